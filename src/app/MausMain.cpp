@@ -1,0 +1,34 @@
+#include "app/MausMain.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
+    : QMainWindow(parent), m_desktopWidth(desktopWidth), m_desktopHeight(desktopHeight)
+{
+    setWindowTitle(windowTitleFor(QString()));
+}
+
+QString MausMain::windowTitleFor(const QString &animalName)
+{
+    if (animalName.isEmpty())
+        return ProductName;
+    return ProductName + QStringLiteral(" **") + animalName + QStringLiteral("**");
+}
+
+void MausMain::placeOnScreen(const QSize &stored)
+{
+    const int w = stored.width();
+    const int h = stored.height();
+    if (m_desktopWidth - w > 50 && m_desktopHeight - h > 50) {
+        // With several screens the first screen's size is used, its own offset not added.
+        QSize area(m_desktopWidth, m_desktopHeight);
+        const auto screens = QGuiApplication::screens();
+        if (screens.size() > 1)
+            area = screens.first()->geometry().size();
+        setGeometry((area.width() - w) / 2, (area.height() - h) / 2 + 20, w, h);
+        show();
+    } else {
+        showMaximized();
+    }
+}

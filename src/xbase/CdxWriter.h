@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/Result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace xbase {
+
+// One tag as it goes into the compound index file: keys already in their stored
+// form (character keys blank-padded, date keys in the 8-byte sortable form),
+// sorted by (key, recno).
+struct CdxTag
+{
+    QString name;       // as stored: first 10 characters, upper case
+    QString expression; // key expression text
+    int keyLength = 0;
+    bool dateKey = false;
+    bool unique = false;
+    std::vector<std::pair<QByteArray, quint32>> entries;
+};
+
+// Writes a whole compact compound index (CDX) file; the file is replaced at once.
+class CdxWriter
+{
+public:
+    static Result<void> write(const QString &path, const QList<CdxTag> &tags);
+    static QByteArray dateKey(const QByteArray &ccyymmdd); // 8-byte sortable form; blank date first
+};
+
+} // namespace xbase

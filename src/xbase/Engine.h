@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/Result.h"
+#include "xbase/Table.h"
+
+#include <QList>
+
+namespace xbase {
+
+// The engine object: knows every table opened through it, so that all of them
+// can be flushed or closed at once. Lock and buffering options are accepted and
+// have no effect: the program is the tables' only user.
+class Engine
+{
+public:
+    Engine();
+    ~Engine();
+
+    Result<std::unique_ptr<Table>> open(const QString &path);
+    Result<std::unique_ptr<Table>> create(const QString &path, const QList<FieldSpec> &fields,
+                                          const QList<TagSpec> &tags);
+
+    Result<void> flushAll();
+    Result<void> closeAll();
+
+    void setExclusive(bool exclusive);
+    void unlockAll();
+    void optimizeAll();
+    void optimizeStart();
+    void optimizeSuspend();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace xbase

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "foundation/Result.h"
+#include "xbase/Types.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace xbase {
+
+class TableImpl;
+
+// One open DBF table with its FPT memo file and its index tags.
+//
+// Record numbers are 1-based. Navigation follows the selected tag, or record
+// order while no tag is selected. A changed field of the current record is
+// written when the record pointer moves, on flush and on close. Rows marked
+// deleted stay visible to navigation until the table is packed.
+class Table
+{
+public:
+    ~Table(); // closes; errors of this last write are lost, call close() to see them
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+
+    // Fails without creating when the file is missing, and without touching it
+    // when it cannot be read. The file name is matched case-insensitively.
+    static Result<std::unique_ptr<Table>> open(const QString &path);
+    // Creates (replacing) the table, its memo file when it has memo fields, and its index.
+    static Result<std::unique_ptr<Table>> create(const QString &path, const QList<FieldSpec> &fields,
+                                                 const QList<TagSpec> &tags);
+
+    QString path() const;
+    QString lastError() const;
+
+    // Fields
+    int fieldCount() const;
+    int fieldIndex(const QString &name) const; // -1 when absent; case ignored
+    FieldSpec field(int index) const;
+
+    // Records
+    int recordCount() const; // deleted rows included
+    int recno() const;       // 0 when not on a record
+    bool eof() const;
+    Status top();
+    Status bottom();
+    Status skip(int count = 1);
+    Status go(int recno);
+
+    // Field values of the current record
+    QString str(int field) const;           // as stored, with trailing blanks (Latin-1)
+    QString str(const QString &name) const; // convenience, by field name
+    QByteArray raw(int field) const;
+    int width(int field) const;
+    long toLong(int field) const;
+    double toDouble(int field) const;
+    // Stores Latin-1, blank-padded or cut to the width. Duplicate: a unique tag
+    // already holds the resulting key; the record is left unchanged.
+    Status assign(int field, const QString &text);
+    Status assign(const QString &name, const QString &text);
+    QString memo(int field) const;
+    Status setMemo(int field, const QString &text);
+
+    // Append sequence: appendStart, blank, assign fields, append.
+    void appendStart();
+    void blank();
+    Status append(); // Duplicate: refused by a unique tag, nothing added
+
+    // Deletion
+    Status deleteRecord(); // marks the current row
+    Status recall();
+    bool isDeleted() const;
+    Status pack();         // new file renamed over the old one
+    Status memoCompress(); // likewise for the memo file
+
+    // Tags
+    int tagCount() const;
+    int tagIndex(const QString &name) const; // first 10 characters, case ignored; -1 when absent
+    TagSpec tag(int index) const;
+    void selectTag(int index); // -1: record order
+    int selectedTag() const;
+    Status seek(const QString &key);
+    Status seekNext(const QString &key);
+    // First row whose key in the tag equals key (blank-padded); 0 when none. Does
+    // not move the record pointer or change the selected tag.
+    int findExact(int tag, const QString &key) const;
+    Status reindex();
+
+    Result<void> flush();
+    Result<void> close();
+    bool isOpen() const;
+
+private:
+    explicit Table(std::unique_ptr<TableImpl> impl);
+    std::unique_ptr<TableImpl> m_impl;
+};
+
+} // namespace xbase

@@ -1,0 +1,67 @@
+#include "support/TestEnvironment.h"
+
+#include "foundation/Clock.h"
+#include "foundation/FileDialogs.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/SingletonRegistry.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<QTemporaryDir> &current()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+
+void pointAt(const QString &base)
+{
+    const QString config = base + QStringLiteral("/.config");
+    const QString data = base + QStringLiteral("/.local/share");
+    const QString cache = base + QStringLiteral("/.cache");
+    const QString runtime = base + QStringLiteral("/runtime");
+    for (const QString &dir : {config, data, cache, runtime})
+        QDir().mkpath(dir);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", base.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cache.toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    // QSettings remembers its folders once per process: point it at the new home.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+}
+} // namespace
+
+namespace testenv {
+
+QString home()
+{
+    return current() ? current()->path() : QString();
+}
+
+void beginTest()
+{
+    SingletonRegistry::resetAll();
+    current() = std::make_unique<QTemporaryDir>();
+    pointAt(current()->path());
+    Clock::reset();
+    MessageBoxes::setHook({});
+    FileDialogs::setHook({});
+}
+
+void endTest()
+{
+    SingletonRegistry::resetAll();
+    MessageBoxes::setHook({});
+    FileDialogs::setHook({});
+    Clock::reset();
+    current().reset();
+}
+
+} // namespace testenv
