@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 struct PictureCase { const char *name; const char *text; const char *picture; const char *stored; };
+void PrintTo(const PictureCase &c, std::ostream *os) { *os << c.name; }
 
 class DatePictureParse : public ::testing::TestWithParam<PictureCase> {};
 
