@@ -1,0 +1,253 @@
+#include "foundation/ProgramSettings.h"
+
+#include "foundation/SettingsKeys.h"
+#include "foundation/SingletonRegistry.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+ProgramSettings *&current()
+{
+    static ProgramSettings *settings = nullptr;
+    return settings;
+}
+
+const QString InstallPathKey = QStringLiteral("InstallPath");
+
+std::unique_ptr<QSettings> openStore(const QString &organisation)
+{
+    auto store = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organisation,
+                                             QStringLiteral("Sqbk2"));
+    store->setFallbacksEnabled(false);
+    return store;
+}
+
+// Base 10; anything that is not a decimal integer gives 0.
+int toInt(const QString &text)
+{
+    return text.toInt(nullptr, 10);
+}
+
+// The first "CCYY" as Qt's "yyyy".
+QString withQtYear(QString format)
+{
+    const qsizetype year = format.indexOf(QLatin1String("CCYY"));
+    if (year >= 0)
+        format.replace(year, 4, QStringLiteral("yyyy"));
+    return format;
+}
+
+// The number at pos..pos+length; 0 when the part is missing or not numeric.
+int numberAt(const QString &text, int pos, int length)
+{
+    return pos < 0 ? 0 : static_cast<int>(text.mid(pos, length).toUInt(nullptr, 10));
+}
+
+} // namespace
+
+ProgramSettings &ProgramSettings::instance()
+{
+    if (!current()) {
+        current() = new ProgramSettings;   // lives until the process ends
+        SingletonRegistry::add([] {
+            delete current();
+            current() = nullptr;
+        });
+    }
+    return *current();
+}
+
+ProgramSettings::ProgramSettings()
+{
+    m_defaults.reserve(SettingsKeys::Count);
+    for (const SettingsKey &key : SettingsKeys::all()) {
+        m_defaults.append(key.translatedDefault
+                              ? QCoreApplication::translate("ProgramSettings", key.defaultValue)
+                              : QString::fromUtf8(key.defaultValue));
+    }
+    m_system = openStore(QStringLiteral("Quiekverein"));
+    m_user = openStore(QStringLiteral("Nagerwerk"));
+}
+
+ProgramSettings::~ProgramSettings() = default;
+
+QString ProgramSettings::read(const QSettings &store, int key) const
+{
+    const SettingsKey *entry = SettingsKeys::find(key);
+    if (!entry)
+        return QString();
+    return store.value(QString::fromUtf8(entry->name), m_defaults.at(key)).toString();
+}
+
+void ProgramSettings::write(QSettings &store, int key, const QVariant &value)
+{
+    const SettingsKey *entry = SettingsKeys::find(key);
+    if (!entry) {
+        qWarning("ProgramSettings: key %d is not a setting; nothing written", key);
+        return;
+    }
+    store.setValue(QString::fromUtf8(entry->name), value);
+}
+
+int ProgramSettings::readSystemInt(int key) const
+{
+    return toInt(read(*m_system, key));
+}
+
+QString ProgramSettings::readSystemString(int key) const
+{
+    return read(*m_system, key);
+}
+
+QString ProgramSettings::readOwnerString(int key) const
+{
+    return read(*m_system, key);
+}
+
+// The stored text is read at the day, month and year positions of the user date format.
+QDate ProgramSettings::readSystemDate(int key) const
+{
+    const QString text = read(*m_system, key);
+    const QList<int> p = dateFieldPositions();
+    return QDate(numberAt(text, p[2], 4), numberAt(text, p[1], 2), numberAt(text, p[0], 2));
+}
+
+void ProgramSettings::writeSystemString(int key, const QString &text)
+{
+    write(*m_system, key, text);
+    m_system->sync();
+}
+
+void ProgramSettings::writeSystemInt(int key, int value)
+{
+    write(*m_system, key, value);
+    m_system->sync();
+}
+
+QString ProgramSettings::installPath() const
+{
+    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                             + QStringLiteral("/Quiekhaus");
+    return m_system->value(InstallPathKey, fallback).toString();
+}
+
+int ProgramSettings::readInt(int key) const
+{
+    return toInt(read(*m_user, key));
+}
+
+QString ProgramSettings::readString(int key) const
+{
+    return read(*m_user, key);
+}
+
+QString ProgramSettings::readColorString(int key) const
+{
+    return read(*m_user, key);
+}
+
+// Position 0 (normally "#") is skipped whatever it holds; missing digits count as 0.
+QColor ProgramSettings::readColor(int key) const
+{
+    const QString text = read(*m_user, key);
+    auto digit = [&text](int pos) { return pos < text.size() ? hexDigitValue(text.at(pos)) : 0; };
+    return QColor(16 * digit(1) + digit(2), 16 * digit(3) + digit(4), 16 * digit(5) + digit(6), 255);
+}
+
+QList<int> ProgramSettings::readIntList(int key, int minimumCount) const
+{
+    QStringList parts = read(*m_user, key).split(QLatin1Char('$'), Qt::SkipEmptyParts);
+    while (parts.size() < minimumCount)
+        parts.append(QStringLiteral("0"));
+    QList<int> values;
+    values.reserve(parts.size());
+    for (const QString &part : parts)
+        values.append(toInt(part));
+    return values;
+}
+
+void ProgramSettings::writeIntList(int key, const QList<int> &values)
+{
+    QStringList parts;
+    parts.reserve(values.size());
+    for (int value : values)
+        parts.append(QString::number(value));
+    write(*m_user, key, parts.join(QLatin1Char('$')));
+}
+
+void ProgramSettings::writeString(int key, const QString &text)
+{
+    write(*m_user, key, text);
+}
+
+void ProgramSettings::writeInt(int key, int value)
+{
+    write(*m_user, key, value);
+}
+
+void ProgramSettings::sync()
+{
+    m_user->sync();
+}
+
+QByteArray ProgramSettings::dateFormatLatin1() const
+{
+    return readString(91).toLatin1();
+}
+
+QByteArray ProgramSettings::qtDateFormatLatin1() const
+{
+    return withQtYear(readString(91)).toLatin1();
+}
+
+QString ProgramSettings::pedigreeDateFormat() const
+{
+    QString format = withQtYear(readString(92));
+    const qsizetype shortYear = format.indexOf(QLatin1String("YY"));
+    if (shortYear >= 0)
+        format.replace(shortYear, 2, QStringLiteral("yy"));
+    return format;
+}
+
+QList<int> ProgramSettings::dateFieldPositions() const
+{
+    const QString format = readString(91);
+    return {static_cast<int>(format.indexOf(QLatin1String("dd"))),
+            static_cast<int>(format.indexOf(QLatin1String("MM"))),
+            static_cast<int>(format.indexOf(QLatin1String("CCYY")))};
+}
+
+QProcess *ProgramSettings::pedigreeCompanion() const
+{
+    return m_pedigreeCompanion;
+}
+
+void ProgramSettings::setPedigreeCompanion(QProcess *process)
+{
+    m_pedigreeCompanion = process;
+}
+
+QString formatPedigreeDate(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    // German month names whatever the machine's locale.
+    return QLocale(QLocale::German).toString(date, ProgramSettings::instance().pedigreeDateFormat());
+}
+
+int hexDigitValue(QChar digit)
+{
+    const char16_t c = digit.unicode();
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    return 0;
+}

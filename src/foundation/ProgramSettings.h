@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QDate>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QProcess;
+class QSettings;
+
+// The numbered program settings (0 to 205, see SettingsKeys) in two stores: the
+// system store (organisation "Quiekverein") and the per-user store ("Nagerwerk").
+// The caller picks the store by the operation it uses. Created on first use and
+// kept for the whole run; install the translator before the first instance() call,
+// since the defaults of keys 88 and 89 are translated then.
+//
+// Key numbers outside the catalogue read as the empty text and are never written.
+class ProgramSettings
+{
+public:
+    static ProgramSettings &instance();
+
+    ~ProgramSettings();
+    ProgramSettings(const ProgramSettings &) = delete;
+    ProgramSettings &operator=(const ProgramSettings &) = delete;
+
+    // System store. Writes reach the file at once: the clean-exit flag is the
+    // last thing written before the program ends.
+    int readSystemInt(int key) const;
+    QString readSystemString(int key) const;
+    QString readOwnerString(int key) const;
+    QDate readSystemDate(int key) const;
+    void writeSystemString(int key, const QString &text);
+    void writeSystemInt(int key, int value);
+    QString installPath() const;
+
+    // User store.
+    int readInt(int key) const;
+    QString readString(int key) const;
+    QString readColorString(int key) const;
+    QColor readColor(int key) const;
+    QList<int> readIntList(int key, int minimumCount) const;
+    void writeIntList(int key, const QList<int> &values);
+    void writeString(int key, const QString &text);
+    void writeInt(int key, int value);
+    void sync();
+
+    // Date formats derived from key 91 (engine picture notation, "dd.MM.CCYY").
+    QByteArray dateFormatLatin1() const;
+    QByteArray qtDateFormatLatin1() const;   // first "CCYY" as "yyyy"
+    QString pedigreeDateFormat() const;      // key 92 in Qt notation
+    QList<int> dateFieldPositions() const;   // of "dd", "MM", "CCYY"; -1 when missing
+
+    // The running pedigree companion program, held for the start-up code; empty
+    // until it starts one, and empty again once that process object is gone.
+    QProcess *pedigreeCompanion() const;
+    void setPedigreeCompanion(QProcess *process);
+
+private:
+    ProgramSettings();
+
+    QString read(const QSettings &store, int key) const;
+    void write(QSettings &store, int key, const QVariant &value);
+
+    std::unique_ptr<QSettings> m_system;
+    std::unique_ptr<QSettings> m_user;
+    QList<QString> m_defaults;
+    QPointer<QProcess> m_pedigreeCompanion;
+};
+
+// The date written in ProgramSettings::pedigreeDateFormat with German month
+// names; the empty text for an invalid date.
+QString formatPedigreeDate(const QDate &date);
+
+// "a"-"f" and "A"-"F" give 10-15, "0"-"9" their value, every other character 0.
+int hexDigitValue(QChar digit);
