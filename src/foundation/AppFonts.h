@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QFont>
+
+QFont appFont();
+QFont boldFont();
+QFont boldFontSized(int pixelSize);

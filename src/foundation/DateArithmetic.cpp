@@ -1,0 +1,160 @@
+#include "foundation/DateArithmetic.h"
+
+#include "foundation/Clock.h"
+#include "foundation/DatePicture.h"
+#include "foundation/ProgramSettings.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DateArithmetic", text);
+}
+
+// Decimal value of exactly count digits at pos; 0 for anything else.
+int digitsAt(const QString &text, qsizetype pos, qsizetype count)
+{
+    if (pos < 0 || pos + count > text.size())
+        return 0;
+    int value = 0;
+    for (qsizetype i = pos; i < pos + count; ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+QDate fromDayString(const QString &text)
+{
+    return QDate(digitsAt(text, text.size() - 4, 4), digitsAt(text, 3, 2), digitsAt(text, 0, 2));
+}
+
+QDate fromCompactDate(const QString &text)
+{
+    return QDate(digitsAt(text, 0, 4), digitsAt(text, 4, 2), digitsAt(text, text.size() - 2, 2));
+}
+
+int calendarMonths(const QDate &from, const QDate &to)
+{
+    return (to.year() * 12 + to.month()) - (from.year() * 12 + from.month());
+}
+
+int roundedQuotient(int n, int d)
+{
+    return int(std::lround(double(n) / d));
+}
+
+} // namespace
+
+int daysBetween(const QString &from, const QString &to)
+{
+    const QDate a = fromDayString(from);
+    const QDate b = fromDayString(to);
+    if (!a.isValid() || !b.isValid())
+        return -1;
+    return int(a.daysTo(b));
+}
+
+int monthsBetween(const QString &from, const QString &to)
+{
+    const QDate a = fromDayString(from);
+    const QDate b = fromDayString(to);
+    if (!a.isValid() || !b.isValid())
+        return -1;
+    return calendarMonths(a, b);
+}
+
+int monthsSince(const QString &date, bool isDayString)
+{
+    const QDate from = isDayString ? fromDayString(date) : fromCompactDate(date);
+    if (!from.isValid())
+        return -1;
+    return calendarMonths(from, Clock::today());
+}
+
+QString ageYmwText(const QString &birth)
+{
+    return ageYmwTextAt(birth, Clock::today());
+}
+
+QString ageYmwTextAt(const QString &birth, const QDate &reference)
+{
+    if (birth.isEmpty() || !birth.at(0).isDigit())
+        return {};
+    const QString picture = QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1());
+    const QDate born = DatePicture::toDate(DatePicture::parse(birth, picture));
+    // No age for an unreadable date or one after the reference day.
+    if (!born.isValid() || !reference.isValid() || born > reference)
+        return {};
+
+    int years = reference.year() - born.year();
+    int months = reference.month() - born.month();
+    int days = reference.day() - born.day();
+    if (months < 0 && days >= 0) {
+        months += 12;
+        if (years > 0)
+            --years;
+    } else if (months < 0 && days < 0) {
+        months += 11;
+        days += 31;
+        if (years > 0)
+            --years;
+    } else if (months == 0 && days < 0) {
+        --years;
+        months = 11;
+        days += 31;
+    } else if (months > 0 && days < 0) {
+        --months;
+        days += 31;
+    }
+    const int weeks = roundedQuotient(days, 7);
+    return tr("%1/%2/%3").arg(QString::number(years), QString::number(months), QString::number(weeks));
+}
+
+QString ageText(const QByteArray &from, const QByteArray &to)
+{
+    const QDate a = DatePicture::toDate(from);
+    const QDate b = DatePicture::toDate(to);
+    if (!a.isValid() || !b.isValid())
+        return {};
+    const int n = int(a.daysTo(b));
+    if (n < 1)
+        return {};
+    if (n == 1)
+        return tr(" (1 Tag)");
+    if (n <= 31)
+        return tr(" (%1 Tage)").arg(n);
+    if (n <= 60)
+        return tr(" (über 1 Monat)");
+    if (n <= 364)
+        return tr(" (über %1 Monate)").arg(roundedQuotient(n, 31));
+    if (n <= 719)
+        return tr(" (über 1 Jahr)");
+    return tr(" (über %1 Jahre)").arg(roundedQuotient(n, 365));
+}
+
+QByteArray toDbfDate(const QString &dayString)
+{
+    return (dayString.right(4) + dayString.mid(3, 2) + dayString.left(2)).toLatin1();
+}
+
+QDate parseDate(const QString &text)
+{
+    const QList<int> p = ProgramSettings::instance().dateFieldPositions();
+    if (p.size() < 3)
+        return {};
+    return QDate(digitsAt(text, p[2], 4), digitsAt(text, p[1], 2), digitsAt(text, p[0], 2));
+}
+
+bool isValidDateText(const QString &text)
+{
+    if (text.size() != ProgramSettings::instance().dateFormatLatin1().size())
+        return false;
+    return parseDate(text).isValid();
+}

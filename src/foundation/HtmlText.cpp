@@ -1,0 +1,84 @@
+#include "foundation/HtmlText.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("HtmlText", text);
+}
+
+QStringList usedLines(const QString &text)
+{
+    QStringList used;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (!line.simplified().isEmpty())
+            used.append(line);
+    return used;
+}
+
+QString rows(const QString &text, const char *rowPattern)
+{
+    QString html = tr("<table border=0 width=100%>");
+    const QString row = tr(rowPattern);
+    for (const QString &line : usedLines(text))
+        html += row.arg(line.toHtmlEscaped());
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
+
+QString newlinesToBlanks(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return out;
+}
+
+QString breakHtmlLines(const QString &text, int width)
+{
+    if (width < 1 || text.size() < width + 5)
+        return text.toHtmlEscaped();
+
+    QString rest = text;
+    QString piece = rest.left(width);
+    QString result;
+    while (rest.size() > width) {
+        const qsizetype blank = piece.lastIndexOf(QLatin1Char(' '));
+        if (blank < 0) {
+            result += piece.toHtmlEscaped() + QStringLiteral("-<br>");
+            rest.remove(0, width);
+        } else if (blank == 0) {
+            // A word longer than the line follows a break: drop the blank so the
+            // word is split on the next round instead of looping here.
+            rest.remove(0, 1);
+        } else {
+            result += piece.left(blank).toHtmlEscaped() + QStringLiteral("<br>");
+            rest.remove(0, blank);
+        }
+        piece = rest.left(width);
+    }
+    return result + piece.toHtmlEscaped();
+}
+
+QString htmlBoldTable(const QString &text)
+{
+    return rows(text, "<tr><td><b>%1</b></td></tr>");
+}
+
+QString htmlTable(const QString &text)
+{
+    return rows(text, "<tr><td>%1</td></tr>");
+}
+
+QString htmlLineBreaks(const QString &text)
+{
+    const QString line = tr("%1<br>");
+    QString html;
+    for (const QString &used : usedLines(text))
+        html += line.arg(used.toHtmlEscaped());
+    html.chop(4);
+    return html;
+}
