@@ -17,6 +17,7 @@ public:
     ~Engine();
 
     Result<std::unique_ptr<Table>> open(const QString &path);
+    Result<std::unique_ptr<Table>> open(const QString &path, const QList<TagSpec> &tags);
     Result<std::unique_ptr<Table>> create(const QString &path, const QList<FieldSpec> &fields,
                                           const QList<TagSpec> &tags);
 

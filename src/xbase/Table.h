@@ -29,6 +29,9 @@ public:
     // Fails without creating when the file is missing, and without touching it
     // when it cannot be read. The file name is matched case-insensitively.
     static Result<std::unique_ptr<Table>> open(const QString &path);
+    // The same with the declared tags: they are built from the table whatever the
+    // index file holds, and a missing index file is written anew.
+    static Result<std::unique_ptr<Table>> open(const QString &path, const QList<TagSpec> &tags);
     // Creates (replacing) the table, its memo file when it has memo fields, and its index.
     static Result<std::unique_ptr<Table>> create(const QString &path, const QList<FieldSpec> &fields,
                                                  const QList<TagSpec> &tags);
@@ -94,6 +97,7 @@ public:
     bool isOpen() const;
 
 private:
+    friend class Engine;
     explicit Table(std::unique_ptr<TableImpl> impl);
     std::unique_ptr<TableImpl> m_impl;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Table files copied from Windows may carry upper-case names (BASIS.DBF,
+// BASIS.FPT): names are matched without regard to case.
+namespace xbase::FileNames {
+
+// The existing file whose name equals the one asked for, case ignored; the
+// exact name wins. Empty when there is none.
+QString findExisting(const QString &path);
+
+// The companion file (memo or index) of a table: an existing one in any case,
+// else the table's name with the extension in the case of the table's own.
+QString companion(const QString &tablePath, const QString &lowerExtension);
+
+} // namespace xbase::FileNames

@@ -1,0 +1,142 @@
+#include "xbase/MemoFile.h"
+
+namespace xbase {
+
+namespace {
+
+quint32 be32(const QByteArray &b, int at)
+{
+    return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) | (quint32(quint8(b[at + 2])) << 8)
+        | quint32(quint8(b[at + 3]));
+}
+
+void putBe32(QByteArray &b, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
+}
+
+QByteArray blockHeader(quint32 length)
+{
+    QByteArray h(8, '\0');
+    putBe32(h, 0, 1); // type 1: text
+    putBe32(h, 4, length);
+    return h;
+}
+
+} // namespace
+
+Result<MemoFile> MemoFile::open(const QString &path)
+{
+    auto file = DiskFile::openExisting(path);
+    if (!file)
+        return file.error();
+    MemoFile memo;
+    memo.m_file = std::move(file.value());
+    const auto header = memo.m_file.read(0, 8);
+    if (!header)
+        return header.error();
+    if (header->size() == 8) {
+        memo.m_nextFree = be32(*header, 0);
+        memo.m_blockSize = (quint8(header->at(6)) << 8) | quint8(header->at(7));
+    }
+    return memo;
+}
+
+QByteArray MemoFile::emptyFile(int blockSize)
+{
+    Builder builder(blockSize);
+    return builder.finish();
+}
+
+bool MemoFile::isSound() const
+{
+    return m_blockSize > 0 && m_nextFree >= firstUsableBlock();
+}
+
+quint32 MemoFile::firstUsableBlock() const
+{
+    return m_blockSize > 0 ? quint32((HeaderSize + m_blockSize - 1) / m_blockSize) : 0;
+}
+
+qint64 MemoFile::blocksFor(qint64 length) const
+{
+    return (8 + length + m_blockSize - 1) / m_blockSize;
+}
+
+std::optional<quint32> MemoFile::storedLength(quint32 block) const
+{
+    if (!isSound() || block < firstUsableBlock() || block >= m_nextFree)
+        return std::nullopt;
+    const qint64 offset = qint64(block) * m_blockSize;
+    const auto header = m_file.read(offset, 8);
+    if (!header || header->size() < 8)
+        return std::nullopt;
+    const quint32 length = be32(*header, 4);
+    if (offset + 8 + qint64(length) > m_file.size())
+        return std::nullopt;
+    return length;
+}
+
+std::optional<QByteArray> MemoFile::read(quint32 block) const
+{
+    const auto length = storedLength(block);
+    if (!length)
+        return std::nullopt;
+    const auto data = m_file.read(qint64(block) * m_blockSize + 8, *length);
+    if (!data || data->size() != qint64(*length))
+        return std::nullopt;
+    return data.value();
+}
+
+Result<quint32> MemoFile::write(quint32 oldBlock, const QByteArray &data)
+{
+    if (!isSound())
+        return Error::corrupt(QStringLiteral("Memodatei beschädigt"), m_file.path());
+    const auto oldLength = storedLength(oldBlock);
+    const bool inPlace = oldLength && blocksFor(data.size()) <= blocksFor(*oldLength);
+    const quint32 block = inPlace ? oldBlock : m_nextFree;
+    const qint64 blocks = blocksFor(data.size());
+    if (!inPlace && qint64(block) + blocks > qint64(0xFFFFFFFFu))
+        return Error::io(QStringLiteral("Memodatei voll"), m_file.path());
+
+    QByteArray bytes = blockHeader(quint32(data.size())) + data;
+    bytes.append(QByteArray(blocks * m_blockSize - bytes.size(), '\0'));
+    if (auto written = m_file.write(qint64(block) * m_blockSize, bytes); !written)
+        return written.error();
+    if (!inPlace) {
+        QByteArray next(4, '\0');
+        putBe32(next, 0, quint32(block + blocks));
+        if (auto written = m_file.write(0, next); !written)
+            return written.error();
+        m_nextFree = quint32(block + blocks);
+    }
+    return block;
+}
+
+MemoFile::Builder::Builder(int blockSize) : m_blockSize(blockSize > 0 ? blockSize : DefaultBlockSize)
+{
+    const int firstBlock = (HeaderSize + m_blockSize - 1) / m_blockSize;
+    m_bytes = QByteArray(qint64(firstBlock) * m_blockSize, '\0');
+    m_bytes[6] = char((m_blockSize >> 8) & 0xFF);
+    m_bytes[7] = char(m_blockSize & 0xFF);
+}
+
+quint32 MemoFile::Builder::add(const QByteArray &data)
+{
+    const quint32 block = quint32(m_bytes.size() / m_blockSize);
+    m_bytes.append(blockHeader(quint32(data.size())));
+    m_bytes.append(data);
+    const qint64 rest = m_bytes.size() % m_blockSize;
+    if (rest != 0)
+        m_bytes.append(QByteArray(m_blockSize - rest, '\0'));
+    return block;
+}
+
+QByteArray MemoFile::Builder::finish()
+{
+    putBe32(m_bytes, 0, quint32(m_bytes.size() / m_blockSize));
+    return m_bytes;
+}
+
+} // namespace xbase

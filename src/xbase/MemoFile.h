@@ -1,0 +1,64 @@
+#pragma once
+
+#include "foundation/Result.h"
+#include "xbase/DiskFile.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace xbase {
+
+// The FPT memo file: a 512-byte header (next free block, block size; big-endian)
+// and memos that each start on a block boundary with an 8-byte header (type,
+// length).
+//
+// A reference is checked against the header and the file size before anything
+// is read or allocated, so a damaged reference gives no memo instead of garbage.
+// A file whose header is impossible (block size 0, next free block inside the
+// header) is read as having no memos and is never written.
+class MemoFile
+{
+public:
+    static constexpr int HeaderSize = 512;
+    static constexpr int DefaultBlockSize = 64;
+
+    static Result<MemoFile> open(const QString &path);
+    static QByteArray emptyFile(int blockSize = DefaultBlockSize);
+
+    const QString &path() const { return m_file.path(); }
+    int blockSize() const { return m_blockSize; }
+    bool isSound() const;
+
+    // The memo at a block; nullopt when the reference does not lead to one.
+    std::optional<QByteArray> read(quint32 block) const;
+    // Stores data, in the old memo's blocks when it fits there; returns the block.
+    Result<quint32> write(quint32 oldBlock, const QByteArray &data);
+    Result<void> sync() { return m_file.sync(); }
+    void close() { m_file.close(); }
+
+    // A new memo file written from scratch, for memo compaction.
+    class Builder
+    {
+    public:
+        explicit Builder(int blockSize);
+        quint32 add(const QByteArray &data);
+        QByteArray finish();
+
+    private:
+        int m_blockSize;
+        QByteArray m_bytes;
+    };
+
+private:
+    quint32 firstUsableBlock() const;
+    qint64 blocksFor(qint64 length) const;
+    std::optional<quint32> storedLength(quint32 block) const;
+
+    DiskFile m_file;
+    int m_blockSize = 0;
+    quint32 m_nextFree = 0;
+};
+
+} // namespace xbase

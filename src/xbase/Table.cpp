@@ -1,0 +1,110 @@
+#include "xbase/Table.h"
+
+#include "xbase/TableImpl.h"
+
+#include <cctype>
+
+namespace xbase {
+
+namespace {
+
+Result<std::unique_ptr<Table>> wrap(Result<std::unique_ptr<TableImpl>> impl,
+                                    std::unique_ptr<Table> (*make)(std::unique_ptr<TableImpl>))
+{
+    if (!impl)
+        return impl.error();
+    return make(std::move(impl.value()));
+}
+
+} // namespace
+
+Table::Table(std::unique_ptr<TableImpl> impl) : m_impl(std::move(impl)) {}
+
+Table::~Table() = default;
+
+Result<std::unique_ptr<Table>> Table::open(const QString &path)
+{
+    return wrap(TableImpl::open(path, std::nullopt),
+                [](std::unique_ptr<TableImpl> impl) { return std::unique_ptr<Table>(new Table(std::move(impl))); });
+}
+
+Result<std::unique_ptr<Table>> Table::open(const QString &path, const QList<TagSpec> &tags)
+{
+    return wrap(TableImpl::open(path, tags),
+                [](std::unique_ptr<TableImpl> impl) { return std::unique_ptr<Table>(new Table(std::move(impl))); });
+}
+
+Result<std::unique_ptr<Table>> Table::create(const QString &path, const QList<FieldSpec> &fields,
+                                             const QList<TagSpec> &tags)
+{
+    return wrap(TableImpl::create(path, fields, tags),
+                [](std::unique_ptr<TableImpl> impl) { return std::unique_ptr<Table>(new Table(std::move(impl))); });
+}
+
+QString Table::path() const { return m_impl->path(); }
+QString Table::lastError() const { return m_impl->lastError(); }
+
+int Table::fieldCount() const { return m_impl->fieldCount(); }
+int Table::fieldIndex(const QString &name) const { return m_impl->fieldIndex(name); }
+FieldSpec Table::field(int index) const { return m_impl->field(index); }
+
+int Table::recordCount() const { return m_impl->recordCount(); }
+int Table::recno() const { return m_impl->recno(); }
+bool Table::eof() const { return m_impl->eof(); }
+Status Table::top() { return m_impl->top(); }
+Status Table::bottom() { return m_impl->bottom(); }
+Status Table::skip(int count) { return m_impl->skip(count); }
+Status Table::go(int recno) { return m_impl->go(recno); }
+
+QString Table::str(int field) const { return QString::fromLatin1(m_impl->raw(field)); }
+QString Table::str(const QString &name) const { return str(fieldIndex(name)); }
+QByteArray Table::raw(int field) const { return m_impl->raw(field); }
+int Table::width(int field) const { return m_impl->width(field); }
+
+// Numeric value of the leading number, as C's atol/atof read it.
+long Table::toLong(int field) const
+{
+    return long(toDouble(field));
+}
+
+double Table::toDouble(int field) const
+{
+    const QByteArray text = m_impl->raw(field).trimmed();
+    int end = 0;
+    if (end < text.size() && (text[end] == '-' || text[end] == '+'))
+        ++end;
+    while (end < text.size() && (std::isdigit(uchar(text[end])) || text[end] == '.'))
+        ++end;
+    return text.left(end).toDouble();
+}
+
+Status Table::assign(int field, const QString &text) { return m_impl->assign(field, text); }
+Status Table::assign(const QString &name, const QString &text) { return m_impl->assign(fieldIndex(name), text); }
+QString Table::memo(int field) const { return m_impl->memo(field); }
+Status Table::setMemo(int field, const QString &text) { return m_impl->setMemo(field, text); }
+
+void Table::appendStart() { m_impl->appendStart(); }
+void Table::blank() { m_impl->blank(); }
+Status Table::append() { return m_impl->append(); }
+
+Status Table::deleteRecord() { return m_impl->deleteRecord(); }
+Status Table::recall() { return m_impl->recall(); }
+bool Table::isDeleted() const { return m_impl->isDeleted(); }
+Status Table::pack() { return m_impl->pack(); }
+Status Table::memoCompress() { return m_impl->memoCompress(); }
+
+int Table::tagCount() const { return m_impl->tagCount(); }
+int Table::tagIndex(const QString &name) const { return m_impl->tagIndex(name); }
+TagSpec Table::tag(int index) const { return m_impl->tag(index); }
+void Table::selectTag(int index) { m_impl->selectTag(index); }
+int Table::selectedTag() const { return m_impl->selectedTag(); }
+Status Table::seek(const QString &key) { return m_impl->seek(key); }
+Status Table::seekNext(const QString &key) { return m_impl->seekNext(key); }
+int Table::findExact(int tag, const QString &key) const { return m_impl->findExact(tag, key); }
+Status Table::reindex() { return m_impl->reindex(); }
+
+Result<void> Table::flush() { return m_impl->flush(); }
+Result<void> Table::close() { return m_impl->close(); }
+bool Table::isOpen() const { return m_impl->isOpen(); }
+
+} // namespace xbase

@@ -1,0 +1,409 @@
+// The record pointer, field access and index lookups of TableImpl.
+#include "xbase/TableImpl.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace xbase {
+
+namespace {
+
+FieldType typeOf(char type)
+{
+    switch (type) {
+    case 'D': return FieldType::Date;
+    case 'M': return FieldType::Memo;
+    case 'N':
+    case 'F': return FieldType::Numeric;
+    case 'L': return FieldType::Logical;
+    default: return FieldType::Character;
+    }
+}
+
+} // namespace
+
+int TableImpl::fieldIndex(const QString &name) const
+{
+    const QString wanted = name.trimmed();
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (m_header.fields()[i].name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+FieldSpec TableImpl::field(int index) const
+{
+    if (index < 0 || index >= fieldCount())
+        return {};
+    const DbfField &f = m_header.fields()[index];
+    return {f.name, typeOf(f.type), f.width, f.decimals};
+}
+
+const char *TableImpl::current() const
+{
+    if (!m_open)
+        return nullptr;
+    if (m_appending)
+        return m_appendRecord.constData();
+    return m_recno > 0 ? m_records.record(m_recno) : nullptr;
+}
+
+// Writes the pending change of the current record and ends an unfinished append.
+Status TableImpl::leaveRecord()
+{
+    if (!m_open)
+        return fail(QStringLiteral("Tabelle nicht offen"));
+    m_appending = false;
+    if (!m_dirty)
+        return Status::Ok;
+    if (auto written = writeRecord(m_recno); !written)
+        return fail(written.error());
+    m_dirty = false;
+    return Status::Ok;
+}
+
+Status TableImpl::atEnd()
+{
+    m_recno = 0;
+    return Status::Eof;
+}
+
+TagIndex *TableImpl::selected() const
+{
+    return m_selected >= 0 ? m_tags[size_t(m_selected)].get() : nullptr;
+}
+
+Status TableImpl::moveToPosition(int position)
+{
+    const TagIndex *tag = selected();
+    if (position < 0 || position >= tag->size())
+        return atEnd();
+    m_recno = tag->recnoAt(position);
+    m_position = {m_selected, tag->version(), m_recno, position};
+    return Status::Ok;
+}
+
+int TableImpl::currentPosition(const TagIndex &tag)
+{
+    if (m_position.tag == m_selected && m_position.version == tag.version() && m_position.recno == m_recno)
+        return m_position.position;
+    const int position = tag.positionOf(m_recno);
+    m_position = {m_selected, tag.version(), m_recno, position};
+    return position;
+}
+
+Status TableImpl::top()
+{
+    if (const Status left = leaveRecord(); left != Status::Ok)
+        return left;
+    if (selected())
+        return moveToPosition(0);
+    if (m_records.count() == 0)
+        return atEnd();
+    m_recno = 1;
+    return Status::Ok;
+}
+
+Status TableImpl::bottom()
+{
+    if (const Status left = leaveRecord(); left != Status::Ok)
+        return left;
+    if (const TagIndex *tag = selected())
+        return moveToPosition(tag->size() - 1);
+    if (m_records.count() == 0)
+        return atEnd();
+    m_recno = m_records.count();
+    return Status::Ok;
+}
+
+Status TableImpl::skip(int count)
+{
+    if (const Status left = leaveRecord(); left != Status::Ok)
+        return left;
+    if (m_recno == 0) { // past the end: only a step back leads onto a record
+        if (count >= 0)
+            return Status::Eof;
+        if (const Status last = bottom(); last != Status::Ok)
+            return last;
+        ++count;
+    }
+    if (const TagIndex *tag = selected()) {
+        const int position = currentPosition(*tag);
+        if (position < 0)
+            return atEnd();
+        return moveToPosition(int(std::clamp<qint64>(qint64(position) + count, -1, tag->size())));
+    }
+    const qint64 target = qint64(m_recno) + count;
+    if (target < 1 || target > m_records.count())
+        return atEnd();
+    m_recno = int(target);
+    return Status::Ok;
+}
+
+Status TableImpl::go(int recno)
+{
+    if (const Status left = leaveRecord(); left != Status::Ok)
+        return left;
+    if (recno < 1 || recno > m_records.count())
+        return atEnd();
+    m_recno = recno;
+    return Status::Ok;
+}
+
+QByteArray TableImpl::raw(int field) const
+{
+    const char *record = current();
+    if (!record || !validField(field))
+        return {};
+    const DbfField &f = m_header.fields()[field];
+    return QByteArray(record + f.offset, f.width);
+}
+
+int TableImpl::width(int field) const
+{
+    return field >= 0 && field < fieldCount() ? m_header.fields()[field].width : 0;
+}
+
+Status TableImpl::assign(int field, const QString &text)
+{
+    if (!validField(field))
+        return fail(QStringLiteral("Unbekanntes Feld"));
+    if (m_header.fields()[field].type == 'M')
+        return fail(QStringLiteral("Memofelder werden als Memo geschrieben"));
+    const int w = m_header.fields()[field].width;
+    return store(field, text.toLatin1().left(w).leftJustified(w, ' '));
+}
+
+Status TableImpl::store(int field, const QByteArray &bytes)
+{
+    if (!current())
+        return fail(QStringLiteral("Kein aktueller Satz"));
+    const DbfField &f = m_header.fields()[field];
+    if (m_appending) {
+        m_appendRecord.replace(f.offset, f.width, bytes);
+        return Status::Ok;
+    }
+    QByteArray record = m_records.bytes(m_recno);
+    record.replace(f.offset, f.width, bytes);
+    return changeCurrent(record);
+}
+
+// Replaces the current record in memory and moves its tag entries; a key that
+// a unique tag already holds for another record refuses the whole change.
+Status TableImpl::changeCurrent(const QByteArray &record)
+{
+    std::vector<TagIndex *> moved;
+    for (const auto &tag : m_tags) {
+        const QByteArray key = tag->expression().keyOf(record.constData());
+        if (key == tag->keyOf(m_recno))
+            continue;
+        if (tag->isUnique() && tag->holderOf(key, m_recno) != 0) {
+            fail(QStringLiteral("Schlüssel schon vorhanden im Index %1").arg(tag->name()));
+            return Status::Duplicate;
+        }
+        moved.push_back(tag.get());
+    }
+    for (TagIndex *tag : moved)
+        tag->erase(m_recno);
+    std::memcpy(m_records.record(m_recno), record.constData(), size_t(record.size()));
+    for (TagIndex *tag : moved)
+        tag->insert(m_recno);
+    if (!moved.empty())
+        m_indexDirty = m_indexKnown;
+    m_dirty = true;
+    return Status::Ok;
+}
+
+std::optional<quint32> TableImpl::memoReference(const char *record, int field) const
+{
+    const DbfField &f = m_header.fields()[field];
+    if (f.type != 'M')
+        return std::nullopt;
+    bool ok = false;
+    const quint32 block = QByteArray(record + f.offset, f.width).trimmed().toUInt(&ok);
+    return ok ? block : 0; // blank or unreadable: no memo
+}
+
+QString TableImpl::memo(int field) const
+{
+    const char *record = current();
+    if (!record || !validField(field) || !m_memo)
+        return {};
+    const auto block = memoReference(record, field);
+    if (!block || *block == 0)
+        return {};
+    const auto data = m_memo->read(*block);
+    return data ? QString::fromLatin1(*data) : QString();
+}
+
+Status TableImpl::setMemo(int field, const QString &text)
+{
+    if (!validField(field) || m_header.fields()[field].type != 'M' || !m_memo)
+        return fail(QStringLiteral("Kein Memofeld"));
+    const char *record = current();
+    if (!record)
+        return fail(QStringLiteral("Kein aktueller Satz"));
+    const int w = m_header.fields()[field].width;
+    const QByteArray data = text.toLatin1();
+    if (data.isEmpty())
+        return store(field, QByteArray(w, ' '));
+    const auto written = m_memo->write(memoReference(record, field).value_or(0), data);
+    if (!written)
+        return fail(written.error());
+    return store(field, QByteArray::number(written.value()).rightJustified(w, ' '));
+}
+
+void TableImpl::appendStart()
+{
+    if (leaveRecord() != Status::Ok)
+        return;
+    m_appendRecord = QByteArray(m_records.recordLength(), ' ');
+    m_appending = true;
+}
+
+void TableImpl::blank()
+{
+    if (m_appending) {
+        std::fill(m_appendRecord.begin() + 1, m_appendRecord.end(), ' ');
+        return;
+    }
+    if (current()) {
+        QByteArray record = m_records.bytes(m_recno);
+        std::fill(record.begin() + 1, record.end(), ' ');
+        (void)changeCurrent(record);
+    }
+}
+
+Status TableImpl::append()
+{
+    if (!m_open || !m_appending)
+        return fail(QStringLiteral("Kein Anhängen begonnen"));
+    for (const auto &tag : m_tags) {
+        if (tag->isUnique() && tag->holderOf(tag->expression().keyOf(m_appendRecord.constData())) != 0) {
+            m_appending = false;
+            fail(QStringLiteral("Schlüssel schon vorhanden im Index %1").arg(tag->name()));
+            return Status::Duplicate;
+        }
+    }
+    const int recno = m_records.count() + 1;
+    const qint64 offset = m_header.headerLength() + qint64(recno - 1) * m_records.recordLength();
+    m_modified = true;
+    if (auto written = m_file.write(offset, m_appendRecord + '\x1A'); !written)
+        return fail(written.error());
+    m_records.append(m_appendRecord);
+    if (auto written = writeHeader(); !written) {
+        // The count on disk was not raised, so the file still ends before this record.
+        m_records.reset(m_records.recordLength(),
+                        QByteArray(m_records.record(1), qint64(recno - 1) * m_records.recordLength()), recno - 1);
+        return fail(written.error());
+    }
+    m_appending = false;
+    for (const auto &tag : m_tags)
+        tag->insert(recno);
+    m_indexDirty = m_indexKnown && !m_tags.empty();
+    m_recno = recno;
+    return Status::Ok;
+}
+
+Status TableImpl::deleteRecord()
+{
+    if (m_appending || !current())
+        return fail(QStringLiteral("Kein aktueller Satz"));
+    m_records.record(m_recno)[0] = '*';
+    m_dirty = true;
+    return Status::Ok;
+}
+
+Status TableImpl::recall()
+{
+    if (m_appending || !current())
+        return fail(QStringLiteral("Kein aktueller Satz"));
+    m_records.record(m_recno)[0] = ' ';
+    m_dirty = true;
+    return Status::Ok;
+}
+
+bool TableImpl::isDeleted() const
+{
+    const char *record = current();
+    return record && record[0] == '*';
+}
+
+int TableImpl::tagIndex(const QString &name) const
+{
+    const QString wanted = name.left(10);
+    for (size_t i = 0; i < m_tags.size(); ++i) {
+        if (m_tags[i]->name().compare(wanted, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+TagSpec TableImpl::tag(int index) const
+{
+    if (index < 0 || index >= tagCount())
+        return {};
+    const TagIndex &t = *m_tags[size_t(index)];
+    return {t.name(), t.expression().text(), t.isUnique()};
+}
+
+void TableImpl::selectTag(int index)
+{
+    m_selected = index >= 0 && index < tagCount() ? index : -1;
+}
+
+QByteArray TableImpl::keyText(const TagIndex &tag, const QString &text) const
+{
+    return text.toLatin1().left(tag.keyLength());
+}
+
+Status TableImpl::seek(const QString &key)
+{
+    if (const Status left = leaveRecord(); left != Status::Ok)
+        return left;
+    const TagIndex *tag = selected();
+    if (!tag)
+        return fail(QStringLiteral("Kein Index gewählt"));
+    const QByteArray text = keyText(*tag, key);
+    const int position = tag->lowerBound(text);
+    if (position >= tag->size() || !tag->keyStartsWith(tag->recnoAt(position), text)) {
+        atEnd();
+        return Status::NotFound;
+    }
+    return moveToPosition(position);
+}
+
+// Moves on only while the current record still carries the key; a record
+// whose key changed since the seek makes this a fresh seek, so loops that
+// blank or change the keys they find still visit every matching row.
+Status TableImpl::seekNext(const QString &key)
+{
+    if (const Status left = leaveRecord(); left != Status::Ok)
+        return left;
+    const TagIndex *tag = selected();
+    if (!tag)
+        return fail(QStringLiteral("Kein Index gewählt"));
+    const QByteArray text = keyText(*tag, key);
+    if (m_recno == 0 || !tag->keyStartsWith(m_recno, text))
+        return seek(key);
+    const int position = currentPosition(*tag);
+    if (position < 0)
+        return seek(key);
+    if (position + 1 >= tag->size() || !tag->keyStartsWith(tag->recnoAt(position + 1), text)) {
+        atEnd();
+        return Status::NotFound;
+    }
+    return moveToPosition(position + 1);
+}
+
+int TableImpl::findExact(int tag, const QString &key) const
+{
+    if (!m_open || tag < 0 || tag >= tagCount())
+        return 0;
+    const TagIndex &index = *m_tags[size_t(tag)];
+    const QByteArray text = key.toLatin1().left(index.keyLength()).leftJustified(index.keyLength(), ' ');
+    return index.holderOf(text);
+}
+
+} // namespace xbase

@@ -1,0 +1,390 @@
+#include "xbase/TableImpl.h"
+
+#include "foundation/Clock.h"
+#include "xbase/CdxTagReader.h"
+#include "xbase/CdxWriter.h"
+#include "xbase/FileNames.h"
+#include "xbase/TableRegistry.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace xbase {
+
+namespace {
+
+QString storedTagName(const QString &name)
+{
+    QString stored = name.left(10).toUpper();
+    while (stored.endsWith(QLatin1Char(' ')))
+        stored.chop(1);
+    return stored;
+}
+
+} // namespace
+
+Result<std::unique_ptr<TableImpl>> TableImpl::open(const QString &path, const std::optional<QList<TagSpec>> &tags)
+{
+    const QString resolved = FileNames::findExisting(path);
+    if (resolved.isEmpty())
+        return Error::io(QStringLiteral("Tabelle nicht gefunden"), path);
+    std::unique_ptr<TableImpl> table(new TableImpl);
+    if (auto loaded = table->load(resolved, tags); !loaded)
+        return loaded.error();
+    if (table->m_indexDirty)
+        (void)table->writeIndex(); // a failure shows again on the next flush
+    return table;
+}
+
+Result<std::unique_ptr<TableImpl>> TableImpl::create(const QString &path, const QList<FieldSpec> &fields,
+                                                     const QList<TagSpec> &tags)
+{
+    const auto header = DbfHeader::forNewTable(fields, path);
+    if (!header)
+        return header.error();
+    QStringList names;
+    for (const TagSpec &tag : tags) {
+        const QString name = storedTagName(tag.name);
+        if (name.isEmpty() || names.contains(name))
+            return Error::user(QStringLiteral("Ungültiger Indexname: %1").arg(tag.name));
+        if (const auto key = KeyExpression::parse(tag.expression, header->fields()); !key)
+            return key.error();
+        names.append(name);
+    }
+    QByteArray bytes = header->bytes(0, Clock::today(), false);
+    bytes.append('\x1A');
+    if (auto written = DiskFile::replaceWhole(path, bytes); !written)
+        return written.error();
+    if (header->hasMemoFields()) {
+        const QString memoPath = FileNames::companion(path, QStringLiteral("fpt"));
+        if (auto written = DiskFile::replaceWhole(memoPath, MemoFile::emptyFile()); !written)
+            return written.error();
+    }
+    std::unique_ptr<TableImpl> table(new TableImpl);
+    if (auto loaded = table->load(path, tags); !loaded)
+        return loaded.error();
+    if (!tags.isEmpty()) {
+        table->m_indexDirty = true;
+        if (auto written = table->writeIndex(); !written)
+            return written.error();
+    }
+    return table;
+}
+
+TableImpl::~TableImpl()
+{
+    if (m_open)
+        (void)close();
+    if (m_registry)
+        m_registry->remove(this);
+}
+
+void TableImpl::attach(std::shared_ptr<TableRegistry> registry)
+{
+    m_registry = std::move(registry);
+    m_registry->add(this);
+}
+
+Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QList<TagSpec>> &tags)
+{
+    m_path = resolvedPath;
+    auto file = DiskFile::openExisting(m_path);
+    if (!file)
+        return file.error();
+    m_file = std::move(file.value());
+    const qint64 fileSize = m_file.size();
+    const auto start = m_file.read(0, DbfHeader::FixedSize);
+    if (!start)
+        return start.error();
+    const int headerLength = start->size() >= 10 ? (quint8(start->at(8)) | (quint8(start->at(9)) << 8)) : 0;
+    const auto head = m_file.read(0, std::max(headerLength, int(start->size())));
+    if (!head)
+        return head.error();
+    auto header = DbfHeader::parse(head.value(), fileSize, m_path);
+    if (!header)
+        return header.error();
+    m_header = header.value();
+    m_indexFlag = m_header.indexFlag();
+
+    // Trust the count, but read only the records the file really holds.
+    const qint64 whole = (fileSize - m_header.headerLength()) / m_header.recordLength();
+    const qint64 count = std::min<qint64>({qint64(m_header.storedCount()), whole, qint64(INT_MAX - 1)});
+    const auto records = m_file.read(m_header.headerLength(), count * m_header.recordLength());
+    if (!records)
+        return records.error();
+    m_records.reset(m_header.recordLength(), records.value(), int(count));
+
+    if (m_header.hasMemoFields()) {
+        m_memoPath = FileNames::companion(m_path, QStringLiteral("fpt"));
+        auto memo = MemoFile::open(m_memoPath);
+        if (!memo)
+            return memo.error();
+        m_memo.emplace(std::move(memo.value()));
+    }
+    m_indexPath = FileNames::companion(m_path, QStringLiteral("cdx"));
+    m_open = true;
+    if (auto loaded = loadTags(tags); !loaded) {
+        m_open = false;
+        return loaded.error();
+    }
+    return {};
+}
+
+Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
+{
+    const bool indexExists = QFileInfo::exists(m_indexPath);
+    QList<TagSpec> specs;
+    if (tags) {
+        specs = *tags;
+        m_indexKnown = true;
+        m_indexDirty = !indexExists && !specs.isEmpty();
+    } else if (indexExists) {
+        // Without declared tags the definitions come from the index file; when
+        // it cannot be read the table opens without tags and the file is left alone.
+        const auto stored = CdxTagReader::read(m_indexPath);
+        if (!stored)
+            return {};
+        specs = stored.value();
+        m_indexKnown = true;
+    }
+    for (const TagSpec &spec : std::as_const(specs)) {
+        auto key = KeyExpression::parse(spec.expression, m_header.fields());
+        if (!key) {
+            m_tags.clear();
+            m_indexKnown = false;
+            if (tags)
+                return key.error();
+            return {};
+        }
+        m_tags.push_back(std::make_unique<TagIndex>(storedTagName(spec.name), key.value(), spec.unique, m_records));
+    }
+    rebuildTags();
+    return {};
+}
+
+void TableImpl::rebuildTags()
+{
+    for (auto &tag : m_tags)
+        tag->rebuild();
+    m_indexDirty = m_indexKnown && !m_tags.empty();
+}
+
+Result<void> TableImpl::reopenFiles()
+{
+    auto file = DiskFile::openExisting(m_path);
+    if (!file)
+        return file.error();
+    m_file = std::move(file.value());
+    if (m_memo) {
+        auto memo = MemoFile::open(m_memoPath);
+        if (!memo)
+            return memo.error();
+        m_memo.emplace(std::move(memo.value()));
+    }
+    return {};
+}
+
+Result<void> TableImpl::writeRecord(int recno)
+{
+    const qint64 offset = m_header.headerLength() + qint64(recno - 1) * m_header.recordLength();
+    m_modified = true;
+    return m_file.write(offset, m_records.record(recno), m_header.recordLength());
+}
+
+Result<void> TableImpl::writeHeader()
+{
+    const QDate updated = m_modified ? Clock::today() : QDate();
+    return m_file.write(0, m_header.fixedBytes(quint32(m_records.count()), updated, m_indexFlag));
+}
+
+Result<void> TableImpl::writeIndex()
+{
+    if (!m_indexKnown || !m_indexDirty || m_tags.empty())
+        return {};
+    QList<CdxTag> tags;
+    for (const auto &index : m_tags) {
+        CdxTag tag;
+        tag.name = index->name();
+        tag.expression = index->expression().text();
+        tag.keyLength = index->keyLength();
+        tag.dateKey = index->expression().isDate();
+        tag.unique = index->isUnique();
+        tag.entries.reserve(size_t(index->size()));
+        for (int p = 0; p < index->size(); ++p) {
+            const int recno = index->recnoAt(p);
+            const QByteArray key = index->keyOf(recno);
+            tag.entries.emplace_back(tag.dateKey ? CdxWriter::dateKey(key) : key, quint32(recno));
+        }
+        if (tag.dateKey) // "00000000" and blanks are both the empty date in the stored form
+            std::stable_sort(tag.entries.begin(), tag.entries.end());
+        tags.append(std::move(tag));
+    }
+    if (auto written = CdxWriter::write(m_indexPath, tags); !written)
+        return written.error();
+    m_indexDirty = false;
+    if (!m_indexFlag) {
+        m_indexFlag = true;
+        return writeHeader();
+    }
+    return {};
+}
+
+QByteArray TableImpl::fileBytes(const QByteArray &records, int count) const
+{
+    QByteArray bytes = m_header.bytes(quint32(count), Clock::today(), m_indexFlag);
+    bytes.append(records);
+    bytes.append('\x1A');
+    return bytes;
+}
+
+// The new file replaces the old one whole; on any failure the old file and
+// the records in memory stay as they were.
+Result<void> TableImpl::replaceRecords(QByteArray records, int count)
+{
+    if (auto replaced = DiskFile::replaceWhole(m_path, fileBytes(records, count)); !replaced)
+        return replaced.error();
+    m_records.reset(m_header.recordLength(), std::move(records), count);
+    m_modified = false;
+    rebuildTags();
+    if (auto reopened = reopenFiles(); !reopened) {
+        m_open = false;
+        return reopened.error();
+    }
+    return writeIndex();
+}
+
+Result<void> TableImpl::flush()
+{
+    if (!m_open)
+        return Error::io(QStringLiteral("Tabelle nicht offen"), m_path);
+    if (m_dirty) {
+        if (auto written = writeRecord(m_recno); !written)
+            return written.error();
+        m_dirty = false;
+    }
+    if (m_modified) {
+        if (auto written = writeHeader(); !written)
+            return written.error();
+        m_modified = false;
+    }
+    if (auto written = writeIndex(); !written)
+        return written.error();
+    if (auto synced = m_file.sync(); !synced)
+        return synced.error();
+    if (m_memo) {
+        if (auto synced = m_memo->sync(); !synced)
+            return synced.error();
+    }
+    return {};
+}
+
+Result<void> TableImpl::close()
+{
+    if (!m_open)
+        return {};
+    if (auto flushed = flush(); !flushed) {
+        m_lastError = flushed.error().text + QStringLiteral(": ") + flushed.error().detail;
+        return flushed.error();
+    }
+    m_file.close();
+    if (m_memo)
+        m_memo->close();
+    m_open = false;
+    m_appending = false;
+    m_recno = 0;
+    return {};
+}
+
+Status TableImpl::pack()
+{
+    if (const Status left = leaveRecord(); left != Status::Ok)
+        return left;
+    QByteArray kept;
+    int count = 0;
+    for (int recno = 1; recno <= m_records.count(); ++recno) {
+        if (m_records.record(recno)[0] != '*') {
+            kept.append(m_records.record(recno), m_records.recordLength());
+            ++count;
+        }
+    }
+    m_recno = 0;
+    if (auto replaced = replaceRecords(std::move(kept), count); !replaced)
+        return fail(replaced.error());
+    return top() == Status::Failed ? Status::Failed : Status::Ok;
+}
+
+Status TableImpl::memoCompress()
+{
+    if (!m_open)
+        return fail(QStringLiteral("Tabelle nicht offen"));
+    if (!m_memo)
+        return Status::Ok;
+    if (!m_memo->isSound())
+        return fail(Error::corrupt(QStringLiteral("Memodatei beschädigt"), m_memoPath));
+    if (const Status left = leaveRecord(); left != Status::Ok)
+        return left;
+
+    MemoFile::Builder builder(m_memo->blockSize());
+    QByteArray records(m_records.record(1), qint64(m_records.count()) * m_records.recordLength());
+    for (int recno = 1; recno <= m_records.count(); ++recno) {
+        char *record = records.data() + qint64(recno - 1) * m_records.recordLength();
+        for (int f = 0; f < fieldCount(); ++f) {
+            const DbfField &field = m_header.fields()[f];
+            const auto reference = memoReference(record, f);
+            if (!reference)
+                continue;
+            // A reference that leads nowhere is blanked rather than copied.
+            const auto data = *reference ? m_memo->read(*reference) : std::nullopt;
+            const QByteArray text = data ? QByteArray::number(builder.add(*data)).rightJustified(field.width, ' ')
+                                         : QByteArray(field.width, ' ');
+            std::copy(text.begin(), text.end(), record + field.offset);
+        }
+    }
+    const auto memoTemporary = DiskFile::writeTemporary(m_memoPath, builder.finish());
+    if (!memoTemporary)
+        return fail(memoTemporary.error());
+    const auto tableTemporary = DiskFile::writeTemporary(m_path, fileBytes(records, m_records.count()));
+    if (!tableTemporary) {
+        QFile::remove(memoTemporary.value());
+        return fail(tableTemporary.error());
+    }
+    // The memo file goes first: the table that points into it follows at once.
+    if (auto replaced = DiskFile::replace({{memoTemporary.value(), m_memoPath}, {tableTemporary.value(), m_path}});
+        !replaced)
+        return fail(replaced.error());
+    m_records.reset(m_records.recordLength(), records, m_records.count());
+    m_modified = false;
+    rebuildTags();
+    if (auto reopened = reopenFiles(); !reopened) {
+        m_open = false;
+        return fail(reopened.error());
+    }
+    if (auto written = writeIndex(); !written)
+        return fail(written.error());
+    return Status::Ok;
+}
+
+Status TableImpl::reindex()
+{
+    if (const Status left = leaveRecord(); left != Status::Ok)
+        return left;
+    rebuildTags();
+    m_indexDirty = m_indexKnown && !m_tags.empty();
+    if (auto written = writeIndex(); !written)
+        return fail(written.error());
+    return Status::Ok;
+}
+
+Status TableImpl::fail(const Error &error) const
+{
+    m_lastError = error.detail.isEmpty() ? error.text : error.text + QStringLiteral(": ") + error.detail;
+    return Status::Failed;
+}
+
+Status TableImpl::fail(const QString &text) const
+{
+    return fail(Error::io(text, m_path));
+}
+
+} // namespace xbase

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "foundation/Result.h"
+#include "xbase/DbfHeader.h"
+#include "xbase/DiskFile.h"
+#include "xbase/MemoFile.h"
+#include "xbase/RecordBuffer.h"
+#include "xbase/TagIndex.h"
+#include "xbase/Types.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace xbase {
+
+class TableRegistry;
+
+// The working parts of a table: the DBF held in memory and written through,
+// its memo file, its tags in memory, the record pointer and the one pending
+// change of the current record.
+//
+// Rules kept here:
+// - Records in memory equal the file, except the current record while it has a
+//   pending change; that change is written before the pointer moves and on
+//   flush and close.
+// - Tags always reflect the records in memory, pending change included, so a
+//   seek sees what the next flush will write.
+// - An append writes the record and then the header count at once.
+// - A table whose files failed to open never exists as an object, so it is never written.
+class TableImpl
+{
+public:
+    // tags: the declared tags; without them the definitions are read from the index file.
+    static Result<std::unique_ptr<TableImpl>> open(const QString &path, const std::optional<QList<TagSpec>> &tags);
+    static Result<std::unique_ptr<TableImpl>> create(const QString &path, const QList<FieldSpec> &fields,
+                                                     const QList<TagSpec> &tags);
+    ~TableImpl();
+
+    void attach(std::shared_ptr<TableRegistry> registry);
+
+    QString path() const { return m_path; }
+    QString lastError() const { return m_lastError; }
+    bool isOpen() const { return m_open; }
+
+    int fieldCount() const { return int(m_header.fields().size()); }
+    int fieldIndex(const QString &name) const;
+    FieldSpec field(int index) const;
+
+    int recordCount() const { return m_records.count(); }
+    int recno() const { return m_appending ? 0 : m_recno; }
+    bool eof() const { return !m_appending && m_recno == 0; }
+    Status top();
+    Status bottom();
+    Status skip(int count);
+    Status go(int recno);
+
+    QByteArray raw(int field) const;
+    int width(int field) const;
+    Status assign(int field, const QString &text);
+    QString memo(int field) const;
+    Status setMemo(int field, const QString &text);
+
+    void appendStart();
+    void blank();
+    Status append();
+
+    Status deleteRecord();
+    Status recall();
+    bool isDeleted() const;
+    Status pack();
+    Status memoCompress();
+
+    int tagCount() const { return int(m_tags.size()); }
+    int tagIndex(const QString &name) const;
+    TagSpec tag(int index) const;
+    void selectTag(int index);
+    int selectedTag() const { return m_selected; }
+    Status seek(const QString &key);
+    Status seekNext(const QString &key);
+    int findExact(int tag, const QString &key) const;
+    Status reindex();
+
+    Result<void> flush();
+    Result<void> close();
+
+private:
+    TableImpl() = default;
+    Result<void> load(const QString &resolvedPath, const std::optional<QList<TagSpec>> &tags);
+    Result<void> loadTags(const std::optional<QList<TagSpec>> &tags);
+    Result<void> reopenFiles();
+    void rebuildTags();
+
+    bool validField(int field) const { return m_open && field >= 0 && field < fieldCount(); }
+    const char *current() const;
+    Status leaveRecord();
+    Status fail(const Error &error) const;
+    Status fail(const QString &text) const;
+    Status atEnd();
+    Status moveToPosition(int position);
+    int currentPosition(const TagIndex &tag);
+    TagIndex *selected() const;
+    QByteArray keyText(const TagIndex &tag, const QString &text) const;
+
+    Status changeCurrent(const QByteArray &record);
+    Status store(int field, const QByteArray &bytes);
+    std::optional<quint32> memoReference(const char *record, int field) const;
+
+    Result<void> writeRecord(int recno);
+    Result<void> writeHeader();
+    Result<void> writeIndex();
+    QByteArray fileBytes(const QByteArray &records, int count) const;
+    Result<void> replaceRecords(QByteArray records, int count);
+
+    QString m_path;
+    QString m_memoPath;
+    QString m_indexPath;
+    DbfHeader m_header;
+    DiskFile m_file;
+    std::optional<MemoFile> m_memo;
+    RecordBuffer m_records;
+    std::vector<std::unique_ptr<TagIndex>> m_tags;
+    std::shared_ptr<TableRegistry> m_registry;
+    mutable QString m_lastError;
+
+    int m_selected = -1;
+    int m_recno = 0;
+    bool m_dirty = false;
+    bool m_appending = false;
+    QByteArray m_appendRecord;
+
+    bool m_open = false;
+    bool m_modified = false;     // the header date is brought up to today on the next header write
+    bool m_indexKnown = false;   // tag definitions known: the index file may be written
+    bool m_indexDirty = false;
+    bool m_indexFlag = false;
+
+    struct Position
+    {
+        int tag = -1;
+        quint64 version = 0;
+        int recno = 0;
+        int position = -1;
+    } m_position;
+};
+
+} // namespace xbase

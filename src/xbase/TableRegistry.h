@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+namespace xbase {
+
+class TableImpl;
+
+// The tables opened through one engine, so that all of them can be flushed or
+// closed at once. A table leaves the registry when it is destroyed; the
+// registry outlives the engine while tables still hold it.
+class TableRegistry
+{
+public:
+    void add(TableImpl *table);
+    void remove(TableImpl *table);
+    const std::vector<TableImpl *> &tables() const { return m_tables; }
+
+private:
+    std::vector<TableImpl *> m_tables;
+};
+
+} // namespace xbase

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "xbase/KeyExpression.h"
+#include "xbase/RecordBuffer.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace xbase {
+
+// One index tag held in memory: the record numbers sorted by (key, record
+// number), so equal keys come in record order and every lookup is a binary
+// search. Keys are read from the records in place; an entry must therefore be
+// taken out before its record's key bytes change and put back afterwards.
+//
+// A unique tag holds each key once: built from a table, it keeps the first
+// record of each key, and the table refuses changes that would repeat one.
+class TagIndex
+{
+public:
+    TagIndex(QString name, KeyExpression expression, bool unique, const RecordBuffer &records);
+
+    const QString &name() const { return m_name; }
+    const KeyExpression &expression() const { return m_expression; }
+    bool isUnique() const { return m_unique; }
+    int keyLength() const { return m_expression.length(); }
+
+    void rebuild();
+    int size() const { return int(m_entries.size()); }
+    int recnoAt(int position) const { return int(m_entries[size_t(position)]); }
+    // Changes whenever an entry is added or taken out.
+    quint64 version() const { return m_version; }
+
+    // First position whose key, cut to the length of key, is not below key.
+    int lowerBound(const QByteArray &key) const;
+    bool keyStartsWith(int recno, const QByteArray &prefix) const;
+    int positionOf(int recno) const; // -1 when the record is not in the tag
+    // The first record other than recno that holds exactly this key; 0 when none.
+    int holderOf(const QByteArray &key, int exceptRecno = 0) const;
+    QByteArray keyOf(int recno) const { return m_expression.keyOf(m_records.record(recno)); }
+
+    void insert(int recno);
+    void erase(int recno);
+
+private:
+    bool entryBefore(quint32 recno, const char *key, int len, quint32 keyRecno) const;
+
+    QString m_name;
+    KeyExpression m_expression;
+    bool m_unique;
+    const RecordBuffer &m_records;
+    std::vector<quint32> m_entries;
+    quint64 m_version = 0;
+};
+
+} // namespace xbase

@@ -1,0 +1,76 @@
+#include "XbaseTestFiles.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace xbasetest {
+
+QString path(const QString &name)
+{
+    return testenv::home() + QLatin1Char('/') + name;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("ERROR: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    return QString::fromLatin1(process.readAllStandardOutput());
+}
+
+QString python(const QString &script, const QStringList &arguments)
+{
+    return run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
+}
+
+std::unique_ptr<xbase::Table> createPeople(const QString &file, const QList<xbase::TagSpec> &tags)
+{
+    using xbase::FieldType;
+    const QList<xbase::FieldSpec> fields{{"NAME", FieldType::Character, 12, 0},
+                                         {"VORNAME", FieldType::Character, 8, 0},
+                                         {"GEB", FieldType::Date, 10, 0},
+                                         {"BEM", FieldType::Memo, 40, 0}};
+    auto table = xbase::Table::create(path(file), fields, tags);
+    EXPECT_TRUE(table) << qPrintable(table ? QString() : table.error().text + table.error().detail);
+    return table ? std::move(table.value()) : nullptr;
+}
+
+QList<xbase::TagSpec> peopleTags()
+{
+    return {{"NAME TAG", "NAME + VORNAME", false}, {"GEB TAG", "GEB", false}, {"VOR TAG", "VORNAME", true}};
+}
+
+xbase::Status addPerson(xbase::Table &table, const QString &name, const QString &first, const QByteArray &born,
+                        const QString &memo)
+{
+    table.appendStart();
+    table.blank();
+    table.assign("NAME", name);
+    table.assign("VORNAME", first);
+    table.assign("GEB", QString::fromLatin1(born));
+    if (!memo.isEmpty())
+        table.setMemo(table.fieldIndex("BEM"), memo);
+    return table.append();
+}
+
+} // namespace xbasetest
