@@ -1,7 +1,11 @@
 #include "app/StartUp.h"
 
 #include "app/MausMain.h"
+#include "app/StoreMessages.h"
+#include "datastore/ObjectDataStore.h"
+#include "foundation/AppPaths.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/ProgramSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,6 +44,16 @@ bool isSecondInstance(const QString &name)
     return false;
 }
 
+void openDataStore()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AppPaths &paths = AppPaths::instance();
+    if (paths.basePath().isEmpty())
+        paths.init(ProgramSettings::instance().installPath() + QLatin1Char('/'));
+    QDir().mkpath(paths.basePath());
+    ObjectDataStore::instance().openDatabase();
+}
+
 namespace {
 
 bool refuseSecondInstance()
@@ -66,10 +80,18 @@ int run(QApplication &app)
     if (refuseSecondInstance())
         return 0;
 
+    StoreMessages storeMessages;
+    ObjectDataStore::instance().setReporter(&storeMessages);
+    openDataStore();
+
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     MausMain window(desktop.width(), desktop.height());
-    window.placeOnScreen(QSize(786, 520));
-    return app.exec();
+    const ProgramSettings &settings = ProgramSettings::instance();
+    window.placeOnScreen(QSize(settings.readInt(0), settings.readInt(1)));
+    QApplication::restoreOverrideCursor();
+    const int result = app.exec();
+    ObjectDataStore::instance().setReporter(nullptr);
+    return result;
 }
 
 } // namespace StartUp
