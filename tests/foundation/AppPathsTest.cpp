@@ -71,8 +71,9 @@ TEST_P(PictureNameForWrite, StaysInsideThePictureFolder)
     paths.init(dataFolder());
     const Result<QString> path = paths.picturePathForWrite(QString::fromUtf8(GetParam().picture));
     ASSERT_EQ(bool(path), GetParam().accepted);
-    if (path)
+    if (path) {
         EXPECT_EQ(*path, paths.pixDir() + QString::fromUtf8(GetParam().picture));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PictureNameForWrite, ::testing::Values(
