@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+// Reads PDF files with poppler's command-line tools, independent of how we wrote them.
+namespace pdftools {
+
+int pageCount(const QString &pdf);
+QSizeF pageSizePoints(const QString &pdf); // of the first page
+QString pageSizeName(const QString &pdf);   // the paper name pdfinfo sees, as "A4"
+QString pageText(const QString &pdf, int page);
+
+} // namespace pdftools
