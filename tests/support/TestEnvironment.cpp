@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "foundation/Clock.h"
+#include "foundation/DesktopUrls.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SingletonRegistry.h"
@@ -53,6 +54,7 @@ void beginTest()
     Clock::reset();
     MessageBoxes::setHook({});
     FileDialogs::setHook({});
+    DesktopUrls::setHook({});
 }
 
 void endTest()
@@ -60,6 +62,7 @@ void endTest()
     SingletonRegistry::resetAll();
     MessageBoxes::setHook({});
     FileDialogs::setHook({});
+    DesktopUrls::setHook({});
     Clock::reset();
     current().reset();
 }
