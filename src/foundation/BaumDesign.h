@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/DesignStore.h"
+
+// The look of the printed pedigree tree: the four box styles (base animal,
+// female, male and unknown ancestors), box widths, branch and page colours,
+// what is hidden and how dates are written. INI file "QB2_Tree".
+class BaumDesign : public DesignStore
+{
+public:
+    static BaumDesign &instance();
+
+    using DesignStore::font;
+    using DesignStore::setFont;
+    using DesignStore::sync;
+
+private:
+    BaumDesign();
+};

@@ -1,0 +1,75 @@
+#include "foundation/DesignFont.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+struct WeightPair
+{
+    int legacy;
+    QFont::Weight qt;
+};
+
+constexpr std::array<WeightPair, 9> weightPairs{{
+    {0, QFont::Thin},
+    {12, QFont::ExtraLight},
+    {25, QFont::Light},
+    {50, QFont::Normal},
+    {57, QFont::Medium},
+    {63, QFont::DemiBold},
+    {75, QFont::Bold},
+    {81, QFont::ExtraBold},
+    {87, QFont::Black},
+}};
+
+// The pair whose value on one scale lies nearest; ties go to the lighter one.
+template<typename Distance>
+const WeightPair &nearest(Distance distance)
+{
+    const WeightPair *best = &weightPairs.front();
+    for (const WeightPair &pair : weightPairs) {
+        if (distance(pair) < distance(*best))
+            best = &pair;
+    }
+    return *best;
+}
+} // namespace
+
+DesignFont DesignFont::parse(const QString &text)
+{
+    QStringList parts = text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return {};
+    while (parts.size() < 4)
+        parts.append(QStringLiteral("0"));
+    return {parts.at(0), parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3).toInt() != 0};
+}
+
+DesignFont DesignFont::fromQFont(const QFont &font)
+{
+    return {font.family(), font.pointSize(), legacyWeightOf(font.weight()), font.style() != QFont::StyleNormal};
+}
+
+QString DesignFont::toText() const
+{
+    return QStringLiteral("%1#%2#%3#%4")
+        .arg(family, QString::number(pointSize), QString::number(legacyWeight), italic ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QFont DesignFont::toQFont() const
+{
+    // A size of 0 or less gives the 12 points of QFont's constructor, as before.
+    return QFont(family, pointSize, qtWeight(legacyWeight), italic);
+}
+
+QFont::Weight DesignFont::qtWeight(int legacyWeight)
+{
+    return nearest([legacyWeight](const WeightPair &pair) { return std::abs(pair.legacy - legacyWeight); }).qt;
+}
+
+int DesignFont::legacyWeightOf(int qtWeight)
+{
+    return nearest([qtWeight](const WeightPair &pair) { return std::abs(int(pair.qt) - qtWeight); }).legacy;
+}

@@ -1,0 +1,79 @@
+#include "foundation/DesignStore.h"
+
+#include "foundation/DesignFont.h"
+#include "foundation/ProgramSettings.h"
+
+namespace {
+// The first character, normally "#", is skipped whatever it is.
+QColor parseColor(const QString &text)
+{
+    int digits[6];
+    for (int i = 0; i < 6; ++i)
+        digits[i] = i + 1 < text.size() ? hexDigitValue(text.at(i + 1)) : 0;
+    return QColor(16 * digits[0] + digits[1], 16 * digits[2] + digits[3], 16 * digits[4] + digits[5]);
+}
+} // namespace
+
+DesignStore::DesignStore(const QString &application, QList<DesignKey> keys)
+    : m_keys(std::move(keys)),
+      m_store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nagerwerk"), application)
+{
+    for (qsizetype i = 0; i < m_keys.size(); ++i)
+        Q_ASSERT(m_keys.at(i).index == i);
+    m_store.setFallbacksEnabled(false);
+}
+
+const DesignKey *DesignStore::key(int index) const
+{
+    if (index < 0 || index >= m_keys.size())
+        return nullptr;
+    return &m_keys.at(index);
+}
+
+QVariant DesignStore::value(int index) const
+{
+    const DesignKey *k = key(index);
+    return k ? m_store.value(QLatin1String(k->name), k->defaultValue) : QVariant();
+}
+
+int DesignStore::intValue(int index) const
+{
+    return value(index).toInt();
+}
+
+QString DesignStore::stringValue(int index) const
+{
+    return value(index).toString();
+}
+
+QColor DesignStore::color(int index) const
+{
+    return parseColor(stringValue(index));
+}
+
+QFont DesignStore::font(int index) const
+{
+    return DesignFont::parse(stringValue(index)).toQFont();
+}
+
+void DesignStore::setString(int index, const QString &text)
+{
+    if (const DesignKey *k = key(index))
+        m_store.setValue(QLatin1String(k->name), text);
+}
+
+void DesignStore::setInt(int index, int value)
+{
+    if (const DesignKey *k = key(index))
+        m_store.setValue(QLatin1String(k->name), value);
+}
+
+void DesignStore::setFont(int index, const QFont &font)
+{
+    setString(index, DesignFont::fromQFont(font).toText());
+}
+
+void DesignStore::sync()
+{
+    m_store.sync();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "foundation/SingletonRegistry.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+// One entry of a design key catalogue: the index callers use, the name in the
+// INI file and the value read while the key has never been written.
+struct DesignKey
+{
+    int index;
+    const char *name;
+    QVariant defaultValue;
+};
+
+// The INI store behind the design settings of the printed pages. Only written
+// keys reach the file; every other key reads as its catalogue default. An
+// index outside the catalogue reads as empty and is never written.
+class DesignStore
+{
+public:
+    DesignStore(const DesignStore &) = delete;
+    DesignStore &operator=(const DesignStore &) = delete;
+
+    int intValue(int index) const;       // text that is no decimal integer gives 0
+    QString stringValue(int index) const;
+    QColor color(int index) const;       // "#rrggbb"; missing or bad digits count as 0
+    void setString(int index, const QString &text);
+    void setInt(int index, int value);
+
+protected:
+    DesignStore(const QString &application, QList<DesignKey> keys);
+    ~DesignStore() = default;
+
+    QVariant value(int index) const;
+    QFont font(int index) const;
+    void setFont(int index, const QFont &font);
+    void sync();
+
+    // Creates a design object on first use and registers how to forget it.
+    template<typename T, typename Make>
+    static T &instanceIn(std::unique_ptr<T> &slot, Make make)
+    {
+        if (!slot) {
+            slot = make();
+            SingletonRegistry::add([&slot] { slot.reset(); });
+        }
+        return *slot;
+    }
+
+private:
+    const DesignKey *key(int index) const;
+
+    const QList<DesignKey> m_keys;
+    QSettings m_store;
+};
