@@ -1,0 +1,211 @@
+#include "xbase/CdxWriter.h"
+
+#include "xbase/CdxTree.h"
+
+#include <QDate>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+
+// The whole file is rebuilt from the tags on every write and replaces the old
+// one only once it is complete, so a failed write leaves the previous index.
+// Layout: the directory header at 0, the directory's nodes, then each tag's
+// 1024-byte header followed by its nodes, in the order the tags are given.
+// The directory maps each tag name to the offset of its header; as those
+// offsets decide how wide its entries are, its size is settled first.
+
+namespace xbase {
+
+namespace {
+
+constexpr int HeaderSize = 1024;
+constexpr int PageSize = CdxTree::PageSize;
+constexpr int NameLength = 10;
+constexpr int ExpressionPoolSize = 512;
+constexpr quint8 DirectoryOptions = 0xE0; // compact, compound, structural
+constexpr quint8 TagOptions = 0x60;       // compact, compound
+constexpr quint8 UniqueOption = 0x01;
+
+QByteArray indexHeader(quint32 root, int keyLength, quint8 options, const QByteArray &expression)
+{
+    QByteArray header(HeaderSize, '\0');
+    char *p = header.data();
+    const quint16 expressionLength = quint16(expression.size() + 1);
+    qToLittleEndian<quint32>(root, p);
+    qToLittleEndian<quint32>(0xFFFFFFFF, p + 4); // no free list
+    qToLittleEndian<quint16>(quint16(keyLength), p + 12);
+    p[14] = char(options);
+    p[15] = 0x01;
+    qToLittleEndian<quint16>(expressionLength, p + 504); // the empty FOR text follows the key expression
+    qToLittleEndian<quint16>(1, p + 506);
+    qToLittleEndian<quint16>(0, p + 508);
+    qToLittleEndian<quint16>(expressionLength, p + 510);
+    std::copy_n(expression.constData(), expression.size(), p + 512);
+    return header;
+}
+
+QByteArray paddedName(const QString &name)
+{
+    return name.toLatin1().leftJustified(NameLength, ' ');
+}
+
+Error invalidTag(const CdxTag &tag, const QString &why)
+{
+    return Error::io(QStringLiteral("The index could not be written."),
+                     QStringLiteral("tag %1: %2").arg(tag.name, why));
+}
+
+std::optional<Error> checkTag(const CdxTag &tag)
+{
+    if (tag.name.isEmpty() || tag.name.size() > NameLength)
+        return invalidTag(tag, QStringLiteral("name must have 1 to 10 characters"));
+    if (tag.keyLength < 1 || tag.keyLength > CdxTree::MaxKeyLength)
+        return invalidTag(tag, QStringLiteral("key length %1 outside 1 to 240").arg(tag.keyLength));
+    if (tag.expression.toLatin1().size() + 2 > ExpressionPoolSize)
+        return invalidTag(tag, QStringLiteral("key expression too long"));
+    for (size_t i = 0; i < tag.entries.size(); ++i) {
+        const auto &[key, recno] = tag.entries[i];
+        if (key.size() != tag.keyLength)
+            return invalidTag(tag, QStringLiteral("key of record %1 has %2 bytes").arg(recno).arg(key.size()));
+        if (i == 0)
+            continue;
+        if (!(tag.entries[i - 1] < tag.entries[i]))
+            return invalidTag(tag, QStringLiteral("record %1 out of order").arg(recno));
+    }
+    return std::nullopt;
+}
+
+std::optional<Error> checkTags(const QList<CdxTag> &tags)
+{
+    QList<QByteArray> names;
+    for (const CdxTag &tag : tags) {
+        if (auto error = checkTag(tag))
+            return error;
+        if (names.contains(paddedName(tag.name)))
+            return invalidTag(tag, QStringLiteral("name given twice"));
+        names.append(paddedName(tag.name));
+    }
+    return std::nullopt;
+}
+
+// A unique tag holds only the first record of each key. Keys that differ in
+// the table can meet in the stored form (blank and "00000000" dates).
+CdxEntries firstOfEachKey(const CdxEntries &entries)
+{
+    CdxEntries kept;
+    for (const auto &entry : entries) {
+        if (kept.empty() || kept.back().first != entry.first)
+            kept.push_back(entry);
+    }
+    return kept;
+}
+
+// Directory entries: tag names in byte order with the offsets of their headers.
+CdxEntries directoryEntries(const QList<CdxTag> &tags, const std::vector<quint32> &headerOffsets)
+{
+    CdxEntries entries;
+    for (int t = 0; t < tags.size(); ++t)
+        entries.emplace_back(paddedName(tags[t].name), headerOffsets[t]);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+struct Layout
+{
+    int directoryPages = 1;
+    std::vector<quint32> headerOffsets;
+    qint64 fileSize = 0;
+};
+
+Layout layOut(const QList<CdxTag> &tags, const std::vector<CdxTree> &trees)
+{
+    Layout layout;
+    for (;;) {
+        qint64 offset = HeaderSize + qint64(layout.directoryPages) * PageSize;
+        layout.headerOffsets.clear();
+        for (const CdxTree &tree : trees) {
+            layout.headerOffsets.push_back(quint32(offset));
+            offset += HeaderSize + qint64(tree.pageCount()) * PageSize;
+        }
+        layout.fileSize = offset;
+        const CdxEntries entries = directoryEntries(tags, layout.headerOffsets);
+        const int needed = CdxTree(entries, NameLength, ' ').pageCount();
+        // Growing only: unused directory pages are harmless, a loop would not be.
+        if (needed <= layout.directoryPages)
+            return layout;
+        layout.directoryPages = needed;
+    }
+}
+
+bool writeAll(QSaveFile &out, const QByteArray &bytes)
+{
+    return out.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+Result<void> CdxWriter::write(const QString &path, const QList<CdxTag> &tags)
+{
+    if (auto error = checkTags(tags))
+        return *error;
+
+    std::vector<CdxEntries> uniqueEntries(tags.size()); // the trees refer to these
+    std::vector<CdxTree> trees;
+    trees.reserve(tags.size());
+    for (int t = 0; t < tags.size(); ++t) {
+        if (tags[t].unique)
+            uniqueEntries[t] = firstOfEachKey(tags[t].entries);
+        trees.emplace_back(tags[t].unique ? uniqueEntries[t] : tags[t].entries, tags[t].keyLength,
+                           tags[t].dateKey ? '\0' : ' ');
+    }
+    const Layout layout = layOut(tags, trees);
+    if (layout.fileSize > qint64(0xFFFFFFFF))
+        return Error::io(QStringLiteral("The index could not be written."),
+                         QStringLiteral("%1: the index would exceed 4 GB").arg(path));
+
+    const CdxEntries directory = directoryEntries(tags, layout.headerOffsets);
+    const CdxTree directoryTree(directory, NameLength, ' ');
+
+    QSaveFile out(path);
+    bool ok = out.open(QIODevice::WriteOnly);
+    ok = ok && writeAll(out, indexHeader(directoryTree.rootOffset(HeaderSize), NameLength, DirectoryOptions, {}));
+    ok = ok && writeAll(out, directoryTree.pages(HeaderSize));
+    const int unusedPages = layout.directoryPages - directoryTree.pageCount();
+    ok = ok && writeAll(out, QByteArray(qsizetype(unusedPages) * PageSize, '\0'));
+    for (int t = 0; ok && t < tags.size(); ++t) {
+        const quint32 nodes = layout.headerOffsets[t] + HeaderSize;
+        const quint8 options = TagOptions | (tags[t].unique ? UniqueOption : 0);
+        ok = writeAll(out, indexHeader(trees[t].rootOffset(nodes), tags[t].keyLength, options,
+                                       tags[t].expression.toLatin1()))
+             && writeAll(out, trees[t].pages(nodes));
+    }
+    if (!ok || !out.commit())
+        return Error::io(QStringLiteral("The index could not be written."),
+                         QStringLiteral("%1: %2").arg(path, out.errorString()));
+    return {};
+}
+
+QByteArray CdxWriter::dateKey(const QByteArray &ccyymmdd)
+{
+    // Blank and unreadable dates both become day 0, which sorts before every real date.
+    qint64 julianDay = 0;
+    const bool digits = ccyymmdd.size() == 8
+                        && std::all_of(ccyymmdd.begin(), ccyymmdd.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits) {
+        const QDate date(ccyymmdd.left(4).toInt(), ccyymmdd.mid(4, 2).toInt(), ccyymmdd.mid(6, 2).toInt());
+        if (date.isValid())
+            julianDay = date.toJulianDay();
+    }
+
+    constexpr quint64 SignBit = quint64(1) << 63;
+    quint64 bits = std::bit_cast<quint64>(double(julianDay));
+    bits = (bits & SignBit) ? ~bits : (bits | SignBit);
+    QByteArray key(8, '\0');
+    qToBigEndian<quint64>(bits, key.data());
+    return key;
+}
+
+} // namespace xbase
