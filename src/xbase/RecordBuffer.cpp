@@ -6,13 +6,22 @@ void RecordBuffer::reset(int recordLength, QByteArray records, int count)
 {
     m_recordLength = recordLength;
     m_count = count;
-    m_data.assign(records.constData(), records.constData() + qint64(count) * recordLength);
+    m_data = std::move(records);
+    m_data.truncate(qint64(count) * recordLength);
 }
 
 void RecordBuffer::append(const QByteArray &record)
 {
-    m_data.insert(m_data.end(), record.constData(), record.constData() + m_recordLength);
+    m_data.append(record.constData(), m_recordLength);
     ++m_count;
+}
+
+void RecordBuffer::removeLast()
+{
+    if (m_count == 0)
+        return;
+    --m_count;
+    m_data.truncate(qint64(m_count) * m_recordLength);
 }
 
 } // namespace xbase

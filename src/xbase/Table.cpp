@@ -56,7 +56,11 @@ Status Table::bottom() { return m_impl->bottom(); }
 Status Table::skip(int count) { return m_impl->skip(count); }
 Status Table::go(int recno) { return m_impl->go(recno); }
 
-QString Table::str(int field) const { return QString::fromLatin1(m_impl->raw(field)); }
+QString Table::str(int field) const
+{
+    const QByteArrayView bytes = m_impl->view(field);
+    return QString::fromLatin1(bytes.data(), bytes.size());
+}
 QString Table::str(const QString &name) const { return str(fieldIndex(name)); }
 QByteArray Table::raw(int field) const { return m_impl->raw(field); }
 int Table::width(int field) const { return m_impl->width(field); }
@@ -69,7 +73,7 @@ long Table::toLong(int field) const
 
 double Table::toDouble(int field) const
 {
-    const QByteArray text = m_impl->raw(field).trimmed();
+    const QByteArray text = m_impl->view(field).toByteArray().trimmed();
     int end = 0;
     if (end < text.size() && (text[end] == '-' || text[end] == '+'))
         ++end;

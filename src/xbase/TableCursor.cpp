@@ -151,13 +151,13 @@ Status TableImpl::go(int recno)
     return Status::Ok;
 }
 
-QByteArray TableImpl::raw(int field) const
+QByteArrayView TableImpl::view(int field) const
 {
     const char *record = current();
     if (!record || !validField(field))
         return {};
     const DbfField &f = m_header.fields()[field];
-    return QByteArray(record + f.offset, f.width);
+    return QByteArrayView(record + f.offset, f.width);
 }
 
 int TableImpl::width(int field) const
@@ -248,6 +248,7 @@ Status TableImpl::setMemo(int field, const QString &text)
     const QByteArray data = text.toLatin1();
     if (data.isEmpty())
         return store(field, QByteArray(w, ' '));
+    m_unsynced = true;
     const auto written = m_memo->write(memoReference(record, field).value_or(0), data);
     if (!written)
         return fail(written.error());
@@ -289,13 +290,13 @@ Status TableImpl::append()
     const int recno = m_records.count() + 1;
     const qint64 offset = m_header.headerLength() + qint64(recno - 1) * m_records.recordLength();
     m_modified = true;
+    m_unsynced = true;
     if (auto written = m_file.write(offset, m_appendRecord + '\x1A'); !written)
         return fail(written.error());
     m_records.append(m_appendRecord);
     if (auto written = writeHeader(); !written) {
         // The count on disk was not raised, so the file still ends before this record.
-        m_records.reset(m_records.recordLength(),
-                        QByteArray(m_records.record(1), qint64(recno - 1) * m_records.recordLength()), recno - 1);
+        m_records.removeLast();
         return fail(written.error());
     }
     m_appending = false;

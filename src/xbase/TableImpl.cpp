@@ -110,10 +110,10 @@ Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QL
     // Trust the count, but read only the records the file really holds.
     const qint64 whole = (fileSize - m_header.headerLength()) / m_header.recordLength();
     const qint64 count = std::min<qint64>({qint64(m_header.storedCount()), whole, qint64(INT_MAX - 1)});
-    const auto records = m_file.read(m_header.headerLength(), count * m_header.recordLength());
+    auto records = m_file.read(m_header.headerLength(), count * m_header.recordLength());
     if (!records)
         return records.error();
-    m_records.reset(m_header.recordLength(), records.value(), int(count));
+    m_records.reset(m_header.recordLength(), std::move(records.value()), int(count));
 
     if (m_header.hasMemoFields()) {
         m_memoPath = FileNames::companion(m_path, QStringLiteral("fpt"));
@@ -189,12 +189,14 @@ Result<void> TableImpl::writeRecord(int recno)
 {
     const qint64 offset = m_header.headerLength() + qint64(recno - 1) * m_header.recordLength();
     m_modified = true;
+    m_unsynced = true;
     return m_file.write(offset, m_records.record(recno), m_header.recordLength());
 }
 
 Result<void> TableImpl::writeHeader()
 {
     const QDate updated = m_modified ? Clock::today() : QDate();
+    m_unsynced = true;
     return m_file.write(0, m_header.fixedBytes(quint32(m_records.count()), updated, m_indexFlag));
 }
 
@@ -270,12 +272,15 @@ Result<void> TableImpl::flush()
     }
     if (auto written = writeIndex(); !written)
         return written.error();
+    if (!m_unsynced)
+        return {};
     if (auto synced = m_file.sync(); !synced)
         return synced.error();
     if (m_memo) {
         if (auto synced = m_memo->sync(); !synced)
             return synced.error();
     }
+    m_unsynced = false;
     return {};
 }
 
@@ -326,7 +331,8 @@ Status TableImpl::memoCompress()
         return left;
 
     MemoFile::Builder builder(m_memo->blockSize());
-    QByteArray records(m_records.record(1), qint64(m_records.count()) * m_records.recordLength());
+    QByteArray records = m_records.all();
+    records.detach();
     for (int recno = 1; recno <= m_records.count(); ++recno) {
         char *record = records.data() + qint64(recno - 1) * m_records.recordLength();
         for (int f = 0; f < fieldCount(); ++f) {

@@ -9,6 +9,7 @@
 #include "xbase/Types.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -59,7 +60,8 @@ public:
     Status skip(int count);
     Status go(int recno);
 
-    QByteArray raw(int field) const;
+    QByteArray raw(int field) const { return view(field).toByteArray(); }
+    QByteArrayView view(int field) const; // valid until the table changes
     int width(int field) const;
     Status assign(int field, const QString &text);
     QString memo(int field) const;
@@ -135,6 +137,7 @@ private:
 
     bool m_open = false;
     bool m_modified = false;     // the header date is brought up to today on the next header write
+    bool m_unsynced = false;     // written since the last sync
     bool m_indexKnown = false;   // tag definitions known: the index file may be written
     bool m_indexDirty = false;
     bool m_indexFlag = false;

@@ -1,7 +1,7 @@
 #include "xbase/TagIndex.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstring>
 
 namespace xbase {
 
@@ -10,35 +10,79 @@ TagIndex::TagIndex(QString name, KeyExpression expression, bool unique, const Re
 {
 }
 
+quint64 TagIndex::prefixOf(const char *key, int length)
+{
+    quint64 prefix = 0;
+    for (int i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < length ? quint8(key[i]) : 0);
+    return prefix;
+}
+
+TagIndex::Entry TagIndex::entryFor(quint32 recno) const
+{
+    const QByteArray key = keyOf(int(recno));
+    return {prefixOf(key.constData(), int(key.size())), recno};
+}
+
+TagIndex::Probe TagIndex::probe(const QByteArray &key, quint32 recno) const
+{
+    const int length = std::min(int(key.size()), keyLength());
+    return {key.constData(), length, prefixOf(key.constData(), length), recno};
+}
+
+// Orders an entry against a probe over the probe's length, then by record number.
+int TagIndex::compare(const Entry &entry, const Probe &probe) const
+{
+    const int head = std::min(probe.length, 8);
+    if (head > 0) {
+        const int shift = 64 - 8 * head;
+        const quint64 a = entry.prefix >> shift, b = probe.prefix >> shift;
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    if (probe.length > 8) {
+        if (const int c = m_expression.compare(m_records.record(int(entry.recno)), probe.key, probe.length); c != 0)
+            return c;
+    }
+    if (entry.recno != probe.recno)
+        return entry.recno < probe.recno ? -1 : 1;
+    return 0;
+}
+
+std::vector<TagIndex::Entry>::const_iterator TagIndex::lowerBound(const Probe &probe) const
+{
+    return std::partition_point(m_entries.begin(), m_entries.end(),
+                                [&](const Entry &e) { return compare(e, probe) < 0; });
+}
+
 void TagIndex::rebuild()
 {
-    m_entries.resize(size_t(m_records.count()));
-    std::iota(m_entries.begin(), m_entries.end(), quint32(1));
-    std::sort(m_entries.begin(), m_entries.end(), [this](quint32 a, quint32 b) {
-        const int c = m_expression.compareRecords(m_records.record(int(a)), m_records.record(int(b)));
-        return c < 0 || (c == 0 && a < b);
+    m_entries.clear();
+    m_entries.reserve(size_t(m_records.count()));
+    for (int recno = 1; recno <= m_records.count(); ++recno)
+        m_entries.push_back(entryFor(quint32(recno)));
+    std::sort(m_entries.begin(), m_entries.end(), [this](const Entry &a, const Entry &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        if (keyLength() > 8) {
+            if (const int c = m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))))
+                return c < 0;
+        }
+        return a.recno < b.recno;
     });
     if (m_unique) {
-        const auto last = std::unique(m_entries.begin(), m_entries.end(), [this](quint32 a, quint32 b) {
-            return m_expression.compareRecords(m_records.record(int(a)), m_records.record(int(b))) == 0;
+        const auto last = std::unique(m_entries.begin(), m_entries.end(), [this](const Entry &a, const Entry &b) {
+            return a.prefix == b.prefix
+                && m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))) == 0;
         });
         m_entries.erase(last, m_entries.end());
     }
     ++m_version;
 }
 
-bool TagIndex::entryBefore(quint32 recno, const char *key, int len, quint32 keyRecno) const
-{
-    const int c = m_expression.compare(m_records.record(int(recno)), key, len);
-    return c < 0 || (c == 0 && recno < keyRecno);
-}
-
 int TagIndex::lowerBound(const QByteArray &key) const
 {
-    const int len = std::min(int(key.size()), keyLength());
-    const auto it = std::partition_point(m_entries.begin(), m_entries.end(),
-                                         [&](quint32 r) { return entryBefore(r, key.constData(), len, 0); });
-    return int(it - m_entries.begin());
+    return int(lowerBound(probe(key, 0)) - m_entries.begin());
 }
 
 bool TagIndex::keyStartsWith(int recno, const QByteArray &prefix) const
@@ -50,10 +94,8 @@ bool TagIndex::keyStartsWith(int recno, const QByteArray &prefix) const
 int TagIndex::positionOf(int recno) const
 {
     const QByteArray key = keyOf(recno);
-    const auto it = std::partition_point(m_entries.begin(), m_entries.end(), [&](quint32 r) {
-        return entryBefore(r, key.constData(), key.size(), quint32(recno));
-    });
-    if (it == m_entries.end() || *it != quint32(recno))
+    const auto it = lowerBound(probe(key, quint32(recno)));
+    if (it == m_entries.end() || it->recno != quint32(recno))
         return -1;
     return int(it - m_entries.begin());
 }
@@ -75,12 +117,10 @@ int TagIndex::holderOf(const QByteArray &key, int exceptRecno) const
 void TagIndex::insert(int recno)
 {
     const QByteArray key = keyOf(recno);
-    const auto it = std::partition_point(m_entries.begin(), m_entries.end(), [&](quint32 r) {
-        return entryBefore(r, key.constData(), key.size(), quint32(recno));
-    });
-    if (it != m_entries.end() && *it == quint32(recno))
+    const auto it = lowerBound(probe(key, quint32(recno)));
+    if (it != m_entries.end() && it->recno == quint32(recno))
         return;
-    m_entries.insert(it, quint32(recno));
+    m_entries.insert(it, Entry{prefixOf(key.constData(), int(key.size())), quint32(recno)});
     ++m_version;
 }
 

@@ -10,10 +10,12 @@
 
 namespace xbase {
 
-// One index tag held in memory: the record numbers sorted by (key, record
-// number), so equal keys come in record order and every lookup is a binary
-// search. Keys are read from the records in place; an entry must therefore be
-// taken out before its record's key bytes change and put back afterwards.
+// One index tag held in memory: entries sorted by (key, record number), so
+// equal keys come in record order and every lookup is a binary search. Each
+// entry carries the first 8 key bytes, which settle most comparisons without
+// touching the records; the rest of a key is read from its record in place.
+// An entry must therefore be taken out before its record's key bytes change
+// and put back afterwards.
 //
 // A unique tag holds each key once: built from a table, it keeps the first
 // record of each key, and the table refuses changes that would repeat one.
@@ -29,7 +31,7 @@ public:
 
     void rebuild();
     int size() const { return int(m_entries.size()); }
-    int recnoAt(int position) const { return int(m_entries[size_t(position)]); }
+    int recnoAt(int position) const { return int(m_entries[size_t(position)].recno); }
     // Changes whenever an entry is added or taken out.
     quint64 version() const { return m_version; }
 
@@ -37,7 +39,7 @@ public:
     int lowerBound(const QByteArray &key) const;
     bool keyStartsWith(int recno, const QByteArray &prefix) const;
     int positionOf(int recno) const; // -1 when the record is not in the tag
-    // The first record other than recno that holds exactly this key; 0 when none.
+    // The first record other than exceptRecno that holds exactly this key; 0 when none.
     int holderOf(const QByteArray &key, int exceptRecno = 0) const;
     QByteArray keyOf(int recno) const { return m_expression.keyOf(m_records.record(recno)); }
 
@@ -45,13 +47,30 @@ public:
     void erase(int recno);
 
 private:
-    bool entryBefore(quint32 recno, const char *key, int len, quint32 keyRecno) const;
+    struct Entry
+    {
+        quint64 prefix; // first 8 key bytes, big-endian, so that integer order is byte order
+        quint32 recno;
+    };
+    struct Probe
+    {
+        const char *key;
+        int length;
+        quint64 prefix;
+        quint32 recno;
+    };
+
+    static quint64 prefixOf(const char *key, int length);
+    Entry entryFor(quint32 recno) const;
+    Probe probe(const QByteArray &key, quint32 recno) const;
+    int compare(const Entry &entry, const Probe &probe) const;
+    std::vector<Entry>::const_iterator lowerBound(const Probe &probe) const;
 
     QString m_name;
     KeyExpression m_expression;
     bool m_unique;
     const RecordBuffer &m_records;
-    std::vector<quint32> m_entries;
+    std::vector<Entry> m_entries;
     quint64 m_version = 0;
 };
 

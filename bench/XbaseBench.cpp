@@ -1,0 +1,215 @@
+// Engine benchmarks: a complete walk of a basis.dbf-shaped table (compared with
+// python3-dbfread), random exact seeks on small and large tables, and opening a
+// table with its seven tags against a plain read.
+#include "xbase/Table.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <unistd.h>
+#include <map>
+
+using xbase::FieldType;
+using xbase::Status;
+using xbase::Table;
+
+namespace {
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+const QList<xbase::FieldSpec> BasisFields{
+    {"ID", FieldType::Character, 7, 0},      {"NAME", FieldType::Character, 50, 0},
+    {"CLAN", FieldType::Character, 50, 0},   {"LINIE", FieldType::Character, 30, 0},
+    {"SEX", FieldType::Character, 8, 0},     {"BIRTH", FieldType::Date, 8, 0},
+    {"HERKUNFT", FieldType::Character, 40, 0}, {"SPECIES", FieldType::Character, 7, 0},
+    {"PIX", FieldType::Character, 60, 0},    {"STATUS", FieldType::Character, 2, 0},
+    {"BECKEN", FieldType::Character, 7, 0},  {"ZL", FieldType::Character, 7, 0},
+    {"COLOR", FieldType::Character, 60, 0},  {"CODE", FieldType::Character, 50, 0},
+    {"SPOT", FieldType::Character, 1, 0},    {"EYES", FieldType::Character, 15, 0},
+    {"WID", FieldType::Character, 7, 0}};
+
+const QList<xbase::TagSpec> BasisTags{{"NAME TAG", "NAME", false},   {"SEX TAG", "SEX", false},
+                                      {"STATUS TAG", "STATUS", false}, {"ID TAG", "ID", false},
+                                      {"BECKEN TAG", "BECKEN", false}, {"COLOR TAG", "COLOR", false},
+                                      {"HER TAG", "HERKUNFT", false}};
+
+QByteArray padded(const QByteArray &text, int width)
+{
+    return text.left(width).leftJustified(width, ' ');
+}
+
+// Creates the table through the engine, then writes the rows in one go: the
+// benchmarks measure reading, not a million single appends.
+QString writeTable(const QString &name, const QList<xbase::FieldSpec> &fields, int rows,
+                   const std::function<QByteArray(int, const xbase::FieldSpec &)> &value)
+{
+    const QString file = folder().path() + QLatin1Char('/') + name;
+    if (QFile::exists(file))
+        return file;
+    if (!Table::create(file, fields, {}))
+        std::abort();
+    QFile out(file);
+    if (!out.open(QIODevice::ReadWrite))
+        std::abort();
+    QByteArray bytes = out.readAll();
+    bytes.chop(1); // the end marker
+    for (int row = 0; row < rows; ++row) {
+        bytes.append(' ');
+        for (const auto &field : fields)
+            bytes.append(padded(value(row, field), field.type == FieldType::Date ? 8 : field.width));
+    }
+    bytes.append('\x1A');
+    for (int i = 0; i < 4; ++i)
+        bytes[4 + i] = char((quint32(rows) >> (8 * i)) & 0xFF);
+    out.seek(0);
+    out.write(bytes);
+    out.flush();
+    ::fsync(out.handle()); // on disk before any timing, as a table is in real use
+    return file;
+}
+
+QString basisTable()
+{
+    return writeTable("basis.dbf", BasisFields, 100000, [](int row, const xbase::FieldSpec &field) -> QByteArray {
+        const QByteArray n = QByteArray::number(row);
+        if (field.name == "ID")
+            return QByteArray::number(row + 1);
+        if (field.name == "NAME")
+            return "Tier " + QByteArray::number((row * 7919) % 100000);
+        if (field.name == "SEX")
+            return QByteArray(row % 2 ? "maennlich" : "weiblich");
+        if (field.name == "BIRTH")
+            return QByteArray::number(19900101 + (row % 30) * 10000 + (row % 12) * 100 + row % 28);
+        if (field.name == "STATUS")
+            return QByteArray::number(row % 6);
+        if (field.name == "PIX")
+            return QByteArray("-1,-1");
+        if (field.name == "SPECIES")
+            return QByteArray("3");
+        return field.name.toLatin1() + " " + n;
+    });
+}
+
+QString idTable(int rows)
+{
+    return writeTable(QStringLiteral("ids%1.dbf").arg(rows), {{"ID", FieldType::Character, 7, 0}}, rows,
+                      [](int row, const xbase::FieldSpec &) -> QByteArray { return QByteArray::number(row + 1); });
+}
+
+qint64 walk(Table &table)
+{
+    qint64 bytes = 0;
+    for (Status s = table.top(); s == Status::Ok; s = table.skip()) {
+        for (int f = 0; f < table.fieldCount(); ++f)
+            bytes += table.str(f).size();
+    }
+    return bytes;
+}
+
+void BM_WalkBasis(benchmark::State &state)
+{
+    const QString file = basisTable();
+    for (auto _ : state) {
+        auto table = Table::open(file, {});
+        benchmark::DoNotOptimize(walk(*table.value()));
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_WalkBasis)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_RandomExactSeeks(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    auto table = Table::open(idTable(rows), {{"ID TAG", "ID", false}});
+    Table &t = *table.value();
+    t.selectTag(0);
+    QList<QString> keys;
+    QRandomGenerator random(42);
+    for (int i = 0; i < 100000; ++i)
+        keys.append(QString::number(random.bounded(rows) + 1).leftJustified(7, ' '));
+    for (auto _ : state) {
+        int found = 0;
+        for (const QString &key : keys)
+            found += t.seek(key) == Status::Ok;
+        if (found != keys.size())
+            state.SkipWithError("a key was not found");
+    }
+    state.SetItemsProcessed(state.iterations() * keys.size());
+}
+BENCHMARK(BM_RandomExactSeeks)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPlain(benchmark::State &state)
+{
+    const QString file = basisTable();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Table::open(file, {}).value()->recordCount());
+}
+BENCHMARK(BM_OpenPlain)->Unit(benchmark::kMillisecond);
+
+void BM_OpenWithSevenTags(benchmark::State &state)
+{
+    const QString file = basisTable();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Table::open(file, BasisTags).value()->tagCount());
+}
+BENCHMARK(BM_OpenWithSevenTags)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+double engineWalkSeconds(const QString &file)
+{
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        auto table = Table::open(file, {});
+        benchmark::DoNotOptimize(walk(*table.value()));
+        table.value().reset();
+        best = std::min(best, timer.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+void compareWithDbfread()
+{
+    const QString file = basisTable();
+    double dbfread = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QProcess python;
+        python.start("/usr/bin/python3", {QStringLiteral(QUIEK_BENCH_DIR "/dbfread_walk.py"), file});
+        if (!python.waitForFinished(600000) || python.exitCode() != 0) {
+            std::printf("dbfread walk failed: %s\n", python.readAllStandardError().constData());
+            return;
+        }
+        dbfread = std::min(dbfread, python.readAllStandardOutput().trimmed().split(' ').value(1).toDouble());
+    }
+    const double engine = engineWalkSeconds(file);
+    std::printf("\nWalk of 100,000 basis.dbf rows (open and every field of every row, best of several runs):\n"
+                "engine %.3f s, python3-dbfread %.3f s, engine %.1fx faster\n",
+                engine, dbfread, dbfread / engine);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The files are written before any timing starts.
+    basisTable();
+    idTable(10000);
+    idTable(1000000);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    compareWithDbfread();
+    return 0;
+}
