@@ -1,5 +1,9 @@
 #include "app/MausMain.h"
 
+#include "datastore/ObjectDataStore.h"
+#include "foundation/MessageBoxes.h"
+
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -31,4 +35,24 @@ void MausMain::placeOnScreen(const QSize &stored)
     } else {
         showMaximized();
     }
+}
+
+bool MausMain::exitus()
+{
+    // Tables that could not be written back stay open, and so does the program.
+    if (!ObjectDataStore::instance().closeDatabase()) {
+        MessageBoxes::warning(this, QStringLiteral("ACHTUNG"),
+                              tr("Fehler beim Zurückschreiben der Datenbank!\nDatenbank wird nicht geschlossen, "
+                                 "das Programm nicht beendet!"));
+        return false;
+    }
+    return true;
+}
+
+void MausMain::closeEvent(QCloseEvent *event)
+{
+    if (exitus())
+        event->accept();
+    else
+        event->ignore();
 }

@@ -18,6 +18,13 @@ public:
     // "Squeakbook II" without a current animal, "Squeakbook II **Name**" with one.
     static QString windowTitleFor(const QString &animalName);
 
+public slots:
+    // The orderly end; false when the program has to stay open.
+    bool exitus();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     int m_desktopWidth;
     int m_desktopHeight;

@@ -20,6 +20,11 @@ int run(QApplication &app);
 // folder. On failure shows the "TR-022" box and returns false.
 bool loadTranslation(QTranslator &translator, const QString &programDir);
 
+// Opens the data store under the wait cursor, in the data folder of the
+// settings' install path, created when missing; the cursor stays until the main
+// window is up.
+void openDataStore();
+
 // True when another process of the program already holds the instance lock.
 // The lock is kept until the process ends.
 bool isSecondInstance(const QString &name);

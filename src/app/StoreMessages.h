@@ -1,0 +1,30 @@
+#pragma once
+
+#include "datastore/StoreReporter.h"
+
+#include <QPointer>
+
+class QProgressDialog;
+class QWidget;
+
+// Shows what the data store reports: failures as message boxes, the check run
+// in a progress dialog.
+class StoreMessages : public StoreReporter
+{
+public:
+    explicit StoreMessages(QWidget *parent = nullptr) : m_parent(parent) {}
+    ~StoreMessages() override;
+
+    void warning(const QString &title, const QString &text) override;
+    void information(const QString &title, const QString &text) override;
+    void progressStart(const QString &title, const QString &label, const QString &cancelText, int maximum,
+                       int minimumDurationMs) override;
+    void progressValue(int value) override;
+    void progressEnd() override;
+
+    QProgressDialog *progressDialog() const { return m_progress; }
+
+private:
+    QWidget *m_parent;
+    QPointer<QProgressDialog> m_progress;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The parent pairs that have litters.
+struct PAARE_
+{
+    QMap<QString, QString> motherFirst; // "mother und father" -> "motherKey%fatherKey"
+    QStringList motherFirstTexts;       // the keys of motherFirst in the order found
+    QMap<QString, QString> fatherFirst; // "father und mother" -> "fatherKey%motherKey"
+    QStringList fatherFirstTexts;
+
+    bool operator==(const PAARE_ &) const = default;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+// Internal to the data store: the files, fields and tags of every table and the
+// groups in which they are opened. Never include this from a public header.
+
+#include "datastore/ObjectDataStore.h"
+#include "xbase/Types.h"
+
+#include <QList>
+#include <QString>
+
+namespace storeschema {
+
+struct TableSchema
+{
+    QString file; // lower-case file name in the data folder
+    QList<xbase::FieldSpec> fields;
+    QList<xbase::TagSpec> tags;
+};
+
+struct GroupSchema
+{
+    QList<ObjectDataStore::TableId> tables; // in opening order
+};
+
+const TableSchema &table(ObjectDataStore::TableId id);
+const GroupSchema &group(ObjectDataStore::TableGroup group);
+ObjectDataStore::TableGroup groupOf(ObjectDataStore::TableId id);
+
+// How a counter hands out keys: which table and key field receive them and
+// which tag over that field tells whether a key is taken.
+struct CounterSchema
+{
+    QString counter;
+    ObjectDataStore::TableId table;
+    QString keyField;
+    QString keyTag;
+    QString prefix;
+    bool stepsOfFive = false;
+};
+
+const CounterSchema &counter(ObjectDataStore::IdCounter counter);
+
+} // namespace storeschema
