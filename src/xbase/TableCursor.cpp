@@ -368,7 +368,7 @@ Status TableImpl::seek(const QString &key)
         return fail(QStringLiteral("Kein Index gewählt"));
     const QByteArray text = keyText(*tag, key);
     const int position = tag->lowerBound(text);
-    if (position >= tag->size() || !tag->keyStartsWith(tag->recnoAt(position), text)) {
+    if (position >= tag->size() || !tag->keyAtStartsWith(position, text)) {
         atEnd();
         return Status::NotFound;
     }
@@ -391,7 +391,7 @@ Status TableImpl::seekNext(const QString &key)
     const int position = currentPosition(*tag);
     if (position < 0)
         return seek(key);
-    if (position + 1 >= tag->size() || !tag->keyStartsWith(tag->recnoAt(position + 1), text)) {
+    if (position + 1 >= tag->size() || !tag->keyAtStartsWith(position + 1, text)) {
         atEnd();
         return Status::NotFound;
     }

@@ -51,8 +51,42 @@ int TagIndex::compare(const Entry &entry, const Probe &probe) const
 
 std::vector<TagIndex::Entry>::const_iterator TagIndex::lowerBound(const Probe &probe) const
 {
-    return std::partition_point(m_entries.begin(), m_entries.end(),
+    if (!m_fencesValid) {
+        m_fences.clear();
+        for (size_t i = 0; i < m_entries.size(); i += FenceStep)
+            m_fences.push_back(m_entries[i].prefix);
+        m_topFences.clear();
+        for (size_t i = 0; i < m_fences.size(); i += FenceStep)
+            m_topFences.push_back(m_fences[i]);
+        m_fencesValid = true;
+    }
+    // Only entries between the fences below and above the probe's prefix can
+    // be the answer; equal prefixes may span several fences. The top fences
+    // narrow the search of the fences the same way.
+    const int head = std::min(probe.length, 8);
+    const int shift = head > 0 ? 64 - 8 * head : 0;
+    auto masked = [&](quint64 prefix) { return head > 0 ? prefix >> shift : 0; };
+    const quint64 wanted = masked(probe.prefix);
+    auto isBelow = [&](quint64 f) { return masked(f) < wanted; };
+    auto notAbove = [&](quint64 f) { return masked(f) <= wanted; };
+    const auto topBelow = std::partition_point(m_topFences.begin(), m_topFences.end(), isBelow);
+    const auto topAbove = std::partition_point(topBelow, m_topFences.end(), notAbove);
+    const size_t first = topBelow == m_topFences.begin() ? 0 : size_t(topBelow - m_topFences.begin() - 1) * FenceStep;
+    const size_t last = topAbove == m_topFences.end() ? m_fences.size()
+                                                      : size_t(topAbove - m_topFences.begin()) * FenceStep;
+    const auto below = std::partition_point(m_fences.begin() + qsizetype(first), m_fences.begin() + qsizetype(last),
+                                            isBelow);
+    const auto above = std::partition_point(below, m_fences.begin() + qsizetype(last), notAbove);
+    const size_t from = below == m_fences.begin() ? 0 : size_t(below - m_fences.begin() - 1) * FenceStep;
+    const size_t to = above == m_fences.end() ? m_entries.size() : size_t(above - m_fences.begin()) * FenceStep;
+    return std::partition_point(m_entries.begin() + qsizetype(from), m_entries.begin() + qsizetype(to),
                                 [&](const Entry &e) { return compare(e, probe) < 0; });
+}
+
+void TagIndex::changed()
+{
+    m_fencesValid = false;
+    ++m_version;
 }
 
 void TagIndex::rebuild()
@@ -77,7 +111,7 @@ void TagIndex::rebuild()
         });
         m_entries.erase(last, m_entries.end());
     }
-    ++m_version;
+    changed();
 }
 
 int TagIndex::lowerBound(const QByteArray &key) const
@@ -89,6 +123,15 @@ bool TagIndex::keyStartsWith(int recno, const QByteArray &prefix) const
 {
     const int len = std::min(int(prefix.size()), keyLength());
     return m_expression.compare(m_records.record(recno), prefix.constData(), len) == 0;
+}
+
+bool TagIndex::keyAtStartsWith(int position, const QByteArray &prefix) const
+{
+    const Entry &entry = m_entries[size_t(position)];
+    const Probe p = probe(prefix, 0);
+    if (p.length > 8)
+        return keyStartsWith(int(entry.recno), prefix);
+    return p.length == 0 || (entry.prefix >> (64 - 8 * p.length)) == (p.prefix >> (64 - 8 * p.length));
 }
 
 int TagIndex::positionOf(int recno) const
@@ -106,7 +149,7 @@ int TagIndex::holderOf(const QByteArray &key, int exceptRecno) const
         return 0;
     for (int p = lowerBound(key); p < size(); ++p) {
         const int recno = recnoAt(p);
-        if (!keyStartsWith(recno, key))
+        if (!keyAtStartsWith(p, key))
             return 0;
         if (recno != exceptRecno)
             return recno;
@@ -121,7 +164,7 @@ void TagIndex::insert(int recno)
     if (it != m_entries.end() && it->recno == quint32(recno))
         return;
     m_entries.insert(it, Entry{prefixOf(key.constData(), int(key.size())), quint32(recno)});
-    ++m_version;
+    changed();
 }
 
 void TagIndex::erase(int recno)
@@ -130,7 +173,7 @@ void TagIndex::erase(int recno)
     if (position < 0)
         return;
     m_entries.erase(m_entries.begin() + position);
-    ++m_version;
+    changed();
 }
 
 } // namespace xbase

@@ -15,7 +15,10 @@ namespace xbase {
 // entry carries the first 8 key bytes, which settle most comparisons without
 // touching the records; the rest of a key is read from its record in place.
 // An entry must therefore be taken out before its record's key bytes change
-// and put back afterwards.
+// and put back afterwards. Two small arrays of sampled prefixes (every 16th
+// entry, every 256th), rebuilt after a change when next needed, narrow a search
+// down to a few cache lines first, so that large tags seek nearly as fast as
+// small ones.
 //
 // A unique tag holds each key once: built from a table, it keeps the first
 // record of each key, and the table refuses changes that would repeat one.
@@ -38,6 +41,7 @@ public:
     // First position whose key, cut to the length of key, is not below key.
     int lowerBound(const QByteArray &key) const;
     bool keyStartsWith(int recno, const QByteArray &prefix) const;
+    bool keyAtStartsWith(int position, const QByteArray &prefix) const; // reads no record for short texts
     int positionOf(int recno) const; // -1 when the record is not in the tag
     // The first record other than exceptRecno that holds exactly this key; 0 when none.
     int holderOf(const QByteArray &key, int exceptRecno = 0) const;
@@ -47,6 +51,8 @@ public:
     void erase(int recno);
 
 private:
+    static constexpr size_t FenceStep = 16;
+
     struct Entry
     {
         quint64 prefix; // first 8 key bytes, big-endian, so that integer order is byte order
@@ -70,7 +76,12 @@ private:
     KeyExpression m_expression;
     bool m_unique;
     const RecordBuffer &m_records;
+    void changed();
+
     std::vector<Entry> m_entries;
+    mutable std::vector<quint64> m_fences;    // prefix of every FenceStep-th entry
+    mutable std::vector<quint64> m_topFences; // every FenceStep-th fence
+    mutable bool m_fencesValid = false;
     quint64 m_version = 0;
 };
 

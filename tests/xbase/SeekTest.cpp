@@ -2,6 +2,8 @@
 
 #include "xbase/Table.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace xbasetest;
@@ -318,4 +320,85 @@ TEST(OpenWithTags, BuildsDeclaredTagsFromTheTable)
     table.value()->selectTag(0);
     EXPECT_EQ(walk(*table.value()), (QList<int>{2, 1}));
     EXPECT_FALSE(Table::open(path("people.dbf"), {{"X", "NOFIELD", false}}));
+}
+
+TEST(IndexFile, TagDefinitionsReadBackInCreationOrder)
+{
+    createPeople("people.dbf", peopleTags())->close();
+    auto table = Table::open(path("people.dbf"));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table.value()->tagCount(), 3);
+    const QList<std::tuple<QString, QString, bool>> expected{
+        {"NAME TAG", "NAME+VORNAME", false}, {"GEB TAG", "GEB", false}, {"VOR TAG", "VORNAME", true}};
+    for (int i = 0; i < 3; ++i) {
+        const TagSpec tag = table.value()->tag(i);
+        EXPECT_EQ(std::make_tuple(tag.name, tag.expression, tag.unique), expected[i]);
+    }
+}
+
+TEST(IndexFile, IsRewrittenOnFlushOnlyWhenAKeyChanged)
+{
+    auto table = createPeople("people.dbf", peopleTags());
+    addPerson(*table, "A", "ANNA", "", "memo");
+    ASSERT_TRUE(table->flush());
+    const QByteArray first = readFile(path("people.cdx"));
+    ASSERT_FALSE(first.isEmpty());
+    table->setMemo(3, "kurz"); // same blocks, no key over the memo
+    ASSERT_TRUE(table->flush());
+    EXPECT_EQ(readFile(path("people.cdx")), first);
+    table->assign("NAME", "B");
+    ASSERT_TRUE(table->flush());
+    EXPECT_NE(readFile(path("people.cdx")), first);
+}
+
+TEST(IndexFile, MissingOneIsWrittenWhenOpenedWithItsTags)
+{
+    createPeople("people.dbf", peopleTags())->close();
+    ASSERT_TRUE(QFile::remove(path("people.cdx")));
+    auto table = Table::open(path("people.dbf"), peopleTags());
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(QFile::exists(path("people.cdx")));
+}
+
+// Many keys share their first 8 bytes across the sampled prefixes of a large
+// tag; every seek must still land where a plain scan of the sorted keys does.
+TEST(LargeTag, SeekAgreesWithAScanAfterAppendsAndChanges)
+{
+    auto created = Table::create(path("big.dbf"), {{"NAME", FieldType::Character, 12, 0}}, {{"N", "NAME", false}});
+    ASSERT_TRUE(created);
+    Table &t = *created.value();
+    t.selectTag(0);
+    QList<QByteArray> keys; // by recno - 1
+    auto keyFor = [](int i) {
+        return (i % 3 ? QByteArray("PREFIX00") : QByteArray("PREFIX0")) + QByteArray::number(i * 7919 % 97);
+    };
+    auto expected = [&](const QByteArray &text) {
+        int best = 0;
+        for (int r = 1; r <= keys.size(); ++r) {
+            const QByteArray key = keys[r - 1].leftJustified(12, ' ');
+            if (key.startsWith(text.left(12)) && (best == 0 || key < keys[best - 1].leftJustified(12, ' ')))
+                best = r;
+        }
+        return best;
+    };
+    const QList<QByteArray> probes{"", "P", "PREFIX0", "PREFIX00", "PREFIX001", "PREFIX0042", "PREFIX09",
+                                   "PREFIX0096  ", "PREFIX00960", "Q"};
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 700; ++i) {
+            t.appendStart();
+            t.assign(0, QString::fromLatin1(keyFor(int(keys.size()))));
+            ASSERT_EQ(t.append(), Status::Ok);
+            keys.append(keyFor(int(keys.size())));
+        }
+        for (int r = 5 + round; r <= keys.size(); r += 37) { // change some keys in place
+            t.go(r);
+            keys[r - 1] = "PREFIX00" + QByteArray::number(r % 11);
+            t.assign(0, QString::fromLatin1(keys[r - 1]));
+        }
+        for (const QByteArray &probe : probes) {
+            const int want = expected(probe);
+            EXPECT_EQ(t.seek(QString::fromLatin1(probe)), want ? Status::Ok : Status::NotFound) << probe.constData();
+            EXPECT_EQ(t.recno(), want) << probe.constData() << " round " << round;
+        }
+    }
 }
