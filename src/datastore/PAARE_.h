@@ -11,6 +11,10 @@ struct PAARE_
     QStringList motherFirstTexts;       // the keys of motherFirst in the order found
     QMap<QString, QString> fatherFirst; // "father und mother" -> "fatherKey%motherKey"
     QStringList fatherFirstTexts;
+    // The key text of each entry of the text lists. Namesake pairs share a text,
+    // and the maps keep only the later of them; these keep every pair apart.
+    QStringList motherFirstKeys;
+    QStringList fatherFirstKeys;
 
     bool operator==(const PAARE_ &) const = default;
 };

@@ -1,0 +1,259 @@
+#include "datastore/ObjectDataStore.h"
+
+#include "datastore/TableRows.h"
+#include "foundation/ProgramSettings.h"
+
+using Id = ObjectDataStore::TableId;
+
+namespace {
+const QString IdTag = QStringLiteral("ID TAG");
+const QString IdField = QStringLiteral("ID");
+const QString NameTag = QStringLiteral("NAME TAG");
+const QString NameField = QStringLiteral("NAME");
+const QString DatesTag = QStringLiteral("OLDIE TAG");
+const QString DatesKey = QStringLiteral("OLDIE");
+const QString Birth = QStringLiteral("GEB");
+const QString GivenAway = QStringLiteral("AB");
+const QString Death = QStringLiteral("TOD");
+const QString Unknown = QStringLiteral("n");
+constexpr int GeneReducerKey = 150;
+
+QString orUnknown(const QString &parent)
+{
+    return parent.isNull() ? Unknown : parent;
+}
+
+QString orEmpty(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+bool isForeignKey(const QString &key)
+{
+    return key.startsWith(QLatin1Char('u'));
+}
+} // namespace
+
+QString ObjectDataStore::addFremdtier(const FREMDTIER_ &animal)
+{
+    const QString picture = datePicture();
+    const auto key = appendWithNewKey(IdCounter::Fremdtier, [&](rows::FieldWriter &w) {
+        if (!animal.name.isNull())
+            w.text(NameField, animal.name.simplified());
+        if (!animal.code.isNull())
+            w.text(QStringLiteral("CODE"), animal.code);
+        if (!animal.clan.isNull())
+            w.text(QStringLiteral("CLAN"), animal.clan);
+        if (!animal.birthText.isNull())
+            w.date(Birth, animal.birthText, picture);
+        if (!animal.sex.isNull())
+            w.text(QStringLiteral("SEX"), animal.sex);
+        w.text(QStringLiteral("MID"), orUnknown(animal.mother))
+            .text(QStringLiteral("PID"), orUnknown(animal.father))
+            .text(QStringLiteral("ART"), QStringLiteral("3"));
+        if (!animal.color.isNull())
+            w.text(QStringLiteral("COLOR"), animal.color);
+    });
+    return key ? *key : QString();
+}
+
+void ObjectDataStore::modFremdtier(const QString &key, const FREMDTIER_ &animal)
+{
+    xbase::Table *foreign = table(Id::Genealani);
+    if (!foreign || !rows::gotoKey(*foreign, IdTag, IdField, key))
+        return;
+    writeRow(Id::Genealani, [&](rows::FieldWriter &w) {
+        w.text(NameField, orEmpty(animal.name.simplified()))
+            .text(QStringLiteral("CLAN"), orEmpty(animal.clan))
+            .date(Birth, orEmpty(animal.birthText), datePicture())
+            .text(QStringLiteral("CODE"), orEmpty(animal.code))
+            .text(QStringLiteral("SEX"), orEmpty(animal.sex));
+        if (animal.art >= 0 && animal.art <= 2)
+            w.text(QStringLiteral("ART"), QString::number(animal.art));
+        if (!animal.mother.isNull())
+            w.text(QStringLiteral("MID"), animal.mother);
+        if (!animal.father.isNull())
+            w.text(QStringLiteral("PID"), animal.father);
+        if (!animal.color.isNull())
+            w.text(QStringLiteral("COLOR"), animal.color);
+    });
+}
+
+// Links that name the key in other animals' parent columns stay as they are.
+void ObjectDataStore::delFremdtier(const QString &key)
+{
+    xbase::Table *foreign = table(Id::Genealani);
+    if (!foreign || !rows::gotoKey(*foreign, IdTag, IdField, key))
+        return;
+    if (markDeleted(Id::Genealani))
+        packTable(Id::Genealani, false);
+    xbase::Table *dates = table(Id::Oldiedates);
+    if (dates && rows::gotoKey(*dates, DatesTag, DatesKey, key) && markDeleted(Id::Oldiedates))
+        packTable(Id::Oldiedates, false);
+    delFremdtierColor(key);
+}
+
+QString ObjectDataStore::getFremdtierName(const QString &key)
+{
+    xbase::Table *foreign = table(Id::Genealani);
+    if (!foreign || !rows::gotoKey(*foreign, IdTag, IdField, key))
+        return QString();
+    return rows::text(*foreign, NameField);
+}
+
+QString ObjectDataStore::getFremdtierIdByName(const QString &name)
+{
+    xbase::Table *foreign = table(Id::Genealani);
+    if (!foreign || !rows::gotoKey(*foreign, NameTag, NameField, name))
+        return QString();
+    return rows::stored(*foreign, IdField);
+}
+
+bool ObjectDataStore::isFremdtierIdUsed(const QString &key)
+{
+    const xbase::Table *foreign = table(Id::Genealani);
+    return foreign && rows::hasKey(*foreign, IdTag, IdField, key);
+}
+
+bool ObjectDataStore::hasFremdtierId(const QString &key)
+{
+    return isFremdtierIdUsed(key);
+}
+
+void ObjectDataStore::addFremdtierDaten(const FREMDTIERDATEN_ &dates)
+{
+    const QString picture = datePicture();
+    appendRow(Id::Oldiedates, [&](rows::FieldWriter &w) {
+        w.text(DatesKey, dates.id);
+        if (!dates.givenAwayText.isNull())
+            w.date(GivenAway, dates.givenAwayText, picture);
+        if (!dates.deathText.isNull())
+            w.date(Death, dates.deathText, picture);
+        if (!dates.t4.isNull())
+            w.text(QStringLiteral("T4"), dates.t4);
+        if (!dates.t3.isNull())
+            w.text(QStringLiteral("T3"), dates.t3);
+        if (!dates.file.isNull())
+            w.text(QStringLiteral("T1"), dates.file);
+    });
+}
+
+FREMDTIERDATEN_ ObjectDataStore::getFremdtierDaten(const QString &key)
+{
+    FREMDTIERDATEN_ dates;
+    xbase::Table *rowsOf = table(Id::Oldiedates);
+    if (!rowsOf || !rows::gotoKey(*rowsOf, DatesTag, DatesKey, key))
+        return dates;
+    const xbase::Table &row = *rowsOf;
+    const QString picture = datePicture();
+    dates.id = key;
+    dates.givenAwayText = rows::dateText(row, GivenAway, picture);
+    dates.givenAway = dates.givenAwayText.isEmpty() ? QDate() : rows::date(row, GivenAway);
+    dates.deathText = rows::dateText(row, Death, picture);
+    dates.death = dates.deathText.isEmpty() ? QDate() : rows::date(row, Death);
+    dates.file = rows::text(row, QStringLiteral("T1"));
+    dates.t3 = rows::text(row, QStringLiteral("T3"));
+    dates.t4 = rows::text(row, QStringLiteral("T4"));
+    return dates;
+}
+
+void ObjectDataStore::modFremdtierDaten(const QString &key, const FREMDTIERDATEN_ &dates)
+{
+    xbase::Table *rowsOf = table(Id::Oldiedates);
+    if (!rowsOf)
+        return;
+    if (!rows::gotoKey(*rowsOf, DatesTag, DatesKey, key)) {
+        if (isForeignKey(key))
+            addFremdtierDaten(dates);
+        return;
+    }
+    const QString picture = datePicture();
+    writeRow(Id::Oldiedates, [&](rows::FieldWriter &w) {
+        w.date(GivenAway, orEmpty(dates.givenAwayText), picture)
+            .date(Death, orEmpty(dates.deathText), picture)
+            .text(QStringLiteral("T3"), orEmpty(dates.t3));
+        if (!dates.t4.isNull())
+            w.text(QStringLiteral("T4"), dates.t4);
+        if (!dates.file.isNull())
+            w.text(QStringLiteral("T1"), dates.file);
+    });
+}
+
+void ObjectDataStore::addFremdtierColor(const QString &key, const COLOR_ &colour)
+{
+    appendRow(Id::Frecolbas, [&](rows::FieldWriter &w) {
+        w.text(IdField, key)
+            .text(QStringLiteral("FARBE"), colour.farbe)
+            .text(QStringLiteral("RASSE"), colour.rasse)
+            .text(QStringLiteral("FCODE"), colour.fcode)
+            .text(QStringLiteral("RCODE"), colour.rcode);
+        if (!colour.zeichnung.isEmpty())
+            w.text(QStringLiteral("ZEICHNUNG"), colour.zeichnung);
+        if (!colour.zcode.isNull())
+            w.text(QStringLiteral("ZCODE"), colour.zcode);
+    });
+}
+
+COLOR_ ObjectDataStore::getFremdtierColor(const QString &key)
+{
+    xbase::Table *colours = table(Id::Frecolbas);
+    if (!colours || !rows::gotoKey(*colours, IdTag, IdField, key))
+        return COLOR_();
+    auto column = [colours](const char *field) { return rows::text(*colours, QString::fromLatin1(field)); };
+    COLOR_ colour;
+    colour.id = column("ID");
+    colour.farbe = column("FARBE");
+    colour.rasse = column("RASSE");
+    colour.zeichnung = column("ZEICHNUNG");
+    colour.fcode = column("FCODE");
+    colour.rcode = column("RCODE");
+    colour.zcode = column("ZCODE");
+    colour.skin = getStammExtra(key).skin;
+    fillColourTexts(colour, ProgramSettings::instance().readInt(GeneReducerKey) != 0);
+    return colour;
+}
+
+// No colour row without its animal.
+void ObjectDataStore::modFremdtierColor(const QString &key, const COLOR_ &colour)
+{
+    xbase::Table *colours = table(Id::Frecolbas);
+    if (!colours)
+        return;
+    if (!rows::gotoKey(*colours, IdTag, IdField, key)) {
+        if (hasFremdtierId(key))
+            addFremdtierColor(key, colour);
+        return;
+    }
+    writeRow(Id::Frecolbas, [&](rows::FieldWriter &w) {
+        w.text(QStringLiteral("FARBE"), colour.farbe)
+            .text(QStringLiteral("RASSE"), colour.rasse)
+            .text(QStringLiteral("ZEICHNUNG"), colour.zeichnung)
+            .text(QStringLiteral("FCODE"), colour.fcode)
+            .text(QStringLiteral("RCODE"), colour.rcode)
+            .text(QStringLiteral("ZCODE"), colour.zcode);
+    });
+}
+
+bool ObjectDataStore::delFremdtierColor(const QString &key)
+{
+    xbase::Table *colours = table(Id::Frecolbas);
+    if (!colours || !rows::gotoKey(*colours, IdTag, IdField, key) || !markDeleted(Id::Frecolbas))
+        return false;
+    packTable(Id::Frecolbas, false);
+    return true;
+}
+
+bool ObjectDataStore::isTierTot(const QString &key)
+{
+    if (isForeignKey(key)) {
+        xbase::Table *dates = table(Id::Oldiedates);
+        return dates && rows::gotoKey(*dates, DatesTag, DatesKey, key) &&
+               !rows::dateText(*dates, Death, datePicture()).isEmpty();
+    }
+    bool dead = false;
+    forEachKeyRow(Id::Basis, IdTag, IdField, key, [&dead](xbase::Table &row) {
+        const unsigned long status = rows::number(rows::stored(row, QStringLiteral("STATUS")));
+        dead = dead || status == 3 || status == 4;
+    });
+    return dead;
+}

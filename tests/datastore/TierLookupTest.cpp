@@ -1,0 +1,119 @@
+#include "FremdFixture.h"
+
+#include "datastore/COLOR_.h"
+
+namespace {
+const QString Sections = QStringLiteral("\u00a7\u00a7");
+
+// Stock animals 1 (female) and 2 (male), foreign animals u1 (female, parents
+// unknown) and u2 (male, mother 1), a litter 12 of 1 and u2 with the young 12j1.
+class TierLookupTest : public FremdTest
+{
+protected:
+    void SetUp() override
+    {
+        FremdTest::SetUp();
+        addStock("1", "Mia", "w");
+        addStock("2", "Max", "m");
+        addForeign("Fremde", "w");
+        addForeign("Fremder", "m", QString(), "1");
+        addLitter("12", "1", "u2");
+        addRow(Id::Litanim, {{"WID", "12"}, {"TID", "12j1"}, {"NAME", "Krümel"}, {"SEX", "w"}});
+        addRow(Id::Notani, {{"ID", "g3"}, {"NAME", "Gast"}});
+    }
+};
+
+struct ValidCase
+{
+    const char *name;
+    const char *key;
+    bool valid;
+};
+
+class ValidKeys : public TierLookupTest, public ::testing::WithParamInterface<ValidCase>
+{
+};
+} // namespace
+
+TEST_P(ValidKeys, OnlyExistingStockAndForeignAnimalsCount)
+{
+    EXPECT_EQ(store().isValidTierId(QString::fromUtf8(GetParam().key)), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ValidKeys, ::testing::Values(
+    ValidCase{"Empty", "", false},
+    ValidCase{"Unknown", "n", false},
+    ValidCase{"Young", "12j1", false},
+    ValidCase{"Guest", "g3", false},
+    ValidCase{"Stock", "1", true},
+    ValidCase{"StockPadded", "1      ", true},
+    ValidCase{"MissingStock", "9", false},
+    ValidCase{"Foreign", "u1", true},
+    ValidCase{"MissingForeign", "u9", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TierLookupTest, NamesAndSexesOfEveryKind)
+{
+    EXPECT_EQ(store().getTierName("1"), "Mia");
+    EXPECT_EQ(store().getTierName("u2"), "Fremder");
+    EXPECT_EQ(store().getTierName("9"), "9");
+    EXPECT_TRUE(store().getTierName("u9").isNull());
+
+    EXPECT_EQ(store().getTierNameMitJung("12j1"), "Krümel");
+    EXPECT_EQ(store().getTierSex("12j1"), "w");
+    EXPECT_EQ(store().getTierSex("u2"), "m");
+    EXPECT_EQ(store().getTierSex("2"), "m");
+    EXPECT_TRUE(store().getTierSex("12j9").isNull());
+    EXPECT_TRUE(store().getTierNameMitJung("u9").isNull());
+    EXPECT_TRUE(store().getTierNameMitJung("9").isNull());
+}
+
+TEST_F(TierLookupTest, KeyOfANameOrOfAForeignListText)
+{
+    EXPECT_EQ(store().getTierIdByName("Mia"), "1      ");
+    EXPECT_EQ(store().getTierIdByName("Fremder"), "u2     ");
+    EXPECT_EQ(store().getTierIdByName("Unbekannt, *Zwinger* - u1"), "u1");
+    EXPECT_EQ(store().getTierIdByName("  Unbekannt  - u1 "), "u1"); // surplus blanks
+    EXPECT_EQ(store().getTierIdByName("Anna-Lena - u2"), "u2");
+    EXPECT_TRUE(store().getTierIdByName("Unbekannt - u9").isNull());
+    EXPECT_TRUE(store().getTierIdByName("Niemand").isNull());
+}
+
+TEST_F(TierLookupTest, ParentsTextNamesOnlyExistingParents)
+{
+    addLinks("2", "1", "u7"); // u7 exists nowhere
+    addLinks("1", "n", "n");
+    EXPECT_EQ(store().getTierElternText("u1"), Sections);
+    EXPECT_EQ(store().getTierElternText("u2"), "1" + Sections);
+    EXPECT_EQ(store().getTierElternText("2"), "1" + Sections);
+    EXPECT_EQ(store().getTierElternText("12j1"), "1" + Sections + "u2");
+    EXPECT_EQ(store().getTierElternText("9"), "");
+
+    EXPECT_TRUE(store().countTierEltern("2"));
+    EXPECT_TRUE(store().countTierEltern("u2"));
+    EXPECT_FALSE(store().countTierEltern("1"));
+    EXPECT_FALSE(store().countTierEltern("u1"));
+    EXPECT_FALSE(store().countTierEltern("12j1")); // whatever its litter says
+    EXPECT_FALSE(store().countTierEltern("9"));
+}
+
+TEST_F(TierLookupTest, InfoRecordAndColourOfEitherTable)
+{
+    addRow(Id::Colbas, {{"ID", "1"}, {"RASSE", "Rex"}, {"FARBE", "rot"}});
+    COLOR_ colour;
+    colour.farbe = "schwarz";
+    colour.rasse = "Glatthaar";
+    store().addFremdtierColor("u2", colour);
+
+    EXPECT_EQ(store().getTierInfoRecord("u2"),
+              (ABSTAMMUNG_{"u2", "Fremder", "m", {}, {}, "Glatthaar, schwarz ", {}, {}}));
+    EXPECT_EQ(store().getTierInfoRecord("1"), (ABSTAMMUNG_{"1", "Mia", "w", {}, {}, "Rex, rot ", {}, {}}));
+    const ABSTAMMUNG_ missing = store().getTierInfoRecord("u9");
+    EXPECT_EQ(missing.id, "u9");
+    EXPECT_TRUE(missing.name.isNull());
+
+    EXPECT_EQ(store().getTierColorNames("u2"), "Glatthaar, schwarz ");
+    EXPECT_EQ(store().getTierColorNames("1"), "Rex, rot ");
+    EXPECT_EQ(store().getTierColor("u2").farbe, "schwarz");
+    EXPECT_EQ(store().getTierColor("1").farbe, "rot");
+}
