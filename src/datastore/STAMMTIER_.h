@@ -20,7 +20,7 @@ struct STAMMTIER_
     QString becken;      // BECKEN, cage key
     QString zl;          // ZL
     QString wid;         // WID, the young key the animal was taken over from
-    QString spare1;      // not read or written by the data store
+    QString eyes;        // EYES, eye colour
     QString code;        // CODE, studbook number
     QString spare2;
     QString spare3;

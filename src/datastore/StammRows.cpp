@@ -1,0 +1,21 @@
+#include "datastore/StammRows.h"
+
+#include "foundation/DatePicture.h"
+
+namespace stammrows {
+
+QString shownDate(const xbase::Table &row, const QString &field, const QString &picture)
+{
+    const QByteArray stored = row.raw(row.fieldIndex(field));
+    if (stored.trimmed().isEmpty())
+        return QStringLiteral("");
+    return DatePicture::format(stored, picture).simplified();
+}
+
+QString pictureName(const QString &stored)
+{
+    const qsizetype separator = std::max(stored.lastIndexOf(QLatin1Char('/')), stored.lastIndexOf(QLatin1Char('\\')));
+    return stored.mid(separator + 1);
+}
+
+} // namespace stammrows

@@ -1,0 +1,160 @@
+#include "StammFixture.h"
+
+using Id = ObjectDataStore::TableId;
+
+namespace {
+class NameListsTest : public StammTest
+{
+protected:
+    void reload()
+    {
+        store().reloadWeibchenLists();
+        store().reloadMaennchenLists();
+    }
+    QStringList zuchtW() { return store().zuchtWeibchenList(); }
+    QStringList zuchtM() { return store().zuchtMaennchenList(); }
+    QStringList allW() { return store().weibchenList(); }
+    QStringList allM() { return store().maennchenList(); }
+};
+} // namespace
+
+TEST_F(NameListsTest, NewAnimalsGoIntoTheListsBySexStatusAndSubStatus)
+{
+    add(animal("Pensionierte", "weiblich", "0", 1));
+    add(animal("Kastrierte", "weiblich", "0", 4));
+    add(animal("Gruppe", "weiblich", "0", 3));
+    add(animal("Jungtier", "weiblich", "0", 0));
+    add(animal("Angebot", "weiblich", "5"));
+    add(animal("Zucht", "weiblich", "1", 4));
+    add(animal("Verkauft", "weiblich", "2"));
+    add(animal("Bock", "männlich", "1"));
+    add(animal("Kastrat", "Kastrat", "0", 2));
+    add(animal("Ohne", "", "0", 3));
+    add(animal("Gruppe", "männlich", "0"));
+    EXPECT_TRUE(zuchtW().isEmpty()) << "the lists follow only on request";
+    reload();
+    EXPECT_EQ(zuchtW(), (QStringList{"Gruppe", "Jungtier", "Zucht"}));
+    EXPECT_EQ(allW(), (QStringList{"Angebot", "Gruppe", "Jungtier", "Kastrierte", "Pensionierte", "Verkauft", "Zucht"}));
+    EXPECT_EQ(zuchtM(), (QStringList{"Bock", "Gruppe", "Ohne"}));
+    EXPECT_EQ(allM(), (QStringList{"Bock", "Gruppe", "Kastrat", "Ohne"}));
+}
+
+TEST_F(NameListsTest, ListsFollowChangesOfSexAndStatusAndDeletions)
+{
+    STAMMTIER_ a = animal("Flocke", "weiblich", "1");
+    a.id = add(a);
+    const QString bob = add(animal("Bob", "männlich", "1"));
+    reload();
+    ASSERT_EQ(zuchtW(), QStringList{"Flocke"});
+
+    a.sex = "männlich";
+    a.status = "1";
+    store().modStammtier(a, COLOR_());
+    reload();
+    EXPECT_TRUE(allW().isEmpty());
+    EXPECT_EQ(zuchtM(), (QStringList{"Bob", "Flocke"}));
+
+    store().setStammField(bob, "2", 9);
+    reload();
+    EXPECT_EQ(zuchtM(), QStringList{"Flocke"});
+    EXPECT_EQ(allM(), (QStringList{"Bob", "Flocke"}));
+
+    ASSERT_TRUE(store().loadCurrentStammtier(a.id));
+    store().setCurrentStammField("0", 9);
+    store().setCurrentStammField("4", 21);
+    reload();
+    EXPECT_TRUE(zuchtM().isEmpty());
+
+    ASSERT_TRUE(store().delStammtier(bob));
+    reload();
+    EXPECT_EQ(allM(), QStringList{"Flocke"});
+}
+
+TEST_F(NameListsTest, ReopeningBuildsTheSameLists)
+{
+    add(animal("Zucht", "weiblich", "1"));
+    add(animal("Alt", "weiblich", "0", 1));
+    add(animal("Bock", "männlich", "0", 3));
+    reload();
+    const QStringList lists[] = {zuchtW(), allW(), zuchtM(), allM()};
+    reopen();
+    EXPECT_EQ(zuchtW(), lists[0]);
+    EXPECT_EQ(allW(), lists[1]);
+    EXPECT_EQ(zuchtM(), lists[2]);
+    EXPECT_EQ(allM(), lists[3]);
+}
+
+TEST_F(StammTest, NamesByStatus)
+{
+    for (const auto &[name, status] : {std::pair{"S0", "0"}, std::pair{"S1", "1"}, std::pair{"S2", "2"},
+                                       std::pair{"S3", "3"}, std::pair{"S4", "4"}, std::pair{"S5", "5"},
+                                       std::pair{"Sx", "x"}})
+        add(animal(name, "weiblich", status));
+    STAMMTIER_ blank = animal("Sb", "weiblich");
+    blank.id = add(blank);
+    store().setStammField(blank.id, "", 9);
+    EXPECT_EQ(store().getStammNamesInStock(), (QStringList{"S0", "S1", "S5", "Sb", "Sx"}));
+    EXPECT_EQ(store().getStammNamesStatusBelow3(), (QStringList{"S0", "S1", "S2", "Sb", "Sx"}));
+}
+
+TEST_F(StammTest, FormerAnimalsAndBreedingFemalesBySex)
+{
+    const std::tuple<const char *, const char *, const char *> animals[] = {
+        {"Max", "männlich", "2"}, {"Bock", "männlich", "1"}, {"Kurt", "Kastrat", "5"}, {"Anton", "männlich", "4"},
+        {"Lisa", "weiblich", "3"}, {"Zora", "weiblich", "1"}, {"Anna", "weiblich", "1"}, {"Mia", "weiblich", "0"}};
+    for (const auto &[name, sex, status] : animals)
+        add(animal(name, sex, status));
+    EXPECT_EQ(store().getFormerMaennchenNames(), (QStringList{"Anton", "Kurt", "Max"}));
+    EXPECT_EQ(store().getFormerWeibchenNames(), QStringList{"Lisa"});
+    EXPECT_EQ(store().getZuchtWeibchenIds(), (QStringList{"6      ", "7      "}));
+}
+
+TEST_F(StammTest, IdsByStatusAndOrigin)
+{
+    STAMMTIER_ a = animal("A", "weiblich", "5");
+    a.herkunft = "2";
+    add(a);
+    a.status = "1";
+    add(a);
+    a.herkunft = "21";
+    a.status = "5";
+    add(a);
+    EXPECT_EQ(store().getAngebotStammIds(), (QStringList{"1      ", "3      "}));
+    EXPECT_EQ(store().getStammIdsByHerkunft("2"), (QStringList{"1      ", "2      "}));
+    EXPECT_TRUE(store().getStammIdsByHerkunft("9").isEmpty());
+}
+
+TEST_F(StammTest, AnimalsStillAwayWithABuyerAreListed)
+{
+    const QString sold = add(animal("Verkauft", "weiblich", "2"));
+    const QString died = add(animal("Dort gestorben", "weiblich", "4"));
+    const QString back = add(animal("Zurück", "weiblich", "0"));
+    const QString offered = add(animal("Wieder im Angebot", "weiblich", "5"));
+    const QString other = add(animal("Anderer Käufer", "weiblich", "2"));
+    // The hand-over table keeps the animal in its ID column.
+    auto handOver = [&](const QString &animalId, const QString &buyer) {
+        ASSERT_TRUE(ObjectDataStoreTestAccess::append(
+            Id::Staab, [&](rows::FieldWriter &w) { w.text("ID", animalId).text("IDAB", buyer); }));
+    };
+    for (const QString &id : {died, back, offered, sold})
+        handOver(id, "3");
+    handOver(other, "31");
+    EXPECT_EQ(store().getStammIdsByAbnehmer("3"), (QStringList{"2      ", "1      "}));
+    EXPECT_TRUE(store().getStammIdsByAbnehmer("4").isEmpty());
+}
+
+TEST_F(StammTest, NamesMatchExactly)
+{
+    add(animal("Flocke", "weiblich"));
+    add(animal("Flocke", "männlich"));
+    add(animal(QString(50, 'n'), "weiblich"));
+    EXPECT_EQ(store().getStammIdByName("Flocke"), "1");
+    EXPECT_TRUE(store().getStammIdByName("flocke").isNull());
+    EXPECT_TRUE(store().getStammIdByName("Flock").isNull());
+    EXPECT_TRUE(store().getStammIdByName(QString(51, 'n')).isNull());
+    EXPECT_EQ(store().getStammIdByName(QString(50, 'n')), "3");
+    EXPECT_TRUE(store().hasStammName("Flocke"));
+    EXPECT_FALSE(store().hasStammName("FLOCKE"));
+    EXPECT_FALSE(store().hasStammName(""));
+    EXPECT_EQ(store().countStammtiere(), 3);
+}
