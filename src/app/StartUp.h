@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/SupportAddress.h"
+
 #include <QString>
 
 class QApplication;
@@ -8,8 +10,7 @@ class QTranslator;
 // The program's start: from the application object to the running event loop.
 namespace StartUp {
 
-// Neutral contact named in the start-up error messages.
-inline const QString SupportAddress = QStringLiteral("support@quiekbuch.invalid");
+using ::SupportAddress;
 inline const QString TranslationFile = QStringLiteral("quiek_en.qm");
 inline const QString InstanceName = QStringLiteral("SQBKII_ID");
 
