@@ -29,6 +29,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace xbase {
 class Engine;
@@ -430,6 +431,10 @@ private:
     QStringList namesBySex(const QStringList &sexWords, const std::function<bool(int status)> &wanted, bool ids);
     QStringList idsByKey(const QString &tag, const QString &field, const QString &key);
     static void fillColourTexts(COLOR_ &colour, bool reduced);
+    // Slots 0 to 6 of the current row of a colour table.
+    static COLOR_ readColourColumns(const xbase::Table &row);
+    // FARBE, RASSE, ZEICHNUNG, FCODE, RCODE and ZCODE, in that order.
+    static void writeColourColumns(rows::FieldWriter &w, const COLOR_ &colour);
     STAMMTIER_ m_currentStamm;
     COLOR_ m_currentColor;
 
@@ -467,10 +472,30 @@ private:
     };
     SUCHTREFFER_ searchNames(const NameSearch &search, const QString &text, int sex, int criterion);
     QList<std::pair<QString, QString>> matchingColourRows(TableId id, const QString &text, int criterion);
+    // Hits among the colour rows of a table whose animal, looked up by its key
+    // for name and sex, passes the sex filter.
+    SUCHTREFFER_ colourRowHits(TableId id, const QString &pattern, int sex, int criterion,
+                               const std::function<std::pair<QString, QString>(const QString &)> &nameAndSex);
     static bool passesSexFilter(const QString &sex, int filter);
     QString fremdtierListText(const xbase::Table &row, bool withKey);
     QStringList fremdtierTexts(const QString &sexLetter);
     QStringList nottierTexts(const QString &sexLetter);
+    // Foreign-bred and guest animals share these; the tables differ, and the
+    // guest tables keep memos, which a pack compresses.
+    QString animalName(TableId id, const QString &key); // null when absent
+    bool hasAnimalKey(TableId id, const QString &key);
+    // Overwrites the key's row: head writes the leading columns, then come the
+    // breeding kind (0 to 2 only), the parents when given and the colour, as a
+    // memo or as text.
+    void modAnimalRow(TableId id, const QString &key, const FREMDTIER_ &animal, const QString &colourField,
+                      bool colourAsMemo, const std::function<void(rows::FieldWriter &)> &head);
+    // The key's animal row, then its dates and colour rows; nothing when the animal has no row.
+    void delAnimalRows(TableId animals, TableId dates, TableId colours, const QString &key, bool compressMemo);
+    // Deletes and packs the key's row; false when there is none or it stays.
+    bool dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo);
+    // The columns of a stay after its key, the plain texts in the order given.
+    static void writeStayColumns(rows::FieldWriter &w, const NOTTIERDATEN_ &stay, const QString &picture,
+                                 const std::array<std::pair<const char *, const QString *>, 4> &plain);
     QString tierColumnMitJung(const QString &key, const QString &field);
     bool knownParents(const QString &key, QString &mother, QString &father);
     void addFremdenVorfahr(const QString &parent, ParentRole role, const QString &deletedKey);

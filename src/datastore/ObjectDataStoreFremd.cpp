@@ -59,46 +59,77 @@ QString ObjectDataStore::addFremdtier(const FREMDTIER_ &animal)
 
 void ObjectDataStore::modFremdtier(const QString &key, const FREMDTIER_ &animal)
 {
-    xbase::Table *foreign = table(Id::Genealani);
-    if (!foreign || !rows::gotoKey(*foreign, IdTag, IdField, key))
-        return;
-    writeRow(Id::Genealani, [&](rows::FieldWriter &w) {
+    modAnimalRow(Id::Genealani, key, animal, QStringLiteral("COLOR"), false, [&](rows::FieldWriter &w) {
         w.text(NameField, orEmpty(animal.name.simplified()))
             .text(QStringLiteral("CLAN"), orEmpty(animal.clan))
             .date(Birth, orEmpty(animal.birthText), datePicture())
             .text(QStringLiteral("CODE"), orEmpty(animal.code))
             .text(QStringLiteral("SEX"), orEmpty(animal.sex));
+    });
+}
+
+void ObjectDataStore::modAnimalRow(TableId id, const QString &key, const FREMDTIER_ &animal, const QString &colourField,
+                                   bool colourAsMemo, const std::function<void(rows::FieldWriter &)> &head)
+{
+    xbase::Table *animals = table(id);
+    if (!animals || !rows::gotoKey(*animals, IdTag, IdField, key))
+        return;
+    writeRow(id, [&](rows::FieldWriter &w) {
+        head(w);
         if (animal.art >= 0 && animal.art <= 2)
             w.text(QStringLiteral("ART"), QString::number(animal.art));
         if (!animal.mother.isNull())
             w.text(QStringLiteral("MID"), animal.mother);
         if (!animal.father.isNull())
             w.text(QStringLiteral("PID"), animal.father);
-        if (!animal.color.isNull())
-            w.text(QStringLiteral("COLOR"), animal.color);
+        if (animal.color.isNull())
+            return;
+        if (colourAsMemo)
+            w.memo(colourField, animal.color);
+        else
+            w.text(colourField, animal.color);
     });
 }
 
 // Links that name the key in other animals' parent columns stay as they are.
 void ObjectDataStore::delFremdtier(const QString &key)
 {
-    xbase::Table *foreign = table(Id::Genealani);
-    if (!foreign || !rows::gotoKey(*foreign, IdTag, IdField, key))
+    delAnimalRows(Id::Genealani, Id::Oldiedates, Id::Frecolbas, key, false);
+}
+
+void ObjectDataStore::delAnimalRows(TableId animals, TableId dates, TableId colours, const QString &key,
+                                    bool compressMemo)
+{
+    xbase::Table *rowsOf = table(animals);
+    if (!rowsOf || !rows::gotoKey(*rowsOf, IdTag, IdField, key))
         return;
-    if (markDeleted(Id::Genealani))
-        packTable(Id::Genealani, false);
-    xbase::Table *dates = table(Id::Oldiedates);
-    if (dates && rows::gotoKey(*dates, DatesTag, DatesKey, key) && markDeleted(Id::Oldiedates))
-        packTable(Id::Oldiedates, false);
-    delFremdtierColor(key);
+    if (markDeleted(animals))
+        packTable(animals, compressMemo);
+    dropKeyRow(dates, DatesTag, DatesKey, key, compressMemo);
+    dropKeyRow(colours, IdTag, IdField, key, compressMemo);
+}
+
+bool ObjectDataStore::dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key,
+                                 bool compressMemo)
+{
+    xbase::Table *rowsOf = table(id);
+    if (!rowsOf || !rows::gotoKey(*rowsOf, tag, field, key) || !markDeleted(id))
+        return false;
+    packTable(id, compressMemo);
+    return true;
 }
 
 QString ObjectDataStore::getFremdtierName(const QString &key)
 {
-    xbase::Table *foreign = table(Id::Genealani);
-    if (!foreign || !rows::gotoKey(*foreign, IdTag, IdField, key))
+    return animalName(Id::Genealani, key);
+}
+
+QString ObjectDataStore::animalName(TableId id, const QString &key)
+{
+    xbase::Table *animals = table(id);
+    if (!animals || !rows::gotoKey(*animals, IdTag, IdField, key))
         return QString();
-    return rows::text(*foreign, NameField);
+    return rows::text(*animals, NameField);
 }
 
 QString ObjectDataStore::getFremdtierIdByName(const QString &name)
@@ -111,8 +142,13 @@ QString ObjectDataStore::getFremdtierIdByName(const QString &name)
 
 bool ObjectDataStore::isFremdtierIdUsed(const QString &key)
 {
-    const xbase::Table *foreign = table(Id::Genealani);
-    return foreign && rows::hasKey(*foreign, IdTag, IdField, key);
+    return hasAnimalKey(Id::Genealani, key);
+}
+
+bool ObjectDataStore::hasAnimalKey(TableId id, const QString &key)
+{
+    const xbase::Table *animals = table(id);
+    return animals && rows::hasKey(*animals, IdTag, IdField, key);
 }
 
 bool ObjectDataStore::hasFremdtierId(const QString &key)
@@ -199,15 +235,7 @@ COLOR_ ObjectDataStore::getFremdtierColor(const QString &key)
     xbase::Table *colours = table(Id::Frecolbas);
     if (!colours || !rows::gotoKey(*colours, IdTag, IdField, key))
         return COLOR_();
-    auto column = [colours](const char *field) { return rows::text(*colours, QString::fromLatin1(field)); };
-    COLOR_ colour;
-    colour.id = column("ID");
-    colour.farbe = column("FARBE");
-    colour.rasse = column("RASSE");
-    colour.zeichnung = column("ZEICHNUNG");
-    colour.fcode = column("FCODE");
-    colour.rcode = column("RCODE");
-    colour.zcode = column("ZCODE");
+    COLOR_ colour = readColourColumns(*colours);
     colour.skin = getStammExtra(key).skin;
     fillColourTexts(colour, ProgramSettings::instance().readInt(GeneReducerKey) != 0);
     return colour;
@@ -224,23 +252,12 @@ void ObjectDataStore::modFremdtierColor(const QString &key, const COLOR_ &colour
             addFremdtierColor(key, colour);
         return;
     }
-    writeRow(Id::Frecolbas, [&](rows::FieldWriter &w) {
-        w.text(QStringLiteral("FARBE"), colour.farbe)
-            .text(QStringLiteral("RASSE"), colour.rasse)
-            .text(QStringLiteral("ZEICHNUNG"), colour.zeichnung)
-            .text(QStringLiteral("FCODE"), colour.fcode)
-            .text(QStringLiteral("RCODE"), colour.rcode)
-            .text(QStringLiteral("ZCODE"), colour.zcode);
-    });
+    writeRow(Id::Frecolbas, [&](rows::FieldWriter &w) { writeColourColumns(w, colour); });
 }
 
 bool ObjectDataStore::delFremdtierColor(const QString &key)
 {
-    xbase::Table *colours = table(Id::Frecolbas);
-    if (!colours || !rows::gotoKey(*colours, IdTag, IdField, key) || !markDeleted(Id::Frecolbas))
-        return false;
-    packTable(Id::Frecolbas, false);
-    return true;
+    return dropKeyRow(Id::Frecolbas, IdTag, IdField, key, false);
 }
 
 bool ObjectDataStore::isTierTot(const QString &key)

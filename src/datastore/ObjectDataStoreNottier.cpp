@@ -3,7 +3,9 @@
 #include "datastore/TableRows.h"
 #include "foundation/ProgramSettings.h"
 
+#include <array>
 #include <tuple>
+#include <utility>
 
 using Id = ObjectDataStore::TableId;
 
@@ -79,51 +81,28 @@ FREMDTIER_ ObjectDataStore::getNottier(const QString &key)
 
 QString ObjectDataStore::getNottierName(const QString &key)
 {
-    xbase::Table *guests = table(Id::Notani);
-    if (!guests || !rows::gotoKey(*guests, IdTag, IdField, key))
-        return QString();
-    return rows::text(*guests, NameField);
+    return animalName(Id::Notani, key);
 }
 
 bool ObjectDataStore::hasNottierId(const QString &key)
 {
-    const xbase::Table *guests = table(Id::Notani);
-    return guests && rows::hasKey(*guests, IdTag, IdField, key);
+    return hasAnimalKey(Id::Notani, key);
 }
 
 void ObjectDataStore::modNottier(const QString &key, const FREMDTIER_ &animal)
 {
-    xbase::Table *guests = table(Id::Notani);
-    if (!guests || !rows::gotoKey(*guests, IdTag, IdField, key))
-        return;
-    writeRow(Id::Notani, [&](rows::FieldWriter &w) {
+    modAnimalRow(Id::Notani, key, animal, QStringLiteral("MED"), true, [&](rows::FieldWriter &w) {
         w.text(NameField, orEmpty(animal.name))
             .text(QStringLiteral("CLAN"), orEmpty(animal.clan))
             .text(QStringLiteral("CODE"), orEmpty(animal.code))
             .text(QStringLiteral("SEX"), orEmpty(animal.sex))
             .date(Birth, orEmpty(animal.birthText), datePicture());
-        if (animal.art >= 0 && animal.art <= 2)
-            w.text(QStringLiteral("ART"), QString::number(animal.art));
-        if (!animal.mother.isNull())
-            w.text(QStringLiteral("MID"), animal.mother);
-        if (!animal.father.isNull())
-            w.text(QStringLiteral("PID"), animal.father);
-        if (!animal.color.isNull())
-            w.memo(QStringLiteral("MED"), animal.color);
     });
 }
 
 void ObjectDataStore::delNottier(const QString &key)
 {
-    xbase::Table *guests = table(Id::Notani);
-    if (!guests || !rows::gotoKey(*guests, IdTag, IdField, key))
-        return;
-    if (markDeleted(Id::Notani))
-        packTable(Id::Notani, true);
-    xbase::Table *stays = table(Id::Notdates);
-    if (stays && rows::gotoKey(*stays, StayTag, StayKey, key) && markDeleted(Id::Notdates))
-        packTable(Id::Notdates, true);
-    delNottierColor(key);
+    delAnimalRows(Id::Notani, Id::Notdates, Id::Notcolbas, key, true);
 }
 
 QStringList ObjectDataStore::nottierTexts(const QString &sexLetter)
@@ -158,23 +137,11 @@ void ObjectDataStore::addNottierDaten(const NOTTIERDATEN_ &stay)
     const QString picture = datePicture();
     appendRow(Id::Notdates, [&](rows::FieldWriter &w) {
         w.text(StayKey, stay.id);
-        const std::pair<const char *, const QString *> plain[] = {{"ABNEHMER", &stay.abnehmer},
-                                                                  {"KOHLE", &stay.pricePerDay},
-                                                                  {"PFAD", &stay.picture},
-                                                                  {"NOTRUF", &stay.emergencyPhone}};
-        for (const auto &[field, value] : plain) {
-            if (!value->isNull())
-                w.text(QString::fromLatin1(field), *value);
-        }
-        if (!stay.remark.isNull())
-            w.memo(QStringLiteral("BEM"), stay.remark);
-        const std::pair<const char *, const QString *> days[] = {
-            {"TOD", &stay.deathText}, {"VON", &stay.fromText}, {"BIS", &stay.untilText}};
-        for (const auto &[field, value] : days) {
-            if (!value->isNull())
-                w.date(QString::fromLatin1(field), *value, picture);
-        }
-        w.text(QStringLiteral("VERTRAG"), QString::number(stay.vertrag));
+        writeStayColumns(w, stay, picture,
+                         {{{"ABNEHMER", &stay.abnehmer},
+                           {"KOHLE", &stay.pricePerDay},
+                           {"PFAD", &stay.picture},
+                           {"NOTRUF", &stay.emergencyPhone}}});
     });
 }
 
@@ -211,24 +178,30 @@ void ObjectDataStore::modNottierDaten(const QString &key, const NOTTIERDATEN_ &s
     }
     const QString picture = datePicture();
     writeRow(Id::Notdates, [&](rows::FieldWriter &w) {
-        const std::pair<const char *, const QString *> plain[] = {{"ABNEHMER", &stay.abnehmer},
-                                                                  {"NOTRUF", &stay.emergencyPhone},
-                                                                  {"PFAD", &stay.picture},
-                                                                  {"KOHLE", &stay.pricePerDay}};
-        for (const auto &[field, value] : plain) {
-            if (!value->isNull())
-                w.text(QString::fromLatin1(field), *value);
-        }
-        if (!stay.remark.isNull())
-            w.memo(QStringLiteral("BEM"), stay.remark);
-        const std::pair<const char *, const QString *> days[] = {
-            {"TOD", &stay.deathText}, {"VON", &stay.fromText}, {"BIS", &stay.untilText}};
-        for (const auto &[field, value] : days) {
-            if (!value->isNull())
-                w.date(QString::fromLatin1(field), *value, picture);
-        }
-        w.text(QStringLiteral("VERTRAG"), QString::number(stay.vertrag));
+        writeStayColumns(w, stay, picture,
+                         {{{"ABNEHMER", &stay.abnehmer},
+                           {"NOTRUF", &stay.emergencyPhone},
+                           {"PFAD", &stay.picture},
+                           {"KOHLE", &stay.pricePerDay}}});
     });
+}
+
+void ObjectDataStore::writeStayColumns(rows::FieldWriter &w, const NOTTIERDATEN_ &stay, const QString &picture,
+                                       const std::array<std::pair<const char *, const QString *>, 4> &plain)
+{
+    for (const auto &[field, value] : plain) {
+        if (!value->isNull())
+            w.text(QString::fromLatin1(field), *value);
+    }
+    if (!stay.remark.isNull())
+        w.memo(QStringLiteral("BEM"), stay.remark);
+    const std::pair<const char *, const QString *> days[] = {
+        {"TOD", &stay.deathText}, {"VON", &stay.fromText}, {"BIS", &stay.untilText}};
+    for (const auto &[field, value] : days) {
+        if (!value->isNull())
+            w.date(QString::fromLatin1(field), *value, picture);
+    }
+    w.text(QStringLiteral("VERTRAG"), QString::number(stay.vertrag));
 }
 
 void ObjectDataStore::addNottierColor(const QString &key, const COLORDATA_ &colour)
@@ -255,14 +228,7 @@ COLORDATA_ ObjectDataStore::getNottierColor(const QString &key)
     xbase::Table *colours = table(Id::Notcolbas);
     if (!colours || !rows::gotoKey(*colours, IdTag, IdField, key))
         return colour;
-    auto column = [colours](const char *field) { return rows::text(*colours, QString::fromLatin1(field)); };
-    colour.id = column("ID");
-    colour.farbe = column("FARBE");
-    colour.rasse = column("RASSE");
-    colour.zeichnung = column("ZEICHNUNG");
-    colour.fcode = column("FCODE");
-    colour.rcode = column("RCODE");
-    colour.zcode = column("ZCODE");
+    colour = readColourColumns(*colours).toColorData();
     colour.zub = orEmpty(rows::memo(*colours, QStringLiteral("ZUB")).simplified());
     colour.skin = getStammExtra(key).skin;
     colour.namesText = getColorNamesText(colour.rasse, colour.farbe, colour.zeichnung);
@@ -283,12 +249,7 @@ void ObjectDataStore::modNottierColor(const QString &key, const COLORDATA_ &colo
         return;
     }
     writeRow(Id::Notcolbas, [&](rows::FieldWriter &w) {
-        w.text(QStringLiteral("FARBE"), colour.farbe)
-            .text(QStringLiteral("RASSE"), colour.rasse)
-            .text(QStringLiteral("ZEICHNUNG"), colour.zeichnung)
-            .text(QStringLiteral("FCODE"), colour.fcode)
-            .text(QStringLiteral("RCODE"), colour.rcode)
-            .text(QStringLiteral("ZCODE"), colour.zcode);
+        writeColourColumns(w, colour.toColor());
         if (!colour.zub.isEmpty())
             w.memo(QStringLiteral("ZUB"), colour.zub);
     });
@@ -296,7 +257,5 @@ void ObjectDataStore::modNottierColor(const QString &key, const COLORDATA_ &colo
 
 void ObjectDataStore::delNottierColor(const QString &key)
 {
-    xbase::Table *colours = table(Id::Notcolbas);
-    if (colours && rows::gotoKey(*colours, IdTag, IdField, key) && markDeleted(Id::Notcolbas))
-        packTable(Id::Notcolbas, true);
+    dropKeyRow(Id::Notcolbas, IdTag, IdField, key, true);
 }

@@ -166,27 +166,30 @@ SUCHTREFFER_ ObjectDataStore::searchStammColors(const QString &pattern, int sex,
 
 SUCHTREFFER_ ObjectDataStore::searchFremdtierColors(const QString &pattern, int sex, int criterion)
 {
-    SUCHTREFFER_ hits;
-    for (const auto &[id, detail] : matchingColourRows(Id::Frecolbas, pattern, criterion)) {
+    return colourRowHits(Id::Frecolbas, pattern, sex, criterion, [this](const QString &id) {
         const FREMDTIER_ animal = getFremdtier(id);
-        if (!passesSexFilter(animal.sex, sex))
-            continue;
-        hits.addName(animal.name);
-        hits.addId(id);
-        hits.addCode(detail);
-    }
-    return hits;
+        return std::pair{animal.name, animal.sex};
+    });
 }
 
 SUCHTREFFER_ ObjectDataStore::searchJungtierColors(const QString &pattern, int sex, int criterion)
 {
-    SUCHTREFFER_ hits;
-    for (const auto &[id, detail] : matchingColourRows(Id::Litcolbas, pattern, criterion)) {
+    return colourRowHits(Id::Litcolbas, pattern, sex, criterion, [this](const QString &id) {
         const JUNGTIER_ young = getJungtier(id);
-        if (!passesSexFilter(young.sex, sex))
+        return std::pair{young.name, young.sex};
+    });
+}
+
+SUCHTREFFER_ ObjectDataStore::colourRowHits(TableId id, const QString &pattern, int sex, int criterion,
+                                            const std::function<std::pair<QString, QString>(const QString &)> &nameAndSex)
+{
+    SUCHTREFFER_ hits;
+    for (const auto &[key, detail] : matchingColourRows(id, pattern, criterion)) {
+        const auto [name, animalSex] = nameAndSex(key);
+        if (!passesSexFilter(animalSex, sex))
             continue;
-        hits.addName(young.name);
-        hits.addId(id);
+        hits.addName(name);
+        hits.addId(key);
         hits.addCode(detail);
     }
     return hits;

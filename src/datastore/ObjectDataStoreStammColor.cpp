@@ -23,9 +23,9 @@ QString displayText(const COLOR_ &colour)
         return colour.farbe;
     return colour.farbe + QLatin1Char(' ') + colour.zcode;
 }
+} // namespace
 
-// Slots 0 to 6 of a colour row.
-COLOR_ colourColumns(const xbase::Table &row)
+COLOR_ ObjectDataStore::readColourColumns(const xbase::Table &row)
 {
     auto column = [&row](const char *field) { return rows::text(row, QString::fromLatin1(field)); };
     COLOR_ colour;
@@ -38,7 +38,16 @@ COLOR_ colourColumns(const xbase::Table &row)
     colour.zcode = column("ZCODE");
     return colour;
 }
-} // namespace
+
+void ObjectDataStore::writeColourColumns(rows::FieldWriter &w, const COLOR_ &colour)
+{
+    w.text(QStringLiteral("FARBE"), colour.farbe)
+        .text(QStringLiteral("RASSE"), colour.rasse)
+        .text(QStringLiteral("ZEICHNUNG"), colour.zeichnung)
+        .text(QStringLiteral("FCODE"), colour.fcode)
+        .text(QStringLiteral("RCODE"), colour.rcode)
+        .text(QStringLiteral("ZCODE"), colour.zcode);
+}
 
 void ObjectDataStore::fillColourTexts(COLOR_ &colour, bool reduced)
 {
@@ -67,7 +76,7 @@ COLOR_ ObjectDataStore::getStammColor(const QString &id, bool reduced)
     const xbase::Table *row = selectAndFind(Id::Colbas, IdTag, IdField, id);
     if (!row)
         return COLOR_();
-    COLOR_ colour = colourColumns(*row);
+    COLOR_ colour = readColourColumns(*row);
     colour.skin = getStammExtra(rows::fitKey(id, IdWidth)).skin;
     fillColourTexts(colour, reduced || ProgramSettings::instance().readInt(GeneReducerKey) != 0);
     return colour;
@@ -78,7 +87,7 @@ COLOR_ ObjectDataStore::getStammColorPlain(const QString &id)
     const xbase::Table *row = selectAndFind(Id::Colbas, IdTag, IdField, id);
     if (!row)
         return COLOR_();
-    COLOR_ colour = colourColumns(*row);
+    COLOR_ colour = readColourColumns(*row);
     colour.skin = getStammExtra(rows::fitKey(id, IdWidth)).skin;
     fillColourTexts(colour, false);
     colour.display = QString();
@@ -90,7 +99,7 @@ QString ObjectDataStore::getStammColorNames(const QString &id)
     const xbase::Table *row = selectAndFind(Id::Colbas, IdTag, IdField, id);
     if (!row)
         return QStringLiteral("");
-    const COLOR_ colour = colourColumns(*row);
+    const COLOR_ colour = readColourColumns(*row);
     return getColorNamesText(colour.rasse, colour.farbe, colour.zeichnung);
 }
 
@@ -99,14 +108,7 @@ bool ObjectDataStore::writeStammColor(const QString &id, const COLOR_ &colour)
 {
     if (!selectAndFind(Id::Colbas, IdTag, IdField, id))
         return false;
-    return writeRow(Id::Colbas, [&](rows::FieldWriter &w) {
-        w.text(QStringLiteral("FARBE"), colour.farbe)
-            .text(QStringLiteral("RASSE"), colour.rasse)
-            .text(QStringLiteral("ZEICHNUNG"), colour.zeichnung)
-            .text(QStringLiteral("FCODE"), colour.fcode)
-            .text(QStringLiteral("RCODE"), colour.rcode)
-            .text(QStringLiteral("ZCODE"), colour.zcode);
-    });
+    return writeRow(Id::Colbas, [&](rows::FieldWriter &w) { writeColourColumns(w, colour); });
 }
 
 void ObjectDataStore::modStammColor(const QString &id, const COLOR_ &colour)

@@ -64,15 +64,8 @@ void ObjectDataStore::loadCurrentStammColor(const QString &id)
         m_currentColor = COLOR_{key, empty, empty, empty, empty, empty, empty, empty, empty, empty, empty};
         return;
     }
-    auto column = [colours](const char *field) { return rows::text(*colours, QString::fromLatin1(field)); };
-    COLOR_ colour;
-    colour.farbe = column("FARBE");
-    colour.rasse = column("RASSE");
-    colour.zeichnung = column("ZEICHNUNG");
-    colour.fcode = column("FCODE");
-    colour.rcode = column("RCODE");
-    colour.zcode = column("ZCODE");
-    setCurrentColour(key, colour, getStammExtra(key).skin);
+    // The row's own ID gives way to the key.
+    setCurrentColour(key, readColourColumns(*colours), getStammExtra(key).skin);
 }
 
 // Slots 1 to 6 from the record, the hairless loci as given, the texts built anew.

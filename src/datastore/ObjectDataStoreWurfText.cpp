@@ -127,14 +127,7 @@ void ObjectDataStore::modJungtierColor(const QString &id, const COLOR_ &colour)
         return;
     if (!rows::gotoKey(*colours, IdTag, IdField, id))
         return addJungtierColor(id, colour);
-    writeRow(Id::Litcolbas, [&](rows::FieldWriter &w) {
-        w.text(QStringLiteral("FARBE"), colour.farbe)
-            .text(QStringLiteral("RASSE"), colour.rasse)
-            .text(QStringLiteral("ZEICHNUNG"), colour.zeichnung)
-            .text(QStringLiteral("FCODE"), colour.fcode)
-            .text(QStringLiteral("RCODE"), colour.rcode)
-            .text(QStringLiteral("ZCODE"), colour.zcode);
-    });
+    writeRow(Id::Litcolbas, [&](rows::FieldWriter &w) { writeColourColumns(w, colour); });
 }
 
 COLORDATA_ ObjectDataStore::getJungtierColor(const QString &id)
@@ -153,13 +146,7 @@ COLORDATA_ ObjectDataStore::readJungtierColor(const QString &id, bool reduced)
     xbase::Table *colours = table(Id::Litcolbas);
     if (!colours || !rows::gotoKey(*colours, IdTag, IdField, id))
         return colour;
-    colour.farbe = rows::text(*colours, QStringLiteral("FARBE"));
-    colour.rasse = rows::text(*colours, QStringLiteral("RASSE"));
-    colour.zeichnung = rows::text(*colours, QStringLiteral("ZEICHNUNG"));
-    colour.id = rows::text(*colours, IdField);
-    colour.fcode = rows::text(*colours, QStringLiteral("FCODE"));
-    colour.rcode = rows::text(*colours, QStringLiteral("RCODE"));
-    colour.zcode = rows::text(*colours, QStringLiteral("ZCODE"));
+    colour = readColourColumns(*colours).toColorData();
     colour.namesText = getColorNamesText(colour.rasse, colour.farbe, colour.zeichnung);
     colour.skin = getStammExtra(id).skin;
     colour.codesText = reduced ? getColorCodesTextAlt(colour.rcode, colour.fcode, colour.skin)
