@@ -35,12 +35,12 @@ Error damaged(const QString &path, int offset, const char *what)
                           QStringLiteral("%1, Byte %2: %3").arg(path).arg(offset).arg(QString::fromLatin1(what)));
 }
 
-int storedWidth(const FieldSpec &spec)
+int storedWidth(const FieldSpec &declared)
 {
-    switch (spec.type) {
+    switch (declared.type) {
     case FieldType::Date: return 8;
     case FieldType::Memo: return 10;
-    default: return spec.width;
+    default: return declared.width;
     }
 }
 
@@ -102,16 +102,16 @@ Result<DbfHeader> DbfHeader::forNewTable(const QList<FieldSpec> &fields, const Q
     h.m_raw[29] = '\x03'; // code page mark: Windows ANSI, the nearest mark to Latin-1
     int offset = 1;
     for (int i = 0; i < fields.size(); ++i) {
-        const FieldSpec &spec = fields[i];
+        const FieldSpec &declared = fields[i];
         DbfField f;
-        f.name = spec.name.trimmed().toUpper();
-        f.type = char(spec.type);
-        f.width = storedWidth(spec);
+        f.name = declared.name.trimmed().toUpper();
+        f.type = char(declared.type);
+        f.width = storedWidth(declared);
         f.offset = offset;
-        const bool knownType = spec.type == FieldType::Character || spec.type == FieldType::Date
-            || spec.type == FieldType::Memo;
+        const bool knownType = declared.type == FieldType::Character || declared.type == FieldType::Date
+            || declared.type == FieldType::Memo;
         if (!knownType || !validName.match(f.name).hasMatch() || f.width < 1 || f.width > 254)
-            return Error::user(QStringLiteral("Ungültige Feldbeschreibung: %1 in %2").arg(spec.name, path));
+            return Error::user(QStringLiteral("Ungültige Feldbeschreibung: %1 in %2").arg(declared.name, path));
         for (const DbfField &earlier : std::as_const(h.m_fields)) {
             if (earlier.name == f.name)
                 return Error::user(QStringLiteral("Feldname doppelt: %1 in %2").arg(f.name, path));

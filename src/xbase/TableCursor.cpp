@@ -309,18 +309,19 @@ Status TableImpl::append()
 
 Status TableImpl::deleteRecord()
 {
-    if (m_appending || !current())
-        return fail(QStringLiteral("Kein aktueller Satz"));
-    m_records.record(m_recno)[0] = '*';
-    m_dirty = true;
-    return Status::Ok;
+    return setDeletionMark('*');
 }
 
 Status TableImpl::recall()
 {
+    return setDeletionMark(' ');
+}
+
+Status TableImpl::setDeletionMark(char mark)
+{
     if (m_appending || !current())
         return fail(QStringLiteral("Kein aktueller Satz"));
-    m_records.record(m_recno)[0] = ' ';
+    m_records.record(m_recno)[0] = mark;
     m_dirty = true;
     return Status::Ok;
 }

@@ -73,6 +73,7 @@ public:
 
     Status deleteRecord();
     Status recall();
+    Status setDeletionMark(char mark);
     bool isDeleted() const;
     Status pack();
     Status memoCompress();
