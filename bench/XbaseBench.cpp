@@ -1,7 +1,7 @@
 // Engine benchmarks: a complete walk of a basis.dbf-shaped table (compared with
 // python3-dbfread), random exact seeks on small and large tables, and opening a
 // table with its seven tags against a plain read.
-#include "xbase/Table.h"
+#include "Table.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

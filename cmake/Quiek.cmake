@@ -1,25 +1,55 @@
 include(GoogleTest)
 
-# One static library per source folder; sources are picked up by glob so that
-# adding a file needs no edit here.
+# The two shared precompiled headers: one for the libraries, one for the tests.
+# Every library and test program reuses them, so each is compiled once.
+add_library(quiek_pch_library STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
+target_link_libraries(quiek_pch_library PRIVATE Qt6::Core Qt6::Gui)
+target_precompile_headers(quiek_pch_library PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_library.h)
+
+add_library(quiek_pch_tests STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
+target_include_directories(quiek_pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+# Qt Test's include folder without its target: the target defines the test's own
+# folders, which differ per program and would make the shared header unusable.
+target_link_libraries(quiek_pch_tests PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest GTest::gmock)
+target_include_directories(quiek_pch_tests PRIVATE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_options(quiek_pch_tests PRIVATE -O1)
+target_precompile_headers(quiek_pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_tests.h)
+
+# Runs moc only where a header or source declares a Qt meta-object.
+function(quiek_automoc target sources)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(hits)
+      set_target_properties(${target} PROPERTIES AUTOMOC ON)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# One static library per source folder, exporting only its own folder: a library
+# reaches another's headers only by linking it. Sources are picked up by glob so
+# that adding a file needs no edit here.
 function(quiek_library name)
   cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qt_pch.h)
+  target_precompile_headers(${name} REUSE_FROM quiek_pch_library)
+  quiek_automoc(${name} "${sources}")
 endfunction()
 
-# One test executable per library, with the shared test main; each test runs in
-# a process of its own.
+# One test program per library, with the shared test main, compiled at -O1
+# (test code gains nothing from more); each test runs in a process of its own.
 function(quiek_test name)
   cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE testsupport ${ARG_LIBS})
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qt_pch.h <gtest/gtest.h>)
+  target_compile_options(${name} PRIVATE -O1)
+  target_precompile_headers(${name} REUSE_FROM quiek_pch_tests)
+  quiek_automoc(${name} "${sources}")
   set(labels ${ARG_LABELS})
   if(NOT labels)
     set(labels ${name})

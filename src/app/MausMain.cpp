@@ -1,7 +1,7 @@
-#include "app/MausMain.h"
+#include "MausMain.h"
 
-#include "datastore/ObjectDataStore.h"
-#include "foundation/MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "MessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

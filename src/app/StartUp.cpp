@@ -1,11 +1,11 @@
-#include "app/StartUp.h"
+#include "StartUp.h"
 
-#include "app/MausMain.h"
-#include "app/StoreMessages.h"
-#include "datastore/ObjectDataStore.h"
-#include "foundation/AppPaths.h"
-#include "foundation/MessageBoxes.h"
-#include "foundation/ProgramSettings.h"
+#include "MausMain.h"
+#include "StoreMessages.h"
+#include "ObjectDataStore.h"
+#include "AppPaths.h"
+#include "MessageBoxes.h"
+#include "ProgramSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,7 +87,7 @@ int run(QApplication &app)
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     MausMain window(desktop.width(), desktop.height());
     const ProgramSettings &settings = ProgramSettings::instance();
-    window.placeOnScreen(QSize(settings.readInt(0), settings.readInt(1)));
+    window.placeOnScreen(QSize(settings.readInt(SettingId::Width), settings.readInt(SettingId::Height)));
     QApplication::restoreOverrideCursor();
     const int result = app.exec();
     ObjectDataStore::instance().setReporter(nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/SupportAddress.h"
+#include "SupportAddress.h"
 
 #include <QString>
 

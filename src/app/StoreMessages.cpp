@@ -1,6 +1,6 @@
-#include "app/StoreMessages.h"
+#include "StoreMessages.h"
 
-#include "foundation/MessageBoxes.h"
+#include "MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "datastore/StoreReporter.h"
+#include "StoreReporter.h"
 
 #include <QPointer>
+#include <QProgressDialog>
 
-class QProgressDialog;
 class QWidget;
 
 // Shows what the data store reports: failures as message boxes, the check run

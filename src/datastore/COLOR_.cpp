@@ -1,6 +1,6 @@
-#include "datastore/COLOR_.h"
+#include "COLOR_.h"
 
-#include "datastore/COLORDATA_.h"
+#include "COLORDATA_.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "datastore/JUNGTIER_.h"
+#include "JUNGTIER_.h"
 
 void JUNGTIER_::clear()
 {

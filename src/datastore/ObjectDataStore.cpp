@@ -1,12 +1,12 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/StoreReporter.h"
-#include "datastore/StoreSchema.h"
-#include "datastore/TableRows.h"
-#include "foundation/AppPaths.h"
-#include "foundation/ProgramSettings.h"
-#include "foundation/SingletonRegistry.h"
-#include "xbase/Engine.h"
+#include "StoreReporter.h"
+#include "StoreSchema.h"
+#include "TableRows.h"
+#include "AppPaths.h"
+#include "ProgramSettings.h"
+#include "SingletonRegistry.h"
+#include "Engine.h"
 
 #include <QDir>
 #include <QtDebug>
@@ -210,5 +210,5 @@ void ObjectDataStore::inform(const QString &title, const QString &text)
 
 QString ObjectDataStore::datePicture()
 {
-    return ProgramSettings::instance().readString(91);
+    return ProgramSettings::instance().readString(SettingId::Ddmmccyy);
 }

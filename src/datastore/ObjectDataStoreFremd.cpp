@@ -1,7 +1,7 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/TableRows.h"
-#include "foundation/ProgramSettings.h"
+#include "TableRows.h"
+#include "ProgramSettings.h"
 
 using Id = ObjectDataStore::TableId;
 
@@ -16,7 +16,6 @@ const QString Birth = QStringLiteral("GEB");
 const QString GivenAway = QStringLiteral("AB");
 const QString Death = QStringLiteral("TOD");
 const QString Unknown = QStringLiteral("n");
-constexpr int GeneReducerKey = 150;
 
 QString orUnknown(const QString &parent)
 {
@@ -237,7 +236,7 @@ COLOR_ ObjectDataStore::getFremdtierColor(const QString &key)
         return COLOR_();
     COLOR_ colour = readColourColumns(*colours);
     colour.skin = getStammExtra(key).skin;
-    fillColourTexts(colour, ProgramSettings::instance().readInt(GeneReducerKey) != 0);
+    fillColourTexts(colour, ProgramSettings::instance().readInt(SettingId::Genreducer) != 0);
     return colour;
 }
 

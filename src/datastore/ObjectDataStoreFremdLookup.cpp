@@ -1,7 +1,7 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/TableRows.h"
-#include "foundation/DatePicture.h"
+#include "TableRows.h"
+#include "DatePicture.h"
 
 using Id = ObjectDataStore::TableId;
 

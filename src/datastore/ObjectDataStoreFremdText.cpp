@@ -1,9 +1,9 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/StammRows.h"
-#include "datastore/TableRows.h"
-#include "foundation/AppPaths.h"
-#include "foundation/GenCodeNotation.h"
+#include "StammRows.h"
+#include "TableRows.h"
+#include "AppPaths.h"
+#include "GenCodeNotation.h"
 
 using Id = ObjectDataStore::TableId;
 

@@ -1,14 +1,12 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "foundation/ProgramSettings.h"
+#include "ProgramSettings.h"
 
 #include <QMap>
 
 #include <vector>
 
 namespace {
-constexpr int BlockKey = 148;  // breed and hairless loci before " -/- ", colour loci after
-constexpr int StrictKey = 149; // the reduction also drops the open forms
 
 struct Locus
 {
@@ -30,7 +28,7 @@ const std::vector<Locus> &loci(int kind)
 
 bool blocks()
 {
-    return ProgramSettings::instance().readInt(BlockKey) != 0;
+    return ProgramSettings::instance().readInt(SettingId::Genblock) != 0;
 }
 
 QString blockText(const QString &rcode, const QString &fcode, const QString &skin)
@@ -80,7 +78,7 @@ QString ObjectDataStore::splitColorCode(const QString &code, int kind)
     if (kind < 0 || kind > 2)
         return QStringLiteral("");
     const std::vector<Locus> &table = loci(kind);
-    const bool strict = ProgramSettings::instance().readInt(StrictKey) != 0;
+    const bool strict = ProgramSettings::instance().readInt(SettingId::Krass) != 0;
     const QStringList tokens = code.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QString reduced;
     for (qsizetype i = 0; i < tokens.size(); ++i) {

@@ -1,7 +1,7 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/TableRows.h"
-#include "foundation/ProgramSettings.h"
+#include "TableRows.h"
+#include "ProgramSettings.h"
 
 using Id = ObjectDataStore::TableId;
 
@@ -98,10 +98,10 @@ HERKUNFT_ ObjectDataStore::getHerkunft(const QString &key)
         const ProgramSettings &settings = ProgramSettings::instance();
         origin.id = column("ID");
         origin.vorname = empty;
-        origin.nachname = settings.readOwnerString(60);
-        origin.strasse = settings.readOwnerString(61);
-        origin.plz = settings.readOwnerString(62);
-        origin.ort = settings.readOwnerString(63);
+        origin.nachname = settings.readOwnerString(SettingId::OwnerName);
+        origin.strasse = settings.readOwnerString(SettingId::OwnerStreet);
+        origin.plz = settings.readOwnerString(SettingId::OwnerPostcode);
+        origin.ort = settings.readOwnerString(SettingId::OwnerTown);
         origin.clan = getInfo(QStringLiteral("CLAN_MAN"));
     } else {
         origin.vorname = column("VORNAME");

@@ -1,7 +1,7 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/StoreSchema.h"
-#include "datastore/TableRows.h"
+#include "StoreSchema.h"
+#include "TableRows.h"
 
 using Id = ObjectDataStore::TableId;
 

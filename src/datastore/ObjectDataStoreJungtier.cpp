@@ -1,11 +1,11 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/ABGABE_.h"
-#include "datastore/COLORDATA_.h"
-#include "datastore/JUNGTIER_.h"
-#include "datastore/TOD_.h"
-#include "datastore/TableRows.h"
-#include "foundation/DatePicture.h"
+#include "ABGABE_.h"
+#include "COLORDATA_.h"
+#include "JUNGTIER_.h"
+#include "TOD_.h"
+#include "TableRows.h"
+#include "DatePicture.h"
 
 using Id = ObjectDataStore::TableId;
 

@@ -1,7 +1,7 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/TableRows.h"
-#include "foundation/LitterSizeText.h"
+#include "TableRows.h"
+#include "LitterSizeText.h"
 
 #include <algorithm>
 

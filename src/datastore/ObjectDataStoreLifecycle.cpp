@@ -1,9 +1,9 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/StoreReporter.h"
-#include "datastore/StoreSchema.h"
-#include "datastore/TableRows.h"
-#include "xbase/Engine.h"
+#include "StoreReporter.h"
+#include "StoreSchema.h"
+#include "TableRows.h"
+#include "Engine.h"
 
 #include <QtDebug>
 

@@ -1,7 +1,7 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/TableRows.h"
-#include "foundation/ProgramSettings.h"
+#include "TableRows.h"
+#include "ProgramSettings.h"
 
 #include <array>
 #include <tuple>
@@ -17,7 +17,6 @@ const QString StayTag = QStringLiteral("OLDIE TAG");
 const QString StayKey = QStringLiteral("OLDIE");
 const QString Birth = QStringLiteral("GEB");
 const QString Unknown = QStringLiteral("n");
-constexpr int GeneReducerKey = 150;
 
 QString orEmpty(const QString &text)
 {
@@ -232,7 +231,7 @@ COLORDATA_ ObjectDataStore::getNottierColor(const QString &key)
     colour.zub = orEmpty(rows::memo(*colours, QStringLiteral("ZUB")).simplified());
     colour.skin = getStammExtra(key).skin;
     colour.namesText = getColorNamesText(colour.rasse, colour.farbe, colour.zeichnung);
-    colour.codesText = ProgramSettings::instance().readInt(GeneReducerKey) == 0
+    colour.codesText = ProgramSettings::instance().readInt(SettingId::Genreducer) == 0
                            ? getColorCodesText(colour.rcode, colour.fcode, colour.skin)
                            : getColorCodesTextAlt(colour.rcode, colour.fcode, colour.skin);
     return colour;

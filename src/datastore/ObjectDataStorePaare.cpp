@@ -1,6 +1,6 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/TableRows.h"
+#include "TableRows.h"
 
 #include <QSet>
 

@@ -3,7 +3,7 @@
 // tables were first created with dates 10 or 50 wide and a memo 40 wide; those
 // widths are kept here as declared, the engine stores dates 8 and memos 10 wide.
 
-#include "datastore/StoreSchema.h"
+#include "StoreSchema.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/StammRows.h"
-#include "datastore/TableRows.h"
-#include "foundation/AppPaths.h"
-#include "foundation/DatePicture.h"
-#include "foundation/ProgramSettings.h"
-#include "foundation/StudbookRule.h"
+#include "StammRows.h"
+#include "TableRows.h"
+#include "AppPaths.h"
+#include "DatePicture.h"
+#include "ProgramSettings.h"
+#include "StudbookRule.h"
 
 #include <utility>
 
@@ -17,8 +17,6 @@ namespace {
 const QString IdTag = QStringLiteral("ID TAG");
 const QString IdField = QStringLiteral("ID");
 constexpr int IdWidth = 7;
-constexpr int StudbookRuleKey = 78;
-constexpr int GeneReducerKey = 150;
 const QString Birth = QStringLiteral("BIRTH");
 
 // STATUS and COLOR (the sub-status) of a new animal: a kept animal without a
@@ -89,9 +87,9 @@ void ObjectDataStore::advanceStudbookRule(const QString &code, const QDate &birt
     if (code.isEmpty())
         return;
     ProgramSettings &settings = ProgramSettings::instance();
-    const QString rule = settings.readString(StudbookRuleKey);
+    const QString rule = settings.readString(SettingId::GeneaOver);
     if (expandZBRule(rule, 1, birth) == code)
-        settings.writeString(StudbookRuleKey, advanceZBRule(rule, true));
+        settings.writeString(SettingId::GeneaOver, advanceZBRule(rule, true));
 }
 
 QString ObjectDataStore::addStammtier(const STAMMTIER_ &animal, const COLOR_ &colour, bool makeCurrent)
@@ -254,7 +252,7 @@ QString ObjectDataStore::getStammField(const QString &id, int code)
         const QString rcode = column("RCODE");
         const QString fcode = column("FCODE");
         const QString skin = getStammExtra(id).skin;
-        const bool reduced = ProgramSettings::instance().readInt(GeneReducerKey) != 0;
+        const bool reduced = ProgramSettings::instance().readInt(SettingId::Genreducer) != 0;
         return (reduced ? getColorCodesTextAlt(rcode, fcode, skin) : getColorCodesText(rcode, fcode, skin)).simplified();
     }
     const xbase::Table *row = findStamm(id);

@@ -1,7 +1,7 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/TableRows.h"
-#include "foundation/ProgramSettings.h"
+#include "TableRows.h"
+#include "ProgramSettings.h"
 
 using Id = ObjectDataStore::TableId;
 
@@ -9,7 +9,6 @@ namespace {
 const QString IdTag = QStringLiteral("ID TAG");
 const QString IdField = QStringLiteral("ID");
 constexpr int IdWidth = 7;
-constexpr int GeneReducerKey = 150;
 
 // The hairless loci of an animal that has none stored.
 QString haired()
@@ -78,7 +77,7 @@ COLOR_ ObjectDataStore::getStammColor(const QString &id, bool reduced)
         return COLOR_();
     COLOR_ colour = readColourColumns(*row);
     colour.skin = getStammExtra(rows::fitKey(id, IdWidth)).skin;
-    fillColourTexts(colour, reduced || ProgramSettings::instance().readInt(GeneReducerKey) != 0);
+    fillColourTexts(colour, reduced || ProgramSettings::instance().readInt(SettingId::Genreducer) != 0);
     return colour;
 }
 

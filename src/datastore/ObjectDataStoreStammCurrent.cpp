@@ -1,8 +1,8 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/StammRows.h"
-#include "datastore/TableRows.h"
-#include "foundation/ProgramSettings.h"
+#include "StammRows.h"
+#include "TableRows.h"
+#include "ProgramSettings.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +12,6 @@ namespace {
 const QString IdTag = QStringLiteral("ID TAG");
 const QString IdField = QStringLiteral("ID");
 constexpr int IdWidth = 7;
-constexpr int GeneReducerKey = 150;
 } // namespace
 
 bool ObjectDataStore::loadCurrentStammtier(const QString &id)
@@ -76,7 +75,7 @@ void ObjectDataStore::setCurrentColour(const QString &id, const COLOR_ &colour, 
     m_currentColor = colour;
     m_currentColor.id = key;
     m_currentColor.skin = hairless;
-    fillColourTexts(m_currentColor, ProgramSettings::instance().readInt(GeneReducerKey) != 0);
+    fillColourTexts(m_currentColor, ProgramSettings::instance().readInt(SettingId::Genreducer) != 0);
 }
 
 void ObjectDataStore::clearCurrentStammtier()

@@ -1,8 +1,8 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/TableRows.h"
-#include "datastore/WURF_.h"
-#include "foundation/DatePicture.h"
+#include "TableRows.h"
+#include "WURF_.h"
+#include "DatePicture.h"
 
 using Id = ObjectDataStore::TableId;
 

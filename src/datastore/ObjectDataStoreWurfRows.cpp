@@ -3,9 +3,9 @@
 // A delete that walks a table only marks rows; every touched table is packed
 // once when the walk is over. Packing renumbers the rows, so packing inside a
 // walk would lose the walk's place.
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/TableRows.h"
+#include "TableRows.h"
 
 using Id = ObjectDataStore::TableId;
 

@@ -1,10 +1,10 @@
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
-#include "datastore/COLORDATA_.h"
-#include "datastore/TableRows.h"
-#include "datastore/WURFTEXT_.h"
-#include "foundation/AppPaths.h"
-#include "foundation/ProgramSettings.h"
+#include "COLORDATA_.h"
+#include "TableRows.h"
+#include "WURFTEXT_.h"
+#include "AppPaths.h"
+#include "ProgramSettings.h"
 
 #include <QFileInfo>
 
@@ -17,7 +17,6 @@ const QString IdTag = QStringLiteral("ID TAG");
 const QString IdField = QStringLiteral("ID");
 const QString MemoField = QStringLiteral("MEM");
 const QString PictureField = QStringLiteral("T1");
-constexpr int ReducedCodesKey = 150;
 
 // Pictures stored on another machine are looked for by their file name in our
 // picture folder; "\" counts as a separator too.
@@ -132,7 +131,7 @@ void ObjectDataStore::modJungtierColor(const QString &id, const COLOR_ &colour)
 
 COLORDATA_ ObjectDataStore::getJungtierColor(const QString &id)
 {
-    return readJungtierColor(id, ProgramSettings::instance().readInt(ReducedCodesKey) != 0);
+    return readJungtierColor(id, ProgramSettings::instance().readInt(SettingId::Genreducer) != 0);
 }
 
 COLORDATA_ ObjectDataStore::getJungtierColorPlain(const QString &id)

@@ -1,6 +1,6 @@
-#include "datastore/ParentsRecord.h"
+#include "ParentsRecord.h"
 
-#include "datastore/ObjectDataStore.h"
+#include "ObjectDataStore.h"
 
 namespace {
 QString parentOrUnknown(const QString &key)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datastore/ELTERN_.h"
-#include "datastore/FREMDTIER_.h"
+#include "ELTERN_.h"
+#include "FREMDTIER_.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "datastore/StammRows.h"
+#include "StammRows.h"
 
-#include "foundation/DatePicture.h"
+#include "DatePicture.h"
 
 namespace stammrows {
 

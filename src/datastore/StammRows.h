@@ -3,7 +3,7 @@
 // Internal to the data store: small conversions shared by the stock-animal
 // record operations. Never include this from a public header.
 
-#include "xbase/Table.h"
+#include "Table.h"
 
 #include <QString>
 

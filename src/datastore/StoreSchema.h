@@ -3,8 +3,8 @@
 // Internal to the data store: the files, fields and tags of every table and the
 // groups in which they are opened. Never include this from a public header.
 
-#include "datastore/ObjectDataStore.h"
-#include "xbase/Types.h"
+#include "ObjectDataStore.h"
+#include "Types.h"
 
 #include <QList>
 #include <QString>

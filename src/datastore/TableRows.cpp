@@ -1,6 +1,6 @@
-#include "datastore/TableRows.h"
+#include "TableRows.h"
 
-#include "foundation/DatePicture.h"
+#include "DatePicture.h"
 
 namespace rows {
 

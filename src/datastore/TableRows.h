@@ -3,7 +3,7 @@
 // Internal to the data store: reading and writing the fields of a table's current
 // row the way every record operation does. Never include this from a public header.
 
-#include "xbase/Table.h"
+#include "Table.h"
 
 #include <QDate>
 #include <QString>

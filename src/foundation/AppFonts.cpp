@@ -1,4 +1,4 @@
-#include "foundation/AppFonts.h"
+#include "AppFonts.h"
 
 #include <QGuiApplication>
 

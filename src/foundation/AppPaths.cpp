@@ -1,6 +1,6 @@
-#include "foundation/AppPaths.h"
+#include "AppPaths.h"
 
-#include "foundation/SingletonRegistry.h"
+#include "SingletonRegistry.h"
 
 #include <QCoreApplication>
 #include <QDir>

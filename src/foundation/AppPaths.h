@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Result.h"
+#include "Result.h"
 
 #include <QString>
 

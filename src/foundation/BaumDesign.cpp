@@ -1,4 +1,4 @@
-#include "foundation/BaumDesign.h"
+#include "BaumDesign.h"
 
 namespace {
 // Four groups of twelve box-style keys (B base, C female, M male, U unknown),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/DesignStore.h"
+#include "DesignStore.h"
 
 // The look of the printed pedigree tree: the four box styles (base animal,
 // female, male and unknown ancestors), box widths, branch and page colours,

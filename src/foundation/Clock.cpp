@@ -1,4 +1,4 @@
-#include "foundation/Clock.h"
+#include "Clock.h"
 
 namespace {
 QDateTime &fixedMoment()

@@ -1,8 +1,8 @@
-#include "foundation/DateArithmetic.h"
+#include "DateArithmetic.h"
 
-#include "foundation/Clock.h"
-#include "foundation/DatePicture.h"
-#include "foundation/ProgramSettings.h"
+#include "Clock.h"
+#include "DatePicture.h"
+#include "ProgramSettings.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "foundation/DateCheck.h"
+#include "DateCheck.h"
 
-#include "foundation/DateArithmetic.h"
-#include "foundation/ProgramSettings.h"
+#include "DateArithmetic.h"
+#include "ProgramSettings.h"
 
 DateCheck::DateCheck(const QString &text)
     : text(text)

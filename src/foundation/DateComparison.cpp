@@ -1,7 +1,7 @@
-#include "foundation/DateComparison.h"
+#include "DateComparison.h"
 
-#include "foundation/Clock.h"
-#include "foundation/DateArithmetic.h"
+#include "Clock.h"
+#include "DateArithmetic.h"
 
 // QDate orders an invalid date before every valid one and keeps it invalid
 // under addDays, which is the rule these checks need.

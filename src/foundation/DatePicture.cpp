@@ -1,6 +1,6 @@
-#include "foundation/DatePicture.h"
+#include "DatePicture.h"
 
-#include "foundation/Clock.h"
+#include "Clock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "foundation/DesignFont.h"
+#include "DesignFont.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "foundation/DesignStore.h"
+#include "DesignStore.h"
 
-#include "foundation/DesignFont.h"
-#include "foundation/ProgramSettings.h"
+#include "DesignFont.h"
+#include "ProgramSettings.h"
 
 namespace {
 // The first character, normally "#", is skipped whatever it is.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/SingletonRegistry.h"
+#include "SingletonRegistry.h"
 
 #include <QColor>
 #include <QFont>

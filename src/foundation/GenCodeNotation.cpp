@@ -1,6 +1,6 @@
-#include "foundation/GenCodeNotation.h"
+#include "GenCodeNotation.h"
 
-#include "foundation/ProgramSettings.h"
+#include "ProgramSettings.h"
 
 #include <array>
 
@@ -8,7 +8,7 @@ namespace {
 
 struct Synonym
 {
-    int settingsKey;
+    SettingId setting;
     std::array<const char *, 6> defaults;     // searched, in this order
     std::array<const char *, 6> replacements; // nullptr ends a shorter row
 };
@@ -17,10 +17,10 @@ struct Synonym
 const std::array<Synonym, 3> &synonyms()
 {
     static const std::array<Synonym, 3> table{{
-        {183, {"RnRn", "Rnrn", "rnrn", "Rn-", "-rn", nullptr}, {"WhWh", "Whwh", "whwh", "Wh-", "-wh", nullptr}},
-        {184, {"Pp[r]", "p[r]p[r]", "p[r]p", "-p[r]", nullptr, nullptr},
+        {SettingId::Roan, {"RnRn", "Rnrn", "rnrn", "Rn-", "-rn", nullptr}, {"WhWh", "Whwh", "whwh", "Wh-", "-wh", nullptr}},
+        {SettingId::Slate, {"Pp[r]", "p[r]p[r]", "p[r]p", "-p[r]", nullptr, nullptr},
          {"Pp[g]", "p[g]p[g]", "p[g]p", "-p[g]", nullptr, nullptr}},
-        {185, {"Cc[a]", "c[k]c[a]", "c[d]c[a]", "c[r]c[a]", "c[a]c[a]", "-c[a]"},
+        {SettingId::Himi, {"Cc[a]", "c[k]c[a]", "c[d]c[a]", "c[r]c[a]", "c[a]c[a]", "-c[a]"},
          {"Cc[h]", "c[k]c[h]", "c[d]c[h]", "c[r]c[h]", "c[h]c[h]", "-c[h]"}},
     }};
     return table;
@@ -33,7 +33,7 @@ QString convertGenCodeNotation(const QString &code)
     QString text = code;
     const ProgramSettings &settings = ProgramSettings::instance();
     for (const Synonym &synonym : synonyms()) {
-        if (settings.readInt(synonym.settingsKey) == 0)
+        if (settings.readInt(synonym.setting) == 0)
             continue;
         for (std::size_t i = 0; i < synonym.defaults.size() && synonym.defaults[i]; ++i) {
             const QString from = QString::fromLatin1(synonym.defaults[i]);

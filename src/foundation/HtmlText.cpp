@@ -1,4 +1,4 @@
-#include "foundation/HtmlText.h"
+#include "HtmlText.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,13 +1,12 @@
-#include "foundation/LitterSizeText.h"
+#include "LitterSizeText.h"
 
-#include "foundation/ProgramSettings.h"
+#include "ProgramSettings.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
-constexpr int LitterSizeFormKey = 161;
 
 QString tr(const char *text)
 {
@@ -37,7 +36,7 @@ QString litterSizeText(bool withTotal, int total, int males, int females, int st
 {
     const int stillbirths = stillbornMales + stillbornFemales + stillbornUnknown;
     const int knownStillbirths = stillbornMales + stillbornFemales;
-    const int form = ProgramSettings::instance().readInt(LitterSizeFormKey);
+    const int form = ProgramSettings::instance().readInt(SettingId::Wurfsermon);
     if (form < 0 || form > 3)
         return {};
 

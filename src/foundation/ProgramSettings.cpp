@@ -1,7 +1,7 @@
-#include "foundation/ProgramSettings.h"
+#include "ProgramSettings.h"
 
-#include "foundation/SettingsKeys.h"
-#include "foundation/SingletonRegistry.h"
+#include "SettingsKeys.h"
+#include "SingletonRegistry.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -197,17 +197,17 @@ void ProgramSettings::sync()
 
 QByteArray ProgramSettings::dateFormatLatin1() const
 {
-    return readString(91).toLatin1();
+    return readString(SettingId::Ddmmccyy).toLatin1();
 }
 
 QByteArray ProgramSettings::qtDateFormatLatin1() const
 {
-    return withQtYear(readString(91)).toLatin1();
+    return withQtYear(readString(SettingId::Ddmmccyy)).toLatin1();
 }
 
 QString ProgramSettings::pedigreeDateFormat() const
 {
-    QString format = withQtYear(readString(92));
+    QString format = withQtYear(readString(SettingId::PedDdmm));
     const qsizetype shortYear = format.indexOf(QLatin1String("YY"));
     if (shortYear >= 0)
         format.replace(shortYear, 2, QStringLiteral("yy"));
@@ -216,7 +216,7 @@ QString ProgramSettings::pedigreeDateFormat() const
 
 QList<int> ProgramSettings::dateFieldPositions() const
 {
-    const QString format = readString(91);
+    const QString format = readString(SettingId::Ddmmccyy);
     return {static_cast<int>(format.indexOf(QLatin1String("dd"))),
             static_cast<int>(format.indexOf(QLatin1String("MM"))),
             static_cast<int>(format.indexOf(QLatin1String("CCYY")))};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingIds.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QDate>
@@ -49,6 +51,22 @@ public:
     void writeString(int key, const QString &text);
     void writeInt(int key, int value);
     void sync();
+
+    // The same, by name.
+    int readSystemInt(SettingId key) const { return readSystemInt(int(key)); }
+    QString readSystemString(SettingId key) const { return readSystemString(int(key)); }
+    QString readOwnerString(SettingId key) const { return readOwnerString(int(key)); }
+    QDate readSystemDate(SettingId key) const { return readSystemDate(int(key)); }
+    void writeSystemString(SettingId key, const QString &text) { writeSystemString(int(key), text); }
+    void writeSystemInt(SettingId key, int value) { writeSystemInt(int(key), value); }
+    int readInt(SettingId key) const { return readInt(int(key)); }
+    QString readString(SettingId key) const { return readString(int(key)); }
+    QString readColorString(SettingId key) const { return readColorString(int(key)); }
+    QColor readColor(SettingId key) const { return readColor(int(key)); }
+    QList<int> readIntList(SettingId key, int minimumCount) const { return readIntList(int(key), minimumCount); }
+    void writeIntList(SettingId key, const QList<int> &values) { writeIntList(int(key), values); }
+    void writeString(SettingId key, const QString &text) { writeString(int(key), text); }
+    void writeInt(SettingId key, int value) { writeInt(int(key), value); }
 
     // Date formats derived from key 91 (engine picture notation, "dd.MM.CCYY").
     QByteArray dateFormatLatin1() const;

@@ -1,4 +1,4 @@
-#include "foundation/SettingsKeys.h"
+#include "SettingsKeys.h"
 
 #include <QtGlobal>
 

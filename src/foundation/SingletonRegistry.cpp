@@ -1,4 +1,4 @@
-#include "foundation/SingletonRegistry.h"
+#include "SingletonRegistry.h"
 
 #include <vector>
 

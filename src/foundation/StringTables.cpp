@@ -1,4 +1,4 @@
-#include "foundation/StringTables.h"
+#include "StringTables.h"
 
 const std::array<QString, 6> StatusNames = {
     QStringLiteral("Standard"), QStringLiteral("Breeding"),      QStringLiteral("Sold"),

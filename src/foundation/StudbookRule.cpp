@@ -1,6 +1,6 @@
-#include "foundation/StudbookRule.h"
+#include "StudbookRule.h"
 
-#include "foundation/Clock.h"
+#include "Clock.h"
 
 #include <QLocale>
 

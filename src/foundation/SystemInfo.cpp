@@ -1,6 +1,6 @@
-#include "foundation/SystemInfo.h"
+#include "SystemInfo.h"
 
-#include "foundation/AppPaths.h"
+#include "AppPaths.h"
 
 #include <QSysInfo>
 

@@ -1,4 +1,4 @@
-#include "foundation/TextChecks.h"
+#include "TextChecks.h"
 
 bool hasNoLetters(const QString &text)
 {

@@ -1,4 +1,4 @@
-#include "foundation/TitleDesign.h"
+#include "TitleDesign.h"
 
 #include <QStringList>
 

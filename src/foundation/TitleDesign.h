@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/DesignStore.h"
+#include "DesignStore.h"
 
 #include <QList>
 

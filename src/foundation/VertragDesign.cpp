@@ -1,4 +1,4 @@
-#include "foundation/VertragDesign.h"
+#include "VertragDesign.h"
 
 #include <QStringList>
 

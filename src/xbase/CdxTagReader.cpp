@@ -1,6 +1,6 @@
-#include "xbase/CdxTagReader.h"
+#include "CdxTagReader.h"
 
-#include "xbase/DiskFile.h"
+#include "DiskFile.h"
 
 #include <map>
 #include <optional>

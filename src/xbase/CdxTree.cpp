@@ -1,4 +1,4 @@
-#include "xbase/CdxTree.h"
+#include "CdxTree.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "xbase/CdxWriter.h"
+#include "CdxWriter.h"
 
-#include "xbase/CdxTree.h"
+#include "CdxTree.h"
 
 #include <QDate>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "xbase/DbfHeader.h"
+#include "DbfHeader.h"
 
 #include <QRegularExpression>
 

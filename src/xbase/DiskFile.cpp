@@ -1,4 +1,4 @@
-#include "xbase/DiskFile.h"
+#include "DiskFile.h"
 
 #include <QFileInfo>
 

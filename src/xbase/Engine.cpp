@@ -1,7 +1,7 @@
-#include "xbase/Engine.h"
+#include "Engine.h"
 
-#include "xbase/TableImpl.h"
-#include "xbase/TableRegistry.h"
+#include "TableImpl.h"
+#include "TableRegistry.h"
 
 namespace xbase {
 

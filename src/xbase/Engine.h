@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Result.h"
-#include "xbase/Table.h"
+#include "Result.h"
+#include "Table.h"
 
 #include <QList>
 

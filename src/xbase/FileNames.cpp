@@ -1,4 +1,4 @@
-#include "xbase/FileNames.h"
+#include "FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "xbase/KeyExpression.h"
+#include "KeyExpression.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Result.h"
-#include "xbase/DbfHeader.h"
+#include "Result.h"
+#include "DbfHeader.h"
 
 #include <QByteArray>
 #include <QList>

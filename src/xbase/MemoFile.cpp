@@ -1,4 +1,4 @@
-#include "xbase/MemoFile.h"
+#include "MemoFile.h"
 
 namespace xbase {
 

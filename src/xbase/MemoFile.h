@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Result.h"
-#include "xbase/DiskFile.h"
+#include "Result.h"
+#include "DiskFile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "xbase/RecordBuffer.h"
+#include "RecordBuffer.h"
 
 namespace xbase {
 

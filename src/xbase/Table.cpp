@@ -1,6 +1,6 @@
-#include "xbase/Table.h"
+#include "Table.h"
 
-#include "xbase/TableImpl.h"
+#include "TableImpl.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Result.h"
-#include "xbase/Types.h"
+#include "Result.h"
+#include "Types.h"
 
 #include <QByteArray>
 #include <QList>

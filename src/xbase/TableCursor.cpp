@@ -1,5 +1,5 @@
 // The record pointer, field access and index lookups of TableImpl.
-#include "xbase/TableImpl.h"
+#include "TableImpl.h"
 
 #include <algorithm>
 #include <cstring>

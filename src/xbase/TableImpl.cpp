@@ -1,10 +1,10 @@
-#include "xbase/TableImpl.h"
+#include "TableImpl.h"
 
-#include "foundation/Clock.h"
-#include "xbase/CdxTagReader.h"
-#include "xbase/CdxWriter.h"
-#include "xbase/FileNames.h"
-#include "xbase/TableRegistry.h"
+#include "Clock.h"
+#include "CdxTagReader.h"
+#include "CdxWriter.h"
+#include "FileNames.h"
+#include "TableRegistry.h"
 
 #include <QFileInfo>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "foundation/Result.h"
-#include "xbase/DbfHeader.h"
-#include "xbase/DiskFile.h"
-#include "xbase/MemoFile.h"
-#include "xbase/RecordBuffer.h"
-#include "xbase/TagIndex.h"
-#include "xbase/Types.h"
+#include "Result.h"
+#include "DbfHeader.h"
+#include "DiskFile.h"
+#include "MemoFile.h"
+#include "RecordBuffer.h"
+#include "TagIndex.h"
+#include "Types.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,4 +1,4 @@
-#include "xbase/TableRegistry.h"
+#include "TableRegistry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "xbase/TagIndex.h"
+#include "TagIndex.h"
 
 #include <algorithm>
 #include <cstring>

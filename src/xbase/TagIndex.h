@@ -1,7 +1,7 @@
 #pragma once
 
-#include "xbase/KeyExpression.h"
-#include "xbase/RecordBuffer.h"
+#include "KeyExpression.h"
+#include "RecordBuffer.h"
 
 #include <QByteArray>
 #include <QString>

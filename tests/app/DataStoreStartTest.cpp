@@ -1,16 +1,17 @@
-#include "app/MausMain.h"
-#include "app/StartUp.h"
-#include "app/StoreMessages.h"
-#include "datastore/ObjectDataStore.h"
-#include "foundation/AppPaths.h"
-#include "foundation/MessageBoxes.h"
-#include "foundation/ProgramSettings.h"
+#include "MausMain.h"
+#include "StartUp.h"
+#include "StoreMessages.h"
+#include "ObjectDataStore.h"
+#include "AppPaths.h"
+#include "MessageBoxes.h"
+#include "ProgramSettings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/MausMain.h"
-#include "app/StartUp.h"
-#include "foundation/MessageBoxes.h"
-#include "support/TestEnvironment.h"
+#include "MausMain.h"
+#include "StartUp.h"
+#include "MessageBoxes.h"
+#include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

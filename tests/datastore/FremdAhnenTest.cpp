@@ -1,6 +1,6 @@
 #include "FremdFixture.h"
 
-#include "datastore/COLOR_.h"
+#include "COLOR_.h"
 
 TEST_F(FremdTest, BoxesAndParentPairsOfBothKinds)
 {

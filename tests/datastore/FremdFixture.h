@@ -2,7 +2,7 @@
 
 #include "StoreFixture.h"
 
-#include "datastore/HERKUNFT_.h"
+#include "HERKUNFT_.h"
 
 // An open store with helpers for foreign-bred animals, origins and raw rows of
 // the other animal tables.

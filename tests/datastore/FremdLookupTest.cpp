@@ -1,6 +1,6 @@
 #include "FremdFixture.h"
 
-#include "datastore/COLOR_.h"
+#include "COLOR_.h"
 
 namespace {
 // Two kennel names that agree in their first 29 characters.

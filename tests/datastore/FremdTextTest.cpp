@@ -1,9 +1,11 @@
 #include "FremdFixture.h"
 
-#include "datastore/COLOR_.h"
-#include "datastore/FREMDTIERDATEN_.h"
-#include "foundation/AppPaths.h"
-#include "foundation/ProgramSettings.h"
+#include "COLOR_.h"
+#include "FREMDTIERDATEN_.h"
+#include "AppPaths.h"
+#include "ProgramSettings.h"
+
+#include <QRegularExpression>
 
 namespace {
 // What the choice boxes do with a chosen list text.

@@ -1,8 +1,8 @@
 #include "FremdFixture.h"
 
-#include "datastore/COLOR_.h"
-#include "datastore/FREMDTIERDATEN_.h"
-#include "foundation/ProgramSettings.h"
+#include "COLOR_.h"
+#include "FREMDTIERDATEN_.h"
+#include "ProgramSettings.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "WurfFixture.h"
 
-#include "datastore/ABGABE_.h"
-#include "datastore/COLORDATA_.h"
-#include "datastore/COLOR_.h"
-#include "datastore/TOD_.h"
-#include "datastore/WURFTEXT_.h"
-#include "foundation/AppPaths.h"
-#include "foundation/ProgramSettings.h"
+#include "ABGABE_.h"
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "TOD_.h"
+#include "WURFTEXT_.h"
+#include "AppPaths.h"
+#include "ProgramSettings.h"
 
 #include <QDir>
 #include <QFile>

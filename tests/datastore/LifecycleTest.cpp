@@ -1,7 +1,9 @@
 #include "StoreFixture.h"
 
+#include <QRegularExpression>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QProcess>
 
 namespace {
 

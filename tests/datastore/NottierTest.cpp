@@ -1,8 +1,8 @@
 #include "FremdFixture.h"
 
-#include "datastore/COLORDATA_.h"
-#include "datastore/NOTTIERDATEN_.h"
-#include "foundation/ProgramSettings.h"
+#include "COLORDATA_.h"
+#include "NOTTIERDATEN_.h"
+#include "ProgramSettings.h"
 
 namespace {
 

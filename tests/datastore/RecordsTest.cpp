@@ -1,11 +1,11 @@
 #include "StoreFixture.h"
 
-#include "datastore/COLORDATA_.h"
-#include "datastore/COLOR_.h"
-#include "datastore/JUNGTIER_.h"
-#include "datastore/ParentsRecord.h"
-#include "datastore/STAMMTIER_.h"
-#include "datastore/WURF_.h"
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "JUNGTIER_.h"
+#include "ParentsRecord.h"
+#include "STAMMTIER_.h"
+#include "WURF_.h"
 
 using Id = ObjectDataStore::TableId;
 

@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
 
-#include "xbase/Table.h"
+#include "Table.h"
 
 #include <QDir>
 #include <QProcess>

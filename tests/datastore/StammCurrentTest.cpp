@@ -1,7 +1,7 @@
 #include "StammFixture.h"
 
-#include "datastore/STAMMEXTRA_.h"
-#include "foundation/ProgramSettings.h"
+#include "STAMMEXTRA_.h"
+#include "ProgramSettings.h"
 
 using Id = ObjectDataStore::TableId;
 

@@ -2,8 +2,8 @@
 
 #include "StoreFixture.h"
 
-#include "datastore/COLOR_.h"
-#include "datastore/STAMMTIER_.h"
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #include "StammFixture.h"
 
-#include "foundation/AppPaths.h"
-#include "foundation/Clock.h"
+#include "AppPaths.h"
+#include "Clock.h"
 
 using Id = ObjectDataStore::TableId;
 

@@ -1,10 +1,10 @@
 #include "StammFixture.h"
 
-#include "datastore/ABSTAMMUNG_.h"
-#include "datastore/STAMMEXTRA_.h"
-#include "foundation/AppPaths.h"
-#include "foundation/ProgramSettings.h"
-#include "foundation/StudbookRule.h"
+#include "ABSTAMMUNG_.h"
+#include "STAMMEXTRA_.h"
+#include "AppPaths.h"
+#include "ProgramSettings.h"
+#include "StudbookRule.h"
 
 using Id = ObjectDataStore::TableId;
 

@@ -1,8 +1,8 @@
 #include "StoreFixture.h"
 
-#include "datastore/StoreSchema.h"
-#include "foundation/AppPaths.h"
-#include "support/TestEnvironment.h"
+#include "StoreSchema.h"
+#include "AppPaths.h"
+#include "TestEnvironment.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datastore/ObjectDataStore.h"
-#include "datastore/StoreReporter.h"
-#include "datastore/TableRows.h"
+#include "ObjectDataStore.h"
+#include "StoreReporter.h"
+#include "TableRows.h"
 
 #include <QStringList>
 

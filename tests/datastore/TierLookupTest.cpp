@@ -1,6 +1,6 @@
 #include "FremdFixture.h"
 
-#include "datastore/COLOR_.h"
+#include "COLOR_.h"
 
 namespace {
 const QString Sections = QStringLiteral("\u00a7\u00a7");

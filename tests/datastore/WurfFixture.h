@@ -2,8 +2,8 @@
 
 #include "StoreFixture.h"
 
-#include "datastore/JUNGTIER_.h"
-#include "datastore/WURF_.h"
+#include "JUNGTIER_.h"
+#include "WURF_.h"
 
 // An open store with helpers that write litters, young and the rows that hang on them.
 class WurfTest : public StoreTest

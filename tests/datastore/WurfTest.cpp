@@ -1,8 +1,8 @@
 #include "WurfFixture.h"
 
-#include "datastore/COLOR_.h"
-#include "datastore/WURFTEXT_.h"
-#include "foundation/ProgramSettings.h"
+#include "COLOR_.h"
+#include "WURFTEXT_.h"
+#include "ProgramSettings.h"
 
 TEST_F(WurfTest, FirstLitterTakesKeyOneAndAdvancesTheCounter)
 {

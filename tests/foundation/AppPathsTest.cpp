@@ -1,7 +1,7 @@
-#include "foundation/AppPaths.h"
-#include "foundation/SingletonRegistry.h"
-#include "foundation/SystemInfo.h"
-#include "support/TestEnvironment.h"
+#include "AppPaths.h"
+#include "SingletonRegistry.h"
+#include "SystemInfo.h"
+#include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "foundation/BaumDesign.h"
-#include "foundation/SingletonRegistry.h"
+#include "BaumDesign.h"
+#include "SingletonRegistry.h"
 #include "DesignFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "foundation/Clock.h"
-#include "foundation/DateArithmetic.h"
-#include "foundation/DateCheck.h"
-#include "foundation/ProgramSettings.h"
+#include "Clock.h"
+#include "DateArithmetic.h"
+#include "DateCheck.h"
+#include "ProgramSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/Clock.h"
-#include "foundation/DatePicture.h"
+#include "Clock.h"
+#include "DatePicture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/TestEnvironment.h"
+#include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

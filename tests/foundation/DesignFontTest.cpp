@@ -1,5 +1,5 @@
-#include "foundation/BaumDesign.h"
-#include "foundation/DesignFont.h"
+#include "BaumDesign.h"
+#include "DesignFont.h"
 
 #include <gtest/gtest.h>
 

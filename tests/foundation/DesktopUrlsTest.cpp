@@ -1,4 +1,4 @@
-#include "foundation/DesktopUrls.h"
+#include "DesktopUrls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/GenCodeNotation.h"
-#include "foundation/ProgramSettings.h"
+#include "GenCodeNotation.h"
+#include "ProgramSettings.h"
 
 #include <gtest/gtest.h>
 

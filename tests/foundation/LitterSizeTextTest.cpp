@@ -1,5 +1,5 @@
-#include "foundation/LitterSizeText.h"
-#include "foundation/ProgramSettings.h"
+#include "LitterSizeText.h"
+#include "ProgramSettings.h"
 
 #include <gtest/gtest.h>
 

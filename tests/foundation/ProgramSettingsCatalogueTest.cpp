@@ -1,6 +1,6 @@
-#include "foundation/ProgramSettings.h"
-#include "foundation/SettingsKeys.h"
-#include "support/TestEnvironment.h"
+#include "ProgramSettings.h"
+#include "SettingsKeys.h"
+#include "TestEnvironment.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "foundation/ProgramSettings.h"
-#include "foundation/SingletonRegistry.h"
-#include "support/TestEnvironment.h"
+#include "ProgramSettings.h"
+#include "SingletonRegistry.h"
+#include "TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "foundation/StringTables.h"
+#include "StringTables.h"
 
 #include <gtest/gtest.h>
 

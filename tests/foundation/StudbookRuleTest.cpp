@@ -1,5 +1,5 @@
-#include "foundation/Clock.h"
-#include "foundation/StudbookRule.h"
+#include "Clock.h"
+#include "StudbookRule.h"
 
 #include <gtest/gtest.h>
 

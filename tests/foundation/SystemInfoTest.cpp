@@ -1,5 +1,5 @@
-#include "foundation/AppFonts.h"
-#include "foundation/SystemInfo.h"
+#include "AppFonts.h"
+#include "SystemInfo.h"
 
 #include <QApplication>
 #include <QSysInfo>

@@ -1,4 +1,4 @@
-#include "foundation/TextChecks.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 

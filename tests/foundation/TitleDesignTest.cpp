@@ -1,5 +1,5 @@
-#include "foundation/DesignFont.h"
-#include "foundation/TitleDesign.h"
+#include "DesignFont.h"
+#include "TitleDesign.h"
 #include "DesignFiles.h"
 
 #include <gtest/gtest.h>

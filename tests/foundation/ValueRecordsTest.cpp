@@ -1,6 +1,6 @@
-#include "foundation/AHNENBOX_.h"
-#include "foundation/NAMEIDLISTEN_.h"
-#include "foundation/SUCHTREFFER_.h"
+#include "AHNENBOX_.h"
+#include "NAMEIDLISTEN_.h"
+#include "SUCHTREFFER_.h"
 
 #include <QMap>
 

@@ -1,5 +1,5 @@
-#include "foundation/SingletonRegistry.h"
-#include "foundation/VertragDesign.h"
+#include "SingletonRegistry.h"
+#include "VertragDesign.h"
 #include "DesignFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "support/TestEnvironment.h"
+#include "TestEnvironment.h"
 
-#include "foundation/Clock.h"
-#include "foundation/DesktopUrls.h"
-#include "foundation/FileDialogs.h"
-#include "foundation/MessageBoxes.h"
-#include "foundation/SingletonRegistry.h"
+#include "Clock.h"
+#include "DesktopUrls.h"
+#include "FileDialogs.h"
+#include "MessageBoxes.h"
+#include "SingletonRegistry.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,10 +1,10 @@
 // The index files we write, read back by an independent reader (index_dump
 // from libdbd-xbase-perl), both written directly and through the engine.
 
-#include "xbase/CdxWriter.h"
-#include "xbase/Table.h"
+#include "CdxWriter.h"
+#include "Table.h"
 
-#include "support/TestEnvironment.h"
+#include "TestEnvironment.h"
 
 #include <QFile>
 #include <QFileInfo>

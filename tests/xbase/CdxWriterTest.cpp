@@ -1,6 +1,6 @@
-#include "xbase/CdxWriter.h"
+#include "CdxWriter.h"
 
-#include "support/TestEnvironment.h"
+#include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

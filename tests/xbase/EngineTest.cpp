@@ -1,7 +1,7 @@
 #include "XbaseTestFiles.h"
 
-#include "xbase/DiskFile.h"
-#include "xbase/Engine.h"
+#include "DiskFile.h"
+#include "Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Our files as two independent readers see them: python3-dbfread and dbf_dump.
 #include "XbaseTestFiles.h"
 
-#include "foundation/DatePicture.h"
-#include "xbase/DiskFile.h"
-#include "xbase/Table.h"
+#include "DatePicture.h"
+#include "DiskFile.h"
+#include "Table.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "XbaseTestFiles.h"
 
-#include "xbase/Table.h"
+#include "Table.h"
 
 #include <QFile>
 

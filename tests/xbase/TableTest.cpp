@@ -1,9 +1,9 @@
 #include "XbaseTestFiles.h"
 
-#include "foundation/Clock.h"
-#include "support/TestEnvironment.h"
-#include "xbase/DiskFile.h"
-#include "xbase/Table.h"
+#include "Clock.h"
+#include "TestEnvironment.h"
+#include "DiskFile.h"
+#include "Table.h"
 
 #include <QDir>
 #include <QFileInfo>

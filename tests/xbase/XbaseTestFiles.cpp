@@ -1,6 +1,6 @@
 #include "XbaseTestFiles.h"
 
-#include "support/TestEnvironment.h"
+#include "TestEnvironment.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xbase/Table.h"
+#include "Table.h"
 
 #include <QByteArray>
 #include <QString>

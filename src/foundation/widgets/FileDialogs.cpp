@@ -1,0 +1,49 @@
+#include "FileDialogs.h"
+
+#include <QFileDialog>
+
+namespace {
+FileDialogs::Hook &hook()
+{
+    static FileDialogs::Hook h;
+    return h;
+}
+
+QString ask(QWidget *parent, FileRequest::Kind kind, const QString &caption, const QString &directory,
+            const QString &filter)
+{
+    if (hook())
+        return hook()(FileRequest{kind, caption, directory, filter});
+    switch (kind) {
+    case FileRequest::Open:
+        return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+    case FileRequest::Save:
+        return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+    case FileRequest::Directory:
+        return QFileDialog::getExistingDirectory(parent, caption, directory);
+    }
+    return {};
+}
+} // namespace
+
+QString FileDialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                     const QString &filter)
+{
+    return ask(parent, FileRequest::Open, caption, directory, filter);
+}
+
+QString FileDialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                     const QString &filter)
+{
+    return ask(parent, FileRequest::Save, caption, directory, filter);
+}
+
+QString FileDialogs::getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory)
+{
+    return ask(parent, FileRequest::Directory, caption, directory, {});
+}
+
+void FileDialogs::setHook(Hook h)
+{
+    hook() = std::move(h);
+}

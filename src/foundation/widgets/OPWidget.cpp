@@ -1,0 +1,75 @@
+#include "OPWidget.h"
+
+#include "StringTables.h"
+#include "TextPrinter.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextEdit>
+
+namespace {
+QPushButton *iconButton(const char *iconName, QStyle::StandardPixmap fallback, const QString &toolTip,
+                        QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setIcon(QIcon::fromTheme(QLatin1String(iconName), QApplication::style()->standardIcon(fallback)));
+    button->setIconSize(QSize(32, 32));
+    button->setToolTip(toolTip);
+    return button;
+}
+} // namespace
+
+OPWidget::OPWidget(QWidget *parent, bool portrait)
+    : QWidget(parent)
+    , m_text(new QTextEdit(this))
+    , m_printer(new TextPrinter(this))
+{
+    m_printer->setOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    m_printer->setFooterSize(10.0);
+    m_text->setReadOnly(true);
+
+    auto *bar = new QFrame(this);
+    auto *printButton = iconButton("document-print", QStyle::SP_FileIcon, tr("Dokument drucken"), bar);
+    auto *pdfButton = iconButton("application-pdf", QStyle::SP_DialogSaveButton,
+                                 tr("Das aktuelle Dokument als PDF-Dokument speichern"), bar);
+    m_closeButton = iconButton("window-close", QStyle::SP_DialogCloseButton, tr("Das Ausgabefenster schließen"), bar);
+    auto *row = new QHBoxLayout(bar);
+    row->addStretch(20);
+    row->addWidget(printButton);
+    row->addWidget(pdfButton);
+    row->addSpacing(10);
+    row->addWidget(m_closeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(bar);
+    layout->addWidget(m_text);
+
+    connect(printButton, &QPushButton::clicked, this, &OPWidget::print);
+    connect(pdfButton, &QPushButton::clicked, this, &OPWidget::exportPDF);
+    connect(m_closeButton, &QPushButton::clicked, this, &OPWidget::closeWidget);
+}
+
+void OPWidget::setText(const QString &html)
+{
+    m_text->setText(html);
+}
+
+void OPWidget::print()
+{
+    m_printer->setFooterText(HtmlFooter);
+    m_printer->preview(m_text->document(), tr("Druckvorschau..."));
+}
+
+void OPWidget::exportPDF()
+{
+    m_printer->setFooterText(HtmlFooter);
+    m_printer->exportPdf(m_text->document(), tr("PDF-Datei erstellen..."), QString());
+}
+
+void OPWidget::closeWidget()
+{
+    emit sendClose();
+}

@@ -1,0 +1,25 @@
+#include "SpecialClickTreeView.h"
+
+#include <QMouseEvent>
+
+SpecialClickTreeView::SpecialClickTreeView(QWidget *parent)
+    : QTreeView(parent)
+{
+    setRootIsDecorated(false);
+    setSortingEnabled(true);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void SpecialClickTreeView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit leftClick(indexAt(event->position().toPoint()));
+    QTreeView::mousePressEvent(event);
+}
+
+void SpecialClickTreeView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        return;
+    QTreeView::mouseReleaseEvent(event);
+}

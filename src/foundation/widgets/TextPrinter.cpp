@@ -1,0 +1,332 @@
+#include "TextPrinter.h"
+
+#include "FileDialogs.h"
+#include "MessageBoxes.h"
+#include "PreviewDialog.h"
+#include "PrintJob.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QWidget>
+
+namespace {
+// Inches per millimetre as the page layout has always used it; kept so that pages
+// break where they always did.
+constexpr double InchesPerMillimetre = 0.039370147;
+
+double toDeviceX(const QPaintDevice *device, double millimetres)
+{
+    return millimetres * InchesPerMillimetre * device->logicalDpiX();
+}
+
+double toDeviceY(const QPaintDevice *device, double millimetres)
+{
+    return millimetres * InchesPerMillimetre * device->logicalDpiY();
+}
+
+// A band's document: not paginated, so its height is that of its text.
+std::unique_ptr<QTextDocument> bandDocument(const QString &html, QPaintDevice *device, double width)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setUseDesignMetrics(true);
+    document->documentLayout()->setPaintDevice(device);
+    document->setHtml(html);
+    document->setTextWidth(width);
+    return document;
+}
+
+QPen rulePen()
+{
+    return QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+} // namespace
+
+TextPrinter::TextPrinter(QObject *parent)
+    : QObject(parent)
+    , m_parentWidget(qobject_cast<QWidget *>(parent))
+    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    m_printer->setFullPage(true);
+    m_printer->setPageOrientation(QPageLayout::Portrait);
+    m_printer->setPageSize(QPageSize(defaultPageSize(QLocale::system().territory())));
+}
+
+TextPrinter::~TextPrinter() = default;
+
+QPageSize::PageSizeId TextPrinter::defaultPageSize(QLocale::Territory territory)
+{
+    switch (territory) {
+    case QLocale::AnyTerritory:
+    case QLocale::Canada:
+    case QLocale::UnitedStates:
+    case QLocale::UnitedStatesOutlyingIslands:
+        return QPageSize::Letter;
+    default:
+        return QPageSize::A4;
+    }
+}
+
+void TextPrinter::setPageSize(const QPageSize &size)
+{
+    m_printer->setPageSize(size);
+}
+
+void TextPrinter::setOrientation(QPageLayout::Orientation orientation)
+{
+    m_printer->setPageOrientation(orientation);
+}
+
+// A band may take at most an eighth of the paper's height; anything else means no band.
+double TextPrinter::boundedBandSize(double millimetres) const
+{
+    const double limit = m_printer->paperRect(QPrinter::Millimeter).height() / 8.0;
+    return millimetres > 0.0 && millimetres <= limit ? millimetres : 0.0;
+}
+
+void TextPrinter::setHeaderSize(double millimetres)
+{
+    m_headerSize = boundedBandSize(millimetres);
+}
+
+void TextPrinter::setFooterSize(double millimetres)
+{
+    m_footerSize = boundedBandSize(millimetres);
+}
+
+void TextPrinter::setHeaderText(const QString &html)
+{
+    m_headerText = html;
+}
+
+void TextPrinter::setFooterText(const QString &html)
+{
+    m_footerText = html;
+}
+
+QPrinter *TextPrinter::printer() const
+{
+    return m_printer.get();
+}
+
+QRectF TextPrinter::paperRect(const QPaintDevice *device) const
+{
+    const QRectF paper = m_printer->paperRect(QPrinter::DevicePixel);
+    const double scaleX = double(device->logicalDpiX()) / m_printer->logicalDpiX();
+    const double scaleY = double(device->logicalDpiY()) / m_printer->logicalDpiY();
+    return QRectF(paper.topLeft(), QSizeF(paper.width() * scaleX, paper.height() * scaleY));
+}
+
+QRectF TextPrinter::contentRect(const QPaintDevice *device) const
+{
+    QRectF rect = paperRect(device);
+    rect.setLeft(rect.left() + toDeviceX(device, m_leftMargin));
+    rect.setRight(rect.right() - toDeviceX(device, m_rightMargin));
+    rect.setTop(rect.top() + toDeviceY(device, m_topMargin));
+    rect.setBottom(rect.bottom() - toDeviceY(device, m_bottomMargin));
+    if (m_headerSize > 0.0)
+        rect.setTop(rect.top() + toDeviceY(device, m_headerSize + m_spacing));
+    if (m_footerSize > 0.0)
+        rect.setBottom(rect.bottom() - toDeviceY(device, m_footerSize + m_spacing));
+    return rect;
+}
+
+QRectF TextPrinter::headerRect(const QPaintDevice *device) const
+{
+    const QRectF paper = paperRect(device);
+    const double left = toDeviceX(device, m_leftMargin);
+    return QRectF(paper.left() + left, paper.top() + toDeviceY(device, m_topMargin),
+                  paper.width() - left - toDeviceX(device, m_rightMargin), toDeviceY(device, m_headerSize));
+}
+
+QRectF TextPrinter::footerRect(const QPaintDevice *device) const
+{
+    const QRectF paper = paperRect(device);
+    const double left = toDeviceX(device, m_leftMargin);
+    const double height = toDeviceY(device, m_footerSize);
+    return QRectF(paper.left() + left, paper.bottom() - toDeviceY(device, m_bottomMargin) - height,
+                  paper.width() - left - toDeviceX(device, m_rightMargin), height);
+}
+
+void TextPrinter::paintPage(QPainter *painter, QTextDocument *document, int page) const
+{
+    if (m_headerSize > 0.0)
+        paintHeader(painter);
+    if (m_footerSize > 0.0)
+        paintFooter(painter);
+
+    const QRectF body = contentRect(painter->device());
+    const double pageTop = (page - 1) * body.height();
+    painter->save();
+    painter->translate(body.left(), body.top() - pageTop);
+    document->drawContents(painter, QRectF(0, pageTop, body.width(), body.height()));
+    painter->restore();
+}
+
+// The header text ends on the band's bottom edge; a taller text reaches up into the margin.
+void TextPrinter::paintHeader(QPainter *painter) const
+{
+    const QRectF band = headerRect(painter->device());
+    painter->save();
+    if (m_headerRule) {
+        painter->setPen(rulePen());
+        painter->drawLine(band.bottomLeft(), band.bottomRight());
+    }
+    painter->translate(band.topLeft());
+    const auto text = bandDocument(m_headerText, painter->device(), band.width());
+    const double height = text->size().height();
+    painter->translate(0, band.height() - height);
+    text->drawContents(painter, QRectF(0, 0, band.width(), height));
+    painter->restore();
+}
+
+// The footer text starts at the band's top and is cut at its bottom edge.
+void TextPrinter::paintFooter(QPainter *painter) const
+{
+    const QRectF band = footerRect(painter->device());
+    painter->save();
+    if (m_footerRule) {
+        painter->setPen(rulePen());
+        painter->drawLine(band.topLeft(), band.topRight());
+    }
+    painter->translate(band.topLeft());
+    const auto text = bandDocument(m_footerText, painter->device(), band.width());
+    text->drawContents(painter, QRectF(0, 0, band.width(), band.height()));
+    painter->restore();
+}
+
+// Printing lays out a copy against the printer's resolution, so the caller's document
+// keeps its screen layout.
+std::unique_ptr<QTextDocument> TextPrinter::prepareClone(const QTextDocument &document) const
+{
+    std::unique_ptr<QTextDocument> clone(document.clone());
+    clone->setUseDesignMetrics(true);
+    clone->documentLayout()->setPaintDevice(m_printer.get());
+    clone->setPageSize(contentRect(m_printer.get()).size());
+    QTextFrameFormat root = clone->rootFrame()->frameFormat();
+    root.setMargin(0);
+    clone->rootFrame()->setFrameFormat(root);
+    return clone;
+}
+
+void TextPrinter::print(const QTextDocument *document, const QString &caption)
+{
+    if (!document)
+        return;
+    // A PDF export before may have switched the printer to a file.
+    m_printer->setOutputFormat(QPrinter::NativeFormat);
+    m_printer->setOutputFileName({});
+    QPrintDialog dialog(m_printer.get(), m_parentWidget);
+    dialog.setWindowTitle(caption.isEmpty() ? tr("Print Document") : caption);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printPages(*document);
+}
+
+bool TextPrinter::stopped() const
+{
+    const QPrinter::PrinterState state = m_printer->printerState();
+    return state == QPrinter::Aborted || state == QPrinter::Error;
+}
+
+bool TextPrinter::printPages(const QTextDocument &document)
+{
+    const auto clone = prepareClone(document);
+    const QList<int> pages = PrintJob::of(*m_printer).pageSequence(clone->pageCount());
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) {
+        reportPrintFailure();
+        return false;
+    }
+    bool complete = true;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if ((i > 0 && !m_printer->newPage()) || stopped()) {
+            complete = false;
+            break;
+        }
+        paintPage(&painter, clone.get(), pages.at(i));
+    }
+    const bool ended = painter.end();
+    if (m_printer->printerState() == QPrinter::Aborted)
+        return false;
+    if (!ended || !complete) {
+        reportPrintFailure();
+        return false;
+    }
+    return true;
+}
+
+void TextPrinter::exportPdf(const QTextDocument *document, const QString &caption, const QString &defaultFileName)
+{
+    if (!document)
+        return;
+    QString fileName = FileDialogs::getSaveFileName(m_parentWidget,
+                                                    caption.isEmpty() ? tr("PDF-Datei erstellen...") : caption,
+                                                    defaultFileName, QStringLiteral("(*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".pdf");
+    writePdf(*document, fileName);
+}
+
+bool TextPrinter::writePdf(const QTextDocument &document, const QString &fileName)
+{
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(fileName);
+    const auto clone = prepareClone(document);
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) {
+        reportPdfFailure(fileName);
+        return false;
+    }
+    for (int page = 1; page <= clone->pageCount(); ++page) {
+        if (page > 1)
+            m_printer->newPage();
+        paintPage(&painter, clone.get(), page);
+    }
+    if (!painter.end() || m_printer->printerState() == QPrinter::Error) {
+        reportPdfFailure(fileName);
+        return false;
+    }
+    return true;
+}
+
+void TextPrinter::preview(const QTextDocument *document, const QString &caption)
+{
+    if (!document)
+        return;
+    auto dialog = std::make_unique<PreviewDialog>(document, this, m_parentWidget);
+    dialog->setWindowTitle(caption.isEmpty() ? tr("Druckvorschau") : caption);
+    // Callers show a wait cursor while they build the document; the preview ends it.
+    QGuiApplication::restoreOverrideCursor();
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const bool printChosen = dialog->printChosen();
+    dialog.reset();
+    if (!accepted)
+        return;
+    if (printChosen)
+        print(document, {});
+    else
+        exportPdf(document, {}, {});
+}
+
+void TextPrinter::reportPrintFailure() const
+{
+    const QString target = m_printer->outputFileName().isEmpty() ? m_printer->printerName()
+                                                                   : QDir::toNativeSeparators(m_printer->outputFileName());
+    MessageBoxes::warning(m_parentWidget, tr("Drucken"),
+                          tr("Das Dokument konnte nicht gedruckt werden auf:\n%1").arg(target));
+}
+
+void TextPrinter::reportPdfFailure(const QString &fileName) const
+{
+    MessageBoxes::warning(m_parentWidget, tr("PDF-Datei erstellen"),
+                          tr("Die PDF-Datei konnte nicht geschrieben werden:\n%1").arg(QDir::toNativeSeparators(fileName)));
+}

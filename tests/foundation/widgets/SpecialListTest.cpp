@@ -1,0 +1,249 @@
+#include "SpecialClickTreeView.h"
+#include "SpecialItem.h"
+#include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+SpecialItem *keyed(const QString &text, const QVariant &key)
+{
+    auto *item = new SpecialItem(text);
+    if (key.isValid())
+        item->setData(key, SpecialItem::SortKeyRole);
+    return item;
+}
+
+QStringList sortedTexts(const QList<SpecialItem *> &items, Qt::SortOrder order = Qt::AscendingOrder)
+{
+    SpecialItemModel model;
+    for (SpecialItem *item : items)
+        model.appendRow(item);
+    model.sort(0, order);
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.item(row)->text();
+    return texts;
+}
+
+struct LessCase
+{
+    const char *name;
+    QVariant left;
+    QVariant right;
+    bool less;
+};
+
+void PrintTo(const LessCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SpecialItemLess : public ::testing::TestWithParam<LessCase>
+{
+};
+} // namespace
+
+TEST_P(SpecialItemLess, ComparesByTheLeftKeysType)
+{
+    const std::unique_ptr<SpecialItem> left(keyed("l", GetParam().left));
+    const std::unique_ptr<SpecialItem> right(keyed("r", GetParam().right));
+    EXPECT_EQ(*left < *right, GetParam().less);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SpecialItemLess,
+    ::testing::Values(
+        LessCase{"IntByValue", 9, 10, true},
+        LessCase{"IntNotLessThanItself", 10, 10, false},
+        LessCase{"UnsignedByValue", 4000000000u, 4000000001u, true},
+        LessCase{"LongLongBeyondInt", qlonglong(1) << 40, (qlonglong(1) << 40) + 1, true},
+        LessCase{"UnsignedLongLong", qulonglong(1) << 63, qulonglong(1), false},
+        LessCase{"DoubleByValue", 1.5, 2.25, true},
+        LessCase{"CharByCode", QChar('B'), QChar('a'), true},
+        LessCase{"DateByDay", QDate(2008, 3, 12), QDate(2008, 3, 13), true},
+        LessCase{"InvalidDateFirst", QDate(), QDate(1950, 1, 1), true},
+        LessCase{"TextByCharacterCodes", "10", "9", true},
+        LessCase{"TextCaseSensitive", "Zorn", "abel", true},
+        LessCase{"RightConvertedToLeftInt", 9, "10", true},
+        LessCase{"RightConvertedToLeftText", "10", 9, true},
+        LessCase{"NoKeyIsNeverLess", QVariant(), 5, false},
+        LessCase{"MissingRightKeyReadsAsZero", -1, QVariant(), true},
+        LessCase{"MissingRightKeyNotAboveZero", 5, QVariant(), false},
+        LessCase{"MissingRightDateIsInvalid", QDate(2008, 1, 1), QVariant(), false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SpecialItemSort, IntegerKeysSortByValueTextKeysByCharacters)
+{
+    EXPECT_EQ(sortedTexts({keyed("10", 10), keyed("9", 9), keyed("100", 100)}),
+              (QStringList{"9", "10", "100"}));
+    EXPECT_EQ(sortedTexts({keyed("10", "10"), keyed("9", "9"), keyed("100", "100")}),
+              (QStringList{"10", "100", "9"}));
+    EXPECT_EQ(sortedTexts({keyed("10", 10), keyed("9", 9), keyed("100", 100)}, Qt::DescendingOrder),
+              (QStringList{"100", "10", "9"}));
+}
+
+TEST(SpecialItemSort, ItemsWithoutKeysAreEqualAndKeepTheirOrder)
+{
+    const SpecialItem a("a");
+    const SpecialItem b("b");
+    EXPECT_FALSE(a < b);
+    EXPECT_FALSE(b < a);
+
+    QList<SpecialItem *> items;
+    QStringList inserted;
+    for (int i = 0; i < 40; ++i) {
+        items << keyed(QString::number(i), QVariant());
+        inserted << QString::number(i);
+    }
+    EXPECT_EQ(sortedTexts(items), inserted);
+}
+
+TEST(SpecialItemSort, SortsByKeyNotByDisplayTextOrUserValues)
+{
+    SpecialItemModel model;
+    const QList<std::pair<const char *, QDate>> rows = {
+        {"01.05.2008", QDate(2008, 5, 1)}, {"15.12.2007", QDate(2007, 12, 15)}, {"02.01.2008", QDate(2008, 1, 2)}};
+    int userValue = 3;
+    for (const auto &[text, day] : rows) {
+        SpecialItem *item = keyed(QString::fromLatin1(text), day);
+        item->setData(userValue--, Qt::UserRole);
+        model.appendRow(item);
+    }
+    model.setSortRole(Qt::UserRole);
+    model.sort(0);
+    EXPECT_EQ(model.item(0)->text(), QStringLiteral("15.12.2007"));
+    EXPECT_EQ(model.item(1)->text(), QStringLiteral("02.01.2008"));
+    EXPECT_EQ(model.item(2)->text(), QStringLiteral("01.05.2008"));
+}
+
+TEST(SpecialItemModelFlags, NoCellCanBeEditedTickedOrDragged)
+{
+    SpecialItemModel model;
+    auto *item = new SpecialItem("Flocke");
+    item->setFlags(Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+    model.appendRow(item);
+    EXPECT_EQ(model.flags(model.index(0, 0)), Qt::ItemFlags(33));
+    EXPECT_EQ(model.flags(QModelIndex()), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+namespace {
+// Records what the view passes on to its delegate, which is where a release
+// would tick a box or start an editor.
+class RecordingDelegate : public QStyledItemDelegate
+{
+public:
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override
+    {
+        m_seen << event->type();
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+    QList<QEvent::Type> m_seen;
+};
+
+void sendMouse(QAbstractItemView &view, QEvent::Type type, Qt::MouseButton button, const QPoint &at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(at), QPointF(view.viewport()->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &event);
+}
+
+class SpecialViews : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *name : {"Flocke", "Krümel", "Pünktchen"})
+            m_model.appendRow(new SpecialItem(QString::fromUtf8(name)));
+    }
+
+    void prepare(QTreeView &view)
+    {
+        view.setModel(&m_model);
+        view.setItemDelegate(&m_delegate);
+        view.resize(300, 300);
+        view.show();
+    }
+
+    QPoint rowCentre(const QTreeView &view, int row) const
+    {
+        return view.visualRect(m_model.index(row, 0)).center();
+    }
+
+    void clickBoth(QTreeView &view, Qt::MouseButton button, const QPoint &at)
+    {
+        sendMouse(view, QEvent::MouseButtonPress, button, at);
+        sendMouse(view, QEvent::MouseButtonRelease, button, at);
+    }
+
+    SpecialItemModel m_model;
+    RecordingDelegate m_delegate;
+};
+} // namespace
+
+TEST_F(SpecialViews, AreSetUpForFlatSortableListsWithOwnMenus)
+{
+    SpecialTreeView plain;
+    SpecialClickTreeView clicking;
+    for (QTreeView *view : {static_cast<QTreeView *>(&plain), static_cast<QTreeView *>(&clicking)}) {
+        EXPECT_FALSE(view->rootIsDecorated());
+        EXPECT_TRUE(view->isSortingEnabled());
+        EXPECT_EQ(view->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
+}
+
+TEST_F(SpecialViews, RightReleaseNeverReachesTheView)
+{
+    SpecialTreeView plain;
+    SpecialClickTreeView clicking;
+    for (QTreeView *view : {static_cast<QTreeView *>(&plain), static_cast<QTreeView *>(&clicking)}) {
+        prepare(*view);
+        m_delegate.m_seen.clear();
+        clickBoth(*view, Qt::RightButton, rowCentre(*view, 1));
+        EXPECT_FALSE(m_delegate.m_seen.contains(QEvent::MouseButtonRelease));
+
+        m_delegate.m_seen.clear();
+        clickBoth(*view, Qt::LeftButton, rowCentre(*view, 1));
+        EXPECT_TRUE(m_delegate.m_seen.contains(QEvent::MouseButtonRelease));
+        EXPECT_EQ(view->currentIndex(), m_model.index(1, 0));
+    }
+}
+
+TEST_F(SpecialViews, LeftClickReportsTheRowOrAnInvalidIndex)
+{
+    SpecialClickTreeView view;
+    prepare(view);
+    QList<QModelIndex> reported;
+    QObject::connect(&view, &SpecialClickTreeView::leftClick,
+                     [&](const QModelIndex &index) { reported << index; });
+
+    clickBoth(view, Qt::LeftButton, rowCentre(view, 2));
+    clickBoth(view, Qt::RightButton, rowCentre(view, 0));
+    clickBoth(view, Qt::LeftButton, QPoint(10, view.viewport()->height() - 5));
+
+    ASSERT_EQ(reported.size(), 2);
+    EXPECT_EQ(reported.at(0), m_model.index(2, 0));
+    EXPECT_FALSE(reported.at(1).isValid());
+}
+
+TEST_F(SpecialViews, DoubleClickOpensNoEditor)
+{
+    SpecialTreeView view;
+    prepare(view);
+    view.setEditTriggers(QAbstractItemView::AllEditTriggers);
+    const QPoint at = rowCentre(view, 0);
+    clickBoth(view, Qt::LeftButton, at);
+    sendMouse(view, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
+    sendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, at);
+    QApplication::processEvents();
+    EXPECT_EQ(view.findChild<QLineEdit *>(), nullptr);
+}

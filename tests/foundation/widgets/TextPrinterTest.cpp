@@ -1,0 +1,444 @@
+#include "FileDialogs.h"
+#include "MessageBoxes.h"
+#include "PreviewDialog.h"
+#include "TextPrinter.h"
+#include "TestEnvironment.h"
+
+#include "PdfTools.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString Footer = QStringLiteral("<i>Fusszeile der Liste</i>");
+
+QString threePageHtml()
+{
+    return QStringLiteral("<p>Seite Eins</p>"
+                          "<p style=\"page-break-before: always\">Seite Zwei</p>"
+                          "<p style=\"page-break-before: always\">Seite Drei</p>");
+}
+
+// Millimetres in the printer's device units, by the exact inch.
+double units(const QPrinter *printer, double millimetres)
+{
+    return millimetres / 25.4 * printer->resolution();
+}
+
+// Qt keeps paper sizes in whole points (A4 is 595 x 842 pt), so the paper is up to
+// half a point off its millimetre size.
+double tolerance(const QPrinter *printer)
+{
+    return 0.5 / 72 * printer->resolution();
+}
+
+// What pdfinfo reports for A4 may differ by the same half point.
+constexpr double PointTolerance = 0.5;
+
+class TextPrinterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_printer.setPageSize(QPageSize::A4);
+        m_printer.setOrientation(QPageLayout::Portrait);
+        m_document.setHtml(threePageHtml());
+        MessageBoxes::setHook([this](const MessageRequest &request) {
+            m_warnings.append(request);
+            return 0;
+        });
+    }
+
+    QString path(const QString &name) const { return testenv::home() + QLatin1Char('/') + name; }
+
+    void answerFileDialog(const QString &answer)
+    {
+        FileDialogs::setHook([this, answer](const FileRequest &request) {
+            m_fileRequests.append(request);
+            return answer;
+        });
+    }
+
+    TextPrinter m_printer;
+    QTextDocument m_document;
+    QList<MessageRequest> m_warnings;
+    QList<FileRequest> m_fileRequests;
+};
+} // namespace
+
+TEST_F(TextPrinterTest, A4PortraitBodyWithTenMillimetreBandsIs180By237)
+{
+    m_printer.setHeaderSize(10);
+    m_printer.setFooterSize(10);
+    const QPrinter *printer = m_printer.printer();
+
+    const QRectF body = m_printer.contentRect(printer);
+    const double within = tolerance(printer);
+    EXPECT_NEAR(body.width(), units(printer, 180), within);
+    EXPECT_NEAR(body.height(), units(printer, 237), within);
+    EXPECT_NEAR(body.left(), units(printer, 15), within);
+    EXPECT_NEAR(body.top(), units(printer, 30), within);
+
+    const QRectF header = m_printer.headerRect(printer);
+    EXPECT_NEAR(header.top(), units(printer, 15), within);
+    EXPECT_NEAR(header.height(), units(printer, 10), within);
+    const QRectF footer = m_printer.footerRect(printer);
+    EXPECT_NEAR(footer.bottom(), units(printer, 297 - 15), within);
+    EXPECT_NEAR(footer.height(), units(printer, 10), within);
+    EXPECT_NEAR(footer.width(), units(printer, 180), within);
+}
+
+TEST_F(TextPrinterTest, GeometryFollowsTheDevicesResolution)
+{
+    QImage screen(10, 10, QImage::Format_RGB32);
+    screen.setDotsPerMeterX(3780); // 96 dpi
+    screen.setDotsPerMeterY(3780);
+    const QRectF paper = m_printer.paperRect(&screen);
+    EXPECT_NEAR(paper.width(), 210 / 25.4 * 96, 0.5);
+    EXPECT_NEAR(paper.height(), 297 / 25.4 * 96, 0.5);
+}
+
+struct BandCase
+{
+    const char *name;
+    double size;
+    bool band;
+};
+
+class BandSizes : public TextPrinterTest, public ::testing::WithParamInterface<BandCase>
+{
+};
+
+TEST_P(BandSizes, OnlySizesUpToAnEighthOfThePaperMakeABand)
+{
+    m_printer.setHeaderSize(GetParam().size);
+    m_printer.setFooterSize(GetParam().size);
+    const QPrinter *printer = m_printer.printer();
+    const QRectF body = m_printer.contentRect(printer);
+    const double band = GetParam().band ? GetParam().size + 5 : 0;
+    EXPECT_NEAR(body.top(), units(printer, 15 + band), tolerance(printer));
+    EXPECT_NEAR(body.bottom(), units(printer, 297 - 15 - band), tolerance(printer));
+}
+
+// An eighth of A4's height is 37.125 mm.
+INSTANTIATE_TEST_SUITE_P(Sizes, BandSizes,
+                         ::testing::Values(BandCase{"Zero", 0, false}, BandCase{"Negative", -4, false},
+                                           BandCase{"Ten", 10, true}, BandCase{"JustAnEighth", 37, true},
+                                           BandCase{"MoreThanAnEighth", 38, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct TerritoryCase
+{
+    const char *name;
+    QLocale::Territory territory;
+    QPageSize::PageSizeId size;
+};
+
+class LocalePaper : public ::testing::TestWithParam<TerritoryCase>
+{
+};
+
+TEST_P(LocalePaper, NorthAmericaAndNoCountryStartWithLetter)
+{
+    EXPECT_EQ(TextPrinter::defaultPageSize(GetParam().territory), GetParam().size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Territories, LocalePaper,
+    ::testing::Values(TerritoryCase{"None", QLocale::AnyTerritory, QPageSize::Letter},
+                      TerritoryCase{"UnitedStates", QLocale::UnitedStates, QPageSize::Letter},
+                      TerritoryCase{"Canada", QLocale::Canada, QPageSize::Letter},
+                      TerritoryCase{"OutlyingIslands", QLocale::UnitedStatesOutlyingIslands, QPageSize::Letter},
+                      TerritoryCase{"Germany", QLocale::Germany, QPageSize::A4},
+                      TerritoryCase{"Norway", QLocale::Norway, QPageSize::A4},
+                      TerritoryCase{"Mexico", QLocale::Mexico, QPageSize::A4}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct OrientationCase
+{
+    const char *name;
+    QPageLayout::Orientation orientation;
+    QSizeF points;
+};
+
+class PdfExport : public TextPrinterTest, public ::testing::WithParamInterface<OrientationCase>
+{
+};
+
+TEST_P(PdfExport, WritesEveryPageWithTheFooterInTheChosenOrientation)
+{
+    m_printer.setOrientation(GetParam().orientation);
+    m_printer.setFooterSize(10);
+    m_printer.setFooterText(Footer);
+    const QSizeF layoutBefore = m_document.pageSize();
+    answerFileDialog(path(QStringLiteral("Liste")));
+
+    m_printer.exportPdf(&m_document);
+
+    const QString pdf = path(QStringLiteral("Liste.pdf"));
+    ASSERT_EQ(pdftools::pageCount(pdf), 3);
+    const QSizeF size = pdftools::pageSizePoints(pdf);
+    EXPECT_NEAR(size.width(), GetParam().points.width(), PointTolerance);
+    EXPECT_NEAR(size.height(), GetParam().points.height(), PointTolerance);
+    EXPECT_EQ(pdftools::pageSizeName(pdf), QStringLiteral("A4"));
+    const QStringList bodies = {QStringLiteral("Seite Eins"), QStringLiteral("Seite Zwei"), QStringLiteral("Seite Drei")};
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const QString text = pdftools::pageText(pdf, page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Fusszeile der Liste"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(bodies.at(page - 1))) << text.toStdString();
+    }
+    EXPECT_TRUE(m_warnings.isEmpty());
+    EXPECT_EQ(m_document.pageSize(), layoutBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, PdfExport,
+                         ::testing::Values(OrientationCase{"Portrait", QPageLayout::Portrait, {595.276, 841.89}},
+                                           OrientationCase{"Landscape", QPageLayout::Landscape, {841.89, 595.276}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TextPrinterTest, ExportAsksForAPdfNameWithTheDefaultCaption)
+{
+    answerFileDialog(QString());
+    m_printer.exportPdf(&m_document, QString(), QStringLiteral("Abgaben"));
+    ASSERT_EQ(m_fileRequests.size(), 1);
+    EXPECT_EQ(m_fileRequests.first().kind, FileRequest::Save);
+    EXPECT_EQ(m_fileRequests.first().caption, QStringLiteral("PDF-Datei erstellen..."));
+    EXPECT_EQ(m_fileRequests.first().directory, QStringLiteral("Abgaben"));
+    EXPECT_EQ(m_fileRequests.first().filter, QStringLiteral("(*.pdf)"));
+    EXPECT_TRUE(QDir(testenv::home()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    EXPECT_TRUE(m_warnings.isEmpty());
+}
+
+TEST_F(TextPrinterTest, ANameWithAnotherSuffixKeepsIt)
+{
+    answerFileDialog(path(QStringLiteral("Liste.htm")));
+    m_printer.exportPdf(&m_document);
+    QFile file(path(QStringLiteral("Liste.htm")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Liste.htm.pdf"))));
+}
+
+TEST_F(TextPrinterTest, NullDocumentAsksNothing)
+{
+    answerFileDialog(path(QStringLiteral("Liste")));
+    m_printer.exportPdf(nullptr);
+    m_printer.preview(nullptr);
+    m_printer.print(nullptr);
+    EXPECT_TRUE(m_fileRequests.isEmpty());
+}
+
+struct UnwritableCase
+{
+    const char *name;
+    const char *file;
+};
+
+class UnwritablePdf : public TextPrinterTest, public ::testing::WithParamInterface<UnwritableCase>
+{
+};
+
+TEST_P(UnwritablePdf, WarnsWithTheFileName)
+{
+    QFile blocker(path(QStringLiteral("keinordner")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where a folder would have to be
+    blocker.close();
+    const QString target = path(QString::fromLatin1(GetParam().file));
+    answerFileDialog(target);
+
+    m_printer.exportPdf(&m_document);
+
+    ASSERT_EQ(m_warnings.size(), 1);
+    EXPECT_EQ(m_warnings.first().icon, QMessageBox::Warning);
+    EXPECT_EQ(m_warnings.first().title, QStringLiteral("PDF-Datei erstellen"));
+    EXPECT_TRUE(m_warnings.first().text.contains(target)) << m_warnings.first().text.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, UnwritablePdf,
+                         ::testing::Values(UnwritableCase{"MissingFolder", "fehlt/Liste.pdf"},
+                                           UnwritableCase{"FolderIsAFile", "keinordner/Liste.pdf"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct LoopCase
+{
+    const char *name;
+    int copies;
+    bool collate;
+    QPrinter::PageOrder order;
+    QStringList pages;
+};
+
+class PrintLoop : public TextPrinterTest, public ::testing::WithParamInterface<LoopCase>
+{
+};
+
+// A PDF printer makes no copies itself, so the page loop has to.
+TEST_P(PrintLoop, PrinterSetUpInCodeGetsThePagesInOrder)
+{
+    QPrinter *printer = m_printer.printer();
+    const QString pdf = path(QStringLiteral("druck.pdf"));
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    printer->setCopyCount(GetParam().copies);
+    printer->setCollateCopies(GetParam().collate);
+    printer->setPageOrder(GetParam().order);
+    ASSERT_FALSE(printer->supportsMultipleCopies());
+
+    EXPECT_TRUE(m_printer.printPages(m_document));
+
+    ASSERT_EQ(pdftools::pageCount(pdf), GetParam().pages.size());
+    for (int page = 1; page <= GetParam().pages.size(); ++page)
+        EXPECT_TRUE(pdftools::pageText(pdf, page).contains(QStringLiteral("Seite ") + GetParam().pages.at(page - 1)))
+            << "page " << page;
+    EXPECT_TRUE(m_warnings.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, PrintLoop,
+    ::testing::Values(LoopCase{"Once", 1, true, QPrinter::FirstPageFirst, {"Eins", "Zwei", "Drei"}},
+                      LoopCase{"Collated", 2, true, QPrinter::FirstPageFirst,
+                               {"Eins", "Zwei", "Drei", "Eins", "Zwei", "Drei"}},
+                      LoopCase{"Uncollated", 2, false, QPrinter::FirstPageFirst,
+                               {"Eins", "Eins", "Zwei", "Zwei", "Drei", "Drei"}},
+                      LoopCase{"LastPageFirst", 1, true, QPrinter::LastPageFirst, {"Drei", "Zwei", "Eins"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TextPrinterTest, FailedPrintIsReportedWithItsTarget)
+{
+    QPrinter *printer = m_printer.printer();
+    const QString target = path(QStringLiteral("fehlt/druck.pdf"));
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(target);
+
+    EXPECT_FALSE(m_printer.printPages(m_document));
+
+    ASSERT_EQ(m_warnings.size(), 1);
+    EXPECT_EQ(m_warnings.first().title, QStringLiteral("Drucken"));
+    EXPECT_TRUE(m_warnings.first().text.contains(target)) << m_warnings.first().text.toStdString();
+}
+
+namespace {
+// Rows of an image that hold dark pixels.
+QList<int> darkRows(const QImage &image)
+{
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                rows.append(y);
+                break;
+            }
+    return rows;
+}
+
+QImage paintedPage(TextPrinter &printer, QTextDocument &document)
+{
+    QImage image(800, 1130, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    printer.paintPage(&painter, &document, 1);
+    return image;
+}
+} // namespace
+
+TEST_F(TextPrinterTest, TallHeaderGrowsUpwardsAndTallFooterIsCut)
+{
+    const QString tall = QStringLiteral("<p>Eins</p><p>Zwei</p><p>Drei</p><p>Vier</p>");
+    m_printer.setHeaderSize(10);
+    m_printer.setHeaderText(tall);
+    m_printer.setFooterSize(10);
+    m_printer.setFooterText(tall);
+    QTextDocument empty;
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(3780);
+    probe.setDotsPerMeterY(3780);
+    const QRectF header = m_printer.headerRect(&probe);
+    const QRectF footer = m_printer.footerRect(&probe);
+
+    const QList<int> rows = darkRows(paintedPage(m_printer, empty));
+
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_LT(rows.first(), header.top());             // reaches into the top margin
+    EXPECT_LE(rows.last(), std::ceil(footer.bottom())); // nothing below the footer band
+    const bool textBelowHeader = std::any_of(rows.begin(), rows.end(), [&](int y) {
+        return y > header.bottom() + 1 && y < footer.top() - 1;
+    });
+    EXPECT_FALSE(textBelowHeader);
+}
+
+TEST_F(TextPrinterTest, ShortHeaderEndsOnTheBandsBottomEdge)
+{
+    m_printer.setHeaderSize(30);
+    m_printer.setHeaderText(QStringLiteral("Kalender"));
+    QTextDocument empty;
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(3780);
+    probe.setDotsPerMeterY(3780);
+    const QRectF header = m_printer.headerRect(&probe);
+
+    const QList<int> rows = darkRows(paintedPage(m_printer, empty));
+
+    ASSERT_FALSE(rows.isEmpty());
+    // The text sits in the lower half of the band, above its rule.
+    EXPECT_GT(rows.first(), header.center().y());
+    EXPECT_LE(rows.last(), std::ceil(header.bottom()));
+}
+
+namespace {
+// Presses a button of the preview once it is running.
+void pressInPreview(const QString &buttonText, QString *title)
+{
+    QTimer::singleShot(0, [buttonText, title] {
+        auto *dialog = qobject_cast<PreviewDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        *title = dialog->windowTitle();
+        for (auto *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == buttonText)
+                button->click();
+    });
+}
+} // namespace
+
+TEST_F(TextPrinterTest, PreviewClosedWithoutChoiceWritesNothing)
+{
+    answerFileDialog(path(QStringLiteral("Liste")));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QString title;
+    pressInPreview(QStringLiteral("Schließen"), &title);
+
+    m_printer.preview(&m_document);
+
+    EXPECT_EQ(title, QStringLiteral("Druckvorschau"));
+    EXPECT_TRUE(m_fileRequests.isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TextPrinterTest, PreviewPdfChoiceExportsTheDocument)
+{
+    answerFileDialog(path(QStringLiteral("Vorschau")));
+    QString title;
+    pressInPreview(QStringLiteral("PDF-Datei erstellen"), &title);
+
+    m_printer.preview(&m_document, QStringLiteral("Druckvorschau..."));
+
+    EXPECT_EQ(title, QStringLiteral("Druckvorschau..."));
+    ASSERT_EQ(m_fileRequests.size(), 1);
+    EXPECT_EQ(m_fileRequests.first().caption, QStringLiteral("PDF-Datei erstellen..."));
+    EXPECT_EQ(pdftools::pageCount(path(QStringLiteral("Vorschau.pdf"))), 3);
+}
