@@ -28,15 +28,23 @@ struct CheckCase
     QStringList errors;
 };
 
+namespace {
+
+void expectReport(const GenCodeCheck &check, const char *countPattern, const CheckCase &c)
+{
+    EXPECT_EQ(check.countError(), c.count >= 0 ? countText(countPattern, c.count) : QString());
+    EXPECT_EQ(check.errors(), c.errors);
+}
+
+} // namespace
+
 class ColourCheck : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(ColourCheck, ReportsAsTheNotationSays)
 {
     const CheckCase &c = GetParam();
     const QString code = QString::fromUtf8(c.code);
-    const FarbGenCheck check(code);
-    EXPECT_EQ(check.countError(), c.count >= 0 ? countText(ColourCount, c.count) : QString());
-    EXPECT_EQ(check.errors(), c.errors);
+    expectReport(FarbGenCheck(code), ColourCount, c);
     EXPECT_EQ(isValidFarbCode(code), c.count < 0 && c.errors.isEmpty());
 }
 
@@ -72,10 +80,7 @@ class BreedCheck : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(BreedCheck, ReportsAsTheNotationSays)
 {
     const CheckCase &c = GetParam();
-    const QString code = QString::fromUtf8(c.code);
-    const RasseGenCheck check(code);
-    EXPECT_EQ(check.countError(), c.count >= 0 ? countText(BreedCount, c.count) : QString());
-    EXPECT_EQ(check.errors(), c.errors);
+    expectReport(RasseGenCheck(QString::fromUtf8(c.code)), BreedCount, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BreedCheck, ::testing::Values(
