@@ -19,6 +19,7 @@ MasterTool::MasterTool(QWidget *parent)
     auto *layout = new QVBoxLayout(m_content);
     layout->setAlignment(Qt::AlignTop);
     layout->setSpacing(2);
+    layout->setContentsMargins(0, 2, 0, 2);
     addViewButton(0, tr("Basis"), tr("Die Basis-/Stammdaten des Tiers"), QStringLiteral("document-properties"));
     addViewButton(1, tr("Kondition"), tr("Daten zu Größe, Gewicht und Kondition des Tiers"),
                   QStringLiteral("office-chart-line"));
@@ -52,6 +53,10 @@ void MasterTool::addViewButton(int id, const QString &caption, const QString &to
 
     auto *label = new QLabel(caption, m_content);
     label->setAlignment(Qt::AlignCenter);
+    // Small enough that the longest caption fits the narrow dock.
+    QFont small = label->font();
+    small.setPointSizeF(6.5);
+    label->setFont(small);
     auto *line = new QFrame(m_content);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);

@@ -58,6 +58,8 @@ public slots:
     bool exitus();
     // The end asked for from outside (a signal): the same steps without any question.
     void endWithoutQuestions();
+    // The end asked for by the session manager; false when the user keeps the program open.
+    bool endForSession(bool mayAsk);
     void delIntro();
     void changeMasterView(int view);
     void openMausFromDialog(const QString &key);

@@ -47,6 +47,14 @@ void MausMain::endWithoutQuestions()
     finish(ObjectDataStore::instance().closeDatabase());
 }
 
+bool MausMain::endForSession(bool mayAsk)
+{
+    if (mayAsk)
+        return exitus();
+    endWithoutQuestions();
+    return true;
+}
+
 // Window size, list layout, the current animal and the emptied temp folder are
 // kept even when the program then stays open.
 void MausMain::storeLayout()

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStandardPaths>
 
 namespace {
@@ -93,6 +94,12 @@ int StartUp::run(QApplication &app)
     // Signals that came during the start are delivered now and end through the window.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, window.get(), &MausMain::endWithoutQuestions);
+    // The desktop's log-out ends the program too; the user may be asked when the session allows it.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(), [&window](QSessionManager &manager) {
+        if (!window->endForSession(manager.allowsInteraction()))
+            manager.cancel();
+        manager.release();
+    });
     return app.exec();
 }
 

@@ -88,6 +88,16 @@ TEST_F(ExitTest, TerminationSignalEndsWithoutQuestions)
     EXPECT_FALSE(ObjectDataStore::instance().isOpen(ObjectDataStore::TableId::Basis));
 }
 
+TEST_F(ExitTest, SessionEndAsksOnlyWhenTheSessionAllowsIt)
+{
+    bool keep = true;
+    window->setBaseDataChecks({{}, [&] { return !keep; }, {}});
+    EXPECT_FALSE(window->endForSession(true));
+    EXPECT_EQ(pfclose(), 0);
+    EXPECT_TRUE(window->endForSession(false));
+    EXPECT_EQ(pfclose(), 1);
+}
+
 TEST(TempFolder, EmptiesOnlyRegularFilesDirectlyInsideAndFollowsNoLink)
 {
     QTemporaryDir root;

@@ -69,17 +69,18 @@ QString DataFolderBuilder::addJungtier(const QString &litter, const QString &num
     return young.tid;
 }
 
-void DataFolderBuilder::addSampleHerd()
+QStringList DataFolderBuilder::addSampleHerd()
 {
     const QString bella = addStammtier(QStringLiteral("Bella"), QStringLiteral("weiblich"), QStringLiteral("Glatthaar"),
                                        QStringLiteral("schwarz"));
     const QString bruno = addStammtier(QStringLiteral("Bruno"), QStringLiteral("männlich"), QStringLiteral("Rosette"),
                                        QStringLiteral("rot"));
-    addStammtier(QStringLiteral("Cleo"), QStringLiteral("weiblich"), QStringLiteral("Sheltie"),
-                 QStringLiteral("creme"));
+    const QString cleo = addStammtier(QStringLiteral("Cleo"), QStringLiteral("weiblich"), QStringLiteral("Sheltie"),
+                                      QStringLiteral("creme"));
     const QString litter = addWurf(bella, bruno, QStringLiteral("01.03.2026"));
     addJungtier(litter, QStringLiteral("1"), QStringLiteral("Krümel"), QStringLiteral("weiblich"));
     addJungtier(litter, QStringLiteral("2"), QStringLiteral("Keks"), QStringLiteral("männlich"));
+    return {bella, bruno, cleo};
 }
 
 bool DataFolderBuilder::close()

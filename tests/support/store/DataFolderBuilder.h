@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Fills the data folder of the test's settings through the data store's own
 // operations, as the program would: no hand-made table files.
@@ -20,8 +21,8 @@ public:
     // A young animal of the litter; its key.
     QString addJungtier(const QString &litter, const QString &number, const QString &name, const QString &sex);
 
-    // A typical folder: a few animals with a litter.
-    void addSampleHerd();
+    // A typical folder: a few stock animals and a litter; the stock animals' IDs.
+    QStringList addSampleHerd();
 
     // Writes everything back and closes the store; false when that failed.
     bool close();
