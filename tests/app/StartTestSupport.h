@@ -59,6 +59,19 @@ protected:
         return steps;
     }
 
+    // Ends one start of a table of cases: a window ends cleanly; after a stopped
+    // start the flag stays 0, so that the next start shows the crash dialog.
+    void finishRun(std::unique_ptr<MausMain> &window)
+    {
+        if (window) {
+            EXPECT_TRUE(window->exitus());
+        } else {
+            EXPECT_EQ(pfclose(), 0) << "the next start shows the crash dialog";
+        }
+        window.reset();
+        m_startUp.reset();
+    }
+
     static int pfclose() { return settings().readSystemInt(SettingId::Pfclose); }
     static QString dataFolder() { return settings().installPath() + QLatin1Char('/'); }
 

@@ -205,12 +205,8 @@ TEST_F(StartTest, AutomaticBackupRunsOnlyForAnExistingDatabase)
         }
         if (window) {
             EXPECT_EQ(ObjectDataStore::instance().getInfo("DB_BACKUP_LAST"), c.last);
-            EXPECT_TRUE(window->exitus());
-        } else {
-            EXPECT_EQ(pfclose(), 0) << "the next start asks again";
         }
-        window.reset();
-        m_startUp.reset();
+        finishRun(window);
     }
 }
 
@@ -263,13 +259,7 @@ TEST_F(StartTest, FolderThatCannotBeCreatedIsReportedOnlyThePictureFolderEndsThe
                           "den Pfad<br>%2<br> und die entsprechenden Zugriffsrechte!<br>Versuchen Sie dieses "
                           "Verzeichnis bitte manuell anzulegen!<br></qt>")
                       .arg(c.words, path));
-        if (window) {
-            EXPECT_TRUE(window->exitus());
-        } else {
-            EXPECT_EQ(pfclose(), 0) << "the next start shows the crash dialog";
-        }
-        window.reset();
-        m_startUp.reset();
+        finishRun(window);
     }
 }
 
