@@ -63,6 +63,7 @@ void MausMain::installPage(int view, QWidget *page, AnimalPage operations)
 {
     QWidget *old = m_stack->widget(view);
     const bool wasCurrent = m_stack->currentIndex() == view;
+    page->setEnabled(old->isEnabled());
     m_stack->insertWidget(view, page);
     m_stack->removeWidget(old);
     delete old;

@@ -50,6 +50,7 @@ TEST_F(MausMainTest, EmptyPagesKeepTheirViewButtonsDisabledUntilTheirPageArrives
     auto *page = new CountingPage;
     window.installPage(MausMain::Photos, page, page->operations());
     EXPECT_EQ(window.pageStack()->widget(MausMain::Photos), page);
+    EXPECT_FALSE(page->isEnabled()) << "disabled like the other pages while no animal is current";
     EXPECT_EQ(window.pageStack()->count(), 7);
     EXPECT_TRUE(window.masterTool()->button(MausMain::Photos)->isEnabledTo(window.masterTool()));
     EXPECT_FALSE(window.masterTool()->button(MausMain::Litters)->isEnabledTo(window.masterTool()));
