@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "RestoreSwap.h"
+#include "SystemInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,16 +79,16 @@ Result<void> movePictures(const QString &staged, const QStringList &names)
     return {};
 }
 
-// Unpacks and checks beside the data folder while the store still runs on the
-// current tables; only then the store closes and the files change places.
-Result<void> restoreTables(QWidget *parent, const QString &archive, const RestoreHooks &hooks)
+// Fills a folder beside the data folder and checks its tables while the store
+// still runs on the current ones; only then the store closes and the files change places.
+Result<void> restoreTables(const std::function<Result<void>(const QString &staging)> &fill, const RestoreHooks &hooks)
 {
     const QString data = withoutTrailingSlash(AppPaths::instance().basePath());
     QTemporaryDir staging(data + QStringLiteral("_restore_XXXXXX"));
     if (!staging.isValid())
         return Error::io(tr("Der Ordner zum Entpacken konnte nicht angelegt werden."), staging.errorString());
-    if (auto unpacked = unpack(parent, archive, CabKind::Tables, staging.path()); !unpacked)
-        return unpacked.error();
+    if (auto filled = fill(staging.path()); !filled)
+        return filled;
     if (auto checked = ObjectDataStore::checkTablesIn(staging.path() + QLatin1Char('/')); !checked)
         return checked;
 
@@ -143,6 +144,8 @@ bool restorePictures(QWidget *parent, const QString &archive)
 
 bool restore(QWidget *parent, const RestoreHooks &hooks)
 {
+    if (isOldWindows())
+        return restore98(parent, hooks);
     const QString archive = FileDialogs::getOpenFileName(parent, tr("Welche Sicherungskopie soll entpackt werden?"),
                                                          AppPaths::instance().backupDir(), QStringLiteral("*.cab"));
     if (archive.isEmpty())
@@ -160,7 +163,12 @@ bool restore(QWidget *parent, const RestoreHooks &hooks)
                                tr("Soll von der aktuellen Datenbank zuvor eine Sicherungskopie angelegt werden?"),
                                {tr("&Ja"), tr("&Nein, weiter")}, 0) == 0)
         BackupCommands::backup(parent);
-    if (const auto restored = restoreTables(parent, archive, hooks); !restored) {
+    const auto unpackTables = [&](const QString &staging) -> Result<void> {
+        if (auto unpacked = unpack(parent, archive, CabKind::Tables, staging); !unpacked)
+            return unpacked.error();
+        return {};
+    };
+    if (const auto restored = restoreTables(unpackTables, hooks); !restored) {
         BackupFiles::showFailure(parent, title(), restored.error());
         return false;
     }
@@ -169,6 +177,34 @@ bool restore(QWidget *parent, const RestoreHooks &hooks)
         askPictures(parent, tr("Quiekbuch II hat eine Sicherungskopie mit Bildern gefunden, sollen die Bilder "
                                "ebenfalls wiederhergestellt werden?")))
         restorePictures(parent, pictures);
+    finish(parent, hooks);
+    return true;
+}
+
+} // namespace RestoreCommands
+
+namespace RestoreCommands {
+
+bool restore98(QWidget *parent, const RestoreHooks &hooks)
+{
+    const QString folder = FileDialogs::getExistingDirectory(
+        parent, tr("Erklärung zu den Sicherungskopieverzeichnissen:\nz.B. 01Apr2002_2106 = 1.April 2002, 21:06 h"),
+        AppPaths::instance().backupDir());
+    if (folder.isEmpty())
+        return false;
+    if (QDir(folder).absolutePath() == QDir(AppPaths::instance().basePath()).absolutePath()) {
+        MessageBoxes::warning(parent, tr("Fehler..."),
+                              tr("<qt>Sie können nicht das Quiekbuch II-Heimatverzeichnis als Wiederherstellungspunkt "
+                                 "angeben!<br><p><br><b><center>Abbruch!</center></b></qt>"));
+        return false;
+    }
+    const auto copyTables = [&](const QString &staging) {
+        return BackupFiles::copyInto(BackupFiles::tableFiles(folder), staging);
+    };
+    if (const auto restored = restoreTables(copyTables, hooks); !restored) {
+        BackupFiles::showFailure(parent, title(), restored.error());
+        return false;
+    }
     finish(parent, hooks);
     return true;
 }

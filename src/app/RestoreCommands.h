@@ -23,6 +23,9 @@ namespace RestoreCommands {
 // hooks.shutDown. Any failure is shown and leaves the current tables as they were.
 bool restore(QWidget *parent, const RestoreHooks &hooks);
 
+// The restore of a folder copy made on very old Windows versions, in the same safe steps.
+bool restore98(QWidget *parent, const RestoreHooks &hooks);
+
 // Unpacks a picture archive into the picture folder, replacing files of the same name.
 bool restorePictures(QWidget *parent, const QString &archive);
 

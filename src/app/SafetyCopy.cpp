@@ -102,14 +102,15 @@ bool copyToSafety(const QString &folder)
 {
     if (folder.isEmpty())
         return false;
-    const QString safety = folder + QStringLiteral("safety/");
+    const QString base = withoutTrailingSeparator(folder) + QLatin1Char('/');
+    const QString safety = base + QStringLiteral("safety/");
     if (!QDir().mkpath(safety))
         return false;
     if (const auto flushed = BackupFiles::flushStore(); !flushed) {
         qWarning().noquote() << flushed.error().text << flushed.error().detail;
         return false;
     }
-    const QMap<QString, QFileInfoList> sets = tableSets(folder);
+    const QMap<QString, QFileInfoList> sets = tableSets(base);
     for (const QFileInfoList &set : sets) {
         if (!differs(set, safety))
             continue;

@@ -66,6 +66,20 @@ QMap<QString, QByteArray> BackupTest::tableBytes(const QString &folder)
     return tables;
 }
 
+QStringList BackupTest::differing(const QMap<QString, QByteArray> &a, const QMap<QString, QByteArray> &b)
+{
+    QStringList names;
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        if (!b.contains(it.key()) || b.value(it.key()) != it.value())
+            names.append(it.key());
+    }
+    for (auto it = b.cbegin(); it != b.cend(); ++it) {
+        if (!a.contains(it.key()))
+            names.append(it.key());
+    }
+    return names;
+}
+
 QByteArray BackupTest::bytes(const QString &path)
 {
     QFile file(path);

@@ -25,6 +25,8 @@ protected:
     // Every table file of a folder with its bytes (after the store wrote its tables).
     static QMap<QString, QByteArray> tableBytes(const QString &folder);
     static QByteArray bytes(const QString &path);
+    // The names whose bytes differ or that only one side has; empty when equal.
+    static QStringList differing(const QMap<QString, QByteArray> &a, const QMap<QString, QByteArray> &b);
 
     // Runs a program (no shell); the exit code, with its output in *output.
     static int run(const QString &program, const QStringList &arguments, QString *output = nullptr);

@@ -28,7 +28,7 @@ TEST_F(EmergencyBackupTest, BeforeTheStoreOpensItArchivesTheTablesAndLeavesTheIn
     ASSERT_TRUE(makeEmergencyBackup(data()));
     EXPECT_EQ(titles(), QStringList{"Sicherungskopie..."});
     EXPECT_EQ(m_shown[0].icon, QMessageBox::Information);
-    EXPECT_EQ(tableBytes(data()), before);
+    EXPECT_EQ(differing(tableBytes(data()), before), QStringList());
     EXPECT_EQ(lastBackup(), QStringLiteral("12.12.2026"));
     const auto listed = CabArchive::list(home() + QStringLiteral("/notfall.cab"));
     ASSERT_TRUE(listed);

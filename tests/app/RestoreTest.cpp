@@ -96,7 +96,7 @@ TEST_F(RestoreTest, MenuBackupThenRestorePutsTheArchivedTablesBackAndKeepsTheRep
     for (const QString &table : tables)
         EXPECT_EQ(run(QStringLiteral("cmp"), {data() + table, archived.filePath(table)}), 0) << table.toStdString();
     const QString kept = AppPaths::instance().backupDir() + QStringLiteral("restore_20261212_2106/");
-    EXPECT_EQ(tableBytes(kept), replaced);
+    EXPECT_EQ(differing(tableBytes(kept), replaced), QStringList());
     EXPECT_TRUE(QFileInfo::exists(AppPaths::instance().pixDir() + QStringLiteral("wurf/jung.png")));
     const QStringList names = ObjectDataStore::instance().getStammNamesInStock();
     EXPECT_EQ(names.filter(QStringLiteral("Nachher")), QStringList());
@@ -115,7 +115,7 @@ TEST_F(RestoreTest, AnArchiveWithADamagedTableChangesNothing)
     EXPECT_TRUE(m_shown.last().text.contains(QStringLiteral("basis.dbf")));
     EXPECT_EQ(m_cleared, 0);
     EXPECT_EQ(m_shutDowns, 0);
-    EXPECT_EQ(currentTables(), before);
+    EXPECT_EQ(differing(currentTables(), before), QStringList());
     EXPECT_FALSE(QFileInfo::exists(AppPaths::instance().backupDir() + QStringLiteral("restore_20261212_2106")));
     addAnimals(1, QStringLiteral("Danach"));
 }
@@ -132,7 +132,7 @@ TEST_F(RestoreTest, UnpackingThatFailsMidwayChangesNothing)
     EXPECT_FALSE(RestoreCommands::restore(nullptr, m_hooks));
     EXPECT_TRUE(m_shown.last().text.contains(QStringLiteral("Lesefehler")));
     EXPECT_EQ(m_shutDowns, 0);
-    EXPECT_EQ(currentTables(), before);
+    EXPECT_EQ(differing(currentTables(), before), QStringList());
     EXPECT_EQ(QDir(home()).entryList({"data_restore_*"}, QDir::Dirs), QStringList());
 }
 
@@ -164,4 +164,32 @@ TEST_F(RestoreTest, APictureIsNeverWrittenThroughALinkedFolder)
     ASSERT_TRUE(QFile::link(elsewhere.path(), pix + QStringLiteral("wurf")));
     EXPECT_FALSE(RestoreCommands::restorePictures(nullptr, home() + QStringLiteral("/c_pix.cab")));
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+}
+
+TEST_F(RestoreTest, AFolderCopyOfOldWindowsIsRestoredInTheSameSafeSteps)
+{
+    m_file = home() + QStringLiteral("/kopien/");
+    const QMap<QString, QByteArray> before = currentTables();
+    ASSERT_TRUE(BackupCommands::backup98(nullptr));
+    const QStringList copies = QDir(home() + QStringLiteral("/kopien")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(copies[0].startsWith(QStringLiteral("12")) && copies[0].endsWith(QStringLiteral("2026_2106")));
+    const QString copy = home() + QStringLiteral("/kopien/") + copies[0];
+    const QMap<QString, QByteArray> copied = tableBytes(copy);
+    EXPECT_EQ(differing(copied, before), QStringList());
+    EXPECT_EQ(ProgramSettings::instance().readSystemString(SettingId::LastBackup), QStringLiteral("12.12.2026"));
+
+    m_file = data();
+    m_shown.clear();
+    EXPECT_FALSE(RestoreCommands::restore98(nullptr, m_hooks));
+    EXPECT_EQ(titles(), QStringList{"Fehler..."});
+
+    addAnimals(2, QStringLiteral("Nachher"));
+    const QMap<QString, QByteArray> replaced = currentTables();
+    m_file = copy;
+    ASSERT_TRUE(RestoreCommands::restore98(nullptr, m_hooks));
+    EXPECT_EQ(m_shutDowns, 1);
+    EXPECT_EQ(differing(tableBytes(data()), copied), QStringList());
+    const QString kept = AppPaths::instance().backupDir() + QStringLiteral("restore_20261212_2106");
+    EXPECT_EQ(differing(tableBytes(kept), replaced), QStringList());
 }

@@ -39,7 +39,7 @@ TEST_F(SafetyCopyTest, TheFirstCopyTakesEveryTableAndAnUnchangedFolderCopiesNoth
     ASSERT_TRUE(copyToSafety(data()));
     const QMap<QString, QByteArray> current = tableBytes(data());
     EXPECT_GT(current.size(), 40);
-    EXPECT_EQ(tableBytes(safety()), current);
+    EXPECT_EQ(differing(tableBytes(safety()), current), QStringList());
     const QMap<QString, ino_t> first = safetyInodes();
 
     ASSERT_TRUE(copyToSafety(data()));
@@ -114,7 +114,7 @@ TEST_F(RestoreFromSafetyTest, WithoutASafetyCopyItSaysSoAndChangesNothing)
     EXPECT_FALSE(restoreFromSafety(data()));
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(tableBytes(data()), before);
+    EXPECT_EQ(differing(tableBytes(data()), before), QStringList());
     EXPECT_EQ(QDir(data() + QStringLiteral("backup")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList());
 }
@@ -134,9 +134,9 @@ TEST_F(RestoreFromSafetyTest, PutsTheSafetyCopyBackAndKeepsTheCurrentTables)
     EXPECT_TRUE(m_shown.isEmpty());
     QMap<QString, QByteArray> now = tableBytes(data());
     EXPECT_EQ(now.take(QStringLiteral("neu.dbf")), QByteArray("not in the safety copy"));
-    EXPECT_EQ(now, saved);
+    EXPECT_EQ(differing(now, saved), QStringList());
     QMap<QString, QByteArray> kept = tableBytes(data() + QStringLiteral("backup/202405010907"));
     QMap<QString, QByteArray> expected = crashed;
     expected.remove(QStringLiteral("trans.dbf"));
-    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(differing(kept, expected), QStringList());
 }
