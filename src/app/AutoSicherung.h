@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
@@ -33,7 +35,7 @@ private:
     void archiveTables(const QString &name);
     void archivePictures(const QString &name);
     void copyTables(const QString &name);
-    void fail(const struct Error &error);
+    void fail(const Error &error);
 
     bool m_failed = false;
     bool m_made = false;

@@ -92,15 +92,13 @@ bool archiveDatabase(QWidget *parent, const QString &name)
 
 bool backup98(QWidget *parent)
 {
-    QString folder = FileDialogs::getExistingDirectory(
+    const QString folder = FileDialogs::getExistingDirectory(
         parent, tr("Wählen Sie ein Verzeichnis/Laufwerk in dem/auf dem die Sicherungskopie erstellt werden soll..."),
         AppPaths::instance().backupDir());
     if (folder.isEmpty())
         return false;
-    while (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    const QString target =
-        folder + QLatin1Char('/') + QLocale::system().toString(Clock::now(), QStringLiteral("ddMMMyyyy_hhmm"));
+    const QString stamp = QLocale::system().toString(Clock::now(), QStringLiteral("ddMMMyyyy_hhmm"));
+    const QString target = BackupFiles::withoutTrailingSeparator(folder) + QLatin1Char('/') + stamp;
     Result<void> copied = BackupFiles::flushStore();
     if (copied)
         copied = BackupFiles::copyInto(BackupFiles::tableFiles(AppPaths::instance().basePath()), target);

@@ -14,6 +14,13 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("BackupFiles", text);
+}
+} // namespace
+
 namespace BackupFiles {
 
 QFileInfoList tableFiles(const QString &folder)
@@ -49,9 +56,10 @@ QList<CabEntry> pictureEntries(const QString &pixFolder)
     }
     paths.sort();
     QList<CabEntry> entries;
-    for (const QString &path : std::as_const(paths))
-        entries.append({QDir::toNativeSeparators(root.relativeFilePath(path)).replace(QLatin1Char('/'), QLatin1Char('\\')),
-                        path});
+    for (const QString &path : std::as_const(paths)) {
+        QString name = root.relativeFilePath(path);
+        entries.append({name.replace(QLatin1Char('/'), QLatin1Char('\\')), path});
+    }
     return entries;
 }
 
@@ -79,15 +87,14 @@ bool sameContent(const QString &a, const QString &b)
 Result<void> replaceWith(const QString &from, const QString &to)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return Error::io(QCoreApplication::translate("BackupFiles", "Die Datei %1 konnte nicht ersetzt werden.").arg(to),
+        return Error::io(tr("Die Datei %1 konnte nicht ersetzt werden.").arg(to),
                          QString::fromLocal8Bit(std::strerror(errno)));
     return {};
 }
 
 Result<void> copyFile(const QString &from, const QString &to)
 {
-    const QString failed = QCoreApplication::translate("BackupFiles", "Die Datei %1 konnte nicht nach %2 kopiert werden.")
-                               .arg(from, to);
+    const QString failed = tr("Die Datei %1 konnte nicht nach %2 kopiert werden.").arg(from, to);
     const QString partial = to + QStringLiteral(".part");
     QFile::remove(partial);
     QFile source(from);
@@ -111,13 +118,28 @@ Result<void> copyFile(const QString &from, const QString &to)
 Result<void> copyInto(const QFileInfoList &files, const QString &folder)
 {
     if (!QDir().mkpath(folder))
-        return Error::io(QCoreApplication::translate("BackupFiles", "Der Ordner %1 konnte nicht angelegt werden.")
+        return Error::io(tr("Der Ordner %1 konnte nicht angelegt werden.")
                              .arg(folder));
     for (const QFileInfo &file : files) {
         if (auto copied = copyFile(file.absoluteFilePath(), folder + QLatin1Char('/') + file.fileName()); !copied)
             return copied;
     }
     return {};
+}
+
+QString withoutTrailingSeparator(QString folder)
+{
+    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
+        folder.chop(1);
+    return folder;
+}
+
+QString unusedName(const QString &name)
+{
+    QString candidate = name;
+    for (int counter = 2; QFileInfo::exists(candidate); ++counter)
+        candidate = name + QLatin1Char('_') + QString::number(counter);
+    return candidate;
 }
 
 Result<void> flushStore()

@@ -32,6 +32,11 @@ bool sameContent(const QString &a, const QString &b);
 // rename() over an existing target.
 Result<void> replaceWith(const QString &from, const QString &to);
 
+// The folder without trailing "/" or "\\".
+QString withoutTrailingSeparator(QString folder);
+// name, or name_2, name_3, ... whichever exists neither as file nor as folder.
+QString unusedName(const QString &name);
+
 // Writes the open tables to disk so that the files are whole before they are
 // read; nothing to do while the store is closed.
 Result<void> flushStore();

@@ -260,8 +260,6 @@ Result<QStringList> CabArchive::unpack(const QString &archive, CabKind kind, con
         return Error::corrupt(tr("Die Sicherungskopie %1 enthält keine passenden Dateien.").arg(archive), archive);
     if (!QDir(folder).exists() || !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         return Error::io(tr("Der Ordner zum Entpacken ist nicht leer."), folder);
-    if (!simulatedFailure().isEmpty())
-        return Error::io(tr("Die Sicherungskopie %1 konnte nicht entpackt werden.").arg(archive), simulatedFailure());
 
     GErrorSlot error;
     GPtr<GFile> target(g_file_new_for_path(local(folder).constData()));
@@ -269,6 +267,8 @@ Result<QStringList> CabArchive::unpack(const QString &archive, CabKind kind, con
     if (!gcab_cabinet_extract(loaded->cabinet.get(), target.get(), onUnpacking, nullptr, &walk, nullptr,
                               error.out()))
         return Error::io(tr("Die Sicherungskopie %1 konnte nicht entpackt werden.").arg(archive), error.text());
+    if (!simulatedFailure().isEmpty())
+        return Error::io(tr("Die Sicherungskopie %1 konnte nicht entpackt werden.").arg(archive), simulatedFailure());
     if (const auto checked = checkUnpacked(folder, wanted); !checked)
         return checked.error();
     return names;

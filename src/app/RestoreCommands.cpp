@@ -34,28 +34,17 @@ Result<QStringList> unpack(QWidget *parent, const QString &archive, CabKind kind
     return CabArchive::unpack(archive, kind, folder, progress.callback());
 }
 
-QString withoutTrailingSlash(QString folder)
-{
-    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    return folder;
-}
-
 // backup/restore_<stamp>; a second restore in the same minute gets a folder of its own.
 QString keepFolder()
 {
-    const QString stamp = AppPaths::instance().backupDir() + QStringLiteral("restore_") +
-                          Clock::now().toString(QStringLiteral("yyyyMMdd_hhmm"));
-    QString folder = stamp;
-    for (int counter = 2; QFileInfo::exists(folder); ++counter)
-        folder = stamp + QLatin1Char('_') + QString::number(counter);
-    return folder;
+    return BackupFiles::unusedName(AppPaths::instance().backupDir() + QStringLiteral("restore_") +
+                                   Clock::now().toString(QStringLiteral("yyyyMMdd_hhmm")));
 }
 
 // A picture is written only below the picture folder: no part of its path may be a link.
 Result<void> checkPicturePath(const QString &pix, const QString &name)
 {
-    QString path = withoutTrailingSlash(pix);
+    QString path = BackupFiles::withoutTrailingSeparator(pix);
     for (const QString &part : name.split(QLatin1Char('/'))) {
         path += QLatin1Char('/') + part;
         if (QFileInfo(path).isSymLink())
@@ -83,7 +72,7 @@ Result<void> movePictures(const QString &staged, const QStringList &names)
 // still runs on the current ones; only then the store closes and the files change places.
 Result<void> restoreTables(const std::function<Result<void>(const QString &staging)> &fill, const RestoreHooks &hooks)
 {
-    const QString data = withoutTrailingSlash(AppPaths::instance().basePath());
+    const QString data = BackupFiles::withoutTrailingSeparator(AppPaths::instance().basePath());
     QTemporaryDir staging(data + QStringLiteral("_restore_XXXXXX"));
     if (!staging.isValid())
         return Error::io(tr("Der Ordner zum Entpacken konnte nicht angelegt werden."), staging.errorString());
@@ -126,7 +115,7 @@ namespace RestoreCommands {
 
 bool restorePictures(QWidget *parent, const QString &archive)
 {
-    const QString data = withoutTrailingSlash(AppPaths::instance().basePath());
+    const QString data = BackupFiles::withoutTrailingSeparator(AppPaths::instance().basePath());
     QTemporaryDir staging(data + QStringLiteral("/pix_restore_XXXXXX"));
     Result<void> restored = staging.isValid()
                                 ? Result<void>()

@@ -69,21 +69,11 @@ Result<void> refreshSet(const QFileInfoList &set, const QString &safety)
     return {};
 }
 
-QString withoutTrailingSeparator(QString folder)
-{
-    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
-        folder.chop(1);
-    return folder;
-}
-
 // backup/<stamp>; a second restore in the same minute gets a folder of its own.
 QString stampedFolder(const QString &base)
 {
-    const QString stamp = base + QStringLiteral("/backup/") + Clock::now().toString(QStringLiteral("yyyyMMddhhmm"));
-    QString folder = stamp;
-    for (int counter = 2; QFileInfo::exists(folder); ++counter)
-        folder = stamp + QLatin1Char('_') + QString::number(counter);
-    return folder;
+    return BackupFiles::unusedName(base + QStringLiteral("/backup/") +
+                                   Clock::now().toString(QStringLiteral("yyyyMMddhhmm")));
 }
 
 Result<void> restoreEntry(const QFileInfo &entry, const QString &base, const QString &kept)
@@ -102,7 +92,7 @@ bool copyToSafety(const QString &folder)
 {
     if (folder.isEmpty())
         return false;
-    const QString base = withoutTrailingSeparator(folder) + QLatin1Char('/');
+    const QString base = BackupFiles::withoutTrailingSeparator(folder) + QLatin1Char('/');
     const QString safety = base + QStringLiteral("safety/");
     if (!QDir().mkpath(safety))
         return false;
@@ -124,7 +114,7 @@ bool restoreFromSafety(const QString &folder)
 {
     if (folder.isEmpty())
         return false;
-    const QString base = withoutTrailingSeparator(folder);
+    const QString base = BackupFiles::withoutTrailingSeparator(folder);
     const QFileInfoList entries = BackupFiles::tableFiles(base + QStringLiteral("/safety"));
     const QString title = tr("Letzte lauffähige Version");
     if (entries.isEmpty()) {
@@ -134,7 +124,8 @@ bool restoreFromSafety(const QString &folder)
     }
     const QString kept = stampedFolder(base);
     if (!QDir().mkpath(kept)) {
-        MessageBoxes::warning(nullptr, title, tr("Der Ordner %1 konnte nicht angelegt werden.\nEs wurde nichts verändert.").arg(kept));
+        MessageBoxes::warning(nullptr, title,
+                              tr("Der Ordner %1 konnte nicht angelegt werden.\nEs wurde nichts verändert.").arg(kept));
         return false;
     }
     QProgressDialog progress(tr("Letzte lauffähige Version einspielen..."), tr("Abbrechen"), 0, int(entries.size()));
@@ -142,8 +133,8 @@ bool restoreFromSafety(const QString &folder)
     progress.setMinimumDuration(0);
     for (int i = 0; i < entries.size(); ++i) {
         if (progress.wasCanceled()) {
-            MessageBoxes::warning(nullptr, title,
-                                  tr("Das Einspielen wurde abgebrochen.\nDie ersetzten Dateien liegen in %1.").arg(kept));
+            const QString text = tr("Das Einspielen wurde abgebrochen.\nDie ersetzten Dateien liegen in %1.");
+            MessageBoxes::warning(nullptr, title, text.arg(kept));
             return false;
         }
         progress.setValue(i);
