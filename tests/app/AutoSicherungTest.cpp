@@ -4,6 +4,7 @@
 #include "AutoSicherung.h"
 #include "CabArchive.h"
 #include "Clock.h"
+#include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 
 #include <QDir>
@@ -100,6 +101,7 @@ TEST_F(AutoSicherungTest, AFailingLibraryLeavesTheDateAndShowsWhy)
     EXPECT_EQ(m_shown[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(m_shown[0].text.contains(QStringLiteral("Simulierter Schreibfehler")));
     EXPECT_TRUE(written().isEmpty());
+    EXPECT_TRUE(ObjectDataStore::instance().getInfo(QStringLiteral("DB_BACKUP_LAST")).isNull());
 }
 
 TEST_F(AutoSicherungTest, SuccessIsReportedWhenAskedFor)

@@ -120,11 +120,18 @@ TEST_F(CabArchiveTest, FilesOfAnotherKindAreLeftOut)
         file.write("x");
     }
     const QString cab = work.filePath(QStringLiteral("mixed.cab"));
-    ASSERT_TRUE(CabArchive::pack(cab, {{"notes.txt", work.filePath("notes.txt")},
-                                       {"good.dbf", work.filePath("good.dbf")},
-                                       {"sub\\bild.jpg", work.filePath("bild.jpg")}}));
+    QList<int> packed;
+    ASSERT_TRUE(CabArchive::pack(cab,
+                                 {{"notes.txt", work.filePath("notes.txt")},
+                                  {"good.dbf", work.filePath("good.dbf")},
+                                  {"sub\\bild.jpg", work.filePath("bild.jpg")}},
+                                 [&](int done, int total) { packed.append(done * 10 + total); }));
+    EXPECT_EQ(packed, (QList<int>{13, 23, 33}));
     QTemporaryDir tables;
-    const auto unpackedTables = CabArchive::unpack(cab, CabKind::Tables, tables.path());
+    QList<int> steps;
+    const auto unpackedTables = CabArchive::unpack(cab, CabKind::Tables, tables.path(),
+                                                   [&](int done, int total) { steps.append(done * 10 + total); });
+    EXPECT_EQ(steps, QList<int>{11});
     ASSERT_TRUE(unpackedTables) << unpackedTables.error().detail.toStdString();
     EXPECT_EQ(unpackedTables.value(), QStringList{"good.dbf"});
     EXPECT_EQ(QDir(tables.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"good.dbf"});
