@@ -22,6 +22,7 @@ protected:
     void addAnimals(int count, const QString &prefix = QStringLiteral("Tier"));
     void addPicture(const QString &relative, const QByteArray &bytes);
 
+public:
     // Every table file of a folder with its bytes (after the store wrote its tables).
     static QMap<QString, QByteArray> tableBytes(const QString &folder);
     static QByteArray bytes(const QString &path);
@@ -31,6 +32,7 @@ protected:
     // Runs a program (no shell); the exit code, with its output in *output.
     static int run(const QString &program, const QStringList &arguments, QString *output = nullptr);
 
+protected:
     // Boxes are recorded; a box whose title is in m_answers gets that answer, others 0.
     QList<MessageRequest> m_shown;
     QMap<QString, int> m_answers;

@@ -8,6 +8,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "RestoreCommands.h"
+#include "RestoreSwap.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -192,4 +193,34 @@ TEST_F(RestoreTest, AFolderCopyOfOldWindowsIsRestoredInTheSameSafeSteps)
     EXPECT_EQ(differing(tableBytes(data()), copied), QStringList());
     const QString kept = AppPaths::instance().backupDir() + QStringLiteral("restore_20261212_2106");
     EXPECT_EQ(differing(tableBytes(kept), replaced), QStringList());
+}
+
+TEST(RestoreSwap, AFailedMoveUndoesEveryMoveBeforeIt)
+{
+    QTemporaryDir root;
+    const QString data = root.filePath(QStringLiteral("data"));
+    const QString incoming = root.filePath(QStringLiteral("neu"));
+    const QString keep = root.filePath(QStringLiteral("alt"));
+    const auto write = [](const QString &path, const QByteArray &content) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    for (const char *name : {"a.dbf", "a.cdx", "b.dbf", "c.dbf"})
+        write(data + "/" + name, QByteArray("old ") + name);
+    for (const char *name : {"a.dbf", "a.fpt", "b.dbf"})
+        write(incoming + "/" + name, QByteArray("new ") + name);
+    write(keep + "/b.dbf", "in the way");
+
+    EXPECT_FALSE(swapInTables(data, incoming, keep));
+    EXPECT_EQ(QDir(data).entryList(QDir::Files, QDir::Name), (QStringList{"a.cdx", "a.dbf", "b.dbf", "c.dbf"}));
+    EXPECT_EQ(BackupTest::bytes(data + "/a.dbf"), QByteArray("old a.dbf"));
+    EXPECT_EQ(QDir(incoming).entryList(QDir::Files, QDir::Name), (QStringList{"a.dbf", "a.fpt", "b.dbf"}));
+
+    QFile::remove(keep + "/b.dbf");
+    EXPECT_TRUE(swapInTables(data, incoming, keep));
+    EXPECT_EQ(QDir(data).entryList(QDir::Files, QDir::Name), (QStringList{"a.dbf", "a.fpt", "b.dbf", "c.dbf"}));
+    EXPECT_EQ(BackupTest::bytes(data + "/a.dbf"), QByteArray("new a.dbf"));
+    EXPECT_EQ(QDir(keep).entryList(QDir::Files, QDir::Name), (QStringList{"a.cdx", "a.dbf", "b.dbf"}));
 }
