@@ -83,6 +83,12 @@ public:
     int unlockAll();
     int resetCodeBase();
     int undoCodeBase();
+    // Writes every open table to disk; the tables stay open. For backups, which
+    // read the files while the store runs.
+    Result<void> flushDatabase();
+    // Opens every table of a folder as the store would, from a scratch copy so
+    // that the files themselves stay untouched; the first that fails is the result.
+    static Result<void> checkTablesIn(const QString &folder);
 
     void openInfoTables();
     void openPropTables();

@@ -128,7 +128,6 @@ TEST(TempFolder, EmptiesOnlyRegularFilesDirectlyInsideAndFollowsNoLink)
 
 TEST_F(StartTest, SecondFailedCloseOffersToQuitWithoutTheCleanFlag)
 {
-    // A new data folder: the tables created at the start are written back at the end.
     cleanlyEnded();
     const std::unique_ptr<MausMain> window = start();
     ASSERT_TRUE(window);
@@ -138,6 +137,8 @@ TEST_F(StartTest, SecondFailedCloseOffersToQuitWithoutTheCleanFlag)
         base.chop(1);
     ASSERT_TRUE(QDir().rename(base, base + ".moved"));
     touch(base);
+    // A change after the move: its index must be written back at the end, which now fails.
+    ObjectDataStore::instance().setInfo(QStringLiteral("LAST_TEST"), QStringLiteral("1"));
     answers = {0, 0, 1};
     const QString failure = "Fehler beim Zurückschreiben der Datenbank!\nDatenbank wird nicht geschlossen, das "
                             "Programm nicht beendet!";
