@@ -113,6 +113,7 @@ QWidget *MausData::buildForm()
     m_birth = new DateEdit(form, 0, false);
     m_birth->setObjectName(QStringLiteral("birth"));
     m_age = new QLabel(form);
+    m_age->setTextFormat(Qt::PlainText);
     m_age->setObjectName(QStringLiteral("age"));
     m_age->setToolTip(tr("<qt>Zeigt das Alter des Tiers in folgender Schreibweise:<br><b>1/6/2</b> <br>(entspricht: "
                          "1 Jahr/6 Monate/2 Wochen)"));

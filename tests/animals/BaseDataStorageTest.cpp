@@ -4,7 +4,10 @@
 #include "DateEdit.h"
 #include "JUNGTIER_.h"
 #include "PicPreviewSelect.h"
+#include "PictureFit.h"
 #include "PixLabel.h"
+#include "ProgramSettings.h"
+#include "StudbookRule.h"
 #include "WURF_.h"
 
 #include <QApplication>
@@ -232,5 +235,32 @@ TEST_F(BaseDataStorage, TheHeaderStripShowsTheBeginningOfLongTexts)
     ASSERT_EQ(fields.size(), 3);
     EXPECT_EQ(fields.at(0)->cursorPosition(), 0); // name
     EXPECT_EQ(fields.at(2)->cursorPosition(), 0); // breed and colour
+}
+TEST_F(BaseDataStorage, ResizingThePageRefitsThePicture)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    store().addPhoto(key, writePicture(pixDir() + "mara.png", {1600, 1200}), "", 0, 0);
+    store().loadCurrentStammtier(key);
+    store().setCurrentStammPix(0, 0);
+    MausData &page = openPage(key);
+    auto *picture = field<PixLabel>("picture");
+    ASSERT_TRUE(picture->showsPicture());
+    const QSize label = picture->size();
+    EXPECT_EQ(picture->pixmap().size(), PictureFit::intoFrame({1600, 1200}, label, 12));
+    page.resize(1200, 900);
+    QApplication::processEvents();
+    ASSERT_NE(picture->size(), label);
+    EXPECT_EQ(picture->pixmap().size(), PictureFit::intoFrame({1600, 1200}, picture->size(), 10));
+}
+
+TEST_F(BaseDataStorage, TheStudbookProposalFollowsTheRuleAndCountsAsAnEdit)
+{
+    ProgramSettings::instance().writeString(SettingId::GeneaOver, "<123:2#0> XYZ");
+    MausData &page = openPage(addAnimal("Mara", "weiblich"));
+    page.calcOhrmarke();
+    EXPECT_EQ(line("code")->text(), expandZBRule("<123:2#0> XYZ", 0, QDate(2020, 2, 1)));
+    EXPECT_NE(line("code")->text(), "ZB-7");
+    EXPECT_TRUE(page.isEditing());
+    EXPECT_EQ(ProgramSettings::instance().readString(SettingId::GeneaOver), "<123:2#0> XYZ");
 }
 } // namespace

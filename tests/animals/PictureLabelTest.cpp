@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -105,5 +106,11 @@ TEST_F(PictureLabel, ClicksAskToViewOrToEdit)
     QTest::mouseClick(&editing, Qt::MiddleButton);
     EXPECT_EQ(editingEdit.count(), 2);
     EXPECT_EQ(editingFull.count(), 0);
+}
+TEST(PictureFormats, EveryFormatOfThePictureFilterCanBeRead)
+{
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const char *format : {"jpg", "png", "mng", "tiff", "svg", "gif", "bmp"})
+        EXPECT_TRUE(formats.contains(format)) << format;
 }
 } // namespace
