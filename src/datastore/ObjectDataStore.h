@@ -18,6 +18,7 @@
 #include "IMPORTZUECHTER_.h"
 #include "NOTTIERDATEN_.h"
 #include "PAARE_.h"
+#include "PHOTO_.h"
 #include "AHNENBOX_.h"
 #include "Result.h"
 #include "SUCHTREFFER_.h"
@@ -383,6 +384,10 @@ public:
 
     // Parent pairs that have litters
     PAARE_ getErfolgreichePaare();
+
+    // Photo rows (npho.dbf): paths are stored relative to the picture folder.
+    void addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);
+    QList<PHOTO_> getPhotoList(const QString &id); // full paths, rows in tag order
 
 private:
     friend class ObjectDataStoreTestAccess;
