@@ -32,7 +32,7 @@ void ChartPage::remember(const QString &source, bool isFile)
     m_sourceIsFile = isFile;
 }
 
-void ChartPage::show(ChartWidget *chart)
+void ChartPage::place(ChartWidget *chart)
 {
     m_chart = chart;
     m_layout->addWidget(chart);

@@ -33,7 +33,7 @@ public:
 
 protected:
     void remember(const QString &source, bool isFile);
-    void show(ChartWidget *chart);
+    void place(ChartWidget *chart);
     void dropChart();
 
 private:

@@ -30,7 +30,7 @@ bool DocumentPage::load(const QString &source, bool isFile)
     m_document = std::move(document);
     if (!accepts(result))
         return false;
-    show(createChart(m_document.get()));
+    place(createChart(m_document.get()));
     return true;
 }
 

@@ -39,7 +39,7 @@ bool WidgetForPie::load(const QString &source, bool isFile)
     pie->setTitle(m_reading.title, settings.font(ChartSettings::TitleFont));
     pie->setSubTitle(m_reading.subTitle, settings.font(ChartSettings::SubTitleFont));
     pie->setFooter(m_reading.footer, settings.font(ChartSettings::FooterFont));
-    show(pie);
+    place(pie);
     return true;
 }
 
