@@ -1,5 +1,7 @@
 #include "ChartDialogs.h"
 
+#include "SingletonRegistry.h"
+
 #include <QColorDialog>
 #include <QFontDialog>
 
@@ -38,12 +40,17 @@ std::optional<QFont> ChartDialogs::chooseFont(const QFont &initial, QWidget *par
     return chosen;
 }
 
+// A test's answers end with the test.
 void ChartDialogs::setColorHook(ColorHook hook)
 {
     colorHook() = std::move(hook);
+    if (colorHook())
+        SingletonRegistry::add([] { colorHook() = {}; });
 }
 
 void ChartDialogs::setFontHook(FontHook hook)
 {
     fontHook() = std::move(hook);
+    if (fontHook())
+        SingletonRegistry::add([] { fontHook() = {}; });
 }

@@ -200,7 +200,6 @@ TEST_F(ChartWindow, FontEntriesStoreAndApplyTheFont)
     ChartDialogs::setFontHook([](const QFont &) { return std::nullopt; });
     menuAction({"&Optionen", "Schriftart für", "Titel"})->trigger();
     EXPECT_EQ(ChartSettings::instance().font(ChartSettings::TitleFont).pointSize(), 12);
-    ChartDialogs::setFontHook({});
 }
 
 TEST_F(ChartWindow, ColourChangeThenCancelKeepsTheColourButNotTheCharts)
@@ -217,7 +216,6 @@ TEST_F(ChartWindow, ColourChangeThenCancelKeepsTheColourButNotTheCharts)
     window().colorOptions();
     EXPECT_EQ(ChartSettings::instance().color(15), QColor(1, 2, 3));
     EXPECT_EQ(window().colPage()->chart(), before);
-    ChartDialogs::setColorHook({});
 }
 
 TEST_F(ChartWindow, AcceptedColourChangeRebuildsTheCharts)
@@ -236,7 +234,6 @@ TEST_F(ChartWindow, AcceptedColourChangeRebuildsTheCharts)
     EXPECT_NE(window().colPage()->chart(), before);
     EXPECT_TRUE(window().linePage()->holdsChart());
     EXPECT_EQ(window().colPage()->source(), path);
-    ChartDialogs::setColorHook({});
 }
 
 TEST_F(ChartWindow, ReopensAtItsStoredSize)
