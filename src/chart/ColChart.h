@@ -1,12 +1,9 @@
 #pragma once
 
-#include "ChartPalette.h"
-#include "ChartWidget.h"
-
-class DiaData;
+#include "DocumentChart.h"
 
 // A chart document as grouped columns: a group per row, a column per series.
-class ColChart : public ChartWidget
+class ColChart : public DocumentChart
 {
     Q_OBJECT
 
@@ -16,26 +13,10 @@ public:
     ColChart(const DiaData *document, int mode, QWidget *parent = nullptr, Qt::WindowFlags flags = {},
              bool grid = true);
 
-    void setDocument(const DiaData *document);
     void setGrid(bool on);
-    void setTitleShown(bool on);
-    void setSubTitleShown(bool on);
-    void setLegendShown(bool on);
-    void setFooterShown(bool on);
-    void setUnitsShown(bool on);
-
     void draw(QPainter &painter) override;
 
 private:
-    void setSwitch(bool &value, bool on);
-
-    const DiaData *m_document = nullptr;
-    ChartPalette m_palette;
     int m_mode;
     bool m_grid;
-    bool m_title;
-    bool m_subTitle;
-    bool m_legend;
-    bool m_footer;
-    bool m_units;
 };

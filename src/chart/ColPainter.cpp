@@ -16,13 +16,13 @@ void ColPainter::paint(int flags)
 {
     Q_UNUSED(flags);
     layout();
-    if (m_switches.title)
+    if (m_switches.parts.title)
         drawTitle();
-    if (m_switches.subTitle)
+    if (m_switches.parts.subTitle)
         drawSubTitle();
-    if (m_switches.footer)
+    if (m_switches.parts.footer)
         drawFooter();
-    if (m_switches.legend)
+    if (m_switches.parts.legend)
         drawLegend();
     drawPlot();
     drawGrid();
@@ -33,8 +33,7 @@ void ColPainter::paint(int flags)
 
 void ColPainter::layout()
 {
-    const FrameParts parts{m_switches.title, m_switches.subTitle, m_switches.legend, m_switches.footer};
-    m_frame = ChartLayout::column(viewportSize(), parts);
+    m_frame = ChartLayout::column(viewportSize(), m_switches.parts);
 }
 
 void ColPainter::drawLegendMark(const QRect &mark, const QColor &color)

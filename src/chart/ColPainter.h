@@ -10,10 +10,7 @@ public:
     struct Switches
     {
         bool grid = true;
-        bool title = true;
-        bool subTitle = true;
-        bool legend = true;
-        bool footer = true;
+        FrameParts parts;
         bool captions = true;
         bool horizontalLabels = true;
         bool xAxis = true; // row labels and captions

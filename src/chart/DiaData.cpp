@@ -85,22 +85,24 @@ int DiaData::readRow(const QStringList &fields)
     return hasValue ? 1 : 0;
 }
 
-double DiaData::maxValue() const
+template<typename Pick>
+double DiaData::extreme(Pick pick) const
 {
+    // Starts from 0, so that the axis always reaches 0.
     double result = 0.0;
     for (int row = 0; row < rowCount(); ++row) {
         for (int series = 0; series < seriesCount(); ++series)
-            result = qMax(result, value(series, row));
+            result = pick(result, value(series, row));
     }
     return result;
 }
 
+double DiaData::maxValue() const
+{
+    return extreme([](double a, double b) { return qMax(a, b); });
+}
+
 double DiaData::minValue() const
 {
-    double result = 0.0;
-    for (int row = 0; row < rowCount(); ++row) {
-        for (int series = 0; series < seriesCount(); ++series)
-            result = qMin(result, value(series, row));
-    }
-    return result;
+    return extreme([](double a, double b) { return qMin(a, b); });
 }

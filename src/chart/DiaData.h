@@ -45,6 +45,8 @@ private:
     void readHeader(const QString &line);
     // -1: a field is no number; 0: no value; 1: at least one value.
     int readRow(const QStringList &fields);
+    template<typename Pick>
+    double extreme(Pick pick) const;
 
     QString m_title;
     QString m_subTitle;

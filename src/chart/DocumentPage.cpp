@@ -1,8 +1,8 @@
 #include "DocumentPage.h"
 
 #include "ChartSettings.h"
-#include "ChartWidget.h"
 #include "DiaData.h"
+#include "DocumentChart.h"
 
 DocumentPage::DocumentPage(QWidget *parent)
     : ChartPage(parent)
@@ -63,5 +63,23 @@ void DocumentPage::setChartFont(int index, const QFont &font)
     default:
         return;
     }
-    documentChanged();
+    // The chart draws the document anew.
+    documentChart()->setDocument(m_document.get());
 }
+
+DocumentChart *DocumentPage::documentChart() const
+{
+    return static_cast<DocumentChart *>(chartWidget());
+}
+
+void DocumentPage::passSwitch(void (DocumentChart::*set)(bool), bool on)
+{
+    if (DocumentChart *chart = documentChart())
+        (chart->*set)(on);
+}
+
+void DocumentPage::setTitleShown(bool on) { passSwitch(&DocumentChart::setTitleShown, on); }
+void DocumentPage::setSubTitleShown(bool on) { passSwitch(&DocumentChart::setSubTitleShown, on); }
+void DocumentPage::setLegendShown(bool on) { passSwitch(&DocumentChart::setLegendShown, on); }
+void DocumentPage::setFooterShown(bool on) { passSwitch(&DocumentChart::setFooterShown, on); }
+void DocumentPage::setUnitsShown(bool on) { passSwitch(&DocumentChart::setUnitsShown, on); }

@@ -2,16 +2,14 @@
 
 #include "ChartSettings.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 KOptionsDlg::KOptionsDlg(QWidget *parent)
-    : QDialog(parent), m_quality(new QSpinBox)
+    : ChartOptionsDialog(parent), m_quality(new QSpinBox)
 {
     setWindowTitle(tr("Grafik-Einstellungen"));
     m_quality->setRange(1, 100);
@@ -26,24 +24,7 @@ KOptionsDlg::KOptionsDlg(QWidget *parent)
     groupLayout->addLayout(row);
     groupLayout->addWidget(new QLabel(tr("Unkomprimiert (100), vollkomprimiert (1)")));
 
-    auto *panel = new QFrame;
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    auto *panelLayout = new QVBoxLayout(panel);
-    panelLayout->addWidget(group);
-
-    auto *apply = new QPushButton(tr("&Übernehmen"));
-    auto *cancel = new QPushButton(tr("&Abbrechen"));
-    cancel->setDefault(true);
-    connect(apply, &QPushButton::clicked, this, &KOptionsDlg::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(apply);
-    buttons->addWidget(cancel);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(panel);
-    layout->addLayout(buttons);
+    setPanel(group);
 }
 
 void KOptionsDlg::ok_pressed()

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "ChartOptionsDialog.h"
 
 class QSpinBox;
 
 // The picture quality used when charts are saved as pictures.
-class KOptionsDlg : public QDialog
+class KOptionsDlg : public ChartOptionsDialog
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ public:
     QSpinBox *qualityBox() const { return m_quality; }
 
 public slots:
-    void ok_pressed();
+    void ok_pressed() override;
 
 private:
     QSpinBox *m_quality;

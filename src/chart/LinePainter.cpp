@@ -21,15 +21,15 @@ int LinePainter::spacing() const
 void LinePainter::paint(int flags)
 {
     layout();
-    if ((flags & TitlePart) && m_switches.title)
+    if ((flags & TitlePart) && m_switches.parts.title)
         drawTitle();
-    if ((flags & SubTitlePart) && m_switches.subTitle)
+    if ((flags & SubTitlePart) && m_switches.parts.subTitle)
         drawSubTitle();
-    if ((flags & FooterPart) && m_switches.footer)
+    if ((flags & FooterPart) && m_switches.parts.footer)
         drawFooter();
     if (flags & SubTitlePart)
         drawYAxis();
-    if ((flags & LegendPart) && m_switches.legend)
+    if ((flags & LegendPart) && m_switches.parts.legend)
         drawLegend();
     if (flags & XLabelsPart)
         drawXLabels();
@@ -43,8 +43,7 @@ void LinePainter::paint(int flags)
 
 void LinePainter::layout()
 {
-    const FrameParts parts{m_switches.title, m_switches.subTitle, m_switches.legend, m_switches.footer};
-    m_frame = ChartLayout::line(viewportSize(), parts, m_document.rowCount());
+    m_frame = ChartLayout::line(viewportSize(), m_switches.parts, m_document.rowCount());
 }
 
 void LinePainter::drawXLabels()

@@ -11,10 +11,7 @@ public:
     {
         bool horizontalGrid = true;
         bool verticalGrid = true;
-        bool title = true;
-        bool subTitle = true;
-        bool footer = true;
-        bool legend = true;
+        FrameParts parts;
         bool captions = true;
         bool horizontalLabels = true;
     };

@@ -4,20 +4,17 @@
 #include "ChartSettings.h"
 
 #include <QButtonGroup>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int editableColors = 1 + ChartSettings::seriesColors;
 } // namespace
 
 OptionsColorDlg::OptionsColorDlg(QWidget *parent)
-    : QDialog(parent), m_buttons(new QButtonGroup(this))
+    : ChartOptionsDialog(parent), m_buttons(new QButtonGroup(this))
 {
     setWindowTitle(tr("Einstellungen"));
     m_buttons->setExclusive(false);
@@ -35,29 +32,8 @@ OptionsColorDlg::OptionsColorDlg(QWidget *parent)
     auto *group = new QGroupBox(tr("Farben:"));
     group->setLayout(grid);
 
-    auto *panel = new QFrame;
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    panel->setAutoFillBackground(true);
-    QPalette panelPalette = panel->palette();
-    panelPalette.setColor(QPalette::Window, QColor(210, 210, 210));
-    panel->setPalette(panelPalette);
-    auto *panelLayout = new QVBoxLayout(panel);
-    panelLayout->addWidget(group);
-
-    auto *apply = new QPushButton(tr("&Übernehmen"));
-    auto *cancel = new QPushButton(tr("&Abbrechen"));
-    cancel->setDefault(true);
-    connect(apply, &QPushButton::clicked, this, &OptionsColorDlg::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_buttons, &QButtonGroup::idClicked, this, &OptionsColorDlg::colorClicked);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(apply);
-    buttons->addWidget(cancel);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(panel);
-    layout->addLayout(buttons);
+    setPanel(group, QColor(210, 210, 210));
 }
 
 QPushButton *OptionsColorDlg::makeButton(int id)
@@ -89,9 +65,4 @@ void OptionsColorDlg::colorClicked(int id)
     showColor(colorButton(id), *chosen);
     m_changed = true;
     ChartSettings::instance().setColor(ChartSettings::Background + id, *chosen);
-}
-
-void OptionsColorDlg::ok_pressed()
-{
-    accept();
 }

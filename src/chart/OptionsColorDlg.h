@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QDialog>
+#include "ChartOptionsDialog.h"
 #include <QList>
 
 class QButtonGroup;
@@ -9,7 +9,7 @@ class QPushButton;
 
 // The background colour and the five series colours. A chosen colour is
 // stored at once, whether or not the dialog is accepted afterwards.
-class OptionsColorDlg : public QDialog
+class OptionsColorDlg : public ChartOptionsDialog
 {
     Q_OBJECT
 
@@ -21,7 +21,6 @@ public:
 
 public slots:
     void colorClicked(int id);
-    void ok_pressed();
 
 private:
     QPushButton *makeButton(int id);

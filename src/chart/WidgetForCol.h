@@ -14,16 +14,9 @@ public:
     explicit WidgetForCol(QWidget *parent = nullptr, const QString &source = {});
 
     ColChart *chart() const;
-
     void setGrid(bool on);
-    void setTitleShown(bool on);
-    void setSubTitleShown(bool on);
-    void setLegendShown(bool on);
-    void setFooterShown(bool on);
-    void setUnitsShown(bool on);
 
 protected:
     bool accepts(int readResult) const override { return readResult != -1; }
-    ChartWidget *createChart(const DiaData *document) override;
-    void documentChanged() override;
+    DocumentChart *createChart(const DiaData *document) override;
 };

@@ -13,17 +13,10 @@ public:
     explicit WidgetForLine(QWidget *parent = nullptr, const QString &source = {});
 
     LineChart *chart() const;
-
     void setVerticalGrid(bool on);
     void setHorizontalGrid(bool on);
-    void setTitleShown(bool on);
-    void setSubTitleShown(bool on);
-    void setLegendShown(bool on);
-    void setFooterShown(bool on);
-    void setUnitsShown(bool on);
 
 protected:
     bool accepts(int readResult) const override { return readResult >= 2; }
-    ChartWidget *createChart(const DiaData *document) override;
-    void documentChanged() override;
+    DocumentChart *createChart(const DiaData *document) override;
 };

@@ -25,7 +25,7 @@ private:
 
 XPieWidget::XPieWidget(QWidget *parent, Qt::WindowFlags flags, std::unique_ptr<PieData> data, int legendBit,
                        int labelBit, int gapBit)
-    : ChartWidget(parent, flags), m_data(std::move(data)), m_legendTitle(tr("Legende")),
+    : ChartWidget(parent, flags), m_data(std::move(data)), m_legendTitle{tr("Legende"), std::nullopt},
       m_flags(legendBit | labelBit | gapBit)
 {
     if (!m_data)
@@ -37,26 +37,22 @@ XPieWidget::~XPieWidget() = default;
 
 void XPieWidget::setTitle(const QString &text, const QFont &font)
 {
-    m_title = text;
-    m_titleFont = font;
+    m_title = {text, font};
 }
 
 void XPieWidget::setSubTitle(const QString &text, const QFont &font)
 {
-    m_subTitle = text;
-    m_subTitleFont = font;
+    m_subTitle = {text, font};
 }
 
 void XPieWidget::setFooter(const QString &text, const QFont &font)
 {
-    m_footer = text;
-    m_footerFont = font;
+    m_footer = {text, font};
 }
 
 void XPieWidget::setLegendTitle(const QString &text, const QFont &font)
 {
-    m_legendTitle = text;
-    m_legendTitleFont = font;
+    m_legendTitle = {text, font};
 }
 
 void XPieWidget::setLabelFont(const QFont &font)
@@ -123,18 +119,17 @@ void XPieWidget::draw(QPainter &painter)
         drawLegend(painter);
 }
 
+void XPieWidget::drawCaption(QPainter &painter, const QRect &rect, int alignment, const Caption &caption)
+{
+    FontScope scope(painter, caption.font);
+    painter.drawText(rect, alignment, caption.text);
+}
+
 void XPieWidget::drawTitles(QPainter &painter)
 {
-    {
-        FontScope scope(painter, m_titleFont);
-        painter.drawText(m_geometry.title, Qt::AlignCenter, m_title);
-    }
-    {
-        FontScope scope(painter, m_subTitleFont);
-        painter.drawText(m_geometry.subTitle, Qt::AlignCenter, m_subTitle);
-    }
-    FontScope scope(painter, m_footerFont);
-    painter.drawText(m_geometry.footer, Qt::AlignCenter, m_footer);
+    drawCaption(painter, m_geometry.title, Qt::AlignCenter, m_title);
+    drawCaption(painter, m_geometry.subTitle, Qt::AlignCenter, m_subTitle);
+    drawCaption(painter, m_geometry.footer, Qt::AlignCenter, m_footer);
 }
 
 void XPieWidget::drawSegments(QPainter &painter)
@@ -182,10 +177,7 @@ void XPieWidget::drawLabels(QPainter &painter)
 
 void XPieWidget::drawLegend(QPainter &painter)
 {
-    {
-        FontScope scope(painter, m_legendTitleFont);
-        painter.drawText(m_geometry.legendTitle, Qt::AlignLeft | Qt::AlignVCenter, m_legendTitle);
-    }
+    drawCaption(painter, m_geometry.legendTitle, Qt::AlignLeft | Qt::AlignVCenter, m_legendTitle);
     FontScope scope(painter, m_legendFont);
     const int lineHeight = QFontMetrics(painter.font(), painter.device()).height();
     const QBrush kept = painter.brush();

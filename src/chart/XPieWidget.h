@@ -53,17 +53,21 @@ private:
     void drawLegend(QPainter &painter);
     QStringList labelTexts(int slice) const;
 
+    // A text with its own font; without one the painter's font is used.
+    struct Caption
+    {
+        QString text;
+        std::optional<QFont> font;
+    };
+    void drawCaption(QPainter &painter, const QRect &rect, int alignment, const Caption &caption);
+
     std::unique_ptr<PieData> m_data;
-    QString m_title;
-    QString m_subTitle;
-    QString m_footer;
-    QString m_legendTitle;
-    std::optional<QFont> m_titleFont;
-    std::optional<QFont> m_subTitleFont;
-    std::optional<QFont> m_footerFont;
+    Caption m_title;
+    Caption m_subTitle;
+    Caption m_footer;
+    Caption m_legendTitle;
     std::optional<QFont> m_labelFont;
     std::optional<QFont> m_legendFont;
-    std::optional<QFont> m_legendTitleFont;
     PieLayout::Geometry m_geometry;
     int m_flags;
     ChartPalette m_palette;

@@ -102,8 +102,10 @@ TEST(ChartPaint, EmptyTickListStillDrawsFrameAndLegend)
 
 TEST(ChartPaint, SwitchesHideTheirParts)
 {
-    for (const auto show : {&ColChart::setGrid, &ColChart::setTitleShown, &ColChart::setSubTitleShown,
-                            &ColChart::setLegendShown, &ColChart::setFooterShown, &ColChart::setUnitsShown})
+    using Show = void (ColChart::*)(bool);
+    for (const Show show : {Show(&ColChart::setGrid), Show(&ColChart::setTitleShown), Show(&ColChart::setSubTitleShown),
+                            Show(&ColChart::setLegendShown), Show(&ColChart::setFooterShown),
+                            Show(&ColChart::setUnitsShown)})
         EXPECT_TRUE(partChangesDrawing(show));
 }
 

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -70,6 +71,26 @@ void answerFiles(const QString &path)
     FileDialogs::setHook([path](const FileRequest &) { return path; });
 }
 
+// Whether the column chart, drawn into a picture, uses the colour.
+bool columnsUse(const QColor &colour)
+{
+    ColChart *chart = MainWindow::instance().colPage()->chart();
+    if (!chart)
+        return false;
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    chart->draw(painter);
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
 const QString twoByTwo = chartText(QStringLiteral("Month/Euro\tIncome\tExpense"), {"Jan\t3\t4", "Feb\t5\t1"});
 const QString oneRow = chartText(QStringLiteral("Sex\tAnimals"), {"female\t4"});
 } // namespace
@@ -84,6 +105,22 @@ protected:
     }
 
     MainWindow &window() { return MainWindow::instance(); }
+
+    // Runs the colour dialog of the window, chooses (1, 2, 3) for the first series and closes it.
+    void changeFirstSeriesColour(bool accept)
+    {
+        ChartDialogs::setColorHook([](const QColor &) { return QColor(1, 2, 3); });
+        QTimer::singleShot(0, [accept] {
+            auto *dialog = qobject_cast<OptionsColorDlg *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->colorButton(1)->click();
+            if (accept)
+                dialog->ok_pressed();
+            else
+                dialog->reject();
+        });
+        window().colorOptions();
+    }
 
     QString m_graphics;
 };
@@ -205,33 +242,18 @@ TEST_F(ChartWindow, FontEntriesStoreAndApplyTheFont)
 TEST_F(ChartWindow, ColourChangeThenCancelKeepsTheColourButNotTheCharts)
 {
     showChart(twoByTwo);
-    const ColChart *before = window().colPage()->chart();
-    ChartDialogs::setColorHook([](const QColor &) { return QColor(1, 2, 3); });
-    QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<OptionsColorDlg *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->colorButton(1)->click();
-        dialog->reject();
-    });
-    window().colorOptions();
+    changeFirstSeriesColour(false);
     EXPECT_EQ(ChartSettings::instance().color(15), QColor(1, 2, 3));
-    EXPECT_EQ(window().colPage()->chart(), before);
+    EXPECT_TRUE(columnsUse(QColor(255, 0, 0)));
+    EXPECT_FALSE(columnsUse(QColor(1, 2, 3)));
 }
 
 TEST_F(ChartWindow, AcceptedColourChangeRebuildsTheCharts)
 {
     const QString path = chartfixture::writeFile("c.adg", LegacyText::encode(twoByTwo));
     window().recreateDia(path, false);
-    const ColChart *before = window().colPage()->chart();
-    ChartDialogs::setColorHook([](const QColor &) { return QColor(1, 2, 3); });
-    QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<OptionsColorDlg *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->colorButton(1)->click();
-        dialog->ok_pressed();
-    });
-    window().colorOptions();
-    EXPECT_NE(window().colPage()->chart(), before);
+    changeFirstSeriesColour(true);
+    EXPECT_TRUE(columnsUse(QColor(1, 2, 3)));
     EXPECT_TRUE(window().linePage()->holdsChart());
     EXPECT_EQ(window().colPage()->source(), path);
 }
