@@ -21,6 +21,7 @@
 #include "AHNENBOX_.h"
 #include "Result.h"
 #include "SUCHTREFFER_.h"
+#include "StoreIds.h"
 
 #include <QObject>
 #include <QSet>
@@ -38,6 +39,9 @@ class Table;
 namespace rows {
 class FieldWriter;
 } // namespace rows
+class AddressRows;
+class HerkunftRecords;
+class StoreCore;
 class StoreReporter;
 
 // The one owner of the database engine and of every table. Record operations of
@@ -48,30 +52,18 @@ class ObjectDataStore : public QObject
 {
     Q_OBJECT
 public:
-    enum class TableId {
-        Inforp, Props, Basis, Colbas, Staaddbas, Favbas, Origin, Originanim, Herkaddf, AddressAdd, Addadd, Export,
-        Staab, Stato, Stazu, Litter, Littername, Litanim, Litcolbas, Geneal1, Genealani, Oldiedates, Frecolbas,
-        Notani, Notdates, Notcolbas, Container, Shf, Fwf, Bem, Bem2, Dtw, Notz, Zgf, Waa, Juwa, Juwati, Artman,
-        Bestman, Einbu, Ausbu, Will, Have, Azt, Ill, Idau, Fmpho, Npho, Trans, Diai, Backrev
-    };
-    static constexpr int TableCount = 51;
-
-    enum class TableGroup {
-        Info, Prop, Stamm, Favorit, Herkunft, ExtraAdresse, Abnehmer, StammStatus, Wurf, Ahnen, Nottier, Becken,
-        Trophy, Verpaarung, Bemerkung, Bemerkung2, Termin, Notiz, Zuchtgruppe, Waage, JungWaageDaten, JungWaage,
-        Kassen, Nachfrage, Arzt, Krankheit, PhotoSet, Photo, Translation, Diary, Ruecknahme
-    };
-    static constexpr int GroupCount = 31;
-
-    // The info-table counters from which new records take their keys.
-    enum class IdCounter {
-        Base, Herkunft, Abnehmer, ExtraAdresse, Arzt, Becken, Wurf, Fremdtier, Nottier, Notiz, Trophy, Waage,
-        Zuchtgruppe, Diary, Posten, Einnahme, Ausgabe, Ruecknahme, Termin, Nachfrage, Verpaarung, Zuchtpaar
-    };
-    static constexpr int CounterCount = 22;
+    using TableId = store::TableId;
+    using TableGroup = store::TableGroup;
+    using IdCounter = store::IdCounter;
+    static constexpr int TableCount = store::TableCount;
+    static constexpr int GroupCount = store::GroupCount;
+    static constexpr int CounterCount = store::CounterCount;
 
     static ObjectDataStore &instance();
     ~ObjectDataStore() override;
+
+    // The ground the record groups stand on; for the store's own groups and tests.
+    StoreCore &core() { return *m_core; }
 
     // Failures and progress go here; without a reporter they go to the log.
     void setReporter(StoreReporter *reporter);
@@ -132,7 +124,7 @@ public:
     const QStringList &maennchenList() const { return m_maennchen; }
 
     QString getSpeciesName() const { return m_speciesName; }
-    QString getDefaultSpecies() const { return m_species; }
+    QString getDefaultSpecies() const;
 
     // Info table and properties
     void setInfo(const QString &key, const QString &value, bool flag = false);
@@ -379,20 +371,13 @@ public:
     PAARE_ getErfolgreichePaare();
 
 private:
-    friend class ObjectDataStoreTestAccess;
     ObjectDataStore();
 
     // Tables. table() opens the group of a table whose handle is empty and gives
     // nullptr when the table can be neither opened nor created.
     xbase::Table *table(TableId id);
-    xbase::Table *handle(TableId id) const { return m_tables[static_cast<int>(id)].get(); }
+    xbase::Table *handle(TableId id) const;
     void openGroup(TableGroup group);
-    void openTable(TableId id);
-    void closeGroup(TableGroup group);
-    xbase::Engine &engine();
-    QString dataFolder() const;
-    QString existingFile(const QString &lowerName) const; // case-insensitive match, empty when none
-    void ensureMyBreeding();
     void buildNameLists();
     void reindexRemaining();
 
@@ -401,22 +386,9 @@ private:
     bool writeRow(TableId id, const std::function<void(rows::FieldWriter &)> &fill); // the current row
     bool packTable(TableId id, bool compressMemo);
     void reportWriteFailure(TableId id, const QString &detail);
-    void reportOnce(TableId id, const QString &text, const QString &detail);
     void warn(const QString &title, const QString &text);
     void inform(const QString &title, const QString &text);
-
-    // Keys. A new key follows its counter; when that key is taken the number
-    // jumps past the record count until a free one is found.
-    struct NewKey
-    {
-        QString key;
-        quint64 number = 0;
-    };
-    Result<NewKey> takeNewKey(IdCounter counter);
-    void advanceCounter(IdCounter counter, const NewKey &key);
     Result<QString> appendWithNewKey(IdCounter counter, const std::function<void(rows::FieldWriter &)> &fill);
-
-    // The user date format (settings key 91) as the tables' date picture.
     static QString datePicture();
 
     // Stock animals
@@ -502,15 +474,13 @@ private:
     QStringList m_fremdeVorfahren;
     QSet<QString> m_vorfahrenVisited;
 
-    std::unique_ptr<xbase::Engine> m_engine;
-    std::array<std::unique_ptr<xbase::Table>, TableCount> m_tables;
-    QSet<int> m_reported; // tables whose opening failure was already shown
-    StoreReporter *m_reporter = nullptr;
+    std::unique_ptr<StoreCore> m_core;
+    std::unique_ptr<AddressRows> m_addresses;
+    std::unique_ptr<HerkunftRecords> m_herkunft;
 
     QStringList m_zuchtWeibchen;
     QStringList m_zuchtMaennchen;
     QStringList m_weibchen;
     QStringList m_maennchen;
     QString m_speciesName;
-    QString m_species;
 };

@@ -158,16 +158,3 @@ QStringList ObjectDataStore::findStammDuplicates(const IMPORTZEILE_ &row, const 
     }
     return pairs;
 }
-
-QString ObjectDataStore::findHerkunftIdByClan(const QString &clan)
-{
-    const QString simple = clan.simplified();
-    if (simple.isEmpty())
-        return QString();
-    QString found;
-    forEachRow(Id::Origin, [&](xbase::Table &row) {
-        if (found.isNull() && rows::stored(row, ClanField) == rows::fitKey(simple, rows::fieldWidth(row, ClanField)))
-            found = rows::stored(row, IdField);
-    });
-    return found;
-}

@@ -107,11 +107,3 @@ QString ObjectDataStore::getFremdtierHtml(const QString &key, const QString &cap
         .arg(escaped(caption), escaped(icon), escaped(name), escaped(breeder.clan), escaped(birth),
              escaped(colour.namesText), escaped(genes), escaped(breeder.displayName));
 }
-
-QStringList ObjectDataStore::getHerkunftNames()
-{
-    QStringList names;
-    forEachRow(Id::Origin, [&names](xbase::Table &row) { names.append(rows::text(row, QStringLiteral("BEZ"))); });
-    names.sort();
-    return names;
-}

@@ -107,7 +107,7 @@ QString ObjectDataStore::addStammtier(const STAMMTIER_ &animal, const COLOR_ &co
         }
         if (!animal.birthText.isNull())
             w.date(Birth, animal.birthText, picture);
-        w.text(QStringLiteral("SPECIES"), m_species);
+        w.text(QStringLiteral("SPECIES"), getDefaultSpecies());
         w.text(QStringLiteral("PIX"), noPicture());
         const auto [status, subStatus] = newStatusColumns(animal);
         w.text(QStringLiteral("STATUS"), status).text(QStringLiteral("COLOR"), subStatus);
