@@ -1,0 +1,48 @@
+#include "AnimalRows.h"
+
+#include "FREMDTIER_.h"
+#include "StoreColumns.h"
+#include "TableRows.h"
+
+AnimalRows::AnimalRows(StoreCore &core) : m_core(core)
+{
+}
+
+QString AnimalRows::name(store::TableId table, const QString &key)
+{
+    const xbase::Table *row = m_core.findKey(table, tag::ID, col::ID, key);
+    return row ? rows::text(*row, col::NAME) : QString();
+}
+
+bool AnimalRows::has(store::TableId table, const QString &key)
+{
+    return m_core.hasKey(table, tag::ID, col::ID, key);
+}
+
+void AnimalRows::mod(store::TableId table, const QString &key, const FREMDTIER_ &animal, const QString &colourField,
+                     bool colourAsMemo, const StoreCore::Fill &head)
+{
+    m_core.writeKeyRow(table, tag::ID, col::ID, key, [&](rows::FieldWriter &w) {
+        head(w);
+        if (animal.art >= 0 && animal.art <= 2)
+            w.text(col::ART, QString::number(animal.art));
+        w.textIfSet(col::MID, animal.mother).textIfSet(col::PID, animal.father);
+        if (animal.color.isNull())
+            return;
+        if (colourAsMemo)
+            w.memo(colourField, animal.color);
+        else
+            w.text(colourField, animal.color);
+    });
+}
+
+void AnimalRows::del(store::TableId animals, store::TableId dates, store::TableId colours, const QString &key,
+                     bool compressMemo)
+{
+    if (!m_core.findKey(animals, tag::ID, col::ID, key))
+        return;
+    if (m_core.markDeleted(animals))
+        m_core.packTable(animals, compressMemo);
+    m_core.dropKeyRow(dates, tag::OLDIE, col::OLDIE, key, compressMemo);
+    m_core.dropKeyRow(colours, tag::ID, col::ID, key, compressMemo);
+}
