@@ -8,6 +8,21 @@ AnimalRows::AnimalRows(StoreCore &core) : m_core(core)
 {
 }
 
+void AnimalRows::read(const xbase::Table &row, FREMDTIER_ &animal)
+{
+    animal.id = rows::text(row, col::ID);
+    animal.name = rows::text(row, col::NAME);
+    animal.code = rows::text(row, col::CODE);
+    animal.clan = rows::text(row, col::CLAN);
+    animal.sex = rows::text(row, col::SEX);
+    animal.mother = rows::text(row, col::MID);
+    animal.father = rows::text(row, col::PID);
+    const rows::Day birth = rows::day(row, col::GEB, StoreCore::datePicture());
+    animal.birthText = birth.text;
+    animal.birth = birth.date;
+    animal.art = static_cast<int>(rows::number(rows::stored(row, col::ART)));
+}
+
 QString AnimalRows::name(store::TableId table, const QString &key)
 {
     const xbase::Table *row = m_core.findKey(table, tag::ID, col::ID, key);

@@ -7,13 +7,15 @@
 struct FREMDTIER_;
 
 // What foreign-bred (genealani.dbf) and guest animals (notani.dbf) share: rows
-// keyed by "ID TAG" with their dates and colour rows beside them. The guest
+// keyed by tag::ID with their dates and colour rows beside them. The guest
 // tables keep memos, which a pack compresses.
 class AnimalRows
 {
 public:
     explicit AnimalRows(StoreCore &core);
 
+    // The columns both tables share: key, name, code, kennel, sex, parents, birth and breeding kind.
+    static void read(const xbase::Table &row, FREMDTIER_ &animal);
     QString name(store::TableId table, const QString &key); // null when absent
     bool has(store::TableId table, const QString &key);
     // Overwrites the key's row: head writes the leading columns, then come the

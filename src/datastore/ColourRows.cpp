@@ -21,7 +21,16 @@ bool ColourRows::has(const QString &key)
     return m_core.hasKey(m_table, tag::ID, col::ID, key);
 }
 
-bool ColourRows::append(const QString &key, const StoreCore::Fill &fill)
+bool ColourRows::append(const QString &key, const COLOR_ &colour, const StoreCore::Fill &more)
+{
+    return appendWith(key, [&](rows::FieldWriter &w) {
+        writeColumns(w, colour);
+        if (more)
+            more(w);
+    });
+}
+
+bool ColourRows::appendWith(const QString &key, const StoreCore::Fill &fill)
 {
     return m_core.appendRow(m_table, [&](rows::FieldWriter &w) {
         w.text(col::ID, key);

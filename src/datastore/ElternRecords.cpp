@@ -9,11 +9,6 @@ using Id = store::TableId;
 
 namespace {
 constexpr int KeyWidth = 7;
-
-QString orUnknown(const QString &parent)
-{
-    return parent.isNull() ? QStringLiteral("n") : parent;
-}
 } // namespace
 
 ElternRecords::ElternRecords(StoreCore &core) : m_core(core)
@@ -37,7 +32,7 @@ ELTERN_ ElternRecords::get(const QString &key)
 bool ElternRecords::add(const ELTERN_ &parents)
 {
     return m_core.appendRow(Id::Geneal1, [&](rows::FieldWriter &w) {
-        w.text(col::ID, parents.id).text(col::M, orUnknown(parents.mother)).text(col::V, orUnknown(parents.father));
+        w.text(col::ID, parents.id).text(col::M, rows::parentOrUnknown(parents.mother)).text(col::V, rows::parentOrUnknown(parents.father));
     });
 }
 

@@ -15,11 +15,6 @@ using Id = store::TableId;
 using rows::orEmpty;
 
 namespace {
-QString orUnknown(const QString &parent)
-{
-    return parent.isNull() ? QStringLiteral("n") : parent;
-}
-
 bool isForeignKey(const QString &key)
 {
     return key.startsWith(QLatin1Char('u'));
@@ -42,8 +37,8 @@ QString FremdtierRecords::add(const FREMDTIER_ &animal)
             .textIfSet(col::CLAN, animal.clan)
             .dateIfSet(col::GEB, animal.birthText, picture)
             .textIfSet(col::SEX, animal.sex)
-            .text(col::MID, orUnknown(animal.mother))
-            .text(col::PID, orUnknown(animal.father))
+            .text(col::MID, rows::parentOrUnknown(animal.mother))
+            .text(col::PID, rows::parentOrUnknown(animal.father))
             .text(col::ART, QStringLiteral("3"))
             .textIfSet(col::COLOR, animal.color);
     });
@@ -75,18 +70,8 @@ FREMDTIER_ FremdtierRecords::get(const QString &key)
         return animal;
     }
     const xbase::Table &row = *found;
-    animal.id = rows::text(row, col::ID);
-    animal.name = rows::text(row, col::NAME);
+    AnimalRows::read(row, animal);
     animal.color = rows::text(row, col::COLOR);
-    animal.clan = rows::text(row, col::CLAN);
-    animal.code = rows::text(row, col::CODE);
-    animal.sex = rows::text(row, col::SEX);
-    const rows::Day birth = rows::day(row, col::GEB, StoreCore::datePicture());
-    animal.birthText = birth.text;
-    animal.birth = birth.date;
-    animal.father = rows::text(row, col::PID);
-    animal.mother = rows::text(row, col::MID);
-    animal.art = static_cast<int>(rows::number(rows::stored(row, col::ART)));
     const QString breeder = rows::stored(row, col::CLAN);
     animal.clanName = m_origins.clan(breeder);
     animal.breederName = m_origins.get(breeder).displayName;
@@ -177,15 +162,7 @@ void FremdtierRecords::modDaten(const QString &key, const FREMDTIERDATEN_ &dates
 
 void FremdtierRecords::addColor(const QString &key, const COLOR_ &colour)
 {
-    m_colours.append(key, [&](rows::FieldWriter &w) {
-        w.text(col::FARBE, colour.farbe)
-            .text(col::RASSE, colour.rasse)
-            .text(col::FCODE, colour.fcode)
-            .text(col::RCODE, colour.rcode);
-        if (!colour.zeichnung.isEmpty())
-            w.text(col::ZEICHNUNG, colour.zeichnung);
-        w.textIfSet(col::ZCODE, colour.zcode);
-    });
+    m_colours.append(key, colour);
 }
 
 COLOR_ FremdtierRecords::color(const QString &key)

@@ -216,7 +216,7 @@ void JungtierRecords::write(const QString &id, const StoreCore::Fill &fill)
 
 void JungtierRecords::addColor(const QString &id, const COLOR_ &colour)
 {
-    m_colours.append(id, [&](rows::FieldWriter &w) {
+    m_colours.appendWith(id, [&](rows::FieldWriter &w) {
         w.text(col::FARBE, colour.farbe.isNull() ? tr("unbekannt") : colour.farbe);
         if (!colour.rasse.isNull()) {
             w.text(col::RASSE, colour.rasse).text(col::FCODE, colour.fcode).text(col::RCODE, colour.rcode);

@@ -16,11 +16,6 @@ using Id = store::TableId;
 using rows::orEmpty;
 
 namespace {
-QString orUnknown(const QString &parent)
-{
-    return parent.isNull() ? QStringLiteral("n") : parent;
-}
-
 // The columns of a stay after its key: the plain texts in the order given, the
 // remark, the days and the contract flag.
 void writeStay(rows::FieldWriter &w, const NOTTIERDATEN_ &stay, const QList<std::pair<QString, QString>> &plain)
@@ -51,8 +46,8 @@ QString NottierRecords::add(const FREMDTIER_ &animal)
             .textIfSet(col::CLAN, animal.clan)
             .textIfSet(col::SEX, animal.sex)
             .dateIfSet(col::GEB, animal.birthText, picture)
-            .text(col::MID, orUnknown(animal.mother))
-            .text(col::PID, orUnknown(animal.father))
+            .text(col::MID, rows::parentOrUnknown(animal.mother))
+            .text(col::PID, rows::parentOrUnknown(animal.father))
             .text(col::ART, QString::number(animal.art))
             .memoIfSet(col::MED, animal.color);
     });
@@ -68,18 +63,8 @@ FREMDTIER_ NottierRecords::get(const QString &key)
         return animal;
     }
     const xbase::Table &row = *found;
-    animal.id = rows::text(row, col::ID);
-    animal.name = rows::text(row, col::NAME);
-    animal.code = rows::text(row, col::CODE);
-    animal.clan = rows::text(row, col::CLAN);
-    animal.sex = rows::text(row, col::SEX);
-    animal.mother = rows::text(row, col::MID);
-    animal.father = rows::text(row, col::PID);
+    AnimalRows::read(row, animal);
     animal.color = rows::memoText(row, col::MED);
-    const rows::Day birth = rows::day(row, col::GEB, StoreCore::datePicture());
-    animal.birthText = birth.text;
-    animal.birth = birth.date;
-    animal.art = static_cast<int>(rows::number(rows::stored(row, col::ART)));
     animal.clanName = m_origins.clan(animal.clan);
     animal.breederName = m_origins.get(animal.clan).displayName;
     return animal;
@@ -186,13 +171,7 @@ void NottierRecords::modDaten(const QString &key, const NOTTIERDATEN_ &stay)
 
 void NottierRecords::addColor(const QString &key, const COLORDATA_ &colour)
 {
-    m_colours.append(key, [&](rows::FieldWriter &w) {
-        w.text(col::FARBE, colour.farbe)
-            .text(col::RASSE, colour.rasse)
-            .text(col::ZEICHNUNG, colour.zeichnung)
-            .text(col::FCODE, colour.fcode)
-            .text(col::RCODE, colour.rcode)
-            .textIfSet(col::ZCODE, colour.zcode);
+    m_colours.append(key, colour.toColor(), [&](rows::FieldWriter &w) {
         if (!colour.zub.isEmpty())
             w.memo(col::ZUB, colour.zub);
     });

@@ -16,14 +16,7 @@ StammColorRecords::StammColorRecords(StoreCore &core, StammExtraRecords &extras)
 
 void StammColorRecords::add(const QString &id, const COLOR_ &colour, bool makeCurrent)
 {
-    const bool appended = m_rows.append(id, [&](rows::FieldWriter &w) {
-        w.text(col::FARBE, colour.farbe).text(col::RASSE, colour.rasse);
-        if (!colour.zeichnung.isEmpty())
-            w.text(col::ZEICHNUNG, colour.zeichnung);
-        w.text(col::FCODE, colour.fcode).text(col::RCODE, colour.rcode);
-        if (!colour.zcode.isEmpty())
-            w.text(col::ZCODE, colour.zcode);
-    });
+    const bool appended = m_rows.append(id, colour);
     if (appended && makeCurrent)
         setCurrent(id, colour, m_extras.skin(id));
 }

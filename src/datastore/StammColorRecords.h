@@ -9,7 +9,7 @@ class StammExtraRecords;
 class StoreCore;
 
 // The colour rows of the stock animals (colbas.dbf) and the copy of the current
-// animal's colour that the windows read without a lookup. Lookups leave "ID TAG"
+// animal's colour that the windows read without a lookup. Lookups leave tag::ID
 // selected, as the stock's other readers expect.
 class StammColorRecords
 {

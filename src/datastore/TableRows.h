@@ -44,6 +44,12 @@ inline QString orEmpty(const QString &text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// A parent column holds "n" for a parent not given.
+inline QString parentOrUnknown(const QString &key)
+{
+    return key.isNull() ? QStringLiteral("n") : key;
+}
+
 // Reading a column the table does not have is a programming mistake: the read
 // gives an empty value and the handler hears of it. Tests make it a failure;
 // without a handler it goes to the log.
