@@ -4,9 +4,7 @@
 #include "StoreCore.h"
 #include "TableRows.h"
 
-AbnehmerRecords::AbnehmerRecords(StoreCore &core) : m_core(core)
-{
-}
+AbnehmerRecords::AbnehmerRecords(StoreCore &core) : m_core(core) {}
 
 QString AbnehmerRecords::name(const QString &id)
 {

@@ -4,20 +4,12 @@ namespace {
 // Longer mail and web addresses live in the address memos.
 constexpr int AddressColumnLength = 30;
 
-QString memoMarker()
-{
-    return QStringLiteral("-1");
-}
+QString memoMarker() { return QStringLiteral("-1"); }
 } // namespace
 
-AddressRows::AddressRows(StoreCore &core) : m_core(core)
-{
-}
+AddressRows::AddressRows(StoreCore &core) : m_core(core) {}
 
-QString AddressRows::columnText(const QString &text)
-{
-    return text.size() > AddressColumnLength ? memoMarker() : text;
-}
+QString AddressRows::columnText(const QString &text) { return text.size() > AddressColumnLength ? memoMarker() : text; }
 
 void AddressRows::storeLongText(const QString &memoKey, const QString &text)
 {
@@ -37,9 +29,8 @@ void AddressRows::addMemo(const QString &key, const QString &text)
         return;
     if (m_core.hasKey(store::TableId::AddressAdd, tag::ID, col::ID, key))
         return modMemo(key, text);
-    m_core.appendRow(store::TableId::AddressAdd, [&](rows::FieldWriter &w) {
-        w.text(col::ID, key).memoIfSet(col::ADDR, text);
-    });
+    m_core.appendRow(store::TableId::AddressAdd,
+                     [&](rows::FieldWriter &w) { w.text(col::ID, key).memoIfSet(col::ADDR, text); });
 }
 
 void AddressRows::modMemo(const QString &key, const QString &text)

@@ -20,10 +20,7 @@ using Id = store::TableId;
 namespace {
 constexpr int KeyWidth = 7;
 
-bool isNoAnimal(const QString &key)
-{
-    return key.isEmpty() || key == QLatin1String("n");
-}
+bool isNoAnimal(const QString &key) { return key.isEmpty() || key == QLatin1String("n"); }
 
 AHNENBOX_ emptyBox()
 {

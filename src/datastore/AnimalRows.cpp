@@ -4,9 +4,7 @@
 #include "StoreColumns.h"
 #include "TableRows.h"
 
-AnimalRows::AnimalRows(StoreCore &core) : m_core(core)
-{
-}
+AnimalRows::AnimalRows(StoreCore &core) : m_core(core) {}
 
 void AnimalRows::read(const xbase::Table &row, FREMDTIER_ &animal)
 {
@@ -29,10 +27,7 @@ QString AnimalRows::name(store::TableId table, const QString &key)
     return row ? rows::text(*row, col::NAME) : QString();
 }
 
-bool AnimalRows::has(store::TableId table, const QString &key)
-{
-    return m_core.hasKey(table, tag::ID, col::ID, key);
-}
+bool AnimalRows::has(store::TableId table, const QString &key) { return m_core.hasKey(table, tag::ID, col::ID, key); }
 
 void AnimalRows::mod(store::TableId table, const QString &key, const FREMDTIER_ &animal, const QString &colourField,
                      bool colourAsMemo, const StoreCore::Fill &head)

@@ -16,10 +16,7 @@ xbase::Table *ColourRows::find(const QString &key)
     return m_core.findKey(m_table, tag::ID, col::ID, key);
 }
 
-bool ColourRows::has(const QString &key)
-{
-    return m_core.hasKey(m_table, tag::ID, col::ID, key);
-}
+bool ColourRows::has(const QString &key) { return m_core.hasKey(m_table, tag::ID, col::ID, key); }
 
 bool ColourRows::append(const QString &key, const COLOR_ &colour, const StoreCore::Fill &more)
 {
@@ -57,10 +54,7 @@ bool ColourRows::drop(const QString &key, bool compressMemo)
     return true;
 }
 
-bool ColourRows::mark(const QString &key)
-{
-    return find(key) && m_core.markDeleted(m_table);
-}
+bool ColourRows::mark(const QString &key) { return find(key) && m_core.markDeleted(m_table); }
 
 COLOR_ ColourRows::columns(const xbase::Table &row)
 {

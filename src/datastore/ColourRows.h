@@ -26,10 +26,11 @@ public:
     // false when the key has none.
     bool overwrite(const QString &key, const COLOR_ &colour, const StoreCore::Fill &more = {});
     bool drop(const QString &key, bool compressMemo); // deletes and packs the key's row
-    bool mark(const QString &key);                     // marks it for a later pack
+    bool mark(const QString &key);                    // marks it for a later pack
 
-    static COLOR_ columns(const xbase::Table &row);                    // ID and the six colour columns
-    static void writeColumns(rows::FieldWriter &w, const COLOR_ &colour); // FARBE, RASSE, ZEICHNUNG, FCODE, RCODE, ZCODE
+    static COLOR_ columns(const xbase::Table &row); // ID and the six colour columns
+    static void writeColumns(rows::FieldWriter &w,
+                             const COLOR_ &colour); // FARBE, RASSE, ZEICHNUNG, FCODE, RCODE, ZCODE
 
 private:
     StoreCore &m_core;

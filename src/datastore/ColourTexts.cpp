@@ -19,20 +19,17 @@ struct Locus
 // Per kind (0 colour, 1 breed, 2 hairless) the loci in code order.
 const std::vector<Locus> &loci(int kind)
 {
-    static const std::vector<Locus> colour{{"AA", "A-"}, {"BB", "B-"}, {"CC", "C-"},    {"EE", "E-"},
+    static const std::vector<Locus> colour{{"AA", "A-"}, {"BB", "B-"},     {"CC", "C-"}, {"EE", "E-"},
                                            {"PP", "P-"}, {"rnrn", "rnrn"}, {"SS", "SS"}};
-    static const std::vector<Locus> breed{{"ChCh", "Ch-"}, {"FzFz", "Fz-"}, {"LL", "LL"},
-                                          {"lulu", "lulu"}, {"MM", "MM"},   {"rhrh", "rhrh"},
+    static const std::vector<Locus> breed{{"ChCh", "Ch-"},  {"FzFz", "Fz-"}, {"LL", "LL"},
+                                          {"lulu", "lulu"}, {"MM", "MM"},    {"rhrh", "rhrh"},
                                           {"RxRx", "Rx-"},  {"SnSn", "Sn-"}, {"stst", "stst"}};
     static const std::vector<Locus> hairless{{"SkSk", "Sk-"}, {"BdBd", "Bd-"}};
     return kind == 0 ? colour : kind == 1 ? breed : hairless;
 }
 
 // Breed and hairless loci before " -/- ", colour loci after.
-bool blocks()
-{
-    return ProgramSettings::instance().readInt(SettingId::Genblock) != 0;
-}
+bool blocks() { return ProgramSettings::instance().readInt(SettingId::Genblock) != 0; }
 
 QString blockText(const QString &rcode, const QString &fcode, const QString &skin)
 {
@@ -86,10 +83,7 @@ QString ColourTexts::codesAsSet(const QString &rcode, const QString &fcode, cons
     return reducedBySetting() ? codesReduced(rcode, fcode, skin) : codes(rcode, fcode, skin);
 }
 
-bool ColourTexts::reducedBySetting()
-{
-    return ProgramSettings::instance().readInt(SettingId::Genreducer) != 0;
-}
+bool ColourTexts::reducedBySetting() { return ProgramSettings::instance().readInt(SettingId::Genreducer) != 0; }
 
 void ColourTexts::fill(COLOR_ &colour, bool reduced)
 {

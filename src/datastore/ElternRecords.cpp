@@ -11,9 +11,7 @@ namespace {
 constexpr int KeyWidth = 7;
 } // namespace
 
-ElternRecords::ElternRecords(StoreCore &core) : m_core(core)
-{
-}
+ElternRecords::ElternRecords(StoreCore &core) : m_core(core) {}
 
 ELTERN_ ElternRecords::get(const QString &key)
 {
@@ -32,7 +30,9 @@ ELTERN_ ElternRecords::get(const QString &key)
 bool ElternRecords::add(const ELTERN_ &parents)
 {
     return m_core.appendRow(Id::Geneal1, [&](rows::FieldWriter &w) {
-        w.text(col::ID, parents.id).text(col::M, rows::parentOrUnknown(parents.mother)).text(col::V, rows::parentOrUnknown(parents.father));
+        w.text(col::ID, parents.id)
+            .text(col::M, rows::parentOrUnknown(parents.mother))
+            .text(col::V, rows::parentOrUnknown(parents.father));
     });
 }
 
@@ -108,8 +108,7 @@ QStringList ElternRecords::foreignFatherChildren(const QString &parent, bool isM
 void ElternRecords::replaceId(const QString &newId, const QString &oldId)
 {
     const QString padded = rows::fitKey(oldId, KeyWidth);
-    repointParents(Id::Genealani, {col::MID, col::PID}, newId,
-                   [&](const QString &stored) { return stored == padded; });
+    repointParents(Id::Genealani, {col::MID, col::PID}, newId, [&](const QString &stored) { return stored == padded; });
     const QString simple = oldId.simplified();
     repointParents(Id::Geneal1, {col::M, col::V}, newId,
                    [&](const QString &stored) { return stored.simplified() == simple; });

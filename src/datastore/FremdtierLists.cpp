@@ -24,15 +24,9 @@ namespace {
 // only; stock animals on the whole name.
 constexpr int ForeignClanLength = 29;
 
-QString cutClan(const QString &clan)
-{
-    return clan.left(ForeignClanLength).simplified();
-}
+QString cutClan(const QString &clan) { return clan.left(ForeignClanLength).simplified(); }
 
-QString escaped(const QString &value)
-{
-    return value.toHtmlEscaped();
-}
+QString escaped(const QString &value) { return value.toHtmlEscaped(); }
 } // namespace
 
 FremdtierLists::FremdtierLists(StoreCore &core, FremdtierRecords &animals, HerkunftRecords &origins)

@@ -15,10 +15,7 @@ using Id = store::TableId;
 using rows::orEmpty;
 
 namespace {
-bool isForeignKey(const QString &key)
-{
-    return key.startsWith(QLatin1Char('u'));
-}
+bool isForeignKey(const QString &key) { return key.startsWith(QLatin1Char('u')); }
 } // namespace
 
 FremdtierRecords::FremdtierRecords(StoreCore &core, AnimalRows &animals, HerkunftRecords &origins,
@@ -78,10 +75,7 @@ FREMDTIER_ FremdtierRecords::get(const QString &key)
     return animal;
 }
 
-QString FremdtierRecords::name(const QString &key)
-{
-    return m_animals.name(Id::Genealani, key);
-}
+QString FremdtierRecords::name(const QString &key) { return m_animals.name(Id::Genealani, key); }
 
 QString FremdtierRecords::idByName(const QString &name)
 {
@@ -89,10 +83,7 @@ QString FremdtierRecords::idByName(const QString &name)
     return row ? rows::stored(*row, col::ID) : QString();
 }
 
-bool FremdtierRecords::has(const QString &key)
-{
-    return m_animals.has(Id::Genealani, key);
-}
+bool FremdtierRecords::has(const QString &key) { return m_animals.has(Id::Genealani, key); }
 
 bool FremdtierRecords::setEltern(const QString &key, const FREMDTIER_ &animal)
 {
@@ -160,10 +151,7 @@ void FremdtierRecords::modDaten(const QString &key, const FREMDTIERDATEN_ &dates
     });
 }
 
-void FremdtierRecords::addColor(const QString &key, const COLOR_ &colour)
-{
-    m_colours.append(key, colour);
-}
+void FremdtierRecords::addColor(const QString &key, const COLOR_ &colour) { m_colours.append(key, colour); }
 
 COLOR_ FremdtierRecords::color(const QString &key)
 {
@@ -188,10 +176,7 @@ void FremdtierRecords::modColor(const QString &key, const COLOR_ &colour)
     m_colours.overwrite(key, colour);
 }
 
-bool FremdtierRecords::delColor(const QString &key)
-{
-    return m_colours.drop(key, false);
-}
+bool FremdtierRecords::delColor(const QString &key) { return m_colours.drop(key, false); }
 
 bool FremdtierRecords::isTierTot(const QString &key)
 {

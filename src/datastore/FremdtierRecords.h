@@ -23,8 +23,8 @@ public:
 
     QString add(const FREMDTIER_ &animal); // null when no key is free
     void mod(const QString &key, const FREMDTIER_ &animal);
-    void del(const QString &key); // links naming the key in other rows stay
-    FREMDTIER_ get(const QString &key); // id "nf" when absent
+    void del(const QString &key);          // links naming the key in other rows stay
+    FREMDTIER_ get(const QString &key);    // id "nf" when absent
     QString name(const QString &key);      // null when absent
     QString idByName(const QString &name); // as stored, null when absent
     bool has(const QString &key);

@@ -10,20 +10,11 @@
 using Id = store::TableId;
 
 namespace {
-QString myBreeding()
-{
-    return QStringLiteral("my breeding");
-}
+QString myBreeding() { return QStringLiteral("my breeding"); }
 
-QString mailMemo(const QString &owner)
-{
-    return owner + QStringLiteral("hm");
-}
+QString mailMemo(const QString &owner) { return owner + QStringLiteral("hm"); }
 
-QString webMemo(const QString &owner)
-{
-    return owner + QStringLiteral("hh");
-}
+QString webMemo(const QString &owner) { return owner + QStringLiteral("hh"); }
 } // namespace
 
 HerkunftRecords::HerkunftRecords(StoreCore &core, AddressRows &addresses) : m_core(core), m_addresses(addresses)
@@ -74,8 +65,8 @@ QString HerkunftRecords::add(const HERKUNFT_ &origin, bool designationOnly)
 HERKUNFT_ HerkunftRecords::get(const QString &key)
 {
     const QString empty = QStringLiteral("");
-    HERKUNFT_ origin{key, empty, empty, empty, empty, empty, empty, empty, empty,
-                     empty, empty, empty, empty, empty, empty, empty};
+    HERKUNFT_ origin{key,   empty, empty, empty, empty, empty, empty, empty,
+                     empty, empty, empty, empty, empty, empty, empty, empty};
     const xbase::Table *found = m_core.findKey(Id::Origin, tag::ID, col::ID, key);
     if (!found)
         return origin;

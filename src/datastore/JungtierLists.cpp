@@ -11,10 +11,7 @@
 using Id = store::TableId;
 
 namespace {
-bool blank(const xbase::Table &row, const QString &field)
-{
-    return rows::text(row, field).isEmpty();
-}
+bool blank(const xbase::Table &row, const QString &field) { return rows::text(row, field).isEmpty(); }
 
 bool startsWith(const QString &text, const QString &letter)
 {
@@ -22,9 +19,7 @@ bool startsWith(const QString &text, const QString &letter)
 }
 } // namespace
 
-JungtierLists::JungtierLists(StoreCore &core, JungtierRecords &young) : m_core(core), m_young(young)
-{
-}
+JungtierLists::JungtierLists(StoreCore &core, JungtierRecords &young) : m_core(core), m_young(young) {}
 
 QStringList JungtierLists::ids(const QString &wurf)
 {
@@ -112,15 +107,9 @@ QStringList JungtierLists::ex1List()
     return entries;
 }
 
-QList<int> JungtierLists::abgabeJahre()
-{
-    return jahre(col::ABAM);
-}
+QList<int> JungtierLists::abgabeJahre() { return jahre(col::ABAM); }
 
-QList<int> JungtierLists::todJahre()
-{
-    return jahre(col::TODAM);
-}
+QList<int> JungtierLists::todJahre() { return jahre(col::TODAM); }
 
 QList<int> JungtierLists::jahre(const QString &dateField)
 {

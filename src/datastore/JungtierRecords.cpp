@@ -99,8 +99,8 @@ void JungtierRecords::mod(const QString &id, const JUNGTIER_ &young)
     // A record read and written back holds the buyer's designation where the
     // key belongs; storing it would cut the young off from its buyer.
     const QString storedBuyer = rows::stored(*row, col::ABNEHMER);
-    const bool keepBuyer = !young.abnehmer.isNull() && !storedBuyer.trimmed().isEmpty() &&
-                           young.abnehmer == buyerDesignation(storedBuyer);
+    const bool keepBuyer =
+        !young.abnehmer.isNull() && !storedBuyer.trimmed().isEmpty() && young.abnehmer == buyerDesignation(storedBuyer);
     const QString picture = StoreCore::datePicture();
     write(id, [&](rows::FieldWriter &w) {
         w.text(col::NAME, young.name)
@@ -251,10 +251,7 @@ COLORDATA_ JungtierRecords::color(const QString &id, bool reduced)
     return colour;
 }
 
-bool JungtierRecords::delColor(const QString &id)
-{
-    return m_colours.drop(id, false);
-}
+bool JungtierRecords::delColor(const QString &id) { return m_colours.drop(id, false); }
 
 void JungtierRecords::dropYoungOfWurf(const QString &wurf, QList<Id> &touched)
 {

@@ -70,15 +70,9 @@ FREMDTIER_ NottierRecords::get(const QString &key)
     return animal;
 }
 
-QString NottierRecords::name(const QString &key)
-{
-    return m_animals.name(Id::Notani, key);
-}
+QString NottierRecords::name(const QString &key) { return m_animals.name(Id::Notani, key); }
 
-bool NottierRecords::has(const QString &key)
-{
-    return m_animals.has(Id::Notani, key);
-}
+bool NottierRecords::has(const QString &key) { return m_animals.has(Id::Notani, key); }
 
 void NottierRecords::mod(const QString &key, const FREMDTIER_ &animal)
 {
@@ -91,10 +85,7 @@ void NottierRecords::mod(const QString &key, const FREMDTIER_ &animal)
     });
 }
 
-void NottierRecords::del(const QString &key)
-{
-    m_animals.del(Id::Notani, Id::Notdates, Id::Notcolbas, key, true);
-}
+void NottierRecords::del(const QString &key) { m_animals.del(Id::Notani, Id::Notdates, Id::Notcolbas, key, true); }
 
 QStringList NottierRecords::texts(bool males)
 {
@@ -118,10 +109,11 @@ void NottierRecords::addDaten(const NOTTIERDATEN_ &stay)
 {
     m_core.appendRow(Id::Notdates, [&](rows::FieldWriter &w) {
         w.text(col::OLDIE, stay.id);
-        writeStay(w, stay, {{col::ABNEHMER, stay.abnehmer},
-                            {col::KOHLE, stay.pricePerDay},
-                            {col::PFAD, stay.picture},
-                            {col::NOTRUF, stay.emergencyPhone}});
+        writeStay(w, stay,
+                  {{col::ABNEHMER, stay.abnehmer},
+                   {col::KOHLE, stay.pricePerDay},
+                   {col::PFAD, stay.picture},
+                   {col::NOTRUF, stay.emergencyPhone}});
     });
 }
 
@@ -162,10 +154,11 @@ void NottierRecords::modDaten(const QString &key, const NOTTIERDATEN_ &stay)
         return;
     }
     m_core.writeKeyRow(Id::Notdates, tag::OLDIE, col::OLDIE, key, [&](rows::FieldWriter &w) {
-        writeStay(w, stay, {{col::ABNEHMER, stay.abnehmer},
-                            {col::NOTRUF, stay.emergencyPhone},
-                            {col::PFAD, stay.picture},
-                            {col::KOHLE, stay.pricePerDay}});
+        writeStay(w, stay,
+                  {{col::ABNEHMER, stay.abnehmer},
+                   {col::NOTRUF, stay.emergencyPhone},
+                   {col::PFAD, stay.picture},
+                   {col::KOHLE, stay.pricePerDay}});
     });
 }
 
@@ -208,7 +201,4 @@ void NottierRecords::modColor(const QString &key, const COLORDATA_ &colour)
     });
 }
 
-void NottierRecords::delColor(const QString &key)
-{
-    m_colours.drop(key, true);
-}
+void NottierRecords::delColor(const QString &key) { m_colours.drop(key, true); }

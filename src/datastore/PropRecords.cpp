@@ -6,9 +6,7 @@
 
 using Id = store::TableId;
 
-PropRecords::PropRecords(StoreCore &core) : m_core(core)
-{
-}
+PropRecords::PropRecords(StoreCore &core) : m_core(core) {}
 
 QString PropRecords::get(const QString &key)
 {

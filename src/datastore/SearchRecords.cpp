@@ -115,8 +115,8 @@ SUCHTREFFER_ SearchRecords::fremdtiere(const QString &pattern, int sex, int crit
 
 SUCHTREFFER_ SearchRecords::jungtiere(const QString &pattern, int sex, int criterion)
 {
-    const NameSearch search{Id::Litanim, col::NAME,  col::COLOR_ADD, col::TID, col::COLOR_ADD,
-                            false,       nullptr,    &tag::NAME};
+    const NameSearch search{Id::Litanim,    col::NAME, col::COLOR_ADD, col::TID,
+                            col::COLOR_ADD, false,     nullptr,        &tag::NAME};
     return searchNames(search, pattern, sex, criterion);
 }
 

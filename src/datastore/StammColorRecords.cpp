@@ -70,15 +70,9 @@ void StammColorRecords::mod(const QString &id, const COLOR_ &colour)
         setCurrent(m_current.id, colour, colour.skin);
 }
 
-void StammColorRecords::modPlain(const QString &id, const COLOR_ &colour)
-{
-    m_rows.overwrite(id, colour);
-}
+void StammColorRecords::modPlain(const QString &id, const COLOR_ &colour) { m_rows.overwrite(id, colour); }
 
-bool StammColorRecords::del(const QString &id)
-{
-    return m_rows.drop(id, false);
-}
+bool StammColorRecords::del(const QString &id) { return m_rows.drop(id, false); }
 
 void StammColorRecords::loadCurrent(const QString &id)
 {

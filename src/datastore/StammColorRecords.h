@@ -20,7 +20,7 @@ public:
     COLOR_ get(const QString &id, bool reduced);
     COLOR_ getPlain(const QString &id);
     QString names(const QString &id);
-    QString field(const QString &id, bool codes); // the names text, or the codes text as the settings say
+    QString field(const QString &id, bool codes);      // the names text, or the codes text as the settings say
     void mod(const QString &id, const COLOR_ &colour); // also the current colour copy
     void modPlain(const QString &id, const COLOR_ &colour);
     bool del(const QString &id);

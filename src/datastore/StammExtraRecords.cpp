@@ -11,15 +11,10 @@ namespace {
 constexpr int IdWidth = 7;
 
 // The hairless loci of an animal that has none stored.
-QString haired()
-{
-    return QStringLiteral("SkSk BdBd");
-}
+QString haired() { return QStringLiteral("SkSk BdBd"); }
 } // namespace
 
-StammExtraRecords::StammExtraRecords(StoreCore &core) : m_core(core)
-{
-}
+StammExtraRecords::StammExtraRecords(StoreCore &core) : m_core(core) {}
 
 void StammExtraRecords::add(const STAMMEXTRA_ &extra)
 {
@@ -43,10 +38,7 @@ STAMMEXTRA_ StammExtraRecords::get(const QString &id)
     return extra;
 }
 
-QString StammExtraRecords::skin(const QString &id)
-{
-    return get(id).skin;
-}
+QString StammExtraRecords::skin(const QString &id) { return get(id).skin; }
 
 // An empty chip code or hairless code never clears a stored one.
 void StammExtraRecords::mod(const STAMMEXTRA_ &extra)
@@ -68,9 +60,8 @@ void StammExtraRecords::mod(const STAMMEXTRA_ &extra)
 void StammExtraRecords::delAll(const QString &id)
 {
     bool found = false;
-    m_core.forEachKeyRow(Id::Staaddbas, tag::ID, col::ID, rows::fitKey(id, IdWidth), [&](xbase::Table &) {
-        found = m_core.markDeleted(Id::Staaddbas) || found;
-    });
+    m_core.forEachKeyRow(Id::Staaddbas, tag::ID, col::ID, rows::fitKey(id, IdWidth),
+                         [&](xbase::Table &) { found = m_core.markDeleted(Id::Staaddbas) || found; });
     if (found)
         m_core.packTable(Id::Staaddbas, false);
 }

@@ -15,7 +15,7 @@ public:
 
     void add(const STAMMEXTRA_ &extra);
     STAMMEXTRA_ get(const QString &id);
-    QString skin(const QString &id); // the hairless loci, those of a haired animal when none are stored
+    QString skin(const QString &id);    // the hairless loci, those of a haired animal when none are stored
     void mod(const STAMMEXTRA_ &extra); // empty slots keep what is stored
     void delAll(const QString &id);
 

@@ -19,15 +19,9 @@ using Id = store::TableId;
 namespace {
 constexpr int IdWidth = 7;
 
-int signedStatus(const xbase::Table &row)
-{
-    return rows::text(row, col::STATUS).toInt();
-}
+int signedStatus(const xbase::Table &row) { return rows::text(row, col::STATUS).toInt(); }
 
-void sortNames(QStringList &names)
-{
-    names.sort(Qt::CaseSensitive);
-}
+void sortNames(QStringList &names) { names.sort(Qt::CaseSensitive); }
 
 bool startsWithLetter(const QString &text, const QString &letter)
 {
@@ -42,16 +36,10 @@ bool isBreeding(const xbase::Table &row)
     return status == 1 || (status == 0 && subStatus != 1 && subStatus != 2 && subStatus != 4);
 }
 
-QString escaped(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
+QString escaped(const QString &text) { return text.toHtmlEscaped(); }
 
 // Share of part in total in per cent, cut towards zero; 0 when there is no total.
-double percentOf(double part, double total)
-{
-    return total > 0 ? std::trunc(part / (total * 0.01)) : 0.0;
-}
+double percentOf(double part, double total) { return total > 0 ? std::trunc(part / (total * 0.01)) : 0.0; }
 } // namespace
 
 StammLists::StammLists(StoreCore &core, StammRecords &animals, StammColorRecords &colours, HerkunftRecords &origins)
@@ -152,17 +140,20 @@ QStringList StammLists::namesBySex(const QStringList &sexWords, const std::funct
 
 QStringList StammLists::formerMaennchenNames()
 {
-    return namesBySex({tr("männlich"), tr("Kastrat")}, [](int status) { return status > 1; }, false);
+    return namesBySex(
+        {tr("männlich"), tr("Kastrat")}, [](int status) { return status > 1; }, false);
 }
 
 QStringList StammLists::formerWeibchenNames()
 {
-    return namesBySex({tr("weiblich")}, [](int status) { return status > 1; }, false);
+    return namesBySex(
+        {tr("weiblich")}, [](int status) { return status > 1; }, false);
 }
 
 QStringList StammLists::zuchtWeibchenIds()
 {
-    return namesBySex({tr("weiblich")}, [](int status) { return status == 1; }, true);
+    return namesBySex(
+        {tr("weiblich")}, [](int status) { return status == 1; }, true);
 }
 
 QStringList StammLists::idsByKey(const QString &tag, const QString &field, const QString &key)
@@ -173,15 +164,9 @@ QStringList StammLists::idsByKey(const QString &tag, const QString &field, const
     return found;
 }
 
-QStringList StammLists::angebotIds()
-{
-    return idsByKey(tag::STATUS, col::STATUS, QStringLiteral("5"));
-}
+QStringList StammLists::angebotIds() { return idsByKey(tag::STATUS, col::STATUS, QStringLiteral("5")); }
 
-QStringList StammLists::idsByHerkunft(const QString &herkunft)
-{
-    return idsByKey(tag::HER, col::HERKUNFT, herkunft);
-}
+QStringList StammLists::idsByHerkunft(const QString &herkunft) { return idsByKey(tag::HER, col::HERKUNFT, herkunft); }
 
 // Only animals that are still away count: one taken back into the stock or
 // offered for sale again is left out.
@@ -203,7 +188,8 @@ QStringList StammLists::idsByAbnehmer(const QString &abnehmer)
 QString StammLists::idByName(const QString &name)
 {
     xbase::Table *basis = m_core.table(Id::Basis);
-    if (!basis || name.size() > rows::fieldWidth(*basis, col::NAME) || !rows::gotoKey(*basis, tag::NAME, col::NAME, name))
+    if (!basis || name.size() > rows::fieldWidth(*basis, col::NAME) ||
+        !rows::gotoKey(*basis, tag::NAME, col::NAME, name))
         return QString();
     return rows::text(*basis, col::ID);
 }
@@ -211,7 +197,8 @@ QString StammLists::idByName(const QString &name)
 bool StammLists::hasName(const QString &name)
 {
     const xbase::Table *basis = m_core.table(Id::Basis);
-    return basis && name.size() <= rows::fieldWidth(*basis, col::NAME) && rows::hasKey(*basis, tag::NAME, col::NAME, name);
+    return basis && name.size() <= rows::fieldWidth(*basis, col::NAME) &&
+           rows::hasKey(*basis, tag::NAME, col::NAME, name);
 }
 
 int StammLists::count()
@@ -242,8 +229,8 @@ QString StammLists::html(const QString &id, const QString &caption)
                   "<td width=20><b>Zuchtname:</b></td><td colspan=2>%5</td></tr><tr><td width=20><b>geboren:</b>"
                   "</td><td colspan=2>%6</td></tr><tr><td width=20><b>Farbschlag:</b></td><td colspan=2>%7</td>"
                   "</tr><tr><td width=20><b>Züchter:</b></td><td colspan=2>%9</td></tr></table>")
-            .arg(escaped(caption), escaped(icon), escaped(name), escaped(picture), escaped(origin.clan),
-                 escaped(birth), escaped(colours), escaped(origin.bez));
+            .arg(escaped(caption), escaped(icon), escaped(name), escaped(picture), escaped(origin.clan), escaped(birth),
+                 escaped(colours), escaped(origin.bez));
     }
     return tr("<qt><table><tr><td colspan=2 bgcolor=#D7FFD7><b>%1</b></td><td align=\"right\"><img src=\"%2\" /></td>"
               "</tr><tr><td colspan=3><b>_____________________</b></td></tr><tr><td width=20><b>Name:</b></td>"
@@ -271,9 +258,9 @@ QString StammLists::zuchtStammHtml(const QString &gruppe)
                 members.append({rows::stored(row, col::ID), rows::text(row, col::NAME), rows::text(row, col::SEX)});
         });
         for (const Member &m : members) {
-            html += tr("<tr><td><b><a href=\"A:%0\">%1,</a></b></td><td>%2</td><td>%3</td></tr>")
-                        .arg(escaped(m.id), escaped(m.name), escaped(m.sex),
-                             escaped(m_colours.get(m.id, false).namesText));
+            html +=
+                tr("<tr><td><b><a href=\"A:%0\">%1,</a></b></td><td>%2</td><td>%3</td></tr>")
+                    .arg(escaped(m.id), escaped(m.name), escaped(m.sex), escaped(m_colours.get(m.id, false).namesText));
         }
     }
     return html + QStringLiteral("</table></html>");

@@ -88,10 +88,7 @@ StammRecords::StammRecords(StoreCore &core, HerkunftRecords &origins, ElternReco
 {
 }
 
-xbase::Table *StammRecords::find(const QString &id)
-{
-    return m_core.findKey(Id::Basis, tag::ID, col::ID, id);
-}
+xbase::Table *StammRecords::find(const QString &id) { return m_core.findKey(Id::Basis, tag::ID, col::ID, id); }
 
 // Only the number the rule itself proposed moves its counters on.
 void StammRecords::advanceStudbookRule(const QString &code, const QDate &birth)
@@ -361,8 +358,8 @@ void StammRecords::copyRowToCurrent(const xbase::Table &row, bool loading)
     current.linie = rows::text(row, col::LINIE);
     current.sex = rows::text(row, col::SEX);
     current.zl = rows::text(row, col::ZL);
-    current.birthText = loading ? rows::dateText(row, col::BIRTH, picture)
-                                : stammrows::shownDate(row, col::BIRTH, picture);
+    current.birthText =
+        loading ? rows::dateText(row, col::BIRTH, picture) : stammrows::shownDate(row, col::BIRTH, picture);
     current.herkunft = rows::text(row, col::HERKUNFT);
     current.species = rows::text(row, col::SPECIES);
     current.picture = rows::text(row, col::PIX);
@@ -425,10 +422,7 @@ void StammRecords::setCurrentPix(int photoRow, int slot)
     setField(m_current.id, text, 8);
 }
 
-void StammRecords::setCurrentPixText(const QString &text)
-{
-    setField(m_current.id, text, 8);
-}
+void StammRecords::setCurrentPixText(const QString &text) { setField(m_current.id, text, 8); }
 
 bool StammRecords::currentHasZuchtpaar(bool male)
 {

@@ -24,20 +24,11 @@ constexpr int KeyWidth = 7;
 constexpr int NameCode = 1;
 constexpr int ColourNamesCode = 10;
 
-bool isForeignKey(const QString &key)
-{
-    return key.startsWith(QLatin1Char('u'));
-}
+bool isForeignKey(const QString &key) { return key.startsWith(QLatin1Char('u')); }
 
-bool isYoungKey(const QString &key)
-{
-    return key.contains(QLatin1Char('j'));
-}
+bool isYoungKey(const QString &key) { return key.contains(QLatin1Char('j')); }
 
-QString parentsSeparator()
-{
-    return QStringLiteral("\u00a7\u00a7");
-}
+QString parentsSeparator() { return QStringLiteral("\u00a7\u00a7"); }
 } // namespace
 
 TierLookup::TierLookup(StoreCore &core, ElternRecords &parents, StammRecords &stock, StammColorRecords &stockColours,
@@ -68,20 +59,14 @@ QString TierLookup::columnMitJung(const QString &key, const QString &field)
         const JUNGTIER_ young = m_young.get(padded);
         return field == col::NAME ? young.name : young.sex;
     }
-    const xbase::Table *row = isForeignKey(padded) ? m_core.selectAndFind(Id::Genealani, tag::ID, col::ID, padded)
-                                                   : m_stock.find(padded);
+    const xbase::Table *row =
+        isForeignKey(padded) ? m_core.selectAndFind(Id::Genealani, tag::ID, col::ID, padded) : m_stock.find(padded);
     return row ? rows::text(*row, field) : QString();
 }
 
-QString TierLookup::nameMitJung(const QString &key)
-{
-    return columnMitJung(key, col::NAME);
-}
+QString TierLookup::nameMitJung(const QString &key) { return columnMitJung(key, col::NAME); }
 
-QString TierLookup::sex(const QString &key)
-{
-    return columnMitJung(key, col::SEX);
-}
+QString TierLookup::sex(const QString &key) { return columnMitJung(key, col::SEX); }
 
 // Foreign-bred animals are listed as "Name, *Kennel* - u12": such a text gives
 // back the key after its last "- ".

@@ -20,15 +20,9 @@ using Id = store::TableId;
 namespace {
 constexpr int SexCode = 4;
 
-int storedYear(const xbase::Table &row)
-{
-    return static_cast<int>(rows::number(rows::stored(row, col::DATE).left(4)));
-}
+int storedYear(const xbase::Table &row) { return static_cast<int>(rows::number(rows::stored(row, col::DATE).left(4))); }
 
-QByteArray storedDate(const xbase::Table &row)
-{
-    return row.raw(rows::column(row, col::DATE));
-}
+QByteArray storedDate(const xbase::Table &row) { return row.raw(rows::column(row, col::DATE)); }
 
 // Pictures stored on another machine are looked for by their file name in our
 // picture folder; "\" counts as a separator too.
@@ -49,10 +43,7 @@ WurfRecords::WurfRecords(StoreCore &core, StammRecords &animals, JungtierRecords
 {
 }
 
-bool WurfRecords::hasId(const QString &id)
-{
-    return m_core.hasKey(Id::Litter, tag::ID, col::ID, id);
-}
+bool WurfRecords::hasId(const QString &id) { return m_core.hasKey(Id::Litter, tag::ID, col::ID, id); }
 
 QString WurfRecords::add(const WURF_ &litter)
 {
