@@ -57,8 +57,7 @@ ChartSettings::ChartSettings()
 
 ChartSettings &ChartSettings::instance()
 {
-    static std::unique_ptr<ChartSettings> slot;
-    return instanceIn(slot, [] { return std::unique_ptr<ChartSettings>(new ChartSettings); });
+    return registeredInstance<ChartSettings>([] { return new ChartSettings; });
 }
 
 QFont ChartSettings::font(int id) const

@@ -1,7 +1,9 @@
 #include "ObjectDataStore.h"
 
 #include "Engine.h"
+#include "StoreCore.h"
 #include "StoreSchema.h"
+#include "TextFilesWithTableNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +26,10 @@ std::optional<QList<xbase::TagSpec>> declaredTags(const QString &fileName)
 
 Result<void> ObjectDataStore::flushDatabase()
 {
-    if (!m_engine)
+    xbase::Engine *engine = m_core->engineIfAny();
+    if (!engine)
         return {};
-    if (auto flushed = m_engine->flushAll(); !flushed)
+    if (auto flushed = engine->flushAll(); !flushed)
         return Error::io(tr("Die Datenbank konnte nicht auf die Festplatte geschrieben werden."),
                          flushed.error().text + QLatin1Char(' ') + flushed.error().detail);
     return {};
@@ -46,7 +49,7 @@ Result<void> ObjectDataStore::checkTablesIn(const QString &folder)
     }
     xbase::Engine engine;
     for (const QFileInfo &file : files) {
-        if (file.suffix().toLower() != QLatin1String("dbf"))
+        if (file.suffix().toLower() != QLatin1String("dbf") || isTextFileWithTableName(file.fileName()))
             continue;
         const QString copy = scratch.filePath(file.fileName());
         const auto tags = declaredTags(file.fileName());

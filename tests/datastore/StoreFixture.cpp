@@ -13,11 +13,16 @@ void StoreTest::SetUp()
     QDir().mkpath(m_folder);
     AppPaths::instance().init(m_folder);
     store().setReporter(&m_reporter);
+    rows::setUnknownColumnHandler([](const QString &table, const QString &column) {
+        ADD_FAILURE() << "read of column " << column.toStdString() << ", which " << table.toStdString()
+                      << " does not have";
+    });
 }
 
 void StoreTest::TearDown()
 {
     store().setReporter(nullptr);
+    rows::setUnknownColumnHandler({});
 }
 
 QStringList StoreTest::filesWithSuffix(const QString &suffix) const
