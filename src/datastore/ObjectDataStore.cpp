@@ -1,7 +1,12 @@
 #include "ObjectDataStore.h"
 
+#include "AbnehmerRecords.h"
 #include "AddressRows.h"
+#include "ArztRecords.h"
+#include "ExtraAdresseRecords.h"
 #include "HerkunftRecords.h"
+#include "HerkunftTierRecords.h"
+#include "PartnerKeys.h"
 #include "StoreCore.h"
 #include "SingletonRegistry.h"
 
@@ -27,6 +32,11 @@ ObjectDataStore::ObjectDataStore()
     : m_core(std::make_unique<StoreCore>()),
       m_addresses(std::make_unique<AddressRows>(*m_core)),
       m_herkunft(std::make_unique<HerkunftRecords>(*m_core, *m_addresses)),
+      m_herkunftTiere(std::make_unique<HerkunftTierRecords>(*m_core)),
+      m_abnehmer(std::make_unique<AbnehmerRecords>(*m_core, *m_addresses)),
+      m_extraAdressen(std::make_unique<ExtraAdresseRecords>(*m_core, *m_addresses)),
+      m_aerzte(std::make_unique<ArztRecords>(*m_core, *m_addresses)),
+      m_partner(std::make_unique<PartnerKeys>(*m_aerzte, *m_extraAdressen, *m_herkunft)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
 }

@@ -39,8 +39,15 @@ class Table;
 namespace rows {
 class FieldWriter;
 } // namespace rows
+class AbnehmerRecords;
 class AddressRows;
+class ArztRecords;
+class ExtraAdresseRecords;
 class HerkunftRecords;
+class HerkunftTierRecords;
+class PartnerKeys;
+struct ADRESSE_;
+struct HERKUNFTTIER_;
 class StoreCore;
 class StoreReporter;
 
@@ -141,6 +148,53 @@ public:
     QString getAdressMemo(const QString &key);                   // empty when absent
     HERKUNFT_ getHerkunft(const QString &key);
     QString getHerkunftClan(const QString &key);
+
+    // Origins, bought animals, buyers, other addresses, vets and partner keys
+    void modHerkunft(const HERKUNFT_ &origin);
+    bool delHerkunft(const QString &key);
+    HERKUNFT_ getHerkunftByName(const QString &designation);
+    QStringList getHerkunftAddressLines(const QString &designation);
+    QString getHerkunftAddressText(const QString &key, bool html);
+    QString getHerkunftName(const QString &key);
+    QString getHerkunftFullName(const QString &key);
+    QString getHerkunftClanByName(const QString &designation);
+    void setHerkunftClan(const HERKUNFT_ &origin);
+    void addHerkunftTier(const HERKUNFTTIER_ &bought);
+    void modHerkunftTier(const HERKUNFTTIER_ &bought);
+    void setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought);
+    HERKUNFTTIER_ getHerkunftTier(const QString &animal);
+    bool hasHerkunftTier(const QString &animal);
+    QList<int> getHerkunftTierYears();
+    bool hasAdressMemo(const QString &key);
+    bool hasAbnehmerName(const QString &designation);
+    QString addAbnehmer(const ADRESSE_ &buyer, bool designationOnly);
+    void modAbnehmer(const ADRESSE_ &buyer);
+    bool delAbnehmer(const QString &id);
+    ADRESSE_ getAbnehmer(const QString &id);
+    ADRESSE_ getAbnehmerByName(const QString &designation);
+    QString getAbnehmerIdByName(const QString &designation);
+    QStringList getAbnehmerNames();
+    QStringList getAbnehmerAddressLines(const QString &designation);
+    QString getAbnehmerAddressText(const QString &id, bool html);
+    QStringList getAbnehmerNameAddress(const QString &id, bool html);
+    QString addExtraAdresse(const ADRESSE_ &address, bool designationOnly);
+    void modExtraAdresse(const ADRESSE_ &address);
+    bool delExtraAdresse(const QString &id);
+    ADRESSE_ getExtraAdresseByName(const QString &designation);
+    QString getExtraAdresseName(const QString &id);
+    QString getExtraAdresseIdByName(const QString &designation);
+    QStringList getExtraAdresseNames();
+    QStringList getExtraAdresseRawNames();
+    QString addArzt(const ADRESSE_ &vet);
+    void modArzt(const ADRESSE_ &vet);
+    bool delArzt(const QString &id);
+    ADRESSE_ getArzt(const QString &id);
+    ADRESSE_ getArztByName(const QString &designation);
+    QString getArztName(const QString &id);
+    QString getArztIdByName(const QString &designation);
+    QStringList getArztNames();
+    QString getPartnerName(const QString &key);
+    QString getPartnerId(const QString &designation, int kind); // kind 1 vet, 2 other address, else origin
 
     // Pedigree links. The writers return false when nothing could be written.
     ELTERN_ getEltern(const QString &key); // id "Nix" (translated) when the animal has no row
@@ -477,6 +531,11 @@ private:
     std::unique_ptr<StoreCore> m_core;
     std::unique_ptr<AddressRows> m_addresses;
     std::unique_ptr<HerkunftRecords> m_herkunft;
+    std::unique_ptr<HerkunftTierRecords> m_herkunftTiere;
+    std::unique_ptr<AbnehmerRecords> m_abnehmer;
+    std::unique_ptr<ExtraAdresseRecords> m_extraAdressen;
+    std::unique_ptr<ArztRecords> m_aerzte;
+    std::unique_ptr<PartnerKeys> m_partner;
 
     QStringList m_zuchtWeibchen;
     QStringList m_zuchtMaennchen;
