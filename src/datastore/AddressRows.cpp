@@ -11,15 +11,10 @@ namespace {
 // Longer mail and web addresses live in the address memos.
 constexpr int AddressColumnLength = 30;
 
-QString memoMarker()
-{
-    return QStringLiteral("-1");
-}
+QString memoMarker() { return QStringLiteral("-1"); }
 } // namespace
 
-AddressRows::AddressRows(StoreCore &core) : m_core(core)
-{
-}
+AddressRows::AddressRows(StoreCore &core) : m_core(core) {}
 
 QString AddressRows::displayName(const QString &vorname, const QString &nachname, const QString &fallback)
 {

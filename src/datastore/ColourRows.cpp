@@ -16,12 +16,18 @@ xbase::Table *ColourRows::find(const QString &key)
     return m_core.findKey(m_table, tag::ID, col::ID, key);
 }
 
-bool ColourRows::has(const QString &key)
+bool ColourRows::has(const QString &key) { return m_core.hasKey(m_table, tag::ID, col::ID, key); }
+
+bool ColourRows::append(const QString &key, const COLOR_ &colour, const StoreCore::Fill &more)
 {
-    return m_core.hasKey(m_table, tag::ID, col::ID, key);
+    return appendWith(key, [&](rows::FieldWriter &w) {
+        writeColumns(w, colour);
+        if (more)
+            more(w);
+    });
 }
 
-bool ColourRows::append(const QString &key, const StoreCore::Fill &fill)
+bool ColourRows::appendWith(const QString &key, const StoreCore::Fill &fill)
 {
     return m_core.appendRow(m_table, [&](rows::FieldWriter &w) {
         w.text(col::ID, key);
@@ -48,10 +54,7 @@ bool ColourRows::drop(const QString &key, bool compressMemo)
     return true;
 }
 
-bool ColourRows::mark(const QString &key)
-{
-    return find(key) && m_core.markDeleted(m_table);
-}
+bool ColourRows::mark(const QString &key) { return find(key) && m_core.markDeleted(m_table); }
 
 COLOR_ ColourRows::columns(const xbase::Table &row)
 {

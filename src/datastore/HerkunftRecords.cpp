@@ -10,10 +10,7 @@
 using Id = store::TableId;
 
 namespace {
-QString myBreeding()
-{
-    return QStringLiteral("my breeding");
-}
+QString myBreeding() { return QStringLiteral("my breeding"); }
 
 const AddressRows::MemoSuffixes &suffixes()
 {

@@ -1,60 +1,70 @@
 #pragma once
 
-#include "ELTERN_.h"
-#include "FREMDTIER_.h"
-#include "HERKUNFT_.h"
-#include "ABSTAMMUNG_.h"
-#include "COLOR_.h"
-#include "STAMMEXTRA_.h"
-#include "STAMMTIER_.h"
-#include "ABGABE_.h"
-#include "COLORDATA_.h"
-#include "JUNGTIER_.h"
-#include "TOD_.h"
-#include "WURFTEXT_.h"
-#include "WURF_.h"
-#include "FREMDTIERDATEN_.h"
-#include "IMPORTZEILE_.h"
-#include "IMPORTZUECHTER_.h"
-#include "NOTTIERDATEN_.h"
-#include "PAARE_.h"
-#include "AHNENBOX_.h"
 #include "Result.h"
-#include "SUCHTREFFER_.h"
 #include "StoreIds.h"
 
 #include <QObject>
-#include <QSet>
+#include <QList>
+#include <QString>
 #include <QStringList>
 
-#include <array>
-#include <functional>
 #include <memory>
-#include <utility>
 
-namespace xbase {
-class Engine;
-class Table;
-} // namespace xbase
-namespace rows {
-class FieldWriter;
-} // namespace rows
+// Record types travel by value; callers include the record headers they use.
+struct ABGABE_;
+struct ADRESSE_;
+struct ABSTAMMUNG_;
+struct AHNENBOX_;
+struct COLORDATA_;
+struct COLOR_;
+struct ELTERN_;
+struct FREMDTIERDATEN_;
+struct FREMDTIER_;
+struct HERKUNFTTIER_;
+struct HERKUNFT_;
+struct IMPORTZEILE_;
+struct IMPORTZUECHTER_;
+struct JUNGTIER_;
+struct NOTTIERDATEN_;
+struct PAARE_;
+struct STAMMEXTRA_;
+struct STAMMTIER_;
+struct SUCHTREFFER_;
+struct TOD_;
+struct WURFTEXT_;
+struct WURF_;
+using AddDataRecord = IMPORTZUECHTER_;
+
 class AbnehmerRecords;
 class AddressRows;
+class AhnenRecords;
+class AnimalRows;
 class ArztRecords;
+class ElternRecords;
 class ExtraAdresseRecords;
+class FremdtierLists;
+class FremdtierRecords;
 class HerkunftRecords;
 class HerkunftTierRecords;
+class JungtierLists;
+class JungtierRecords;
+class NottierRecords;
 class PartnerKeys;
-struct ADRESSE_;
-struct HERKUNFTTIER_;
+class PropRecords;
+class SearchRecords;
+class StammColorRecords;
+class StammExtraRecords;
+class StammLists;
+class StammRecords;
 class StoreCore;
 class StoreReporter;
+class TierLookup;
+class WurfRecords;
 
-// The one owner of the database engine and of every table. Record operations of
-// the animal, address, husbandry and cash-book tables are members of this class,
-// each theme in a source file of its own; they reach their table through table(),
-// which opens the table's group on first use.
+// The one door to the data: every record operation of the program is a member
+// here, and each forwards in one line to the record group of its tables, built
+// on the shared StoreCore (see there for how a group is made). The life cycle of
+// the database is the store's own.
 class ObjectDataStore : public QObject
 {
     Q_OBJECT
@@ -125,10 +135,10 @@ public:
     bool isOpen(TableId id) const;
 
     // Sorted names of the stock animals, built at opening.
-    const QStringList &zuchtWeibchenList() const { return m_zuchtWeibchen; }
-    const QStringList &zuchtMaennchenList() const { return m_zuchtMaennchen; }
-    const QStringList &weibchenList() const { return m_weibchen; }
-    const QStringList &maennchenList() const { return m_maennchen; }
+    const QStringList &zuchtWeibchenList() const;
+    const QStringList &zuchtMaennchenList() const;
+    const QStringList &weibchenList() const;
+    const QStringList &maennchenList() const;
 
     QString getSpeciesName() const { return m_speciesName; }
     QString getDefaultSpecies() const;
@@ -223,8 +233,8 @@ public:
     // The current animal: copies the windows read without a table lookup.
     bool loadCurrentStammtier(const QString &id);
     void loadCurrentStammColor(const QString &id);
-    const STAMMTIER_ &getCurrentStammtier() const { return m_currentStamm; }
-    const COLOR_ &getCurrentStammColor() const { return m_currentColor; }
+    const STAMMTIER_ &getCurrentStammtier() const;
+    const COLOR_ &getCurrentStammColor() const;
     void clearCurrentStammtier();
     void clearCurrentStammColor();
     void setCurrentStammField(const QString &value, int code);
@@ -414,7 +424,7 @@ public:
     SUCHTREFFER_ searchStammExtras(const QString &pattern, int sex);
 
     // Pedigree boxes and the foreign ancestors that go with a deleted stock animal
-    enum class ParentRole { Mother, Father };
+    using ParentRole = store::ParentRole;
     AHNENBOX_ getAhnenBox(const QString &key);         // name, breed/colour, sex
     AHNENBOX_ getAhnenElternPair(const QString &key);  // mother key, father key
     const QStringList &getFremdeVorfahren(const QString &key);
@@ -426,120 +436,33 @@ public:
 
 private:
     ObjectDataStore();
-
-    // Tables. table() opens the group of a table whose handle is empty and gives
-    // nullptr when the table can be neither opened nor created.
-    xbase::Table *table(TableId id);
-    xbase::Table *handle(TableId id) const;
-    void openGroup(TableGroup group);
-    void buildNameLists();
     void reindexRemaining();
 
-    // Writing. One failure of an operation is reported once.
-    bool appendRow(TableId id, const std::function<void(rows::FieldWriter &)> &fill);
-    bool writeRow(TableId id, const std::function<void(rows::FieldWriter &)> &fill); // the current row
-    bool packTable(TableId id, bool compressMemo);
-    void reportWriteFailure(TableId id, const QString &detail);
-    void warn(const QString &title, const QString &text);
-    void inform(const QString &title, const QString &text);
-    Result<QString> appendWithNewKey(IdCounter counter, const std::function<void(rows::FieldWriter &)> &fill);
-    static QString datePicture();
-
-    // Stock animals
-    xbase::Table *findStamm(const QString &id); // basis.dbf on the animal's row, or nullptr
-    xbase::Table *selectAndFind(TableId id, const QString &tag, const QString &field, const QString &key);
-    void advanceStudbookRule(const QString &code, const QDate &birth);
-    void copyRowToCurrent(const xbase::Table &row, bool loading);
-    void deleteStammExtras(const QString &id);
-    bool writeStammColor(const QString &id, const COLOR_ &colour);
-    void setCurrentColour(const QString &id, const COLOR_ &colour, const QString &skin);
-    void reloadNameLists(bool females);
-    QStringList namesBySex(const QStringList &sexWords, const std::function<bool(int status)> &wanted, bool ids);
-    QStringList idsByKey(const QString &tag, const QString &field, const QString &key);
-    static void fillColourTexts(COLOR_ &colour, bool reduced);
-    // Slots 0 to 6 of the current row of a colour table.
-    static COLOR_ readColourColumns(const xbase::Table &row);
-    // FARBE, RASSE, ZEICHNUNG, FCODE, RCODE and ZCODE, in that order.
-    static void writeColourColumns(rows::FieldWriter &w, const COLOR_ &colour);
-    STAMMTIER_ m_currentStamm;
-    COLOR_ m_currentColor;
-
-    // Litters and young animals
-    // Visits in tag order every row whose key in the tag is the key filled to
-    // the field's width; the tag stays selected. Returns the number of rows.
-    int forEachKeyRow(TableId id, const QString &tag, const QString &field, const QString &key,
-                      const std::function<void(xbase::Table &)> &visit);
-    void forEachRow(TableId id, const std::function<void(xbase::Table &)> &visit); // in the selected order
-    bool markDeleted(TableId id);                                                    // the current row
-    void packTouched(const QList<TableId> &touched);
-    void dropYoungOfWurf(const QString &wurf, QList<TableId> &touched);
-    void dropYoungRow(bool withWeighings, QList<TableId> &touched);
-    bool dropReservierung(const QString &id);
-    bool dropJungtierColor(const QString &id);
-    void dropJungWaagen(const QString &id);
-    void writeJungtier(const QString &id, const std::function<void(rows::FieldWriter &)> &fill);
-    QString buyerDesignation(const QString &storedKey);
-    COLORDATA_ readJungtierColor(const QString &id, bool reduced);
-    QList<int> jungtierJahre(const QString &dateField);
-    void repointParents(TableId id, const QStringList &parentFields, const QString &newId,
-                        const std::function<bool(const QString &stored)> &matches);
-
-    // Foreign-bred, guest and emergency animals; lookups
-    struct NameSearch
-    {
-        TableId table;
-        QString first;          // compared field of criterion 0
-        QString second;         // compared field of criterion 1
-        QString key;            // key column of a hit, as stored
-        QString detail;         // detail column of a hit
-        bool simplifiedDetail;  // else as stored
-        QString tag;            // selected before every search
-        QString beginsWithTag;  // selected before a begins-with search
-    };
-    SUCHTREFFER_ searchNames(const NameSearch &search, const QString &text, int sex, int criterion);
-    QList<std::pair<QString, QString>> matchingColourRows(TableId id, const QString &text, int criterion);
-    // Hits among the colour rows of a table whose animal, looked up by its key
-    // for name and sex, passes the sex filter.
-    SUCHTREFFER_ colourRowHits(TableId id, const QString &pattern, int sex, int criterion,
-                               const std::function<std::pair<QString, QString>(const QString &)> &nameAndSex);
-    static bool passesSexFilter(const QString &sex, int filter);
-    QString fremdtierListText(const xbase::Table &row, bool withKey);
-    QStringList fremdtierTexts(const QString &sexLetter);
-    QStringList nottierTexts(const QString &sexLetter);
-    // Foreign-bred and guest animals share these; the tables differ, and the
-    // guest tables keep memos, which a pack compresses.
-    QString animalName(TableId id, const QString &key); // null when absent
-    bool hasAnimalKey(TableId id, const QString &key);
-    // Overwrites the key's row: head writes the leading columns, then come the
-    // breeding kind (0 to 2 only), the parents when given and the colour, as a
-    // memo or as text.
-    void modAnimalRow(TableId id, const QString &key, const FREMDTIER_ &animal, const QString &colourField,
-                      bool colourAsMemo, const std::function<void(rows::FieldWriter &)> &head);
-    // The key's animal row, then its dates and colour rows; nothing when the animal has no row.
-    void delAnimalRows(TableId animals, TableId dates, TableId colours, const QString &key, bool compressMemo);
-    // Deletes and packs the key's row; false when there is none or it stays.
-    bool dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo);
-    // The columns of a stay after its key, the plain texts in the order given.
-    static void writeStayColumns(rows::FieldWriter &w, const NOTTIERDATEN_ &stay, const QString &picture,
-                                 const std::array<std::pair<const char *, const QString *>, 4> &plain);
-    QString tierColumnMitJung(const QString &key, const QString &field);
-    bool knownParents(const QString &key, QString &mother, QString &father);
-    void addFremdenVorfahr(const QString &parent, ParentRole role, const QString &deletedKey);
-    QStringList m_fremdeVorfahren;
-    QSet<QString> m_vorfahrenVisited;
-
+    // In the order of their dependencies, which the constructor follows.
     std::unique_ptr<StoreCore> m_core;
     std::unique_ptr<AddressRows> m_addresses;
+    std::unique_ptr<PropRecords> m_props;
     std::unique_ptr<HerkunftRecords> m_herkunft;
     std::unique_ptr<HerkunftTierRecords> m_herkunftTiere;
     std::unique_ptr<AbnehmerRecords> m_abnehmer;
     std::unique_ptr<ExtraAdresseRecords> m_extraAdressen;
     std::unique_ptr<ArztRecords> m_aerzte;
     std::unique_ptr<PartnerKeys> m_partner;
+    std::unique_ptr<ElternRecords> m_eltern;
+    std::unique_ptr<StammExtraRecords> m_stammExtras;
+    std::unique_ptr<StammColorRecords> m_stammColors;
+    std::unique_ptr<StammRecords> m_stamm;
+    std::unique_ptr<StammLists> m_stammLists;
+    std::unique_ptr<JungtierRecords> m_jungtiere;
+    std::unique_ptr<JungtierLists> m_jungtierLists;
+    std::unique_ptr<WurfRecords> m_wuerfe;
+    std::unique_ptr<AnimalRows> m_animalRows;
+    std::unique_ptr<FremdtierRecords> m_fremdtiere;
+    std::unique_ptr<FremdtierLists> m_fremdtierLists;
+    std::unique_ptr<NottierRecords> m_nottiere;
+    std::unique_ptr<TierLookup> m_lookup;
+    std::unique_ptr<AhnenRecords> m_ahnen;
+    std::unique_ptr<SearchRecords> m_search;
 
-    QStringList m_zuchtWeibchen;
-    QStringList m_zuchtMaennchen;
-    QStringList m_weibchen;
-    QStringList m_maennchen;
     QString m_speciesName;
 };

@@ -6,6 +6,7 @@
 #include "ArztRecords.h"
 #include "ExtraAdresseRecords.h"
 #include "HERKUNFTTIER_.h"
+#include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
 #include "HerkunftTierRecords.h"
 #include "PartnerKeys.h"
@@ -35,7 +36,6 @@ void ObjectDataStore::modAbnehmer(const ADRESSE_ &buyer) { m_abnehmer->mod(buyer
 bool ObjectDataStore::delAbnehmer(const QString &id) { return m_abnehmer->del(id); }
 ADRESSE_ ObjectDataStore::getAbnehmer(const QString &id) { return m_abnehmer->get(id); }
 ADRESSE_ ObjectDataStore::getAbnehmerByName(const QString &designation) { return m_abnehmer->getByName(designation); }
-QString ObjectDataStore::getAbnehmerName(const QString &id) { return m_abnehmer->name(id); }
 QString ObjectDataStore::getAbnehmerIdByName(const QString &designation) { return m_abnehmer->idByName(designation); }
 QStringList ObjectDataStore::getAbnehmerNames() { return m_abnehmer->names(); }
 QStringList ObjectDataStore::getAbnehmerAddressLines(const QString &designation) { return m_abnehmer->addressLines(designation); }

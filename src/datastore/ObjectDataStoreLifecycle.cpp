@@ -1,7 +1,7 @@
 #include "ObjectDataStore.h"
 
 #include "Engine.h"
-#include "StoreColumns.h"
+#include "StammLists.h"
 #include "StoreCore.h"
 #include "StoreReporter.h"
 #include "StoreSchema.h"
@@ -58,12 +58,6 @@ const QList<CheckStep> &checkSteps()
     };
     return steps;
 }
-
-bool isFemale(const QString &storedSex, const QString &femaleLetter)
-{
-    return !storedSex.isEmpty() && !femaleLetter.isEmpty() && storedSex.at(0) == femaleLetter.at(0);
-}
-
 } // namespace
 
 int ObjectDataStore::openDatabase()
@@ -75,40 +69,9 @@ int ObjectDataStore::openDatabase()
     engine.optimizeAll();
     engine.optimizeStart();
     m_core->setDefaultSpecies(QStringLiteral("3"));
-    buildNameLists();
+    m_stammLists->build();
     engine.optimizeSuspend();
     return 0;
-}
-
-void ObjectDataStore::buildNameLists()
-{
-    m_zuchtWeibchen.clear();
-    m_zuchtMaennchen.clear();
-    m_weibchen.clear();
-    m_maennchen.clear();
-    xbase::Table *basis = handle(Id::Basis);
-    if (!basis)
-        return;
-    const QString female = tr("w");
-    const rows::PositionGuard keep(*basis);
-    basis->selectTag(-1);
-    for (xbase::Status s = basis->top(); s == xbase::Status::Ok; s = basis->skip(1)) {
-        const QString name = rows::text(*basis, col::NAME);
-        const unsigned long status = rows::number(rows::stored(*basis, col::STATUS));
-        const unsigned long subStatus = rows::number(rows::stored(*basis, col::COLOR));
-        const bool breeding = status == 1 || (status == 0 && subStatus != 1 && subStatus != 2 && subStatus != 4);
-        if (isFemale(rows::stored(*basis, col::SEX), female)) {
-            if (breeding)
-                m_zuchtWeibchen.append(name);
-            m_weibchen.append(name);
-        } else {
-            if (breeding)
-                m_zuchtMaennchen.append(name);
-            m_maennchen.append(name);
-        }
-    }
-    for (QStringList *list : {&m_zuchtWeibchen, &m_zuchtMaennchen, &m_weibchen, &m_maennchen})
-        list->sort(Qt::CaseSensitive);
 }
 
 bool ObjectDataStore::checkDatabase()
@@ -125,7 +88,7 @@ bool ObjectDataStore::checkDatabase()
         for (const Group group : steps[step].groups)
             m_core->openGroup(group);
         for (const Id id : steps[step].reindexed) {
-            if (xbase::Table *t = handle(id); t && t->reindex() != xbase::Status::Ok)
+            if (xbase::Table *t = m_core->handle(id); t && t->reindex() != xbase::Status::Ok)
                 m_core->reportWriteFailure(id, t->lastError());
         }
         if (step == steps.size() - 1)
@@ -151,10 +114,10 @@ void ObjectDataStore::reindexRemaining()
         const auto id = static_cast<Id>(i);
         if (done.contains(id))
             continue;
-        if (!handle(id) && m_core->existingFile(storeschema::table(id).file).isEmpty())
+        if (!m_core->handle(id) && m_core->existingFile(storeschema::table(id).file).isEmpty())
             continue;
         m_core->openTable(id);
-        if (xbase::Table *t = handle(id); t && t->reindex() != xbase::Status::Ok)
+        if (xbase::Table *t = m_core->handle(id); t && t->reindex() != xbase::Status::Ok)
             m_core->reportWriteFailure(id, t->lastError());
     }
 }

@@ -13,25 +13,14 @@
 #include <QtDebug>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ObjectDataStore", text);
-}
+QString tr(const char *text) { return QCoreApplication::translate("ObjectDataStore", text); }
 
-QString errorText(const Error &error)
-{
-    return error.text + QLatin1Char(' ') + error.detail;
-}
+QString errorText(const Error &error) { return error.text + QLatin1Char(' ') + error.detail; }
 } // namespace
 
-StoreCore::StoreCore(const QString &folder) : m_folder(folder), m_engine(std::make_unique<xbase::Engine>())
-{
-}
+StoreCore::StoreCore(const QString &folder) : m_folder(folder), m_engine(std::make_unique<xbase::Engine>()) {}
 
-StoreCore::~StoreCore()
-{
-    dropTables();
-}
+StoreCore::~StoreCore() { dropTables(); }
 
 xbase::Engine &StoreCore::engine()
 {
@@ -48,10 +37,7 @@ void StoreCore::dropTables()
     m_engine.reset();
 }
 
-void StoreCore::unlockAll()
-{
-    engine().unlockAll();
-}
+void StoreCore::unlockAll() { engine().unlockAll(); }
 
 QString StoreCore::dataFolder() const
 {
@@ -107,9 +93,10 @@ void StoreCore::openTable(TableId id)
         if (opened)
             slot = std::move(opened.value());
         else
-            reportOnce(id, tr("Die Tabelle %1 ist beschädigt oder nicht lesbar. Sie wird nicht verändert, "
-                              "ihre Daten stehen aber nicht zur Verfügung.\nBitte überprüfen Sie die Datenbank "
-                              "oder spielen Sie eine Sicherung zurück."),
+            reportOnce(id,
+                       tr("Die Tabelle %1 ist beschädigt oder nicht lesbar. Sie wird nicht verändert, "
+                          "ihre Daten stehen aber nicht zur Verfügung.\nBitte überprüfen Sie die Datenbank "
+                          "oder spielen Sie eine Sicherung zurück."),
                        errorText(opened.error()));
         return;
     }
@@ -220,8 +207,7 @@ bool StoreCore::commitRow(TableId id, xbase::Table &table, rows::FieldWriter &wr
     return writer.ok();
 }
 
-bool StoreCore::writeKeyRow(TableId id, const QString &tag, const QString &field, const QString &key,
-                            const Fill &fill)
+bool StoreCore::writeKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, const Fill &fill)
 {
     return findKey(id, tag, field, key) && writeRow(id, fill);
 }
@@ -251,8 +237,7 @@ bool StoreCore::packTable(TableId id, bool compressMemo)
     return status == xbase::Status::Ok;
 }
 
-bool StoreCore::dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key,
-                           bool compressMemo)
+bool StoreCore::dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo)
 {
     if (!findKey(id, tag, field, key) || !markDeleted(id))
         return false;
@@ -331,9 +316,8 @@ Result<QString> StoreCore::appendWithNewKey(IdCounter counter, const Fill &fill)
 
 void StoreCore::reportWriteFailure(TableId id, const QString &detail)
 {
-    warn(tr("Datenbankfehler"),
-         tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(id).file) + QStringLiteral("\n\n") +
-             detail);
+    warn(tr("Datenbankfehler"), tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(id).file) +
+                                    QStringLiteral("\n\n") + detail);
 }
 
 void StoreCore::reportOnce(TableId id, const QString &text, const QString &detail)
@@ -360,7 +344,4 @@ void StoreCore::inform(const QString &title, const QString &text)
         qInfo().noquote() << title << text;
 }
 
-QString StoreCore::datePicture()
-{
-    return ProgramSettings::instance().readString(SettingId::Ddmmccyy);
-}
+QString StoreCore::datePicture() { return ProgramSettings::instance().readString(SettingId::Ddmmccyy); }

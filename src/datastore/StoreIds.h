@@ -27,4 +27,7 @@ enum class IdCounter {
 };
 inline constexpr int CounterCount = 22;
 
+// Which parent column names an animal.
+enum class ParentRole { Mother, Father };
+
 } // namespace store

@@ -15,10 +15,7 @@ UnknownColumnHandler &unknownColumnHandler()
 }
 } // namespace
 
-void setUnknownColumnHandler(UnknownColumnHandler handler)
-{
-    unknownColumnHandler() = std::move(handler);
-}
+void setUnknownColumnHandler(UnknownColumnHandler handler) { unknownColumnHandler() = std::move(handler); }
 
 int column(const xbase::Table &table, const QString &field)
 {
@@ -78,10 +75,7 @@ QString memo(const xbase::Table &table, const QString &field)
     return index < 0 ? QString() : table.memo(index);
 }
 
-QString memoText(const xbase::Table &table, const QString &field)
-{
-    return orEmpty(memo(table, field).simplified());
-}
+QString memoText(const xbase::Table &table, const QString &field) { return orEmpty(memo(table, field).simplified()); }
 
 QString dateText(const xbase::Table &table, const QString &field, const QString &picture)
 {
@@ -117,8 +111,7 @@ unsigned long number(const QString &text)
     return value;
 }
 
-PositionGuard::PositionGuard(xbase::Table &table)
-    : m_table(table), m_tag(table.selectedTag()), m_recno(table.recno())
+PositionGuard::PositionGuard(xbase::Table &table) : m_table(table), m_tag(table.selectedTag()), m_recno(table.recno())
 {
 }
 

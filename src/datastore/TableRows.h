@@ -22,10 +22,10 @@ int fieldWidth(const xbase::Table &table, const QString &field);
 bool gotoKey(xbase::Table &table, const QString &tag, const QString &field, const QString &key);
 bool hasKey(const xbase::Table &table, const QString &tag, const QString &field, const QString &key);
 
-QString stored(const xbase::Table &table, const QString &field);   // with its blank padding
-QString text(const xbase::Table &table, const QString &field);     // simplified
+QString stored(const xbase::Table &table, const QString &field); // with its blank padding
+QString text(const xbase::Table &table, const QString &field);   // simplified
 QString memo(const xbase::Table &table, const QString &field);
-QString memoText(const xbase::Table &table, const QString &field); // simplified, "" when none
+QString memoText(const xbase::Table &table, const QString &field);                         // simplified, "" when none
 QString dateText(const xbase::Table &table, const QString &field, const QString &picture); // "" for no date
 QDate date(const xbase::Table &table, const QString &field);
 unsigned long number(const QString &text); // leading decimal digits; 0 when none
@@ -39,10 +39,10 @@ struct Day
 Day day(const xbase::Table &table, const QString &field, const QString &picture);
 
 // A null text as the empty one, for records that must never hold null.
-inline QString orEmpty(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
+inline QString orEmpty(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+
+// A parent column holds "n" for a parent not given.
+inline QString parentOrUnknown(const QString &key) { return key.isNull() ? QStringLiteral("n") : key; }
 
 // Reading a column the table does not have is a programming mistake: the read
 // gives an empty value and the handler hears of it. Tests make it a failure;

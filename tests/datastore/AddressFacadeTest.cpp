@@ -2,6 +2,7 @@
 
 #include "ADRESSE_.h"
 #include "HERKUNFTTIER_.h"
+#include "HERKUNFT_.h"
 
 namespace {
 

@@ -21,9 +21,8 @@ protected:
 
     void addOrigin(const QString &id, const QString &designation)
     {
-        ASSERT_TRUE(m_core->appendRow(Id::Origin, [&](rows::FieldWriter &w) {
-            w.text(col::ID, id).text(col::BEZ, designation);
-        }));
+        ASSERT_TRUE(m_core->appendRow(Id::Origin,
+                                      [&](rows::FieldWriter &w) { w.text(col::ID, id).text(col::BEZ, designation); }));
     }
 
     // The origin rows as an independent reader sees the file right now.
@@ -54,8 +53,8 @@ TEST_F(StoreCoreTest, AKeyRowWriteIsOnDiskWhenItReturns)
 {
     addOrigin("1", "Abel");
     addOrigin("2", "Berg");
-    ASSERT_TRUE(m_core->writeKeyRow(Id::Origin, tag::ID, col::ID, "2",
-                                    [](rows::FieldWriter &w) { w.text(col::BEZ, "Zorn"); }));
+    ASSERT_TRUE(
+        m_core->writeKeyRow(Id::Origin, tag::ID, col::ID, "2", [](rows::FieldWriter &w) { w.text(col::BEZ, "Zorn"); }));
     EXPECT_EQ(originsOnDisk(), (QStringList{"1|Abel", "2|Zorn"}));
 }
 

@@ -1,8 +1,17 @@
-#include "ObjectDataStore.h"
+#include "SearchRecords.h"
 
+#include "FREMDTIER_.h"
+#include "FremdtierRecords.h"
+#include "JUNGTIER_.h"
+#include "JungtierRecords.h"
+#include "STAMMTIER_.h"
+#include "SUCHTREFFER_.h"
+#include "StammRecords.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
 #include "TableRows.h"
 
-using Id = ObjectDataStore::TableId;
+using Id = store::TableId;
 
 namespace {
 // "*" at both ends: contains; at the start: ends with; at the end: begins with;
@@ -51,7 +60,12 @@ bool equalsWhole(const xbase::Table &row, const QString &field, const QString &p
 }
 } // namespace
 
-bool ObjectDataStore::passesSexFilter(const QString &sex, int filter)
+SearchRecords::SearchRecords(StoreCore &core, StammRecords &stock, FremdtierRecords &foreign, JungtierRecords &young)
+    : m_core(core), m_stock(stock), m_foreign(foreign), m_young(young)
+{
+}
+
+bool SearchRecords::passesSexFilter(const QString &sex, int filter)
 {
     switch (filter) {
     case 0: return true;
@@ -61,81 +75,79 @@ bool ObjectDataStore::passesSexFilter(const QString &sex, int filter)
     }
 }
 
-SUCHTREFFER_ ObjectDataStore::searchNames(const NameSearch &search, const QString &text, int sex, int criterion)
+SUCHTREFFER_ SearchRecords::searchNames(const NameSearch &search, const QString &text, int sex, int criterion)
 {
     SUCHTREFFER_ hits;
-    xbase::Table *animals = table(search.table);
+    xbase::Table *animals = m_core.table(search.table);
     if (!animals || sex < 0 || sex > 2)
         return hits;
     const Pattern pattern(text);
-    if (!search.tag.isEmpty() || (pattern.mode == Pattern::BeginsWith && !search.beginsWithTag.isEmpty()))
-        animals->selectTag(animals->tagIndex(search.tag.isEmpty() ? search.beginsWithTag : search.tag));
-    const QString field = criterion == 0 ? search.first : criterion == 1 ? search.second : QString();
-    const QString wholeField = criterion == 0 ? search.first : search.second;
-    forEachRow(search.table, [&](xbase::Table &row) {
+    if (search.tag)
+        animals->selectTag(animals->tagIndex(*search.tag));
+    else if (pattern.mode == Pattern::BeginsWith && search.beginsWithTag)
+        animals->selectTag(animals->tagIndex(*search.beginsWithTag));
+    const QString *field = criterion == 0 ? &search.first : criterion == 1 ? &search.second : nullptr;
+    const QString &wholeField = criterion == 0 ? search.first : search.second;
+    m_core.forEachRow(search.table, [&](xbase::Table &row) {
         const bool match = pattern.mode == Pattern::WholeValue
                                ? equalsWhole(row, wholeField, text)
-                               : pattern.matches(field.isNull() ? QStringLiteral("") : rows::text(row, field));
-        if (!match || !passesSexFilter(rows::stored(row, QStringLiteral("SEX")), sex))
+                               : pattern.matches(field ? rows::text(row, *field) : QStringLiteral(""));
+        if (!match || !passesSexFilter(rows::stored(row, col::SEX), sex))
             return;
-        hits.addName(rows::text(row, QStringLiteral("NAME")));
+        hits.addName(rows::text(row, col::NAME));
         hits.addId(rows::stored(row, search.key));
         hits.addCode(search.simplifiedDetail ? rows::text(row, search.detail) : rows::stored(row, search.detail));
     });
     return hits;
 }
 
-SUCHTREFFER_ ObjectDataStore::searchStammtiere(const QString &pattern, int sex, int criterion)
+SUCHTREFFER_ SearchRecords::stammtiere(const QString &pattern, int sex, int criterion)
 {
-    const NameSearch search{Id::Basis, QStringLiteral("NAME"), QStringLiteral("CODE"), QStringLiteral("ID"),
-                            QStringLiteral("CODE"), true, QStringLiteral("NAME TAG"), QString()};
+    const NameSearch search{Id::Basis, col::NAME, col::CODE, col::ID, col::CODE, true, &tag::NAME, nullptr};
     return searchNames(search, pattern, sex, criterion);
 }
 
-SUCHTREFFER_ ObjectDataStore::searchFremdtiere(const QString &pattern, int sex, int criterion)
+SUCHTREFFER_ SearchRecords::fremdtiere(const QString &pattern, int sex, int criterion)
 {
-    const NameSearch search{Id::Genealani, QStringLiteral("NAME"), QStringLiteral("COLOR"), QStringLiteral("ID"),
-                            QStringLiteral("COLOR"), false, QString(), QString()};
+    const NameSearch search{Id::Genealani, col::NAME, col::COLOR, col::ID, col::COLOR, false, nullptr, nullptr};
     return searchNames(search, pattern, sex, criterion);
 }
 
-SUCHTREFFER_ ObjectDataStore::searchJungtiere(const QString &pattern, int sex, int criterion)
+SUCHTREFFER_ SearchRecords::jungtiere(const QString &pattern, int sex, int criterion)
 {
-    const NameSearch search{Id::Litanim, QStringLiteral("NAME"), QStringLiteral("COLOR_ADD"), QStringLiteral("TID"),
-                            QStringLiteral("COLOR_ADD"), false, QString(), QStringLiteral("NAME TAG")};
+    const NameSearch search{Id::Litanim,    col::NAME, col::COLOR_ADD, col::TID,
+                            col::COLOR_ADD, false,     nullptr,        &tag::NAME};
     return searchNames(search, pattern, sex, criterion);
 }
 
 // The colour rows whose breed (criterion 3) or colour (otherwise) fits the
 // pattern, with that field as stored. Begins-with and whole-value searches go
 // through the tag of the field.
-QList<std::pair<QString, QString>> ObjectDataStore::matchingColourRows(TableId id, const QString &text, int criterion)
+QList<std::pair<QString, QString>> SearchRecords::matchingColourRows(Id id, const QString &text, int criterion)
 {
     QList<std::pair<QString, QString>> found;
-    xbase::Table *colours = table(id);
+    xbase::Table *colours = m_core.table(id);
     if (!colours)
         return found;
-    const QString field = criterion == 3 ? QStringLiteral("RASSE") : QStringLiteral("FARBE");
-    const QString tag = field + QStringLiteral(" TAG");
+    const QString &field = criterion == 3 ? col::RASSE : col::FARBE;
+    const QString &fieldTag = criterion == 3 ? tag::RASSE : tag::FARBE;
     const Pattern pattern(text);
-    auto take = [&](xbase::Table &row) {
-        found.append({rows::stored(row, QStringLiteral("ID")), rows::stored(row, field)});
-    };
+    auto take = [&](xbase::Table &row) { found.append({rows::stored(row, col::ID), rows::stored(row, field)}); };
     if (pattern.mode == Pattern::Contains || pattern.mode == Pattern::EndsWith) {
-        forEachRow(id, [&](xbase::Table &row) {
+        m_core.forEachRow(id, [&](xbase::Table &row) {
             if (pattern.matches(rows::text(row, field)))
                 take(row);
         });
         return found;
     }
-    colours->selectTag(colours->tagIndex(tag));
+    colours->selectTag(colours->tagIndex(fieldTag));
     if (pattern.mode == Pattern::BeginsWith) {
         for (xbase::Status s = colours->seek(pattern.needle); s == xbase::Status::Ok;
              s = colours->seekNext(pattern.needle))
             take(*colours);
         return found;
     }
-    const int width = rows::fieldWidth(*colours, QStringLiteral("RASSE"));
+    const int width = rows::fieldWidth(*colours, col::RASSE);
     if (text.size() > width)
         return found;
     const QString padded = rows::fitKey(text, width);
@@ -146,15 +158,11 @@ QList<std::pair<QString, QString>> ObjectDataStore::matchingColourRows(TableId i
     return found;
 }
 
-SUCHTREFFER_ ObjectDataStore::searchStammColors(const QString &pattern, int sex, int criterion)
+SUCHTREFFER_ SearchRecords::stockHits(const QList<std::pair<QString, QString>> &found, int sex)
 {
     SUCHTREFFER_ hits;
-    if (xbase::Table *colours = table(Id::Colbas)) {
-        const QString tag = criterion == 4 ? QStringLiteral("FARBE TAG") : QStringLiteral("RASSE TAG");
-        colours->selectTag(colours->tagIndex(tag));
-    }
-    for (const auto &[id, detail] : matchingColourRows(Id::Colbas, pattern, criterion)) {
-        const STAMMTIER_ animal = getStammtier(id);
+    for (const auto &[id, detail] : found) {
+        const STAMMTIER_ animal = m_stock.get(id);
         if (!passesSexFilter(animal.sex, sex))
             continue;
         hits.addName(animal.name);
@@ -164,24 +172,31 @@ SUCHTREFFER_ ObjectDataStore::searchStammColors(const QString &pattern, int sex,
     return hits;
 }
 
-SUCHTREFFER_ ObjectDataStore::searchFremdtierColors(const QString &pattern, int sex, int criterion)
+SUCHTREFFER_ SearchRecords::stammColors(const QString &pattern, int sex, int criterion)
+{
+    if (xbase::Table *colours = m_core.table(Id::Colbas))
+        colours->selectTag(colours->tagIndex(criterion == 4 ? tag::FARBE : tag::RASSE));
+    return stockHits(matchingColourRows(Id::Colbas, pattern, criterion), sex);
+}
+
+SUCHTREFFER_ SearchRecords::fremdtierColors(const QString &pattern, int sex, int criterion)
 {
     return colourRowHits(Id::Frecolbas, pattern, sex, criterion, [this](const QString &id) {
-        const FREMDTIER_ animal = getFremdtier(id);
+        const FREMDTIER_ animal = m_foreign.get(id);
         return std::pair{animal.name, animal.sex};
     });
 }
 
-SUCHTREFFER_ ObjectDataStore::searchJungtierColors(const QString &pattern, int sex, int criterion)
+SUCHTREFFER_ SearchRecords::jungtierColors(const QString &pattern, int sex, int criterion)
 {
     return colourRowHits(Id::Litcolbas, pattern, sex, criterion, [this](const QString &id) {
-        const JUNGTIER_ young = getJungtier(id);
+        const JUNGTIER_ young = m_young.get(id);
         return std::pair{young.name, young.sex};
     });
 }
 
-SUCHTREFFER_ ObjectDataStore::colourRowHits(TableId id, const QString &pattern, int sex, int criterion,
-                                            const std::function<std::pair<QString, QString>(const QString &)> &nameAndSex)
+SUCHTREFFER_ SearchRecords::colourRowHits(Id id, const QString &pattern, int sex, int criterion,
+                                          const std::function<std::pair<QString, QString>(const QString &)> &nameAndSex)
 {
     SUCHTREFFER_ hits;
     for (const auto &[key, detail] : matchingColourRows(id, pattern, criterion)) {
@@ -195,29 +210,19 @@ SUCHTREFFER_ ObjectDataStore::colourRowHits(TableId id, const QString &pattern, 
     return hits;
 }
 
-SUCHTREFFER_ ObjectDataStore::searchStammExtras(const QString &text, int sex)
+SUCHTREFFER_ SearchRecords::stammExtras(const QString &text, int sex)
 {
-    SUCHTREFFER_ hits;
     if (sex < 0 || sex > 2)
-        return hits;
-    const QString chip = QStringLiteral("X2");
+        return SUCHTREFFER_();
     const Pattern pattern(text);
     QList<std::pair<QString, QString>> found;
-    forEachRow(Id::Staaddbas, [&](xbase::Table &row) {
+    m_core.forEachRow(Id::Staaddbas, [&](xbase::Table &row) {
         if (pattern.mode == Pattern::WholeValue) {
-            if (equalsWhole(row, chip, text))
-                found.append({rows::stored(row, QStringLiteral("ID")), rows::stored(row, chip)});
-        } else if (pattern.matches(rows::text(row, chip))) {
-            found.append({rows::stored(row, QStringLiteral("ID")), rows::text(row, chip)});
+            if (equalsWhole(row, col::X2, text))
+                found.append({rows::stored(row, col::ID), rows::stored(row, col::X2)});
+        } else if (pattern.matches(rows::text(row, col::X2))) {
+            found.append({rows::stored(row, col::ID), rows::text(row, col::X2)});
         }
     });
-    for (const auto &[id, detail] : found) {
-        const STAMMTIER_ animal = getStammtier(id);
-        if (!passesSexFilter(animal.sex, sex))
-            continue;
-        hits.addName(animal.name);
-        hits.addId(animal.id);
-        hits.addCode(detail);
-    }
-    return hits;
+    return stockHits(found, sex);
 }
