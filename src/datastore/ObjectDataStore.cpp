@@ -7,6 +7,8 @@
 #include "AhnenRecords.h"
 #include "AnimalRows.h"
 #include "ArztRecords.h"
+#include "BestandRecords.h"
+#include "BuchungRecords.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "ColourTexts.h"
@@ -28,6 +30,7 @@
 #include "NottierRecords.h"
 #include "PAARE_.h"
 #include "PartnerKeys.h"
+#include "PostenRecords.h"
 #include "PropRecords.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
@@ -58,6 +61,10 @@ ObjectDataStore::ObjectDataStore()
       m_extraAdressen(std::make_unique<ExtraAdresseRecords>(*m_core, *m_addresses)),
       m_aerzte(std::make_unique<ArztRecords>(*m_core, *m_addresses)),
       m_partner(std::make_unique<PartnerKeys>(*m_aerzte, *m_extraAdressen, *m_herkunft)),
+      m_einnahmen(std::make_unique<BuchungRecords>(*m_core, TableId::Einbu, IdCounter::Einnahme)),
+      m_ausgaben(std::make_unique<BuchungRecords>(*m_core, TableId::Ausbu, IdCounter::Ausgabe)),
+      m_bestand(std::make_unique<BestandRecords>(*m_core)),
+      m_posten(std::make_unique<PostenRecords>(*m_core, *m_bestand, *m_einnahmen, *m_ausgaben)),
       m_eltern(std::make_unique<ElternRecords>(*m_core)),
       m_stammExtras(std::make_unique<StammExtraRecords>(*m_core)),
       m_stammColors(std::make_unique<StammColorRecords>(*m_core, *m_stammExtras)),

@@ -13,10 +13,13 @@
 // Record types travel by value; callers include the record headers they use.
 struct ABGABE_;
 struct ADRESSE_;
+struct AUSGABE_;
+struct BESTAND_;
 struct ABSTAMMUNG_;
 struct AHNENBOX_;
 struct COLORDATA_;
 struct COLOR_;
+struct EINNAHME_;
 struct ELTERN_;
 struct FREMDTIERDATEN_;
 struct FREMDTIER_;
@@ -27,6 +30,7 @@ struct IMPORTZUECHTER_;
 struct JUNGTIER_;
 struct NOTTIERDATEN_;
 struct PAARE_;
+struct POSTEN_;
 struct STAMMEXTRA_;
 struct STAMMTIER_;
 struct SUCHTREFFER_;
@@ -40,6 +44,8 @@ class AddressRows;
 class AhnenRecords;
 class AnimalRows;
 class ArztRecords;
+class BestandRecords;
+class BuchungRecords;
 class ElternRecords;
 class ExtraAdresseRecords;
 class FremdtierLists;
@@ -50,6 +56,7 @@ class JungtierLists;
 class JungtierRecords;
 class NottierRecords;
 class PartnerKeys;
+class PostenRecords;
 class PropRecords;
 class SearchRecords;
 class StammColorRecords;
@@ -205,6 +212,38 @@ public:
     QStringList getArztNames();
     QString getPartnerName(const QString &key);
     QString getPartnerId(const QString &designation, int kind); // kind 1 vet, 2 other address, else origin
+
+    // Cash book: articles, stock and bookings
+    QString addPosten(const POSTEN_ &article);
+    POSTEN_ getPosten(const QString &id);
+    bool hasPosten(const QString &id);
+    void modPosten(const POSTEN_ &article);
+    void delPosten(const QString &id);
+    QStringList getPostenIds();
+    QStringList getPostenNamesOfKat(const QString &category);
+    QString getPostenSuffix(const QString &designation);
+    QString getPostenIdByName(const QString &designation, const QString &category);
+    POSTEN_ getPostenByName(const QString &designation, const QString &category);
+    QString addEinnahme(const EINNAHME_ &booking);
+    EINNAHME_ getEinnahme(const QString &id);
+    bool hasEinnahme(const QString &id);
+    void modEinnahme(const EINNAHME_ &booking);
+    void delEinnahme(const QString &id);
+    void delEinnahmenOfPosten(const QString &article);
+    QString addAusgabe(const AUSGABE_ &booking);
+    AUSGABE_ getAusgabe(const QString &id);
+    bool hasAusgabe(const QString &id);
+    void modAusgabe(const AUSGABE_ &booking);
+    void delAusgabe(const QString &id);
+    void delAusgabenOfPosten(const QString &article);
+    void addBestand(const BESTAND_ &stock);
+    BESTAND_ getBestand(const QString &article);
+    void setBestandDesc(const BESTAND_ &stock);
+    void delBestand(const QString &article);
+    void reduceBestand(const EINNAHME_ &booking);
+    void reduceBestand(const AUSGABE_ &booking);
+    void increaseBestand(const EINNAHME_ &booking);
+    void increaseBestand(const AUSGABE_ &booking);
 
     // Pedigree links. The writers return false when nothing could be written.
     ELTERN_ getEltern(const QString &key); // id "Nix" (translated) when the animal has no row
@@ -448,6 +487,10 @@ private:
     std::unique_ptr<ExtraAdresseRecords> m_extraAdressen;
     std::unique_ptr<ArztRecords> m_aerzte;
     std::unique_ptr<PartnerKeys> m_partner;
+    std::unique_ptr<BuchungRecords> m_einnahmen;
+    std::unique_ptr<BuchungRecords> m_ausgaben;
+    std::unique_ptr<BestandRecords> m_bestand;
+    std::unique_ptr<PostenRecords> m_posten;
     std::unique_ptr<ElternRecords> m_eltern;
     std::unique_ptr<StammExtraRecords> m_stammExtras;
     std::unique_ptr<StammColorRecords> m_stammColors;
