@@ -27,8 +27,9 @@ bool AbnehmerRecords::hasName(const QString &designation)
 
 QString AbnehmerRecords::add(const ADRESSE_ &buyer, bool designationOnly)
 {
-    if (hasName(buyer.bez))
-        return idByName(buyer.bez);
+    // The designation is stored trimmed, so blanks around it must not make a second buyer.
+    if (hasName(buyer.bez.trimmed()))
+        return idByName(buyer.bez.trimmed());
     return m_addresses.appendWithMemos(store::IdCounter::Abnehmer, buyer, designationOnly, suffixes(),
                                        [&](rows::FieldWriter &w) {
                                            if (!buyer.bez.isNull())

@@ -14,8 +14,10 @@ TEST_F(AbnehmerRecordsTest, ABuyerAddedTwiceIsOneRowWithOneId)
 {
     const QString first = m_buyers.add(person("Meier"), false);
     const QString second = m_buyers.add(person("Meier"), true);
+    const QString padded = m_buyers.add(person(" Meier "), false);
     EXPECT_EQ(first, "1");
     EXPECT_EQ(second, first);
+    EXPECT_EQ(padded, first) << "stored trimmed, compared trimmed";
     EXPECT_TRUE(m_buyers.hasName("Meier"));
     EXPECT_EQ(onDisk("export.dbf", {"ID", "BEZ", "NACHNAME"}), QStringList{"1|Meier|Stein"});
 }
