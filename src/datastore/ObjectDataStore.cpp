@@ -6,11 +6,15 @@
 #include "AddressRows.h"
 #include "AhnenRecords.h"
 #include "AnimalRows.h"
+#include "ArztRecords.h"
+#include "BestandRecords.h"
+#include "BuchungRecords.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "ColourTexts.h"
 #include "ELTERN_.h"
 #include "ElternRecords.h"
+#include "ExtraAdresseRecords.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
 #include "FremdtierLists.h"
@@ -18,12 +22,15 @@
 #include "GenCodeNotation.h"
 #include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
+#include "HerkunftTierRecords.h"
 #include "JUNGTIER_.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
 #include "NOTTIERDATEN_.h"
 #include "NottierRecords.h"
 #include "PAARE_.h"
+#include "PartnerKeys.h"
+#include "PostenRecords.h"
 #include "PropRecords.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
@@ -52,7 +59,16 @@ ObjectDataStore::ObjectDataStore()
     : m_core(std::make_unique<StoreCore>()), m_addresses(std::make_unique<AddressRows>(*m_core)),
       m_props(std::make_unique<PropRecords>(*m_core)),
       m_herkunft(std::make_unique<HerkunftRecords>(*m_core, *m_addresses)),
-      m_abnehmer(std::make_unique<AbnehmerRecords>(*m_core)), m_eltern(std::make_unique<ElternRecords>(*m_core)),
+      m_herkunftTiere(std::make_unique<HerkunftTierRecords>(*m_core)),
+      m_abnehmer(std::make_unique<AbnehmerRecords>(*m_core, *m_addresses)),
+      m_extraAdressen(std::make_unique<ExtraAdresseRecords>(*m_core, *m_addresses)),
+      m_aerzte(std::make_unique<ArztRecords>(*m_core, *m_addresses)),
+      m_partner(std::make_unique<PartnerKeys>(*m_aerzte, *m_extraAdressen, *m_herkunft)),
+      m_einnahmen(std::make_unique<BuchungRecords>(*m_core, TableId::Einbu, IdCounter::Einnahme)),
+      m_ausgaben(std::make_unique<BuchungRecords>(*m_core, TableId::Ausbu, IdCounter::Ausgabe)),
+      m_bestand(std::make_unique<BestandRecords>(*m_core)),
+      m_posten(std::make_unique<PostenRecords>(*m_core, *m_bestand, *m_einnahmen, *m_ausgaben)),
+      m_eltern(std::make_unique<ElternRecords>(*m_core)),
       m_stammExtras(std::make_unique<StammExtraRecords>(*m_core)),
       m_stammColors(std::make_unique<StammColorRecords>(*m_core, *m_stammExtras)),
       m_stamm(std::make_unique<StammRecords>(*m_core, *m_herkunft, *m_eltern, *m_stammColors, *m_stammExtras)),

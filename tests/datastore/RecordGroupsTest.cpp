@@ -29,7 +29,7 @@ protected:
     StoreCore m_core{m_dir.path()};
     AddressRows m_addresses{m_core};
     HerkunftRecords m_origins{m_core, m_addresses};
-    AbnehmerRecords m_buyers{m_core};
+    AbnehmerRecords m_buyers{m_core, m_addresses};
     ElternRecords m_parents{m_core};
     StammExtraRecords m_extras{m_core};
     StammColorRecords m_colours{m_core, m_extras};
