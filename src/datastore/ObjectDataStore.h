@@ -34,9 +34,11 @@ struct WURF_;
 using AddDataRecord = IMPORTZUECHTER_;
 
 class AbnehmerRecords;
+class AbstammungRecords;
 class AddressRows;
 class AhnenRecords;
 class AnimalRows;
+class DatabaseExport;
 class ElternRecords;
 class FremdtierLists;
 class FremdtierRecords;
@@ -381,6 +383,16 @@ public:
     // Parent pairs that have litters
     PAARE_ getErfolgreichePaare();
 
+    // The last readers of the animal tables, and the whole-database export
+    QString getStammStatusText(const QString &id); // not translated; empty for code 5 and up
+    ABSTAMMUNG_ getTierAbstammungRecord(const QString &key);
+    QList<int> getWurfYears();                // 1971 to 2199, ascending
+    WURFTEXT_ getWurfTextRaw(const QString &id); // the picture as stored
+    bool writeExternalDatabase(); // asks for the file; false when cancelled or failed (then reported)
+    static QString stripFremdtierPrefix(const QString &text);
+    static QString stripNottierPrefix(const QString &text);
+    static QString stripVerpaarungPrefix(const QString &text);
+
 private:
     ObjectDataStore();
     void reindexRemaining();
@@ -406,6 +418,8 @@ private:
     std::unique_ptr<TierLookup> m_lookup;
     std::unique_ptr<AhnenRecords> m_ahnen;
     std::unique_ptr<SearchRecords> m_search;
+    std::unique_ptr<AbstammungRecords> m_abstammung;
+    std::unique_ptr<DatabaseExport> m_export;
 
     QString m_speciesName;
 };

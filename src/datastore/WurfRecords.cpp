@@ -218,3 +218,30 @@ WURFTEXT_ WurfRecords::text(const QString &id)
     text.t2 = rows::text(*row, col::T2);
     return text;
 }
+
+QList<int> WurfRecords::years()
+{
+    constexpr int FirstYear = 1971;
+    constexpr int LastYear = 2199;
+    QList<int> years;
+    m_core.forEachRow(Id::Litter, [&](xbase::Table &row) {
+        const int year = storedYear(row);
+        if (year >= FirstYear && year <= LastYear && !years.contains(year))
+            years.append(year);
+    });
+    std::sort(years.begin(), years.end());
+    return years;
+}
+
+WURFTEXT_ WurfRecords::textRaw(const QString &id)
+{
+    WURFTEXT_ text;
+    const xbase::Table *row = m_core.selectAndFind(Id::Littername, tag::ID, col::ID, id);
+    if (!row)
+        return text;
+    text.id = rows::text(*row, col::ID);
+    text.bez = rows::text(*row, col::BEZ);
+    text.remark = rows::memoText(*row, col::MEM);
+    text.picture = rows::text(*row, col::T1);
+    return text;
+}
