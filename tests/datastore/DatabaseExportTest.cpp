@@ -214,6 +214,34 @@ TEST_F(DatabaseExportTest, ASectionCountsActiveRowsAndItsHighestIdFollowsTheNumb
     EXPECT_EQ(runChecker(m_dir.path() + "/daten.quibu_dbb", folder()), "");
 }
 
+// Two rows in every exported table, each field filled after its type; the checker
+// compares every section with the rows python3-dbfread reads from the tables.
+TEST_F(DatabaseExportTest, EveryFilledTableAgreesWithItsSection)
+{
+    for (const exportfile::Section &section : exportfile::sections()) {
+        const QString prefix = section.prefix.isNull() ? QString() : QString(section.prefix);
+        for (int row = 1; row <= 2; ++row) {
+            append(section.table, [&](rows::FieldWriter &w) {
+                const xbase::Table &table = w.table();
+                for (int i = 0; i < table.fieldCount(); ++i) {
+                    const xbase::FieldSpec field = table.field(i);
+                    const QString number = QString::number(row * 7);
+                    if (field.name == col::ID)
+                        w.text(field.name, prefix + number);
+                    else if (field.type == xbase::FieldType::Memo)
+                        w.memo(field.name, field.name + QStringLiteral(" Zeile\r\n  zwei ") + number);
+                    else if (field.type == xbase::FieldType::Date)
+                        w.date(field.name, QStringLiteral("0%1.04.2023").arg(row), StoreCore::datePicture());
+                    else
+                        w.text(field.name, (number + QStringLiteral(" ") + field.name).left(table.width(i)));
+                }
+            });
+        }
+    }
+    exported();
+    EXPECT_EQ(runChecker(m_dir.path() + "/daten.quibu_dbb", folder()), "");
+}
+
 TEST_F(DatabaseExportTest, IdOrderedSectionsFollowTheKeyTextsAndLeaveTheSelectedTagAlone)
 {
     for (const char *key : {"3", "12", "7"})
@@ -420,6 +448,18 @@ INSTANTIATE_TEST_SUITE_P(Names, ExportFileName,
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+TEST_F(DatabaseExportTest, AFileOfTheUserBesideTheTargetIsLeftAlone)
+{
+    QFile own(m_dir.path() + "/daten.quibu_temp");
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("meins");
+    own.close();
+    ASSERT_TRUE(exportAs(m_dir.path() + "/daten.quibu_dbb"));
+    EXPECT_EQ(fileBytes(own.fileName()), "meins");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"daten.quibu_dbb", "daten.quibu_temp"}));
+}
 
 TEST_F(DatabaseExportTest, CancellingWritesAndShowsNothing)
 {
