@@ -120,7 +120,7 @@ quint64 idNumber(const Section &section, const xbase::Table &record, int idColum
 
 QByteArray headerLine(const QString &tag, quint64 highest, qsizetype count)
 {
-    return QStringLiteral("<<<%1>#%2#$%3$\n").arg(tag).arg(highest).arg(count).toLatin1();
+    return QStringLiteral("<<<%1>#%2#$%3$\n").arg(tag, QString::number(highest), QString::number(count)).toLatin1();
 }
 
 QString cannotCreate() { return DatabaseExport::tr("Das erstellen der externen Datenbankdatei war nicht möglich!"); }
@@ -152,7 +152,8 @@ bool DatabaseExport::write()
     const Result<void> written = writeTo(withSuffix(chosen));
     if (!written) {
         const QString detail = written.error().detail;
-        m_core.inform(tr("Fehler"), written.error().text + (detail.isEmpty() ? QString() : QStringLiteral("\n\n") + detail));
+        const QString reason = detail.isEmpty() ? QString() : QStringLiteral("\n\n") + detail;
+        m_core.inform(tr("Fehler"), written.error().text + reason);
     }
     return bool(written);
 }
@@ -164,7 +165,8 @@ Result<void> DatabaseExport::writeTo(const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Error::io(cannotCreate() + QLatin1Char('\n') + tr("Fehlen die Zugriffsrechte auf den ausgewählten Ordner?"));
+        return Error::io(cannotCreate() + QLatin1Char('\n') +
+                         tr("Fehlen die Zugriffsrechte auf den ausgewählten Ordner?"));
     const Result<QByteArray> plain = text();
     if (!plain)
         return Error::io(cannotCreate() + QLatin1Char('\n') + plain.error().text, plain.error().detail);

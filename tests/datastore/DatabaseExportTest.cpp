@@ -299,7 +299,8 @@ TEST_F(DatabaseExportTest, LongAddressesComeFromTheAddressMemoOnlyBehindTheMarke
     EXPECT_TRUE(line.endsWith(Sep + "kurz@bach.example" + Sep + origin.http + Sep + Sep)) << line.toStdString();
     const QString mine = herk.filter("my breeding").value(0);
     EXPECT_TRUE(mine.endsWith(Sep + Sep + Sep + Sep)) << "an empty HTTP is written empty";
-    EXPECT_TRUE(sectionLines(text, "ABN").value(1).endsWith(Sep + "ein.sehr.langer.name@kaeufer.example" + Sep + Sep + Sep));
+    EXPECT_TRUE(sectionLines(text, "ABN").value(1).endsWith(Sep + "ein.sehr.langer.name@kaeufer.example" + Sep + Sep +
+                                                            Sep));
     EXPECT_TRUE(sectionLines(text, "EXTRA").value(1).endsWith(Sep + "-1" + Sep + Sep + Sep))
         << "other addresses keep the marker";
 }
@@ -391,7 +392,8 @@ TEST_F(DatabaseExportTest, ValuesAreWrittenVerbatimAndTheCodePageReplacesWhatItC
     ASSERT_TRUE(exportAs(path));
     const QByteArray raw = qUncompress(fileBytes(path));
     EXPECT_TRUE(raw.contains("<g>1\xA7*\xA7" "50% von <g>\xA7*\xA7 %1\xA7*\xA7"));
-    EXPECT_TRUE(raw.contains("<g>2\xA7*\xA7" "a?b\x81\xA7*\xA7")) << "the byte 0x80 read as Latin-1 has no place in Windows-1252";
+    EXPECT_TRUE(raw.contains("<g>2\xA7*\xA7" "a?b\x81\xA7*\xA7"))
+        << "the byte 0x80 read as Latin-1 has no place in Windows-1252";
     EXPECT_TRUE(raw.endsWith("</quibu_db>")) << "nothing is cut off";
 }
 
@@ -405,7 +407,8 @@ TEST_F(DatabaseExportTest, TablesNeverOpenedSinceTheStartStillGiveCompleteSectio
     for (const Id id : {Id::Container, Id::Shf, Id::Artman, Id::Ausbu})
         ASSERT_EQ(ObjectDataStoreTestAccess::handle(id), nullptr);
     const QString text = exported();
-    EXPECT_EQ(sectionLines(text, "BECKEN"), QStringList({"<<<BECKEN>#1#$1$", line({"1", "Stall", "", "", "", "", ""})}));
+    EXPECT_EQ(sectionLines(text, "BECKEN"),
+              QStringList({"<<<BECKEN>#1#$1$", line({"1", "Stall", "", "", "", "", ""})}));
     EXPECT_EQ(sectionLines(text, "TROPHY").value(0), "<<<TROPHY>#4#$1$");
     EXPECT_EQ(sectionLines(text, "ARTIKEL").value(0), "<<<ARTIKEL>#2#$1$");
     EXPECT_TRUE(sectionLines(text, "AUSGABE").value(1).endsWith(Sep + "eigenes X3" + Sep));
@@ -543,7 +546,8 @@ TEST_P(StammStatusText, FollowsTheCodeAndTheSubStatus)
 INSTANTIATE_TEST_SUITE_P(
     Codes, StammStatusText,
     ::testing::Values(StatusTextCase{"Castrated", "0", "4", "Castrated"}, StatusTextCase{"Pup", "0", "0", "Pup"},
-                      StatusTextCase{"SubStatusOutOfRange", "0", "9", ""}, StatusTextCase{"Breeding", "1", "4", "Zucht"},
+                      StatusTextCase{"SubStatusOutOfRange", "0", "9", ""},
+                      StatusTextCase{"Breeding", "1", "4", "Zucht"},
                       StatusTextCase{"HandedOver", "2", "", "Abgegeben"}, StatusTextCase{"Dead", "3", "", "Tod"},
                       StatusTextCase{"DeadThere", "4", "", "Abgegeben/dort verstorben"},
                       StatusTextCase{"ForSale", "5", "0", ""}, StatusTextCase{"Unknown", "7", "0", ""}),
