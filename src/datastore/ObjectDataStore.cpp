@@ -3,6 +3,7 @@
 #include "ABSTAMMUNG_.h"
 #include "AHNENBOX_.h"
 #include "AbnehmerRecords.h"
+#include "AbstammungRecords.h"
 #include "AddressRows.h"
 #include "AhnenRecords.h"
 #include "AnimalRows.h"
@@ -12,6 +13,7 @@
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "ColourTexts.h"
+#include "DatabaseExport.h"
 #include "ELTERN_.h"
 #include "ElternRecords.h"
 #include "ExtraAdresseRecords.h"
@@ -84,6 +86,8 @@ ObjectDataStore::ObjectDataStore()
                                             *m_wuerfe)),
       m_ahnen(std::make_unique<AhnenRecords>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_lookup)),
       m_search(std::make_unique<SearchRecords>(*m_core, *m_stamm, *m_fremdtiere, *m_jungtiere)),
+      m_abstammung(std::make_unique<AbstammungRecords>(*m_stamm, *m_fremdtierLists)),
+      m_export(std::make_unique<DatabaseExport>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
 }

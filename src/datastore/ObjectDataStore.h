@@ -42,12 +42,14 @@ struct WURF_;
 using AddDataRecord = IMPORTZUECHTER_;
 
 class AbnehmerRecords;
+class AbstammungRecords;
 class AddressRows;
 class AhnenRecords;
 class AnimalRows;
 class ArztRecords;
 class BestandRecords;
 class BuchungRecords;
+class DatabaseExport;
 class ElternRecords;
 class ExtraAdresseRecords;
 class FremdtierLists;
@@ -484,6 +486,15 @@ public:
     // Photo rows (npho.dbf): paths are stored relative to the picture folder.
     void addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);
     QList<PHOTO_> getPhotoList(const QString &id); // full paths, rows in tag order
+    // The last readers of the animal tables, and the whole-database export
+    QString getStammStatusText(const QString &id); // not translated; empty for code 5 and up
+    ABSTAMMUNG_ getTierAbstammungRecord(const QString &key);
+    QList<int> getWurfYears();                // 1971 to 2199, ascending
+    WURFTEXT_ getWurfTextRaw(const QString &id); // the picture as stored
+    bool writeExternalDatabase(); // asks for the file; false when cancelled or failed (then reported)
+    static QString stripFremdtierPrefix(const QString &text);
+    static QString stripNottierPrefix(const QString &text);
+    static QString stripVerpaarungPrefix(const QString &text);
 
 private:
     ObjectDataStore();
@@ -518,6 +529,8 @@ private:
     std::unique_ptr<TierLookup> m_lookup;
     std::unique_ptr<AhnenRecords> m_ahnen;
     std::unique_ptr<SearchRecords> m_search;
+    std::unique_ptr<AbstammungRecords> m_abstammung;
+    std::unique_ptr<DatabaseExport> m_export;
 
     QString m_speciesName;
 };
