@@ -2,6 +2,7 @@
 
 #include "ABSTAMMUNG_.h"
 #include "AHNENBOX_.h"
+#include "AbgabeRecords.h"
 #include "AbnehmerRecords.h"
 #include "AddressRows.h"
 #include "AhnenRecords.h"
@@ -21,10 +22,13 @@
 #include "JUNGTIER_.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
+#include "NachfrageRecords.h"
 #include "NOTTIERDATEN_.h"
 #include "NottierRecords.h"
 #include "PAARE_.h"
 #include "PropRecords.h"
+#include "ReservierungRecords.h"
+#include "RuecknahmeRecords.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "SUCHTREFFER_.h"
@@ -36,6 +40,7 @@
 #include "StammRecords.h"
 #include "StoreCore.h"
 #include "TierLookup.h"
+#include "TodRecords.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "WurfRecords.h"
@@ -65,6 +70,11 @@ ObjectDataStore::ObjectDataStore()
                                             *m_wuerfe)),
       m_ahnen(std::make_unique<AhnenRecords>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_lookup)),
       m_search(std::make_unique<SearchRecords>(*m_core, *m_stamm, *m_fremdtiere, *m_jungtiere)),
+      m_abgaben(std::make_unique<AbgabeRecords>(*m_core, *m_stamm, *m_jungtiere, *m_jungtierLists)),
+      m_tode(std::make_unique<TodRecords>(*m_core, *m_stamm)),
+      m_nachfragen(std::make_unique<NachfrageRecords>(*m_core)),
+      m_reservierungen(std::make_unique<ReservierungRecords>(*m_core)),
+      m_ruecknahmen(std::make_unique<RuecknahmeRecords>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
 }

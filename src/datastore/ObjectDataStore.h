@@ -23,8 +23,11 @@ struct HERKUNFT_;
 struct IMPORTZEILE_;
 struct IMPORTZUECHTER_;
 struct JUNGTIER_;
+struct NACHFRAGE_;
 struct NOTTIERDATEN_;
 struct PAARE_;
+struct RESERVIERUNG_;
+struct RUECKNAHME_;
 struct STAMMEXTRA_;
 struct STAMMTIER_;
 struct SUCHTREFFER_;
@@ -33,6 +36,7 @@ struct WURFTEXT_;
 struct WURF_;
 using AddDataRecord = IMPORTZUECHTER_;
 
+class AbgabeRecords;
 class AbnehmerRecords;
 class AddressRows;
 class AhnenRecords;
@@ -43,8 +47,11 @@ class FremdtierRecords;
 class HerkunftRecords;
 class JungtierLists;
 class JungtierRecords;
+class NachfrageRecords;
 class NottierRecords;
 class PropRecords;
+class ReservierungRecords;
+class RuecknahmeRecords;
 class SearchRecords;
 class StammColorRecords;
 class StammExtraRecords;
@@ -53,6 +60,7 @@ class StammRecords;
 class StoreCore;
 class StoreReporter;
 class TierLookup;
+class TodRecords;
 class WurfRecords;
 
 // The one door to the data: every record operation of the program is a member
@@ -381,6 +389,49 @@ public:
     // Parent pairs that have litters
     PAARE_ getErfolgreichePaare();
 
+    // Hand-overs and deaths of stock animals
+    bool hasAbgabe(const QString &id);
+    void addAbgabe(const ABGABE_ &handOver); // overwrites the animal's row when it has one
+    void modAbgabe(const QString &id, const ABGABE_ &handOver, bool markHandedOver);
+    bool delAbgabe(const QString &id);
+    ABGABE_ getAbgabe(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
+    QString getAbgabePreis(const QString &id);            // of a young too
+    void setAbgabePreis(const QString &id, const QString &price);
+    QList<int> getAbgabeYears();
+    void addTod(const TOD_ &death); // keeps a death the animal already has
+    TOD_ getTod(const QString &id);
+    void modTod(const QString &id, const TOD_ &death);
+    bool delTod(const QString &id);
+    QList<int> getTodYears(int filter); // 0 leaves out females, 1 males, -1 nothing
+
+    // Requests and reservations. IDs "as stored" keep their blank padding.
+    QString addNachfrage(const NACHFRAGE_ &request); // null when it could not be stored
+    NACHFRAGE_ getNachfrage(const QString &id);
+    void modNachfrage(const QString &id, const NACHFRAGE_ &request);
+    void setNachfrageStatus(const QString &id, const QString &status);
+    QString getNachfrageIdByStatus(const QString &status); // as stored; null for a blank status
+    int countNachfragen(const QString &buyer);
+    void delNachfrage(const QString &id);
+    void delNachfrageByStatus(const QString &status);
+    void addReservierung(const RESERVIERUNG_ &reservation);
+    void modReservierung(const RESERVIERUNG_ &reservation); // appends when the animal has no row
+    RESERVIERUNG_ getReservierung(const QString &id);
+    void setReservierungArt(const QString &id, const QString &payment);
+    int countReservierungen(const QString &buyer);
+    QStringList getReservierteTiereOfAbnehmer(const QString &buyer);
+    QStringList getReservierteTiere();
+
+    // Take-backs. Animal IDs "as stored" keep their blank padding.
+    void addRuecknahme(const RUECKNAHME_ &takeBack);
+    void modRuecknahme(const QString &id, const RUECKNAHME_ &takeBack);
+    bool delRuecknahme(const QString &id);
+    RUECKNAHME_ getRuecknahme(const QString &id);
+    QList<RUECKNAHME_> getRuecknahmenOfTier(const QString &animal);
+    RUECKNAHME_ getRuecknahmeOfTierAndAbnehmer(const QString &animal, const QString &buyer);
+    QStringList getRuecknahmeTiereOfAbnehmer(const QString &buyer);
+    bool hasRuecknahme(const QString &id);
+    bool hasRuecknahmeOfTier(const QString &animal);
+
 private:
     ObjectDataStore();
     void reindexRemaining();
@@ -406,6 +457,11 @@ private:
     std::unique_ptr<TierLookup> m_lookup;
     std::unique_ptr<AhnenRecords> m_ahnen;
     std::unique_ptr<SearchRecords> m_search;
+    std::unique_ptr<AbgabeRecords> m_abgaben;
+    std::unique_ptr<TodRecords> m_tode;
+    std::unique_ptr<NachfrageRecords> m_nachfragen;
+    std::unique_ptr<ReservierungRecords> m_reservierungen;
+    std::unique_ptr<RuecknahmeRecords> m_ruecknahmen;
 
     QString m_speciesName;
 };

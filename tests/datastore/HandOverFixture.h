@@ -1,0 +1,51 @@
+#pragma once
+
+#include "StammFixture.h"
+
+#include "AbgabeRecords.h"
+#include "AbnehmerRecords.h"
+#include "AddressRows.h"
+#include "ElternRecords.h"
+#include "HerkunftRecords.h"
+#include "JungtierLists.h"
+#include "JungtierRecords.h"
+#include "StammColorRecords.h"
+#include "StammExtraRecords.h"
+#include "StammRecords.h"
+
+#include <QTemporaryDir>
+
+// The record groups of the sales side stacked on a core of their own, whose
+// folder the independent reader looks into.
+class HandOverTest : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        m_folder = m_dir.path() + QStringLiteral("/");
+        m_core.setReporter(&m_reporter);
+    }
+
+    QString addStock(const QString &name, const QString &sex)
+    {
+        STAMMTIER_ animal;
+        animal.name = name;
+        animal.sex = sex;
+        animal.status = QStringLiteral("1");
+        return m_stock.add(animal, COLOR_(), false).trimmed();
+    }
+
+    QTemporaryDir m_dir;
+    StoreCore m_core{m_dir.path()};
+    AddressRows m_addresses{m_core};
+    HerkunftRecords m_origins{m_core, m_addresses};
+    AbnehmerRecords m_buyers{m_core};
+    ElternRecords m_parents{m_core};
+    StammExtraRecords m_extras{m_core};
+    StammColorRecords m_colours{m_core, m_extras};
+    StammRecords m_stock{m_core, m_origins, m_parents, m_colours, m_extras};
+    JungtierRecords m_young{m_core, m_buyers, m_extras};
+    JungtierLists m_youngLists{m_core, m_young};
+    AbgabeRecords m_handOvers{m_core, m_stock, m_young, m_youngLists};
+};
