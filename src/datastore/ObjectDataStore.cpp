@@ -7,6 +7,8 @@
 #include "AddressRows.h"
 #include "AhnenRecords.h"
 #include "AnimalRows.h"
+#include "BeckenRecords.h"
+#include "BemerkungRecords.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "ColourTexts.h"
@@ -41,9 +43,12 @@
 #include "StoreCore.h"
 #include "TierLookup.h"
 #include "TodRecords.h"
+#include "VerpaarungRecords.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "WurfRecords.h"
+#include "ZuchtgruppeRecords.h"
+#include "ZuchtpaarRecords.h"
 
 ObjectDataStore &ObjectDataStore::instance()
 {
@@ -75,6 +80,11 @@ ObjectDataStore::ObjectDataStore()
       m_nachfragen(std::make_unique<NachfrageRecords>(*m_core)),
       m_reservierungen(std::make_unique<ReservierungRecords>(*m_core)),
       m_ruecknahmen(std::make_unique<RuecknahmeRecords>(*m_core)),
+      m_becken(std::make_unique<BeckenRecords>(*m_core)),
+      m_bemerkungen(std::make_unique<BemerkungRecords>(*m_core)),
+      m_zuchtpaare(std::make_unique<ZuchtpaarRecords>(*m_core, *m_bemerkungen, *m_stamm)),
+      m_verpaarungen(std::make_unique<VerpaarungRecords>(*m_core)),
+      m_zuchtgruppen(std::make_unique<ZuchtgruppeRecords>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
 }

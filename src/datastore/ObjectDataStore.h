@@ -14,6 +14,7 @@
 struct ABGABE_;
 struct ABSTAMMUNG_;
 struct AHNENBOX_;
+struct BECKEN_;
 struct COLORDATA_;
 struct COLOR_;
 struct ELTERN_;
@@ -32,8 +33,11 @@ struct STAMMEXTRA_;
 struct STAMMTIER_;
 struct SUCHTREFFER_;
 struct TOD_;
+struct VERPAARUNG_;
 struct WURFTEXT_;
 struct WURF_;
+struct ZUCHTGRUPPE_;
+struct ZUCHTPAAR_;
 using AddDataRecord = IMPORTZUECHTER_;
 
 class AbgabeRecords;
@@ -41,6 +45,8 @@ class AbnehmerRecords;
 class AddressRows;
 class AhnenRecords;
 class AnimalRows;
+class BeckenRecords;
+class BemerkungRecords;
 class ElternRecords;
 class FremdtierLists;
 class FremdtierRecords;
@@ -61,7 +67,10 @@ class StoreCore;
 class StoreReporter;
 class TierLookup;
 class TodRecords;
+class VerpaarungRecords;
 class WurfRecords;
+class ZuchtgruppeRecords;
+class ZuchtpaarRecords;
 
 // The one door to the data: every record operation of the program is a member
 // here, and each forwards in one line to the record group of its tables, built
@@ -432,6 +441,56 @@ public:
     bool hasRuecknahme(const QString &id);
     bool hasRuecknahmeOfTier(const QString &animal);
 
+    // Cages
+    QString addBecken(const BECKEN_ &cage); // null when it could not be stored
+    BECKEN_ getBecken(const QString &id);
+    QList<BECKEN_> getBeckenList(); // IDs as stored
+    void modBecken(const BECKEN_ &cage);
+    bool delBecken(const QString &id);
+    void setBeckenCleaned(const QString &id, const QString &dayText);
+    bool isBeckenCleaningDue(); // a cage without a next cleaning date is never due
+    bool hasBeckenTiere(const QString &id);
+    QString getBeckenName(const QString &id);
+    QString getBeckenIdByName(const QString &designation);
+    QStringList getBeckenNames();
+    QStringList getBeckenIds();
+
+    // Breeding pairs. Flags: male for clear/delete, female for the ID list.
+    QString addZuchtpaar(const ZUCHTPAAR_ &pair); // null when it could not be stored
+    ZUCHTPAAR_ getZuchtpaar(const QString &id);
+    void modZuchtpaar(const ZUCHTPAAR_ &pair);
+    void delZuchtpaar(const QString &id);
+    void setZuchtpaarWurf(const QString &id, const QString &wurf);
+    void clearZuchtpaarWurf(const QString &animal, bool male);
+    void delZuchtpaareOfTier(const QString &animal, bool male);
+    void delZuchtpaareOfWurf(const QString &wurf);
+    bool hasZuchtpaarForWurf(const QString &wurf);
+    bool hasOpenZuchtpaar(const QString &female, const QDate &from);
+    QStringList getZuchtpaarIds(const QString &animal, bool female); // as stored
+    QStringList getZuchtpaarDates(const QString &animal);
+    ZUCHTPAAR_ getLatestZuchtpaar(const QString &female);
+    QList<ZUCHTPAAR_> getZuchtpaareForWurf(const WURF_ &litter);
+
+    // Foreign litters and breeding groups
+    QString addVerpaarung(const VERPAARUNG_ &litter); // null when it could not be stored
+    VERPAARUNG_ getVerpaarung(const QString &id);
+    void delVerpaarung(const QString &id);
+    QString addZuchtgruppe(const ZUCHTGRUPPE_ &group); // null when it could not be stored
+    ZUCHTGRUPPE_ getZuchtgruppeByName(const QString &designation);
+    void modZuchtgruppe(const ZUCHTGRUPPE_ &group);
+    void delZuchtgruppe(const QString &designation);
+    QString getZuchtgruppeIdByName(const QString &designation);
+    QString getZuchtgruppeName(const QString &id);
+    QStringList getZuchtgruppeNames();
+
+    // Remark memos
+    QString getBemerkung(const QString &id); // null when the ID has none
+    void setBemerkung(const QString &id, const QString &text);
+    bool delBemerkung(const QString &id);
+    QString getBemerkung2(const QString &id); // null when the ID has none
+    void setBemerkung2(const QString &id, const QString &text);
+    bool delBemerkung2(const QString &id); // else the first remark of the ID
+
 private:
     ObjectDataStore();
     void reindexRemaining();
@@ -462,6 +521,11 @@ private:
     std::unique_ptr<NachfrageRecords> m_nachfragen;
     std::unique_ptr<ReservierungRecords> m_reservierungen;
     std::unique_ptr<RuecknahmeRecords> m_ruecknahmen;
+    std::unique_ptr<BeckenRecords> m_becken;
+    std::unique_ptr<BemerkungRecords> m_bemerkungen;
+    std::unique_ptr<ZuchtpaarRecords> m_zuchtpaare;
+    std::unique_ptr<VerpaarungRecords> m_verpaarungen;
+    std::unique_ptr<ZuchtgruppeRecords> m_zuchtgruppen;
 
     QString m_speciesName;
 };

@@ -1,4 +1,4 @@
-#include "HandOverFixture.h"
+#include "GroupStackFixture.h"
 
 #include "ABGABE_.h"
 #include "JUNGTIER_.h"
@@ -26,7 +26,7 @@ TOD_ death(const QString &animal, const QString &date, const QString &cause)
     return d;
 }
 
-class AbgabeTest : public HandOverTest
+class AbgabeTest : public GroupStackTest
 {
 protected:
     QString status(const QString &id) { return m_stock.field(id, 9); }

@@ -15,9 +15,9 @@
 
 #include <QTemporaryDir>
 
-// The record groups of the sales side stacked on a core of their own, whose
+// The stock, young and hand-over groups stacked on a core of their own, whose
 // folder the independent reader looks into.
-class HandOverTest : public StoreTest
+class GroupStackTest : public StoreTest
 {
 protected:
     void SetUp() override
