@@ -3,8 +3,9 @@
 #include "Result.h"
 #include "StoreIds.h"
 
-#include <QObject>
+#include <QDate>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
