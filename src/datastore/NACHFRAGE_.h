@@ -8,16 +8,16 @@
 // start null and the dates null.
 struct NACHFRAGE_
 {
-    QString id;                                // ID
-    QString buyer;                             // ABN, buyer key
+    QString id;                                    // ID
+    QString buyer;                                 // ABN, buyer key
     QString colour = QStringLiteral("no matter"); // COLOR
     QString code = QStringLiteral("no matter");   // CODE
     QString sex = QStringLiteral("no matter");    // SEX
-    QString deadlineText;                      // DATE in the user date format
-    QString madeText;                          // VOM in the user date format
-    QString status;                            // STATUS: the animal reserved for it, empty while open
-    QDate deadline;                            // DATE
-    QDate made;                                // VOM
+    QString deadlineText;                          // DATE in the user date format
+    QString madeText;                              // VOM in the user date format
+    QString status;                                // STATUS: the animal reserved for it, empty while open
+    QDate deadline;                                // DATE
+    QDate made;                                    // VOM
 
     bool operator==(const NACHFRAGE_ &) const = default;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StammFixture.h"
+#include "OwnCoreFixture.h"
 
 #include "AbgabeRecords.h"
 #include "AbnehmerRecords.h"
@@ -13,20 +13,11 @@
 #include "StammExtraRecords.h"
 #include "StammRecords.h"
 
-#include <QTemporaryDir>
-
-// The stock, young and hand-over groups stacked on a core of their own, whose
-// folder the independent reader looks into.
-class GroupStackTest : public StoreTest
+// The stock, young and hand-over groups stacked on a core of their own, as the
+// facade stacks them.
+class GroupStackTest : public OwnCoreTest
 {
 protected:
-    void SetUp() override
-    {
-        StoreTest::SetUp();
-        m_folder = m_dir.path() + QStringLiteral("/");
-        m_core.setReporter(&m_reporter);
-    }
-
     QString addStock(const QString &name, const QString &sex)
     {
         STAMMTIER_ animal;
@@ -36,8 +27,6 @@ protected:
         return m_stock.add(animal, COLOR_(), false).trimmed();
     }
 
-    QTemporaryDir m_dir;
-    StoreCore m_core{m_dir.path()};
     AddressRows m_addresses{m_core};
     HerkunftRecords m_origins{m_core, m_addresses};
     AbnehmerRecords m_buyers{m_core};

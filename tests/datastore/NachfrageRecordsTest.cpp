@@ -1,25 +1,15 @@
-#include "StammFixture.h"
+#include "OwnCoreFixture.h"
 
 #include "NACHFRAGE_.h"
 #include "NachfrageRecords.h"
 #include "RESERVIERUNG_.h"
 #include "ReservierungRecords.h"
 
-#include <QTemporaryDir>
-
 namespace {
 
-// Requests and reservations on a core of their own, whose folder the independent reader looks into.
-class NachfrageTest : public StoreTest
+class NachfrageTest : public OwnCoreTest
 {
 protected:
-    void SetUp() override
-    {
-        StoreTest::SetUp();
-        m_folder = m_dir.path() + QStringLiteral("/");
-        m_core.setReporter(&m_reporter);
-    }
-
     static NACHFRAGE_ request(const QString &buyer, const QString &status = QString())
     {
         NACHFRAGE_ r;
@@ -40,8 +30,6 @@ protected:
         return r;
     }
 
-    QTemporaryDir m_dir;
-    StoreCore m_core{m_dir.path()};
     NachfrageRecords m_requests{m_core};
     ReservierungRecords m_reservations{m_core};
 };

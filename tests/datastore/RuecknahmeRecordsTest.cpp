@@ -1,22 +1,13 @@
-#include "StammFixture.h"
+#include "OwnCoreFixture.h"
 
 #include "RUECKNAHME_.h"
 #include "RuecknahmeRecords.h"
 
-#include <QTemporaryDir>
-
 namespace {
 
-class RuecknahmeTest : public StoreTest
+class RuecknahmeTest : public OwnCoreTest
 {
 protected:
-    void SetUp() override
-    {
-        StoreTest::SetUp();
-        m_folder = m_dir.path() + QStringLiteral("/");
-        m_core.setReporter(&m_reporter);
-    }
-
     static RUECKNAHME_ takeBack(const QString &animal, const QString &buyer, const QString &remark = "zu laut")
     {
         RUECKNAHME_ t;
@@ -30,8 +21,6 @@ protected:
         return t;
     }
 
-    QTemporaryDir m_dir;
-    StoreCore m_core{m_dir.path()};
     RuecknahmeRecords m_takeBacks{m_core};
 };
 

@@ -1,4 +1,4 @@
-#include "StammFixture.h"
+#include "OwnCoreFixture.h"
 
 #include "BemerkungRecords.h"
 #include "VERPAARUNG_.h"
@@ -6,22 +6,11 @@
 #include "ZUCHTGRUPPE_.h"
 #include "ZuchtgruppeRecords.h"
 
-#include <QTemporaryDir>
-
 namespace {
 
-// Foreign litters, breeding groups and remarks on a core of their own, whose
-// folder the independent reader looks into.
-class ZuchtgruppeTest : public StoreTest
+class ZuchtgruppeTest : public OwnCoreTest
 {
 protected:
-    void SetUp() override
-    {
-        StoreTest::SetUp();
-        m_folder = m_dir.path() + QStringLiteral("/");
-        m_core.setReporter(&m_reporter);
-    }
-
     // Rows an independent reader sees: live ones and those only marked deleted.
     QString liveAndDeleted(const QString &table)
     {
@@ -40,8 +29,6 @@ protected:
         return g;
     }
 
-    QTemporaryDir m_dir;
-    StoreCore m_core{m_dir.path()};
     VerpaarungRecords m_litters{m_core};
     ZuchtgruppeRecords m_groups{m_core};
     BemerkungRecords m_remarks{m_core};
