@@ -2,6 +2,7 @@
 
 #include "ABSTAMMUNG_.h"
 #include "AHNENBOX_.h"
+#include "AbgabeRecords.h"
 #include "AbnehmerRecords.h"
 #include "AbstammungRecords.h"
 #include "AddressRows.h"
@@ -10,6 +11,8 @@
 #include "ArztRecords.h"
 #include "BestandRecords.h"
 #include "BuchungRecords.h"
+#include "BeckenRecords.h"
+#include "BemerkungRecords.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "ColourTexts.h"
@@ -29,11 +32,14 @@
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
 #include "NOTTIERDATEN_.h"
+#include "NachfrageRecords.h"
 #include "NottierRecords.h"
 #include "PAARE_.h"
 #include "PartnerKeys.h"
 #include "PostenRecords.h"
 #include "PropRecords.h"
+#include "ReservierungRecords.h"
+#include "RuecknahmeRecords.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "SUCHTREFFER_.h"
@@ -45,12 +51,16 @@
 #include "StammRecords.h"
 #include "StoreCore.h"
 #include "TierLookup.h"
+#include "TodRecords.h"
+#include "VerpaarungRecords.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "WurfRecords.h"
 #include "ABGABE_.h"
 #include "IMPORTZEILE_.h"
 #include "TOD_.h"
+#include "ZuchtgruppeRecords.h"
+#include "ZuchtpaarRecords.h"
 
 ObjectDataStore &ObjectDataStore::instance()
 {
@@ -88,6 +98,16 @@ ObjectDataStore::ObjectDataStore()
       m_search(std::make_unique<SearchRecords>(*m_core, *m_stamm, *m_fremdtiere, *m_jungtiere)),
       m_abstammung(std::make_unique<AbstammungRecords>(*m_stamm, *m_fremdtierLists)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
+      m_abgaben(std::make_unique<AbgabeRecords>(*m_core, *m_stamm, *m_jungtiere, *m_jungtierLists)),
+      m_tode(std::make_unique<TodRecords>(*m_core, *m_stamm)),
+      m_nachfragen(std::make_unique<NachfrageRecords>(*m_core)),
+      m_reservierungen(std::make_unique<ReservierungRecords>(*m_core)),
+      m_ruecknahmen(std::make_unique<RuecknahmeRecords>(*m_core)),
+      m_becken(std::make_unique<BeckenRecords>(*m_core)),
+      m_bemerkungen(std::make_unique<BemerkungRecords>(*m_core)),
+      m_zuchtpaare(std::make_unique<ZuchtpaarRecords>(*m_core, *m_bemerkungen, *m_stamm)),
+      m_verpaarungen(std::make_unique<VerpaarungRecords>(*m_core)),
+      m_zuchtgruppen(std::make_unique<ZuchtgruppeRecords>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
 }

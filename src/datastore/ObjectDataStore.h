@@ -18,6 +18,7 @@ struct AUSGABE_;
 struct BESTAND_;
 struct ABSTAMMUNG_;
 struct AHNENBOX_;
+struct BECKEN_;
 struct COLORDATA_;
 struct COLOR_;
 struct EINNAHME_;
@@ -29,18 +30,25 @@ struct HERKUNFT_;
 struct IMPORTZEILE_;
 struct IMPORTZUECHTER_;
 struct JUNGTIER_;
+struct NACHFRAGE_;
 struct NOTTIERDATEN_;
 struct PAARE_;
 struct PHOTO_;
 struct POSTEN_;
+struct RESERVIERUNG_;
+struct RUECKNAHME_;
 struct STAMMEXTRA_;
 struct STAMMTIER_;
 struct SUCHTREFFER_;
 struct TOD_;
+struct VERPAARUNG_;
 struct WURFTEXT_;
 struct WURF_;
+struct ZUCHTGRUPPE_;
+struct ZUCHTPAAR_;
 using AddDataRecord = IMPORTZUECHTER_;
 
+class AbgabeRecords;
 class AbnehmerRecords;
 class AbstammungRecords;
 class AddressRows;
@@ -50,6 +58,8 @@ class ArztRecords;
 class BestandRecords;
 class BuchungRecords;
 class DatabaseExport;
+class BeckenRecords;
+class BemerkungRecords;
 class ElternRecords;
 class ExtraAdresseRecords;
 class FremdtierLists;
@@ -58,10 +68,13 @@ class HerkunftRecords;
 class HerkunftTierRecords;
 class JungtierLists;
 class JungtierRecords;
+class NachfrageRecords;
 class NottierRecords;
 class PartnerKeys;
 class PostenRecords;
 class PropRecords;
+class ReservierungRecords;
+class RuecknahmeRecords;
 class SearchRecords;
 class StammColorRecords;
 class StammExtraRecords;
@@ -70,7 +83,11 @@ class StammRecords;
 class StoreCore;
 class StoreReporter;
 class TierLookup;
+class TodRecords;
+class VerpaarungRecords;
 class WurfRecords;
+class ZuchtgruppeRecords;
+class ZuchtpaarRecords;
 
 // The one door to the data: every record operation of the program is a member
 // here, and each forwards in one line to the record group of its tables, built
@@ -495,6 +512,98 @@ public:
     static QString stripFremdtierPrefix(const QString &text);
     static QString stripNottierPrefix(const QString &text);
     static QString stripVerpaarungPrefix(const QString &text);
+    // Hand-overs and deaths of stock animals
+    bool hasAbgabe(const QString &id);
+    void addAbgabe(const ABGABE_ &handOver); // overwrites the animal's row when it has one
+    void modAbgabe(const QString &id, const ABGABE_ &handOver, bool markHandedOver);
+    bool delAbgabe(const QString &id);
+    ABGABE_ getAbgabe(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
+    QString getAbgabePreis(const QString &id);            // of a young too
+    void setAbgabePreis(const QString &id, const QString &price);
+    QList<int> getAbgabeYears();
+    void addTod(const TOD_ &death); // keeps a death the animal already has
+    TOD_ getTod(const QString &id);
+    void modTod(const QString &id, const TOD_ &death);
+    bool delTod(const QString &id);
+    QList<int> getTodYears(int filter); // 0 leaves out females, 1 males, -1 nothing
+
+    // Requests and reservations. IDs "as stored" keep their blank padding.
+    QString addNachfrage(const NACHFRAGE_ &request); // null when it could not be stored
+    NACHFRAGE_ getNachfrage(const QString &id);
+    void modNachfrage(const QString &id, const NACHFRAGE_ &request);
+    void setNachfrageStatus(const QString &id, const QString &status);
+    QString getNachfrageIdByStatus(const QString &status); // as stored; null for a blank status
+    int countNachfragen(const QString &buyer);
+    void delNachfrage(const QString &id);
+    void delNachfrageByStatus(const QString &status);
+    void addReservierung(const RESERVIERUNG_ &reservation);
+    void modReservierung(const RESERVIERUNG_ &reservation); // appends when the animal has no row
+    RESERVIERUNG_ getReservierung(const QString &id);
+    void setReservierungArt(const QString &id, const QString &payment);
+    int countReservierungen(const QString &buyer);
+    QStringList getReservierteTiereOfAbnehmer(const QString &buyer);
+    QStringList getReservierteTiere();
+
+    // Take-backs. Animal IDs "as stored" keep their blank padding.
+    void addRuecknahme(const RUECKNAHME_ &takeBack);
+    void modRuecknahme(const QString &id, const RUECKNAHME_ &takeBack);
+    bool delRuecknahme(const QString &id);
+    RUECKNAHME_ getRuecknahme(const QString &id);
+    QList<RUECKNAHME_> getRuecknahmenOfTier(const QString &animal);
+    RUECKNAHME_ getRuecknahmeOfTierAndAbnehmer(const QString &animal, const QString &buyer);
+    QStringList getRuecknahmeTiereOfAbnehmer(const QString &buyer);
+    bool hasRuecknahme(const QString &id);
+    bool hasRuecknahmeOfTier(const QString &animal);
+
+    // Cages
+    QString addBecken(const BECKEN_ &cage); // null when it could not be stored
+    BECKEN_ getBecken(const QString &id);
+    QList<BECKEN_> getBeckenList(); // IDs as stored
+    void modBecken(const BECKEN_ &cage);
+    bool delBecken(const QString &id);
+    void setBeckenCleaned(const QString &id, const QString &dayText);
+    bool isBeckenCleaningDue(); // a cage without a next cleaning date is never due
+    bool hasBeckenTiere(const QString &id);
+    QString getBeckenName(const QString &id);
+    QString getBeckenIdByName(const QString &designation);
+    QStringList getBeckenNames();
+    QStringList getBeckenIds();
+
+    // Breeding pairs. Flags: male for clear/delete, female for the ID list.
+    QString addZuchtpaar(const ZUCHTPAAR_ &pair); // null when it could not be stored
+    ZUCHTPAAR_ getZuchtpaar(const QString &id);
+    void modZuchtpaar(const ZUCHTPAAR_ &pair);
+    void delZuchtpaar(const QString &id);
+    void setZuchtpaarWurf(const QString &id, const QString &wurf);
+    void clearZuchtpaarWurf(const QString &animal, bool male);
+    void delZuchtpaareOfTier(const QString &animal, bool male);
+    void delZuchtpaareOfWurf(const QString &wurf);
+    bool hasZuchtpaarForWurf(const QString &wurf);
+    bool hasOpenZuchtpaar(const QString &female, const QDate &from);
+    QStringList getZuchtpaarIds(const QString &animal, bool female); // as stored
+    QStringList getZuchtpaarDates(const QString &animal);
+    ZUCHTPAAR_ getLatestZuchtpaar(const QString &female);
+    QList<ZUCHTPAAR_> getZuchtpaareForWurf(const WURF_ &litter);
+
+    // Foreign litters and breeding groups
+    QString addVerpaarung(const VERPAARUNG_ &litter); // null when it could not be stored
+    VERPAARUNG_ getVerpaarung(const QString &id);
+    void delVerpaarung(const QString &id);
+    QString addZuchtgruppe(const ZUCHTGRUPPE_ &group); // null when it could not be stored
+    ZUCHTGRUPPE_ getZuchtgruppeByName(const QString &designation);
+    void modZuchtgruppe(const ZUCHTGRUPPE_ &group);
+    void delZuchtgruppe(const QString &designation);
+    QString getZuchtgruppeIdByName(const QString &designation);
+    QString getZuchtgruppeName(const QString &id);
+    QStringList getZuchtgruppeNames();
+
+    // Remark memos
+    QString getBemerkung(const QString &id); // null when the ID has none
+    void setBemerkung(const QString &id, const QString &text);
+    bool delBemerkung(const QString &id);
+    QString getBemerkung2(const QString &id); // null when the ID has none
+    void setBemerkung2(const QString &id, const QString &text);
+    bool delBemerkung2(const QString &id); // else the first remark of the ID
 
 private:
     ObjectDataStore();
@@ -531,6 +640,16 @@ private:
     std::unique_ptr<SearchRecords> m_search;
     std::unique_ptr<AbstammungRecords> m_abstammung;
     std::unique_ptr<DatabaseExport> m_export;
+    std::unique_ptr<AbgabeRecords> m_abgaben;
+    std::unique_ptr<TodRecords> m_tode;
+    std::unique_ptr<NachfrageRecords> m_nachfragen;
+    std::unique_ptr<ReservierungRecords> m_reservierungen;
+    std::unique_ptr<RuecknahmeRecords> m_ruecknahmen;
+    std::unique_ptr<BeckenRecords> m_becken;
+    std::unique_ptr<BemerkungRecords> m_bemerkungen;
+    std::unique_ptr<ZuchtpaarRecords> m_zuchtpaare;
+    std::unique_ptr<VerpaarungRecords> m_verpaarungen;
+    std::unique_ptr<ZuchtgruppeRecords> m_zuchtgruppen;
 
     QString m_speciesName;
 };
