@@ -22,9 +22,7 @@ void MausMain::openKunden(const QString &id)
             setViewsEnabled(false);
         return;
     }
-    showCurrentAnimalTitle();
-    raise();
-    setFocus(Qt::OtherFocusReason);
+    settleOnAnimal(id);
 }
 
 void MausMain::openMausFromDialog(const QString &key)
