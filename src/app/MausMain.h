@@ -85,7 +85,6 @@ public slots:
     // Adding, opening and reloading animals.
     void openExLoverAndWurf(const QString &id, const QString &litterId);
     void reloadKundenByMDW(const QString &id, uint mode);
-    void reloadTierByMDWCancel(const QString &id, bool flag);
     void reloadTierByLit(const QString &id);
     void hideList();
 
@@ -151,7 +150,7 @@ private:
     QList<AnimalPage> m_pages;
     BaseDataChecks m_baseData;
     BaseDataReloads m_baseDataReloads;
-    AnimalListHooks m_list;
+    AnimalListHooks m_listHooks;
     std::array<QAction *, int(MainAction::Count)> m_actions{};
     QToolBar *m_toolBar = nullptr;
     int m_failedCloses = 0;

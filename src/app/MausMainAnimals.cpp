@@ -10,11 +10,11 @@
 
 void MausMain::selectListRow(const QString &id)
 {
-    if (!m_list.setThisCurrent)
+    if (!m_listHooks.setThisCurrent)
         return;
     const QString name = ObjectDataStore::instance().getCurrentStammtier().name;
-    if (!m_list.currentName || m_list.currentName() != name)
-        m_list.setThisCurrent(id);
+    if (!m_listHooks.currentName || m_listHooks.currentName() != name)
+        m_listHooks.setThisCurrent(id);
 }
 
 // The animal just opened becomes visible: title, list row, the window in front.
@@ -66,19 +66,6 @@ void MausMain::reloadKundenByMDW(const QString &id, uint mode)
     settleOnAnimal(id);
 }
 
-void MausMain::reloadTierByMDWCancel(const QString &id, bool flag)
-{
-    Q_UNUSED(flag)
-    if (id.isEmpty()) {
-        forgetAnimal();
-        return;
-    }
-    openInCurrentView(id);
-    showCurrentAnimalTitle();
-    raise();
-    setFocus(Qt::OtherFocusReason);
-}
-
 void MausMain::reloadTierByLit(const QString &id)
 {
     // The strips of the other pages are refreshed once those pages are built.
@@ -88,7 +75,7 @@ void MausMain::reloadTierByLit(const QString &id)
 
 void MausMain::hideList()
 {
-    m_listDock->setVisible(!m_listDock->isVisible());
+    animalListDock()->setVisible(!animalListDock()->isVisible());
 }
 
 void MausMain::bringNewAnimalIn(const QString &id, bool originsChanged)
@@ -100,8 +87,8 @@ void MausMain::bringNewAnimalIn(const QString &id, bool originsChanged)
         setViewsEnabled(true);
     // The pedigree page returns to its standard view once it is built.
     reloadKundenByMDW(id, 0);
-    if (m_list.adaptToolbar)
-        m_list.adaptToolbar(id, 0);
+    if (m_listHooks.adaptToolbar)
+        m_listHooks.adaptToolbar(id, 0);
 }
 
 void MausMain::takeYoungIntoStock(const QString &young, const QString &newId, bool originsChanged)

@@ -270,10 +270,10 @@ void MausMain::createToolBar()
 
 void MausMain::setAnimalListHooks(AnimalListHooks hooks)
 {
-    m_list = std::move(hooks);
+    m_listHooks = std::move(hooks);
     QAction *options = action(A::Inhaltsverzeichnis);
     disconnect(options, nullptr, this, nullptr);
-    options->setEnabled(bool(m_list.setOptions));
-    if (m_list.setOptions)
-        connect(options, &QAction::triggered, this, [this] { m_list.setOptions(); });
+    options->setEnabled(bool(m_listHooks.setOptions));
+    if (m_listHooks.setOptions)
+        connect(options, &QAction::triggered, this, [this] { m_listHooks.setOptions(); });
 }

@@ -22,7 +22,9 @@ void MausMain::openKunden(const QString &id)
             setViewsEnabled(false);
         return;
     }
-    settleOnAnimal(id);
+    showCurrentAnimalTitle();
+    raise();
+    setFocus(Qt::OtherFocusReason);
 }
 
 void MausMain::openMausFromDialog(const QString &key)

@@ -79,16 +79,21 @@ TEST_F(MausMainAnimalsTest, OpeningTheSameAnimalTwiceDoesNotReloadIt)
 {
     MausMain window(1024, 768);
     const QList<CountingPage *> pages = installCountingPages(window);
-    window.setAnimalListHooks(recordingList());
-    listName = "Bruno";
     window.openKunden(bella);
     window.openKunden(bella + " ");
     EXPECT_EQ(pages[MausMain::BaseData]->loads, QStringList{bella});
     EXPECT_EQ(pages[MausMain::BaseData]->clears, 1);
-    EXPECT_EQ(selected, QStringList{bella.trimmed()}) << "the row is selected when the list shows another name";
+}
 
+TEST_F(MausMainAnimalsTest, ListRowIsSelectedOnlyWhenTheListShowsAnotherName)
+{
+    MausMain window(1024, 768);
+    installCountingPages(window);
+    window.setAnimalListHooks(recordingList());
     listName = "Bruno";
-    window.openKunden(bruno);
+    window.reloadKundenByMDW(bella, 0);
+    EXPECT_EQ(selected, QStringList{bella.trimmed()});
+    window.reloadKundenByMDW(bruno, 0);
     EXPECT_EQ(selected, QStringList{bella.trimmed()}) << "the list already shows Bruno";
 }
 
@@ -114,7 +119,7 @@ TEST_F(MausMainAnimalsTest, PartnerAndLitterOpenOnTheLitterPageUnlessEditsAreKep
     EXPECT_EQ(window.windowTitle(), "Squeakbook II **Bruno**");
 }
 
-TEST_F(MausMainAnimalsTest, SettlingAfterTheBaseDataPageStoredOrCancelled)
+TEST_F(MausMainAnimalsTest, SettlingAfterTheBaseDataPageStoredAnAnimal)
 {
     MausMain window(1024, 768);
     const QList<CountingPage *> pages = installCountingPages(window);
@@ -132,11 +137,11 @@ TEST_F(MausMainAnimalsTest, SettlingAfterTheBaseDataPageStoredOrCancelled)
     window.reloadKundenByMDW("4711", 0);
     EXPECT_FALSE(window.viewsEnabled()) << "an ID the store does not know leaves the pages disabled";
 
-    window.reloadTierByMDWCancel(QString(), false);
+    window.reloadKundenByMDW(QString(), 0);
     EXPECT_FALSE(window.pageStack()->widget(MausMain::BaseData)->isEnabled());
     EXPECT_TRUE(window.masterTool()->isEnabledTo(&window));
 
-    window.reloadTierByMDWCancel(bruno, true);
+    window.reloadKundenByMDW(bruno, 0);
     EXPECT_EQ(currentId(), bruno.trimmed());
     EXPECT_EQ(window.windowTitle(), "Squeakbook II **Bruno**");
 
