@@ -102,6 +102,12 @@ public slots:
     void openDiagramm();
     void stammbaumDeLuxe();
 
+    // Statistics for the chart window; the kind travels as the action's data.
+    void statisticsOfStamm(QAction *action);
+    void statisticsOfJung(QAction *action);
+    void statisticsOfStammThisArt(int n);
+    void statisticsOfJungThisArt(int n);
+
     // Information boxes.
     void helpMe();
     void infoStatus();

@@ -32,7 +32,8 @@ struct ActionSpec
 };
 
 // The slot of each group, or none while its windows are not built.
-constexpr std::array<Grouped, GroupCount> groupSlots{nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr std::array<Grouped, GroupCount> groupSlots{nullptr, nullptr, nullptr, &MausMain::statisticsOfStamm,
+                                                     &MausMain::statisticsOfJung};
 
 #define T(text) QT_TRANSLATE_NOOP("MausMain", text)
 using A = MainAction;

@@ -190,7 +190,9 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Beenden, MainAction::Sicherung, MainAction::Wiederherstellen, MainAction::SicherungKonfiguration,
         MainAction::Einstellungen, MainAction::Module, MainAction::Namensvorschlaege, MainAction::Diagramm,
         MainAction::Hilfe, MainAction::Symbole, MainAction::DatenbankInfo, MainAction::Hinweise,
-        MainAction::Danksagung, MainAction::Ueber, MainAction::AlteKopie, MainAction::Optimieren};
+        MainAction::Danksagung, MainAction::Ueber, MainAction::AlteKopie, MainAction::Optimieren,
+        MainAction::Altersstruktur, MainAction::Statusverhaeltnis, MainAction::SexStamm, MainAction::SexJung,
+        MainAction::Wurfgroessen};
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));
         EXPECT_EQ(a->isEnabled(), built.contains(MainAction(i))) << a->text().toStdString();
