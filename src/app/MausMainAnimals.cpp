@@ -4,6 +4,7 @@
 #include "MasterTool.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
+#include "YoungCopy.h"
 
 #include <QDockWidget>
 #include <QStackedWidget>
@@ -102,12 +103,7 @@ void MausMain::takeYoungIntoStock(const QString &young, const QString &newId, bo
     link.name = animal.name;
     link.sex = animal.sex;
     link.sid = newId;
-    store.modJungtierFromStamm(young, link);
-    store.modJungtierColor(young, colour);
-    STAMMEXTRA_ extra;
-    extra.id = young;
-    extra.skin = colour.skin;
-    store.modStammExtra(extra);
+    writeYoungCopy(young, link, colour);
     ParentsRecord(litter.mother, litter.father, newId);
     store.delReservierung(young); // nothing happens when the young was not reserved
 
