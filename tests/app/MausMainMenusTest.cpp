@@ -6,6 +6,9 @@
 #include "ObjectDataStore.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -130,6 +133,8 @@ protected:
         bella = herd.addStammtier("Bella", "weiblich");
     }
     void TearDown() override { CompanionProcesses::endAll(); }
+
+    static QString currentId() { return ObjectDataStore::instance().getCurrentStammtier().id.trimmed(); }
 
     DataFolderBuilder herd;
     QString bella;
@@ -324,4 +329,30 @@ TEST_F(MausMainMenusTest, InformationBoxesNameTheSupportAddressAndTheSystem)
     EXPECT_TRUE(shown[1].text.contains("aktuelles Betriebssystem: " + QSysInfo::prettyProductName().toHtmlEscaped()));
     EXPECT_EQ(shown[2].text.count("<img src="), 15);
     EXPECT_TRUE(shown[2].text.contains(AppPaths::instance().iconsDir() + "zucht1_pic.xpm"));
+}
+
+TEST_F(MausMainMenusTest, OptionsReloadTheAnimalOnlyWhenAGeneCodeOptionChanged)
+{
+    MausMain window(1024, 768);
+    const QList<CountingPage *> pages = installCountingPages(window);
+    window.openKunden(bella);
+    // The dialog closes as accepted, its settings changed as given (done() writes nothing itself).
+    const auto runOptions = [&](std::function<void()> change, int result) {
+        QTimer::singleShot(0, [&] {
+            change();
+            qobject_cast<QDialog *>(QApplication::activeModalWidget())->done(result);
+        });
+        window.setOptions();
+    };
+    runOptions([] { settings().writeString(SettingId::Curry, "CHF"); }, QDialog::Accepted);
+    EXPECT_EQ(pages[MausMain::BaseData]->loads.size(), 1);
+
+    const int reducer = settings().readInt(SettingId::Genreducer);
+    runOptions([&] { settings().writeInt(SettingId::Genreducer, 1 - reducer); }, QDialog::Rejected);
+    EXPECT_EQ(pages[MausMain::BaseData]->loads.size(), 1) << "cancelled";
+
+    runOptions([&] { settings().writeInt(SettingId::Krass, 1 - settings().readInt(SettingId::Krass)); },
+               QDialog::Accepted);
+    EXPECT_EQ(pages[MausMain::BaseData]->loads.size(), 2);
+    EXPECT_EQ(currentId(), bella.trimmed());
 }
