@@ -4,6 +4,7 @@
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
+#include "ADRESSE_.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "StoreIds.h"
+#include "AUSGABE_.h"
+#include "EINNAHME_.h"
 
 #include <QString>
 

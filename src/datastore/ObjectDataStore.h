@@ -168,6 +168,12 @@ public:
 
     bool isOpen(TableId id) const;
 
+    // Whole-table reads for the statistics and the database information.
+    int countRecords(TableId id); // deleted rows included; 0 when the table cannot be opened
+    // The texts of the fields of every row as stored (blank-padded), in the
+    // order of the selected tag; an unknown field reads as a null text.
+    QList<QStringList> readColumns(TableId id, const QStringList &fields);
+
     // Sorted names of the stock animals, built at opening.
     const QStringList &zuchtWeibchenList() const;
     const QStringList &zuchtMaennchenList() const;

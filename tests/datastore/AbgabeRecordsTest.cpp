@@ -4,6 +4,8 @@
 #include "JUNGTIER_.h"
 #include "TOD_.h"
 #include "TodRecords.h"
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
 
 namespace {
 

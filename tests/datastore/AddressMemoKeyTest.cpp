@@ -1,6 +1,8 @@
 #include "AddressFixture.h"
 
 #include "StoreColumns.h"
+#include "ADRESSE_.h"
+#include "HERKUNFT_.h"
 
 namespace {
 

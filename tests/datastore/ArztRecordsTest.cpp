@@ -1,6 +1,7 @@
 #include "AddressFixture.h"
 
 #include "StoreColumns.h"
+#include "ADRESSE_.h"
 
 namespace {
 

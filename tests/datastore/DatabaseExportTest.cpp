@@ -6,6 +6,17 @@
 #include "StoreColumns.h"
 #include "StoreSchema.h"
 #include "Table.h"
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "FREMDTIERDATEN_.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFT_.h"
+#include "JUNGTIER_.h"
+#include "NOTTIERDATEN_.h"
+#include "STAMMEXTRA_.h"
+#include "STAMMTIER_.h"
+#include "WURFTEXT_.h"
+#include "WURF_.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,6 +12,8 @@
 #include "StammColorRecords.h"
 #include "StammExtraRecords.h"
 #include "StammRecords.h"
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
 
 // The stock, young and hand-over groups stacked on a core of their own, as the
 // facade stacks them.

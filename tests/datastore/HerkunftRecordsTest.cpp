@@ -2,6 +2,8 @@
 
 #include "ProgramSettings.h"
 #include "StoreColumns.h"
+#include "HERKUNFTTIER_.h"
+#include "HERKUNFT_.h"
 
 namespace {
 
