@@ -23,6 +23,7 @@ void MausMain::openKunden(const QString &id)
         return;
     }
     showCurrentAnimalTitle();
+    selectInList(id);
     raise();
     setFocus(Qt::OtherFocusReason);
 }

@@ -22,6 +22,7 @@
 #include "AHNENBOX_.h"
 #include "Result.h"
 #include "SUCHTREFFER_.h"
+#include "StammListRow.h"
 
 #include <QObject>
 #include <QSet>
@@ -209,6 +210,9 @@ public:
     QString getStammIdByName(const QString &name); // null when none
     bool hasStammName(const QString &name);
     int countStammtiere();
+    // The animal list's rows: every stock animal in name order, or one animal (empty ID when absent).
+    QList<StammListRow> getStammListRows();
+    StammListRow getStammListRow(const QString &id);
 
     // Stock HTML blocks
     QString getStammHtml(const QString &id, const QString &caption); // null when absent
@@ -431,6 +435,7 @@ private:
     static QString datePicture();
 
     // Stock animals
+    QList<StammListRow> stammListRows(const QString &onlyId);
     xbase::Table *findStamm(const QString &id); // basis.dbf on the animal's row, or nullptr
     xbase::Table *selectAndFind(TableId id, const QString &tag, const QString &field, const QString &key);
     void advanceStudbookRule(const QString &code, const QDate &birth);
