@@ -299,3 +299,15 @@ TEST_F(MausListTest, AClickedRowBecomesTheCurrentAnimal)
     EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), bert.trimmed());
     EXPECT_EQ(window.windowTitle(), "Squeakbook II **Bert**");
 }
+
+TEST_F(MausListTest, FemalesAreToldByTheStoredSexWordInEitherLanguage)
+{
+    add("Anna", 1, "weiblich");
+    add("Emma", 1, "female");
+    add("Max", 1, "male");
+    const auto list = makeList();
+    QList<bool> female;
+    for (int row = 0; row < 3; ++row)
+        female.append(list->model()->item(row, AnimalListRow::Name)->data(ContentDelegate::FemaleRole).toBool());
+    EXPECT_EQ(female, QList<bool>({true, true, false}));
+}
