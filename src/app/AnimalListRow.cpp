@@ -4,8 +4,10 @@
 #include "SexWords.h"
 #include "StringTables.h"
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QStandardItemModel>
+#include <QTreeView>
 
 namespace {
 QString statusText(int status)
@@ -60,6 +62,25 @@ void setTitles(QStandardItemModel &model)
                                      QObject::tr("w/m"), QObject::tr("Status"), QObject::tr("Rasse/Farbe"),
                                      QObject::tr("Gencode"), QObject::tr("Zuchtgruppe"), QObject::tr("Käfig")});
     model.horizontalHeaderItem(Name)->setIcon(QIcon::fromTheme(QStringLiteral("view-list-details")));
+}
+
+QList<ContentDelegate *> setUpView(QTreeView &view, QStandardItemModel &model)
+{
+    model.setColumnCount(ColumnCount);
+    setTitles(model);
+    view.setModel(&model);
+    view.setRootIsDecorated(false);
+    view.setColumnHidden(Id, true);
+    view.setIconSize(QSize(22, 16));
+    view.header()->setSectionResizeMode(Name, QHeaderView::Interactive);
+    view.header()->setCascadingSectionResizes(true);
+    QList<ContentDelegate *> delegates;
+    for (int column = Name; column < ColumnCount; ++column) {
+        auto *delegate = new ContentDelegate(&view, column - 1);
+        delegates.append(delegate);
+        view.setItemDelegateForColumn(column, delegate);
+    }
+    return delegates;
 }
 
 } // namespace AnimalListRow

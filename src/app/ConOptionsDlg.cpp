@@ -101,22 +101,11 @@ QWidget *ConOptionsDlg::buildPanel()
 void ConOptionsDlg::buildSampleList()
 {
     m_model = new SpecialItemModel(this);
-    m_model->setColumnCount(AnimalListRow::ColumnCount);
-    AnimalListRow::setTitles(*m_model);
     m_view = new SpecialTreeView(this);
-    m_view->setModel(m_model);
-    m_view->setRootIsDecorated(false);
+    m_delegates = AnimalListRow::setUpView(*m_view, *m_model);
     m_view->header()->setSortIndicator(AnimalListRow::Name, Qt::DescendingOrder);
-    m_view->setColumnHidden(AnimalListRow::Id, true);
-    m_view->setIconSize(QSize(22, 16));
-    m_view->header()->setSectionResizeMode(AnimalListRow::Name, QHeaderView::Interactive);
-    m_view->header()->setCascadingSectionResizes(true);
-    for (int column = 1; column < AnimalListRow::ColumnCount; ++column) {
-        auto *delegate = new ContentDelegate(m_view, column - 1);
-        m_delegates.append(delegate);
-        m_view->setItemDelegateForColumn(column, delegate);
-        m_view->setColumnHidden(column, column != AnimalListRow::Name);
-    }
+    for (int column = AnimalListRow::Birth; column < AnimalListRow::ColumnCount; ++column)
+        m_view->setColumnHidden(column, true);
 }
 
 void ConOptionsDlg::showAlignment(int flags)
@@ -167,23 +156,22 @@ void ConOptionsDlg::setLVFont()
 
 void ConOptionsDlg::setBgColor()
 {
-    CellStyle style = current().style();
-    const QColor colour = chooseColour(style.background);
-    if (!colour.isValid() || colour == style.background)
-        return;
-    style.background = colour;
-    current().setStyle(style);
-    m_changed = true;
-    m_view->viewport()->update();
+    changeColour(&CellStyle::background);
 }
 
 void ConOptionsDlg::setTxtColor()
 {
+    changeColour(&CellStyle::textColor);
+}
+
+// Only a valid colour other than the present one counts as a change.
+void ConOptionsDlg::changeColour(QColor CellStyle::*member)
+{
     CellStyle style = current().style();
-    const QColor colour = chooseColour(style.textColor);
-    if (!colour.isValid() || colour == style.textColor)
+    const QColor colour = chooseColour(style.*member);
+    if (!colour.isValid() || colour == style.*member)
         return;
-    style.textColor = colour;
+    style.*member = colour;
     current().setStyle(style);
     m_changed = true;
     m_view->viewport()->update();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CellStyle.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -48,6 +50,7 @@ private:
     void fillSamples();
     void fillMadeUpSamples();
     ContentDelegate &current() const;
+    void changeColour(QColor CellStyle::*member);
 
     QComboBox *m_columns = nullptr;
     QButtonGroup *m_alignments = nullptr;

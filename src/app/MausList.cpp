@@ -198,25 +198,12 @@ QWidget *MausList::buildLetterColumn()
 void MausList::buildView()
 {
     m_model = new SpecialItemModel(this);
-    m_model->setColumnCount(AnimalListRow::ColumnCount);
-    AnimalListRow::setTitles(*m_model);
     m_view = new SpecialTreeView(this);
-    m_view->setModel(m_model);
-    m_view->setRootIsDecorated(false);
+    m_delegates = AnimalListRow::setUpView(*m_view, *m_model);
     m_view->setUniformRowHeights(true);
-    const int sortColumn = ProgramSettings::instance().readInt(SettingId::MlwMinimum);
     QHeaderView *header = m_view->header();
-    header->setSortIndicator(sortColumn, Qt::DescendingOrder);
-    m_view->setColumnHidden(AnimalListRow::Id, true);
-    m_view->setIconSize(QSize(22, 16));
-    header->setSectionResizeMode(AnimalListRow::Name, QHeaderView::Interactive);
+    header->setSortIndicator(ProgramSettings::instance().readInt(SettingId::MlwMinimum), Qt::DescendingOrder);
     m_view->setSortingEnabled(true);
-    header->setCascadingSectionResizes(true);
-    for (int column = 1; column < AnimalListRow::ColumnCount; ++column) {
-        auto *delegate = new ContentDelegate(m_view, column - 1);
-        m_delegates.append(delegate);
-        m_view->setItemDelegateForColumn(column, delegate);
-    }
     ContentStyles &styles = ContentStyles::instance();
     header->resizeSection(AnimalListRow::Birth,
                           QFontMetrics(styles.font(1).toQFont()).horizontalAdvance(QStringLiteral("_2222/22/22")));
