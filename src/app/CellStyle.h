@@ -4,7 +4,8 @@
 
 #include <QColor>
 
-// How one column of the animal list paints its cells.
+// How one column of the animal list paints its cells; a fresh installation's
+// style when default-built.
 struct CellStyle
 {
     DesignFont font;

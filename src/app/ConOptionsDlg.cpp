@@ -186,9 +186,15 @@ void ConOptionsDlg::alignmentClicked(int id)
     fillSamples();
 }
 
-// Left open by the design: the button is there, and restores nothing.
+// The defaults of a fresh installation for every column; stored only by "&Übernehmen".
 void ConOptionsDlg::resetAllEntries()
 {
+    for (ContentDelegate *delegate : m_delegates)
+        delegate->setStyle(CellStyle());
+    m_changed = true;
+    showAlignment(current().style().alignment);
+    fillSamples();
+    m_view->viewport()->update();
 }
 
 void ConOptionsDlg::ok_pressed()

@@ -284,3 +284,18 @@ TEST_F(ConOptionsDlgTest, ColoursAndFontGoToTheCurrentColumn)
     EXPECT_EQ(s.font, (DesignFont{"DejaVu Serif", 12, 75, false}));
     EXPECT_EQ(ContentStyles::instance().style(0).background, QColor(Qt::white));
 }
+
+TEST_F(ConOptionsDlgTest, RestoringTheDefaultsIsStoredOnlyOnApply)
+{
+    CellStyle loud;
+    loud.background = Qt::black;
+    loud.alignment = 130;
+    ContentStyles::instance().setStyle(2, loud);
+    ConOptionsDlg dialog(nullptr);
+    dialog.resetAllEntries();
+    EXPECT_EQ(ContentStyles::instance().style(2), loud) << "nothing stored yet";
+    dialog.ok_pressed();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(ContentStyles::instance().style(n), CellStyle()) << n;
+}
