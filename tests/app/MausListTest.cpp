@@ -1,6 +1,8 @@
 #include "AnimalListRow.h"
 #include "AppFixture.h"
+#include "ConOptionsDlg.h"
 #include "ContentDelegate.h"
+#include "ContentStyles.h"
 #include "MausList.h"
 #include "ObjectDataStore.h"
 #include "SpecialItemModel.h"
@@ -9,11 +11,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -310,4 +315,25 @@ TEST_F(MausListTest, FemalesAreToldByTheStoredSexWordInEitherLanguage)
     for (int row = 0; row < 3; ++row)
         female.append(list->model()->item(row, AnimalListRow::Name)->data(ContentDelegate::FemaleRole).toBool());
     EXPECT_EQ(female, QList<bool>({true, true, false}));
+}
+
+TEST_F(MausListTest, AcceptedStyleDialogReachesTheListDelegates)
+{
+    add("Anna", 1);
+    const auto list = makeList();
+    auto applyCentred = [] {
+        auto *dialog = qobject_cast<ConOptionsDlg *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->alignmentButtons()->button(1)->click();
+        dialog->ok_pressed();
+    };
+    QTimer::singleShot(0, applyCentred);
+    list->setOptions();
+    EXPECT_EQ(list->delegate(1)->style().alignment, 132);
+    EXPECT_EQ(list->delegate(2)->style().alignment, 129);
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    ContentStyles::instance().setStyle(1, CellStyle{DesignFont(), Qt::red, Qt::black, 129});
+    list->setOptions();
+    EXPECT_EQ(list->delegate(2)->style().background, QColor(Qt::white)) << "a cancelled dialog reloads nothing";
 }
