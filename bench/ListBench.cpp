@@ -15,6 +15,16 @@ namespace {
 
 using bench::useDatabase;
 
+// The data store's part of a fill: the rows with colours and designations.
+void BM_ReadListRows(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    useDatabase(n);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ObjectDataStore::instance().getStammListRows());
+    state.SetComplexityN(n);
+}
+
 void BM_FillList(benchmark::State &state)
 {
     const int n = int(state.range(0));
@@ -38,6 +48,7 @@ void BM_SwitchStatusFilter(benchmark::State &state)
     state.SetComplexityN(n);
 }
 
+BENCHMARK(BM_ReadListRows)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_FillList)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_SwitchStatusFilter)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 
