@@ -24,6 +24,7 @@ void MausMain::openKunden(const QString &id)
         return;
     }
     showCurrentAnimalTitle();
+    selectInList(id);
     raise();
     setFocus(Qt::OtherFocusReason);
 }
