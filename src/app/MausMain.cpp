@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QPointer>
 #include <QTimer>
 
 MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
@@ -50,6 +51,11 @@ void MausMain::createDocks()
     connect(m_list, &MausList::loadBySearch, this, &MausMain::openMausFromDialog);
     m_masterTool = new MasterTool(this);
     connect(m_masterTool, &MasterTool::sendNewView, this, &MausMain::changeMasterView);
+    QPointer<MausList> list = m_list;
+    setAnimalListHooks({[list] { return list ? list->currentName() : QString(); },
+                        [list](const QString &key) { if (list) list->setThisCurrent(key); },
+                        [list](const QString &key, uint mode) { if (list) list->adaptToolbar(key, mode); },
+                        [list] { if (list) list->setOptions(); }});
     addDockWidget(Qt::LeftDockWidgetArea, m_list, Qt::Vertical);
     addDockWidget(Qt::RightDockWidgetArea, m_masterTool, Qt::Vertical);
 }

@@ -143,7 +143,6 @@ private:
     void createPageStack();
     void installBaseDataPage();
     // Selects the current animal's row unless the list already shows it as current.
-    void selectInList(const QString &id);
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();

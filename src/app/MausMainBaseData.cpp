@@ -23,16 +23,13 @@ void MausMain::installBaseDataPage()
                        [page] { return page && page->checkUnsavedChanges(); }});
     connect(page, &MausData::openNewTierByMDW, this, &MausMain::reloadTierByMDWCancel);
     connect(page, &MausData::workOnToolbarByMDW, m_list, &MausList::adaptToolbar);
+    connect(page, &MausData::workOnToolbarByMDW, this, &MausMain::reloadKundenByMDW);
+    setBaseDataReloads({[page](const QString &designation) { if (page) page->reloadHerkunftsList(designation); },
+                        [page](const QString &key) { if (page) page->openKunden(key); }});
     connect(page, &MausData::goToTheGallery, this, [this] {
         if (m_pages[Photos].load) // the photo page arrives with the gallery
             openPhotoGallery();
     });
-}
-
-void MausMain::selectInList(const QString &id)
-{
-    if (m_list->currentName() != ObjectDataStore::instance().getCurrentStammtier().name)
-        m_list->setThisCurrent(id);
 }
 
 // After "&Abbrechen" the page shows the stored animal again; without one it is disabled.

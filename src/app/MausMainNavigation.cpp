@@ -24,7 +24,7 @@ void MausMain::openKunden(const QString &id)
         return;
     }
     showCurrentAnimalTitle();
-    selectInList(id);
+    selectListRow(id);
     raise();
     setFocus(Qt::OtherFocusReason);
 }
