@@ -37,6 +37,19 @@ QByteArray KeyExpression::keyOf(const char *record) const
     return key;
 }
 
+quint64 KeyExpression::prefixOf(const char *record) const
+{
+    quint64 prefix = 0;
+    int taken = 0;
+    for (const Part &p : m_parts) {
+        for (int i = 0; i < p.width && taken < 8; ++i, ++taken)
+            prefix = (prefix << 8) | quint8(record[p.offset + i]);
+        if (taken == 8)
+            break;
+    }
+    return taken < 8 ? prefix << (8 * (8 - taken)) : prefix;
+}
+
 int KeyExpression::compare(const char *record, const char *key, int len) const
 {
     for (const Part &p : m_parts) {

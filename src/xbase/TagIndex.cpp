@@ -1,5 +1,7 @@
 #include "TagIndex.h"
 
+#include "CdxWriter.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -20,8 +22,18 @@ quint64 TagIndex::prefixOf(const char *key, int length)
 
 TagIndex::Entry TagIndex::entryFor(quint32 recno) const
 {
-    const QByteArray key = keyOf(int(recno));
-    return {prefixOf(key.constData(), int(key.size())), recno};
+    return {m_expression.prefixOf(m_records.record(int(recno))), recno};
+}
+
+bool TagIndex::less(const Entry &a, const Entry &b) const
+{
+    if (a.prefix != b.prefix)
+        return a.prefix < b.prefix;
+    if (keyLength() > 8) {
+        if (const int c = m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))))
+            return c < 0;
+    }
+    return a.recno < b.recno;
 }
 
 TagIndex::Probe TagIndex::probe(const QByteArray &key, quint32 recno) const
@@ -95,15 +107,7 @@ void TagIndex::rebuild()
     m_entries.reserve(size_t(m_records.count()));
     for (int recno = 1; recno <= m_records.count(); ++recno)
         m_entries.push_back(entryFor(quint32(recno)));
-    std::sort(m_entries.begin(), m_entries.end(), [this](const Entry &a, const Entry &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        if (keyLength() > 8) {
-            if (const int c = m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))))
-                return c < 0;
-        }
-        return a.recno < b.recno;
-    });
+    std::sort(m_entries.begin(), m_entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
     if (m_unique) {
         const auto last = std::unique(m_entries.begin(), m_entries.end(), [this](const Entry &a, const Entry &b) {
             return a.prefix == b.prefix
@@ -112,6 +116,37 @@ void TagIndex::rebuild()
         m_entries.erase(last, m_entries.end());
     }
     changed();
+}
+
+bool TagIndex::adopt(const QByteArray &keys, const std::vector<quint32> &recnos, bool dateKey)
+{
+    const int count = m_records.count();
+    const int length = keyLength();
+    if (m_unique || int(recnos.size()) != count || keys.size() != qint64(count) * length)
+        return false;
+    std::vector<bool> seen(size_t(count) + 1);
+    std::vector<Entry> entries;
+    entries.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const quint32 recno = recnos[size_t(i)];
+        if (recno < 1 || recno > quint32(count) || seen[recno])
+            return false;
+        seen[recno] = true;
+        const char *stored = keys.constData() + qint64(i) * length;
+        const char *record = m_records.record(int(recno));
+        const bool same = dateKey ? CdxWriter::dateKey(m_expression.keyOf(record)) == QByteArrayView(stored, length)
+                                  : m_expression.compare(record, stored, length) == 0;
+        if (!same)
+            return false;
+        entries.push_back({m_expression.prefixOf(record), recno});
+    }
+    // The stored order is byte order of the stored keys; date keys that differ
+    // only in unreadable dates may need sorting here.
+    if (!std::is_sorted(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); }))
+        std::sort(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
+    m_entries = std::move(entries);
+    changed();
+    return true;
 }
 
 int TagIndex::lowerBound(const QByteArray &key) const

@@ -33,6 +33,11 @@ public:
     int keyLength() const { return m_expression.length(); }
 
     void rebuild();
+    // Takes the entries of a stored index in its order when every one of them
+    // holds exactly its record's key (in the stored form: dateKey for date
+    // tags) and every record appears once; false, and nothing taken, otherwise.
+    // Unique tags are always rebuilt.
+    bool adopt(const QByteArray &keys, const std::vector<quint32> &recnos, bool dateKey);
     int size() const { return int(m_entries.size()); }
     int recnoAt(int position) const { return int(m_entries[size_t(position)].recno); }
     // Changes whenever an entry is added or taken out.
@@ -68,6 +73,7 @@ private:
 
     static quint64 prefixOf(const char *key, int length);
     Entry entryFor(quint32 recno) const;
+    bool less(const Entry &a, const Entry &b) const;
     Probe probe(const QByteArray &key, quint32 recno) const;
     int compare(const Entry &entry, const Probe &probe) const;
     std::vector<Entry>::const_iterator lowerBound(const Probe &probe) const;

@@ -43,14 +43,18 @@ QString python(const QString &script, const QStringList &arguments)
     return run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
 }
 
-std::unique_ptr<xbase::Table> createPeople(const QString &file, const QList<xbase::TagSpec> &tags)
+QList<xbase::FieldSpec> peopleFields()
 {
     using xbase::FieldType;
-    const QList<xbase::FieldSpec> fields{{"NAME", FieldType::Character, 12, 0},
-                                         {"VORNAME", FieldType::Character, 8, 0},
-                                         {"GEB", FieldType::Date, 10, 0},
-                                         {"BEM", FieldType::Memo, 40, 0}};
-    auto table = xbase::Table::create(path(file), fields, tags);
+    return {{"NAME", FieldType::Character, 12, 0},
+            {"VORNAME", FieldType::Character, 8, 0},
+            {"GEB", FieldType::Date, 10, 0},
+            {"BEM", FieldType::Memo, 40, 0}};
+}
+
+std::unique_ptr<xbase::Table> createPeople(const QString &file, const QList<xbase::TagSpec> &tags)
+{
+    auto table = xbase::Table::create(path(file), peopleFields(), tags);
     EXPECT_TRUE(table) << qPrintable(table ? QString() : table.error().text + table.error().detail);
     return table ? std::move(table.value()) : nullptr;
 }

@@ -22,6 +22,7 @@ QString run(const QString &program, const QStringList &arguments);
 QString python(const QString &script, const QStringList &arguments = {});
 
 // A table of people: NAME C 12, VORNAME C 8, GEB D (created 10 wide), BEM M.
+QList<xbase::FieldSpec> peopleFields();
 std::unique_ptr<xbase::Table> createPeople(const QString &file, const QList<xbase::TagSpec> &tags = {});
 QList<xbase::TagSpec> peopleTags(); // NAME TAG (NAME+VORNAME), GEB TAG (GEB), VOR TAG (VORNAME, unique)
 // Appends one row; returns the engine's status.
