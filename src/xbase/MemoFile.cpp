@@ -78,15 +78,19 @@ std::optional<quint32> MemoFile::storedLength(quint32 block) const
 {
     if (!isSound() || block < firstUsableBlock())
         return std::nullopt;
+    // Memos end before the next free block, or before the end of the file when
+    // the header points beyond it.
     const qint64 offset = qint64(block) * m_blockSize;
     const qint64 fileSize = m_file.size();
-    if (offset + 8 > fileSize)
+    const qint64 nextFree = qint64(m_nextFree) * m_blockSize;
+    const qint64 limit = nextFree <= fileSize ? nextFree : fileSize;
+    if (offset + 8 > limit)
         return std::nullopt;
     const auto header = m_file.read(offset, 8);
     if (!header || header->size() < 8)
         return std::nullopt;
     const quint32 length = be32(*header, 4);
-    if (offset + 8 + qint64(length) > fileSize)
+    if (offset + 8 + qint64(length) > limit)
         return std::nullopt;
     return length;
 }

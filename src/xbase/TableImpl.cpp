@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "CdxTagReader.h"
+#include "CdxTree.h"
 #include "CdxWriter.h"
 #include "FileNames.h"
 #include "TableRegistry.h"
@@ -13,6 +14,19 @@
 namespace xbase {
 
 namespace {
+
+bool sameEntries(const CdxEntries &entries, const CdxTagReader::Keys &stored)
+{
+    if (entries.size() != stored.recnos.size())
+        return false;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const QByteArray &key = entries[i].first;
+        if (entries[i].second != stored.recnos[i]
+            || QByteArrayView(key) != QByteArrayView(stored.keys.constData() + qint64(i) * key.size(), key.size()))
+            return false;
+    }
+    return true;
+}
 
 QString storedTagName(const QString &name)
 {
@@ -261,12 +275,12 @@ bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
     for (size_t t = 0; t < m_tags.size(); ++t) {
         TagIndex &tag = *m_tags[t];
         const bool dateKey = tag.expression().isDate();
-        const auto keys = tag.isUnique() ? Result<CdxTagReader::Keys>(Error::io(QString(), QString()))
-                                         : stored.keys(int(t), dateKey ? '\0' : ' ');
-        if (!keys || !tag.adopt(keys->keys, keys->recnos, dateKey)) {
-            tag.rebuild();
-            all = false;
-        }
+        const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ');
+        if (keys && tag.adopt(keys->keys, keys->recnos, dateKey))
+            continue;
+        // Unique tags are built from the records and compared with the file whole.
+        tag.rebuild();
+        all = all && keys && tag.isUnique() && sameEntries(CdxWriter::storedEntries(cdxTagOf(tag)), keys.value());
     }
     return all;
 }
@@ -344,28 +358,32 @@ Result<void> TableImpl::writeIndex()
         return {};
     }
     QList<CdxTag> tags;
-    for (const auto &index : m_tags) {
-        CdxTag tag;
-        tag.name = index->name();
-        tag.expression = index->expression().text();
-        tag.keyLength = index->keyLength();
-        tag.dateKey = index->expression().isDate();
-        tag.unique = index->isUnique();
-        tag.entries.reserve(size_t(index->size()));
-        for (int p = 0; p < index->size(); ++p) {
-            const int recno = index->recnoAt(p);
-            const QByteArray key = index->keyOf(recno);
-            tag.entries.emplace_back(tag.dateKey ? CdxWriter::dateKey(key) : key, quint32(recno));
-        }
-        if (tag.dateKey) // "00000000" and blanks are both the empty date in the stored form
-            std::stable_sort(tag.entries.begin(), tag.entries.end());
-        tags.append(std::move(tag));
-    }
+    for (const auto &index : m_tags)
+        tags.append(cdxTagOf(*index));
     if (auto written = CdxWriter::write(m_indexPath, tags, currentStamp()); !written)
         return written.error();
     m_indexDirty = false;
     m_stampCurrent = true;
     return {};
+}
+
+CdxTag TableImpl::cdxTagOf(const TagIndex &index)
+{
+    CdxTag tag;
+    tag.name = index.name();
+    tag.expression = index.expression().text();
+    tag.keyLength = index.keyLength();
+    tag.dateKey = index.expression().isDate();
+    tag.unique = index.isUnique();
+    tag.entries.reserve(size_t(index.size()));
+    for (int p = 0; p < index.size(); ++p) {
+        const int recno = index.recnoAt(p);
+        const QByteArray key = index.keyOf(recno);
+        tag.entries.emplace_back(tag.dateKey ? CdxWriter::dateKey(key) : key, quint32(recno));
+    }
+    if (tag.dateKey) // "00000000" and blanks are both the empty date in the stored form
+        std::stable_sort(tag.entries.begin(), tag.entries.end());
+    return tag;
 }
 
 CdxStamp TableImpl::currentStamp() const

@@ -2,6 +2,7 @@
 
 #include "Result.h"
 #include "CdxStamp.h"
+#include "CdxWriter.h"
 #include "DbfHeader.h"
 #include "DiskFile.h"
 #include "MemoFile.h"
@@ -145,6 +146,7 @@ private:
     Result<void> writeHeader();
     Result<void> writePending();
     Result<void> writeIndex();
+    static CdxTag cdxTagOf(const TagIndex &index);
     CdxStamp currentStamp() const;
     QByteArray fileBytes(const QByteArray &records, int count) const;
     Result<void> replaceRecords(QByteArray records, int count);

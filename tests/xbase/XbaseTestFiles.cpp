@@ -1,9 +1,15 @@
 #include "XbaseTestFiles.h"
 
+#include "DiskFile.h"
 #include "TestEnvironment.h"
 
 #include <QFile>
 #include <QProcess>
+
+#include <csignal>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +81,38 @@ xbase::Status addPerson(xbase::Table &table, const QString &name, const QString 
     if (!memo.isEmpty())
         table.setMemo(table.fieldIndex("BEM"), memo);
     return table.append();
+}
+
+bool killedAt(const std::function<void()> &work, const char *step, int occurrence)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int seen = 0;
+        xbase::DiskFile::setStepHook([&](const char *name) {
+            if (std::strcmp(name, step) == 0 && ++seen == occurrence)
+                ::raise(SIGKILL);
+        });
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+QStringList dbfreadRows(const QString &file)
+{
+    const QString out = python(QStringLiteral(R"(
+import sys
+from dbfread import DBF
+t = DBF(sys.argv[1], encoding='latin-1')
+assert len(t.records) + len(t.deleted) == t.header.numrecords, 'count and end marker disagree'
+for r in t.records:
+    print('%s|%s' % (r['NAME'], (r.get('BEM') or '')[:20]))
+)"), {file});
+    if (out.startsWith(QLatin1String("ERROR")))
+        return {out};
+    return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace xbasetest
