@@ -1,5 +1,7 @@
 #include "CdxTagReader.h"
 
+#include "DiskFile.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -34,7 +36,7 @@ class TreeWalk
 public:
     using Sink = std::function<void(const char *key, quint32 recno)>;
 
-    TreeWalk(const DiskFile &file, int keyLength, char pad, Sink sink)
+    TreeWalk(const QByteArray &file, int keyLength, char pad, Sink sink)
         : m_file(file), m_keyLength(keyLength), m_pad(pad), m_sink(std::move(sink)),
           m_pageBudget(file.size() / PageSize + 1)
     {
@@ -61,14 +63,11 @@ public:
         return true;
     }
 
-    static std::optional<QByteArray> readPage(const DiskFile &file, quint32 offset, int length)
+    static std::optional<QByteArray> readPage(const QByteArray &file, quint32 offset, int length)
     {
         if (offset % PageSize != 0 || qint64(offset) + length > file.size())
             return std::nullopt;
-        auto bytes = file.read(offset, length);
-        if (!bytes || bytes->size() != length)
-            return std::nullopt;
-        return bytes.value();
+        return QByteArray::fromRawData(file.constData() + offset, length);
     }
 
 private:
@@ -96,7 +95,7 @@ private:
         return true;
     }
 
-    const DiskFile &m_file;
+    const QByteArray &m_file;
     int m_keyLength;
     char m_pad;
     Sink m_sink;
@@ -113,11 +112,15 @@ Error damaged(const QString &path)
 Result<CdxTagReader> CdxTagReader::open(const QString &path)
 {
     CdxTagReader reader;
+    reader.m_path = path;
     auto file = DiskFile::openExisting(path);
     if (!file)
         return file.error();
-    reader.m_file = std::move(file.value());
-    const DiskFile &f = reader.m_file;
+    auto bytes = file->read(0, file->size());
+    if (!bytes)
+        return bytes.error();
+    reader.m_bytes = std::move(bytes.value());
+    const QByteArray &f = reader.m_bytes;
     const auto header = TreeWalk::readPage(f, 0, 2 * PageSize);
     if (!header || le(*header, 12, 2) != NameLength)
         return damaged(path);
@@ -159,12 +162,12 @@ Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad) const
 {
     Keys out;
     const int keyLength = m_keyLengths[size_t(tag)];
-    TreeWalk walk(m_file, keyLength, pad, [&](const char *key, quint32 recno) {
+    TreeWalk walk(m_bytes, keyLength, pad, [&](const char *key, quint32 recno) {
         out.keys.append(key, keyLength);
         out.recnos.push_back(recno);
     });
     if (!walk.walk(m_roots[size_t(tag)], 0))
-        return damaged(m_file.path());
+        return damaged(m_path);
     return out;
 }
 

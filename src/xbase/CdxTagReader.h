@@ -2,7 +2,6 @@
 
 #include "Result.h"
 #include "CdxStamp.h"
-#include "DiskFile.h"
 #include "Types.h"
 
 #include <QByteArray>
@@ -38,7 +37,8 @@ public:
     Result<Keys> keys(int tag, char pad) const;
 
 private:
-    DiskFile m_file;
+    QString m_path;
+    QByteArray m_bytes; // the whole file: its pages are read in one go
     QList<TagSpec> m_tags;
     std::vector<quint32> m_roots;
     std::vector<int> m_keyLengths;

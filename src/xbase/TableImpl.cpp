@@ -51,8 +51,11 @@ Result<void> TableImpl::finishInterrupted(const QString &tablePath)
     const QString intent = intentPath(tablePath);
     if (auto finished = DiskFile::finishReplacement(intent); !finished)
         return finished;
-    for (const QString &target : {tablePath, FileNames::companion(tablePath, QStringLiteral("fpt")),
-                                  FileNames::companion(tablePath, QStringLiteral("cdx")), intent}) {
+    // Companions are named in either case; looking for both spares a listing of the folder.
+    const QFileInfo table(tablePath);
+    const QString base = table.absolutePath() + QLatin1Char('/') + table.completeBaseName() + QLatin1Char('.');
+    for (const QString &target : {tablePath, intent, base + QStringLiteral("fpt"), base + QStringLiteral("FPT"),
+                                  base + QStringLiteral("cdx"), base + QStringLiteral("CDX")}) {
         const QString temporary = DiskFile::temporaryFor(target);
         if (QFileInfo::exists(temporary))
             QFile::remove(temporary); // best effort: a leftover is harmless
@@ -278,7 +281,7 @@ bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
         const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ');
         if (keys && tag.adopt(keys->keys, keys->recnos, dateKey))
             continue;
-        // Unique tags are built from the records and compared with the file whole.
+        // Unique date tags are built from the records and compared with the file whole.
         tag.rebuild();
         all = all && keys && tag.isUnique() && sameEntries(CdxWriter::storedEntries(cdxTagOf(tag)), keys.value());
     }

@@ -164,21 +164,24 @@ bool TagIndex::adopt(const QByteArray &keys, const std::vector<quint32> &recnos,
 {
     const int count = m_records.count();
     const int length = keyLength();
-    if (m_unique || int(recnos.size()) != count || keys.size() != qint64(count) * length)
+    const qint64 stored = qint64(recnos.size());
+    // Blank and unreadable dates share one stored key: a unique date tag is
+    // built from the records instead.
+    if ((m_unique && dateKey) || (m_unique ? stored > count : stored != count) || keys.size() != stored * length)
         return false;
     std::vector<bool> seen(size_t(count) + 1);
     std::vector<Entry> entries;
-    entries.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) {
+    entries.reserve(recnos.size());
+    for (qint64 i = 0; i < stored; ++i) {
         const quint32 recno = recnos[size_t(i)];
         if (recno < 1 || recno > quint32(count) || seen[recno])
             return false;
         seen[recno] = true;
-        const char *stored = keys.constData() + qint64(i) * length;
+        const char *key = keys.constData() + i * length;
         const char *record = m_records.record(int(recno));
-        const bool same = dateKey ? CdxWriter::dateKey(m_expression.keyOf(record)) == QByteArrayView(stored, length)
-                                  : m_expression.compare(record, stored, length) == 0;
-        if (!same)
+        const bool same = dateKey ? CdxWriter::dateKey(m_expression.keyOf(record)) == QByteArrayView(key, length)
+                                  : m_expression.compare(record, key, length) == 0;
+        if (!same || (m_unique && i > 0 && std::memcmp(key - length, key, size_t(length)) >= 0))
             return false;
         entries.push_back({m_expression.prefixOf(record), recno});
     }
@@ -187,6 +190,19 @@ bool TagIndex::adopt(const QByteArray &keys, const std::vector<quint32> &recnos,
     if (!std::is_sorted(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); }))
         std::sort(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
     takeEntries(std::move(entries));
+    // A unique tag holds the first record of each key: every record left out
+    // must find its key held by an earlier one.
+    for (int recno = 1; m_unique && recno <= count; ++recno) {
+        if (seen[size_t(recno)])
+            continue;
+        const int holder = holderOf(keyOf(recno));
+        if (holder == 0 || holder > recno) {
+            m_prefixes.clear();
+            m_recnos.clear();
+            changed();
+            return false;
+        }
+    }
     return true;
 }
 

@@ -38,8 +38,9 @@ public:
     void rebuild();
     // Takes the entries of a stored index in its order when every one of them
     // holds exactly its record's key (in the stored form: dateKey for date
-    // tags) and every record appears once; false, and nothing taken, otherwise.
-    // Unique tags are always rebuilt.
+    // tags) and every record appears once, or for a unique tag the first
+    // record of each key; false, and nothing taken, otherwise. Unique date
+    // tags are always rebuilt.
     bool adopt(const QByteArray &keys, const std::vector<quint32> &recnos, bool dateKey);
     int size() const { return int(m_recnos.size()); }
     int recnoAt(int position) const { return int(m_recnos[size_t(position)]); }

@@ -3,6 +3,7 @@
 #include "XbaseTestFiles.h"
 
 #include "CdxStamp.h"
+#include "CdxWriter.h"
 #include "Table.h"
 
 #include <QFileInfo>
@@ -137,4 +138,31 @@ TEST(IndexReuse, IndexOfADifferentTagSetIsRebuilt)
     ASSERT_TRUE(t.close());
     auto reread = Table::open(path("people.dbf"));
     EXPECT_EQ(reread.value()->tagCount(), 1);
+}
+
+// A unique tag holds the first row of each key; an index file whose stamp
+// agrees but which holds a later row of a key is not trusted.
+TEST(IndexReuse, UniqueTagHoldingALaterRowOfAKeyIsRebuilt)
+{
+    {
+        auto table = createPeople("people.dbf");
+        addPerson(*table, "Anna", "x");
+        addPerson(*table, "Bert", "x");
+        ASSERT_TRUE(table->close());
+    }
+    const xbase::CdxStamp stamp{2, QFileInfo(path("people.dbf")).size(), mtimeNs(path("people.dbf"))};
+    auto key = [](const char *name, const char *first) {
+        return QByteArray(name).leftJustified(12, ' ') + QByteArray(first).leftJustified(8, ' ');
+    };
+    const QByteArray blankDate = xbase::CdxWriter::dateKey("        ");
+    const QList<xbase::CdxTag> tags{
+        {"NAME TAG", "NAME+VORNAME", 20, false, false, {{key("Anna", "x"), 1}, {key("Bert", "x"), 2}}},
+        {"GEB TAG", "GEB", 8, true, false, {{blankDate, 1}, {blankDate, 2}}},
+        {"VOR TAG", "VORNAME", 8, false, true, {{QByteArray("x").leftJustified(8, ' '), 2}}}};
+    ASSERT_TRUE(xbase::CdxWriter::write(path("people.cdx"), tags, stamp));
+    auto table = Table::open(path("people.dbf"), peopleTags());
+    ASSERT_TRUE(table);
+    table.value()->selectTag(table.value()->tagIndex("VOR TAG"));
+    ASSERT_EQ(table.value()->seek("x"), Status::Ok);
+    EXPECT_EQ(table.value()->recno(), 1);
 }
