@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -107,8 +106,6 @@ void BM_ReadEveryTableFileOnce(benchmark::State &state)
     idsOf(animals);
     const QFileInfoList files = QDir(folderOf(animals)).entryInfoList(QDir::Files);
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
         qint64 bytes = 0;
         for (const QFileInfo &file : files) {
             QFile in(file.filePath());
@@ -116,7 +113,6 @@ void BM_ReadEveryTableFileOnce(benchmark::State &state)
                 bytes += in.readAll().size();
         }
         benchmark::DoNotOptimize(bytes);
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
 }
 
@@ -126,11 +122,10 @@ void BM_OpenStore(benchmark::State &state)
     idsOf(animals);
     ObjectDataStore &store = ObjectDataStore::instance();
     for (auto _ : state) {
+        state.PauseTiming();
         useFolder(folderOf(animals));
-        QElapsedTimer timer;
-        timer.start();
+        state.ResumeTiming();
         store.openDatabase();
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
 }
 
@@ -142,18 +137,16 @@ void BM_GetStammtierOfEveryAnimal(benchmark::State &state)
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openDatabase();
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
         for (const QString &id : ids)
             benchmark::DoNotOptimize(store.getStammtier(id));
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
     state.SetItemsProcessed(state.iterations() * ids.size());
 }
 
-BENCHMARK(BM_ReadEveryTableFileOnce)->Arg(2000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenStore)->Arg(2000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GetStammtierOfEveryAnimal)->Arg(2000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+// CPU time is compared: other work on the machine does not move it as much.
+BENCHMARK(BM_ReadEveryTableFileOnce)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenStore)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetStammtierOfEveryAnimal)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The figures of the run side by side, as the goals compare them.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -165,7 +158,7 @@ public:
         for (const Run &run : runs) {
             const std::string name = run.benchmark_name();
             const int animals = std::atoi(name.substr(name.find('/') + 1).c_str());
-            const double seconds = run.GetAdjustedRealTime() / 1e3;
+            const double seconds = run.GetAdjustedCPUTime() / 1e3;
             if (name.rfind("BM_ReadEvery", 0) == 0)
                 g_figures[animals].floor = seconds;
             else if (name.rfind("BM_OpenStore", 0) == 0)
@@ -179,7 +172,7 @@ public:
     {
         ConsoleReporter::Finalize();
         for (const auto &[animals, f] : g_figures) {
-            std::printf("%6d animals: floor %.1f ms, open %.1f ms (%.1fx the floor), getStammtier of all %.1f ms "
+            std::printf("CPU time: %6d animals: floor %.1f ms, open %.1f ms (%.1fx the floor), getStammtier of all %.1f ms "
                         "(%.2f us each)\n",
                         animals, f.floor * 1e3, f.open * 1e3, f.floor > 0 ? f.open / f.floor : 0.0, f.read * 1e3,
                         f.read * 1e6 / animals);

@@ -2,6 +2,7 @@
 
 #include "DiskFile.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -162,8 +163,12 @@ Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad) const
 {
     Keys out;
     const int keyLength = m_keyLengths[size_t(tag)];
+    const int head = std::min(keyLength, 8);
     TreeWalk walk(m_bytes, keyLength, pad, [&](const char *key, quint32 recno) {
-        out.keys.append(key, keyLength);
+        quint64 prefix = 0;
+        for (int i = 0; i < 8; ++i)
+            prefix = (prefix << 8) | (i < head ? quint8(key[i]) : 0);
+        out.prefixes.push_back(prefix);
         out.recnos.push_back(recno);
     });
     if (!walk.walk(m_roots[size_t(tag)], 0))

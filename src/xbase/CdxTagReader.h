@@ -21,9 +21,11 @@ namespace xbase {
 class CdxTagReader
 {
 public:
+    // A tag's entries in index order: the first 8 bytes of each stored key
+    // (big-endian, 0-filled past the key) and its record number.
     struct Keys
     {
-        QByteArray keys; // keyLength bytes per entry, side by side
+        std::vector<quint64> prefixes;
         std::vector<quint32> recnos;
     };
 

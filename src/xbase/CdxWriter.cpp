@@ -198,11 +198,6 @@ Result<void> CdxWriter::restamp(const QString &path, const CdxStamp &stamp)
     return index.sync();
 }
 
-CdxEntries CdxWriter::storedEntries(const CdxTag &tag)
-{
-    return tag.unique ? firstOfEachKey(tag.entries) : tag.entries;
-}
-
 QByteArray CdxWriter::dateKey(const QByteArray &ccyymmdd)
 {
     // Blank and unreadable dates both become day 0, which sorts before every real date.

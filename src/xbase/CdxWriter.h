@@ -33,8 +33,6 @@ public:
     static Result<void> write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp = {});
     // Brings the stamp of an index file whose keys are still right up to date, in place.
     static Result<void> restamp(const QString &path, const CdxStamp &stamp);
-    // The entries of a tag as the file holds them: a unique tag keeps the first record of each stored key.
-    static std::vector<std::pair<QByteArray, quint32>> storedEntries(const CdxTag &tag);
     static QByteArray dateKey(const QByteArray &ccyymmdd); // 8-byte sortable form; blank date first
 };
 

@@ -2,7 +2,6 @@
 
 #include "Clock.h"
 #include "CdxTagReader.h"
-#include "CdxTree.h"
 #include "CdxWriter.h"
 #include "FileNames.h"
 #include "TableRegistry.h"
@@ -14,19 +13,6 @@
 namespace xbase {
 
 namespace {
-
-bool sameEntries(const CdxEntries &entries, const CdxTagReader::Keys &stored)
-{
-    if (entries.size() != stored.recnos.size())
-        return false;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const QByteArray &key = entries[i].first;
-        if (entries[i].second != stored.recnos[i]
-            || QByteArrayView(key) != QByteArrayView(stored.keys.constData() + qint64(i) * key.size(), key.size()))
-            return false;
-    }
-    return true;
-}
 
 QString storedTagName(const QString &name)
 {
@@ -279,11 +265,10 @@ bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
         TagIndex &tag = *m_tags[t];
         const bool dateKey = tag.expression().isDate();
         const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ');
-        if (keys && tag.adopt(keys->keys, keys->recnos, dateKey))
+        if (keys && tag.adopt(keys->prefixes, keys->recnos, dateKey))
             continue;
-        // Unique date tags are built from the records and compared with the file whole.
         tag.rebuild();
-        all = all && keys && tag.isUnique() && sameEntries(CdxWriter::storedEntries(cdxTagOf(tag)), keys.value());
+        all = false;
     }
     return all;
 }

@@ -74,8 +74,9 @@ void TagIndex::buildLevels() const
 // Fanout entries under one sample of it.
 template<class Below> size_t TagIndex::firstNotBelow(Below below) const
 {
+    // A run of changes searches the entries plainly; the next seek builds the levels.
     if (!m_levelsValid)
-        buildLevels();
+        return size_t(std::partition_point(m_prefixes.begin(), m_prefixes.end(), below) - m_prefixes.begin());
     const Prefixes &top = m_levels.empty() ? m_prefixes : m_levels.back();
     size_t i = size_t(std::partition_point(top.begin(), top.end(), below) - top.begin());
     for (size_t level = m_levels.size(); level-- > 0;) {
@@ -160,54 +161,73 @@ void TagIndex::rebuild()
     takeEntries(std::move(entries));
 }
 
-bool TagIndex::adopt(const QByteArray &keys, const std::vector<quint32> &recnos, bool dateKey)
+bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey)
 {
     const int count = m_records.count();
-    const int length = keyLength();
-    const qint64 stored = qint64(recnos.size());
-    // Blank and unreadable dates share one stored key: a unique date tag is
-    // built from the records instead.
-    if ((m_unique && dateKey) || (m_unique ? stored > count : stored != count) || keys.size() != stored * length)
+    const size_t stored = recnos.size();
+    if ((m_unique ? stored > size_t(count) : stored != size_t(count)) || storedPrefixes.size() != stored)
         return false;
+    // The entries are made from the records, read in record order; the file
+    // gives only their order, checked below, and prefixes that must agree, to
+    // find a damaged file at no cost.
+    std::vector<quint64> prefixOfRecord(size_t(count) + 1);
+    for (int recno = 1; recno <= count; ++recno)
+        prefixOfRecord[size_t(recno)] = m_expression.prefixOf(m_records.record(recno));
     std::vector<bool> seen(size_t(count) + 1);
     std::vector<Entry> entries;
-    entries.reserve(recnos.size());
-    for (qint64 i = 0; i < stored; ++i) {
-        const quint32 recno = recnos[size_t(i)];
+    entries.reserve(stored);
+    for (size_t i = 0; i < stored; ++i) {
+        const quint32 recno = recnos[i];
         if (recno < 1 || recno > quint32(count) || seen[recno])
             return false;
         seen[recno] = true;
-        const char *key = keys.constData() + i * length;
-        const char *record = m_records.record(int(recno));
-        const bool same = dateKey ? CdxWriter::dateKey(m_expression.keyOf(record)) == QByteArrayView(key, length)
-                                  : m_expression.compare(record, key, length) == 0;
-        if (!same || (m_unique && i > 0 && std::memcmp(key - length, key, size_t(length)) >= 0))
+        const quint64 prefix = prefixOfRecord[recno];
+        if (!dateKey && prefix != storedPrefixes[i])
             return false;
-        entries.push_back({m_expression.prefixOf(record), recno});
+        entries.push_back({prefix, recno});
     }
-    // The stored order is byte order of the stored keys; date keys that differ
-    // only in unreadable dates may need sorting here.
-    if (!std::is_sorted(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); }))
-        std::sort(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
+    // Date keys that differ only in unreadable dates are stored in another order.
+    auto ordered = [this](const Entry &a, const Entry &b) { return less(a, b); };
+    if (!std::is_sorted(entries.begin(), entries.end(), ordered)) {
+        if (!dateKey)
+            return false;
+        std::sort(entries.begin(), entries.end(), ordered);
+    }
     takeEntries(std::move(entries));
-    // A unique tag holds the first record of each key: every record left out
-    // must find its key held by an earlier one.
-    for (int recno = 1; m_unique && recno <= count; ++recno) {
-        if (seen[size_t(recno)])
+    if (m_unique && !holdsFirstOfEachKey(seen)) {
+        m_prefixes.clear();
+        m_recnos.clear();
+        changed();
+        return false;
+    }
+    return true;
+}
+
+// Every key once, and every record left out finds its key held by an earlier one.
+bool TagIndex::holdsFirstOfEachKey(const std::vector<bool> &held) const
+{
+    for (size_t p = 1; p < m_recnos.size(); ++p) {
+        if (m_prefixes[p - 1] == m_prefixes[p]
+            && (keyLength() <= 8
+                || m_expression.compareRecords(m_records.record(int(m_recnos[p - 1])),
+                                               m_records.record(int(m_recnos[p])))
+                       == 0))
+            return false;
+    }
+    for (int recno = 1; recno <= m_records.count(); ++recno) {
+        if (held[size_t(recno)])
             continue;
         const int holder = holderOf(keyOf(recno));
-        if (holder == 0 || holder > recno) {
-            m_prefixes.clear();
-            m_recnos.clear();
-            changed();
+        if (holder == 0 || holder > recno)
             return false;
-        }
     }
     return true;
 }
 
 int TagIndex::lowerBound(const QByteArray &key) const
 {
+    if (!m_levelsValid)
+        buildLevels();
     return int(lowerBound(probe(key, 0)));
 }
 

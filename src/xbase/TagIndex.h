@@ -36,12 +36,12 @@ public:
     int keyLength() const { return m_expression.length(); }
 
     void rebuild();
-    // Takes the entries of a stored index in its order when every one of them
-    // holds exactly its record's key (in the stored form: dateKey for date
-    // tags) and every record appears once, or for a unique tag the first
-    // record of each key; false, and nothing taken, otherwise. Unique date
-    // tags are always rebuilt.
-    bool adopt(const QByteArray &keys, const std::vector<quint32> &recnos, bool dateKey);
+    // Takes the order of a stored index (keys in the stored form: dateKey for
+    // date tags) when it is the order of the records' keys and every record
+    // appears once, or for a unique tag the first record of each key; false,
+    // and nothing taken, otherwise.
+    // storedPrefixes: the first 8 bytes of each stored key, as prefixOf() gives them.
+    bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey);
     int size() const { return int(m_recnos.size()); }
     int recnoAt(int position) const { return int(m_recnos[size_t(position)]); }
     // Changes whenever an entry is added or taken out.
@@ -78,6 +78,7 @@ private:
     static quint64 prefixOf(const char *key, int length);
     Entry entryFor(quint32 recno) const;
     bool less(const Entry &a, const Entry &b) const;
+    bool holdsFirstOfEachKey(const std::vector<bool> &held) const;
     Probe probe(const QByteArray &key, quint32 recno) const;
     // Orders the entry at a position against a probe beyond the 8-byte prefix
     // both share: the rest of the key, then the record number.
