@@ -46,17 +46,17 @@ public:
     bool walk(quint32 offset, int depth)
     {
         if (depth > MaxDepth || --m_pageBudget < 0)
-            return false;
+            return failAt(offset);
         const auto page = readPage(m_file, offset, PageSize);
         if (!page)
-            return false;
+            return failAt(offset);
         const int attributes = int(le(*page, 0, 2));
         const int count = int(le(*page, 2, 2));
         if (attributes & 2)
-            return leaf(*page, count);
+            return leaf(*page, count) || failAt(offset);
         const int entry = m_keyLength + 8;
         if (count < 1 || 12 + qint64(count) * entry > PageSize)
-            return false;
+            return failAt(offset);
         for (int i = 0; i < count; ++i) {
             if (!walk(be32(*page, 12 + i * entry + m_keyLength + 4), depth + 1))
                 return false;
@@ -71,7 +71,16 @@ public:
         return QByteArray::fromRawData(file.constData() + offset, length);
     }
 
+    qint64 failedAt() const { return m_failedAt; } // the first page found damaged
+
 private:
+    bool failAt(quint32 offset)
+    {
+        if (m_failedAt < 0)
+            m_failedAt = offset;
+        return false;
+    }
+
     bool leaf(const QByteArray &page, int count)
     {
         const int rb = quint8(page[20]), db = quint8(page[21]), tb = quint8(page[22]), e = quint8(page[23]);
@@ -101,11 +110,13 @@ private:
     char m_pad;
     Sink m_sink;
     qint64 m_pageBudget;
+    qint64 m_failedAt = -1;
 };
 
-Error damaged(const QString &path)
+Error damaged(const QString &path, qint64 offset)
 {
-    return Error::corrupt(QStringLiteral("Indexdatei beschädigt"), path);
+    return Error::corrupt(QStringLiteral("Indexdatei beschädigt"),
+                          QStringLiteral("%1, Byte %2").arg(path).arg(std::max<qint64>(offset, 0)));
 }
 
 } // namespace
@@ -124,7 +135,7 @@ Result<CdxTagReader> CdxTagReader::open(const QString &path)
     const QByteArray &f = reader.m_bytes;
     const auto header = TreeWalk::readPage(f, 0, 2 * PageSize);
     if (!header || le(*header, 12, 2) != NameLength)
-        return damaged(path);
+        return damaged(path, 0);
     reader.m_stamp = CdxStamp::parse(*header);
     std::map<quint32, QString> names; // header offset -> name
     TreeWalk directory(f, NameLength, ' ', [&](const char *key, quint32 offset) {
@@ -134,16 +145,16 @@ Result<CdxTagReader> CdxTagReader::open(const QString &path)
         names[offset] = QString::fromLatin1(name);
     });
     if (!directory.walk(quint32(le(*header, 0, 4)), 0) || names.size() > 4096)
-        return damaged(path);
+        return damaged(path, directory.failedAt());
     for (const auto &[offset, name] : names) {
         const auto tagHeader = TreeWalk::readPage(f, offset, 2 * PageSize);
         if (!tagHeader || name.isEmpty())
-            return damaged(path);
+            return damaged(path, offset);
         const QByteArray pool = tagHeader->mid(PageSize);
         const int end = pool.indexOf('\0');
         const int keyLength = int(le(*tagHeader, 12, 2));
         if (end <= 0 || keyLength < 1 || keyLength > 240)
-            return damaged(path);
+            return damaged(path, offset);
         reader.m_tags.append({name, QString::fromLatin1(pool.left(end)), (quint8(tagHeader->at(14)) & 0x01) != 0});
         reader.m_roots.push_back(quint32(le(*tagHeader, 0, 4)));
         reader.m_keyLengths.push_back(keyLength);
@@ -172,7 +183,7 @@ Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad) const
         out.recnos.push_back(recno);
     });
     if (!walk.walk(m_roots[size_t(tag)], 0))
-        return damaged(m_path);
+        return damaged(m_path, walk.failedAt());
     return out;
 }
 

@@ -109,7 +109,11 @@ std::optional<QByteArray> MemoFile::read(quint32 block) const
 Result<quint32> MemoFile::append(const QByteArray &data)
 {
     if (!isSound())
-        return Error::corrupt(QStringLiteral("Memodatei beschädigt"), m_file.path());
+        return Error::corrupt(QStringLiteral("Memodatei beschädigt"),
+                              QStringLiteral("%1, Byte 0: Blockgröße %2, nächster freier Block %3")
+                                  .arg(m_file.path())
+                                  .arg(m_blockSize)
+                                  .arg(m_nextFree));
     const qint64 block = endOfUsedBlocks();
     const qint64 blocks = blocksFor(data.size());
     if (block + blocks > qint64(0xFFFFFFFFu))

@@ -476,7 +476,7 @@ Status TableImpl::memoCompress()
     if (m_readOnly)
         return refuseReadOnly();
     if (!m_memo->isSound())
-        return fail(Error::corrupt(QStringLiteral("Memodatei beschädigt"), m_memoPath));
+        return fail(Error::corrupt(QStringLiteral("Memodatei beschädigt"), m_memoPath + QStringLiteral(", Byte 0")));
     if (const Status left = leaveRecord(); left != Status::Ok)
         return left;
 
