@@ -3,6 +3,7 @@
 // about three times the time per call; compare the two rows of each benchmark.
 #include "ObjectDataStore.h"
 #include "AppPaths.h"
+#include "StoreBenchMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,13 +98,5 @@ BENCHMARK(BM_HasTierId)->Arg(1000)->Arg(10000)->Complexity();
 
 int main(int argc, char **argv)
 {
-    // The settings stores must not touch the real home folder.
-    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(variable, home().path().toLocal8Bit());
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    ObjectDataStore::instance().closeDatabase();
-    benchmark::Shutdown();
-    return 0;
+    return runStoreBenchmarks(argc, argv, home().path());
 }

@@ -5,6 +5,7 @@
 // floor and grow at most linearly with the folder; the ratios are printed at the end.
 #include "AppPaths.h"
 #include "ObjectDataStore.h"
+#include "StoreBenchMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -187,14 +188,6 @@ public:
 
 int main(int argc, char **argv)
 {
-    // The settings stores must not touch the real home folder.
-    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(variable, home().path().toLocal8Bit());
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    ObjectDataStore::instance().closeDatabase();
-    benchmark::Shutdown();
-    return 0;
+    return runStoreBenchmarks(argc, argv, home().path(), &reporter);
 }

@@ -180,14 +180,20 @@ Result<void> DiskFile::injectedFailure(const QString &path)
     return {};
 }
 
-Result<void> DiskFile::write(qint64 offset, const char *data, qint64 length)
+// Every change of the file passes here first.
+Result<void> DiskFile::mayChange() const
 {
     if (m_fd < 0)
         return Error::io(QStringLiteral("Datei nicht offen"), m_path);
     if (m_readOnly)
         return Error::io(QStringLiteral("Datei schreibgeschützt"), m_path);
-    if (auto failed = injectedFailure(m_path); !failed)
-        return failed;
+    return injectedFailure(m_path);
+}
+
+Result<void> DiskFile::write(qint64 offset, const char *data, qint64 length)
+{
+    if (auto refused = mayChange(); !refused)
+        return refused;
     qint64 done = 0;
     while (done < length) {
         const ssize_t n = ::pwrite(m_fd, data + done, size_t(length - done), offset + done);
@@ -202,12 +208,8 @@ Result<void> DiskFile::write(qint64 offset, const char *data, qint64 length)
 
 Result<void> DiskFile::truncate(qint64 size)
 {
-    if (m_fd < 0)
-        return Error::io(QStringLiteral("Datei nicht offen"), m_path);
-    if (m_readOnly)
-        return Error::io(QStringLiteral("Datei schreibgeschützt"), m_path);
-    if (auto failed = injectedFailure(m_path); !failed)
-        return failed;
+    if (auto refused = mayChange(); !refused)
+        return refused;
     if (::ftruncate(m_fd, size) != 0)
         return ioError(QStringLiteral("Schreibfehler"), m_path);
     return {};

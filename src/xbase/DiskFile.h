@@ -81,6 +81,7 @@ public:
 private:
     DiskFile(int fd, QString path, bool readOnly) : m_fd(fd), m_path(std::move(path)), m_readOnly(readOnly) {}
     static Result<void> injectedFailure(const QString &path);
+    Result<void> mayChange() const;
     static Result<void> renameAll(const QList<std::pair<QString, QString>> &temporaryAndTarget);
 
     int m_fd = -1;

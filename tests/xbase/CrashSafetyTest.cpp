@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QtEndian>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,14 +25,12 @@ namespace {
 
 quint32 be32(const QByteArray &b, int at)
 {
-    return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) | (quint32(quint8(b[at + 2])) << 8)
-        | quint32(quint8(b[at + 3]));
+    return qFromBigEndian<quint32>(b.constData() + at);
 }
 
 void putBe32(QByteArray &b, int at, quint32 v)
 {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
+    qToBigEndian<quint32>(v, b.data() + at);
 }
 
 quint32 storedCount(const QByteArray &dbf)
