@@ -151,6 +151,7 @@ Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QL
     // Trust the count, but read only the records the file really holds.
     const qint64 whole = (m_file.size() - m_header.headerLength()) / m_header.recordLength();
     const qint64 count = std::min<qint64>({qint64(m_header.storedCount()), whole, qint64(INT_MAX - 1)});
+    m_truncated = count < qint64(m_header.storedCount());
     auto records = m_file.read(m_header.headerLength(), count * m_header.recordLength());
     if (!records)
         return records.error();
@@ -309,6 +310,7 @@ Result<void> TableImpl::writeHeader()
     const QDate updated = m_modified ? Clock::today() : QDate();
     m_unsynced = true;
     m_stampCurrent = false;
+    m_truncated = false;
     return m_file.write(0, m_header.fixedBytes(quint32(m_records.count()), updated, m_indexFlag));
 }
 
@@ -332,7 +334,7 @@ Result<void> TableImpl::writeIndex()
 {
     if (!m_indexKnown || m_tags.empty() || m_readOnly || (!m_indexDirty && m_stampCurrent))
         return {};
-    if (!m_indexFlag) {
+    if (!m_indexFlag && !m_truncated) { // the header of a cut table keeps its count as evidence
         m_indexFlag = true;
         if (auto written = writeHeader(); !written) {
             m_indexFlag = false;

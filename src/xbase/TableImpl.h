@@ -170,6 +170,7 @@ private:
 
     bool m_open = false;
     bool m_readOnly = false;
+    bool m_truncated = false;    // the file holds fewer records than its header counts; only a change rewrites that
     bool m_modified = false;     // the header date is brought up to today on the next header write
     bool m_unsynced = false;     // written since the last sync
     bool m_indexKnown = false;   // tag definitions known: the index file may be written

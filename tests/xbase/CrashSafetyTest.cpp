@@ -245,6 +245,7 @@ TEST(OpenWritesNothing, ReadingATruncatedTableKeepsItsCount)
     threeWithMemos();
     QByteArray dbf = readFile(path("people.dbf"));
     dbf.chop(12);
+    dbf[28] = 0; // no index flag yet: setting it must not bring the count down
     writeFile(path("people.dbf"), dbf);
     {
         auto table = Table::open(path("people.dbf"), peopleTags());
