@@ -261,12 +261,19 @@ bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
             || spec.unique != tag.isUnique() || stored.keyLength(int(t)) != tag.keyLength())
             return false;
     }
+    // The records are read once, in record order, for the prefixes of all tags.
+    std::vector<std::vector<quint64>> prefixes(m_tags.size(), std::vector<quint64>(size_t(m_records.count()) + 1));
+    for (int recno = 1; recno <= m_records.count(); ++recno) {
+        const char *record = m_records.record(recno);
+        for (size_t t = 0; t < m_tags.size(); ++t)
+            prefixes[t][size_t(recno)] = m_tags[t]->expression().prefixOf(record);
+    }
     bool all = true;
     for (size_t t = 0; t < m_tags.size(); ++t) {
         TagIndex &tag = *m_tags[t];
         const bool dateKey = tag.expression().isDate();
         const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ');
-        if (keys && tag.adopt(keys->prefixes, keys->recnos, dateKey))
+        if (keys && tag.adopt(keys->prefixes, keys->recnos, dateKey, prefixes[t]))
             continue;
         tag.rebuild();
         all = false;

@@ -161,18 +161,16 @@ void TagIndex::rebuild()
     takeEntries(std::move(entries));
 }
 
-bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey)
+bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey,
+                     const std::vector<quint64> &prefixOfRecord)
 {
     const int count = m_records.count();
     const size_t stored = recnos.size();
-    if ((m_unique ? stored > size_t(count) : stored != size_t(count)) || storedPrefixes.size() != stored)
+    if ((m_unique ? stored > size_t(count) : stored != size_t(count)) || storedPrefixes.size() != stored
+        || prefixOfRecord.size() != size_t(count) + 1)
         return false;
-    // The entries are made from the records, read in record order; the file
-    // gives only their order, checked below, and prefixes that must agree, to
-    // find a damaged file at no cost.
-    std::vector<quint64> prefixOfRecord(size_t(count) + 1);
-    for (int recno = 1; recno <= count; ++recno)
-        prefixOfRecord[size_t(recno)] = m_expression.prefixOf(m_records.record(recno));
+    // The entries are made from the records; the file gives only their order,
+    // checked below, and prefixes that must agree, to find a damaged file at no cost.
     std::vector<bool> seen(size_t(count) + 1);
     std::vector<Entry> entries;
     entries.reserve(stored);

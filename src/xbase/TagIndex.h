@@ -40,8 +40,11 @@ public:
     // date tags) when it is the order of the records' keys and every record
     // appears once, or for a unique tag the first record of each key; false,
     // and nothing taken, otherwise.
-    // storedPrefixes: the first 8 bytes of each stored key, as prefixOf() gives them.
-    bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey);
+    // storedPrefixes: the first 8 bytes of each stored key, as prefixOf() gives
+    // them; prefixOfRecord: the prefix of every record's key by record number
+    // (index 0 unused), taken from the records for all tags in one pass.
+    bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey,
+               const std::vector<quint64> &prefixOfRecord);
     int size() const { return int(m_recnos.size()); }
     int recnoAt(int position) const { return int(m_recnos[size_t(position)]); }
     // Changes whenever an entry is added or taken out.
