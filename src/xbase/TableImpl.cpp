@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 namespace xbase {
 
@@ -262,11 +263,20 @@ bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
             return false;
     }
     // The records are read once, in record order, for the prefixes of all tags.
-    std::vector<std::vector<quint64>> prefixes(m_tags.size(), std::vector<quint64>(size_t(m_records.count()) + 1));
+    const size_t perTag = size_t(m_records.count()) + 1;
+    std::vector<std::array<std::vector<quint64>, 2>> prefixes(m_tags.size());
+    for (size_t t = 0; t < m_tags.size(); ++t) {
+        prefixes[t][0].resize(perTag);
+        if (m_tags[t]->keyLength() > 8)
+            prefixes[t][1].resize(perTag);
+    }
     for (int recno = 1; recno <= m_records.count(); ++recno) {
         const char *record = m_records.record(recno);
-        for (size_t t = 0; t < m_tags.size(); ++t)
-            prefixes[t][size_t(recno)] = m_tags[t]->expression().prefixOf(record);
+        for (size_t t = 0; t < m_tags.size(); ++t) {
+            prefixes[t][0][size_t(recno)] = m_tags[t]->expression().prefixOf(record);
+            if (!prefixes[t][1].empty())
+                prefixes[t][1][size_t(recno)] = m_tags[t]->expression().prefixOf(record, 8);
+        }
     }
     bool all = true;
     for (size_t t = 0; t < m_tags.size(); ++t) {

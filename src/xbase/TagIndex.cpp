@@ -162,12 +162,13 @@ void TagIndex::rebuild()
 }
 
 bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey,
-                     const std::vector<quint64> &prefixOfRecord)
+                     const std::array<std::vector<quint64>, 2> &recordPrefixes)
 {
     const int count = m_records.count();
     const size_t stored = recnos.size();
+    const std::vector<quint64> &first = recordPrefixes[0], &second = recordPrefixes[1];
     if ((m_unique ? stored > size_t(count) : stored != size_t(count)) || storedPrefixes.size() != stored
-        || prefixOfRecord.size() != size_t(count) + 1)
+        || first.size() != size_t(count) + 1 || (keyLength() > 8 && second.size() != first.size()))
         return false;
     // The entries are made from the records; the file gives only their order,
     // checked below, and prefixes that must agree, to find a damaged file at no cost.
@@ -179,17 +180,18 @@ bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vect
         if (recno < 1 || recno > quint32(count) || seen[recno])
             return false;
         seen[recno] = true;
-        const quint64 prefix = prefixOfRecord[recno];
-        if (!dateKey && prefix != storedPrefixes[i])
+        if (!dateKey && first[recno] != storedPrefixes[i])
             return false;
-        entries.push_back({prefix, recno});
+        entries.push_back({first[recno], recno});
     }
-    // Date keys that differ only in unreadable dates are stored in another order.
-    auto ordered = [this](const Entry &a, const Entry &b) { return less(a, b); };
-    if (!std::is_sorted(entries.begin(), entries.end(), ordered)) {
+    bool sorted = true;
+    for (size_t i = 1; sorted && i < entries.size(); ++i)
+        sorted = inOrder(entries[i - 1], entries[i], second);
+    if (!sorted) {
+        // Date keys that differ only in unreadable dates are stored in another order.
         if (!dateKey)
             return false;
-        std::sort(entries.begin(), entries.end(), ordered);
+        std::sort(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
     }
     takeEntries(std::move(entries));
     if (m_unique && !holdsFirstOfEachKey(seen)) {
@@ -199,6 +201,24 @@ bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vect
         return false;
     }
     return true;
+}
+
+// less() with the second 8 key bytes at hand: the records are read only for
+// keys that agree in their first 16 bytes.
+bool TagIndex::inOrder(const Entry &a, const Entry &b, const std::vector<quint64> &secondPrefixes) const
+{
+    if (a.prefix != b.prefix)
+        return a.prefix < b.prefix;
+    if (keyLength() > 8) {
+        const quint64 x = secondPrefixes[a.recno], y = secondPrefixes[b.recno];
+        if (x != y)
+            return x < y;
+    }
+    if (keyLength() > 16) {
+        if (const int c = m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))))
+            return c < 0;
+    }
+    return a.recno < b.recno;
 }
 
 // Every key once, and every record left out finds its key held by an earlier one.

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace xbase {
@@ -41,10 +42,11 @@ public:
     // appears once, or for a unique tag the first record of each key; false,
     // and nothing taken, otherwise.
     // storedPrefixes: the first 8 bytes of each stored key, as prefixOf() gives
-    // them; prefixOfRecord: the prefix of every record's key by record number
-    // (index 0 unused), taken from the records for all tags in one pass.
+    // them. Of every record's key by record number (index 0 unused), taken
+    // from the records for all tags in one pass: bytes 0 to 7 in
+    // recordPrefixes[0], bytes 8 to 15 in recordPrefixes[1] when the key is longer.
     bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey,
-               const std::vector<quint64> &prefixOfRecord);
+               const std::array<std::vector<quint64>, 2> &recordPrefixes);
     int size() const { return int(m_recnos.size()); }
     int recnoAt(int position) const { return int(m_recnos[size_t(position)]); }
     // Changes whenever an entry is added or taken out.
@@ -82,6 +84,7 @@ private:
     Entry entryFor(quint32 recno) const;
     bool less(const Entry &a, const Entry &b) const;
     bool holdsFirstOfEachKey(const std::vector<bool> &held) const;
+    bool inOrder(const Entry &a, const Entry &b, const std::vector<quint64> &secondPrefixes) const;
     Probe probe(const QByteArray &key, quint32 recno) const;
     // Orders the entry at a position against a probe beyond the 8-byte prefix
     // both share: the rest of the key, then the record number.

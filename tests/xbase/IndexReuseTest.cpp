@@ -166,3 +166,39 @@ TEST(IndexReuse, UniqueTagHoldingALaterRowOfAKeyIsRebuilt)
     ASSERT_EQ(table.value()->seek("x"), Status::Ok);
     EXPECT_EQ(table.value()->recno(), 1);
 }
+
+// Keys alike in their first 8 or 16 bytes are ordered by the bytes after them;
+// an index file whose order is wrong only there is not trusted either.
+TEST(IndexReuse, OrderBeyondTheFirstEightAndSixteenBytesIsChecked)
+{
+    const QStringList names{"PREFIX00B", "PREFIX00A", "PREFIX00APREFIX0Z", "PREFIX00APREFIX0Y"};
+    {
+        auto created = Table::create(path("long.dbf"), {{"NAME", xbase::FieldType::Character, 30, 0}},
+                                     {{"NAME TAG", "NAME", false}});
+        ASSERT_TRUE(created);
+        for (const QString &name : names) {
+            created.value()->appendStart();
+            created.value()->assign(0, name);
+            ASSERT_EQ(created.value()->append(), Status::Ok);
+        }
+        ASSERT_TRUE(created.value()->close());
+    }
+    auto walkLong = [] {
+        auto table = Table::open(path("long.dbf"), {{"NAME TAG", "NAME", false}});
+        table.value()->selectTag(0);
+        return walkNames(*table.value());
+    };
+    EXPECT_EQ(walkLong(), QStringLiteral("PREFIX00A,PREFIX00APREFIX0Y,PREFIX00APREFIX0Z,PREFIX00B"));
+    const std::tuple<const char *, const char *, const char *> changes[] = {
+        {"PREFIX00B", "PREFIX00C", "PREFIX00A,PREFIX00APREFIX0Y,PREFIX00APREFIX0Z,PREFIX00C"},
+        {"PREFIX00APREFIX0Z", "PREFIX00APREFIX0X", "PREFIX00A,PREFIX00APREFIX0X,PREFIX00APREFIX0Y,PREFIX00C"}};
+    for (const auto &[from, to, order] : changes) {
+        const qint64 tableTime = mtimeNs(path("long.dbf"));
+        QByteArray dbf = readFile(path("long.dbf"));
+        dbf.replace(dbf.indexOf(from), qsizetype(strlen(from)), to);
+        writeFile(path("long.dbf"), dbf);
+        setMtimeNs(path("long.dbf"), tableTime);
+        EXPECT_EQ(walkLong(), QString::fromLatin1(order));
+    }
+    EXPECT_EQ(walkLong(), QStringLiteral("PREFIX00A,PREFIX00APREFIX0X,PREFIX00APREFIX0Y,PREFIX00C"));
+}
