@@ -1,8 +1,10 @@
 // Stock-animal lookups by key on databases of 1,000 and 10,000 animals. The
 // lookups go through the index, so ten times the animals should cost at most
 // about three times the time per call; compare the two rows of each benchmark.
-#include "ObjectDataStore.h"
 #include "AppPaths.h"
+#include "COLOR_.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
 #include "StoreBenchMain.h"
 
 #include <QCoreApplication>

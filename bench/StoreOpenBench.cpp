@@ -4,8 +4,12 @@
 // animal with getStammtier. Opening should cost at most about three times the
 // floor and grow at most linearly with the folder; the ratios are printed at the end.
 #include "AppPaths.h"
+#include "COLOR_.h"
+#include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
 #include "StoreBenchMain.h"
+#include "WURF_.h"
 
 #include <QCoreApplication>
 #include <QDir>

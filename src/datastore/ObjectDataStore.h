@@ -1,77 +1,95 @@
 #pragma once
 
-#include "ELTERN_.h"
-#include "FREMDTIER_.h"
-#include "HERKUNFT_.h"
-#include "ABSTAMMUNG_.h"
-#include "COLOR_.h"
-#include "STAMMEXTRA_.h"
-#include "STAMMTIER_.h"
-#include "ABGABE_.h"
-#include "COLORDATA_.h"
-#include "JUNGTIER_.h"
-#include "TOD_.h"
-#include "WURFTEXT_.h"
-#include "WURF_.h"
-#include "FREMDTIERDATEN_.h"
-#include "IMPORTZEILE_.h"
-#include "IMPORTZUECHTER_.h"
-#include "NOTTIERDATEN_.h"
-#include "PAARE_.h"
-#include "AHNENBOX_.h"
 #include "Result.h"
-#include "SUCHTREFFER_.h"
+#include "StoreIds.h"
 
+#include <QDate>
+#include <QList>
 #include <QObject>
-#include <QSet>
+#include <QString>
 #include <QStringList>
 
-#include <array>
-#include <functional>
 #include <memory>
-#include <utility>
 
-namespace xbase {
-class Engine;
-class Table;
-} // namespace xbase
-namespace rows {
-class FieldWriter;
-} // namespace rows
+// Record types travel by value; callers include the record headers they use.
+struct ABGABE_;
+struct ADRESSE_;
+struct AUSGABE_;
+struct BESTAND_;
+struct ABSTAMMUNG_;
+struct AHNENBOX_;
+struct COLORDATA_;
+struct COLOR_;
+struct EINNAHME_;
+struct ELTERN_;
+struct FREMDTIERDATEN_;
+struct FREMDTIER_;
+struct HERKUNFTTIER_;
+struct HERKUNFT_;
+struct IMPORTZEILE_;
+struct IMPORTZUECHTER_;
+struct JUNGTIER_;
+struct NOTTIERDATEN_;
+struct PAARE_;
+struct PHOTO_;
+struct POSTEN_;
+struct STAMMEXTRA_;
+struct STAMMTIER_;
+struct SUCHTREFFER_;
+struct TOD_;
+struct WURFTEXT_;
+struct WURF_;
+using AddDataRecord = IMPORTZUECHTER_;
+
+class AbnehmerRecords;
+class AddressRows;
+class AhnenRecords;
+class AnimalRows;
+class ArztRecords;
+class BestandRecords;
+class BuchungRecords;
+class ElternRecords;
+class ExtraAdresseRecords;
+class FremdtierLists;
+class FremdtierRecords;
+class HerkunftRecords;
+class HerkunftTierRecords;
+class JungtierLists;
+class JungtierRecords;
+class NottierRecords;
+class PartnerKeys;
+class PostenRecords;
+class PropRecords;
+class SearchRecords;
+class StammColorRecords;
+class StammExtraRecords;
+class StammLists;
+class StammRecords;
+class StoreCore;
 class StoreReporter;
+class TierLookup;
+class WurfRecords;
 
-// The one owner of the database engine and of every table. Record operations of
-// the animal, address, husbandry and cash-book tables are members of this class,
-// each theme in a source file of its own; they reach their table through table(),
-// which opens the table's group on first use.
+// The one door to the data: every record operation of the program is a member
+// here, and each forwards in one line to the record group of its tables, built
+// on the shared StoreCore (see there for how a group is made). The life cycle of
+// the database is the store's own.
 class ObjectDataStore : public QObject
 {
     Q_OBJECT
 public:
-    enum class TableId {
-        Inforp, Props, Basis, Colbas, Staaddbas, Favbas, Origin, Originanim, Herkaddf, AddressAdd, Addadd, Export,
-        Staab, Stato, Stazu, Litter, Littername, Litanim, Litcolbas, Geneal1, Genealani, Oldiedates, Frecolbas,
-        Notani, Notdates, Notcolbas, Container, Shf, Fwf, Bem, Bem2, Dtw, Notz, Zgf, Waa, Juwa, Juwati, Artman,
-        Bestman, Einbu, Ausbu, Will, Have, Azt, Ill, Idau, Fmpho, Npho, Trans, Diai, Backrev
-    };
-    static constexpr int TableCount = 51;
-
-    enum class TableGroup {
-        Info, Prop, Stamm, Favorit, Herkunft, ExtraAdresse, Abnehmer, StammStatus, Wurf, Ahnen, Nottier, Becken,
-        Trophy, Verpaarung, Bemerkung, Bemerkung2, Termin, Notiz, Zuchtgruppe, Waage, JungWaageDaten, JungWaage,
-        Kassen, Nachfrage, Arzt, Krankheit, PhotoSet, Photo, Translation, Diary, Ruecknahme
-    };
-    static constexpr int GroupCount = 31;
-
-    // The info-table counters from which new records take their keys.
-    enum class IdCounter {
-        Base, Herkunft, Abnehmer, ExtraAdresse, Arzt, Becken, Wurf, Fremdtier, Nottier, Notiz, Trophy, Waage,
-        Zuchtgruppe, Diary, Posten, Einnahme, Ausgabe, Ruecknahme, Termin, Nachfrage, Verpaarung, Zuchtpaar
-    };
-    static constexpr int CounterCount = 22;
+    using TableId = store::TableId;
+    using TableGroup = store::TableGroup;
+    using IdCounter = store::IdCounter;
+    static constexpr int TableCount = store::TableCount;
+    static constexpr int GroupCount = store::GroupCount;
+    static constexpr int CounterCount = store::CounterCount;
 
     static ObjectDataStore &instance();
     ~ObjectDataStore() override;
+
+    // The ground the record groups stand on; for the store's own groups and tests.
+    StoreCore &core() { return *m_core; }
 
     // Failures and progress go here; without a reporter they go to the log.
     void setReporter(StoreReporter *reporter);
@@ -83,6 +101,12 @@ public:
     int unlockAll();
     int resetCodeBase();
     int undoCodeBase();
+    // Writes every open table to disk; the tables stay open. For backups, which
+    // read the files while the store runs.
+    Result<void> flushDatabase();
+    // Opens every table of a folder as the store would, from a scratch copy so
+    // that the files themselves stay untouched; the first that fails is the result.
+    static Result<void> checkTablesIn(const QString &folder);
 
     void openInfoTables();
     void openPropTables();
@@ -126,13 +150,13 @@ public:
     bool isOpen(TableId id) const;
 
     // Sorted names of the stock animals, built at opening.
-    const QStringList &zuchtWeibchenList() const { return m_zuchtWeibchen; }
-    const QStringList &zuchtMaennchenList() const { return m_zuchtMaennchen; }
-    const QStringList &weibchenList() const { return m_weibchen; }
-    const QStringList &maennchenList() const { return m_maennchen; }
+    const QStringList &zuchtWeibchenList() const;
+    const QStringList &zuchtMaennchenList() const;
+    const QStringList &weibchenList() const;
+    const QStringList &maennchenList() const;
 
     QString getSpeciesName() const { return m_speciesName; }
-    QString getDefaultSpecies() const { return m_species; }
+    QString getDefaultSpecies() const;
 
     // Info table and properties
     void setInfo(const QString &key, const QString &value, bool flag = false);
@@ -149,6 +173,85 @@ public:
     QString getAdressMemo(const QString &key);                   // empty when absent
     HERKUNFT_ getHerkunft(const QString &key);
     QString getHerkunftClan(const QString &key);
+
+    // Origins, bought animals, buyers, other addresses, vets and partner keys
+    void modHerkunft(const HERKUNFT_ &origin);
+    bool delHerkunft(const QString &key);
+    HERKUNFT_ getHerkunftByName(const QString &designation);
+    QStringList getHerkunftAddressLines(const QString &designation);
+    QString getHerkunftAddressText(const QString &key, bool html);
+    QString getHerkunftName(const QString &key);
+    QString getHerkunftFullName(const QString &key);
+    QString getHerkunftClanByName(const QString &designation);
+    void setHerkunftClan(const HERKUNFT_ &origin);
+    void addHerkunftTier(const HERKUNFTTIER_ &bought);
+    void modHerkunftTier(const HERKUNFTTIER_ &bought);
+    void setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought);
+    HERKUNFTTIER_ getHerkunftTier(const QString &animal);
+    bool hasHerkunftTier(const QString &animal);
+    QList<int> getHerkunftTierYears();
+    bool hasAdressMemo(const QString &key);
+    bool hasAbnehmerName(const QString &designation);
+    QString addAbnehmer(const ADRESSE_ &buyer, bool designationOnly);
+    void modAbnehmer(const ADRESSE_ &buyer);
+    bool delAbnehmer(const QString &id);
+    ADRESSE_ getAbnehmer(const QString &id);
+    ADRESSE_ getAbnehmerByName(const QString &designation);
+    QString getAbnehmerIdByName(const QString &designation);
+    QStringList getAbnehmerNames();
+    QStringList getAbnehmerAddressLines(const QString &designation);
+    QString getAbnehmerAddressText(const QString &id, bool html);
+    QStringList getAbnehmerNameAddress(const QString &id, bool html);
+    QString addExtraAdresse(const ADRESSE_ &address, bool designationOnly);
+    void modExtraAdresse(const ADRESSE_ &address);
+    bool delExtraAdresse(const QString &id);
+    ADRESSE_ getExtraAdresseByName(const QString &designation);
+    QString getExtraAdresseName(const QString &id);
+    QString getExtraAdresseIdByName(const QString &designation);
+    QStringList getExtraAdresseNames();
+    QStringList getExtraAdresseRawNames();
+    QString addArzt(const ADRESSE_ &vet);
+    void modArzt(const ADRESSE_ &vet);
+    bool delArzt(const QString &id);
+    ADRESSE_ getArzt(const QString &id);
+    ADRESSE_ getArztByName(const QString &designation);
+    QString getArztName(const QString &id);
+    QString getArztIdByName(const QString &designation);
+    QStringList getArztNames();
+    QString getPartnerName(const QString &key);
+    QString getPartnerId(const QString &designation, int kind); // kind 1 vet, 2 other address, else origin
+
+    // Cash book: articles, stock and bookings
+    QString addPosten(const POSTEN_ &article);
+    POSTEN_ getPosten(const QString &id);
+    bool hasPosten(const QString &id);
+    void modPosten(const POSTEN_ &article);
+    void delPosten(const QString &id);
+    QStringList getPostenIds();
+    QStringList getPostenNamesOfKat(const QString &category);
+    QString getPostenSuffix(const QString &designation);
+    QString getPostenIdByName(const QString &designation, const QString &category);
+    POSTEN_ getPostenByName(const QString &designation, const QString &category);
+    QString addEinnahme(const EINNAHME_ &booking);
+    EINNAHME_ getEinnahme(const QString &id);
+    bool hasEinnahme(const QString &id);
+    void modEinnahme(const EINNAHME_ &booking);
+    void delEinnahme(const QString &id);
+    void delEinnahmenOfPosten(const QString &article);
+    QString addAusgabe(const AUSGABE_ &booking);
+    AUSGABE_ getAusgabe(const QString &id);
+    bool hasAusgabe(const QString &id);
+    void modAusgabe(const AUSGABE_ &booking);
+    void delAusgabe(const QString &id);
+    void delAusgabenOfPosten(const QString &article);
+    void addBestand(const BESTAND_ &stock);
+    BESTAND_ getBestand(const QString &article);
+    void setBestandDesc(const BESTAND_ &stock);
+    void delBestand(const QString &article);
+    void reduceBestand(const EINNAHME_ &booking);
+    void reduceBestand(const AUSGABE_ &booking);
+    void increaseBestand(const EINNAHME_ &booking);
+    void increaseBestand(const AUSGABE_ &booking);
 
     // Pedigree links. The writers return false when nothing could be written.
     ELTERN_ getEltern(const QString &key); // id "Nix" (translated) when the animal has no row
@@ -177,8 +280,8 @@ public:
     // The current animal: copies the windows read without a table lookup.
     bool loadCurrentStammtier(const QString &id);
     void loadCurrentStammColor(const QString &id);
-    const STAMMTIER_ &getCurrentStammtier() const { return m_currentStamm; }
-    const COLOR_ &getCurrentStammColor() const { return m_currentColor; }
+    const STAMMTIER_ &getCurrentStammtier() const;
+    const COLOR_ &getCurrentStammColor() const;
     void clearCurrentStammtier();
     void clearCurrentStammColor();
     void setCurrentStammField(const QString &value, int code);
@@ -368,7 +471,7 @@ public:
     SUCHTREFFER_ searchStammExtras(const QString &pattern, int sex);
 
     // Pedigree boxes and the foreign ancestors that go with a deleted stock animal
-    enum class ParentRole { Mother, Father };
+    using ParentRole = store::ParentRole;
     AHNENBOX_ getAhnenBox(const QString &key);         // name, breed/colour, sex
     AHNENBOX_ getAhnenElternPair(const QString &key);  // mother key, father key
     const QStringList &getFremdeVorfahren(const QString &key);
@@ -378,139 +481,43 @@ public:
     // Parent pairs that have litters
     PAARE_ getErfolgreichePaare();
 
-private:
-    friend class ObjectDataStoreTestAccess;
-    ObjectDataStore();
+    // Photo rows (npho.dbf): paths are stored relative to the picture folder.
+    void addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);
+    QList<PHOTO_> getPhotoList(const QString &id); // full paths, rows in tag order
 
-    // Tables. table() opens the group of a table whose handle is empty and gives
-    // nullptr when the table can be neither opened nor created.
-    xbase::Table *table(TableId id);
-    xbase::Table *handle(TableId id) const { return m_tables[static_cast<int>(id)].get(); }
-    void openGroup(TableGroup group);
-    void openTable(TableId id);
-    void closeGroup(TableGroup group);
-    xbase::Engine &engine();
-    QString dataFolder() const;
-    QString existingFile(const QString &lowerName) const; // case-insensitive match, empty when none
-    void ensureMyBreeding();
-    void buildNameLists();
+private:
+    ObjectDataStore();
     void reindexRemaining();
 
-    // Writing. One failure of an operation is reported once.
-    bool appendRow(TableId id, const std::function<void(rows::FieldWriter &)> &fill);
-    bool writeRow(TableId id, const std::function<void(rows::FieldWriter &)> &fill); // the current row
-    bool packTable(TableId id, bool compressMemo);
-    void reportWriteFailure(TableId id, const QString &detail);
-    void reportOnce(TableId id, const QString &text, const QString &detail);
-    void warn(const QString &title, const QString &text);
-    void inform(const QString &title, const QString &text);
+    // In the order of their dependencies, which the constructor follows.
+    std::unique_ptr<StoreCore> m_core;
+    std::unique_ptr<AddressRows> m_addresses;
+    std::unique_ptr<PropRecords> m_props;
+    std::unique_ptr<HerkunftRecords> m_herkunft;
+    std::unique_ptr<HerkunftTierRecords> m_herkunftTiere;
+    std::unique_ptr<AbnehmerRecords> m_abnehmer;
+    std::unique_ptr<ExtraAdresseRecords> m_extraAdressen;
+    std::unique_ptr<ArztRecords> m_aerzte;
+    std::unique_ptr<PartnerKeys> m_partner;
+    std::unique_ptr<BuchungRecords> m_einnahmen;
+    std::unique_ptr<BuchungRecords> m_ausgaben;
+    std::unique_ptr<BestandRecords> m_bestand;
+    std::unique_ptr<PostenRecords> m_posten;
+    std::unique_ptr<ElternRecords> m_eltern;
+    std::unique_ptr<StammExtraRecords> m_stammExtras;
+    std::unique_ptr<StammColorRecords> m_stammColors;
+    std::unique_ptr<StammRecords> m_stamm;
+    std::unique_ptr<StammLists> m_stammLists;
+    std::unique_ptr<JungtierRecords> m_jungtiere;
+    std::unique_ptr<JungtierLists> m_jungtierLists;
+    std::unique_ptr<WurfRecords> m_wuerfe;
+    std::unique_ptr<AnimalRows> m_animalRows;
+    std::unique_ptr<FremdtierRecords> m_fremdtiere;
+    std::unique_ptr<FremdtierLists> m_fremdtierLists;
+    std::unique_ptr<NottierRecords> m_nottiere;
+    std::unique_ptr<TierLookup> m_lookup;
+    std::unique_ptr<AhnenRecords> m_ahnen;
+    std::unique_ptr<SearchRecords> m_search;
 
-    // Keys. A new key follows its counter; when that key is taken the number
-    // jumps past the record count until a free one is found.
-    struct NewKey
-    {
-        QString key;
-        quint64 number = 0;
-    };
-    Result<NewKey> takeNewKey(IdCounter counter);
-    void advanceCounter(IdCounter counter, const NewKey &key);
-    Result<QString> appendWithNewKey(IdCounter counter, const std::function<void(rows::FieldWriter &)> &fill);
-
-    // The user date format (settings key 91) as the tables' date picture.
-    static QString datePicture();
-
-    // Stock animals
-    xbase::Table *findStamm(const QString &id); // basis.dbf on the animal's row, or nullptr
-    xbase::Table *selectAndFind(TableId id, const QString &tag, const QString &field, const QString &key);
-    void advanceStudbookRule(const QString &code, const QDate &birth);
-    void copyRowToCurrent(const xbase::Table &row, bool loading);
-    void deleteStammExtras(const QString &id);
-    bool writeStammColor(const QString &id, const COLOR_ &colour);
-    void setCurrentColour(const QString &id, const COLOR_ &colour, const QString &skin);
-    void reloadNameLists(bool females);
-    QStringList namesBySex(const QStringList &sexWords, const std::function<bool(int status)> &wanted, bool ids);
-    QStringList idsByKey(const QString &tag, const QString &field, const QString &key);
-    static void fillColourTexts(COLOR_ &colour, bool reduced);
-    // Slots 0 to 6 of the current row of a colour table.
-    static COLOR_ readColourColumns(const xbase::Table &row);
-    // FARBE, RASSE, ZEICHNUNG, FCODE, RCODE and ZCODE, in that order.
-    static void writeColourColumns(rows::FieldWriter &w, const COLOR_ &colour);
-    STAMMTIER_ m_currentStamm;
-    COLOR_ m_currentColor;
-
-    // Litters and young animals
-    // Visits in tag order every row whose key in the tag is the key filled to
-    // the field's width; the tag stays selected. Returns the number of rows.
-    int forEachKeyRow(TableId id, const QString &tag, const QString &field, const QString &key,
-                      const std::function<void(xbase::Table &)> &visit);
-    void forEachRow(TableId id, const std::function<void(xbase::Table &)> &visit); // in the selected order
-    bool markDeleted(TableId id);                                                    // the current row
-    void packTouched(const QList<TableId> &touched);
-    void dropYoungOfWurf(const QString &wurf, QList<TableId> &touched);
-    void dropYoungRow(bool withWeighings, QList<TableId> &touched);
-    bool dropReservierung(const QString &id);
-    bool dropJungtierColor(const QString &id);
-    void dropJungWaagen(const QString &id);
-    void writeJungtier(const QString &id, const std::function<void(rows::FieldWriter &)> &fill);
-    QString buyerDesignation(const QString &storedKey);
-    COLORDATA_ readJungtierColor(const QString &id, bool reduced);
-    QList<int> jungtierJahre(const QString &dateField);
-    void repointParents(TableId id, const QStringList &parentFields, const QString &newId,
-                        const std::function<bool(const QString &stored)> &matches);
-
-    // Foreign-bred, guest and emergency animals; lookups
-    struct NameSearch
-    {
-        TableId table;
-        QString first;          // compared field of criterion 0
-        QString second;         // compared field of criterion 1
-        QString key;            // key column of a hit, as stored
-        QString detail;         // detail column of a hit
-        bool simplifiedDetail;  // else as stored
-        QString tag;            // selected before every search
-        QString beginsWithTag;  // selected before a begins-with search
-    };
-    SUCHTREFFER_ searchNames(const NameSearch &search, const QString &text, int sex, int criterion);
-    QList<std::pair<QString, QString>> matchingColourRows(TableId id, const QString &text, int criterion);
-    // Hits among the colour rows of a table whose animal, looked up by its key
-    // for name and sex, passes the sex filter.
-    SUCHTREFFER_ colourRowHits(TableId id, const QString &pattern, int sex, int criterion,
-                               const std::function<std::pair<QString, QString>(const QString &)> &nameAndSex);
-    static bool passesSexFilter(const QString &sex, int filter);
-    QString fremdtierListText(const xbase::Table &row, bool withKey);
-    QStringList fremdtierTexts(const QString &sexLetter);
-    QStringList nottierTexts(const QString &sexLetter);
-    // Foreign-bred and guest animals share these; the tables differ, and the
-    // guest tables keep memos, which a pack compresses.
-    QString animalName(TableId id, const QString &key); // null when absent
-    bool hasAnimalKey(TableId id, const QString &key);
-    // Overwrites the key's row: head writes the leading columns, then come the
-    // breeding kind (0 to 2 only), the parents when given and the colour, as a
-    // memo or as text.
-    void modAnimalRow(TableId id, const QString &key, const FREMDTIER_ &animal, const QString &colourField,
-                      bool colourAsMemo, const std::function<void(rows::FieldWriter &)> &head);
-    // The key's animal row, then its dates and colour rows; nothing when the animal has no row.
-    void delAnimalRows(TableId animals, TableId dates, TableId colours, const QString &key, bool compressMemo);
-    // Deletes and packs the key's row; false when there is none or it stays.
-    bool dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo);
-    // The columns of a stay after its key, the plain texts in the order given.
-    static void writeStayColumns(rows::FieldWriter &w, const NOTTIERDATEN_ &stay, const QString &picture,
-                                 const std::array<std::pair<const char *, const QString *>, 4> &plain);
-    QString tierColumnMitJung(const QString &key, const QString &field);
-    bool knownParents(const QString &key, QString &mother, QString &father);
-    void addFremdenVorfahr(const QString &parent, ParentRole role, const QString &deletedKey);
-    QStringList m_fremdeVorfahren;
-    QSet<QString> m_vorfahrenVisited;
-
-    std::unique_ptr<xbase::Engine> m_engine;
-    std::array<std::unique_ptr<xbase::Table>, TableCount> m_tables;
-    QSet<int> m_reported; // tables whose opening failure was already shown
-    StoreReporter *m_reporter = nullptr;
-
-    QStringList m_zuchtWeibchen;
-    QStringList m_zuchtMaennchen;
-    QStringList m_weibchen;
-    QStringList m_maennchen;
     QString m_speciesName;
-    QString m_species;
 };

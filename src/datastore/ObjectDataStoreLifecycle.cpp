@@ -1,9 +1,11 @@
 #include "ObjectDataStore.h"
 
+#include "Engine.h"
+#include "StammLists.h"
+#include "StoreCore.h"
 #include "StoreReporter.h"
 #include "StoreSchema.h"
 #include "TableRows.h"
-#include "Engine.h"
 
 #include <QtDebug>
 
@@ -56,82 +58,46 @@ const QList<CheckStep> &checkSteps()
     };
     return steps;
 }
-
-bool isFemale(const QString &storedSex, const QString &femaleLetter)
-{
-    return !storedSex.isEmpty() && !femaleLetter.isEmpty() && storedSex.at(0) == femaleLetter.at(0);
-}
-
 } // namespace
 
 int ObjectDataStore::openDatabase()
 {
-    engine().setExclusive(false);
+    xbase::Engine &engine = m_core->engine();
+    engine.setExclusive(false);
     for (const Group group : startUpGroups())
-        openGroup(group);
-    engine().optimizeAll();
-    engine().optimizeStart();
-    m_species = QStringLiteral("3");
-    buildNameLists();
-    engine().optimizeSuspend();
+        m_core->openGroup(group);
+    engine.optimizeAll();
+    engine.optimizeStart();
+    m_core->setDefaultSpecies(QStringLiteral("3"));
+    m_stammLists->build();
+    engine.optimizeSuspend();
     return 0;
-}
-
-void ObjectDataStore::buildNameLists()
-{
-    m_zuchtWeibchen.clear();
-    m_zuchtMaennchen.clear();
-    m_weibchen.clear();
-    m_maennchen.clear();
-    xbase::Table *basis = handle(Id::Basis);
-    if (!basis)
-        return;
-    const QString female = tr("w");
-    const int selected = basis->selectedTag();
-    basis->selectTag(-1);
-    for (xbase::Status s = basis->top(); s == xbase::Status::Ok; s = basis->skip(1)) {
-        const QString name = rows::text(*basis, QStringLiteral("NAME"));
-        const unsigned long status = rows::number(rows::stored(*basis, QStringLiteral("STATUS")));
-        const unsigned long subStatus = rows::number(rows::stored(*basis, QStringLiteral("COLOR")));
-        const bool breeding = status == 1 || (status == 0 && subStatus != 1 && subStatus != 2 && subStatus != 4);
-        if (isFemale(rows::stored(*basis, QStringLiteral("SEX")), female)) {
-            if (breeding)
-                m_zuchtWeibchen.append(name);
-            m_weibchen.append(name);
-        } else {
-            if (breeding)
-                m_zuchtMaennchen.append(name);
-            m_maennchen.append(name);
-        }
-    }
-    basis->selectTag(selected);
-    for (QStringList *list : {&m_zuchtWeibchen, &m_zuchtMaennchen, &m_weibchen, &m_maennchen})
-        list->sort(Qt::CaseSensitive);
 }
 
 bool ObjectDataStore::checkDatabase()
 {
-    engine().setExclusive(true);
-    if (m_reporter) {
-        m_reporter->progressStart(tr("Einen Augenblick..."), tr("Datenbank wird überprüft..."), tr("&Abbrechen"), 23,
+    m_core->engine().setExclusive(true);
+    StoreReporter *reporter = m_core->reporter();
+    if (reporter) {
+        reporter->progressStart(tr("Einen Augenblick..."), tr("Datenbank wird überprüft..."), tr("&Abbrechen"), 23,
                                   2000);
-        m_reporter->progressValue(1);
+        reporter->progressValue(1);
     }
     const QList<CheckStep> &steps = checkSteps();
     for (int step = 0; step < steps.size(); ++step) {
         for (const Group group : steps[step].groups)
-            openGroup(group);
+            m_core->openGroup(group);
         for (const Id id : steps[step].reindexed) {
-            if (xbase::Table *t = handle(id); t && t->reindex() != xbase::Status::Ok)
-                reportWriteFailure(id, t->lastError());
+            if (xbase::Table *t = m_core->handle(id); t && t->reindex() != xbase::Status::Ok)
+                m_core->reportWriteFailure(id, t->lastError());
         }
         if (step == steps.size() - 1)
             reindexRemaining();
-        if (m_reporter)
-            m_reporter->progressValue(step + 2);
+        if (reporter)
+            reporter->progressValue(step + 2);
     }
-    if (m_reporter)
-        m_reporter->progressEnd();
+    if (reporter)
+        reporter->progressEnd();
     return true;
 }
 
@@ -148,23 +114,23 @@ void ObjectDataStore::reindexRemaining()
         const auto id = static_cast<Id>(i);
         if (done.contains(id))
             continue;
-        if (!handle(id) && existingFile(storeschema::table(id).file).isEmpty())
+        if (!m_core->handle(id) && m_core->existingFile(storeschema::table(id).file).isEmpty())
             continue;
-        openTable(id);
-        if (xbase::Table *t = handle(id); t && t->reindex() != xbase::Status::Ok)
-            reportWriteFailure(id, t->lastError());
+        m_core->openTable(id);
+        if (xbase::Table *t = m_core->handle(id); t && t->reindex() != xbase::Status::Ok)
+            m_core->reportWriteFailure(id, t->lastError());
     }
 }
 
 bool ObjectDataStore::closeDatabase()
 {
-    if (m_engine) {
-        m_engine->unlockAll();
-        if (const auto flushed = m_engine->flushAll(); !flushed) {
+    if (xbase::Engine *engine = m_core->engineIfAny()) {
+        engine->unlockAll();
+        if (const auto flushed = engine->flushAll(); !flushed) {
             qWarning().noquote() << flushed.error().text << flushed.error().detail;
             return false;
         }
-        if (const auto closed = m_engine->closeAll(); !closed) {
+        if (const auto closed = engine->closeAll(); !closed) {
             qWarning().noquote() << closed.error().text << closed.error().detail;
             return false;
         }
@@ -175,75 +141,60 @@ bool ObjectDataStore::closeDatabase()
 
 int ObjectDataStore::unlockAll()
 {
-    engine().unlockAll();
+    m_core->unlockAll();
     return 0;
 }
 
 int ObjectDataStore::resetCodeBase()
 {
     undoCodeBase();
-    m_reported.clear(); // the files may have been replaced
-    engine();
+    m_core->forgetReported(); // the files may have been replaced
+    m_core->engine();
     return 0;
 }
 
 int ObjectDataStore::undoCodeBase()
 {
-    for (auto &table : m_tables)
-        table.reset();
-    m_engine.reset();
+    m_core->dropTables();
     return 0;
 }
 
-void ObjectDataStore::openInfoTables() { openGroup(Group::Info); }
-void ObjectDataStore::openPropTables() { openGroup(Group::Prop); }
-void ObjectDataStore::openStammTables() { openGroup(Group::Stamm); }
-void ObjectDataStore::openFavoritTables() { openGroup(Group::Favorit); }
-void ObjectDataStore::openExtraAdresseTables() { openGroup(Group::ExtraAdresse); }
-void ObjectDataStore::openAbnehmerTables() { openGroup(Group::Abnehmer); }
-void ObjectDataStore::openStammStatusTables() { openGroup(Group::StammStatus); }
-void ObjectDataStore::openWurfTables() { openGroup(Group::Wurf); }
-void ObjectDataStore::openAhnenTables() { openGroup(Group::Ahnen); }
-void ObjectDataStore::openNottierTables() { openGroup(Group::Nottier); }
-void ObjectDataStore::openBeckenTables() { openGroup(Group::Becken); }
-void ObjectDataStore::openTrophyTables() { openGroup(Group::Trophy); }
-void ObjectDataStore::openVerpaarungTables() { openGroup(Group::Verpaarung); }
-void ObjectDataStore::openBemerkungTables() { openGroup(Group::Bemerkung); }
-void ObjectDataStore::openBemerkung2Tables() { openGroup(Group::Bemerkung2); }
-void ObjectDataStore::openTerminTables() { openGroup(Group::Termin); }
-void ObjectDataStore::openNotizTables() { openGroup(Group::Notiz); }
-void ObjectDataStore::openZuchtgruppeTables() { openGroup(Group::Zuchtgruppe); }
-void ObjectDataStore::openWaageTables() { openGroup(Group::Waage); }
-void ObjectDataStore::openJungWaageDatenTables() { openGroup(Group::JungWaageDaten); }
-void ObjectDataStore::openJungWaageTables() { openGroup(Group::JungWaage); }
-void ObjectDataStore::openKassenTables() { openGroup(Group::Kassen); }
-void ObjectDataStore::openNachfrageTables() { openGroup(Group::Nachfrage); }
-void ObjectDataStore::openArztTables() { openGroup(Group::Arzt); }
-void ObjectDataStore::openKrankheitTables() { openGroup(Group::Krankheit); }
-void ObjectDataStore::openPhotoSetTables() { openGroup(Group::PhotoSet); }
-void ObjectDataStore::openPhotoTables() { openGroup(Group::Photo); }
-void ObjectDataStore::openTranslationTables() { openGroup(Group::Translation); }
-void ObjectDataStore::openDiaryTables() { openGroup(Group::Diary); }
-void ObjectDataStore::openRuecknahmeTables() { openGroup(Group::Ruecknahme); }
+void ObjectDataStore::openInfoTables() { m_core->openGroup(Group::Info); }
+void ObjectDataStore::openPropTables() { m_core->openGroup(Group::Prop); }
+void ObjectDataStore::openStammTables() { m_core->openGroup(Group::Stamm); }
+void ObjectDataStore::openFavoritTables() { m_core->openGroup(Group::Favorit); }
+void ObjectDataStore::openExtraAdresseTables() { m_core->openGroup(Group::ExtraAdresse); }
+void ObjectDataStore::openAbnehmerTables() { m_core->openGroup(Group::Abnehmer); }
+void ObjectDataStore::openStammStatusTables() { m_core->openGroup(Group::StammStatus); }
+void ObjectDataStore::openWurfTables() { m_core->openGroup(Group::Wurf); }
+void ObjectDataStore::openAhnenTables() { m_core->openGroup(Group::Ahnen); }
+void ObjectDataStore::openNottierTables() { m_core->openGroup(Group::Nottier); }
+void ObjectDataStore::openBeckenTables() { m_core->openGroup(Group::Becken); }
+void ObjectDataStore::openTrophyTables() { m_core->openGroup(Group::Trophy); }
+void ObjectDataStore::openVerpaarungTables() { m_core->openGroup(Group::Verpaarung); }
+void ObjectDataStore::openBemerkungTables() { m_core->openGroup(Group::Bemerkung); }
+void ObjectDataStore::openBemerkung2Tables() { m_core->openGroup(Group::Bemerkung2); }
+void ObjectDataStore::openTerminTables() { m_core->openGroup(Group::Termin); }
+void ObjectDataStore::openNotizTables() { m_core->openGroup(Group::Notiz); }
+void ObjectDataStore::openZuchtgruppeTables() { m_core->openGroup(Group::Zuchtgruppe); }
+void ObjectDataStore::openWaageTables() { m_core->openGroup(Group::Waage); }
+void ObjectDataStore::openJungWaageDatenTables() { m_core->openGroup(Group::JungWaageDaten); }
+void ObjectDataStore::openJungWaageTables() { m_core->openGroup(Group::JungWaage); }
+void ObjectDataStore::openKassenTables() { m_core->openGroup(Group::Kassen); }
+void ObjectDataStore::openNachfrageTables() { m_core->openGroup(Group::Nachfrage); }
+void ObjectDataStore::openArztTables() { m_core->openGroup(Group::Arzt); }
+void ObjectDataStore::openKrankheitTables() { m_core->openGroup(Group::Krankheit); }
+void ObjectDataStore::openPhotoSetTables() { m_core->openGroup(Group::PhotoSet); }
+void ObjectDataStore::openPhotoTables() { m_core->openGroup(Group::Photo); }
+void ObjectDataStore::openTranslationTables() { m_core->openGroup(Group::Translation); }
+void ObjectDataStore::openDiaryTables() { m_core->openGroup(Group::Diary); }
+void ObjectDataStore::openRuecknahmeTables() { m_core->openGroup(Group::Ruecknahme); }
 
-void ObjectDataStore::openHerkunftTables() { openGroup(Group::Herkunft); }
+void ObjectDataStore::openHerkunftTables() { m_core->openGroup(Group::Herkunft); }
 
-// The user's own breeding is an origin like any other; every origin reader relies on its row.
-void ObjectDataStore::ensureMyBreeding()
-{
-    if (!handle(Id::Origin))
-        return;
-    const QString myBreeding = QStringLiteral("my breeding");
-    if (getHerkunftIdByName(myBreeding).isNull()) {
-        HERKUNFT_ origin;
-        origin.bez = myBreeding;
-        addHerkunft(origin, true);
-    }
-}
-
-void ObjectDataStore::closeNachfrageTables() { closeGroup(Group::Nachfrage); }
-void ObjectDataStore::closeArztTables() { closeGroup(Group::Arzt); }
-void ObjectDataStore::closeKrankheitTables() { closeGroup(Group::Krankheit); }
-void ObjectDataStore::closeNottierTables() { closeGroup(Group::Nottier); }
-void ObjectDataStore::closeWaageTables() { closeGroup(Group::Waage); }
-void ObjectDataStore::closeJungWaageTables() { closeGroup(Group::JungWaage); }
+void ObjectDataStore::closeNachfrageTables() { m_core->closeGroup(Group::Nachfrage); }
+void ObjectDataStore::closeArztTables() { m_core->closeGroup(Group::Arzt); }
+void ObjectDataStore::closeKrankheitTables() { m_core->closeGroup(Group::Krankheit); }
+void ObjectDataStore::closeNottierTables() { m_core->closeGroup(Group::Nottier); }
+void ObjectDataStore::closeWaageTables() { m_core->closeGroup(Group::Waage); }
+void ObjectDataStore::closeJungWaageTables() { m_core->closeGroup(Group::JungWaage); }

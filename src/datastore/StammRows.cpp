@@ -1,12 +1,13 @@
 #include "StammRows.h"
 
 #include "DatePicture.h"
+#include "TableRows.h"
 
 namespace stammrows {
 
 QString shownDate(const xbase::Table &row, const QString &field, const QString &picture)
 {
-    const QByteArray stored = row.raw(row.fieldIndex(field));
+    const QByteArray stored = row.raw(rows::column(row, field));
     if (stored.trimmed().isEmpty())
         return QStringLiteral("");
     return DatePicture::format(stored, picture).simplified();

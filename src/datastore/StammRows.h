@@ -12,9 +12,6 @@ namespace stammrows {
 // The main-picture choice of an animal that has none.
 inline QString noPicture() { return QStringLiteral("-1,-1"); }
 
-// A null text as the empty one, for copies that must never hold null.
-inline QString orEmpty(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
-
 // A stored date shown by the picture and simplified; "" for no date. Unlike
 // rows::dateText it does not insist on a leading digit.
 QString shownDate(const xbase::Table &row, const QString &field, const QString &picture);

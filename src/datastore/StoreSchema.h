@@ -3,7 +3,7 @@
 // Internal to the data store: the files, fields and tags of every table and the
 // groups in which they are opened. Never include this from a public header.
 
-#include "ObjectDataStore.h"
+#include "StoreIds.h"
 #include "Types.h"
 
 #include <QList>
@@ -20,25 +20,25 @@ struct TableSchema
 
 struct GroupSchema
 {
-    QList<ObjectDataStore::TableId> tables; // in opening order
+    QList<store::TableId> tables; // in opening order
 };
 
-const TableSchema &table(ObjectDataStore::TableId id);
-const GroupSchema &group(ObjectDataStore::TableGroup group);
-ObjectDataStore::TableGroup groupOf(ObjectDataStore::TableId id);
+const TableSchema &table(store::TableId id);
+const GroupSchema &group(store::TableGroup group);
+store::TableGroup groupOf(store::TableId id);
 
 // How a counter hands out keys: which table and key field receive them and
 // which tag over that field tells whether a key is taken.
 struct CounterSchema
 {
     QString counter;
-    ObjectDataStore::TableId table;
+    store::TableId table;
     QString keyField;
     QString keyTag;
     QString prefix;
     bool stepsOfFive = false;
 };
 
-const CounterSchema &counter(ObjectDataStore::IdCounter counter);
+const CounterSchema &counter(store::IdCounter counter);
 
 } // namespace storeschema

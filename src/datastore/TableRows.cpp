@@ -2,7 +2,33 @@
 
 #include "DatePicture.h"
 
+#include <QFileInfo>
+#include <QtDebug>
+
 namespace rows {
+
+namespace {
+UnknownColumnHandler &unknownColumnHandler()
+{
+    static UnknownColumnHandler handler;
+    return handler;
+}
+} // namespace
+
+void setUnknownColumnHandler(UnknownColumnHandler handler) { unknownColumnHandler() = std::move(handler); }
+
+int column(const xbase::Table &table, const QString &field)
+{
+    const int index = table.fieldIndex(field);
+    if (index >= 0)
+        return index;
+    const QString file = QFileInfo(table.path()).fileName();
+    if (unknownColumnHandler())
+        unknownColumnHandler()(file, field);
+    else
+        qCritical().noquote() << "no column" << field << "in" << file;
+    return -1;
+}
 
 QString fitKey(const QString &key, int width)
 {
@@ -13,7 +39,7 @@ QString fitKey(const QString &key, int width)
 
 int fieldWidth(const xbase::Table &table, const QString &field)
 {
-    const int index = table.fieldIndex(field);
+    const int index = column(table, field);
     return index < 0 ? 0 : table.width(index);
 }
 
@@ -34,25 +60,26 @@ bool hasKey(const xbase::Table &table, const QString &tag, const QString &field,
 
 QString stored(const xbase::Table &table, const QString &field)
 {
-    const int index = table.fieldIndex(field);
+    const int index = column(table, field);
     return index < 0 ? QString() : table.str(index);
 }
 
 QString text(const xbase::Table &table, const QString &field)
 {
-    const QString simple = stored(table, field).simplified();
-    return simple.isNull() ? QStringLiteral("") : simple; // a blank field is empty, never null
+    return orEmpty(stored(table, field).simplified()); // a blank field is empty, never null
 }
 
 QString memo(const xbase::Table &table, const QString &field)
 {
-    const int index = table.fieldIndex(field);
+    const int index = column(table, field);
     return index < 0 ? QString() : table.memo(index);
 }
 
+QString memoText(const xbase::Table &table, const QString &field) { return orEmpty(memo(table, field).simplified()); }
+
 QString dateText(const xbase::Table &table, const QString &field, const QString &picture)
 {
-    const int index = table.fieldIndex(field);
+    const int index = column(table, field);
     if (index < 0)
         return QStringLiteral("");
     const QString shown = DatePicture::format(table.raw(index), picture);
@@ -63,8 +90,14 @@ QString dateText(const xbase::Table &table, const QString &field, const QString 
 
 QDate date(const xbase::Table &table, const QString &field)
 {
-    const int index = table.fieldIndex(field);
+    const int index = column(table, field);
     return index < 0 ? QDate() : DatePicture::toDate(table.raw(index));
+}
+
+Day day(const xbase::Table &table, const QString &field, const QString &picture)
+{
+    const QString text = dateText(table, field, picture);
+    return {text, text.isEmpty() ? QDate() : date(table, field)};
 }
 
 unsigned long number(const QString &text)
@@ -76,6 +109,17 @@ unsigned long number(const QString &text)
         value = value * 10 + static_cast<unsigned long>(c.digitValue());
     }
     return value;
+}
+
+PositionGuard::PositionGuard(xbase::Table &table) : m_table(table), m_tag(table.selectedTag()), m_recno(table.recno())
+{
+}
+
+PositionGuard::~PositionGuard()
+{
+    m_table.selectTag(m_tag);
+    if (m_recno > 0 && m_recno <= m_table.recordCount())
+        m_table.go(m_recno);
 }
 
 FieldWriter &FieldWriter::text(const QString &field, const QString &value)
@@ -99,6 +143,21 @@ FieldWriter &FieldWriter::date(const QString &field, const QString &dayText, con
     return *this;
 }
 
+FieldWriter &FieldWriter::textIfSet(const QString &field, const QString &value)
+{
+    return value.isNull() ? *this : text(field, value);
+}
+
+FieldWriter &FieldWriter::memoIfSet(const QString &field, const QString &value)
+{
+    return value.isNull() ? *this : memo(field, value);
+}
+
+FieldWriter &FieldWriter::dateIfSet(const QString &field, const QString &dayText, const QString &picture)
+{
+    return dayText.isNull() ? *this : date(field, dayText, picture);
+}
+
 void FieldWriter::fail(const QString &detail)
 {
     if (m_failure.isEmpty())
@@ -107,7 +166,7 @@ void FieldWriter::fail(const QString &detail)
 
 int FieldWriter::index(const QString &field)
 {
-    const int i = m_table.fieldIndex(field);
+    const int i = column(m_table, field);
     if (i < 0)
         fail(QStringLiteral("field %1 missing").arg(field));
     return i;

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace rows {
 
 // Key filled with blanks to the width; a longer key keeps its first width
@@ -20,12 +22,49 @@ int fieldWidth(const xbase::Table &table, const QString &field);
 bool gotoKey(xbase::Table &table, const QString &tag, const QString &field, const QString &key);
 bool hasKey(const xbase::Table &table, const QString &tag, const QString &field, const QString &key);
 
-QString stored(const xbase::Table &table, const QString &field);   // with its blank padding
-QString text(const xbase::Table &table, const QString &field);     // simplified
+QString stored(const xbase::Table &table, const QString &field); // with its blank padding
+QString text(const xbase::Table &table, const QString &field);   // simplified
 QString memo(const xbase::Table &table, const QString &field);
+QString memoText(const xbase::Table &table, const QString &field);                         // simplified, "" when none
 QString dateText(const xbase::Table &table, const QString &field, const QString &picture); // "" for no date
 QDate date(const xbase::Table &table, const QString &field);
 unsigned long number(const QString &text); // leading decimal digits; 0 when none
+
+// A stored date as the picture shows it and as a date; "" and a null date when blank.
+struct Day
+{
+    QString text;
+    QDate date;
+};
+Day day(const xbase::Table &table, const QString &field, const QString &picture);
+
+// A null text as the empty one, for records that must never hold null.
+inline QString orEmpty(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+
+// A parent column holds "n" for a parent not given.
+inline QString parentOrUnknown(const QString &key) { return key.isNull() ? QStringLiteral("n") : key; }
+
+// Reading a column the table does not have is a programming mistake: the read
+// gives an empty value and the handler hears of it. Tests make it a failure;
+// without a handler it goes to the log.
+using UnknownColumnHandler = std::function<void(const QString &table, const QString &column)>;
+void setUnknownColumnHandler(UnknownColumnHandler handler);
+int column(const xbase::Table &table, const QString &field); // -1, reported, when absent
+
+// Puts the selected tag and the current row back when the walk is over.
+class PositionGuard
+{
+public:
+    explicit PositionGuard(xbase::Table &table);
+    ~PositionGuard();
+    PositionGuard(const PositionGuard &) = delete;
+    PositionGuard &operator=(const PositionGuard &) = delete;
+
+private:
+    xbase::Table &m_table;
+    int m_tag;
+    int m_recno;
+};
 
 // A series of writes to the current row that keeps the first failure, so that
 // one operation reports one failure.
@@ -37,6 +76,10 @@ public:
     FieldWriter &text(const QString &field, const QString &value);
     FieldWriter &memo(const QString &field, const QString &value);
     FieldWriter &date(const QString &field, const QString &dayText, const QString &picture);
+    // The same, but a null value leaves the column as it is.
+    FieldWriter &textIfSet(const QString &field, const QString &value);
+    FieldWriter &memoIfSet(const QString &field, const QString &value);
+    FieldWriter &dateIfSet(const QString &field, const QString &dayText, const QString &picture);
 
     bool ok() const { return m_failure.isEmpty(); }
     const QString &failure() const { return m_failure; }

@@ -8,21 +8,9 @@
 
 #include <memory>
 
-namespace {
-std::unique_ptr<AppPaths> &holder()
-{
-    static std::unique_ptr<AppPaths> paths;
-    return paths;
-}
-} // namespace
-
 AppPaths &AppPaths::instance()
 {
-    if (!holder()) {
-        holder().reset(new AppPaths);
-        SingletonRegistry::add([] { holder().reset(); });
-    }
-    return *holder();
+    return registeredInstance<AppPaths>([] { return new AppPaths; });
 }
 
 void AppPaths::init(const QString &folder)

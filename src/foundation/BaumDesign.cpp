@@ -78,5 +78,5 @@ BaumDesign::BaumDesign()
 BaumDesign &BaumDesign::instance()
 {
     static std::unique_ptr<BaumDesign> slot;
-    return instanceIn(slot, [] { return std::unique_ptr<BaumDesign>(new BaumDesign); });
+    return registeredInstance(slot, [] { return new BaumDesign; });
 }

@@ -44,17 +44,6 @@ protected:
     void setFont(int index, const QFont &font);
     void sync();
 
-    // Creates a design object on first use and registers how to forget it.
-    template<typename T, typename Make>
-    static T &instanceIn(std::unique_ptr<T> &slot, Make make)
-    {
-        if (!slot) {
-            slot = make();
-            SingletonRegistry::add([&slot] { slot.reset(); });
-        }
-        return *slot;
-    }
-
 private:
     const DesignKey *key(int index) const;
 

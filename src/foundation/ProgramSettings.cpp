@@ -11,12 +11,6 @@
 
 namespace {
 
-ProgramSettings *&current()
-{
-    static ProgramSettings *settings = nullptr;
-    return settings;
-}
-
 const QString InstallPathKey = QStringLiteral("InstallPath");
 
 std::unique_ptr<QSettings> openStore(const QString &organisation)
@@ -52,14 +46,7 @@ int numberAt(const QString &text, int pos, int length)
 
 ProgramSettings &ProgramSettings::instance()
 {
-    if (!current()) {
-        current() = new ProgramSettings;   // lives until the process ends
-        SingletonRegistry::add([] {
-            delete current();
-            current() = nullptr;
-        });
-    }
-    return *current();
+    return registeredInstance<ProgramSettings>([] { return new ProgramSettings; });
 }
 
 ProgramSettings::ProgramSettings()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 // Singletons register how to forget themselves, so that each test starts from scratch.
 class SingletonRegistry
@@ -9,3 +10,23 @@ public:
     static void add(std::function<void()> reset);
     static void resetAll(); // test-only
 };
+
+// The object in slot, made by make() on first use; the registry forgets it on reset.
+template<typename T, typename Make>
+T &registeredInstance(std::unique_ptr<T> &slot, Make make)
+{
+    if (!slot) {
+        slot.reset(make());
+        SingletonRegistry::add([&slot] { slot.reset(); });
+    }
+    return *slot;
+}
+
+// The one object of T. make() may call a private constructor of T when it is a
+// lambda inside a member of T.
+template<typename T, typename Make>
+T &registeredInstance(Make make)
+{
+    static std::unique_ptr<T> slot;
+    return registeredInstance(slot, make);
+}

@@ -83,7 +83,7 @@ TitleDesign::TitleDesign(int variant)
 TitleDesign &TitleDesign::variant(int number)
 {
     static std::map<int, std::unique_ptr<TitleDesign>> objects;
-    return instanceIn(objects[number], [number] { return std::unique_ptr<TitleDesign>(new TitleDesign(number)); });
+    return registeredInstance(objects[number], [number] { return new TitleDesign(number); });
 }
 
 TitleDesign &TitleDesign::baumTitle() { return variant(0); }

@@ -76,7 +76,7 @@ VertragDesign::VertragDesign()
 VertragDesign &VertragDesign::instance()
 {
     static std::unique_ptr<VertragDesign> slot;
-    return instanceIn(slot, [] { return std::unique_ptr<VertragDesign>(new VertragDesign); });
+    return registeredInstance(slot, [] { return new VertragDesign; });
 }
 
 double VertragDesign::doubleValue(int index) const

@@ -1,6 +1,27 @@
 #pragma once
 
+#include "ABGABE_.h"
+#include "ABSTAMMUNG_.h"
+#include "AHNENBOX_.h"
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "ELTERN_.h"
+#include "FREMDTIERDATEN_.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFT_.h"
+#include "IMPORTZEILE_.h"
+#include "IMPORTZUECHTER_.h"
+#include "JUNGTIER_.h"
+#include "NOTTIERDATEN_.h"
 #include "ObjectDataStore.h"
+#include "PAARE_.h"
+#include "STAMMEXTRA_.h"
+#include "STAMMTIER_.h"
+#include "SUCHTREFFER_.h"
+#include "TOD_.h"
+#include "WURFTEXT_.h"
+#include "WURF_.h"
+#include "StoreCore.h"
 #include "StoreReporter.h"
 #include "TableRows.h"
 
@@ -10,20 +31,20 @@
 
 #include <functional>
 
-// Reaches the store's private helpers, so that tests can write rows of tables
-// whose record operations live elsewhere and take keys by the counters.
+// Reaches the store's core, so that tests can write rows of tables whose record
+// operations live elsewhere and take keys by the counters.
 class ObjectDataStoreTestAccess
 {
 public:
     static bool append(ObjectDataStore::TableId id, const std::function<void(rows::FieldWriter &)> &fill)
     {
-        return ObjectDataStore::instance().appendRow(id, fill);
+        return ObjectDataStore::instance().core().appendRow(id, fill);
     }
     static Result<QString> appendWithNewKey(ObjectDataStore::IdCounter counter)
     {
-        return ObjectDataStore::instance().appendWithNewKey(counter, [](rows::FieldWriter &) {});
+        return ObjectDataStore::instance().core().appendWithNewKey(counter, [](rows::FieldWriter &) {});
     }
-    static xbase::Table *handle(ObjectDataStore::TableId id) { return ObjectDataStore::instance().handle(id); }
+    static xbase::Table *handle(ObjectDataStore::TableId id) { return ObjectDataStore::instance().core().handle(id); }
     static QString counterName(ObjectDataStore::IdCounter counter);
     static void selectTag(ObjectDataStore::TableId id, const QString &tag);
     static QString selectedTag(ObjectDataStore::TableId id);
@@ -66,7 +87,8 @@ protected:
 
     // Rows of a table as an independent reader sees them: one line per row,
     // the named fields joined by "|", trailing blanks removed.
-    QStringList dbfRows(const QString &table, const QStringList &fields) const;
+    // Without a folder, the store's data folder.
+    QStringList dbfRows(const QString &table, const QStringList &fields, const QString &folder = QString()) const;
     static QString python(const QString &script);
 
     RecordingReporter m_reporter;

@@ -1,6 +1,9 @@
 // Opening and closing the store without changing a row writes nothing: every
 // start used to rewrite and sync all index files.
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
 #include "StoreFixture.h"
+#include "WURF_.h"
 
 #include <QDateTime>
 #include <QDir>

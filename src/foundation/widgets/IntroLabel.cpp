@@ -8,12 +8,6 @@
 #include <QScreen>
 
 namespace {
-IntroLabel *&theIntro()
-{
-    static IntroLabel *intro = nullptr;
-    return intro;
-}
-
 QRect desktopGeometry()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
@@ -27,14 +21,7 @@ QRect desktopGeometry()
 
 IntroLabel *IntroLabel::instance()
 {
-    if (!theIntro()) {
-        theIntro() = new IntroLabel;
-        SingletonRegistry::add([] {
-            delete theIntro();
-            theIntro() = nullptr;
-        });
-    }
-    return theIntro();
+    return &registeredInstance<IntroLabel>([] { return new IntroLabel; });
 }
 
 IntroLabel::IntroLabel()

@@ -1,0 +1,148 @@
+#include "ElternRecords.h"
+
+#include "ELTERN_.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+
+namespace {
+constexpr int KeyWidth = 7;
+} // namespace
+
+ElternRecords::ElternRecords(StoreCore &core) : m_core(core) {}
+
+ELTERN_ ElternRecords::get(const QString &key)
+{
+    ELTERN_ parents;
+    const xbase::Table *row = m_core.findKey(Id::Geneal1, tag::ID, col::ID, key);
+    if (!row) {
+        parents.id = tr("Nix");
+        return parents;
+    }
+    parents.id = rows::text(*row, col::ID);
+    parents.mother = rows::text(*row, col::M);
+    parents.father = rows::text(*row, col::V);
+    return parents;
+}
+
+bool ElternRecords::add(const ELTERN_ &parents)
+{
+    return m_core.appendRow(Id::Geneal1, [&](rows::FieldWriter &w) {
+        w.text(col::ID, parents.id)
+            .text(col::M, rows::parentOrUnknown(parents.mother))
+            .text(col::V, rows::parentOrUnknown(parents.father));
+    });
+}
+
+bool ElternRecords::mod(const ELTERN_ &parents)
+{
+    if (!m_core.table(Id::Geneal1))
+        return false;
+    if (!m_core.hasKey(Id::Geneal1, tag::ID, col::ID, parents.id))
+        return add(parents);
+    return m_core.writeKeyRow(Id::Geneal1, tag::ID, col::ID, parents.id, [&](rows::FieldWriter &w) {
+        w.textIfSet(col::M, parents.mother).textIfSet(col::V, parents.father);
+    });
+}
+
+bool ElternRecords::hasTierId(const QString &key)
+{
+    const Id id = key.startsWith(QLatin1Char('u')) ? Id::Genealani : Id::Basis;
+    return m_core.hasKey(id, tag::ID, col::ID, key);
+}
+
+QStringList ElternRecords::motherChildren(const QString &mother, const QString &father, const QString &own)
+{
+    QStringList ids;
+    const QString paddedFather = rows::fitKey(father, KeyWidth);
+    m_core.forEachKeyRow(Id::Geneal1, tag::MAM, col::M, mother, [&](xbase::Table &row) {
+        const QString id = rows::stored(row, col::ID);
+        // Young animals are listed with their litters, not as siblings.
+        if (rows::stored(row, col::V) == paddedFather && id.simplified() != own && !id.contains(QLatin1Char('j')) &&
+            hasTierId(id))
+            ids.append(id);
+    });
+    return ids;
+}
+
+QStringList ElternRecords::fatherChildren(const QString &parent, bool isMother, const QString &partner)
+{
+    QStringList ids;
+    const QString paddedPartner = rows::fitKey(partner, KeyWidth);
+    const QString otherParent = isMother ? col::V : col::M;
+    m_core.forEachKeyRow(Id::Geneal1, isMother ? tag::MAM : tag::PAP, isMother ? col::M : col::V, parent,
+                         [&](xbase::Table &row) {
+                             const QString id = rows::stored(row, col::ID);
+                             if (rows::stored(row, otherParent) != paddedPartner && hasTierId(id))
+                                 ids.append(id);
+                         });
+    return ids;
+}
+
+QStringList ElternRecords::foreignMotherChildren(const QString &mother, const QString &father)
+{
+    QStringList ids;
+    const QString paddedFather = rows::fitKey(father, KeyWidth);
+    m_core.forEachKeyRow(Id::Genealani, tag::MID, col::MID, mother, [&](xbase::Table &row) {
+        const QString id = rows::stored(row, col::ID);
+        if (rows::stored(row, col::PID) == paddedFather && hasTierId(id))
+            ids.append(id.simplified());
+    });
+    return ids;
+}
+
+QStringList ElternRecords::foreignFatherChildren(const QString &parent, bool isMother)
+{
+    QStringList ids;
+    m_core.forEachKeyRow(Id::Genealani, isMother ? tag::MID : tag::PID, isMother ? col::MID : col::PID, parent,
+                         [&](xbase::Table &row) {
+                             const QString id = rows::stored(row, col::ID);
+                             if (hasTierId(id))
+                                 ids.append(id.simplified());
+                         });
+    return ids;
+}
+
+void ElternRecords::replaceId(const QString &newId, const QString &oldId)
+{
+    const QString padded = rows::fitKey(oldId, KeyWidth);
+    repointParents(Id::Genealani, {col::MID, col::PID}, newId, [&](const QString &stored) { return stored == padded; });
+    const QString simple = oldId.simplified();
+    repointParents(Id::Geneal1, {col::M, col::V}, newId,
+                   [&](const QString &stored) { return stored.simplified() == simple; });
+}
+
+void ElternRecords::replaceIdTrimmed(const QString &oldId, const QString &newId)
+{
+    const QString simple = oldId.simplified();
+    auto matches = [&](const QString &stored) { return stored.simplified() == simple; };
+    repointParents(Id::Genealani, {col::MID, col::PID}, newId, matches);
+    repointParents(Id::Geneal1, {col::M, col::V}, newId, matches);
+}
+
+// Walks in record order: the parent columns are indexed, and a walk along a
+// tag would meet a re-pointed row again or miss the row behind it.
+void ElternRecords::repointParents(Id id, const QStringList &parentFields, const QString &newId,
+                                   const std::function<bool(const QString &stored)> &matches)
+{
+    xbase::Table *links = m_core.table(id);
+    if (!links)
+        return;
+    const rows::PositionGuard keep(*links);
+    links->selectTag(-1);
+    for (xbase::Status s = links->top(); s == xbase::Status::Ok; s = links->skip(1)) {
+        QStringList changed;
+        for (const QString &field : parentFields) {
+            if (matches(rows::stored(*links, field)))
+                changed.append(field);
+        }
+        if (!changed.isEmpty()) {
+            m_core.writeRow(id, [&](rows::FieldWriter &w) {
+                for (const QString &field : changed)
+                    w.text(field, newId);
+            });
+        }
+    }
+}

@@ -1,0 +1,212 @@
+#include "FremdtierLists.h"
+
+#include "ABSTAMMUNG_.h"
+#include "AppPaths.h"
+#include "COLOR_.h"
+#include "DatePicture.h"
+#include "FREMDTIERDATEN_.h"
+#include "FREMDTIER_.h"
+#include "FremdtierRecords.h"
+#include "GenCodeNotation.h"
+#include "HERKUNFT_.h"
+#include "HerkunftRecords.h"
+#include "IMPORTZEILE_.h"
+#include "IMPORTZUECHTER_.h"
+#include "StammRows.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+
+namespace {
+// Foreign animals match an imported breeder on the start of the kennel name
+// only; stock animals on the whole name.
+constexpr int ForeignClanLength = 29;
+
+QString cutClan(const QString &clan) { return clan.left(ForeignClanLength).simplified(); }
+
+QString escaped(const QString &value) { return value.toHtmlEscaped(); }
+} // namespace
+
+FremdtierLists::FremdtierLists(StoreCore &core, FremdtierRecords &animals, HerkunftRecords &origins)
+    : m_core(core), m_animals(animals), m_origins(origins)
+{
+}
+
+QString FremdtierLists::listText(const xbase::Table &row, bool withKey)
+{
+    const QString name = rows::text(row, col::NAME);
+    const QString clan = m_origins.clan(rows::stored(row, col::CLAN));
+    if (!withKey)
+        return name + tr(", *%1*").arg(clan);
+    return name + tr(", *%1* - %2").arg(clan, rows::text(row, col::ID));
+}
+
+QString FremdtierLists::listText(const QString &key, bool withKey)
+{
+    const xbase::Table *row = m_core.findKey(Id::Genealani, tag::ID, col::ID, key);
+    return row ? listText(*row, withKey) : QString();
+}
+
+QStringList FremdtierLists::texts(bool males)
+{
+    QStringList texts;
+    const QString sexLetter = males ? tr("m") : tr("w");
+    m_core.forEachRow(Id::Genealani, [&](xbase::Table &row) {
+        if (rows::stored(row, col::SEX).startsWith(sexLetter))
+            texts.append(listText(row, true));
+    });
+    texts.sort();
+    return texts;
+}
+
+QString FremdtierLists::html(const QString &key, const QString &caption)
+{
+    const xbase::Table *row = m_core.findKey(Id::Genealani, tag::ID, col::ID, key);
+    if (!row)
+        return QStringLiteral("");
+    const QString name = rows::text(*row, col::NAME);
+    const QString birth = rows::dateText(*row, col::GEB, StoreCore::datePicture());
+    const HERKUNFT_ breeder = m_origins.get(rows::stored(*row, col::CLAN));
+    const COLOR_ colour = m_animals.color(key);
+    const FREMDTIERDATEN_ dates = m_animals.daten(key);
+
+    QString genes = ::convertGenCodeNotation(colour.codesText);
+    if (!colour.skin.isEmpty())
+        genes += QStringLiteral(" - ") + colour.skin;
+    const QString icon = AppPaths::instance().iconsDir() + QStringLiteral("zfremd_pic.xpm");
+
+    if (!dates.file.isEmpty()) {
+        const QString picture = AppPaths::instance().picturePath(stammrows::pictureName(dates.file));
+        return tr("<qt><table><tr><td colspan=3 bgcolor=#D7D7ff><b>%1</b></td><td align=\"right\"><img src=\"%2\" "
+                  "/></td></tr><tr><td colspan=6><b>_____________________</b></td></tr><tr><td "
+                  "width=20><b>Name:</b></td><td colspan=2>%3</td><td rowspan=5><img src=\"%4\" width=80 "
+                  "height=80/></td></tr><tr><td width=20><b>Zuchtname:</b></td><td colspan=2>%5</td></tr><tr><td "
+                  "width=20><b>geboren:</b></td><td colspan=2>%6</td></tr><tr><td width=20><b>Farbschlag:</b></td><td "
+                  "colspan=2>%7</td></tr><tr><td width=20><b>Gencode:</b></td><td colspan=2>%8</td></tr><tr><td "
+                  "width=20><b>Züchter:</b></td><td colspan=2>%9</td></tr></table>")
+            .arg(escaped(caption), escaped(icon), escaped(name), escaped(picture), escaped(breeder.clan),
+                 escaped(birth), escaped(colour.namesText), escaped(genes), escaped(breeder.displayName));
+    }
+    return tr("<qt><table><tr><td colspan=2 bgcolor=#D7D7ff><b>%1</b></td><td align=\"right\"><img src=\"%2\" "
+              "/></td></tr><tr><td colspan=3><b>_____________________</b></td></tr><tr><td "
+              "width=20><b>Name:</b></td><td colspan=2>%3</td></tr><tr><td width=20><b>Zuchtname:</b></td><td "
+              "colspan=2>%4</td></tr><tr><td width=20><b>geboren:</b></td><td colspan=2>%5</td></tr><tr><td "
+              "width=20><b>Farbschlag:</b></td><td colspan=2>%6</td></tr><tr><td width=20><b>Gencode:</b></td><td "
+              "colspan=2>%7</td></tr><tr><td width=20><b>Züchter:</b></td><td colspan=2>%8</td></tr></table>")
+        .arg(escaped(caption), escaped(icon), escaped(name), escaped(breeder.clan), escaped(birth),
+             escaped(colour.namesText), escaped(genes), escaped(breeder.displayName));
+}
+
+ABSTAMMUNG_ FremdtierLists::abstammung(const QString &key)
+{
+    ABSTAMMUNG_ record;
+    const xbase::Table *found = m_core.findKey(Id::Genealani, tag::ID, col::ID, key);
+    if (!found)
+        return record;
+    const xbase::Table &row = *found;
+    record.id = rows::text(row, col::ID);
+    record.name = rows::text(row, col::NAME);
+    record.sex = rows::text(row, col::SEX);
+    record.mother = rows::text(row, col::MID);
+    record.father = rows::text(row, col::PID);
+    record.birthText = rows::dateText(row, col::GEB, StoreCore::datePicture());
+    const QString breeder = rows::stored(row, col::CLAN);
+    record.origin = m_origins.get(breeder).bez;
+    record.colorNames = m_animals.color(key).namesText;
+    return record;
+}
+
+// An absent key lists nothing: its null name would match every unnamed animal.
+QStringList FremdtierLists::idsSameName(const QString &key)
+{
+    QStringList ids;
+    const FREMDTIER_ animal = m_animals.get(key);
+    if (animal.id == QLatin1String("nf"))
+        return ids;
+    const QString name = animal.name.simplified();
+    m_core.forEachRow(Id::Genealani, [&](xbase::Table &row) {
+        if (rows::text(row, col::NAME) == name)
+            ids.append(rows::stored(row, col::ID));
+    });
+    return ids;
+}
+
+QString FremdtierLists::findByNameGeb(const FREMDTIER_ &animal)
+{
+    if (animal.birthText.isNull() || animal.sex.isNull())
+        return QString();
+    const QString picture = StoreCore::datePicture();
+    const QString birth = animal.birthText.simplified();
+    QString found;
+    m_core.forEachKeyRow(Id::Genealani, tag::NAME, col::NAME, animal.name, [&](xbase::Table &row) {
+        if (!found.isNull())
+            return;
+        const QString stored = DatePicture::format(row.raw(rows::column(row, col::GEB)), picture);
+        if (stored.simplified() == birth && rows::text(row, col::SEX) == animal.sex)
+            found = rows::stored(row, col::ID);
+    });
+    return found;
+}
+
+QStringList FremdtierLists::idsByHerkunft(const QString &herkunft)
+{
+    QStringList ids;
+    m_core.forEachRow(Id::Genealani, [&](xbase::Table &row) {
+        const bool bred = rows::stored(row, col::CLAN) == rows::fitKey(herkunft, rows::fieldWidth(row, col::CLAN));
+        const bool owned = rows::stored(row, col::CODE) == rows::fitKey(herkunft, rows::fieldWidth(row, col::CODE));
+        if (bred || owned)
+            ids.append(rows::stored(row, col::ID));
+    });
+    return ids;
+}
+
+QStringList FremdtierLists::foreignDuplicates(const IMPORTZEILE_ &row, const IMPORTZUECHTER_ &breeder)
+{
+    const QString name = row.texts[1];
+    const QString sex = row.texts[13];
+    const QString clan = cutClan(breeder.clan);
+    struct Candidate
+    {
+        QString id;
+        QString clan;
+    };
+    QList<Candidate> candidates;
+    xbase::Table *foreign = m_core.table(Id::Genealani);
+    if (!foreign)
+        return {};
+    foreign->selectTag(foreign->tagIndex(tag::NAME));
+    m_core.forEachRow(Id::Genealani, [&](xbase::Table &r) {
+        if (rows::text(r, col::NAME) == name && rows::text(r, col::SEX) == sex)
+            candidates.append({rows::text(r, col::ID), rows::stored(r, col::CLAN)});
+    });
+    QStringList pairs;
+    for (const Candidate &candidate : candidates) {
+        const HERKUNFT_ origin = m_origins.get(candidate.clan);
+        if (cutClan(origin.clan) != clan)
+            continue;
+        // A breeder missing from the origins keeps the key as the row stores it.
+        const bool known = m_core.hasKey(Id::Origin, tag::ID, col::ID, candidate.clan);
+        pairs << candidate.id << (known ? origin.id.simplified() : candidate.clan);
+    }
+    return pairs;
+}
+
+QStringList FremdtierLists::stockDuplicates(const IMPORTZEILE_ &row, const IMPORTZUECHTER_ &breeder)
+{
+    const QString name = row.texts[1];
+    const QString sex = row.texts[13];
+    const QString clan = breeder.clan.simplified();
+    QStringList pairs;
+    QList<std::pair<QString, QString>> candidates; // key and stored origin
+    m_core.forEachRow(Id::Basis, [&](xbase::Table &r) {
+        if (rows::text(r, col::NAME) == name && rows::text(r, col::SEX) == sex)
+            candidates.append({rows::text(r, col::ID), rows::stored(r, col::HERKUNFT)});
+    });
+    for (const auto &[id, herkunft] : candidates) {
+        if (m_origins.get(herkunft).clan.simplified() == clan)
+            pairs << id << herkunft.simplified();
+    }
+    return pairs;
+}

@@ -1,0 +1,193 @@
+#include "FremdtierRecords.h"
+
+#include "AnimalRows.h"
+#include "COLOR_.h"
+#include "ColourTexts.h"
+#include "FREMDTIERDATEN_.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFT_.h"
+#include "HerkunftRecords.h"
+#include "StammExtraRecords.h"
+#include "StoreColumns.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+using rows::orEmpty;
+
+namespace {
+bool isForeignKey(const QString &key) { return key.startsWith(QLatin1Char('u')); }
+} // namespace
+
+FremdtierRecords::FremdtierRecords(StoreCore &core, AnimalRows &animals, HerkunftRecords &origins,
+                                   StammExtraRecords &extras)
+    : m_core(core), m_animals(animals), m_origins(origins), m_extras(extras), m_colours(core, Id::Frecolbas)
+{
+}
+
+QString FremdtierRecords::add(const FREMDTIER_ &animal)
+{
+    const QString picture = StoreCore::datePicture();
+    const auto key = m_core.appendWithNewKey(store::IdCounter::Fremdtier, [&](rows::FieldWriter &w) {
+        if (!animal.name.isNull())
+            w.text(col::NAME, animal.name.simplified());
+        w.textIfSet(col::CODE, animal.code)
+            .textIfSet(col::CLAN, animal.clan)
+            .dateIfSet(col::GEB, animal.birthText, picture)
+            .textIfSet(col::SEX, animal.sex)
+            .text(col::MID, rows::parentOrUnknown(animal.mother))
+            .text(col::PID, rows::parentOrUnknown(animal.father))
+            .text(col::ART, QStringLiteral("3"))
+            .textIfSet(col::COLOR, animal.color);
+    });
+    return key ? *key : QString();
+}
+
+void FremdtierRecords::mod(const QString &key, const FREMDTIER_ &animal)
+{
+    m_animals.mod(Id::Genealani, key, animal, col::COLOR, false, [&](rows::FieldWriter &w) {
+        w.text(col::NAME, orEmpty(animal.name.simplified()))
+            .text(col::CLAN, orEmpty(animal.clan))
+            .date(col::GEB, orEmpty(animal.birthText), StoreCore::datePicture())
+            .text(col::CODE, orEmpty(animal.code))
+            .text(col::SEX, orEmpty(animal.sex));
+    });
+}
+
+void FremdtierRecords::del(const QString &key)
+{
+    m_animals.del(Id::Genealani, Id::Oldiedates, Id::Frecolbas, key, false);
+}
+
+FREMDTIER_ FremdtierRecords::get(const QString &key)
+{
+    FREMDTIER_ animal;
+    const xbase::Table *found = m_core.findKey(Id::Genealani, tag::ID, col::ID, key);
+    if (!found) {
+        animal.id = QStringLiteral("nf");
+        return animal;
+    }
+    const xbase::Table &row = *found;
+    AnimalRows::read(row, animal);
+    animal.color = rows::text(row, col::COLOR);
+    const QString breeder = rows::stored(row, col::CLAN);
+    animal.clanName = m_origins.clan(breeder);
+    animal.breederName = m_origins.get(breeder).displayName;
+    return animal;
+}
+
+QString FremdtierRecords::name(const QString &key) { return m_animals.name(Id::Genealani, key); }
+
+QString FremdtierRecords::idByName(const QString &name)
+{
+    const xbase::Table *row = m_core.findKey(Id::Genealani, tag::NAME, col::NAME, name);
+    return row ? rows::stored(*row, col::ID) : QString();
+}
+
+bool FremdtierRecords::has(const QString &key) { return m_animals.has(Id::Genealani, key); }
+
+bool FremdtierRecords::setEltern(const QString &key, const FREMDTIER_ &animal)
+{
+    if (!m_core.table(Id::Genealani))
+        return false;
+    if (!m_core.hasKey(Id::Genealani, tag::ID, col::ID, key)) {
+        m_core.inform(QStringLiteral("Huch..."), tr("Datensatz nicht gefunden!"));
+        return false;
+    }
+    return m_core.writeKeyRow(Id::Genealani, tag::ID, col::ID, key, [&](rows::FieldWriter &w) {
+        w.textIfSet(col::MID, animal.mother).textIfSet(col::PID, animal.father);
+    });
+}
+
+void FremdtierRecords::addDaten(const FREMDTIERDATEN_ &dates)
+{
+    const QString picture = StoreCore::datePicture();
+    m_core.appendRow(Id::Oldiedates, [&](rows::FieldWriter &w) {
+        w.text(col::OLDIE, dates.id)
+            .dateIfSet(col::AB, dates.givenAwayText, picture)
+            .dateIfSet(col::TOD, dates.deathText, picture)
+            .textIfSet(col::T4, dates.t4)
+            .textIfSet(col::T3, dates.t3)
+            .textIfSet(col::T1, dates.file);
+    });
+}
+
+FREMDTIERDATEN_ FremdtierRecords::daten(const QString &key)
+{
+    FREMDTIERDATEN_ dates;
+    const xbase::Table *found = m_core.findKey(Id::Oldiedates, tag::OLDIE, col::OLDIE, key);
+    if (!found)
+        return dates;
+    const xbase::Table &row = *found;
+    const QString picture = StoreCore::datePicture();
+    dates.id = key;
+    const rows::Day givenAway = rows::day(row, col::AB, picture);
+    dates.givenAwayText = givenAway.text;
+    dates.givenAway = givenAway.date;
+    const rows::Day death = rows::day(row, col::TOD, picture);
+    dates.deathText = death.text;
+    dates.death = death.date;
+    dates.file = rows::text(row, col::T1);
+    dates.t3 = rows::text(row, col::T3);
+    dates.t4 = rows::text(row, col::T4);
+    return dates;
+}
+
+void FremdtierRecords::modDaten(const QString &key, const FREMDTIERDATEN_ &dates)
+{
+    if (!m_core.table(Id::Oldiedates))
+        return;
+    if (!m_core.hasKey(Id::Oldiedates, tag::OLDIE, col::OLDIE, key)) {
+        if (isForeignKey(key))
+            addDaten(dates);
+        return;
+    }
+    const QString picture = StoreCore::datePicture();
+    m_core.writeKeyRow(Id::Oldiedates, tag::OLDIE, col::OLDIE, key, [&](rows::FieldWriter &w) {
+        w.date(col::AB, orEmpty(dates.givenAwayText), picture)
+            .date(col::TOD, orEmpty(dates.deathText), picture)
+            .text(col::T3, orEmpty(dates.t3))
+            .textIfSet(col::T4, dates.t4)
+            .textIfSet(col::T1, dates.file);
+    });
+}
+
+void FremdtierRecords::addColor(const QString &key, const COLOR_ &colour) { m_colours.append(key, colour); }
+
+COLOR_ FremdtierRecords::color(const QString &key)
+{
+    const xbase::Table *row = m_colours.find(key);
+    if (!row)
+        return COLOR_();
+    COLOR_ colour = ColourRows::columns(*row);
+    colour.skin = m_extras.skin(key);
+    ColourTexts::fill(colour, ColourTexts::reducedBySetting());
+    return colour;
+}
+
+void FremdtierRecords::modColor(const QString &key, const COLOR_ &colour)
+{
+    if (!m_core.table(Id::Frecolbas))
+        return;
+    if (!m_colours.has(key)) {
+        if (has(key))
+            addColor(key, colour);
+        return;
+    }
+    m_colours.overwrite(key, colour);
+}
+
+bool FremdtierRecords::delColor(const QString &key) { return m_colours.drop(key, false); }
+
+bool FremdtierRecords::isTierTot(const QString &key)
+{
+    if (isForeignKey(key)) {
+        const xbase::Table *dates = m_core.findKey(Id::Oldiedates, tag::OLDIE, col::OLDIE, key);
+        return dates && !rows::dateText(*dates, col::TOD, StoreCore::datePicture()).isEmpty();
+    }
+    bool dead = false;
+    m_core.forEachKeyRow(Id::Basis, tag::ID, col::ID, key, [&dead](xbase::Table &row) {
+        const unsigned long status = rows::number(rows::stored(row, col::STATUS));
+        dead = dead || status == 3 || status == 4;
+    });
+    return dead;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class JungtierRecords;
+class StoreCore;
+
+// Keys, texts and counts gathered over the young animals (litanim.dbf). Keys
+// "as stored" keep their blank padding.
+class JungtierLists
+{
+    Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
+public:
+    JungtierLists(StoreCore &core, JungtierRecords &young);
+
+    QStringList ids(const QString &wurf); // as stored
+    QStringList nummern(const QString &wurf);
+    int count(const QString &wurf);
+    QStringList idsByAbnehmer(const QString &abnehmer);
+    int countAbgabenOfAbnehmer(const QString &abnehmer);
+    QStringList verfuegbareIds();
+    QStringList verfuegbareTexts();
+    QStringList ex1List(); // "EX1$$$TID"
+    QList<int> abgabeJahre();
+    QList<int> todJahre();
+    QList<int> wurfCounts(const QString &wurf);
+    double countTotgeburten();
+    QString wurfStaerkeText(const QString &wurf);
+
+private:
+    QList<int> jahre(const QString &dateField);
+
+    StoreCore &m_core;
+    JungtierRecords &m_young;
+};

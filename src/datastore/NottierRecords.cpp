@@ -1,0 +1,204 @@
+#include "NottierRecords.h"
+
+#include "AnimalRows.h"
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "ColourTexts.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFT_.h"
+#include "HerkunftRecords.h"
+#include "NOTTIERDATEN_.h"
+#include "StammExtraRecords.h"
+#include "StoreColumns.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+using rows::orEmpty;
+
+namespace {
+// The columns of a stay after its key: the plain texts in the order given, the
+// remark, the days and the contract flag.
+void writeStay(rows::FieldWriter &w, const NOTTIERDATEN_ &stay, const QList<std::pair<QString, QString>> &plain)
+{
+    const QString picture = StoreCore::datePicture();
+    for (const auto &[field, value] : plain)
+        w.textIfSet(field, value);
+    w.memoIfSet(col::BEM, stay.remark)
+        .dateIfSet(col::TOD, stay.deathText, picture)
+        .dateIfSet(col::VON, stay.fromText, picture)
+        .dateIfSet(col::BIS, stay.untilText, picture)
+        .text(col::VERTRAG, QString::number(stay.vertrag));
+}
+} // namespace
+
+NottierRecords::NottierRecords(StoreCore &core, AnimalRows &animals, HerkunftRecords &origins,
+                               StammExtraRecords &extras)
+    : m_core(core), m_animals(animals), m_origins(origins), m_extras(extras), m_colours(core, Id::Notcolbas)
+{
+}
+
+QString NottierRecords::add(const FREMDTIER_ &animal)
+{
+    const QString picture = StoreCore::datePicture();
+    const auto key = m_core.appendWithNewKey(store::IdCounter::Nottier, [&](rows::FieldWriter &w) {
+        w.textIfSet(col::NAME, animal.name)
+            .textIfSet(col::CODE, animal.code)
+            .textIfSet(col::CLAN, animal.clan)
+            .textIfSet(col::SEX, animal.sex)
+            .dateIfSet(col::GEB, animal.birthText, picture)
+            .text(col::MID, rows::parentOrUnknown(animal.mother))
+            .text(col::PID, rows::parentOrUnknown(animal.father))
+            .text(col::ART, QString::number(animal.art))
+            .memoIfSet(col::MED, animal.color);
+    });
+    return key ? *key : QString();
+}
+
+FREMDTIER_ NottierRecords::get(const QString &key)
+{
+    FREMDTIER_ animal;
+    const xbase::Table *found = m_core.findKey(Id::Notani, tag::ID, col::ID, key);
+    if (!found) {
+        animal.id = QStringLiteral("nf");
+        return animal;
+    }
+    const xbase::Table &row = *found;
+    AnimalRows::read(row, animal);
+    animal.color = rows::memoText(row, col::MED);
+    animal.clanName = m_origins.clan(animal.clan);
+    animal.breederName = m_origins.get(animal.clan).displayName;
+    return animal;
+}
+
+QString NottierRecords::name(const QString &key) { return m_animals.name(Id::Notani, key); }
+
+bool NottierRecords::has(const QString &key) { return m_animals.has(Id::Notani, key); }
+
+void NottierRecords::mod(const QString &key, const FREMDTIER_ &animal)
+{
+    m_animals.mod(Id::Notani, key, animal, col::MED, true, [&](rows::FieldWriter &w) {
+        w.text(col::NAME, orEmpty(animal.name))
+            .text(col::CLAN, orEmpty(animal.clan))
+            .text(col::CODE, orEmpty(animal.code))
+            .text(col::SEX, orEmpty(animal.sex))
+            .date(col::GEB, orEmpty(animal.birthText), StoreCore::datePicture());
+    });
+}
+
+void NottierRecords::del(const QString &key) { m_animals.del(Id::Notani, Id::Notdates, Id::Notcolbas, key, true); }
+
+QStringList NottierRecords::texts(bool males)
+{
+    QStringList texts;
+    xbase::Table *guests = m_core.table(Id::Notani);
+    if (!guests)
+        return texts;
+    const QString sexLetter = males ? tr("m") : tr("w");
+    guests->selectTag(guests->tagIndex(tag::NAME));
+    m_core.forEachRow(Id::Notani, [&](xbase::Table &row) {
+        if (!rows::stored(row, col::SEX).startsWith(sexLetter))
+            return;
+        const QString clan = m_origins.clan(rows::stored(row, col::CLAN));
+        texts.append(rows::text(row, col::NAME) + tr(", *%1* - %2").arg(clan, rows::text(row, col::ID)));
+    });
+    texts.sort();
+    return texts;
+}
+
+void NottierRecords::addDaten(const NOTTIERDATEN_ &stay)
+{
+    m_core.appendRow(Id::Notdates, [&](rows::FieldWriter &w) {
+        w.text(col::OLDIE, stay.id);
+        writeStay(w, stay,
+                  {{col::ABNEHMER, stay.abnehmer},
+                   {col::KOHLE, stay.pricePerDay},
+                   {col::PFAD, stay.picture},
+                   {col::NOTRUF, stay.emergencyPhone}});
+    });
+}
+
+NOTTIERDATEN_ NottierRecords::daten(const QString &key)
+{
+    NOTTIERDATEN_ stay;
+    const xbase::Table *found = m_core.findKey(Id::Notdates, tag::OLDIE, col::OLDIE, key);
+    if (!found)
+        return stay;
+    const xbase::Table &row = *found;
+    const QString picture = StoreCore::datePicture();
+    stay.id = key;
+    stay.abnehmer = rows::text(row, col::ABNEHMER);
+    stay.picture = rows::text(row, col::PFAD);
+    stay.remark = rows::memoText(row, col::BEM);
+    stay.pricePerDay = rows::text(row, col::KOHLE);
+    stay.emergencyPhone = rows::text(row, col::NOTRUF);
+    stay.vertrag = static_cast<int>(rows::number(rows::stored(row, col::VERTRAG)));
+    const rows::Day death = rows::day(row, col::TOD, picture);
+    const rows::Day from = rows::day(row, col::VON, picture);
+    const rows::Day until = rows::day(row, col::BIS, picture);
+    stay.deathText = death.text;
+    stay.death = death.date;
+    stay.fromText = from.text;
+    stay.from = from.date;
+    stay.untilText = until.text;
+    stay.until = until.date;
+    return stay;
+}
+
+void NottierRecords::modDaten(const QString &key, const NOTTIERDATEN_ &stay)
+{
+    if (!m_core.table(Id::Notdates))
+        return;
+    if (!m_core.hasKey(Id::Notdates, tag::OLDIE, col::OLDIE, key)) {
+        if (key.startsWith(QLatin1Char('g')))
+            addDaten(stay);
+        return;
+    }
+    m_core.writeKeyRow(Id::Notdates, tag::OLDIE, col::OLDIE, key, [&](rows::FieldWriter &w) {
+        writeStay(w, stay,
+                  {{col::ABNEHMER, stay.abnehmer},
+                   {col::NOTRUF, stay.emergencyPhone},
+                   {col::PFAD, stay.picture},
+                   {col::KOHLE, stay.pricePerDay}});
+    });
+}
+
+void NottierRecords::addColor(const QString &key, const COLORDATA_ &colour)
+{
+    m_colours.append(key, colour.toColor(), [&](rows::FieldWriter &w) {
+        if (!colour.zub.isEmpty())
+            w.memo(col::ZUB, colour.zub);
+    });
+}
+
+// The reduced gene-code text takes the hairless loci like every other colour
+// row, never the marking code.
+COLORDATA_ NottierRecords::color(const QString &key)
+{
+    COLORDATA_ colour;
+    const xbase::Table *row = m_colours.find(key);
+    if (!row)
+        return colour;
+    colour = ColourRows::columns(*row).toColorData();
+    colour.zub = rows::memoText(*row, col::ZUB);
+    colour.skin = m_extras.skin(key);
+    colour.namesText = ColourTexts::names(colour.rasse, colour.farbe, colour.zeichnung);
+    colour.codesText = ColourTexts::codesAsSet(colour.rcode, colour.fcode, colour.skin);
+    return colour;
+}
+
+void NottierRecords::modColor(const QString &key, const COLORDATA_ &colour)
+{
+    if (!m_core.table(Id::Notcolbas))
+        return;
+    if (!m_colours.has(key)) {
+        if (has(key))
+            addColor(key, colour);
+        return;
+    }
+    m_colours.overwrite(key, colour.toColor(), [&](rows::FieldWriter &w) {
+        if (!colour.zub.isEmpty())
+            w.memo(col::ZUB, colour.zub);
+    });
+}
+
+void NottierRecords::delColor(const QString &key) { m_colours.drop(key, true); }

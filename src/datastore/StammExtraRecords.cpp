@@ -1,0 +1,67 @@
+#include "StammExtraRecords.h"
+
+#include "STAMMEXTRA_.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+
+namespace {
+constexpr int IdWidth = 7;
+
+// The hairless loci of an animal that has none stored.
+QString haired() { return QStringLiteral("SkSk BdBd"); }
+} // namespace
+
+StammExtraRecords::StammExtraRecords(StoreCore &core) : m_core(core) {}
+
+void StammExtraRecords::add(const STAMMEXTRA_ &extra)
+{
+    m_core.appendRow(Id::Staaddbas, [&](rows::FieldWriter &w) {
+        w.text(col::ID, extra.id).text(col::SKIN, extra.skin.isEmpty() ? haired() : extra.skin);
+        if (!extra.chip.isEmpty())
+            w.text(col::X2, extra.chip);
+    });
+}
+
+STAMMEXTRA_ StammExtraRecords::get(const QString &id)
+{
+    STAMMEXTRA_ extra;
+    if (const xbase::Table *row = m_core.selectAndFind(Id::Staaddbas, tag::ID, col::ID, id)) {
+        extra.id = rows::fitKey(id, IdWidth);
+        extra.skin = rows::text(*row, col::SKIN);
+        extra.chip = rows::text(*row, col::X2);
+    }
+    if (extra.skin.isEmpty())
+        extra.skin = haired();
+    return extra;
+}
+
+QString StammExtraRecords::skin(const QString &id) { return get(id).skin; }
+
+// An empty chip code or hairless code never clears a stored one.
+void StammExtraRecords::mod(const STAMMEXTRA_ &extra)
+{
+    if (!m_core.selectAndFind(Id::Staaddbas, tag::ID, col::ID, extra.id)) {
+        add(extra);
+        return;
+    }
+    m_core.writeRow(Id::Staaddbas, [&](rows::FieldWriter &w) {
+        if (!extra.skin.isEmpty())
+            w.text(col::SKIN, extra.skin);
+        if (!extra.chip.isEmpty())
+            w.text(col::X2, extra.chip);
+    });
+}
+
+// The extras go with the animal: a later animal given the same key must not
+// inherit its chip code and hairless loci.
+void StammExtraRecords::delAll(const QString &id)
+{
+    bool found = false;
+    m_core.forEachKeyRow(Id::Staaddbas, tag::ID, col::ID, rows::fitKey(id, IdWidth),
+                         [&](xbase::Table &) { found = m_core.markDeleted(Id::Staaddbas) || found; });
+    if (found)
+        m_core.packTable(Id::Staaddbas, false);
+}

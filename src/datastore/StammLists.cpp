@@ -1,0 +1,316 @@
+#include "StammLists.h"
+
+#include "AppPaths.h"
+#include "COLOR_.h"
+#include "Clock.h"
+#include "HERKUNFT_.h"
+#include "HerkunftRecords.h"
+#include "StammColorRecords.h"
+#include "StammRecords.h"
+#include "StammRows.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+
+#include <cmath>
+
+using Id = store::TableId;
+
+namespace {
+constexpr int IdWidth = 7;
+
+int signedStatus(const xbase::Table &row) { return rows::text(row, col::STATUS).toInt(); }
+
+void sortNames(QStringList &names) { names.sort(Qt::CaseSensitive); }
+
+bool startsWithLetter(const QString &text, const QString &letter)
+{
+    return !text.isEmpty() && !letter.isEmpty() && text.at(0) == letter.at(0);
+}
+
+// Pensioners (1), animals unfit for breeding (2) and castrates (4) do not breed.
+bool isBreeding(const xbase::Table &row)
+{
+    const unsigned long status = rows::number(rows::stored(row, col::STATUS));
+    const unsigned long subStatus = rows::number(rows::stored(row, col::COLOR));
+    return status == 1 || (status == 0 && subStatus != 1 && subStatus != 2 && subStatus != 4);
+}
+
+QString escaped(const QString &text) { return text.toHtmlEscaped(); }
+
+// Share of part in total in per cent, cut towards zero; 0 when there is no total.
+double percentOf(double part, double total) { return total > 0 ? std::trunc(part / (total * 0.01)) : 0.0; }
+} // namespace
+
+StammLists::StammLists(StoreCore &core, StammRecords &animals, StammColorRecords &colours, HerkunftRecords &origins)
+    : m_core(core), m_animals(animals), m_colours(colours), m_origins(origins)
+{
+}
+
+void StammLists::build()
+{
+    for (QStringList *list : {&m_zuchtWeibchen, &m_zuchtMaennchen, &m_weibchen, &m_maennchen})
+        list->clear();
+    xbase::Table *basis = m_core.handle(Id::Basis);
+    if (!basis)
+        return;
+    const QString female = tr("w");
+    {
+        const rows::PositionGuard keep(*basis);
+        basis->selectTag(-1);
+        for (xbase::Status s = basis->top(); s == xbase::Status::Ok; s = basis->skip(1)) {
+            const QString name = rows::text(*basis, col::NAME);
+            const bool breeding = isBreeding(*basis);
+            if (startsWithLetter(rows::stored(*basis, col::SEX), female)) {
+                if (breeding)
+                    m_zuchtWeibchen.append(name);
+                m_weibchen.append(name);
+            } else {
+                if (breeding)
+                    m_zuchtMaennchen.append(name);
+                m_maennchen.append(name);
+            }
+        }
+    }
+    for (QStringList *list : {&m_zuchtWeibchen, &m_zuchtMaennchen, &m_weibchen, &m_maennchen})
+        sortNames(*list);
+}
+
+void StammLists::reload(bool females)
+{
+    QStringList &breeding = females ? m_zuchtWeibchen : m_zuchtMaennchen;
+    QStringList &all = females ? m_weibchen : m_maennchen;
+    breeding.clear();
+    all.clear();
+    const QString female = tr("w");
+    m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
+        if (startsWithLetter(rows::stored(row, col::SEX), female) != females)
+            return;
+        const QString name = rows::text(row, col::NAME);
+        const unsigned long status = rows::number(rows::stored(row, col::STATUS));
+        const int subStatus = rows::text(row, col::COLOR).toInt();
+        if (status == 1 || (status == 0 && subStatus != 1 && subStatus != 2 && subStatus != 4))
+            breeding.append(name);
+        all.append(name);
+    });
+    sortNames(breeding);
+    sortNames(all);
+}
+
+QStringList StammLists::namesInStock()
+{
+    QStringList names;
+    m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
+        const unsigned long status = rows::number(rows::stored(row, col::STATUS));
+        if (status < 2 || status == 5)
+            names.append(rows::text(row, col::NAME));
+    });
+    sortNames(names);
+    return names;
+}
+
+QStringList StammLists::namesStatusBelow3()
+{
+    QStringList names;
+    m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
+        if (signedStatus(row) < 3)
+            names.append(rows::text(row, col::NAME));
+    });
+    sortNames(names);
+    return names;
+}
+
+// The sex words are sought as key beginnings, so they are not blank-filled.
+QStringList StammLists::namesBySex(const QStringList &sexWords, const std::function<bool(int)> &wanted, bool ids)
+{
+    QStringList found;
+    xbase::Table *basis = m_core.table(Id::Basis);
+    if (!basis)
+        return found;
+    basis->selectTag(basis->tagIndex(tag::SEX));
+    for (const QString &word : sexWords) {
+        for (xbase::Status s = basis->seek(word); s == xbase::Status::Ok; s = basis->seekNext(word)) {
+            if (wanted(signedStatus(*basis)))
+                found.append(ids ? rows::stored(*basis, col::ID) : rows::text(*basis, col::NAME));
+        }
+    }
+    sortNames(found);
+    return found;
+}
+
+QStringList StammLists::formerMaennchenNames()
+{
+    return namesBySex(
+        {tr("männlich"), tr("Kastrat")}, [](int status) { return status > 1; }, false);
+}
+
+QStringList StammLists::formerWeibchenNames()
+{
+    return namesBySex(
+        {tr("weiblich")}, [](int status) { return status > 1; }, false);
+}
+
+QStringList StammLists::zuchtWeibchenIds()
+{
+    return namesBySex(
+        {tr("weiblich")}, [](int status) { return status == 1; }, true);
+}
+
+QStringList StammLists::idsByKey(const QString &tag, const QString &field, const QString &key)
+{
+    QStringList found;
+    m_core.forEachKeyRow(Id::Basis, tag, field, key,
+                         [&](xbase::Table &row) { found.append(rows::stored(row, col::ID)); });
+    return found;
+}
+
+QStringList StammLists::angebotIds() { return idsByKey(tag::STATUS, col::STATUS, QStringLiteral("5")); }
+
+QStringList StammLists::idsByHerkunft(const QString &herkunft) { return idsByKey(tag::HER, col::HERKUNFT, herkunft); }
+
+// Only animals that are still away count: one taken back into the stock or
+// offered for sale again is left out.
+QStringList StammLists::idsByAbnehmer(const QString &abnehmer)
+{
+    QStringList ids;
+    m_core.forEachKeyRow(Id::Staab, tag::IDAB, col::IDAB, abnehmer,
+                         [&](xbase::Table &row) { ids.append(rows::stored(row, col::ID)); });
+    QStringList found;
+    for (const QString &id : ids) {
+        const QString status = m_animals.field(id, 9);
+        if ((status == QLatin1String("4") || status == QLatin1String("2")) && !found.contains(id))
+            found.append(id);
+    }
+    return found;
+}
+
+// Names match exactly, case included; a name longer than the column matches none.
+QString StammLists::idByName(const QString &name)
+{
+    xbase::Table *basis = m_core.table(Id::Basis);
+    if (!basis || name.size() > rows::fieldWidth(*basis, col::NAME) ||
+        !rows::gotoKey(*basis, tag::NAME, col::NAME, name))
+        return QString();
+    return rows::text(*basis, col::ID);
+}
+
+bool StammLists::hasName(const QString &name)
+{
+    const xbase::Table *basis = m_core.table(Id::Basis);
+    return basis && name.size() <= rows::fieldWidth(*basis, col::NAME) &&
+           rows::hasKey(*basis, tag::NAME, col::NAME, name);
+}
+
+int StammLists::count()
+{
+    const xbase::Table *basis = m_core.table(Id::Basis);
+    return basis ? basis->recordCount() : 0;
+}
+
+// Every value is escaped and each template filled in one pass, so that a "%1"
+// or markup in a name stays text.
+QString StammLists::html(const QString &id, const QString &caption)
+{
+    const QString key = rows::fitKey(id, IdWidth);
+    const xbase::Table *row = m_animals.find(key);
+    if (!row)
+        return QString();
+    const QString name = rows::text(*row, col::NAME);
+    const QString birth = stammrows::shownDate(*row, col::BIRTH, StoreCore::datePicture());
+    const QString herkunft = rows::stored(*row, col::HERKUNFT);
+    const HERKUNFT_ origin = m_origins.get(herkunft);
+    const QString picture = m_animals.picturePath(key);
+    const QString icon = AppPaths::instance().iconsDir() + QStringLiteral("zstamm_pic.xpm");
+    const QString colours = m_animals.field(key, 10);
+    if (!picture.isEmpty()) {
+        return tr("<qt><table><tr><td colspan=3 bgcolor=#D7D7ff><b>%1</b></td><td align=\"right\"><img src=\"%2\" />"
+                  "</td></tr><tr><td colspan=6><b>_____________________</b></td></tr><tr><td width=20><b>Name:</b>"
+                  "</td><td colspan=2>%3</td><td rowspan=5><img src=\"%4\" width=80 height=80/></td></tr><tr>"
+                  "<td width=20><b>Zuchtname:</b></td><td colspan=2>%5</td></tr><tr><td width=20><b>geboren:</b>"
+                  "</td><td colspan=2>%6</td></tr><tr><td width=20><b>Farbschlag:</b></td><td colspan=2>%7</td>"
+                  "</tr><tr><td width=20><b>Züchter:</b></td><td colspan=2>%9</td></tr></table>")
+            .arg(escaped(caption), escaped(icon), escaped(name), escaped(picture), escaped(origin.clan), escaped(birth),
+                 escaped(colours), escaped(origin.bez));
+    }
+    return tr("<qt><table><tr><td colspan=2 bgcolor=#D7FFD7><b>%1</b></td><td align=\"right\"><img src=\"%2\" /></td>"
+              "</tr><tr><td colspan=3><b>_____________________</b></td></tr><tr><td width=20><b>Name:</b></td>"
+              "<td colspan=2>%3</td></tr><tr><td width=20><b>Zuchtname:</b></td><td colspan=2>%4</td></tr><tr>"
+              "<td width=20><b>geboren:</b></td><td colspan=2>%5</td></tr><tr><td width=20><b>Farbschlag:</b></td>"
+              "<td colspan=2>%6</td></tr><tr><td width=20><b>Züchter:</b></td><td colspan=2>%7</td></tr></table>")
+        .arg(escaped(caption), escaped(icon), escaped(name), escaped(origin.clan), escaped(birth), escaped(colours),
+             escaped(origin.bez));
+}
+
+QString StammLists::zuchtStammHtml(const QString &gruppe)
+{
+    QString html = QStringLiteral("<html><table border=0 cellpadding=2>");
+    xbase::Table *basis = m_core.table(Id::Basis);
+    if (basis) {
+        const QString key = rows::fitKey(gruppe, rows::fieldWidth(*basis, col::LINIE));
+        struct Member
+        {
+            QString id, name, sex;
+        };
+        QList<Member> members;
+        basis->selectTag(basis->tagIndex(tag::STATUS));
+        m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
+            if (rows::stored(row, col::LINIE) == key && row.toLong(rows::column(row, col::STATUS)) == 1)
+                members.append({rows::stored(row, col::ID), rows::text(row, col::NAME), rows::text(row, col::SEX)});
+        });
+        for (const Member &m : members) {
+            html +=
+                tr("<tr><td><b><a href=\"A:%0\">%1,</a></b></td><td>%2</td><td>%3</td></tr>")
+                    .arg(escaped(m.id), escaped(m.name), escaped(m.sex), escaped(m_colours.get(m.id, false).namesText));
+        }
+    }
+    return html + QStringLiteral("</table></html>");
+}
+
+// Castrates and animals without a sex word count in the ages but in neither sex.
+QString StammLists::zuchttierStatistikHtml()
+{
+    double males = 0;
+    double females = 0;
+    double ageSum = 0;
+    int dated = 0;
+    int youngest = 0;
+    int oldest = 0;
+    const QDate today = Clock::today();
+    const QString male = tr("m");
+    const QString female = tr("w");
+    m_core.forEachKeyRow(Id::Basis, tag::STATUS, col::STATUS, QStringLiteral("1"), [&](xbase::Table &row) {
+        const QString sex = rows::stored(row, col::SEX);
+        if (startsWithLetter(sex, male))
+            ++males;
+        else if (sex.contains(female))
+            ++females;
+        const QByteArray birth = row.raw(row.fieldIndex(col::BIRTH));
+        const int year = birth.left(4).toInt();
+        if (year == 0)
+            return;
+        const int age = int(QDate(year, birth.mid(4, 2).toInt(), birth.mid(6, 2).toInt()).daysTo(today));
+        ageSum += age;
+        ++dated;
+        if (age < youngest || youngest == 0)
+            youngest = age;
+        if (age > oldest || oldest == 0)
+            oldest = age;
+    });
+    const double total = males + females;
+    const double averageAge = dated > 0 ? std::trunc(ageSum / dated) : 0.0;
+    auto general = [](double value) { return QString::number(value, 'g', 6); };
+    auto twoDecimals = [](double value) { return QString::number(value, 'f', 2); };
+    return QCoreApplication::translate(
+               "QObject",
+               "<tr><td><table width=100%><tr><td width=60%><table width=100%><tr><td colspan=2 bgcolor=#FFFFFF>"
+               "<font size=+2><b>Zuchttierdaten</b></font></td></tr><tr bgcolor=#e2eaff><td>Aktuelle Zahl an "
+               "Zuchttieren:</td><td align=\"right\">%1</td></tr><tr><td>davon männlich:</td><td align=\"right\">%2"
+               "</td><td align=\"right\">-> %3 %</td></tr><tr bgcolor=#e2eaff><td>davon weiblich:</td>"
+               "<td align=\"right\">%4</td><td align=\"right\">-> %5 %</td></tr><tr><td>Durchschnittsalter (Tage):"
+               "</td><td align=\"right\">%6</td></tr><tr bgcolor=#e2eaff><td>Ältestes Zuchttier (Tage):</td>"
+               "<td align=\"right\">%7</td></tr><tr><td>Jüngstes Zuchttier (Tage):</td><td align=\"right\">%8</td>"
+               "</tr></table></td><td width=40%></td></tr></table></td></tr>")
+        .arg(general(total), general(males), twoDecimals(percentOf(males, total)), general(females),
+             twoDecimals(percentOf(females, total)), twoDecimals(averageAge), QString::number(oldest),
+             QString::number(youngest));
+}

@@ -1,0 +1,438 @@
+#include "StammRecords.h"
+
+#include "ABSTAMMUNG_.h"
+#include "AppPaths.h"
+#include "COLOR_.h"
+#include "DatePicture.h"
+#include "ELTERN_.h"
+#include "ElternRecords.h"
+#include "HERKUNFT_.h"
+#include "HerkunftRecords.h"
+#include "ProgramSettings.h"
+#include "StammColorRecords.h"
+#include "StammExtraRecords.h"
+#include "StammRows.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "StudbookRule.h"
+#include "TableRows.h"
+#include "STAMMTIER_.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <utility>
+
+using Id = store::TableId;
+using rows::orEmpty;
+using stammrows::noPicture;
+
+namespace {
+constexpr int IdWidth = 7;
+
+// STATUS and COLOR (the sub-status) of a new animal: a kept animal without a
+// sub-status lives in same-sex keeping.
+std::pair<QString, QString> newStatusColumns(const STAMMTIER_ &animal)
+{
+    const QString standard = QStringLiteral("0");
+    const QString sameSex = QStringLiteral("3");
+    if (animal.status.isNull())
+        return {standard, sameSex};
+    if (animal.status.contains(QLatin1Char('0')))
+        return {standard, animal.subStatus == -1 ? sameSex : QString::number(animal.subStatus)};
+    return {animal.status, QString::number(animal.subStatus)};
+}
+
+// The columns that field() reads by code, besides 5, 10 and 11.
+const QString *readColumn(int code)
+{
+    switch (code) {
+    case 1: return &col::NAME;
+    case 3: return &col::LINIE;
+    case 4: return &col::SEX;
+    case 6: return &col::HERKUNFT;
+    case 7: return &col::SPECIES;
+    case 9: return &col::STATUS;
+    case 13: return &col::EYES;
+    case 14: return &col::BECKEN;
+    case 15: return &col::ZL;
+    case 20: return &col::WID;
+    default: return nullptr;
+    }
+}
+
+// The columns that setField() writes as passed, besides the birth date 5.
+const QString *writeColumn(int code)
+{
+    switch (code) {
+    case 8: return &col::PIX;
+    case 9: return &col::STATUS;
+    case 13: return &col::EYES;
+    case 14: return &col::BECKEN;
+    case 15: return &col::ZL;
+    case 21: return &col::COLOR;
+    default: return nullptr;
+    }
+}
+
+// The picture memos P1 to P3 of a row of npho.dbf.
+const QString *pictureColumn(int slot)
+{
+    static const std::array<const QString *, 3> columns{&col::P1, &col::P2, &col::P3};
+    return slot >= 0 && slot < 3 ? columns[size_t(slot)] : nullptr;
+}
+} // namespace
+
+StammRecords::StammRecords(StoreCore &core, HerkunftRecords &origins, ElternRecords &parents,
+                           StammColorRecords &colours, StammExtraRecords &extras)
+    : m_core(core), m_origins(origins), m_parents(parents), m_colours(colours), m_extras(extras)
+{
+}
+
+xbase::Table *StammRecords::find(const QString &id) { return m_core.findKey(Id::Basis, tag::ID, col::ID, id); }
+
+// Only the number the rule itself proposed moves its counters on.
+void StammRecords::advanceStudbookRule(const QString &code, const QDate &birth)
+{
+    if (code.isEmpty())
+        return;
+    ProgramSettings &settings = ProgramSettings::instance();
+    const QString rule = settings.readString(SettingId::GeneaOver);
+    if (expandZBRule(rule, 1, birth) == code)
+        settings.writeString(SettingId::GeneaOver, advanceZBRule(rule, true));
+}
+
+QString StammRecords::add(const STAMMTIER_ &animal, const COLOR_ &colour, bool makeCurrent)
+{
+    const QString picture = StoreCore::datePicture();
+    const auto key = m_core.appendWithNewKey(store::IdCounter::Base, [&](rows::FieldWriter &w) {
+        if (!animal.name.isNull())
+            w.text(col::NAME, animal.name.simplified());
+        w.textIfSet(col::CLAN, animal.clan)
+            .textIfSet(col::LINIE, animal.linie)
+            .textIfSet(col::SEX, animal.sex)
+            .textIfSet(col::ZL, animal.zl)
+            .textIfSet(col::HERKUNFT, animal.herkunft)
+            .textIfSet(col::BECKEN, animal.becken)
+            .textIfSet(col::WID, animal.wid)
+            .dateIfSet(col::BIRTH, animal.birthText, picture);
+        w.text(col::SPECIES, m_core.defaultSpecies()).text(col::PIX, noPicture());
+        const auto [status, subStatus] = newStatusColumns(animal);
+        w.text(col::STATUS, status).text(col::COLOR, subStatus);
+        if (!animal.code.isEmpty())
+            w.text(col::CODE, animal.code);
+    });
+    if (!key)
+        return QString();
+    // After the append, so that a row that was never written uses up no number.
+    advanceStudbookRule(animal.code, animal.birth);
+    if (makeCurrent) {
+        if (const xbase::Table *row = find(*key))
+            copyRowToCurrent(*row, false);
+    }
+    m_colours.add(*key, colour, makeCurrent);
+    return *key;
+}
+
+STAMMTIER_ StammRecords::get(const QString &id)
+{
+    STAMMTIER_ animal;
+    const xbase::Table *row = find(id);
+    if (!row) {
+        animal.id = QStringLiteral("nf");
+        return animal;
+    }
+    animal.id = rows::text(*row, col::ID);
+    animal.name = rows::text(*row, col::NAME);
+    animal.clan = rows::text(*row, col::CLAN);
+    animal.linie = rows::text(*row, col::LINIE);
+    animal.sex = rows::text(*row, col::SEX);
+    const rows::Day birth = rows::day(*row, col::BIRTH, StoreCore::datePicture());
+    animal.birthText = birth.text;
+    animal.birth = birth.date;
+    animal.herkunft = rows::text(*row, col::HERKUNFT);
+    animal.status = rows::text(*row, col::STATUS);
+    animal.zl = rows::text(*row, col::ZL);
+    animal.wid = rows::text(*row, col::WID);
+    animal.code = rows::text(*row, col::CODE);
+    animal.subStatus = rows::text(*row, col::COLOR).toInt();
+    animal.picture = picturePath(rows::fitKey(id, IdWidth));
+    return animal;
+}
+
+void StammRecords::mod(const STAMMTIER_ &animal, const COLOR_ &colour)
+{
+    const QString id = rows::fitKey(animal.id, IdWidth);
+    const QString picture = StoreCore::datePicture();
+    const QString pix = animal.picture.isNull() ? QString() : noPicture();
+    const QString status = animal.status.isNull() ? QStringLiteral("0") : animal.status;
+    const bool written = m_core.writeKeyRow(Id::Basis, tag::ID, col::ID, id, [&](rows::FieldWriter &w) {
+        w.text(col::NAME, animal.name.simplified())
+            .text(col::CLAN, animal.clan)
+            .text(col::SEX, animal.sex)
+            .text(col::HERKUNFT, animal.herkunft)
+            .text(col::SPECIES, animal.species)
+            .text(col::BECKEN, animal.becken)
+            .text(col::ZL, animal.zl)
+            .date(col::BIRTH, orEmpty(animal.birthText), picture)
+            .text(col::PIX, pix)
+            .text(col::STATUS, status);
+        if (animal.subStatus != -1)
+            w.text(col::COLOR, QString::number(animal.subStatus));
+        w.textIfSet(col::CODE, animal.code);
+    });
+    if (!written)
+        return;
+
+    STAMMTIER_ &current = m_current;
+    current.name = orEmpty(animal.name.simplified());
+    current.clan = orEmpty(animal.clan);
+    current.sex = orEmpty(animal.sex);
+    current.herkunft = orEmpty(animal.herkunft);
+    current.species = orEmpty(animal.species);
+    current.becken = orEmpty(animal.becken);
+    current.zl = orEmpty(animal.zl);
+    current.birthText = orEmpty(animal.birthText);
+    current.picture = orEmpty(pix);
+    current.status = status;
+    if (!animal.code.isNull()) {
+        advanceStudbookRule(animal.code, DatePicture::toDate(DatePicture::parse(orEmpty(animal.birthText), picture)));
+        current.code = animal.code;
+    }
+    m_colours.mod(id, colour);
+}
+
+bool StammRecords::del(const QString &id)
+{
+    const QString key = rows::fitKey(id, IdWidth);
+    m_core.unlockAll();
+    if (!find(key))
+        return false;
+    if (m_core.selectAndFind(Id::Originanim, tag::IDT, col::T_ID, key) && m_core.markDeleted(Id::Originanim))
+        m_core.packTable(Id::Originanim, true);
+    if (m_core.selectAndFind(Id::Herkaddf, tag::IDT, col::TID, key) && m_core.markDeleted(Id::Herkaddf))
+        m_core.packTable(Id::Herkaddf, false);
+    if (find(key) && m_core.markDeleted(Id::Basis))
+        m_core.packTable(Id::Basis, false);
+    m_colours.del(key);
+    m_extras.delAll(key);
+    clearCurrent();
+    m_colours.clearCurrent();
+    return true;
+}
+
+QString StammRecords::field(const QString &id, int code)
+{
+    if (code == 10 || code == 11)
+        return m_colours.field(id, code == 11);
+    const xbase::Table *row = find(id);
+    if (!row)
+        return QString();
+    if (code == 5)
+        return stammrows::shownDate(*row, col::BIRTH, StoreCore::datePicture());
+    if (const QString *column = readColumn(code))
+        return rows::text(*row, *column);
+    m_core.warn(tr("Fehler"), tr("Fehler beim Lesen eines Stammeintrags:<p>Fehlercode %1").arg(code));
+    return QString();
+}
+
+void StammRecords::setField(const QString &id, const QString &value, int code)
+{
+    if (!find(id))
+        return;
+    const QString *column = writeColumn(code);
+    if (code != 5 && !column) {
+        m_core.warn(tr("Fehler"), tr("Fehler beim Überschreiben eines Stammeintrags:<p>Fehlercode %1").arg(code));
+        return;
+    }
+    m_core.writeKeyRow(Id::Basis, tag::ID, col::ID, id, [&](rows::FieldWriter &w) {
+        if (code == 5)
+            w.date(col::BIRTH, value, StoreCore::datePicture());
+        else
+            w.text(*column, value);
+    });
+    if (rows::fitKey(id, IdWidth) != rows::fitKey(m_current.id, IdWidth))
+        return;
+    if (code == 5)
+        m_current.birthText = value;
+    else if (code == 13)
+        m_current.eyes = value;
+}
+
+int StammRecords::subStatus(const QString &id)
+{
+    const xbase::Table *row = find(id);
+    return row ? rows::text(*row, col::COLOR).toInt() : -1;
+}
+
+QList<int> StammRecords::pixList(const QString &id)
+{
+    const xbase::Table *row = find(id);
+    const QString pix = row ? rows::text(*row, col::PIX) : QString();
+    QList<int> numbers;
+    if (pix.isEmpty())
+        return numbers;
+    for (const QString &piece : pix.split(QLatin1Char(','), Qt::KeepEmptyParts))
+        numbers.append(piece.toInt());
+    return numbers;
+}
+
+QString StammRecords::code(const QString &id)
+{
+    const xbase::Table *row = find(id);
+    return row ? rows::text(*row, col::CODE) : QStringLiteral("");
+}
+
+void StammRecords::setLinie(const QString &id, const QString &linie)
+{
+    m_core.writeKeyRow(Id::Basis, tag::ID, col::ID, id, [&](rows::FieldWriter &w) { w.text(col::LINIE, linie); });
+}
+
+bool StammRecords::clearBecken(const QString &becken)
+{
+    const int cleared = m_core.forEachKeyRow(Id::Basis, tag::BECKEN, col::BECKEN, becken, [&](xbase::Table &) {
+        m_core.writeRow(Id::Basis, [](rows::FieldWriter &w) { w.text(col::BECKEN, QString()); });
+    });
+    return cleared > 0;
+}
+
+ABSTAMMUNG_ StammRecords::abstammung(const QString &id)
+{
+    ABSTAMMUNG_ record;
+    const xbase::Table *row = find(id);
+    if (!row)
+        return record;
+    record.id = rows::text(*row, col::ID);
+    record.name = rows::text(*row, col::NAME);
+    record.sex = rows::text(*row, col::SEX);
+    record.birthText = rows::dateText(*row, col::BIRTH, StoreCore::datePicture());
+    const QString herkunft = rows::stored(*row, col::HERKUNFT);
+    record.colorNames = field(id, 10);
+    const ELTERN_ parents = m_parents.get(id);
+    record.mother = parents.mother;
+    record.father = parents.father;
+    record.origin = m_origins.get(herkunft).bez;
+    return record;
+}
+
+QString StammRecords::picturePath(const QString &id)
+{
+    const QList<int> pix = pixList(id);
+    if (pix.size() != 2)
+        return QStringLiteral("");
+    if (!m_core.table(Id::Npho))
+        return QString();
+    const QString photoRow = QString::number(pix.at(0));
+    QString path;
+    bool matched = false;
+    m_core.forEachKeyRow(Id::Npho, tag::ID, col::ID, id, [&](xbase::Table &row) {
+        if (matched || rows::text(row, col::COL) != photoRow)
+            return;
+        matched = true;
+        if (const QString *column = pictureColumn(pix.at(1))) {
+            const QString stored = rows::memo(row, *column).simplified();
+            path = AppPaths::instance().picturePath(stammrows::pictureName(stored));
+        }
+    });
+    return path;
+}
+
+bool StammRecords::loadCurrent(const QString &id)
+{
+    const xbase::Table *row = find(id);
+    if (!row)
+        return false;
+    copyRowToCurrent(*row, true);
+    m_colours.loadCurrent(id);
+    return true;
+}
+
+// The copy after loading (loading) or after an append. Eye colour and birth
+// date are taken too, so the copy never shows those of the animal before.
+void StammRecords::copyRowToCurrent(const xbase::Table &row, bool loading)
+{
+    STAMMTIER_ &current = m_current;
+    const QString picture = StoreCore::datePicture();
+    current.id = rows::text(row, col::ID);
+    current.name = rows::text(row, col::NAME);
+    current.clan = rows::text(row, col::CLAN);
+    current.linie = rows::text(row, col::LINIE);
+    current.sex = rows::text(row, col::SEX);
+    current.zl = rows::text(row, col::ZL);
+    current.birthText =
+        loading ? rows::dateText(row, col::BIRTH, picture) : stammrows::shownDate(row, col::BIRTH, picture);
+    current.herkunft = rows::text(row, col::HERKUNFT);
+    current.species = rows::text(row, col::SPECIES);
+    current.picture = rows::text(row, col::PIX);
+    current.status = rows::text(row, col::STATUS);
+    current.becken = rows::text(row, col::BECKEN);
+    current.wid = rows::text(row, col::WID);
+    current.eyes = rows::text(row, col::EYES);
+    current.birth = rows::date(row, col::BIRTH);
+    current.subStatus = rows::text(row, col::COLOR).toInt();
+    current.code = rows::text(row, col::CODE);
+    if (loading)
+        current.picture = picturePath(rows::fitKey(current.id, IdWidth));
+}
+
+void StammRecords::clearCurrent()
+{
+    const QString empty = QStringLiteral("");
+    STAMMTIER_ &current = m_current;
+    for (QString *slot : {&current.id, &current.name, &current.clan, &current.linie, &current.sex, &current.birthText,
+                          &current.herkunft, &current.species, &current.picture, &current.status, &current.becken,
+                          &current.zl, &current.wid, &current.code})
+        *slot = empty;
+}
+
+void StammRecords::setCurrentField(const QString &value, int code)
+{
+    if (!find(m_current.id))
+        return;
+    const QString *column = writeColumn(code);
+    if (!column) {
+        m_core.warn(tr("Fehler"), tr("Fehler beim Überschreiben eines Stammeintrags:<p>Fehlercode %1").arg(code));
+        return;
+    }
+    QString stored = value;
+    switch (code) {
+    case 8:
+        stored = noPicture();
+        m_current.picture = stored;
+        break;
+    case 9: m_current.status = value; break;
+    case 13: m_current.eyes = value; break;
+    case 14: m_current.becken = value; break;
+    case 15: m_current.zl = value; break;
+    case 21: m_current.subStatus = value.toInt(); break;
+    }
+    m_core.writeKeyRow(Id::Basis, tag::ID, col::ID, m_current.id,
+                       [&](rows::FieldWriter &w) { w.text(*column, stored); });
+}
+
+bool StammRecords::delCurrent()
+{
+    const QString id = m_current.id; // the deletion clears the copy
+    return del(id);
+}
+
+void StammRecords::setCurrentPix(int photoRow, int slot)
+{
+    const QString text =
+        QCoreApplication::translate("QObject", "%1,%2").arg(QString::number(photoRow), QString::number(slot));
+    setField(m_current.id, text, 8);
+}
+
+void StammRecords::setCurrentPixText(const QString &text) { setField(m_current.id, text, 8); }
+
+bool StammRecords::currentHasZuchtpaar(bool male)
+{
+    const QString &partner = male ? col::MID : col::WID;
+    return m_core.selectAndFind(Id::Stazu, male ? tag::MID : tag::WID, partner, m_current.id) != nullptr;
+}
+
+bool StammRecords::currentHasWurf(bool male)
+{
+    const QString &parent = male ? col::PID : col::MID;
+    return m_core.selectAndFind(Id::Litter, male ? tag::PID : tag::MID, parent, m_current.id) != nullptr;
+}

@@ -1,0 +1,347 @@
+#include "StoreCore.h"
+
+#include "AppPaths.h"
+#include "Engine.h"
+#include "ProgramSettings.h"
+#include "StoreColumns.h"
+#include "StoreReporter.h"
+#include "StoreSchema.h"
+#include "TableRows.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QtDebug>
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("ObjectDataStore", text); }
+
+QString errorText(const Error &error) { return error.text + QLatin1Char(' ') + error.detail; }
+} // namespace
+
+StoreCore::StoreCore(const QString &folder) : m_folder(folder), m_engine(std::make_unique<xbase::Engine>()) {}
+
+StoreCore::~StoreCore() { dropTables(); }
+
+xbase::Engine &StoreCore::engine()
+{
+    if (!m_engine)
+        m_engine = std::make_unique<xbase::Engine>();
+    return *m_engine;
+}
+
+void StoreCore::dropTables()
+{
+    // Tables go before the engine that knows them.
+    for (auto &table : m_tables)
+        table.reset();
+    m_engine.reset();
+}
+
+void StoreCore::unlockAll() { engine().unlockAll(); }
+
+QString StoreCore::dataFolder() const
+{
+    QString folder = m_folder.isEmpty() ? AppPaths::instance().basePath() : m_folder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString StoreCore::existingFile(const QString &lowerName) const
+{
+    // A folder copied from Windows may hold BASIS.DBF.
+    const QString folder = dataFolder();
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &file : files) {
+        if (file.toLower() == lowerName)
+            return folder + file;
+    }
+    return QString();
+}
+
+xbase::Table *StoreCore::table(TableId id)
+{
+    if (!handle(id))
+        openGroup(storeschema::groupOf(id));
+    return handle(id);
+}
+
+void StoreCore::openGroup(TableGroup group)
+{
+    for (const TableId id : storeschema::group(group).tables)
+        openTable(id);
+    for (const auto &action : m_openedActions[static_cast<int>(group)])
+        action();
+}
+
+void StoreCore::whenOpened(TableGroup group, std::function<void()> action)
+{
+    m_openedActions[static_cast<int>(group)].append(std::move(action));
+}
+
+void StoreCore::openTable(TableId id)
+{
+    auto &slot = m_tables[static_cast<int>(id)];
+    if (slot)
+        return;
+    const storeschema::TableSchema &schema = storeschema::table(id);
+    const QString existing = existingFile(schema.file);
+    if (!existing.isEmpty()) {
+        // A file that cannot be read is left exactly as it is: creating an empty
+        // table over it would destroy whatever can still be rescued.
+        auto opened = engine().open(existing, schema.tags);
+        if (opened)
+            slot = std::move(opened.value());
+        else
+            reportOnce(id,
+                       tr("Die Tabelle %1 ist beschädigt oder nicht lesbar. Sie wird nicht verändert, "
+                          "ihre Daten stehen aber nicht zur Verfügung.\nBitte überprüfen Sie die Datenbank "
+                          "oder spielen Sie eine Sicherung zurück."),
+                       errorText(opened.error()));
+        return;
+    }
+    auto created = engine().create(dataFolder() + schema.file, schema.fields, schema.tags);
+    if (created)
+        slot = std::move(created.value());
+    else
+        reportOnce(id, tr("Die Tabelle %1 konnte nicht angelegt werden."), errorText(created.error()));
+}
+
+void StoreCore::closeGroup(TableGroup group)
+{
+    for (const TableId id : storeschema::group(group).tables) {
+        auto &slot = m_tables[static_cast<int>(id)];
+        if (!slot)
+            continue;
+        if (const auto closed = slot->close(); !closed)
+            reportWriteFailure(id, errorText(closed.error()));
+        slot.reset();
+    }
+}
+
+xbase::Table *StoreCore::findKey(TableId id, const QString &tag, const QString &field, const QString &key)
+{
+    xbase::Table *t = table(id);
+    return t && rows::gotoKey(*t, tag, field, key) ? t : nullptr;
+}
+
+// The row of a key, with the tag selected as the table's other readers expect it.
+xbase::Table *StoreCore::selectAndFind(TableId id, const QString &tag, const QString &field, const QString &key)
+{
+    xbase::Table *t = table(id);
+    if (!t)
+        return nullptr;
+    t->selectTag(t->tagIndex(tag));
+    return rows::gotoKey(*t, tag, field, key) ? t : nullptr;
+}
+
+bool StoreCore::hasKey(TableId id, const QString &tag, const QString &field, const QString &key)
+{
+    const xbase::Table *t = table(id);
+    return t && rows::hasKey(*t, tag, field, key);
+}
+
+int StoreCore::forEachKeyRow(TableId id, const QString &tag, const QString &field, const QString &key,
+                             const Visit &visit)
+{
+    xbase::Table *t = table(id);
+    if (!t || t->tagIndex(tag) < 0)
+        return 0;
+    t->selectTag(t->tagIndex(tag));
+    const QString padded = rows::fitKey(key, rows::fieldWidth(*t, field));
+    int visited = 0;
+    for (xbase::Status s = t->seek(padded); s == xbase::Status::Ok; s = t->seekNext(padded)) {
+        visit(*t);
+        ++visited;
+    }
+    return visited;
+}
+
+void StoreCore::forEachRow(TableId id, const Visit &visit)
+{
+    xbase::Table *t = table(id);
+    if (!t)
+        return;
+    for (xbase::Status s = t->top(); s == xbase::Status::Ok; s = t->skip(1))
+        visit(*t);
+}
+
+bool StoreCore::appendRow(TableId id, const Fill &fill)
+{
+    xbase::Table *t = table(id);
+    if (!t)
+        return false;
+    t->appendStart();
+    t->blank();
+    rows::FieldWriter writer(*t);
+    fill(writer);
+    if (writer.ok()) {
+        const xbase::Status appended = t->append();
+        if (appended == xbase::Status::Duplicate)
+            writer.fail(QStringLiteral("key already taken"));
+        else if (appended != xbase::Status::Ok)
+            writer.fail(t->lastError());
+    }
+    if (!writer.ok())
+        reportWriteFailure(id, writer.failure());
+    return writer.ok();
+}
+
+bool StoreCore::writeRow(TableId id, const Fill &fill)
+{
+    xbase::Table *t = handle(id);
+    if (!t || t->recno() <= 0)
+        return false;
+    rows::FieldWriter writer(*t);
+    fill(writer);
+    return commitRow(id, *t, writer);
+}
+
+// Staying on the row writes its pending change now rather than at the next move.
+bool StoreCore::commitRow(TableId id, xbase::Table &table, rows::FieldWriter &writer)
+{
+    if (table.go(table.recno()) != xbase::Status::Ok)
+        writer.fail(table.lastError());
+    if (!writer.ok())
+        reportWriteFailure(id, writer.failure());
+    return writer.ok();
+}
+
+bool StoreCore::writeKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, const Fill &fill)
+{
+    return findKey(id, tag, field, key) && writeRow(id, fill);
+}
+
+bool StoreCore::markDeleted(TableId id)
+{
+    xbase::Table *t = handle(id);
+    if (!t || t->isDeleted())
+        return false;
+    if (t->deleteRecord() != xbase::Status::Ok) {
+        reportWriteFailure(id, t->lastError());
+        return false;
+    }
+    return true;
+}
+
+bool StoreCore::packTable(TableId id, bool compressMemo)
+{
+    xbase::Table *t = table(id);
+    if (!t)
+        return false;
+    xbase::Status status = t->pack();
+    if (status == xbase::Status::Ok && compressMemo)
+        status = t->memoCompress();
+    if (status != xbase::Status::Ok)
+        reportWriteFailure(id, t->lastError());
+    return status == xbase::Status::Ok;
+}
+
+bool StoreCore::dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo)
+{
+    if (!findKey(id, tag, field, key) || !markDeleted(id))
+        return false;
+    packTable(id, compressMemo);
+    return true;
+}
+
+QString StoreCore::info(const QString &key)
+{
+    const xbase::Table *row = findKey(TableId::Inforp, tag::VORN, col::EINS, key);
+    return row ? rows::text(*row, col::ZWEI) : QString();
+}
+
+void StoreCore::setInfo(const QString &key, const QString &value)
+{
+    if (findKey(TableId::Inforp, tag::VORN, col::EINS, key))
+        writeRow(TableId::Inforp, [&](rows::FieldWriter &w) { w.text(col::ZWEI, value); });
+    else if (table(TableId::Inforp))
+        appendRow(TableId::Inforp, [&](rows::FieldWriter &w) { w.text(col::EINS, key).text(col::ZWEI, value); });
+}
+
+Result<StoreCore::NewKey> StoreCore::takeNewKey(IdCounter counter)
+{
+    const storeschema::CounterSchema &c = storeschema::counter(counter);
+    xbase::Table *keyed = table(c.table);
+    if (!keyed || !table(TableId::Inforp))
+        return Error::io(tr("Die Tabelle %1 ist nicht verfügbar.").arg(storeschema::table(c.table).file));
+
+    QString value = info(c.counter);
+    quint64 n = 1;
+    if (value.isNull()) {
+        value = QStringLiteral("1");
+    } else {
+        bool ok = false;
+        n = value.toULongLong(&ok);
+        if (!ok)
+            n = 0;
+    }
+    const int width = rows::fieldWidth(*keyed, c.keyField);
+    auto taken = [&](const QString &key) { return rows::hasKey(*keyed, c.keyTag, c.keyField, key); };
+    QString candidate = c.prefix + value;
+    if (taken(candidate)) {
+        n = static_cast<quint64>(keyed->recordCount()) + (c.stepsOfFive ? 5 : 10);
+        candidate = c.prefix + QString::number(n);
+        while (candidate.size() <= width && taken(candidate)) {
+            n += c.stepsOfFive ? 5 : static_cast<quint64>(keyed->recordCount()) + 5;
+            candidate = c.prefix + QString::number(n);
+        }
+    }
+    // Storing a longer key would cut it onto a key that may already be in use.
+    if (candidate.size() > width) {
+        const QString text = tr("Für die Tabelle %1 kann kein neuer Schlüssel vergeben werden: \"%2\" ist länger als "
+                                "das Schlüsselfeld.\nBitte überprüfen Sie den Zähler \"%3\".")
+                                 .arg(storeschema::table(c.table).file, candidate, c.counter);
+        warn(tr("Datenbankfehler"), text);
+        return Error::user(text);
+    }
+    return NewKey{candidate, n};
+}
+
+Result<QString> StoreCore::appendWithNewKey(IdCounter counter, const Fill &fill)
+{
+    const auto key = takeNewKey(counter);
+    if (!key)
+        return key.error();
+    const storeschema::CounterSchema &c = storeschema::counter(counter);
+    const bool appended = appendRow(c.table, [&](rows::FieldWriter &w) {
+        w.text(c.keyField, key->key);
+        fill(w);
+    });
+    if (!appended)
+        return Error::io(tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(c.table).file));
+    setInfo(c.counter, QString::number(key->number + 1));
+    return key->key;
+}
+
+void StoreCore::reportWriteFailure(TableId id, const QString &detail)
+{
+    warn(tr("Datenbankfehler"), tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(id).file) +
+                                    QStringLiteral("\n\n") + detail);
+}
+
+void StoreCore::reportOnce(TableId id, const QString &text, const QString &detail)
+{
+    if (m_reported.contains(static_cast<int>(id)))
+        return;
+    m_reported.insert(static_cast<int>(id));
+    warn(tr("Datenbankfehler"), text.arg(storeschema::table(id).file) + QStringLiteral("\n\n") + detail.trimmed());
+}
+
+void StoreCore::warn(const QString &title, const QString &text)
+{
+    if (m_reporter)
+        m_reporter->warning(title, text);
+    else
+        qWarning().noquote() << title << text;
+}
+
+void StoreCore::inform(const QString &title, const QString &text)
+{
+    if (m_reporter)
+        m_reporter->information(title, text);
+    else
+        qInfo().noquote() << title << text;
+}
+
+QString StoreCore::datePicture() { return ProgramSettings::instance().readString(SettingId::Ddmmccyy); }

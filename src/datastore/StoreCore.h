@@ -1,0 +1,131 @@
+#pragma once
+
+#include "Result.h"
+#include "StoreIds.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace xbase {
+class Engine;
+class Table;
+} // namespace xbase
+namespace rows {
+class FieldWriter;
+} // namespace rows
+class StoreReporter;
+
+// The ground every record group stands on: the engine, one slot per table,
+// opening by group, row writes that reach the file before they return and report
+// a failure once, the ID counters of the info table, and the reporting.
+//
+// How a record group is built on it:
+// - one class per table group (HerkunftRecords, StammRecords, ...), taking the
+//   core and the groups it reads as constructor references, so that its
+//   dependencies are explicit and acyclic; ObjectDataStore builds the groups in
+//   that order and forwards each of its operations in one line;
+// - columns and tags are named only by the schema's vocabulary (col::, tag::
+//   in StoreColumns.h) and read through rows:: (TableRows.h), whose helpers cover
+//   optional fields (FieldWriter::textIfSet), dates (rows::day) and orEmpty;
+// - an operation finds its row and writes it in one call (writeKeyRow, or
+//   appendRow, appendWithNewKey), so it owns its I/O result and never trusts a
+//   cursor position left by another call; a walk that must give the selected tag
+//   back holds a rows::PositionGuard; deletes in a walk mark rows and pack the
+//   touched tables once the walk is over;
+// - the four colour tables share ColourRows, the address tables AddressRows;
+// - it is tested on a StoreCore over a temporary folder, without the facade.
+class StoreCore
+{
+public:
+    using TableId = store::TableId;
+    using TableGroup = store::TableGroup;
+    using IdCounter = store::IdCounter;
+    using Fill = std::function<void(rows::FieldWriter &)>;
+    using Visit = std::function<void(xbase::Table &)>;
+
+    // The tables live in folder; without one, in the base folder of AppPaths.
+    explicit StoreCore(const QString &folder = QString());
+    ~StoreCore();
+    StoreCore(const StoreCore &) = delete;
+    StoreCore &operator=(const StoreCore &) = delete;
+
+    // Failures and progress go here; without a reporter they go to the log.
+    void setReporter(StoreReporter *reporter) { m_reporter = reporter; }
+    StoreReporter *reporter() const { return m_reporter; }
+
+    // Tables. table() opens the group of a table whose slot is empty and gives
+    // nullptr when the table can be neither opened nor created.
+    xbase::Table *table(TableId id);
+    xbase::Table *handle(TableId id) const { return m_tables[static_cast<int>(id)].get(); }
+    void openGroup(TableGroup group);
+    void openTable(TableId id);
+    void closeGroup(TableGroup group);
+    // Runs each time the group has been opened, such as adding a row every reader relies on.
+    void whenOpened(TableGroup group, std::function<void()> action);
+    xbase::Engine &engine();
+    xbase::Engine *engineIfAny() const { return m_engine.get(); }
+    void dropTables(); // tables, then the engine, without writing back
+    void unlockAll();
+    void forgetReported() { m_reported.clear(); }
+    QString dataFolder() const;
+    QString existingFile(const QString &lowerName) const; // case-insensitive match, empty when none
+
+    // Finding rows. Keys are filled to the width of the field.
+    xbase::Table *findKey(TableId id, const QString &tag, const QString &field, const QString &key); // tag untouched
+    xbase::Table *selectAndFind(TableId id, const QString &tag, const QString &field, const QString &key);
+    bool hasKey(TableId id, const QString &tag, const QString &field, const QString &key);
+    // Visits in tag order every row whose key in the tag is the key; the tag
+    // stays selected. Returns the number of rows.
+    int forEachKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, const Visit &visit);
+    void forEachRow(TableId id, const Visit &visit); // in the selected order
+
+    // Writing. Each writes the record to the file before it returns and reports
+    // one failure once; false then, or when there is no row to write.
+    bool appendRow(TableId id, const Fill &fill);
+    bool writeRow(TableId id, const Fill &fill); // the current row
+    bool writeKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, const Fill &fill);
+    bool markDeleted(TableId id); // the current row, to be packed later
+    bool packTable(TableId id, bool compressMemo);
+    // Deletes and packs the key's row; false when there is none or it stays.
+    bool dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo);
+
+    // The info table, where the counters live.
+    QString info(const QString &key); // null when the key is absent
+    void setInfo(const QString &key, const QString &value);
+    // Appends a row keyed by the counter's next free key and moves the counter on.
+    Result<QString> appendWithNewKey(IdCounter counter, const Fill &fill);
+
+    // Reporting
+    void reportWriteFailure(TableId id, const QString &detail);
+    void reportOnce(TableId id, const QString &text, const QString &detail);
+    void warn(const QString &title, const QString &text);
+    void inform(const QString &title, const QString &text);
+
+    // The user date format as the tables' date picture.
+    static QString datePicture();
+    // The species written into new animal rows; set when the database opens.
+    const QString &defaultSpecies() const { return m_species; }
+    void setDefaultSpecies(const QString &species) { m_species = species; }
+
+private:
+    struct NewKey
+    {
+        QString key;
+        quint64 number = 0;
+    };
+    Result<NewKey> takeNewKey(IdCounter counter);
+    bool commitRow(TableId id, xbase::Table &table, rows::FieldWriter &writer);
+
+    QString m_folder;
+    std::unique_ptr<xbase::Engine> m_engine;
+    std::array<std::unique_ptr<xbase::Table>, store::TableCount> m_tables;
+    std::array<QList<std::function<void()>>, store::GroupCount> m_openedActions;
+    QSet<int> m_reported; // tables whose opening failure was already shown
+    StoreReporter *m_reporter = nullptr;
+    QString m_species;
+};

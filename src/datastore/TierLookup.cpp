@@ -1,0 +1,193 @@
+#include "TierLookup.h"
+
+#include "ABSTAMMUNG_.h"
+#include "COLOR_.h"
+#include "ELTERN_.h"
+#include "ElternRecords.h"
+#include "FREMDTIER_.h"
+#include "FremdtierRecords.h"
+#include "JUNGTIER_.h"
+#include "JungtierRecords.h"
+#include "STAMMTIER_.h"
+#include "StammColorRecords.h"
+#include "StammRecords.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+#include "WURF_.h"
+#include "WurfRecords.h"
+
+using Id = store::TableId;
+
+namespace {
+constexpr int KeyWidth = 7;
+constexpr int NameCode = 1;
+constexpr int ColourNamesCode = 10;
+
+bool isForeignKey(const QString &key) { return key.startsWith(QLatin1Char('u')); }
+
+bool isYoungKey(const QString &key) { return key.contains(QLatin1Char('j')); }
+
+QString parentsSeparator() { return QStringLiteral("\u00a7\u00a7"); }
+} // namespace
+
+TierLookup::TierLookup(StoreCore &core, ElternRecords &parents, StammRecords &stock, StammColorRecords &stockColours,
+                       FremdtierRecords &foreign, JungtierRecords &young, WurfRecords &litters)
+    : m_core(core), m_parents(parents), m_stock(stock), m_stockColours(stockColours), m_foreign(foreign),
+      m_young(young), m_litters(litters)
+{
+}
+
+bool TierLookup::isValidId(const QString &key)
+{
+    return !key.isEmpty() && key != QLatin1String("n") && m_parents.hasTierId(key);
+}
+
+QString TierLookup::name(const QString &key)
+{
+    if (isForeignKey(key))
+        return m_foreign.name(key);
+    const QString name = m_stock.field(key, NameCode);
+    return name.isEmpty() ? key : name;
+}
+
+// Name or sex column of any animal, young animals included; null when absent.
+QString TierLookup::columnMitJung(const QString &key, const QString &field)
+{
+    const QString padded = rows::fitKey(key, KeyWidth);
+    if (isYoungKey(padded)) {
+        const JUNGTIER_ young = m_young.get(padded);
+        return field == col::NAME ? young.name : young.sex;
+    }
+    const xbase::Table *row =
+        isForeignKey(padded) ? m_core.selectAndFind(Id::Genealani, tag::ID, col::ID, padded) : m_stock.find(padded);
+    return row ? rows::text(*row, field) : QString();
+}
+
+QString TierLookup::nameMitJung(const QString &key) { return columnMitJung(key, col::NAME); }
+
+QString TierLookup::sex(const QString &key) { return columnMitJung(key, col::SEX); }
+
+// Foreign-bred animals are listed as "Name, *Kennel* - u12": such a text gives
+// back the key after its last "- ".
+QString TierLookup::idByName(const QString &name)
+{
+    if (const xbase::Table *row = m_core.findKey(Id::Basis, tag::NAME, col::NAME, name))
+        return rows::stored(*row, col::ID);
+    const QString foreignId = m_foreign.idByName(name);
+    if (!foreignId.isNull())
+        return foreignId;
+    const QString simple = name.simplified();
+    const qsizetype dash = simple.lastIndexOf(QLatin1String("- "));
+    if (dash < 0)
+        return m_foreign.idByName(simple);
+    const QString candidate = simple.mid(dash + 2);
+    return m_foreign.has(candidate) ? candidate : QString();
+}
+
+ABSTAMMUNG_ TierLookup::infoRecord(const QString &key)
+{
+    ABSTAMMUNG_ record;
+    record.id = key;
+    if (isForeignKey(key)) {
+        const FREMDTIER_ animal = m_foreign.get(key);
+        record.name = animal.name;
+        record.sex = animal.sex;
+        record.colorNames = m_foreign.color(key).namesText;
+        return record;
+    }
+    const STAMMTIER_ animal = m_stock.get(key);
+    record.name = animal.name;
+    record.sex = animal.sex;
+    record.colorNames = m_stockColours.names(key);
+    return record;
+}
+
+QString TierLookup::colorNames(const QString &key)
+{
+    if (isForeignKey(key))
+        return m_foreign.color(key).namesText;
+    return m_stock.field(key, ColourNamesCode);
+}
+
+COLOR_ TierLookup::color(const QString &key)
+{
+    if (isForeignKey(key))
+        return m_foreign.color(key);
+    return m_stockColours.get(key, false);
+}
+
+// The parents of any animal as far as they name existing animals (else null);
+// false when the animal itself is unknown.
+bool TierLookup::knownParents(const QString &key, QString &mother, QString &father)
+{
+    if (isForeignKey(key)) {
+        const FREMDTIER_ animal = m_foreign.get(key);
+        mother = animal.mother;
+        father = animal.father;
+    } else if (isYoungKey(key)) {
+        const WURF_ litter = m_litters.get(key.left(key.indexOf(QLatin1Char('j'))));
+        mother = litter.mother;
+        father = litter.father;
+    } else if (m_parents.hasTierId(key)) {
+        const ELTERN_ parents = m_parents.get(key);
+        mother = parents.mother;
+        father = parents.father;
+    } else {
+        return false;
+    }
+    if (!isValidId(mother))
+        mother = QString();
+    if (!isValidId(father))
+        father = QString();
+    return true;
+}
+
+QString TierLookup::elternText(const QString &key)
+{
+    QString mother, father;
+    if (!knownParents(key, mother, father))
+        return QStringLiteral("");
+    return mother + parentsSeparator() + father;
+}
+
+bool TierLookup::countEltern(const QString &key)
+{
+    if (!m_parents.hasTierId(key))
+        return false;
+    QString mother, father;
+    if (isForeignKey(key)) {
+        const FREMDTIER_ animal = m_foreign.get(key);
+        mother = animal.mother;
+        father = animal.father;
+    } else {
+        const ELTERN_ parents = m_parents.get(key);
+        mother = parents.mother;
+        father = parents.father;
+    }
+    return isValidId(mother) || isValidId(father);
+}
+
+FREMDTIER_ TierLookup::asFremdtier(const QString &key)
+{
+    if (isForeignKey(key)) {
+        FREMDTIER_ animal = m_foreign.get(key);
+        if (animal.id == QLatin1String("nf"))
+            animal.id = QString();
+        return animal;
+    }
+    FREMDTIER_ animal;
+    const xbase::Table *row = m_stock.find(key);
+    if (!row)
+        return animal;
+    animal.id = rows::text(*row, col::ID);
+    animal.name = rows::text(*row, col::NAME);
+    animal.clanName = rows::text(*row, col::CLAN);
+    animal.sex = rows::text(*row, col::SEX);
+    const rows::Day birth = rows::day(*row, col::BIRTH, StoreCore::datePicture());
+    animal.birthText = birth.text;
+    animal.birth = birth.date;
+    animal.clan = rows::text(*row, col::HERKUNFT);
+    animal.color = rows::text(*row, col::CODE);
+    return animal;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+class ElternRecords;
+class FremdtierRecords;
+class JungtierRecords;
+class StammColorRecords;
+class StammRecords;
+class StoreCore;
+class WurfRecords;
+struct ABSTAMMUNG_;
+struct COLOR_;
+struct FREMDTIER_;
+
+// Lookups of any animal key: "u" foreign-bred, containing "j" young, otherwise stock.
+class TierLookup
+{
+public:
+    TierLookup(StoreCore &core, ElternRecords &parents, StammRecords &stock, StammColorRecords &stockColours,
+               FremdtierRecords &foreign, JungtierRecords &young, WurfRecords &litters);
+
+    bool isValidId(const QString &key);
+    QString name(const QString &key); // the key itself when no name is found
+    QString nameMitJung(const QString &key);
+    QString sex(const QString &key);
+    QString idByName(const QString &name);
+    ABSTAMMUNG_ infoRecord(const QString &key);
+    QString colorNames(const QString &key);
+    COLOR_ color(const QString &key);
+    QString elternText(const QString &key); // mother, "§§", father
+    bool countEltern(const QString &key);
+    FREMDTIER_ asFremdtier(const QString &key);
+
+private:
+    QString columnMitJung(const QString &key, const QString &field); // null when absent
+    bool knownParents(const QString &key, QString &mother, QString &father);
+
+    StoreCore &m_core;
+    ElternRecords &m_parents;
+    StammRecords &m_stock;
+    StammColorRecords &m_stockColours;
+    FremdtierRecords &m_foreign;
+    JungtierRecords &m_young;
+    WurfRecords &m_litters;
+};

@@ -1,0 +1,90 @@
+#include "StoreFixture.h"
+
+#include "AbnehmerRecords.h"
+#include "AddressRows.h"
+#include "AnimalRows.h"
+#include "ElternRecords.h"
+#include "FremdtierRecords.h"
+#include "HerkunftRecords.h"
+#include "JungtierLists.h"
+#include "JungtierRecords.h"
+#include "StammColorRecords.h"
+#include "StammExtraRecords.h"
+#include "StammRecords.h"
+#include "WurfRecords.h"
+#include "COLOR_.h"
+#include "FREMDTIER_.h"
+#include "JUNGTIER_.h"
+#include "WURF_.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+// The animal groups stacked on a core of their own, as the facade stacks them.
+class RecordGroupsTest : public StoreTest
+{
+protected:
+    QTemporaryDir m_dir;
+    StoreCore m_core{m_dir.path()};
+    AddressRows m_addresses{m_core};
+    HerkunftRecords m_origins{m_core, m_addresses};
+    AbnehmerRecords m_buyers{m_core, m_addresses};
+    ElternRecords m_parents{m_core};
+    StammExtraRecords m_extras{m_core};
+    StammColorRecords m_colours{m_core, m_extras};
+    StammRecords m_stock{m_core, m_origins, m_parents, m_colours, m_extras};
+    JungtierRecords m_young{m_core, m_buyers, m_extras};
+    JungtierLists m_youngLists{m_core, m_young};
+    WurfRecords m_litters{m_core, m_stock, m_young};
+    AnimalRows m_animalRows{m_core};
+    FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_extras};
+
+    QString addLitterWithYoung(const QString &mother, int count)
+    {
+        WURF_ litter;
+        litter.mother = mother;
+        litter.dateText = QStringLiteral("01.03.2024");
+        const QString key = m_litters.add(litter).trimmed();
+        for (int i = 1; i <= count; ++i) {
+            JUNGTIER_ young;
+            young.wid = key;
+            young.tid = key + QStringLiteral("j") + QString::number(i);
+            m_young.add(young);
+            COLOR_ colour;
+            colour.farbe = QStringLiteral("rot");
+            m_young.addColor(young.tid, colour);
+        }
+        return key;
+    }
+};
+
+} // namespace
+
+TEST_F(RecordGroupsTest, ALitterGoesWithItsYoungAndTheirColourRows)
+{
+    const QString kept = addLitterWithYoung("1", 2);
+    const QString dropped = addLitterWithYoung("1", 3);
+    m_litters.del(dropped);
+    EXPECT_FALSE(m_litters.hasId(dropped));
+    EXPECT_TRUE(m_litters.hasId(kept));
+    EXPECT_EQ(m_youngLists.count(dropped), 0);
+    EXPECT_EQ(m_youngLists.count(kept), 2);
+    EXPECT_EQ(m_core.handle(store::TableId::Litcolbas)->recordCount(), 2);
+    EXPECT_EQ(m_young.color(kept + "j1", false).farbe, "rot");
+}
+
+TEST_F(RecordGroupsTest, AForeignColourRowNeedsItsAnimal)
+{
+    COLOR_ colour;
+    colour.farbe = QStringLiteral("creme");
+    m_foreign.modColor("u99", colour);
+    EXPECT_TRUE(m_foreign.color("u99").farbe.isNull());
+
+    FREMDTIER_ animal;
+    animal.name = QStringLiteral("Flocke");
+    const QString key = m_foreign.add(animal).trimmed();
+    m_foreign.modColor(key, colour);
+    EXPECT_EQ(m_foreign.color(key).farbe, "creme");
+    EXPECT_EQ(m_foreign.get(key).name, "Flocke");
+}

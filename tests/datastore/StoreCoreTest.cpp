@@ -1,0 +1,117 @@
+#include "StoreFixture.h"
+
+#include "StoreColumns.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using Id = store::TableId;
+
+// A core of its own over a temporary folder, beside the store of the fixture.
+class StoreCoreTest : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        m_core = std::make_unique<StoreCore>(m_dir.path());
+        m_core->setReporter(&m_reporter);
+    }
+
+    void addOrigin(const QString &id, const QString &designation)
+    {
+        ASSERT_TRUE(m_core->appendRow(Id::Origin,
+                                      [&](rows::FieldWriter &w) { w.text(col::ID, id).text(col::BEZ, designation); }));
+    }
+
+    // The origin rows as an independent reader sees the file right now.
+    QStringList originsOnDisk() const
+    {
+        return python(QStringLiteral("from dbfread import DBF\n"
+                                     "for r in DBF('%1/origin.dbf', encoding='latin-1').records:\n"
+                                     "    print(r['ID'].rstrip() + '|' + r['BEZ'].rstrip())\n")
+                          .arg(m_dir.path()))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<StoreCore> m_core;
+};
+
+} // namespace
+
+TEST_F(StoreCoreTest, TablesAreCreatedInTheCoresOwnFolder)
+{
+    ASSERT_TRUE(m_core->table(Id::Origin));
+    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath("origin.dbf")));
+    EXPECT_TRUE(m_core->handle(Id::AddressAdd)) << "the whole group opens";
+    EXPECT_FALSE(QFileInfo::exists(file("origin.dbf")));
+}
+
+TEST_F(StoreCoreTest, AKeyRowWriteIsOnDiskWhenItReturns)
+{
+    addOrigin("1", "Abel");
+    addOrigin("2", "Berg");
+    ASSERT_TRUE(
+        m_core->writeKeyRow(Id::Origin, tag::ID, col::ID, "2", [](rows::FieldWriter &w) { w.text(col::BEZ, "Zorn"); }));
+    EXPECT_EQ(originsOnDisk(), (QStringList{"1|Abel", "2|Zorn"}));
+}
+
+TEST_F(StoreCoreTest, AKeyRowWriteWithoutTheRowWritesNothing)
+{
+    addOrigin("1", "Abel");
+    bool filled = false;
+    EXPECT_FALSE(m_core->writeKeyRow(Id::Origin, tag::ID, col::ID, "7", [&](rows::FieldWriter &) { filled = true; }));
+    EXPECT_FALSE(filled);
+    EXPECT_EQ(originsOnDisk(), QStringList{"1|Abel"});
+    EXPECT_TRUE(m_reporter.warnings.isEmpty());
+}
+
+TEST_F(StoreCoreTest, AFailedKeyRowWriteIsReportedOnce)
+{
+    addOrigin("1", "Abel");
+    addOrigin("2", "Berg");
+    // The ID tag is unique: giving row 2 the key of row 1 is refused.
+    EXPECT_FALSE(m_core->writeKeyRow(Id::Origin, tag::ID, col::ID, "2",
+                                     [](rows::FieldWriter &w) { w.text(col::ID, "1").text(col::BEZ, "Zorn"); }));
+    ASSERT_EQ(m_reporter.warnings.size(), 1);
+    EXPECT_TRUE(m_reporter.warnings.first().contains("origin.dbf"));
+}
+
+TEST_F(StoreCoreTest, APositionGuardGivesBackTagAndRow)
+{
+    addOrigin("1", "Abel");
+    addOrigin("2", "Berg");
+    xbase::Table *origins = m_core->findKey(Id::Origin, tag::ID, col::ID, "2");
+    ASSERT_TRUE(origins);
+    origins->selectTag(origins->tagIndex(tag::BEZ));
+    {
+        const rows::PositionGuard keep(*origins);
+        origins->selectTag(-1);
+        for (xbase::Status s = origins->top(); s == xbase::Status::Ok; s = origins->skip(1)) {
+        }
+    }
+    EXPECT_EQ(origins->selectedTag(), origins->tagIndex(tag::BEZ));
+    EXPECT_EQ(rows::text(*origins, col::BEZ), "Berg");
+}
+
+TEST_F(StoreCoreTest, ReadingAColumnTheTableLacksFailsLoudly)
+{
+    QStringList heard;
+    rows::setUnknownColumnHandler([&](const QString &table, const QString &column) { heard << table + ":" + column; });
+    addOrigin("1", "Abel");
+    const xbase::Table *origins = m_core->findKey(Id::Origin, tag::ID, col::ID, "1");
+    ASSERT_TRUE(origins);
+    EXPECT_EQ(rows::text(*origins, col::SEX), "");
+    EXPECT_EQ(heard, QStringList{"origin.dbf:SEX"});
+}
+
+TEST_F(StoreCoreTest, TheInfoTableHoldsOneRowPerKey)
+{
+    m_core->setInfo("CLAN_MAN", "vom Bach");
+    m_core->setInfo("CLAN_MAN", "vom Berg");
+    EXPECT_EQ(m_core->info("CLAN_MAN"), "vom Berg");
+    EXPECT_TRUE(m_core->info("OTHER").isNull());
+    EXPECT_EQ(m_core->handle(Id::Inforp)->recordCount(), 1);
+}
