@@ -170,7 +170,7 @@ Result<QList<TagSpec>> CdxTagReader::read(const QString &path)
     return reader->tags();
 }
 
-Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad) const
+Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad, bool whole) const
 {
     Keys out;
     const int keyLength = m_keyLengths[size_t(tag)];
@@ -181,6 +181,8 @@ Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad) const
             prefix = (prefix << 8) | (i < head ? quint8(key[i]) : 0);
         out.prefixes.push_back(prefix);
         out.recnos.push_back(recno);
+        if (whole)
+            out.whole.append(key, keyLength);
     });
     if (!walk.walk(m_roots[size_t(tag)], 0))
         return damaged(m_path, walk.failedAt());

@@ -27,6 +27,7 @@ public:
     {
         std::vector<quint64> prefixes;
         std::vector<quint32> recnos;
+        QByteArray whole; // keyLength bytes per entry, side by side; only when asked for
     };
 
     static Result<CdxTagReader> open(const QString &path);
@@ -36,7 +37,7 @@ public:
     const CdxStamp &stamp() const { return m_stamp; }
     int keyLength(int tag) const { return m_keyLengths[size_t(tag)]; }
     // pad: the byte a key's trailing count stands for (blank, or 0x00 for date keys).
-    Result<Keys> keys(int tag, char pad) const;
+    Result<Keys> keys(int tag, char pad, bool whole = false) const;
 
 private:
     QString m_path;

@@ -252,9 +252,14 @@ Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
 // fails. True when nothing had to be rebuilt.
 bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
 {
-    if (!(stored.stamp() == currentStamp()) || m_header.storedCount() != quint32(m_records.count())
+    // A table copied back from a backup keeps count and size but not its time:
+    // then every stored key is compared whole with its record before it is used.
+    const CdxStamp now = currentStamp();
+    const CdxStamp &then = stored.stamp();
+    if (then.count != now.count || then.size != now.size || m_header.storedCount() != quint32(m_records.count())
         || stored.tags().size() != qsizetype(m_tags.size()))
         return false;
+    const bool wholeKeys = then.modifiedNs != now.modifiedNs;
     for (size_t t = 0; t < m_tags.size(); ++t) {
         const TagSpec &spec = stored.tags()[qsizetype(t)];
         const TagIndex &tag = *m_tags[t];
@@ -282,8 +287,9 @@ bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
     for (size_t t = 0; t < m_tags.size(); ++t) {
         TagIndex &tag = *m_tags[t];
         const bool dateKey = tag.expression().isDate();
-        const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ');
-        if (keys && tag.adopt(keys->prefixes, keys->recnos, dateKey, prefixes[t]))
+        const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ', wholeKeys);
+        if (keys && (!wholeKeys || tag.holdsKeysOfRecords(keys->whole, keys->recnos, dateKey))
+            && tag.adopt(keys->prefixes, keys->recnos, dateKey, prefixes[t]))
             continue;
         tag.rebuild();
         all = false;

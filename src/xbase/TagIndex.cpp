@@ -221,6 +221,25 @@ bool TagIndex::inOrder(const Entry &a, const Entry &b, const std::vector<quint64
     return a.recno < b.recno;
 }
 
+bool TagIndex::holdsKeysOfRecords(const QByteArray &storedKeys, const std::vector<quint32> &recnos,
+                                  bool dateKey) const
+{
+    const int length = keyLength();
+    if (storedKeys.size() != qint64(recnos.size()) * length)
+        return false;
+    for (size_t i = 0; i < recnos.size(); ++i) {
+        if (recnos[i] < 1 || recnos[i] > quint32(m_records.count()))
+            return false;
+        const char *stored = storedKeys.constData() + qint64(i) * length;
+        const char *record = m_records.record(int(recnos[i]));
+        const bool same = dateKey ? CdxWriter::dateKey(m_expression.keyOf(record)) == QByteArrayView(stored, length)
+                                  : m_expression.compare(record, stored, length) == 0;
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
 // Every key once, and every record left out finds its key held by an earlier one.
 bool TagIndex::holdsFirstOfEachKey(const std::vector<bool> &held) const
 {

@@ -47,6 +47,8 @@ public:
     // recordPrefixes[0], bytes 8 to 15 in recordPrefixes[1] when the key is longer.
     bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey,
                const std::array<std::vector<quint64>, 2> &recordPrefixes);
+    // Whether every stored key (keyLength bytes each, in the stored form) is its record's key.
+    bool holdsKeysOfRecords(const QByteArray &storedKeys, const std::vector<quint32> &recnos, bool dateKey) const;
     int size() const { return int(m_recnos.size()); }
     int recnoAt(int position) const { return int(m_recnos[size_t(position)]); }
     // Changes whenever an entry is added or taken out.

@@ -202,3 +202,26 @@ TEST(IndexReuse, OrderBeyondTheFirstEightAndSixteenBytesIsChecked)
     }
     EXPECT_EQ(walkLong(), QStringLiteral("PREFIX00A,PREFIX00APREFIX0X,PREFIX00APREFIX0Y,PREFIX00C"));
 }
+
+// Files copied back from a backup keep count and size but get a new time: the
+// index is then used only after every key was compared whole, and is left as it was.
+TEST(IndexReuse, TableCopiedBackIsComparedKeyByKeyAndItsIndexLeftAlone)
+{
+    writePeople();
+    const QByteArray index = readFile(path("people.cdx"));
+    setMtimeNs(path("people.dbf"), mtimeNs(path("people.dbf")) + 5000000000);
+    const qint64 indexTime = mtimeNs(path("people.cdx"));
+    expectTagsMatchTheTable("Anna,Bert,Carl,Dora,Emil");
+    EXPECT_EQ(readFile(path("people.cdx")), index);
+    EXPECT_EQ(mtimeNs(path("people.cdx")), indexTime);
+
+    // A name changed beyond its first 8 bytes, in the same order: caught only by the whole key.
+    QByteArray dbf = readFile(path("people.dbf"));
+    dbf.replace(dbf.indexOf("Emil        Emil"), 16, "Emil        Emma");
+    writeFile(path("people.dbf"), dbf);
+    auto table = Table::open(path("people.dbf"), peopleTags());
+    table.value()->selectTag(table.value()->tagIndex("NAME TAG"));
+    ASSERT_EQ(table.value()->seek("Emil        Emma"), Status::Ok);
+    table.value().reset();
+    EXPECT_NE(readFile(path("people.cdx")), index);
+}
