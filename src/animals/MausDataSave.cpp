@@ -1,4 +1,5 @@
 #include "MausData.h"
+#include "InfoKeys.h"
 
 #include "Clock.h"
 #include "DateCheck.h"
@@ -95,7 +96,7 @@ void MausData::overwriteData()
         saveOrigin();
         saveAnimal();
         saveYoungCopy();
-        ObjectDataStore::instance().setInfo(QStringLiteral("LAST_MOD"),
+        ObjectDataStore::instance().setInfo(infokey::LastMod,
                                             Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
         reloadNameLists();
         m_animal = ObjectDataStore::instance().getCurrentStammtier();

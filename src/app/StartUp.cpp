@@ -1,4 +1,5 @@
 #include "StartUp.h"
+#include "InfoKeys.h"
 
 #include "AppIcons.h"
 #include "AppPaths.h"
@@ -206,7 +207,7 @@ void StartUp::openStore()
 {
     openDataStore();
     if (m_backupMade)
-        ObjectDataStore::instance().setInfo(QStringLiteral("DB_BACKUP_LAST"),
+        ObjectDataStore::instance().setInfo(infokey::BackupLast,
                                             Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
     if (m_steps.copyToSafety)
         m_steps.copyToSafety(installPath() + QLatin1Char('/'));
