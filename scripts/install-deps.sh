@@ -5,7 +5,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
-  libgcab-dev
+  qt6-image-formats-plugins libqt6svg6
+  libgcab-dev gcab
+  breeze-icon-theme xvfb xauth
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   python3 python3-dbfread libdbd-xbase-perl libtime-parsedate-perl cabextract poppler-utils

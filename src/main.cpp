@@ -1,9 +1,12 @@
 #include "StartUp.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // Before any thread exists, so that only the main thread takes these signals.
+    TerminationSignals::block();
     QApplication app(argc, argv);
-    return StartUp::run(app);
+    return StartUp().run(app);
 }

@@ -1,31 +1,98 @@
 #pragma once
 
+#include "AnimalPage.h"
+#include "BaseDataChecks.h"
+
+#include <QList>
 #include <QMainWindow>
 
-// The program's one top-level working window.
+class ControlUnit;
+class MasterTool;
+class QDockWidget;
+class QStackedWidget;
+
+// The program's one top-level working window: the animal list on the left, the
+// view switcher on the right and the stack of the seven animal pages between.
 class MausMain : public QMainWindow
 {
     Q_OBJECT
+
 public:
     static inline const QString ProductName = QStringLiteral("Squeakbook II");
+    static constexpr int PageCount = 7;
+    enum Page { BaseData, Condition, Pedigree, Photos, Litters, Relatives, Trophies };
 
     MausMain(int desktopWidth, int desktopHeight, QWidget *parent = nullptr);
+    ~MausMain() override;
 
     // Shows the window W x H centred when the desktop is more than 50 pixels
     // larger both ways, else maximised.
     void placeOnScreen(const QSize &stored);
-
     // "Squeakbook II" without a current animal, "Squeakbook II **Name**" with one.
     static QString windowTitleFor(const QString &animalName);
 
+    // A subsystem's page takes the place of the empty page of its view; its
+    // view button is enabled from then on.
+    void installPage(int view, QWidget *page, AnimalPage operations);
+    void setBaseDataChecks(BaseDataChecks checks) { m_baseData = std::move(checks); }
+
+    int desktopWidth() const { return m_desktopWidth; }
+    int desktopHeight() const { return m_desktopHeight; }
+    ControlUnit &control() const { return *m_control; }
+    MasterTool *masterTool() const { return m_masterTool; }
+    QStackedWidget *pageStack() const { return m_stack; }
+    QDockWidget *animalListDock() const { return m_listDock; }
+
+    // The page protocol.
+    void loadCurrentView();
+    // False when the user keeps unsaved edits of the base data: nothing changed.
+    bool openInCurrentView(const QString &key);
+    void resetAllViews();
+    void setViewsEnabled(bool enabled);
+    bool viewsEnabled() const;
+    // Marks the view's button and shows its page.
+    void showView(int view);
+
 public slots:
-    // The orderly end; false when the program has to stay open.
+    // The orderly end; false when the program stays open.
     bool exitus();
+    // The end asked for from outside (a signal): the same steps without any question.
+    void endWithoutQuestions();
+    // The end asked for by the session manager; false when the user keeps the program open.
+    bool endForSession(bool mayAsk);
+    void delIntro();
+    void changeMasterView(int view);
+    void openMausFromDialog(const QString &key);
+    void openMausAndTab(const QString &key, const QString &litterId, int page);
+    void multipleOpenFromBlood(const QString &key, const QString &secondKey, uint kind);
+    void openPhotoGallery();
+    void openKunden(const QString &id);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void createDocks();
+    void createPageStack();
+    void remindCleaning();
+    void reopenLastAnimal();
+    void applyStoredSize();
+    void showCurrentAnimalTitle();
+    bool baseDataHasAnimal(bool loaded) const;
+    bool keepsUnsavedEdits() const;
+
+    void storeLayout();
+    bool askToQuitAfterFailedClose();
+    void finish(bool closed);
+
     int m_desktopWidth;
     int m_desktopHeight;
+    ControlUnit *m_control = nullptr;
+    QDockWidget *m_listDock = nullptr;
+    MasterTool *m_masterTool = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QList<AnimalPage> m_pages;
+    BaseDataChecks m_baseData;
+    int m_failedCloses = 0;
+    bool m_ended = false;
 };

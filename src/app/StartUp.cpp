@@ -1,24 +1,59 @@
 #include "StartUp.h"
 
-#include "MausMain.h"
-#include "StoreMessages.h"
-#include "ObjectDataStore.h"
+#include "AppIcons.h"
 #include "AppPaths.h"
+#include "Clock.h"
+#include "FolderChecks.h"
+#include "IntroLabel.h"
+#include "MausMain.h"
 #include "MessageBoxes.h"
+#include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "SMessageBox.h"
+#include "SettingIds.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStandardPaths>
-#include <QTranslator>
 
-#include <memory>
+namespace {
 
-namespace StartUp {
+ProgramSettings &settings()
+{
+    return ProgramSettings::instance();
+}
 
-bool loadTranslation(QTranslator &translator, const QString &programDir)
+QString installPath()
+{
+    return settings().installPath();
+}
+
+// An existing database is told by its first table.
+bool databaseExists()
+{
+    return !QDir(AppPaths::instance().basePath()).entryList({QStringLiteral("fwf.dbf")}, QDir::Files).isEmpty();
+}
+
+void endStart(const QString &title, const QString &text)
+{
+    MessageBoxes::information(nullptr, title, text);
+    settings().writeSystemInt(SettingId::Pfclose, 1);
+}
+
+} // namespace
+
+StartUp::StartUp(StartUpSteps steps) : m_steps(std::move(steps)) {}
+
+StartUp::~StartUp()
+{
+    ObjectDataStore::instance().setReporter(nullptr);
+}
+
+bool StartUp::loadTranslation(QTranslator &translator, const QString &programDir)
 {
     if (translator.load(TranslationFile, QStringLiteral(".")) || translator.load(TranslationFile, programDir))
         return true;
@@ -29,69 +64,173 @@ bool loadTranslation(QTranslator &translator, const QString &programDir)
     return false;
 }
 
-bool isSecondInstance(const QString &name)
+std::unique_ptr<QLockFile> StartUp::lockInstance(const QString &name)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    // Held for the life of the process; the system drops it when the process ends.
-    static std::unique_ptr<QLockFile> held;
     auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + name + QStringLiteral(".lock"));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
-        return true;
-    held = std::move(lock);
-    return false;
+        return nullptr;
+    return lock;
 }
 
-void openDataStore()
+void StartUp::openDataStore()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AppPaths &paths = AppPaths::instance();
     if (paths.basePath().isEmpty())
-        paths.init(ProgramSettings::instance().installPath() + QLatin1Char('/'));
+        paths.init(installPath() + QLatin1Char('/'));
     QDir().mkpath(paths.basePath());
     ObjectDataStore::instance().openDatabase();
 }
 
-namespace {
-
-bool refuseSecondInstance()
+int StartUp::run(QApplication &app)
 {
-    if (!isSecondInstance(InstanceName))
+    std::unique_ptr<MausMain> window = start(app, QCoreApplication::applicationDirPath());
+    if (!window)
+        return 0;
+    // Signals that came during the start are delivered now and end through the window.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, window.get(), &MausMain::endWithoutQuestions);
+    // The desktop's log-out ends the program too; the user may be asked when the session allows it.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(), [&window](QSessionManager &manager) {
+        if (!window->endForSession(manager.allowsInteraction()))
+            manager.cancel();
+        manager.release();
+    });
+    return app.exec();
+}
+
+std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &programDir)
+{
+    if (!loadTranslation(m_translator, programDir))
+        return nullptr;
+    app.installTranslator(&m_translator);
+    if (refuseSecondInstance())
+        return nullptr;
+    AppPaths::instance().init(installPath() + QLatin1Char('/'));
+    ObjectDataStore::instance().setReporter(&m_storeMessages);
+    if (!handleUncleanEnd() || !handleOptimisation() || !runAutomaticBackup())
+        return stop();
+    openStore();
+    if (!FolderChecks::run(AppPaths::instance()))
+        return stop();
+    AppIcons::installMissing(AppPaths::instance().iconsDir());
+    if (settings().readSystemInt(SettingId::Splash) != 0)
+        IntroLabel::instance()->show();
+    return createMainWindow();
+}
+
+bool StartUp::refuseSecondInstance()
+{
+    m_instanceLock = lockInstance(InstanceName);
+    if (m_instanceLock)
         return false;
     MessageBoxes::information(
         nullptr, QStringLiteral("Zweite Instanz"),
-        QStringLiteral("Quiekbuch II läuft bereits auf Ihrem Rechner!\nUm Probleme beim Zugriff auf die "
-                       "Datenbank zu vermeiden, sollte immer nur eine Instanz\ndes Programms laufen.\n\n"
-                       "Diese Instanz des Programms wird geschlossen."));
+        QObject::tr("Quiekbuch II läuft bereits auf Ihrem Rechner!\nUm Probleme beim Zugriff auf die "
+                    "Datenbank zu vermeiden, sollte immer nur eine Instanz\ndes Programms laufen.\n\n"
+                    "Diese Instanz des Programms wird geschlossen."));
     return true;
 }
 
-} // namespace
-
-int run(QApplication &app)
+// The flag is 0 from here until a clean end: a crash during this run is seen at the next start.
+bool StartUp::handleUncleanEnd()
 {
-    QTranslator translator;
-    if (!loadTranslation(translator, QCoreApplication::applicationDirPath()))
-        return 0;
-    app.installTranslator(&translator);
-
-    if (refuseSecondInstance())
-        return 0;
-
-    StoreMessages storeMessages;
-    ObjectDataStore::instance().setReporter(&storeMessages);
-    openDataStore();
-
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    MausMain window(desktop.width(), desktop.height());
-    const ProgramSettings &settings = ProgramSettings::instance();
-    window.placeOnScreen(QSize(settings.readInt(SettingId::Width), settings.readInt(SettingId::Height)));
-    QApplication::restoreOverrideCursor();
-    const int result = app.exec();
-    ObjectDataStore::instance().setReporter(nullptr);
-    return result;
+    const int cleanlyEnded = settings().readSystemInt(SettingId::Pfclose);
+    settings().writeSystemInt(SettingId::Pfclose, 0);
+    if (cleanlyEnded != 0)
+        return true;
+    settings().writeSystemString(SettingId::Nager, QString());
+    switch (m_steps.askCrashChoice ? m_steps.askCrashChoice() : int(SMessageBox::GoOn)) {
+    case SMessageBox::CheckDatabase:
+        if (m_steps.checkDatabase && m_steps.checkDatabase())
+            endStart(QObject::tr("Datenbank überprüft"),
+                     QObject::tr("Ihre Datenbank wurde überprüft und reindiziert.\n\nBitte starten Sie Quiekbuch neu!"));
+        return false;
+    case SMessageBox::MakeBackup:
+        if (m_steps.makeEmergencyBackup)
+            m_steps.makeEmergencyBackup(installPath());
+        return false;
+    case SMessageBox::RestorePrevious:
+        if (m_steps.restoreFromSafety && m_steps.restoreFromSafety(installPath()))
+            endStart(QObject::tr("DB ersetzen"),
+                     QObject::tr("<qt>Die Datenbank wurde durch die letzte als lauffähig bekannte Version ersetzt!"
+                                 "<br><br><b>Bitte starten Sie Quiekbuch II neu!</b></qt>"));
+        return false;
+    default:
+        return true;
+    }
 }
 
-} // namespace StartUp
+bool StartUp::handleOptimisation()
+{
+    if (settings().readSystemInt(SettingId::Opti) == 0)
+        return true;
+    const int answer = MessageBoxes::information(nullptr, QObject::tr("Optimieren?"),
+                                                 QObject::tr("Soll Ihre Datenbankstruktur optimiert werden?"),
+                                                 {QObject::tr("&Ja"), QObject::tr("&Nein")}, 0);
+    if (answer < 0)
+        return true; // asked again at the next start
+    settings().writeSystemInt(SettingId::Opti, 0);
+    if (answer != 0)
+        return true;
+    if (m_steps.checkDatabase && m_steps.checkDatabase())
+        endStart(QObject::tr("Erfolgreich..."),
+                 QObject::tr("Ihre Datenbankstruktur wurde optimiert.\n\nBitte starten Sie Quiekbuch II neu!"));
+    return false;
+}
+
+bool StartUp::runAutomaticBackup()
+{
+    if (settings().readSystemInt(SettingId::Backup) == 0 || !databaseExists())
+        return true;
+    const QString backupDir = AppPaths::instance().backupDir();
+    if (!QDir().mkpath(backupDir))
+        FolderChecks::warnUncreatable(backupDir, FolderChecks::backupWords());
+    const AutoBackupOutcome outcome = m_steps.runAutoBackup ? m_steps.runAutoBackup() : AutoBackupOutcome{};
+    if (outcome.failed
+        && MessageBoxes::warning(nullptr, QObject::tr("Fehler..."),
+                                 QObject::tr("Die automatische Sicherung ist fehlgeschlagen!\nWollen Sie den "
+                                             "Programmstart fortsetzen?"),
+                                 {QObject::tr("&Ja"), QObject::tr("&Nein, abbrechen")}, 0)
+               == 1)
+        return false;
+    m_backupMade = outcome.made;
+    return true;
+}
+
+void StartUp::openStore()
+{
+    openDataStore();
+    if (m_backupMade)
+        ObjectDataStore::instance().setInfo(QStringLiteral("DB_BACKUP_LAST"),
+                                            Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+    if (m_steps.copyToSafety)
+        m_steps.copyToSafety(installPath() + QLatin1Char('/'));
+}
+
+std::unique_ptr<MausMain> StartUp::createMainWindow()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const QRect desktop = screens.isEmpty() ? QRect() : screens.first()->virtualGeometry();
+    const QSize stored(settings().readInt(SettingId::Width), settings().readInt(SettingId::Height));
+    AppPaths::instance().checkCompanions();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    auto window = std::make_unique<MausMain>(desktop.width(), desktop.height());
+    window->placeOnScreen(stored);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    return window;
+}
+
+// Whatever the start opened is written back; the clean-exit flag stays as the step left it.
+std::unique_ptr<MausMain> StartUp::stop()
+{
+    ObjectDataStore::instance().closeDatabase();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    return nullptr;
+}

@@ -1,33 +1,57 @@
 #pragma once
 
+#include "StartUpSteps.h"
+#include "StoreMessages.h"
 #include "SupportAddress.h"
 
 #include <QString>
+#include <QTranslator>
 
+#include <memory>
+
+class MausMain;
 class QApplication;
-class QTranslator;
+class QLockFile;
 
 // The program's start: from the application object to the running event loop.
-namespace StartUp {
+class StartUp
+{
+public:
+    static inline const QString TranslationFile = QStringLiteral("quiek_en.qm");
+    static inline const QString InstanceName = QStringLiteral("SQBKII_ID");
+    static inline const QString SupportAddress = ::SupportAddress;
 
-using ::SupportAddress;
-inline const QString TranslationFile = QStringLiteral("quiek_en.qm");
-inline const QString InstanceName = QStringLiteral("SQBKII_ID");
+    explicit StartUp(StartUpSteps steps = StartUpSteps::standard());
+    ~StartUp();
 
-// Runs the whole start and the event loop; 0 whenever the start stops early.
-int run(QApplication &app);
+    // The whole run; 0 whenever the start stops before the event loop.
+    int run(QApplication &app);
+    // Every step up to the shown main window; null when the start stopped.
+    std::unique_ptr<MausMain> start(QApplication &app, const QString &programDir);
 
-// Loads the translation file from the working folder, then from the program's
-// folder. On failure shows the "TR-022" box and returns false.
-bool loadTranslation(QTranslator &translator, const QString &programDir);
+    // Loads the translation file from the working folder, then from the program's
+    // folder. On failure shows the "TR-022" box and returns false.
+    static bool loadTranslation(QTranslator &translator, const QString &programDir);
+    // The instance lock of the name; null when another process of the program
+    // holds it. The system drops the lock when the process ends.
+    static std::unique_ptr<QLockFile> lockInstance(const QString &name);
+    // Opens the data store under the wait cursor, in the data folder of the
+    // settings' install path, created when missing; the cursor stays until the
+    // main window is up.
+    static void openDataStore();
 
-// Opens the data store under the wait cursor, in the data folder of the
-// settings' install path, created when missing; the cursor stays until the main
-// window is up.
-void openDataStore();
+private:
+    bool refuseSecondInstance();
+    bool handleUncleanEnd();
+    bool handleOptimisation();
+    bool runAutomaticBackup();
+    void openStore();
+    std::unique_ptr<MausMain> createMainWindow();
+    std::unique_ptr<MausMain> stop();
 
-// True when another process of the program already holds the instance lock.
-// The lock is kept until the process ends.
-bool isSecondInstance(const QString &name);
-
-} // namespace StartUp
+    StartUpSteps m_steps;
+    QTranslator m_translator;
+    std::unique_ptr<QLockFile> m_instanceLock;
+    StoreMessages m_storeMessages;
+    bool m_backupMade = false;
+};

@@ -1,5 +1,25 @@
 #pragma once
 
+#include "ELTERN_.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFT_.h"
+#include "ABSTAMMUNG_.h"
+#include "COLOR_.h"
+#include "STAMMEXTRA_.h"
+#include "STAMMTIER_.h"
+#include "ABGABE_.h"
+#include "COLORDATA_.h"
+#include "JUNGTIER_.h"
+#include "TOD_.h"
+#include "WURFTEXT_.h"
+#include "WURF_.h"
+#include "FREMDTIERDATEN_.h"
+#include "IMPORTZEILE_.h"
+#include "IMPORTZUECHTER_.h"
+#include "NOTTIERDATEN_.h"
+#include "PAARE_.h"
+#include "PHOTO_.h"
+#include "AHNENBOX_.h"
 #include "Result.h"
 #include "StoreIds.h"
 
@@ -109,6 +129,12 @@ public:
     int unlockAll();
     int resetCodeBase();
     int undoCodeBase();
+    // Writes every open table to disk; the tables stay open. For backups, which
+    // read the files while the store runs.
+    Result<void> flushDatabase();
+    // Opens every table of a folder as the store would, from a scratch copy so
+    // that the files themselves stay untouched; the first that fails is the result.
+    static Result<void> checkTablesIn(const QString &folder);
 
     void openInfoTables();
     void openPropTables();
@@ -481,6 +507,7 @@ public:
     QStringList getFavoritFarben();
 
 private:
+    friend class ObjectDataStoreTestAccess;
     ObjectDataStore();
     void reindexRemaining();
 

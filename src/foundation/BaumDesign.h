@@ -10,6 +10,9 @@ class BaumDesign : public DesignStore
 public:
     static BaumDesign &instance();
 
+    static constexpr int DateFormatKey = 58;   // "DDMMCC"
+    static constexpr int BirthPrefixKey = 59;  // "PRED"
+
     using DesignStore::font;
     using DesignStore::setFont;
     using DesignStore::sync;

@@ -15,14 +15,17 @@ QString tr(const char *text)
     return QCoreApplication::translate("DateArithmetic", text);
 }
 
-// Decimal value of exactly count digits at pos; 0 for anything else.
+// Decimal value of the count characters at pos: digits, with blanks allowed
+// around them (" 5" is 5); 0 for anything else.
 int digitsAt(const QString &text, qsizetype pos, qsizetype count)
 {
     if (pos < 0 || pos + count > text.size())
         return 0;
+    const QString part = text.mid(pos, count).trimmed();
+    if (part.isEmpty())
+        return 0;
     int value = 0;
-    for (qsizetype i = pos; i < pos + count; ++i) {
-        const QChar c = text.at(i);
+    for (const QChar c : part) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return 0;
         value = value * 10 + (c.unicode() - '0');

@@ -127,7 +127,7 @@ enum class SettingId : int {
     Backover = 131, // "BACKOVER"
     Picsave = 132, // "PICSAVE"
     GraSave = 133, // "GRASAVE"
-    DesignSave = 134, // "GRASAVE"
+    DesignSave = 134, // "DESSAVE"
     LastBackup = 135, // "LAST_BACKUP"
     Targetpath = 136, // "TARGETPATH"
     Startback = 137, // "STARTBACK"

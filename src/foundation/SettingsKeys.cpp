@@ -7,8 +7,9 @@
 namespace {
 
 // Keys 60 to 63 (the owner's name and address) are only ever filled from outside
-// the program; their names are ours. Keys 133 and 134 share one stored value, and
-// key 174 is stored under the name "0": both are as the existing stores hold them.
+// the program; their names are ours. Key 134 has a name of its own so that the
+// "Designs" choice no longer overwrites "Grafiken" (key 133). Key 174 is stored
+// under the name "0" as the existing stores hold it.
 constexpr std::array<SettingsKey, SettingsKeys::Count> Catalogue = {{
     {0, "WIDTH", SettingsStore::User, "786", false},
     {1, "HEIGHT", SettingsStore::User, "520", false},
@@ -144,7 +145,7 @@ constexpr std::array<SettingsKey, SettingsKeys::Count> Catalogue = {{
     {131, "BACKOVER", SettingsStore::System, "1", false},
     {132, "PICSAVE", SettingsStore::System, "1", false},
     {133, "GRASAVE", SettingsStore::System, "1", false},
-    {134, "GRASAVE", SettingsStore::System, "1", false},
+    {134, "DESSAVE", SettingsStore::System, "1", false},
     {135, "LAST_BACKUP", SettingsStore::System, "01.01.2006", false},
     {136, "TARGETPATH", SettingsStore::System, "", false},
     {137, "STARTBACK", SettingsStore::System, "1", false},

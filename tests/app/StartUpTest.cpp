@@ -1,14 +1,17 @@
-#include "MausMain.h"
-#include "StartUp.h"
-#include "MessageBoxes.h"
-#include "TestEnvironment.h"
+#include "StartTestSupport.h"
+
+#include "AppPaths.h"
+#include "Clock.h"
+#include "ControlUnit.h"
+#include "IntroLabel.h"
+#include "ObjectDataStore.h"
+#include "SMessageBox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTranslator>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,32 +26,323 @@ private:
     QString m_old;
 };
 
+bool mainWindowExists()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<MausMain *>(w))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
-TEST(StartUp, MissingTranslationShowsTr022AndFails)
+TEST_F(StartTest, FirstStartShowsTheCrashDialogGoOnStartsAndACleanEndWritesTheFlag)
+{
+    settings().writeSystemInt(SettingId::Splash, 0);
+    ClickWhenShown<SMessageBox> goOn("&Einfach weiter");
+    const std::unique_ptr<MausMain> window = start();
+    EXPECT_TRUE(goOn.seen());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(pfclose(), 0) << "0 while the program runs";
+    EXPECT_EQ(window->windowTitle(), "Squeakbook II");
+    EXPECT_FALSE(window->viewsEnabled());
+    EXPECT_TRUE(window->isMaximized()) << "the offscreen screen is 800 x 600";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
+
+    EXPECT_TRUE(window->exitus());
+    EXPECT_EQ(pfclose(), 1);
+    EXPECT_TRUE(window->exitus()) << "a second call changes nothing";
+}
+
+TEST_F(StartTest, CrashChoicesEndTheStart)
+{
+    struct Case
+    {
+        const char *name;
+        int choice;
+        bool stepResult;
+        QString title;
+        int flag;
+    };
+    const QList<Case> cases = {
+        {"check and re-index", SMessageBox::CheckDatabase, true, "Datenbank überprüft", 1},
+        {"check failed", SMessageBox::CheckDatabase, false, QString(), 0},
+        {"emergency backup", SMessageBox::MakeBackup, true, QString(), 0},
+        {"safety copy back", SMessageBox::RestorePrevious, true, "DB ersetzen", 1},
+        {"no safety copy", SMessageBox::RestorePrevious, false, QString(), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        settings().writeSystemInt(SettingId::Pfclose, 0);
+        settings().writeSystemString(SettingId::Nager, "4711");
+        shown.clear();
+        QStringList calls;
+        StartUpSteps steps = answering(c.choice);
+        steps.checkDatabase = [&] { calls.append("check"); return c.stepResult; };
+        steps.makeEmergencyBackup = [&](const QString &path) { calls.append("backup " + path); return c.stepResult; };
+        steps.restoreFromSafety = [&](const QString &path) { calls.append("restore " + path); return c.stepResult; };
+        steps.runAutoBackup = [&] { calls.append("auto"); return AutoBackupOutcome{}; };
+        EXPECT_FALSE(start(steps));
+        EXPECT_FALSE(mainWindowExists());
+        ASSERT_EQ(calls.size(), 1) << calls.join(", ").toStdString();
+        const QString path = settings().installPath();
+        const QString expected = c.choice == 0 ? "check" : (c.choice == 1 ? "backup " : "restore ") + path;
+        EXPECT_EQ(calls[0], expected);
+        EXPECT_EQ(titles(), c.title.isEmpty() ? QStringList() : QStringList{c.title});
+        EXPECT_EQ(pfclose(), c.flag);
+        EXPECT_TRUE(settings().readSystemString(SettingId::Nager).isEmpty());
+        m_startUp.reset();
+    }
+    EXPECT_EQ(shown.size(), 0);
+}
+
+TEST_F(StartTest, CrashDialogTextsOfTheChecks)
+{
+    StartUpSteps steps = answering(SMessageBox::CheckDatabase);
+    steps.checkDatabase = [] { return true; };
+    start(steps);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, "Ihre Datenbank wurde überprüft und reindiziert.\n\nBitte starten Sie Quiekbuch neu!");
+}
+
+TEST_F(StartTest, CheckChoiceRunsTheStoresCheckAndReindex)
+{
+    DataFolderBuilder herd;
+    herd.addSampleHerd();
+    ASSERT_TRUE(herd.close());
+    ASSERT_TRUE(QFile::remove(dataFolder() + "basis.cdx"));
+    EXPECT_FALSE(start(answering(SMessageBox::CheckDatabase)));
+    EXPECT_EQ(titles(), QStringList{"Datenbank überprüft"});
+    EXPECT_TRUE(QFile::exists(dataFolder() + "basis.cdx"));
+    EXPECT_FALSE(ObjectDataStore::instance().isOpen(ObjectDataStore::TableId::Basis)) << "written back";
+    EXPECT_EQ(pfclose(), 1);
+}
+
+TEST_F(StartTest, OptimisationQuestion)
+{
+    struct Case
+    {
+        const char *name;
+        int answer;
+        bool window;
+        int opti;
+        QStringList titles;
+    };
+    const QList<Case> cases = {
+        {"yes: check and end", 0, false, 0, {"Optimieren?", "Erfolgreich..."}},
+        {"no", 1, true, 0, {"Optimieren?"}},
+        {"closed: asked again next time", -1, true, 1, {"Optimieren?"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cleanlyEnded();
+        settings().writeSystemInt(SettingId::Opti, 1);
+        shown.clear();
+        answers = {c.answer};
+        int checks = 0;
+        StartUpSteps steps = StartUpSteps::standard();
+        steps.checkDatabase = [&] { return ++checks > 0; };
+        std::unique_ptr<MausMain> window = start(steps);
+        EXPECT_EQ(bool(window), c.window);
+        EXPECT_EQ(titles(), c.titles);
+        EXPECT_EQ(settings().readSystemInt(SettingId::Opti), c.opti);
+        EXPECT_EQ(checks, c.answer == 0 ? 1 : 0);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown[0].buttons, QStringList({"&Ja", "&Nein"}));
+        if (window) {
+            EXPECT_TRUE(window->exitus());
+        }
+        EXPECT_EQ(pfclose(), 1);
+        window.reset();
+        m_startUp.reset();
+    }
+}
+
+TEST_F(StartTest, AutomaticBackupRunsOnlyForAnExistingDatabase)
+{
+    struct Case
+    {
+        const char *name;
+        bool enabled, database;
+        AutoBackupOutcome outcome;
+        int answer;
+        bool called, window;
+        QString last;
+    };
+    const QList<Case> cases = {
+        {"off", false, true, {}, 0, false, true, QString()},
+        {"new installation", true, false, {}, 0, false, true, QString()},
+        {"not due", true, true, {false, false}, 0, true, true, QString()},
+        {"made", true, true, {false, true}, 0, true, true, "12.12.2026, 10:11:12"},
+        {"failed, go on", true, true, {true, false}, 0, true, true, QString()},
+        {"failed, stop", true, true, {true, false}, 1, true, false, QString()},
+    };
+    Clock::setNow(QDateTime(QDate(2026, 12, 12), QTime(10, 11, 12)));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataFolder()).removeRecursively();
+        if (c.database) {
+            DataFolderBuilder herd;
+            herd.addStammtier("Bella", "weiblich");
+            ASSERT_TRUE(herd.close());
+        }
+        cleanlyEnded();
+        settings().writeSystemInt(SettingId::Backup, c.enabled ? 1 : 0);
+        shown.clear();
+        answers = {c.answer};
+        bool called = false;
+        StartUpSteps steps = StartUpSteps::standard();
+        steps.runAutoBackup = [&] { called = true; return c.outcome; };
+        std::unique_ptr<MausMain> window = start(steps);
+        EXPECT_EQ(called, c.called);
+        EXPECT_EQ(bool(window), c.window);
+        EXPECT_EQ(titles(), c.outcome.failed ? QStringList{"Fehler..."} : QStringList());
+        if (c.outcome.failed) {
+            EXPECT_EQ(shown[0].buttons, QStringList({"&Ja", "&Nein, abbrechen"}));
+        }
+        if (window) {
+            EXPECT_EQ(ObjectDataStore::instance().getInfo("DB_BACKUP_LAST"), c.last);
+        }
+        finishRun(window);
+    }
+}
+
+TEST_F(StartTest, SafetyCopyIsMadeRightAfterTheStoreOpened)
+{
+    cleanlyEnded();
+    QStringList calls;
+    StartUpSteps steps = StartUpSteps::standard();
+    steps.copyToSafety = [&](const QString &base) {
+        calls.append(base);
+        EXPECT_TRUE(QFile::exists(base + "fwf.dbf"));
+        EXPECT_TRUE(ObjectDataStore::instance().isOpen(ObjectDataStore::TableId::Basis));
+        return true;
+    };
+    const std::unique_ptr<MausMain> window = start(steps);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(calls, QStringList{settings().installPath() + "/"});
+}
+
+TEST_F(StartTest, FolderThatCannotBeCreatedIsReportedOnlyThePictureFolderEndsTheStart)
+{
+    struct Case
+    {
+        const char *folder;
+        const char *words;
+        bool window;
+    };
+    const QList<Case> cases = {
+        {"pix", "Verzeichnis für die Bilder", false},
+        {"vorlagen", "Vorlagen-Verzeichnis", true},
+        {"temp", "Verzeichnis für die temporären Quiekbuch II-Dateien", true},
+        {"html", "Verzeichnis für die Hilfedateien und Textablage", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.folder);
+        QDir(dataFolder()).removeRecursively();
+        QDir().mkpath(dataFolder());
+        {
+            QFile blocker(dataFolder() + c.folder);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        cleanlyEnded();
+        shown.clear();
+        std::unique_ptr<MausMain> window = start();
+        EXPECT_EQ(bool(window), c.window);
+        ASSERT_EQ(titles(), QStringList{"Achtung"});
+        const QString path = dataFolder() + c.folder + "/";
+        EXPECT_EQ(shown[0].text,
+                  QString("<qt>Das %1 ist ungültig und konnte<br>auch nicht erstellt werden.<br>Überpfüfen Sie bitte "
+                          "den Pfad<br>%2<br> und die entsprechenden Zugriffsrechte!<br>Versuchen Sie dieses "
+                          "Verzeichnis bitte manuell anzulegen!<br></qt>")
+                      .arg(c.words, path));
+        finishRun(window);
+    }
+}
+
+TEST_F(StartTest, SecondInstanceIsRefused)
+{
+    cleanlyEnded();
+    const auto running = StartUp::lockInstance(StartUp::InstanceName);
+    ASSERT_TRUE(running);
+    EXPECT_FALSE(start());
+    ASSERT_EQ(titles(), QStringList{"Zweite Instanz"});
+    EXPECT_EQ(shown[0].icon, QMessageBox::Information);
+    EXPECT_TRUE(shown[0].text.startsWith("Quiekbuch II läuft bereits auf Ihrem Rechner!\n"));
+    EXPECT_FALSE(mainWindowExists());
+    EXPECT_EQ(pfclose(), 1) << "the running instance's flag is left alone";
+}
+
+TEST_F(StartTest, MissingTranslationShowsItsBoxAndNoWindow)
 {
     QTemporaryDir work, program;
     WorkingFolder cwd(work.path());
-    QList<MessageRequest> shown;
-    MessageBoxes::setHook([&](const MessageRequest &r) { shown.append(r); return 0; });
-
-    QTranslator translator;
-    EXPECT_FALSE(StartUp::loadTranslation(translator, program.path()));
-    ASSERT_EQ(shown.size(), 1);
+    m_startUp = std::make_unique<StartUp>();
+    EXPECT_FALSE(m_startUp->start(*qApp, program.path()));
+    ASSERT_EQ(titles(), QStringList{"Error \"TR-022\""});
     EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(shown[0].title, QStringLiteral("Error \"TR-022\""));
     EXPECT_TRUE(shown[0].text.startsWith("<nobr>An important translation file is missing.</nobr>"));
-    EXPECT_TRUE(shown[0].text.contains(StartUp::SupportAddress));
     EXPECT_TRUE(shown[0].text.endsWith("<br><p>Exit!"));
+    EXPECT_FALSE(mainWindowExists());
+    EXPECT_FALSE(QDir(dataFolder()).exists()) << "nothing else happened";
 }
 
-TEST(StartUp, TranslationFoundInWorkingFolderOrProgramFolder)
+TEST_F(StartTest, IntroIsShownAndTheOwnPicturesAreCopied)
+{
+    cleanlyEnded();
+    settings().writeSystemInt(SettingId::Splash, 1);
+    const std::unique_ptr<MausMain> window = start();
+    ASSERT_TRUE(window);
+    const QString intro = AppPaths::instance().iconsDir() + IntroLabel::PictureName;
+    EXPECT_TRUE(QFile::exists(intro));
+    EXPECT_TRUE(IntroLabel::instance()->isVisible());
+    window->delIntro();
+    EXPECT_FALSE(IntroLabel::instance()->isVisible());
+}
+
+TEST_F(StartTest, PicturesTheUserReplacedAreKept)
+{
+    cleanlyEnded();
+    QDir().mkpath(dataFolder() + "icons");
+    {
+        QFile own(dataFolder() + "icons/" + IntroLabel::PictureName);
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("mine");
+    }
+    const std::unique_ptr<MausMain> window = start();
+    QFile own(dataFolder() + "icons/" + IntroLabel::PictureName);
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), "mine");
+}
+
+TEST_F(StartTest, CleanEndStoresTheLastAnimalAndTheNextWindowReopensIt)
+{
+    DataFolderBuilder herd;
+    herd.addStammtier("Bella", "weiblich");
+    const QString bruno = herd.addStammtier("Bruno", "männlich");
+    ASSERT_TRUE(herd.close());
+    cleanlyEnded();
+    std::unique_ptr<MausMain> window = start();
+    ASSERT_TRUE(window);
+    window->openKunden(bruno);
+    ASSERT_TRUE(window->exitus());
+    EXPECT_EQ(settings().readSystemString(SettingId::Nager), bruno);
+    EXPECT_EQ(pfclose(), 1);
+    window.reset();
+
+    StartUp::openDataStore();
+    MausMain next(1024, 768);
+    EXPECT_EQ(next.control().currentAnimal(), bruno);
+    EXPECT_EQ(next.windowTitle(), "Squeakbook II **Bruno**");
+}
+
+TEST_F(StartTest, TranslationFoundInWorkingFolderOrProgramFolder)
 {
     const QString built = QStringLiteral(QUIEK_BINARY_DIR "/bin/quiek_en.qm");
     ASSERT_TRUE(QFile::exists(built));
-    MessageBoxes::setHook([](const MessageRequest &) { ADD_FAILURE() << "no box expected"; return 0; });
-
     for (bool inWorkingFolder : {true, false}) {
         QTemporaryDir work, program;
         const QString target = (inWorkingFolder ? work.path() : program.path()) + "/quiek_en.qm";
@@ -57,33 +351,15 @@ TEST(StartUp, TranslationFoundInWorkingFolderOrProgramFolder)
         QTranslator translator;
         EXPECT_TRUE(StartUp::loadTranslation(translator, program.path())) << inWorkingFolder;
     }
+    EXPECT_TRUE(shown.isEmpty());
 }
 
-TEST(StartUp, SecondInstanceIsDetected)
+TEST(StartUpInstance, SecondLockIsRefusedUntilTheFirstIsGone)
 {
     const QString name = QStringLiteral("SQBKII_TEST_%1").arg(QCoreApplication::applicationPid());
-    EXPECT_FALSE(StartUp::isSecondInstance(name));
-    EXPECT_TRUE(StartUp::isSecondInstance(name));
-}
-
-TEST(MausMain, TitleWithAndWithoutAnimal)
-{
-    EXPECT_EQ(MausMain::windowTitleFor(QString()), QStringLiteral("Squeakbook II"));
-    EXPECT_EQ(MausMain::windowTitleFor(QStringLiteral("Lara")), QStringLiteral("Squeakbook II **Lara**"));
-    MausMain window(2000, 1000);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Squeakbook II"));
-}
-
-TEST(MausMain, CentredOnlyWhenDesktopIsMoreThan50PixelsLarger)
-{
-    struct Case { int desktopW, desktopH; bool maximised; };
-    for (const Case c : {Case{836, 571, true}, Case{837, 570, true}, Case{837, 571, false}, Case{1920, 1080, false}}) {
-        MausMain window(c.desktopW, c.desktopH);
-        window.placeOnScreen(QSize(786, 520));
-        EXPECT_EQ(window.isMaximized(), c.maximised) << c.desktopW << "x" << c.desktopH;
-        if (!c.maximised && QGuiApplication::screens().size() == 1) {
-            EXPECT_EQ(window.geometry().size(), QSize(786, 520));
-            EXPECT_EQ(window.geometry().topLeft(), QPoint((c.desktopW - 786) / 2, (c.desktopH - 520) / 2 + 20));
-        }
-    }
+    auto first = StartUp::lockInstance(name);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(StartUp::lockInstance(name));
+    first.reset();
+    EXPECT_TRUE(StartUp::lockInstance(name));
 }

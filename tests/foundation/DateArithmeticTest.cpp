@@ -134,8 +134,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserDateFormat, ::testing::Values(
     FormCase{"Slashes", "05/03/2007", false, true, true},
     FormCase{"NoSuchDay", "31.02.2007", false, false, false},
     FormCase{"TrailingBlank", "05.03.2007 ", false, false, true},
+    FormCase{"BlankBeforeDay", " 5.03.2007", true, true, true},
+    FormCase{"BlankAfterMonth", "05.3 .2007", true, true, true},
+    FormCase{"SignedDay", "+5.03.2007", false, false, false},
+    FormCase{"BlankDay", "  .03.2007", false, false, false},
     FormCase{"Empty", "", false, false, false}),
     [](const auto &info) { return caseName(info.param.name); });
+
+TEST(DateArithmetic, ReadsPartsWithBlanksAroundTheDigits)
+{
+    EXPECT_EQ(daysBetween(" 5.03.2007", "06.03.2007"), 1);
+    EXPECT_EQ(monthsBetween(" 5.03.2007", "05.04.2007"), 1);
+    EXPECT_EQ(parseDate(" 5.03.2007"), QDate(2007, 3, 5));
+}
 
 TEST(DateArithmetic, ParsesAnotherUserDateFormat)
 {

@@ -150,7 +150,7 @@ const CatalogueEntry Expected[] = {
     {131, "BACKOVER", 'S', "1"},
     {132, "PICSAVE", 'S', "1"},
     {133, "GRASAVE", 'S', "1"},
-    {134, "GRASAVE", 'S', "1"},
+    {134, "DESSAVE", 'S', "1"},
     {135, "LAST_BACKUP", 'S', "01.01.2006"},
     {136, "TARGETPATH", 'S', ""},
     {137, "STARTBACK", 'S', "1"},
@@ -302,11 +302,11 @@ TEST(ProgramSettingsCatalogue, NumbersWithoutNameAreNeverWritten)
     EXPECT_TRUE(valuesOnDisk(storeFile('S')).isEmpty());
 }
 
-TEST(ProgramSettingsCatalogue, Keys133And134ShareOneValue)
+TEST(ProgramSettingsCatalogue, Keys133And134KeepValuesOfTheirOwn)
 {
     ProgramSettings &settings = ProgramSettings::instance();
     settings.writeSystemInt(133, 1);
     settings.writeSystemInt(134, 0);
-    EXPECT_EQ(settings.readSystemInt(133), 0);
+    EXPECT_EQ(settings.readSystemInt(133), 1);
     EXPECT_EQ(settings.readSystemInt(134), 0);
 }

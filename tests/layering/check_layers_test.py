@@ -30,7 +30,7 @@ BASE = {
     'datastore/ObjectDataStore.h': '#include "Table.h"\n#include "Clock.h"\n',
     'foundation/widgets/DateDlg.h': '#include <QDialog>\n#include "Clock.h"\n',
     'chart/ChartWindow.h': '#include "ObjectDataStore.h"\n#include "DateDlg.h"\n#include "ColorBase.h"\n',
-    'colors/ColorBase.h': '#include "ChartWindow.h"\n',
+    'colors/ColorBase.h': '#include "ObjectDataStore.h"\n#include "DateDlg.h"\n',
     'app/MausMain.h': '#include "ChartWindow.h"\n#include <QDialog>\n',
 }
 
@@ -52,6 +52,7 @@ class LayeringCheck(unittest.TestCase):
             'store includes a widget': ('datastore/Bad.cpp', '#include <QDialog>\n'),
             'prefixed include': ('app/Bad.cpp', '#include "datastore/ObjectDataStore.h"\n'),
             'unknown library': ('nowhere/Bad.cpp', '\n'),
+            'colour base reaches another window': ('colors/Bad.cpp', '#include "ChartWindow.h"\n'),
         }
         for name, (path, text) in cases.items():
             with self.subTest(name):

@@ -83,11 +83,16 @@ void TextPrinter::setOrientation(QPageLayout::Orientation orientation)
     m_printer->setPageOrientation(orientation);
 }
 
-// A band may take at most an eighth of the paper's height; anything else means no band.
+// The historic bound compares millimetres with an eighth of the paper height in
+// device units, so every ordinary size passes it. On top of it a band may take
+// at most half of the height between the margins, less the spacing: header and
+// footer together then never run over the page or each other.
 double TextPrinter::boundedBandSize(double millimetres) const
 {
-    const double limit = m_printer->paperRect(QPrinter::Millimeter).height() / 8.0;
-    return millimetres > 0.0 && millimetres <= limit ? millimetres : 0.0;
+    const double deviceLimit = m_printer->paperRect(QPrinter::DevicePixel).toRect().height() / 8;
+    const double pageLimit
+        = (m_printer->paperRect(QPrinter::Millimeter).height() - m_topMargin - m_bottomMargin) / 2.0 - m_spacing;
+    return millimetres > 0.0 && millimetres <= deviceLimit && millimetres <= pageLimit ? millimetres : 0.0;
 }
 
 void TextPrinter::setHeaderSize(double millimetres)

@@ -57,5 +57,7 @@ TEST(PrintJob, ReadsTheSettingsOfAPrinter)
     EXPECT_EQ(job.copies, 3);
     EXPECT_FALSE(job.collate);
     EXPECT_TRUE(job.lastPageFirst);
-    EXPECT_EQ(job.printerMakesCopies, printer.supportsMultipleCopies());
+    // A PDF file cannot hold copies: the program must make them itself.
+    EXPECT_FALSE(job.printerMakesCopies);
+    EXPECT_EQ(job.pageSequence(5), (QList<int>{4, 4, 4, 3, 3, 3, 2, 2, 2}));
 }

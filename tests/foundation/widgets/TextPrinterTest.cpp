@@ -121,7 +121,7 @@ class BandSizes : public TextPrinterTest, public ::testing::WithParamInterface<B
 {
 };
 
-TEST_P(BandSizes, OnlySizesUpToAnEighthOfThePaperMakeABand)
+TEST_P(BandSizes, OnlySizesThatLeaveRoomForTheBodyMakeABand)
 {
     m_printer.setHeaderSize(GetParam().size);
     m_printer.setFooterSize(GetParam().size);
@@ -132,11 +132,13 @@ TEST_P(BandSizes, OnlySizesUpToAnEighthOfThePaperMakeABand)
     EXPECT_NEAR(body.bottom(), units(printer, 297 - 15 - band), tolerance(printer));
 }
 
-// An eighth of A4's height is 37.125 mm.
+// Half of A4's height between the margins, less the spacing, is 128.5 mm.
 INSTANTIATE_TEST_SUITE_P(Sizes, BandSizes,
                          ::testing::Values(BandCase{"Zero", 0, false}, BandCase{"Negative", -4, false},
-                                           BandCase{"Ten", 10, true}, BandCase{"JustAnEighth", 37, true},
-                                           BandCase{"MoreThanAnEighth", 38, false}),
+                                           BandCase{"Ten", 10, true}, BandCase{"MoreThanAnEighthOfThePaper", 38, true},
+                                           BandCase{"JustHalfTheBody", 128.5, true},
+                                           BandCase{"MoreThanHalfTheBody", 129, false},
+                                           BandCase{"LargerThanThePage", 400, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 struct TerritoryCase

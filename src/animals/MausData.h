@@ -1,0 +1,123 @@
+#pragma once
+
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
+
+#include <QFrame>
+
+class DateEdit;
+class PixLabel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Page 0 of the main window: the base data of the current stock animal. The
+// first edit switches it from viewing into editing; "&Speichern" checks and
+// stores the edits, "&Abbrechen" drops them.
+class MausData : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit MausData(QWidget *parent);
+
+    // Page protocol of the main window.
+    void openKunden(const QString &key);
+    void clearAnimal();
+    bool hasAnimal() const;
+    void reloadHerkunftsList(const QString &designation);
+    // True while edits are pending after the question: keep the current animal.
+    bool checkUnsavedChanges();
+    // False while edits are pending after the question: do not end the program.
+    bool checkBeforeExit();
+    void askSaveChanges();
+    bool isEditing() const { return m_editing; }
+
+    // The eye colours offered after the empty entry.
+    static QStringList eyeColorEntries();
+
+public slots:
+    void reloadThePix();
+    void loadPix();
+    void showColorSelector();
+    void calcOhrmarke();
+    void overwriteData();
+    void cancelOperation();
+    void changesName(const QString &text);
+    void changesGeschlecht(const QString &text);
+    void changesStamm(const QString &text);
+    void changesHerkunft(const QString &text);
+    void changesColor(const QString &text);
+    void changesEyes(const QString &text);
+    void changesExtern(uint what);
+
+signals:
+    void openNewTierByMDW(const QString &key, bool isNew);
+    void workOnToolbarByMDW(const QString &key, uint mode);
+    void resetStammPictureInGallery();
+    void goToTheGallery();
+    void showKastrat(bool castrate);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Marks
+    {
+        bool base = false;
+        bool colour = false;
+        bool origin = false;
+        bool name = false;
+        bool sex = false;
+        bool status = false;
+    };
+
+    QWidget *buildForm();
+    QWidget *buildPictureColumn();
+    QWidget *buildColourFrame();
+    void connectFields();
+
+    void enterEditMode();
+    void leaveEditMode();
+    bool showPicture(const QString &path);
+    void showPlaceholder();
+    void showAge();
+    void showKennelName();
+    QString kennelNameOf(const QString &designation);
+    void selectSex(const QString &stored);
+    void askCastrationDate();
+    bool validate();
+    bool refuseName(const QString &text);
+    bool checkAnimalEdits();
+    void saveOrigin();
+    void saveAnimal();
+    void saveYoungCopy();
+    void reloadNameLists();
+
+    // Set while the page fills its own fields: their change signals are no edits.
+    bool m_loading = false;
+    bool m_editing = false;
+    Marks m_marks;
+    QString m_key;
+    QString m_picturePath;
+    STAMMTIER_ m_animal;
+    COLOR_ m_colour;
+
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_clan = nullptr;
+    QComboBox *m_sex = nullptr;
+    DateEdit *m_birth = nullptr;
+    QLabel *m_age = nullptr;
+    QComboBox *m_origin = nullptr;
+    QLineEdit *m_code = nullptr;
+    QPushButton *m_proposal = nullptr;
+    QLineEdit *m_chip = nullptr;
+    PixLabel *m_picture = nullptr;
+    QFrame *m_editFrame = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QLineEdit *m_colourNames = nullptr;
+    QComboBox *m_eyes = nullptr;
+    QLineEdit *m_geneCode = nullptr;
+    QPushButton *m_colourButton = nullptr;
+};

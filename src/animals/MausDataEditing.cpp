@@ -1,0 +1,170 @@
+#include "MausData.h"
+
+#include "DateDlg.h"
+#include "DateEdit.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "PixLabel.h"
+#include "SexWords.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+
+void MausData::enterEditMode()
+{
+    if (m_editing)
+        return;
+    m_editing = true;
+    m_picture->hide();
+    m_editFrame->show();
+}
+
+void MausData::leaveEditMode()
+{
+    m_editing = false;
+    m_marks = {};
+    m_editFrame->hide();
+    m_picture->show();
+}
+
+void MausData::changesName(const QString &text)
+{
+    if (!text.isEmpty() && text.at(0).isDigit()) {
+        MessageBoxes::information(this, tr("Nein..."),
+                                  tr("Der Namen bzw. die Bezeichnung des Tiers darf nicht mit einer Ziffer "
+                                     "beginnen.<br>Falsch ist:  3Anna oder 33<br>Alternativen:  Anna3 oder #33"));
+        m_name->setText(text.mid(1)); // checked again through this slot
+        return;
+    }
+    if (m_loading)
+        return;
+    enterEditMode();
+    m_marks.base = true;
+    m_marks.name = true;
+}
+
+void MausData::changesStamm(const QString &)
+{
+    if (m_loading)
+        return;
+    enterEditMode();
+    m_marks.base = true;
+}
+
+void MausData::changesHerkunft(const QString &)
+{
+    if (m_loading)
+        return;
+    enterEditMode();
+    m_marks.base = true;
+    m_marks.origin = true;
+    showKennelName();
+    if (!m_clan->isEnabled())
+        m_clan->clear();
+}
+
+void MausData::changesColor(const QString &)
+{
+    if (m_loading)
+        return;
+    enterEditMode();
+    m_marks.colour = true;
+}
+
+void MausData::changesEyes(const QString &text)
+{
+    if (m_loading)
+        return;
+    enterEditMode();
+    m_marks.colour = true;
+    m_colour.zcode = text;
+}
+
+void MausData::changesExtern(uint)
+{
+    if (m_loading)
+        return;
+    enterEditMode();
+    m_marks.status = true;
+}
+
+void MausData::changesGeschlecht(const QString &text)
+{
+    if (m_loading)
+        return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const SexKind stored = SexWords::kind(store.getCurrentStammtier().sex);
+    const SexKind picked = SexWords::kind(text);
+    if (picked != stored) {
+        enterEditMode();
+        m_marks.base = true;
+        m_marks.sex = true;
+        // Litters and pair entries fix the role of a mother or a father.
+        const bool wasFemale = stored == SexKind::Female;
+        if (wasFemale != (picked == SexKind::Female)
+            && (store.hasCurrentStammZuchtpaar(!wasFemale) || store.hasCurrentStammWurf(!wasFemale))) {
+            MessageBoxes::warning(this, tr("Puuuhhh!"),
+                                  tr("Geschlechterwechsel?!<br><br>Es existieren bereits Einträge im Bereich Würfe "
+                                     "und/oder Zuchtpaar!<br>Ein Geschlechterwechsel kann nicht mehr durchgeführt "
+                                     "werden!<br>"));
+            selectSex(store.getCurrentStammtier().sex);
+            return;
+        }
+    } else if (picked != SexKind::Castrate) {
+        enterEditMode();
+        m_marks.base = true;
+        m_marks.sex = true;
+    }
+    if (picked == SexKind::Castrate) {
+        askCastrationDate();
+        emit showKastrat(true);
+    } else {
+        emit showKastrat(false);
+    }
+}
+
+void MausData::askCastrationDate()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString key = QStringLiteral("K") + m_key.trimmed();
+    DateDlg dialog(this, tr("Bitte geben Sie das Datum der Kastration ein:"), tr("Kastrationsdatum"),
+                   store.getInfo(key), {});
+    // Stored at once: the date stays whether the page is saved or not.
+    if (dialog.exec() == QDialog::Accepted)
+        store.setInfo(key, dialog.dateText());
+}
+
+void MausData::askSaveChanges()
+{
+    const int answer = MessageBoxes::warning(
+        this, tr("Daten sichern?"),
+        tr("<nobr>Sie haben den aktuellen Datensatz bearbeitet.</nobr>Sollen die Änderungen gespeichert werden?"),
+        {tr("&Speichern"), tr("Nein, &verwerfen")});
+    if (answer == 0)
+        overwriteData();
+    else if (answer == 1)
+        leaveEditMode();
+}
+
+bool MausData::checkUnsavedChanges()
+{
+    if (m_editing)
+        askSaveChanges();
+    return m_editing;
+}
+
+bool MausData::checkBeforeExit()
+{
+    if (m_editing)
+        askSaveChanges();
+    return !m_editing;
+}
+
+void MausData::cancelOperation()
+{
+    askSaveChanges();
+    if (m_editing)
+        return; // a refused save keeps the edits
+    emit openNewTierByMDW(m_key, false);
+}

@@ -1,0 +1,58 @@
+#include "BackKonfHintDlg.h"
+
+#include "BackupDlg.h"
+#include "BackupSummary.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+BackKonfHintDlg::BackKonfHintDlg(QWidget *parent) : QDialog(parent), m_summary(new QTextEdit(this))
+{
+    setWindowTitle(tr("Sicherungskopie erstellen..."));
+    setMinimumWidth(450);
+    m_summary->setReadOnly(true);
+    m_summary->setFixedHeight(110);
+
+    auto *change = new QPushButton(QIcon::fromTheme(QStringLiteral("configure")), tr("&Konf. ändern"), this);
+    auto *backup = new QPushButton(QIcon::fromTheme(QStringLiteral("document-save")), tr("&Sicherungskopie"), this);
+    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
+    change->setObjectName(QStringLiteral("change"));
+    backup->setObjectName(QStringLiteral("backup"));
+    cancel->setObjectName(QStringLiteral("cancel"));
+    connect(change, &QPushButton::clicked, this, &BackKonfHintDlg::konf);
+    connect(backup, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(change);
+    buttons->addStretch();
+    buttons->addWidget(backup);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addLayout(buttons);
+
+    showConfiguration();
+    backup->setDefault(true);
+    backup->setFocus();
+}
+
+void BackKonfHintDlg::showConfiguration()
+{
+    m_summary->setHtml(BackupSummary::hintText());
+}
+
+QString BackKonfHintDlg::summary() const
+{
+    return m_summary->toPlainText();
+}
+
+void BackKonfHintDlg::konf()
+{
+    BackupDlg settings(this);
+    if (settings.exec() == QDialog::Accepted)
+        showConfiguration();
+}

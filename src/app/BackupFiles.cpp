@@ -1,0 +1,167 @@
+#include "BackupFiles.h"
+
+#include "Clock.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("BackupFiles", text);
+}
+} // namespace
+
+namespace BackupFiles {
+
+QFileInfoList tableFiles(const QString &folder)
+{
+    static const QStringList patterns{QStringLiteral("*.dbf"), QStringLiteral("*.cdx"), QStringLiteral("*.fpt")};
+    QFileInfoList files;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(patterns, QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (!info.isSymLink())
+            files.append(info);
+    }
+    return files;
+}
+
+QList<CabEntry> tableEntries(const QString &folder)
+{
+    QList<CabEntry> entries;
+    for (const QFileInfo &info : tableFiles(folder))
+        entries.append({info.fileName(), info.absoluteFilePath()});
+    return entries;
+}
+
+QList<CabEntry> pictureEntries(const QString &pixFolder)
+{
+    static const QStringList patterns{QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.bmp"),
+                                      QStringLiteral("*.mng")};
+    const QDir root(pixFolder);
+    QStringList paths;
+    QDirIterator it(pixFolder, patterns, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (!info.isSymLink())
+            paths.append(info.absoluteFilePath());
+    }
+    paths.sort();
+    QList<CabEntry> entries;
+    for (const QString &path : std::as_const(paths)) {
+        QString name = root.relativeFilePath(path);
+        entries.append({name.replace(QLatin1Char('/'), QLatin1Char('\\')), path});
+    }
+    return entries;
+}
+
+QString pictureArchiveName(const QString &archive)
+{
+    QString name = archive;
+    return name.insert(std::max<qsizetype>(0, name.size() - 4), QStringLiteral("_pix"));
+}
+
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile left(a);
+    QFile right(b);
+    if (!left.open(QIODevice::ReadOnly) || !right.open(QIODevice::ReadOnly) || left.size() != right.size())
+        return false;
+    constexpr qint64 Chunk = 1 << 20;
+    while (!left.atEnd()) {
+        const QByteArray l = left.read(Chunk);
+        if (l.isEmpty() || l != right.read(Chunk))
+            return false;
+    }
+    return right.atEnd();
+}
+
+Result<void> replaceWith(const QString &from, const QString &to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return Error::io(tr("Die Datei %1 konnte nicht ersetzt werden.").arg(to),
+                         QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
+}
+
+Result<void> copyFile(const QString &from, const QString &to)
+{
+    const QString failed = tr("Die Datei %1 konnte nicht nach %2 kopiert werden.").arg(from, to);
+    const QString partial = to + QStringLiteral(".part");
+    QFile::remove(partial);
+    QFile source(from);
+    if (!source.copy(partial))
+        return Error::io(failed, source.errorString());
+    QFile copy(partial);
+    const QDateTime modified = QFileInfo(from).lastModified();
+    if (!sameContent(from, partial) || !copy.open(QIODevice::ReadWrite) ||
+        !copy.setFileTime(modified, QFileDevice::FileModificationTime)) {
+        QFile::remove(partial);
+        return Error::io(failed, copy.errorString());
+    }
+    copy.close();
+    if (auto replaced = replaceWith(partial, to); !replaced) {
+        QFile::remove(partial);
+        return Error::io(failed, replaced.error().detail);
+    }
+    return {};
+}
+
+Result<void> copyInto(const QFileInfoList &files, const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return Error::io(tr("Der Ordner %1 konnte nicht angelegt werden.")
+                             .arg(folder));
+    for (const QFileInfo &file : files) {
+        if (auto copied = copyFile(file.absoluteFilePath(), folder + QLatin1Char('/') + file.fileName()); !copied)
+            return copied;
+    }
+    return {};
+}
+
+QString withoutTrailingSeparator(QString folder)
+{
+    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
+        folder.chop(1);
+    return folder;
+}
+
+QString unusedName(const QString &name)
+{
+    QString candidate = name;
+    for (int counter = 2; QFileInfo::exists(candidate); ++counter)
+        candidate = name + QLatin1Char('_') + QString::number(counter);
+    return candidate;
+}
+
+Result<void> flushStore()
+{
+    return ObjectDataStore::instance().flushDatabase();
+}
+
+void recordBackup()
+{
+    ProgramSettings::instance().writeSystemString(SettingId::LastBackup,
+                                                  Clock::today().toString(QStringLiteral("dd.MM.yyyy")));
+    ObjectDataStore &store = ObjectDataStore::instance();
+    if (store.isOpen(ObjectDataStore::TableId::Inforp))
+        store.setInfo(QStringLiteral("DB_BACKUP_LAST"), Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+}
+
+void showFailure(QWidget *parent, const QString &title, const Error &error)
+{
+    QString text = error.text;
+    if (!error.detail.isEmpty())
+        text += QStringLiteral("\n\n") + error.detail;
+    MessageBoxes::warning(parent, title, text);
+}
+
+} // namespace BackupFiles

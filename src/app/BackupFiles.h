@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CabArchive.h"
+
+#include <QCoreApplication>
+#include <QFileInfoList>
+#include <QString>
+
+class QWidget;
+
+// What the backups save and how they tell the user.
+namespace BackupFiles {
+
+// The tables of a folder: its *.dbf, *.cdx and *.fpt files (any case), no sub-folders.
+QFileInfoList tableFiles(const QString &folder);
+// Entries for a table archive: the files under their own names, no folders.
+QList<CabEntry> tableEntries(const QString &folder);
+// Entries for a picture archive: *.jpg, *.png, *.bmp and *.mng of the folder and
+// its sub-folders, named by their path relative to it ("\" between folders).
+QList<CabEntry> pictureEntries(const QString &pixFolder);
+// Backup.cab -> Backup_pix.cab: "_pix" before the last four characters.
+QString pictureArchiveName(const QString &archive);
+
+// Copies a file under a temporary name beside the target, compares the copy
+// with the original, gives it the original's modification time and renames it
+// over the target: the target is either the old file or the whole new one.
+Result<void> copyFile(const QString &from, const QString &to);
+// copyFile for each file into a folder, created with its parents when missing.
+Result<void> copyInto(const QFileInfoList &files, const QString &folder);
+// Byte for byte.
+bool sameContent(const QString &a, const QString &b);
+// rename() over an existing target.
+Result<void> replaceWith(const QString &from, const QString &to);
+
+// The folder without trailing "/" or "\\".
+QString withoutTrailingSeparator(QString folder);
+// name, or name_2, name_3, ... whichever exists neither as file nor as folder.
+QString unusedName(const QString &name);
+
+// Writes the open tables to disk so that the files are whole before they are
+// read; nothing to do while the store is closed.
+Result<void> flushStore();
+
+// The last backup: key 135 := today, and the store's "DB_BACKUP_LAST" := now
+// when the store has its info table open.
+void recordBackup();
+
+// A failure as a warning box: the text, then the library's or system's detail.
+void showFailure(QWidget *parent, const QString &title, const Error &error);
+
+} // namespace BackupFiles

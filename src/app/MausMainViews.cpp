@@ -1,0 +1,113 @@
+#include "MausMain.h"
+
+#include "ControlUnit.h"
+#include "MasterTool.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+
+#include <QApplication>
+#include <QStackedWidget>
+
+void MausMain::showView(int view)
+{
+    m_masterTool->selectView(view);
+    changeMasterView(view);
+}
+
+void MausMain::changeMasterView(int view)
+{
+    if (view < 0 || view >= PageCount)
+        return;
+    m_control->setCurrentView(view);
+    m_stack->setCurrentIndex(view);
+    if (!m_control->isLoaded(view))
+        loadCurrentView();
+}
+
+void MausMain::loadCurrentView()
+{
+    const QString id = ObjectDataStore::instance().getCurrentStammtier().id;
+    if (id.isEmpty())
+        return;
+    const int view = m_control->currentView();
+    if (m_pages[view].load)
+        m_pages[view].load(id);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    m_control->setLoaded(view);
+}
+
+bool MausMain::openInCurrentView(const QString &key)
+{
+    if (keepsUnsavedEdits())
+        return false;
+    m_control->setCurrentAnimal(key);
+    resetAllViews();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    store.loadCurrentStammtier(key);
+    const int view = m_control->currentView();
+    if (m_pages[view].load)
+        m_pages[view].load(view == Litters ? store.getCurrentStammtier().id : key);
+    m_control->setLoaded(view);
+    return true;
+}
+
+void MausMain::resetAllViews()
+{
+    for (const int view : {BaseData, Pedigree, Photos, Litters, Relatives, Condition, Trophies}) {
+        if (m_pages[view].clear)
+            m_pages[view].clear();
+    }
+}
+
+void MausMain::setViewsEnabled(bool enabled)
+{
+    for (const int view : {BaseData, Pedigree, Photos, Litters, Relatives, Condition, Trophies})
+        m_stack->widget(view)->setEnabled(enabled);
+    m_masterTool->setSwitcherEnabled(enabled);
+    if (!enabled)
+        m_control->clearCurrentAnimal();
+}
+
+bool MausMain::viewsEnabled() const
+{
+    return m_stack->widget(Litters)->isEnabled();
+}
+
+bool MausMain::keepsUnsavedEdits() const
+{
+    return m_baseData.checkUnsavedChanges && m_baseData.checkUnsavedChanges();
+}
+
+// Until the base-data page is built, the store's loading tells whether it would show the animal.
+bool MausMain::baseDataHasAnimal(bool loaded) const
+{
+    return m_baseData.hasAnimal ? m_baseData.hasAnimal() : loaded;
+}
+
+void MausMain::showCurrentAnimalTitle()
+{
+    setWindowTitle(windowTitleFor(ObjectDataStore::instance().getCurrentStammtier().name));
+}
+
+void MausMain::reopenLastAnimal()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString key = ProgramSettings::instance().readSystemString(SettingId::Nager);
+    if (!key.isEmpty() && !store.getTierName(key).isNull()) {
+        m_control->setCurrentAnimal(key);
+        resetAllViews();
+        const bool loaded = store.loadCurrentStammtier(key);
+        loadCurrentView();
+        if (baseDataHasAnimal(loaded)) {
+            showCurrentAnimalTitle();
+            return;
+        }
+        QApplication::restoreOverrideCursor();
+        MessageBoxes::information(this, tr("Ohhh..."),
+                                  tr("Der zuletzt von Ihnen bearbeitete Datensatz<br>läßt sich nicht aufrufen?!"));
+    }
+    setViewsEnabled(false);
+    setWindowTitle(windowTitleFor(QString()));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What the restore needs of the main window.
+struct RestoreHooks
+{
+    std::function<void()> clearAnimal; // empties the base-data page without saving its edits
+    std::function<void()> shutDown;    // the orderly end of the program
+};
+
+// The restore of the main window's menu.
+namespace RestoreCommands {
+
+// "Kopie &wiederherstellen": unpacks a table or picture archive chosen by the
+// user. Tables are unpacked beside the data folder and checked to open before
+// the store closes; the current ones then move to backup/restore_<yyyyMMdd_hhmm>.
+// True when something was restored: the program was then shut down through
+// hooks.shutDown. Any failure is shown and leaves the current tables as they were.
+bool restore(QWidget *parent, const RestoreHooks &hooks);
+
+// The restore of a folder copy made on very old Windows versions, in the same safe steps.
+bool restore98(QWidget *parent, const RestoreHooks &hooks);
+
+// Unpacks a picture archive into the picture folder, replacing files of the same name.
+bool restorePictures(QWidget *parent, const QString &archive);
+
+} // namespace RestoreCommands

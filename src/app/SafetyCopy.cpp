@@ -1,0 +1,148 @@
+#include "SafetyCopy.h"
+
+#include "BackupFiles.h"
+#include "Clock.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMap>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QtDebug>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SafetyCopy", text);
+}
+
+QString setName(const QFileInfo &file)
+{
+    return file.completeBaseName().toLower();
+}
+
+// The files of each table, by its lower-case name.
+QMap<QString, QFileInfoList> tableSets(const QString &folder)
+{
+    QMap<QString, QFileInfoList> sets;
+    for (const QFileInfo &file : BackupFiles::tableFiles(folder))
+        sets[setName(file)].append(file);
+    return sets;
+}
+
+bool differs(const QFileInfoList &set, const QString &safety)
+{
+    for (const QFileInfo &file : set) {
+        const QFileInfo copy(safety + file.fileName());
+        if (!copy.exists() || copy.size() != file.size() || copy.lastModified() != file.lastModified())
+            return true;
+    }
+    return false;
+}
+
+// The set is staged inside the safety folder and checked there; a table that
+// does not open never replaces its last runnable copy.
+Result<void> refreshSet(const QFileInfoList &set, const QString &safety)
+{
+    QTemporaryDir staging(safety + QStringLiteral(".neu-XXXXXX"));
+    if (!staging.isValid())
+        return Error::io(tr("Der Ordner %1 konnte nicht angelegt werden.").arg(safety), staging.errorString());
+    const QString staged = staging.path() + QLatin1Char('/');
+    if (auto copied = BackupFiles::copyInto(set, staging.path()); !copied)
+        return copied;
+    if (auto checked = ObjectDataStore::checkTablesIn(staged); !checked)
+        return checked;
+    for (const QFileInfo &file : set) {
+        if (auto moved = BackupFiles::replaceWith(staged + file.fileName(), safety + file.fileName()); !moved)
+            return moved;
+    }
+    // A member the table no longer has would not belong to the new copy.
+    for (const QFileInfo &old : BackupFiles::tableFiles(safety)) {
+        const bool current = std::any_of(set.begin(), set.end(),
+                                         [&](const QFileInfo &file) { return file.fileName() == old.fileName(); });
+        if (setName(old) == setName(set.first()) && !current)
+            QFile::remove(old.absoluteFilePath());
+    }
+    return {};
+}
+
+// backup/<stamp>; a second restore in the same minute gets a folder of its own.
+QString stampedFolder(const QString &base)
+{
+    return BackupFiles::unusedName(base + QStringLiteral("/backup/") +
+                                   Clock::now().toString(QStringLiteral("yyyyMMddhhmm")));
+}
+
+Result<void> restoreEntry(const QFileInfo &entry, const QString &base, const QString &kept)
+{
+    const QString current = base + QLatin1Char('/') + entry.fileName();
+    if (QFileInfo::exists(current)) {
+        if (auto copied = BackupFiles::copyFile(current, kept + QLatin1Char('/') + entry.fileName()); !copied)
+            return copied;
+    }
+    return BackupFiles::copyFile(entry.absoluteFilePath(), current);
+}
+
+} // namespace
+
+bool copyToSafety(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString base = BackupFiles::withoutTrailingSeparator(folder) + QLatin1Char('/');
+    const QString safety = base + QStringLiteral("safety/");
+    if (!QDir().mkpath(safety))
+        return false;
+    if (const auto flushed = BackupFiles::flushStore(); !flushed) {
+        qWarning().noquote() << flushed.error().text << flushed.error().detail;
+        return false;
+    }
+    const QMap<QString, QFileInfoList> sets = tableSets(base);
+    for (const QFileInfoList &set : sets) {
+        if (!differs(set, safety))
+            continue;
+        if (const auto refreshed = refreshSet(set, safety); !refreshed)
+            qWarning().noquote() << refreshed.error().text << refreshed.error().detail;
+    }
+    return true;
+}
+
+bool restoreFromSafety(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString base = BackupFiles::withoutTrailingSeparator(folder);
+    const QFileInfoList entries = BackupFiles::tableFiles(base + QStringLiteral("/safety"));
+    const QString title = tr("Letzte lauffähige Version");
+    if (entries.isEmpty()) {
+        MessageBoxes::warning(nullptr, title,
+                              tr("Es gibt keine Sicherheitskopie der Datenbank.\nEs wurde nichts verändert."));
+        return false;
+    }
+    const QString kept = stampedFolder(base);
+    if (!QDir().mkpath(kept)) {
+        MessageBoxes::warning(nullptr, title,
+                              tr("Der Ordner %1 konnte nicht angelegt werden.\nEs wurde nichts verändert.").arg(kept));
+        return false;
+    }
+    QProgressDialog progress(tr("Letzte lauffähige Version einspielen..."), tr("Abbrechen"), 0, int(entries.size()));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    for (int i = 0; i < entries.size(); ++i) {
+        if (progress.wasCanceled()) {
+            const QString text = tr("Das Einspielen wurde abgebrochen.\nDie ersetzten Dateien liegen in %1.");
+            MessageBoxes::warning(nullptr, title, text.arg(kept));
+            return false;
+        }
+        progress.setValue(i);
+        if (const auto restored = restoreEntry(entries[i], base, kept); !restored) {
+            BackupFiles::showFailure(nullptr, title, restored.error());
+            return false;
+        }
+    }
+    progress.setValue(int(entries.size()));
+    return true;
+}

@@ -1,0 +1,26 @@
+#include "StartUpSteps.h"
+
+#include "AutoSicherung.h"
+#include "EmergencyBackup.h"
+#include "ObjectDataStore.h"
+#include "SMessageBox.h"
+#include "SafetyCopy.h"
+
+StartUpSteps StartUpSteps::standard()
+{
+    StartUpSteps steps;
+    steps.askCrashChoice = [] {
+        SMessageBox box;
+        box.exec();
+        return box.choice();
+    };
+    steps.checkDatabase = [] { return ObjectDataStore::instance().checkDatabase(); };
+    steps.makeEmergencyBackup = [](const QString &installPath) { return ::makeEmergencyBackup(installPath); };
+    steps.restoreFromSafety = [](const QString &installPath) { return ::restoreFromSafety(installPath); };
+    steps.runAutoBackup = [] {
+        const AutoSicherung backup;
+        return AutoBackupOutcome{backup.failed(), backup.made()};
+    };
+    steps.copyToSafety = [](const QString &basePath) { return ::copyToSafety(basePath); };
+    return steps;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The 8-bit text files that Windows installations write (exchange files, chart
+// files, name lists) hold Windows-1252. Newer files may hold UTF-8, so reading
+// takes UTF-8 when the bytes are valid UTF-8 and Windows-1252 otherwise;
+// writing always gives Windows-1252, which older installations can read.
+class LegacyText
+{
+public:
+    static QString decode(const QByteArray &bytes);
+    // Characters outside Windows-1252 become "?", as the Windows conversion writes them.
+    static QByteArray encode(const QString &text);
+
+    // Failures carry the system's reason as text and the path as detail; the
+    // caller words the message. Writing replaces the file as a whole: a failed
+    // write leaves the old file untouched.
+    static Result<QString> readFile(const QString &path);
+    static Result<void> writeFile(const QString &path, const QString &text);
+};

@@ -1,0 +1,73 @@
+#include "BaseDataFixture.h"
+
+#include "Clock.h"
+#include "HERKUNFT_.h"
+#include "STAMMEXTRA_.h"
+
+#include <QPushButton>
+
+void BaseDataTest::SetUp()
+{
+    AnimalsTest::SetUp();
+    Clock::setNow(QDateTime(QDate(2022, 3, 15), QTime(10, 20, 30)));
+    HERKUNFT_ origin;
+    origin.bez = "Sonnenhof";
+    origin.clan = "vom Sonnenhof";
+    m_origin = store().addHerkunft(origin, false);
+}
+
+QString BaseDataTest::addAnimal(const QString &name, const QString &sex, const QString &status)
+{
+    STAMMTIER_ animal;
+    animal.name = name;
+    animal.sex = sex;
+    animal.birthText = "01.02.2020";
+    animal.status = status;
+    animal.herkunft = m_origin;
+    animal.code = "ZB-7";
+    COLOR_ colour;
+    colour.farbe = "Schwarz";
+    colour.rasse = "Glatthaar";
+    colour.zeichnung = "";
+    colour.fcode = "Aa BB CC EE PP rnrn SS";
+    colour.rcode = "ChCh FzFz LL lulu MM rhrh RxRx SnSn stst";
+    colour.zcode = "d.e.";
+    const QString key = store().addStammtier(animal, colour, false);
+    STAMMEXTRA_ extra;
+    extra.id = key;
+    extra.skin = "SkSk BdBd";
+    extra.chip = "276098100123456";
+    store().addStammExtra(extra);
+    return key;
+}
+
+MausData &BaseDataTest::openPage(const QString &key)
+{
+    EXPECT_TRUE(store().loadCurrentStammtier(key));
+    m_page = std::make_unique<MausData>(nullptr);
+    m_page->resize(900, 700);
+    m_page->show();
+    m_page->openKunden(key);
+    return *m_page;
+}
+
+void BaseDataTest::reopenStore()
+{
+    ASSERT_TRUE(store().closeDatabase());
+    store().resetCodeBase();
+    store().openDatabase();
+}
+
+void BaseDataTest::pickSex(const QString &text)
+{
+    QComboBox *sex = combo("sex");
+    sex->setCurrentText(text);
+    emit sex->textActivated(text);
+}
+
+void BaseDataTest::clickSave()
+{
+    for (QPushButton *button : m_page->findChildren<QPushButton *>())
+        if (button->text() == "&Speichern")
+            button->click();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "AnimalsFixture.h"
+
+#include "MausData.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+
+// Stock animals entered through the store and the base-data page showing one.
+class BaseDataTest : public AnimalsTest
+{
+protected:
+    void SetUp() override;
+
+    QString addAnimal(const QString &name, const QString &sex, const QString &status = "1");
+    // Makes the animal current and loads it into a new page.
+    MausData &openPage(const QString &key);
+    void reopenStore();
+
+    template<typename T>
+    T *field(const char *name) const
+    {
+        T *found = m_page->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit *line(const char *name) const { return field<QLineEdit>(name); }
+    QComboBox *combo(const char *name) const { return field<QComboBox>(name); }
+    void pickSex(const QString &text);
+    void clickSave();
+
+    QString m_origin;
+    std::unique_ptr<MausData> m_page;
+};

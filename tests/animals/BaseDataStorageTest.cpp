@@ -1,0 +1,266 @@
+#include "BaseDataFixture.h"
+
+#include "AnimalInfoFrame.h"
+#include "DateEdit.h"
+#include "JUNGTIER_.h"
+#include "PicPreviewSelect.h"
+#include "PictureFit.h"
+#include "PixLabel.h"
+#include "ProgramSettings.h"
+#include "StudbookRule.h"
+#include "WURF_.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+using BaseDataStorage = BaseDataTest;
+
+const QStringList BasisFields = {"ID", "NAME", "CLAN", "LINIE", "SEX", "BIRTH", "HERKUNFT", "SPECIES", "PIX",
+                                 "STATUS", "BECKEN", "ZL", "WID", "EYES", "CODE", "COLOR"};
+
+TEST_F(BaseDataStorage, SavingWritesTheChangedFieldsAndNothingElse)
+{
+    addAnimal("Lotte", "weiblich");
+    const QString key = addAnimal("Mara", "weiblich");
+    store().loadCurrentStammtier(key);
+    store().addPhoto(key, writePicture(pixDir() + "mara.png", {300, 200}), "", 0, 1);
+    store().setCurrentStammPix(0, 1);
+    reopenStore();
+    ASSERT_TRUE(store().closeDatabase());
+    const QStringList before = dbfRows("basis.dbf", BasisFields);
+    const QStringList extrasBefore = dbfRows("staaddbas.dbf", {"ID", "SKIN", "X2"});
+    store().resetCodeBase();
+    store().openDatabase();
+
+    MausData &page = openPage(key);
+    answerBoxes(0);
+    line("name")->setText("Maja");
+    field<DateEdit>("birth")->setDateText("05.02.2020");
+    line("code")->setText("ZB-8");
+    line("chip")->setText("999");
+    clickSave();
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
+    EXPECT_FALSE(page.isEditing());
+    ASSERT_TRUE(store().closeDatabase());
+
+    const QStringList after = dbfRows("basis.dbf", BasisFields);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.at(0), before.at(0)); // the other animal
+    QStringList expected = before.at(1).split('|');
+    expected[1] = "Maja";
+    expected[5] = "2020-02-05";
+    expected[14] = "ZB-8";
+    EXPECT_EQ(after.at(1), expected.join('|'));
+    EXPECT_EQ(after.at(1).split('|').at(8), "0,1"); // the main picture stays chosen
+    QStringList extras = extrasBefore;
+    extras[1].replace("276098100123456", "999");
+    EXPECT_EQ(dbfRows("staaddbas.dbf", {"ID", "SKIN", "X2"}), extras);
+    EXPECT_TRUE(dbfRows("inforp.dbf", {"EINS", "ZWEI"}).contains("LAST_MOD|15.03.2022, 10:20:30"));
+}
+
+TEST_F(BaseDataStorage, SavingEmitsTheListUpdateAndEmptyingTheChipKeepsIt)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    MausData &page = openPage(key);
+    QSignalSpy toolbar(&page, &MausData::workOnToolbarByMDW);
+    line("chip")->setText("");
+    clickSave();
+    ASSERT_EQ(toolbar.count(), 1);
+    EXPECT_EQ(toolbar.at(0).at(0).toString(), key);
+    EXPECT_EQ(toolbar.at(0).at(1).toUInt(), 1u);
+    EXPECT_EQ(store().getStammExtra(key).chip, "276098100123456");
+}
+
+TEST_F(BaseDataStorage, ANewOriginIsStoredAndABlankOneClearsTheAnimals)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    openPage(key);
+    combo("origin")->setEditText("Waldrand");
+    EXPECT_FALSE(line("clan")->isEnabled());
+    clickSave();
+    const QString id = store().getHerkunftIdByName("Waldrand");
+    ASSERT_FALSE(id.isNull());
+    EXPECT_EQ(store().getStammtier(key).herkunft, id.trimmed());
+    EXPECT_TRUE(store().getHerkunftNames().contains("Waldrand"));
+
+    combo("origin")->setEditText("");
+    clickSave();
+    EXPECT_EQ(store().getStammtier(key).herkunft, "");
+}
+
+TEST_F(BaseDataStorage, ALitterAnimalKeepsItsBirthDateAndPassesNameAndNumberOn)
+{
+    const QString mother = addAnimal("Mara", "weiblich");
+    WURF_ litter;
+    litter.mother = mother;
+    litter.father = "n";
+    litter.dateText = "01.02.2020";
+    const QString wurf = store().addWurf(litter).trimmed();
+    JUNGTIER_ young;
+    young.clear();
+    young.wid = wurf;
+    young.tid = wurf + "j1";
+    young.name = "Kleine";
+    young.sex = "weiblich";
+    young.birthText = "01.02.2020";
+    store().addJungtier(young);
+    STAMMTIER_ animal;
+    animal.name = "Kleine";
+    animal.sex = "weiblich";
+    animal.birthText = "01.02.2020";
+    animal.status = "1";
+    animal.wid = young.tid;
+    COLOR_ colour;
+    colour.farbe = "Rot";
+    const QString key = store().addStammtier(animal, colour, false);
+    ASSERT_EQ(store().getStammtier(key).wid, young.tid);
+
+    MausData &page = openPage(key);
+    answerBoxes(0);
+    field<DateEdit>("birth")->setDateText("09.02.2020");
+    clickSave();
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_TRUE(m_boxes.at(0).startsWith("Oupss... | Dieses Stammtier wurde aus einem Ihrer Würfe übernommen."));
+    EXPECT_EQ(field<DateEdit>("birth")->dateText(), "01.02.2020");
+    EXPECT_TRUE(page.isEditing());
+
+    line("name")->setText("Krümel");
+    line("code")->setText("ZB-12");
+    clickSave();
+    EXPECT_FALSE(page.isEditing());
+    EXPECT_EQ(store().getJungtier(young.tid).name, "Krümel");
+    EXPECT_EQ(store().getJungtier(young.tid).colorAdd, "ZB-12");
+    EXPECT_EQ(store().getStammtier(key).birthText, "01.02.2020");
+}
+
+TEST_F(BaseDataStorage, LoadingAnAnimalWithoutAPictureWritesNothing)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    STAMMTIER_ blank = store().getStammtier(key);
+    blank.picture = QString(); // a folder that never chose a picture: PIX blank
+    store().modStammtier(blank, store().getStammColor(key, false));
+    reopenStore();
+    openPage(key);
+    EXPECT_TRUE(m_boxes.isEmpty());
+    EXPECT_TRUE(store().getStammPixList(key).isEmpty());
+}
+
+TEST_F(BaseDataStorage, AMissingPictureIsAskedAboutOnce)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    store().loadCurrentStammtier(key);
+    store().addPhoto(key, "C:\\old\\pix\\weg.jpg", "", 0, 0);
+    store().setCurrentStammPix(0, 0);
+
+    answerBoxes(1); // "&Nein": keep the choice
+    openPage(key);
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_EQ(m_boxes.at(0), "Bild | Das zugehörige Bild konnte nicht geladen werden!<br>Soll in Zukunft kein "
+                             "Bild mehr angezeigt werden?");
+    EXPECT_EQ(store().getStammPixList(key), (QList<int>{0, 0}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    answerBoxes(0); // "&Ja": no picture from now on
+    m_page->openKunden(key);
+    EXPECT_EQ(store().getStammPixList(key), (QList<int>{-1, -1}));
+    m_page->openKunden(key);
+    EXPECT_EQ(m_boxes.size(), 2);
+}
+
+TEST_F(BaseDataStorage, APictureFromTheGalleryBecomesTheMainPicture)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    store().addPhoto(key, writePicture(pixDir() + "mara.png", {600, 400}), "", 2, 1);
+    MausData &page = openPage(key);
+    QSignalSpy gallery(&page, &MausData::resetStammPictureInGallery);
+    QTimer::singleShot(0, [] {
+        auto *choice = qobject_cast<PicPreviewSelect *>(QApplication::activeModalWidget());
+        ASSERT_NE(choice, nullptr);
+        for (QPushButton *button : choice->findChildren<QPushButton *>())
+            if (button->text().isEmpty())
+                button->click();
+    });
+    QTest::mouseClick(field<PixLabel>("picture"), Qt::LeftButton);
+    EXPECT_EQ(store().getStammPixList(key), (QList<int>{2, 1}));
+    EXPECT_EQ(gallery.count(), 1);
+    EXPECT_TRUE(field<PixLabel>("picture")->showsPicture());
+    EXPECT_EQ(field<PixLabel>("picture")->pixPath(), pixDir() + "mara.png");
+
+    // A click on a shown picture asks first; "&Kein Bild" drops the choice.
+    answerBoxes(1);
+    QTest::mouseClick(field<PixLabel>("picture"), Qt::LeftButton);
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_TRUE(m_boxes.at(0).startsWith("Bild ändern... | "));
+    EXPECT_EQ(store().getStammPixList(key), (QList<int>{-1, -1}));
+    EXPECT_EQ(gallery.count(), 2);
+}
+
+TEST_F(BaseDataStorage, WithoutPhotosTheChoiceLeadsToTheGallery)
+{
+    MausData &page = openPage(addAnimal("Mara", "weiblich"));
+    QSignalSpy gallery(&page, &MausData::goToTheGallery);
+    QTimer::singleShot(0, [] {
+        auto *choice = qobject_cast<PicPreviewSelect *>(QApplication::activeModalWidget());
+        ASSERT_NE(choice, nullptr);
+        choice->gotoGalerie();
+    });
+    page.loadPix();
+    EXPECT_EQ(gallery.count(), 1);
+}
+
+TEST_F(BaseDataStorage, TheHeaderStripShowsTheBeginningOfLongTexts)
+{
+    AnimalInfoFrame first(nullptr);
+    first.refresh(); // no current animal yet
+    EXPECT_TRUE(first.nameText().isEmpty());
+    EXPECT_TRUE(first.sexText().isEmpty());
+    EXPECT_TRUE(first.colourText().isEmpty());
+
+    const QString key = addAnimal("Mara von der langen Wiese am Ende des Tals hinter den sieben Bergen", "weiblich");
+    store().loadCurrentStammtier(key);
+    AnimalInfoFrame second(nullptr);
+    first.resize(300, 40);
+    first.show();
+    first.refresh();
+    second.refresh();
+    EXPECT_EQ(first.nameText(), store().getCurrentStammtier().name);
+    EXPECT_EQ(first.nameText(), second.nameText());
+    EXPECT_EQ(first.colourText(), second.colourText());
+    const QList<QLineEdit *> fields = first.findChildren<QLineEdit *>();
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_EQ(fields.at(0)->cursorPosition(), 0); // name
+    EXPECT_EQ(fields.at(2)->cursorPosition(), 0); // breed and colour
+}
+TEST_F(BaseDataStorage, ResizingThePageRefitsThePicture)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    store().addPhoto(key, writePicture(pixDir() + "mara.png", {1600, 1200}), "", 0, 0);
+    store().loadCurrentStammtier(key);
+    store().setCurrentStammPix(0, 0);
+    MausData &page = openPage(key);
+    auto *picture = field<PixLabel>("picture");
+    ASSERT_TRUE(picture->showsPicture());
+    const QSize label = picture->size();
+    EXPECT_EQ(picture->pixmap().size(), PictureFit::intoFrame({1600, 1200}, label, 12));
+    page.resize(1200, 900);
+    QApplication::processEvents();
+    ASSERT_NE(picture->size(), label);
+    EXPECT_EQ(picture->pixmap().size(), PictureFit::intoFrame({1600, 1200}, picture->size(), 10));
+}
+
+TEST_F(BaseDataStorage, TheStudbookProposalFollowsTheRuleAndCountsAsAnEdit)
+{
+    ProgramSettings::instance().writeString(SettingId::GeneaOver, "<123:2#0> XYZ");
+    MausData &page = openPage(addAnimal("Mara", "weiblich"));
+    page.calcOhrmarke();
+    EXPECT_EQ(line("code")->text(), expandZBRule("<123:2#0> XYZ", 0, QDate(2020, 2, 1)));
+    EXPECT_NE(line("code")->text(), "ZB-7");
+    EXPECT_TRUE(page.isEditing());
+    EXPECT_EQ(ProgramSettings::instance().readString(SettingId::GeneaOver), "<123:2#0> XYZ");
+}
+} // namespace

@@ -1,0 +1,142 @@
+#include "BackupFixture.h"
+
+#include "Clock.h"
+#include "HERKUNFT_.h"
+#include "ObjectDataStore.h"
+#include "SafetyCopy.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+class SafetyCopyTest : public BackupTest
+{
+protected:
+    QString safety() const { return data() + QStringLiteral("safety/"); }
+    static ino_t inode(const QString &path)
+    {
+        struct stat info{};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+    }
+    QMap<QString, ino_t> safetyInodes() const
+    {
+        QMap<QString, ino_t> inodes;
+        for (const QString &name : QDir(safety()).entryList(QDir::Files))
+            inodes.insert(name, inode(safety() + name));
+        return inodes;
+    }
+    static void writeFile(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+};
+
+TEST_F(SafetyCopyTest, TheFirstCopyTakesEveryTableAndAnUnchangedFolderCopiesNothing)
+{
+    ASSERT_TRUE(copyToSafety(data()));
+    const QMap<QString, QByteArray> current = tableBytes(data());
+    EXPECT_GT(current.size(), 40);
+    EXPECT_EQ(differing(tableBytes(safety()), current), QStringList());
+    const QMap<QString, ino_t> first = safetyInodes();
+
+    ASSERT_TRUE(copyToSafety(data()));
+    EXPECT_EQ(safetyInodes(), first);
+    EXPECT_EQ(QDir(safety()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+TEST_F(SafetyCopyTest, AGrownAndAShrunkTableAreRefreshedWithAllTheirFiles)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    ASSERT_TRUE(copyToSafety(data()));
+    const QMap<QString, ino_t> first = safetyInodes();
+    // The memo copy is spoilt without changing its size or time: only a copy of
+    // the whole set puts it right again.
+    const QString memo = safety() + QStringLiteral("origin.fpt");
+    const QDateTime memoTime = QFileInfo(memo).lastModified();
+    writeFile(memo, QByteArray(QFileInfo(memo).size(), 'x'));
+    QFile memoFile(memo);
+    ASSERT_TRUE(memoFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(memoFile.setFileTime(memoTime, QFileDevice::FileModificationTime));
+    memoFile.close();
+
+    HERKUNFT_ origin;
+    origin.bez = QStringLiteral("Zucht am Bach");
+    origin.bem = QStringLiteral("Eine lange Bemerkung zur Herkunft");
+    ASSERT_FALSE(store.addHerkunft(origin, false).isEmpty());
+    const QStringList females = store.getZuchtWeibchenIds();
+    ASSERT_FALSE(females.isEmpty());
+    ASSERT_TRUE(store.delStammtier(females.first()));
+    ASSERT_TRUE(store.flushDatabase());
+    ASSERT_LT(QFileInfo(data() + "basis.dbf").size(), QFileInfo(safety() + "basis.dbf").size());
+
+    ASSERT_TRUE(copyToSafety(data()));
+    for (const char *name : {"basis.dbf", "basis.cdx", "origin.dbf", "origin.cdx", "origin.fpt"})
+        EXPECT_EQ(bytes(safety() + name), bytes(data() + name)) << name;
+    EXPECT_EQ(safetyInodes().value("trans.dbf"), first.value("trans.dbf"));
+}
+
+TEST_F(SafetyCopyTest, ATableThatDoesNotOpenNeverReplacesItsCopy)
+{
+    writeFile(data() + QStringLiteral("altlast.dbf"), QByteArray(200, 'x'));
+    ASSERT_TRUE(QDir().mkpath(safety()));
+    writeFile(safety() + QStringLiteral("altlast.dbf"), QByteArray("the last good one"));
+    ASSERT_TRUE(copyToSafety(data()));
+    EXPECT_EQ(bytes(safety() + QStringLiteral("altlast.dbf")), QByteArray("the last good one"));
+    EXPECT_EQ(bytes(safety() + QStringLiteral("basis.dbf")), bytes(data() + QStringLiteral("basis.dbf")));
+}
+
+TEST_F(SafetyCopyTest, AnEmptyFolderTextIsRefused)
+{
+    EXPECT_FALSE(copyToSafety(QString()));
+    EXPECT_FALSE(restoreFromSafety(QString()));
+    EXPECT_TRUE(m_shown.isEmpty());
+}
+
+class RestoreFromSafetyTest : public SafetyCopyTest
+{
+protected:
+    void SetUp() override
+    {
+        SafetyCopyTest::SetUp();
+        Clock::setNow(QDateTime(QDate(2024, 5, 1), QTime(9, 7)));
+    }
+    // The restore runs before the store opens.
+    void closeStore() { ASSERT_TRUE(ObjectDataStore::instance().closeDatabase()); }
+};
+
+TEST_F(RestoreFromSafetyTest, WithoutASafetyCopyItSaysSoAndChangesNothing)
+{
+    closeStore();
+    const QMap<QString, QByteArray> before = tableBytes(data());
+    EXPECT_FALSE(restoreFromSafety(data()));
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(differing(tableBytes(data()), before), QStringList());
+    EXPECT_EQ(QDir(data() + QStringLiteral("backup")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
+TEST_F(RestoreFromSafetyTest, PutsTheSafetyCopyBackAndKeepsTheCurrentTables)
+{
+    ASSERT_TRUE(copyToSafety(data()));
+    const QMap<QString, QByteArray> saved = tableBytes(safety());
+    addAnimals(3, QStringLiteral("Absturz"));
+    closeStore();
+    const QMap<QString, QByteArray> crashed = tableBytes(data());
+    ASSERT_NE(crashed.value("basis.dbf"), saved.value("basis.dbf"));
+    QFile::remove(data() + QStringLiteral("trans.dbf"));
+    writeFile(data() + QStringLiteral("neu.dbf"), QByteArray("not in the safety copy"));
+
+    EXPECT_TRUE(restoreFromSafety(data()));
+    EXPECT_TRUE(m_shown.isEmpty());
+    QMap<QString, QByteArray> now = tableBytes(data());
+    EXPECT_EQ(now.take(QStringLiteral("neu.dbf")), QByteArray("not in the safety copy"));
+    EXPECT_EQ(differing(now, saved), QStringList());
+    QMap<QString, QByteArray> kept = tableBytes(data() + QStringLiteral("backup/202405010907"));
+    QMap<QString, QByteArray> expected = crashed;
+    expected.remove(QStringLiteral("trans.dbf"));
+    EXPECT_EQ(differing(kept, expected), QStringList());
+}

@@ -1,0 +1,89 @@
+#include "DataFolderBuilder.h"
+
+#include "AppPaths.h"
+#include "COLOR_.h"
+#include "FREMDTIER_.h"
+#include "JUNGTIER_.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "STAMMTIER_.h"
+#include "WURF_.h"
+
+#include <QDir>
+
+namespace {
+ObjectDataStore &dataStore()
+{
+    return ObjectDataStore::instance();
+}
+} // namespace
+
+DataFolderBuilder::DataFolderBuilder()
+{
+    AppPaths &paths = AppPaths::instance();
+    if (paths.basePath().isEmpty())
+        paths.init(ProgramSettings::instance().installPath() + QLatin1Char('/'));
+    QDir().mkpath(paths.basePath());
+    dataStore().openDatabase();
+}
+
+QString DataFolderBuilder::addStammtier(const QString &name, const QString &sex, const QString &breed,
+                                       const QString &colour)
+{
+    STAMMTIER_ animal;
+    animal.name = name;
+    animal.sex = sex;
+    animal.status = QStringLiteral("1");
+    COLOR_ c;
+    c.rasse = breed;
+    c.farbe = colour;
+    return dataStore().addStammtier(animal, c, false);
+}
+
+QString DataFolderBuilder::addFremdtier(const QString &name, const QString &sex)
+{
+    FREMDTIER_ animal;
+    animal.name = name;
+    animal.sex = sex;
+    return dataStore().addFremdtier(animal);
+}
+
+QString DataFolderBuilder::addWurf(const QString &mother, const QString &father, const QString &day)
+{
+    WURF_ litter;
+    litter.mother = mother;
+    litter.father = father;
+    litter.dateText = day;
+    return dataStore().addWurf(litter);
+}
+
+QString DataFolderBuilder::addJungtier(const QString &litter, const QString &number, const QString &name,
+                                      const QString &sex)
+{
+    JUNGTIER_ young;
+    young.wid = litter;
+    young.tid = litter + QStringLiteral("j") + number;
+    young.name = name;
+    young.sex = sex;
+    dataStore().addJungtier(young);
+    return young.tid;
+}
+
+QStringList DataFolderBuilder::addSampleHerd()
+{
+    const QString bella = addStammtier(QStringLiteral("Bella"), QStringLiteral("weiblich"), QStringLiteral("Glatthaar"),
+                                       QStringLiteral("schwarz"));
+    const QString bruno = addStammtier(QStringLiteral("Bruno"), QStringLiteral("männlich"), QStringLiteral("Rosette"),
+                                       QStringLiteral("rot"));
+    const QString cleo = addStammtier(QStringLiteral("Cleo"), QStringLiteral("weiblich"), QStringLiteral("Sheltie"),
+                                      QStringLiteral("creme"));
+    const QString litter = addWurf(bella, bruno, QStringLiteral("01.03.2026"));
+    addJungtier(litter, QStringLiteral("1"), QStringLiteral("Krümel"), QStringLiteral("weiblich"));
+    addJungtier(litter, QStringLiteral("2"), QStringLiteral("Keks"), QStringLiteral("männlich"));
+    return {bella, bruno, cleo};
+}
+
+bool DataFolderBuilder::close()
+{
+    return dataStore().closeDatabase();
+}
