@@ -2,6 +2,8 @@
 
 #include "AppFonts.h"
 #include "ObjectDataStore.h"
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

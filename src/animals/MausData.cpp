@@ -13,6 +13,8 @@
 #include "ProgramSettings.h"
 #include "SexWords.h"
 #include "StudbookRule.h"
+#include "STAMMEXTRA_.h"
+#include "HERKUNFT_.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,6 +11,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMEXTRA_.h"
+#include "STAMMTIER_.h"
 
 #include <QApplication>
 #include <QComboBox>

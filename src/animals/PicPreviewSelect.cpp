@@ -3,6 +3,7 @@
 #include "ObjectDataStore.h"
 #include "PictureFit.h"
 #include "PictureLoader.h"
+#include "PHOTO_.h"
 
 #include <QButtonGroup>
 #include <QFrame>

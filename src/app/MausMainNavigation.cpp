@@ -2,6 +2,7 @@
 
 #include "ObjectDataStore.h"
 #include "WURF_.h"
+#include "STAMMTIER_.h"
 
 namespace {
 bool isCurrentAnimal(const QString &id)

@@ -6,6 +6,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "STAMMTIER_.h"
 
 #include <QApplication>
 #include <QStackedWidget>

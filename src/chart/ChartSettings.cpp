@@ -1,7 +1,6 @@
 #include "ChartSettings.h"
 
 #include "DesignFont.h"
-#include "SingletonRegistry.h"
 
 #include <QStringList>
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "StoreIds.h"
+#include "AHNENBOX_.h"
+#include "PAARE_.h"
 
 #include <QCoreApplication>
 #include <QSet>

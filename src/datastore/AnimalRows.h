@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StoreCore.h"
+#include "FREMDTIER_.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StoreCore.h"
+#include "COLOR_.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StoreIds.h"
+#include "ELTERN_.h"
 
 #include <QCoreApplication>
 #include <QString>

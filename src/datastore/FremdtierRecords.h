@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ColourRows.h"
+#include "COLOR_.h"
+#include "FREMDTIERDATEN_.h"
+#include "FREMDTIER_.h"
 
 #include <QCoreApplication>
 #include <QString>

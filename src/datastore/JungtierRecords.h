@@ -1,6 +1,11 @@
 #pragma once
 
 #include "ColourRows.h"
+#include "ABGABE_.h"
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "JUNGTIER_.h"
+#include "TOD_.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ColourRows.h"
+#include "COLORDATA_.h"
+#include "FREMDTIER_.h"
+#include "NOTTIERDATEN_.h"
 
 #include <QCoreApplication>
 #include <QString>

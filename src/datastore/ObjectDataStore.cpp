@@ -39,6 +39,9 @@
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "WurfRecords.h"
+#include "ABGABE_.h"
+#include "IMPORTZEILE_.h"
+#include "TOD_.h"
 // Husbandry, health, calendar and colour-term records
 #include "DiaryRecords.h"
 #include "FavoritRecords.h"

@@ -1,30 +1,11 @@
 #pragma once
 
-#include "ELTERN_.h"
-#include "FREMDTIER_.h"
-#include "HERKUNFT_.h"
-#include "ABSTAMMUNG_.h"
-#include "COLOR_.h"
-#include "STAMMEXTRA_.h"
-#include "STAMMTIER_.h"
-#include "ABGABE_.h"
-#include "COLORDATA_.h"
-#include "JUNGTIER_.h"
-#include "TOD_.h"
-#include "WURFTEXT_.h"
-#include "WURF_.h"
-#include "FREMDTIERDATEN_.h"
-#include "IMPORTZEILE_.h"
-#include "IMPORTZUECHTER_.h"
-#include "NOTTIERDATEN_.h"
-#include "PAARE_.h"
-#include "PHOTO_.h"
-#include "AHNENBOX_.h"
 #include "Result.h"
 #include "StoreIds.h"
 
-#include <QObject>
+#include <QDate>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -507,7 +488,6 @@ public:
     QStringList getFavoritFarben();
 
 private:
-    friend class ObjectDataStoreTestAccess;
     ObjectDataStore();
     void reindexRemaining();
 

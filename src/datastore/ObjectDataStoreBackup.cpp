@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "StoreCore.h"
 #include "StoreSchema.h"
+#include "TextFilesWithTableNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ Result<void> ObjectDataStore::checkTablesIn(const QString &folder)
     }
     xbase::Engine engine;
     for (const QFileInfo &file : files) {
-        if (file.suffix().toLower() != QLatin1String("dbf"))
+        if (file.suffix().toLower() != QLatin1String("dbf") || isTextFileWithTableName(file.fileName()))
             continue;
         const QString copy = scratch.filePath(file.fileName());
         const auto tags = declaredTags(file.fileName());

@@ -1,6 +1,7 @@
 #include "ParentsRecord.h"
 
 #include "ObjectDataStore.h"
+#include "ELTERN_.h"
 
 namespace {
 QString parentOrUnknown(const QString &key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StoreIds.h"
+#include "SUCHTREFFER_.h"
 
 #include <QCoreApplication>
 #include <QList>

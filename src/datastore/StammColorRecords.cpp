@@ -4,6 +4,7 @@
 #include "StammExtraRecords.h"
 #include "StoreColumns.h"
 #include "TableRows.h"
+#include "COLOR_.h"
 
 namespace {
 constexpr int IdWidth = 7;

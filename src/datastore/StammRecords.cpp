@@ -16,6 +16,7 @@
 #include "StoreCore.h"
 #include "StudbookRule.h"
 #include "TableRows.h"
+#include "STAMMTIER_.h"
 
 #include <QCoreApplication>
 

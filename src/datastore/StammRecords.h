@@ -1,6 +1,8 @@
 #pragma once
 
 #include "STAMMTIER_.h"
+#include "ABSTAMMUNG_.h"
+#include "COLOR_.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -3,6 +3,8 @@
 #include "Clock.h"
 #include "HERKUNFT_.h"
 #include "STAMMEXTRA_.h"
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
 
 #include <QPushButton>
 

@@ -9,6 +9,9 @@
 #include "ProgramSettings.h"
 #include "StudbookRule.h"
 #include "WURF_.h"
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
+#include "STAMMEXTRA_.h"
 
 #include <QApplication>
 #include <QFile>

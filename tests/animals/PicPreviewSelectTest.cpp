@@ -1,6 +1,7 @@
 #include "AnimalsFixture.h"
 
 #include "PicPreviewSelect.h"
+#include "PHOTO_.h"
 
 #include <QGridLayout>
 #include <QLabel>

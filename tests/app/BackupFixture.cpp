@@ -4,6 +4,8 @@
 #include "FileDialogs.h"
 #include "ObjectDataStore.h"
 #include "TestEnvironment.h"
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "STAMMTIER_.h"
 #include "ControlUnit.h"
 #include "MasterTool.h"
 #include "ObjectDataStore.h"

@@ -1,6 +1,7 @@
 #include "FremdFixture.h"
 
 #include "COLOR_.h"
+#include "AHNENBOX_.h"
 
 TEST_F(FremdTest, BoxesAndParentPairsOfBothKinds)
 {

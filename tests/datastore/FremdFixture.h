@@ -3,6 +3,7 @@
 #include "StoreFixture.h"
 
 #include "HERKUNFT_.h"
+#include "FREMDTIER_.h"
 
 // An open store with helpers for foreign-bred animals, origins and raw rows of
 // the other animal tables.

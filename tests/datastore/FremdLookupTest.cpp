@@ -1,6 +1,9 @@
 #include "FremdFixture.h"
 
 #include "COLOR_.h"
+#include "ABSTAMMUNG_.h"
+#include "FREMDTIER_.h"
+#include "IMPORTZEILE_.h"
 
 namespace {
 // Two kennel names that agree in their first 29 characters.

@@ -1,4 +1,5 @@
 #include "FremdFixture.h"
+#include "PAARE_.h"
 
 TEST_F(FremdTest, NoLittersNoPairs)
 {

@@ -3,6 +3,7 @@
 #include "COLOR_.h"
 #include "FREMDTIERDATEN_.h"
 #include "ProgramSettings.h"
+#include "FREMDTIER_.h"
 
 namespace {
 

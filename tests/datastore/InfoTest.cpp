@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "HERKUNFT_.h"
 
 namespace {
 

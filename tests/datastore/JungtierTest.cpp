@@ -7,6 +7,7 @@
 #include "WURFTEXT_.h"
 #include "AppPaths.h"
 #include "ProgramSettings.h"
+#include "JUNGTIER_.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "COLORDATA_.h"
 #include "NOTTIERDATEN_.h"
 #include "ProgramSettings.h"
+#include "FREMDTIER_.h"
 
 namespace {
 

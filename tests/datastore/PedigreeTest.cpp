@@ -1,4 +1,5 @@
 #include "WurfFixture.h"
+#include "ELTERN_.h"
 
 namespace {
 class PedigreeTest : public WurfTest

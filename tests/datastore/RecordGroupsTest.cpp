@@ -12,6 +12,10 @@
 #include "StammExtraRecords.h"
 #include "StammRecords.h"
 #include "WurfRecords.h"
+#include "COLOR_.h"
+#include "FREMDTIER_.h"
+#include "JUNGTIER_.h"
+#include "WURF_.h"
 
 #include <QTemporaryDir>
 

@@ -6,6 +6,8 @@
 #include "ParentsRecord.h"
 #include "STAMMTIER_.h"
 #include "WURF_.h"
+#include "ELTERN_.h"
+#include "FREMDTIER_.h"
 
 using Id = ObjectDataStore::TableId;
 

@@ -1,4 +1,5 @@
 #include "FremdFixture.h"
+#include "SUCHTREFFER_.h"
 
 #include <algorithm>
 #include <tuple>

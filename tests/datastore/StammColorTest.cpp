@@ -2,6 +2,7 @@
 
 #include "STAMMEXTRA_.h"
 #include "ProgramSettings.h"
+#include "COLOR_.h"
 
 using Id = ObjectDataStore::TableId;
 

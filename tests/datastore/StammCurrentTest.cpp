@@ -2,6 +2,8 @@
 
 #include "STAMMEXTRA_.h"
 #include "ProgramSettings.h"
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
 
 using Id = ObjectDataStore::TableId;
 

@@ -2,6 +2,8 @@
 
 #include "AppPaths.h"
 #include "Clock.h"
+#include "HERKUNFT_.h"
+#include "STAMMTIER_.h"
 
 using Id = ObjectDataStore::TableId;
 

@@ -1,4 +1,6 @@
 #include "StammFixture.h"
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
 
 using Id = ObjectDataStore::TableId;
 

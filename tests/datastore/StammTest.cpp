@@ -5,6 +5,10 @@
 #include "AppPaths.h"
 #include "ProgramSettings.h"
 #include "StudbookRule.h"
+#include "COLOR_.h"
+#include "ELTERN_.h"
+#include "HERKUNFT_.h"
+#include "STAMMTIER_.h"
 
 using Id = ObjectDataStore::TableId;
 

@@ -1,4 +1,4 @@
-#include "ObjectDataStore.h"
+#include "StoreIds.h"
 #include "StoreSchema.h"
 #include "TextFilesWithTableNames.h"
 
@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A skipped file must never be a table the store keeps.
 TEST(TextFileName, NoTableOfTheStoreCarriesSuchAName)
 {
-    for (int i = 0; i < ObjectDataStore::TableCount; ++i) {
-        const QString file = storeschema::table(static_cast<ObjectDataStore::TableId>(i)).file;
+    for (int i = 0; i < store::TableCount; ++i) {
+        const QString file = storeschema::table(static_cast<store::TableId>(i)).file;
         EXPECT_FALSE(isTextFileWithTableName(file)) << file.toStdString();
     }
 }

@@ -1,6 +1,7 @@
 #include "FremdFixture.h"
 
 #include "COLOR_.h"
+#include "ABSTAMMUNG_.h"
 
 namespace {
 const QString Sections = QStringLiteral("\u00a7\u00a7");

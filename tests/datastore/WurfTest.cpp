@@ -3,6 +3,7 @@
 #include "COLOR_.h"
 #include "WURFTEXT_.h"
 #include "ProgramSettings.h"
+#include "WURF_.h"
 
 TEST_F(WurfTest, FirstLitterTakesKeyOneAndAdvancesTheCounter)
 {

@@ -12,7 +12,7 @@
 #include <QDir>
 
 namespace {
-ObjectDataStore &dataStore()
+ObjectDataStore &theStore()
 {
     return ObjectDataStore::instance();
 }
@@ -24,7 +24,7 @@ DataFolderBuilder::DataFolderBuilder()
     if (paths.basePath().isEmpty())
         paths.init(ProgramSettings::instance().installPath() + QLatin1Char('/'));
     QDir().mkpath(paths.basePath());
-    dataStore().openDatabase();
+    theStore().openDatabase();
 }
 
 QString DataFolderBuilder::addStammtier(const QString &name, const QString &sex, const QString &breed,
@@ -37,7 +37,7 @@ QString DataFolderBuilder::addStammtier(const QString &name, const QString &sex,
     COLOR_ c;
     c.rasse = breed;
     c.farbe = colour;
-    return dataStore().addStammtier(animal, c, false);
+    return theStore().addStammtier(animal, c, false);
 }
 
 QString DataFolderBuilder::addFremdtier(const QString &name, const QString &sex)
@@ -45,7 +45,7 @@ QString DataFolderBuilder::addFremdtier(const QString &name, const QString &sex)
     FREMDTIER_ animal;
     animal.name = name;
     animal.sex = sex;
-    return dataStore().addFremdtier(animal);
+    return theStore().addFremdtier(animal);
 }
 
 QString DataFolderBuilder::addWurf(const QString &mother, const QString &father, const QString &day)
@@ -54,7 +54,7 @@ QString DataFolderBuilder::addWurf(const QString &mother, const QString &father,
     litter.mother = mother;
     litter.father = father;
     litter.dateText = day;
-    return dataStore().addWurf(litter);
+    return theStore().addWurf(litter);
 }
 
 QString DataFolderBuilder::addJungtier(const QString &litter, const QString &number, const QString &name,
@@ -65,7 +65,7 @@ QString DataFolderBuilder::addJungtier(const QString &litter, const QString &num
     young.tid = litter + QStringLiteral("j") + number;
     young.name = name;
     young.sex = sex;
-    dataStore().addJungtier(young);
+    theStore().addJungtier(young);
     return young.tid;
 }
 
@@ -85,5 +85,5 @@ QStringList DataFolderBuilder::addSampleHerd()
 
 bool DataFolderBuilder::close()
 {
-    return dataStore().closeDatabase();
+    return theStore().closeDatabase();
 }
