@@ -474,6 +474,9 @@ public:
     QString getTranslationByO1(const QString &o1);
     QString getTranslationByGer(const QString &ger);
     QString getTranslationGer(const QString &name);
+    int countTranslations();
+    QList<TRANSLATION_> getTranslationRecords(); // hidden ones included, in stored order
+    TRANSLATION_ getTranslationRecordByO1(const QString &o1); // a null ID when none
 
     QString addDiary(const QString &id, const DIARY_ &entry);
     DIARY_ getDiary(const QString &id);

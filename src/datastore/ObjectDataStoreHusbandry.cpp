@@ -107,6 +107,9 @@ QString ObjectDataStore::getTranslationGen(const QString &name) { return m_trans
 QString ObjectDataStore::getTranslationByO1(const QString &o1) { return m_translations->byO1(o1); }
 QString ObjectDataStore::getTranslationByGer(const QString &ger) { return m_translations->byGer(ger); }
 QString ObjectDataStore::getTranslationGer(const QString &name) { return m_translations->ger(name); }
+int ObjectDataStore::countTranslations() { return m_translations->count(); }
+QList<TRANSLATION_> ObjectDataStore::getTranslationRecords() { return m_translations->all(); }
+TRANSLATION_ ObjectDataStore::getTranslationRecordByO1(const QString &o1) { return m_translations->recordByO1(o1); }
 
 // Diary and favourites
 QString ObjectDataStore::addDiary(const QString &id, const DIARY_ &entry) { return m_diary->add(id, entry); }

@@ -50,6 +50,23 @@ const QString *columnOfCode(int code)
 bool hidden(const xbase::Table &row) { return rows::text(row, col::BIT).startsWith(QLatin1Char('1')); }
 
 QString unknown() { return QStringLiteral("unknown"); }
+
+TRANSLATION_ readTerm(const xbase::Table &row)
+{
+    TRANSLATION_ term;
+    term.id = rows::text(row, col::ID);
+    term.ger = rows::text(row, col::GER);
+    term.us = rows::text(row, col::US);
+    term.en = rows::text(row, col::EN);
+    term.your = rows::text(row, col::YOUR);
+    term.kat = rows::text(row, col::KAT);
+    term.over = rows::text(row, col::OVER);
+    term.gen = rows::text(row, col::GEN);
+    term.o1 = rows::text(row, col::O1);
+    term.bit = rows::text(row, col::BIT);
+    term.memo = rows::memoText(row, col::MEMO);
+    return term;
+}
 } // namespace
 
 void TranslationRecords::add(const TRANSLATION_ &term)
@@ -147,4 +164,27 @@ QString TranslationRecords::byGer(const QString &ger)
             found = rows::text(row, language.field);
     });
     return found.isNull() ? unknown() : found;
+}
+
+int TranslationRecords::count()
+{
+    const xbase::Table *table = m_core.table(Id::Trans);
+    return table ? table->recordCount() : 0;
+}
+
+QList<TRANSLATION_> TranslationRecords::all()
+{
+    QList<TRANSLATION_> terms;
+    xbase::Table *table = m_core.table(Id::Trans);
+    if (!table)
+        return terms;
+    table->selectTag(-1);
+    m_core.forEachRow(Id::Trans, [&](xbase::Table &row) { terms.append(readTerm(row)); });
+    return terms;
+}
+
+TRANSLATION_ TranslationRecords::recordByO1(const QString &o1)
+{
+    const xbase::Table *row = m_core.findKey(Id::Trans, tag::O1, col::O1, o1);
+    return row ? readTerm(*row) : TRANSLATION_();
 }

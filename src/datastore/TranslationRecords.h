@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,11 @@ public:
     QString byO1(const QString &o1);     // "unknown" when absent
     QString byGer(const QString &ger);   // "unknown" when absent
     QString ger(const QString &name);    // "unknown" when absent
+
+    // Whole terms, for the colour naming that picks the wording itself.
+    int count();
+    QList<TRANSLATION_> all();             // hidden ones included, in stored order
+    TRANSLATION_ recordByO1(const QString &o1); // the first stored; a null ID when none
 
 private:
     QStringList offered(const QString &tag, const QString &field, const QString &key);
