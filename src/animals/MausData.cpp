@@ -15,6 +15,8 @@
 #include "StudbookRule.h"
 #include "STAMMEXTRA_.h"
 #include "HERKUNFT_.h"
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
 
 #include <QApplication>
 #include <QComboBox>

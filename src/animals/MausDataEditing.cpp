@@ -6,6 +6,7 @@
 #include "ObjectDataStore.h"
 #include "PixLabel.h"
 #include "SexWords.h"
+#include "STAMMTIER_.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -12,6 +12,7 @@
 #include "ProgramSettings.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
+#include "YoungCopy.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -173,17 +174,11 @@ void MausData::saveYoungCopy()
     const QString young = m_animal.wid.trimmed();
     if (young.isEmpty())
         return;
-    ObjectDataStore &store = ObjectDataStore::instance();
     JUNGTIER_ copy;
     copy.name = m_name->text();
     copy.sex = m_sex->currentText();
     copy.colorAdd = m_code->text();
-    store.modJungtierFromStamm(young, copy);
-    store.modJungtierColor(young, m_colour);
-    STAMMEXTRA_ extra;
-    extra.id = young;
-    extra.skin = m_colour.skin;
-    store.modStammExtra(extra);
+    writeYoungCopy(young, copy, m_colour);
 }
 
 void MausData::reloadNameLists()

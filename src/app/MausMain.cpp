@@ -20,6 +20,9 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
         QTimer::singleShot(6000, this, &MausMain::delIntro);
     remindCleaning();
     m_control = new ControlUnit(this);
+    createActions();
+    createMenus();
+    createToolBar();
     createDocks();
     createPageStack();
     reopenLastAnimal();

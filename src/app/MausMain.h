@@ -1,12 +1,21 @@
 #pragma once
 
+#include "AnimalListHooks.h"
 #include "AnimalPage.h"
 #include "BaseDataChecks.h"
+#include "BaseDataReloads.h"
+#include "MainAction.h"
 
 #include <QList>
 #include <QMainWindow>
 
+#include <array>
+
 class ControlUnit;
+class QAction;
+class QActionGroup;
+class QToolBar;
+struct RestoreHooks;
 class MasterTool;
 class QDockWidget;
 class QStackedWidget;
@@ -35,6 +44,11 @@ public:
     // view button is enabled from then on.
     void installPage(int view, QWidget *page, AnimalPage operations);
     void setBaseDataChecks(BaseDataChecks checks) { m_baseData = std::move(checks); }
+    void setBaseDataReloads(BaseDataReloads reloads) { m_baseDataReloads = std::move(reloads); }
+    void setAnimalListHooks(AnimalListHooks hooks);
+
+    QAction *action(MainAction which) const { return m_actions[int(which)]; }
+    QToolBar *toolBar() const { return m_toolBar; }
 
     int desktopWidth() const { return m_desktopWidth; }
     int desktopHeight() const { return m_desktopHeight; }
@@ -68,10 +82,60 @@ public slots:
     void openPhotoGallery();
     void openKunden(const QString &id);
 
+    // Adding, opening and reloading animals.
+    void openExLoverAndWurf(const QString &id, const QString &litterId);
+    void reloadKundenByMDW(const QString &id, uint mode);
+    void reloadTierByLit(const QString &id);
+    void hideList();
+
+    // Backup and maintenance.
+    void backup();
+    void restore();
+    void restore98();
+    void automaticBackup();
+    void optimizeDB();
+
+    // Windows of the menus.
+    void setOptions();
+    void modules();
+    void allNames();
+    void doBreedColor();
+    void doGenes();
+    void openDiagramm();
+    void stammbaumDeLuxe();
+
+    // Statistics for the chart window; the kind travels as the action's data.
+    void statisticsOfStamm(QAction *action);
+    void statisticsOfJung(QAction *action);
+    void statisticsOfStammThisArt(int n);
+    void statisticsOfJungThisArt(int n);
+
+    // Information boxes.
+    void helpMe();
+    void infoStatus();
+    void infotainment();
+    void about();
+    void thanksTo();
+    void hints();
+
+public:
+    // A young animal of a litter has become the stock animal newId: links it to
+    // the young's parents, colour and extras, drops its reservation and opens it.
+    void takeYoungIntoStock(const QString &young, const QString &newId, bool originsChanged);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void bringNewAnimalIn(const QString &id, bool originsChanged);
+    void selectListRow(const QString &id);
+    void settleOnAnimal(const QString &id);
+    void forgetAnimal();
+    RestoreHooks restoreHooks();
+
     void createDocks();
     void createPageStack();
     void remindCleaning();
@@ -93,6 +157,10 @@ private:
     QStackedWidget *m_stack = nullptr;
     QList<AnimalPage> m_pages;
     BaseDataChecks m_baseData;
+    BaseDataReloads m_baseDataReloads;
+    AnimalListHooks m_listHooks;
+    std::array<QAction *, int(MainAction::Count)> m_actions{};
+    QToolBar *m_toolBar = nullptr;
     int m_failedCloses = 0;
     bool m_ended = false;
 };

@@ -1,5 +1,6 @@
 #include "StoreMessages.h"
 
+#include "FileDialogs.h"
 #include "MessageBoxes.h"
 
 #include <QCoreApplication>
@@ -41,4 +42,9 @@ void StoreMessages::progressValue(int value)
 void StoreMessages::progressEnd()
 {
     delete m_progress;
+}
+
+QString StoreMessages::saveFileName(const QString &caption, const QString &directory, const QString &filter)
+{
+    return FileDialogs::getSaveFileName(m_parent, caption, directory, filter);
 }

@@ -8,7 +8,7 @@
 class QWidget;
 
 // Shows what the data store reports: failures as message boxes, the check run
-// in a progress dialog.
+// in a progress dialog; asks for the files it writes in a file dialog.
 class StoreMessages : public StoreReporter
 {
 public:
@@ -21,6 +21,7 @@ public:
                        int minimumDurationMs) override;
     void progressValue(int value) override;
     void progressEnd() override;
+    QString saveFileName(const QString &caption, const QString &directory, const QString &filter) override;
 
     QProgressDialog *progressDialog() const { return m_progress; }
 

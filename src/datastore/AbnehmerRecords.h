@@ -1,19 +1,40 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
+class AddressRows;
 class StoreCore;
+struct ADRESSE_;
+namespace xbase {
+class Table;
+} // namespace xbase
 
-// Buyers (export.dbf): the people animals are handed over to.
+// Buyers: the people animals are handed over to (export.dbf). A designation
+// names one buyer only.
 class AbnehmerRecords
 {
+    Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    explicit AbnehmerRecords(StoreCore &core);
+    AbnehmerRecords(StoreCore &core, AddressRows &addresses);
 
-    // A young's ABNEHMER column is wider than a buyer key; its first seven
-    // characters are the key.
-    QString name(const QString &id); // null when no buyer has the key
+    bool hasName(const QString &designation);
+    QString add(const ADRESSE_ &buyer, bool designationOnly); // the existing buyer's ID for a known designation
+    void mod(const ADRESSE_ &buyer);
+    bool del(const QString &id);
+    ADRESSE_ get(const QString &id);
+    ADRESSE_ getByName(const QString &designation);
+    QString name(const QString &id);                // null when absent
+    QString idByName(const QString &designation); // null when absent
+    QStringList names();
+    QStringList addressLines(const QString &designation); // eight lines; none when absent
+    QString addressText(const QString &id, bool html);
+    QStringList nameAddress(const QString &id, bool html); // name and short address
 
 private:
+    ADRESSE_ fromRow(const xbase::Table &row);
+
     StoreCore &m_core;
+    AddressRows &m_addresses;
 };

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "AddressLongTexts.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
+#include "ADRESSE_.h"
 
 #include <QString>
+#include <QStringList>
+
+struct ADRESSE_;
 
 // The columns the address tables share (origin.dbf, export.dbf, addadd.dbf,
 // azt.dbf) and the address memos (address_add.dbf). An e-mail or web address too
@@ -22,17 +27,70 @@ public:
     template<class Address>
     static void writeIfSet(rows::FieldWriter &w, const Address &address)
     {
-        w.textIfSet(col::ANREDE, address.anrede)
-            .textIfSet(col::VORNAME, address.vorname)
-            .textIfSet(col::NACHNAME, address.nachname)
-            .textIfSet(col::STRASSE, address.strasse)
-            .textIfSet(col::PLZ, address.plz)
-            .textIfSet(col::ORT, address.ort)
-            .textIfSet(col::TELP, address.telp)
-            .textIfSet(col::TELD, address.teld)
-            .textIfSet(col::FAX, address.fax)
-            .memoIfSet(col::BEM, address.bem);
+        writePlain(w, address, true);
+        w.memoIfSet(col::BEM, address.bem);
     }
+
+    // The plain columns from ANREDE to FAX, every one; a null member stores blanks.
+    template<class Address>
+    static void writeAll(rows::FieldWriter &w, const Address &address)
+    {
+        writePlain(w, address, false);
+    }
+
+    // The memo suffixes of an owner's e-mail and web address.
+    struct MemoSuffixes
+    {
+        QString mail;
+        QString web;
+    };
+
+    // Appends an origin or buyer keyed by the counter: what head writes, then,
+    // unless designation-only, the plain columns and the e-mail and web address,
+    // too long ones into the memos. The new ID; null when nothing was written.
+    template<class Address>
+    QString appendWithMemos(store::IdCounter counter, const Address &address, bool designationOnly,
+                            const MemoSuffixes &suffixes, const StoreCore::Fill &head)
+    {
+        AddressLongTexts longTexts(*this);
+        const auto key = m_core.appendWithNewKey(counter, [&](rows::FieldWriter &w) {
+            head(w);
+            if (designationOnly)
+                return;
+            writeIfSet(w, address);
+            writeLongTexts(w, longTexts, rows::stored(w.table(), col::ID).trimmed(), address, suffixes);
+        });
+        longTexts.finish(key.hasValue());
+        return key ? *key : QString();
+    }
+
+    // Overwrites the origin or buyer of the address's ID: BEZ trimmed, the plain
+    // columns, what more writes, the e-mail and web address unless null, the remark.
+    template<class Address>
+    void overwriteWithMemos(store::TableId table, const Address &address, const MemoSuffixes &suffixes,
+                            const StoreCore::Fill &more)
+    {
+        AddressLongTexts longTexts(*this);
+        const bool written = m_core.writeKeyRow(table, tag::ID, col::ID, address.id, [&](rows::FieldWriter &w) {
+            w.text(col::BEZ, address.bez.trimmed());
+            writeAll(w, address);
+            more(w);
+            writeLongTexts(w, longTexts, address.id.trimmed(), address, suffixes);
+            w.memo(col::BEM, address.bem);
+        });
+        longTexts.finish(written);
+    }
+
+    // MAIL and HTTP of the row into the address, from the memos where the column holds the marker.
+    template<class Address>
+    void readWithMemos(const xbase::Table &row, Address &address, const MemoSuffixes &suffixes)
+    {
+        const QString owner = rows::stored(row, col::ID).trimmed();
+        address.mail = longText(row, col::MAIL, owner + suffixes.mail);
+        address.http = longText(row, col::HTTP, owner + suffixes.web);
+    }
+
+    void dropMemos(const QString &owner, const MemoSuffixes &suffixes); // owner: the ID as stored
 
     // The plain columns from ANREDE to FAX, simplified, and the remark.
     template<class Address>
@@ -50,10 +108,33 @@ public:
         address.bem = rows::memo(row, col::BEM).simplified();
     }
 
+    // First name, one blank, last name; the fallback when that is blank.
+    static QString displayName(const QString &vorname, const QString &nachname, const QString &fallback);
+    // The three-line address block: name, street, postcode and town; every line even when empty.
+    static QString block(const QString &name, const QString &street, const QString &plz, const QString &ort,
+                         bool html);
+
+    // Every member of a read address is a text, never null: here all empty but
+    // the ID and designation given, and the display name null.
+    static ADRESSE_ emptyAddress(const QString &id, const QString &designation);
+    // Members 2 to 14 of the row; MAIL and HTTP as stored.
+    static ADRESSE_ address(const xbase::Table &row);
+
+    // Readers the address tables share.
+    // The address of the designation: the stored ID, the designation passed in,
+    // the display name; when absent only the designation. row tells which row was read.
+    ADRESSE_ byName(store::TableId table, const QString &designation, const xbase::Table **row = nullptr);
+    QString name(store::TableId table, const QString &id);              // BEZ; null when absent
+    // The ID as stored, or trimmed; null when absent.
+    QString idByName(store::TableId table, const QString &designation, bool trimmed = false);
+    enum class Names { NonEmpty, All, Raw };
+    QStringList names(store::TableId table, const QString &tag, Names which);
+
     // What MAIL or HTTP holds for the text: the text, or the marker when it is too long.
     static QString columnText(const QString &text);
-    // Stores a text too long for its column in the memo of the key.
-    void storeLongText(const QString &memoKey, const QString &text);
+    static bool isLong(const QString &text);
+    // Whether the memo key of the owner and the suffix fits the memo table's key column.
+    bool memoKeyFits(const QString &key);
     // MAIL or HTTP of the row, from the memo of the key when the column holds the marker.
     QString longText(const xbase::Table &row, const QString &column, const QString &memoKey);
 
@@ -61,7 +142,39 @@ public:
     void addMemo(const QString &key, const QString &text); // overwrites an existing memo
     void modMemo(const QString &key, const QString &text); // adds a missing memo
     QString memo(const QString &key);                      // empty when absent
+    bool hasMemo(const QString &key);
+    void dropMemo(const QString &key); // deletes, packs and compresses
+
+    StoreCore &core() { return m_core; }
 
 private:
+    template<class Address>
+    static void writePlain(rows::FieldWriter &w, const Address &address, bool skipNull)
+    {
+        const auto put = [&](const QString &column, const QString &value) {
+            if (!skipNull || !value.isNull())
+                w.text(column, value);
+        };
+        put(col::ANREDE, address.anrede);
+        put(col::VORNAME, address.vorname);
+        put(col::NACHNAME, address.nachname);
+        put(col::STRASSE, address.strasse);
+        put(col::PLZ, address.plz);
+        put(col::ORT, address.ort);
+        put(col::TELP, address.telp);
+        put(col::TELD, address.teld);
+        put(col::FAX, address.fax);
+    }
+
+    template<class Address>
+    static void writeLongTexts(rows::FieldWriter &w, AddressLongTexts &longTexts, const QString &owner,
+                               const Address &address, const MemoSuffixes &suffixes)
+    {
+        longTexts.write(w, owner, col::MAIL, suffixes.mail, address.mail);
+        longTexts.write(w, owner, col::HTTP, suffixes.web, address.http);
+    }
+
+    bool refuseLongKey(const QString &key);
+
     StoreCore &m_core;
 };

@@ -12,9 +12,22 @@ using Id = store::TableId;
 namespace {
 QString myBreeding() { return QStringLiteral("my breeding"); }
 
-QString mailMemo(const QString &owner) { return owner + QStringLiteral("hm"); }
+const AddressRows::MemoSuffixes &suffixes()
+{
+    static const AddressRows::MemoSuffixes memos{QStringLiteral("hm"), QStringLiteral("hh")};
+    return memos;
+}
 
-QString webMemo(const QString &owner) { return owner + QStringLiteral("hh"); }
+HERKUNFT_ emptyOrigin(const QString &id, const QString &designation)
+{
+    const QString e = QStringLiteral("");
+    return HERKUNFT_{id, designation, e, e, e, e, e, e, e, e, e, e, e, e, e, e};
+}
+
+QString owner(SettingId key)
+{
+    return ProgramSettings::instance().readOwnerString(key);
+}
 } // namespace
 
 HerkunftRecords::HerkunftRecords(StoreCore &core, AddressRows &addresses) : m_core(core), m_addresses(addresses)
@@ -40,58 +53,117 @@ QString HerkunftRecords::idByName(const QString &designation)
 
 QString HerkunftRecords::add(const HERKUNFT_ &origin, bool designationOnly)
 {
-    const auto key = m_core.appendWithNewKey(store::IdCounter::Herkunft, [&](rows::FieldWriter &w) {
-        if (!origin.bez.isNull())
-            w.text(col::BEZ, origin.bez.trimmed());
-        w.textIfSet(col::CLAN, origin.clan);
-        if (designationOnly)
-            return;
-        AddressRows::writeIfSet(w, origin);
-        if (!origin.mail.isNull())
-            w.text(col::MAIL, AddressRows::columnText(origin.mail));
-        if (!origin.http.isNull())
-            w.text(col::HTTP, AddressRows::columnText(origin.http));
-    });
-    if (!key)
-        return QString();
-    if (!designationOnly) {
-        const QString owner = key->trimmed();
-        m_addresses.storeLongText(mailMemo(owner), origin.mail);
-        m_addresses.storeLongText(webMemo(owner), origin.http);
-    }
-    return *key;
+    return m_addresses.appendWithMemos(store::IdCounter::Herkunft, origin, designationOnly, suffixes(),
+                                       [&](rows::FieldWriter &w) {
+                                           if (!origin.bez.isNull())
+                                               w.text(col::BEZ, origin.bez.trimmed());
+                                           w.textIfSet(col::CLAN, origin.clan);
+                                       });
+}
+
+void HerkunftRecords::mod(const HERKUNFT_ &origin)
+{
+    m_addresses.overwriteWithMemos(Id::Origin, origin, suffixes(),
+                                   [&](rows::FieldWriter &w) { w.text(col::CLAN, origin.clan); });
+}
+
+bool HerkunftRecords::del(const QString &key)
+{
+    const xbase::Table *row = m_core.findKey(Id::Origin, tag::ID, col::ID, key);
+    if (!row)
+        return false;
+    const QString stored = rows::stored(*row, col::ID);
+    const auto dropAll = [&](Id table, const QString &tag, const QString &field, bool compressMemo) {
+        const int marked = m_core.forEachKeyRow(table, tag, field, stored,
+                                                [&](xbase::Table &) { m_core.markDeleted(table); });
+        if (marked > 0)
+            m_core.packTable(table, compressMemo);
+    };
+    dropAll(Id::Originanim, tag::ID, col::ID, true);
+    dropAll(Id::Herkaddf, tag::ID, col::ID, false);
+    m_addresses.dropMemos(stored, suffixes());
+    return m_core.dropKeyRow(Id::Origin, tag::ID, col::ID, stored, true);
 }
 
 HERKUNFT_ HerkunftRecords::get(const QString &key)
 {
-    const QString empty = QStringLiteral("");
-    HERKUNFT_ origin{key,   empty, empty, empty, empty, empty, empty, empty,
-                     empty, empty, empty, empty, empty, empty, empty, empty};
     const xbase::Table *found = m_core.findKey(Id::Origin, tag::ID, col::ID, key);
     if (!found)
-        return origin;
-    const xbase::Table &row = *found;
+        return emptyOrigin(key, QStringLiteral(""));
+    return fromRow(*found, key, rows::text(*found, col::BEZ));
+}
+
+HERKUNFT_ HerkunftRecords::getByName(const QString &designation)
+{
+    const xbase::Table *found = m_core.findKey(Id::Origin, tag::BEZ, col::BEZ, designation);
+    if (!found)
+        return emptyOrigin(QStringLiteral(""), designation);
+    return fromRow(*found, rows::stored(*found, col::ID), designation);
+}
+
+HERKUNFT_ HerkunftRecords::fromRow(const xbase::Table &row, const QString &id, const QString &designation)
+{
+    HERKUNFT_ origin;
+    origin.id = id;
+    origin.bez = designation;
     AddressRows::read(row, origin);
-    origin.bez = rows::text(row, col::BEZ);
     origin.clan = rows::text(row, col::CLAN);
     if (origin.bez.contains(myBreeding())) {
         // The own breeding keeps no address of its own: it is the owner's.
-        const ProgramSettings &settings = ProgramSettings::instance();
-        origin.id = rows::text(row, col::ID);
-        origin.vorname = empty;
-        origin.nachname = settings.readOwnerString(SettingId::OwnerName);
-        origin.strasse = settings.readOwnerString(SettingId::OwnerStreet);
-        origin.plz = settings.readOwnerString(SettingId::OwnerPostcode);
-        origin.ort = settings.readOwnerString(SettingId::OwnerTown);
-        origin.clan = m_core.info(infokey::CLAN_MAN);
+        origin.id = rows::stored(row, col::ID);
+        origin.vorname = QStringLiteral("");
+        origin.nachname = owner(SettingId::OwnerName);
+        origin.strasse = owner(SettingId::OwnerStreet);
+        origin.plz = owner(SettingId::OwnerPostcode);
+        origin.ort = owner(SettingId::OwnerTown);
+        origin.clan = rows::orEmpty(m_core.info(infokey::CLAN_MAN));
     }
-    const QString owner = origin.id.trimmed();
-    origin.mail = m_addresses.longText(row, col::MAIL, mailMemo(owner));
-    origin.http = m_addresses.longText(row, col::HTTP, webMemo(owner));
-    origin.displayName = origin.vorname + QLatin1Char(' ') + origin.nachname;
-    if (origin.displayName.trimmed().isEmpty())
-        origin.displayName = origin.bez;
+    m_addresses.readWithMemos(row, origin, suffixes());
+    origin.displayName = AddressRows::displayName(origin.vorname, origin.nachname, origin.bez);
     return origin;
+}
+
+QStringList HerkunftRecords::addressLines(const QString &designation)
+{
+    if (!m_core.findKey(Id::Origin, tag::BEZ, col::BEZ, designation))
+        return {};
+    const HERKUNFT_ o = getByName(designation);
+    const bool own = designation.contains(myBreeding());
+    const QString nameLine = own ? tr("%1 %2").arg(o.anrede, o.nachname)
+                                 : tr("%1 %2 %3").arg(o.anrede, o.vorname, o.nachname);
+    const QString townLine = tr("%1 %2").arg(o.plz, own ? QStringLiteral("") : o.ort);
+    return {nameLine, o.strasse, townLine, o.telp, o.teld, o.fax, o.mail, o.http, o.clan};
+}
+
+QString HerkunftRecords::addressText(const QString &key, bool html)
+{
+    const xbase::Table *row = m_core.findKey(Id::Origin, tag::ID, col::ID, key);
+    if (!row)
+        return QStringLiteral("");
+    const QString bez = rows::text(*row, col::BEZ);
+    if (bez == myBreeding()) {
+        const QString format = html ? tr("<table><tr><td>%1</td></tr><tr><td>%2</td></tr><tr><td>%3</td></tr></table>")
+                                    : tr("%1\n%2\n%3\n");
+        return format.arg(owner(SettingId::OwnerName), owner(SettingId::OwnerStreet),
+                          owner(SettingId::OwnerPostcode));
+    }
+    const QString name = AddressRows::displayName(rows::text(*row, col::VORNAME), rows::text(*row, col::NACHNAME), bez);
+    return AddressRows::block(name, rows::text(*row, col::STRASSE), rows::text(*row, col::PLZ),
+                              rows::text(*row, col::ORT), html);
+}
+
+QString HerkunftRecords::name(const QString &key)
+{
+    return m_addresses.name(Id::Origin, key);
+}
+
+QString HerkunftRecords::fullName(const QString &key)
+{
+    const xbase::Table *row = m_core.findKey(Id::Origin, tag::ID, col::ID, key);
+    if (!row)
+        return QString();
+    return AddressRows::displayName(rows::text(*row, col::VORNAME), rows::text(*row, col::NACHNAME),
+                                    rows::text(*row, col::BEZ));
 }
 
 QString HerkunftRecords::clan(const QString &key)
@@ -102,6 +174,20 @@ QString HerkunftRecords::clan(const QString &key)
     if (rows::stored(*row, col::BEZ).contains(myBreeding()))
         return m_core.info(infokey::CLAN_MAN);
     return rows::text(*row, col::CLAN);
+}
+
+QString HerkunftRecords::clanByName(const QString &designation)
+{
+    if (designation.contains(myBreeding()))
+        return m_core.info(infokey::CLAN_MAN);
+    const xbase::Table *row = m_core.findKey(Id::Origin, tag::BEZ, col::BEZ, designation);
+    return row ? rows::text(*row, col::CLAN) : QString();
+}
+
+void HerkunftRecords::setClan(const HERKUNFT_ &origin)
+{
+    m_core.writeKeyRow(Id::Origin, tag::BEZ, col::BEZ, origin.bez,
+                       [&](rows::FieldWriter &w) { w.text(col::CLAN, origin.clan); });
 }
 
 QStringList HerkunftRecords::names()

@@ -7,6 +7,9 @@
 class AddressRows;
 class StoreCore;
 struct HERKUNFT_;
+namespace xbase {
+class Table;
+} // namespace xbase
 
 // Origins: the breeders and sellers animals come from (origin.dbf). The user's
 // own breeding is an origin too, whose address is the owner's.
@@ -18,13 +21,23 @@ public:
 
     QString idByName(const QString &designation); // the ID as stored
     QString add(const HERKUNFT_ &origin, bool designationOnly);
+    void mod(const HERKUNFT_ &origin);
+    bool del(const QString &key);
     HERKUNFT_ get(const QString &key);
+    HERKUNFT_ getByName(const QString &designation);
+    QStringList addressLines(const QString &designation); // nine lines; none when absent
+    QString addressText(const QString &key, bool html);
+    QString name(const QString &key);
+    QString fullName(const QString &key);
     QString clan(const QString &key);
+    QString clanByName(const QString &designation);
+    void setClan(const HERKUNFT_ &origin); // member 9 into the origin named by member 2
     QStringList names();
     QString idByClan(const QString &clan);
 
 private:
     void ensureMyBreeding();
+    HERKUNFT_ fromRow(const xbase::Table &row, const QString &id, const QString &designation);
 
     StoreCore &m_core;
     AddressRows &m_addresses;

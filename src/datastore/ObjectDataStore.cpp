@@ -2,15 +2,24 @@
 
 #include "ABSTAMMUNG_.h"
 #include "AHNENBOX_.h"
+#include "AbgabeRecords.h"
 #include "AbnehmerRecords.h"
+#include "AbstammungRecords.h"
 #include "AddressRows.h"
 #include "AhnenRecords.h"
 #include "AnimalRows.h"
+#include "ArztRecords.h"
+#include "BestandRecords.h"
+#include "BuchungRecords.h"
+#include "BeckenRecords.h"
+#include "BemerkungRecords.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "ColourTexts.h"
+#include "DatabaseExport.h"
 #include "ELTERN_.h"
 #include "ElternRecords.h"
+#include "ExtraAdresseRecords.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
 #include "FremdtierLists.h"
@@ -18,13 +27,19 @@
 #include "GenCodeNotation.h"
 #include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
+#include "HerkunftTierRecords.h"
 #include "JUNGTIER_.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
 #include "NOTTIERDATEN_.h"
+#include "NachfrageRecords.h"
 #include "NottierRecords.h"
 #include "PAARE_.h"
+#include "PartnerKeys.h"
+#include "PostenRecords.h"
 #include "PropRecords.h"
+#include "ReservierungRecords.h"
+#include "RuecknahmeRecords.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "SUCHTREFFER_.h"
@@ -36,12 +51,16 @@
 #include "StammRecords.h"
 #include "StoreCore.h"
 #include "TierLookup.h"
+#include "TodRecords.h"
+#include "VerpaarungRecords.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "WurfRecords.h"
 #include "ABGABE_.h"
 #include "IMPORTZEILE_.h"
 #include "TOD_.h"
+#include "ZuchtgruppeRecords.h"
+#include "ZuchtpaarRecords.h"
 // Husbandry, health, calendar and colour-term records
 #include "DiaryRecords.h"
 #include "FavoritRecords.h"
@@ -63,7 +82,16 @@ ObjectDataStore::ObjectDataStore()
     : m_core(std::make_unique<StoreCore>()), m_addresses(std::make_unique<AddressRows>(*m_core)),
       m_props(std::make_unique<PropRecords>(*m_core)),
       m_herkunft(std::make_unique<HerkunftRecords>(*m_core, *m_addresses)),
-      m_abnehmer(std::make_unique<AbnehmerRecords>(*m_core)), m_eltern(std::make_unique<ElternRecords>(*m_core)),
+      m_herkunftTiere(std::make_unique<HerkunftTierRecords>(*m_core)),
+      m_abnehmer(std::make_unique<AbnehmerRecords>(*m_core, *m_addresses)),
+      m_extraAdressen(std::make_unique<ExtraAdresseRecords>(*m_core, *m_addresses)),
+      m_aerzte(std::make_unique<ArztRecords>(*m_core, *m_addresses)),
+      m_partner(std::make_unique<PartnerKeys>(*m_aerzte, *m_extraAdressen, *m_herkunft)),
+      m_einnahmen(std::make_unique<BuchungRecords>(*m_core, TableId::Einbu, IdCounter::Einnahme)),
+      m_ausgaben(std::make_unique<BuchungRecords>(*m_core, TableId::Ausbu, IdCounter::Ausgabe)),
+      m_bestand(std::make_unique<BestandRecords>(*m_core)),
+      m_posten(std::make_unique<PostenRecords>(*m_core, *m_bestand, *m_einnahmen, *m_ausgaben)),
+      m_eltern(std::make_unique<ElternRecords>(*m_core)),
       m_stammExtras(std::make_unique<StammExtraRecords>(*m_core)),
       m_stammColors(std::make_unique<StammColorRecords>(*m_core, *m_stammExtras)),
       m_stamm(std::make_unique<StammRecords>(*m_core, *m_herkunft, *m_eltern, *m_stammColors, *m_stammExtras)),
@@ -79,6 +107,18 @@ ObjectDataStore::ObjectDataStore()
                                             *m_wuerfe)),
       m_ahnen(std::make_unique<AhnenRecords>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_lookup)),
       m_search(std::make_unique<SearchRecords>(*m_core, *m_stamm, *m_fremdtiere, *m_jungtiere)),
+      m_abstammung(std::make_unique<AbstammungRecords>(*m_stamm, *m_fremdtierLists)),
+      m_export(std::make_unique<DatabaseExport>(*m_core)),
+      m_abgaben(std::make_unique<AbgabeRecords>(*m_core, *m_stamm, *m_jungtiere, *m_jungtierLists)),
+      m_tode(std::make_unique<TodRecords>(*m_core, *m_stamm)),
+      m_nachfragen(std::make_unique<NachfrageRecords>(*m_core)),
+      m_reservierungen(std::make_unique<ReservierungRecords>(*m_core)),
+      m_ruecknahmen(std::make_unique<RuecknahmeRecords>(*m_core)),
+      m_becken(std::make_unique<BeckenRecords>(*m_core)),
+      m_bemerkungen(std::make_unique<BemerkungRecords>(*m_core)),
+      m_zuchtpaare(std::make_unique<ZuchtpaarRecords>(*m_core, *m_bemerkungen, *m_stamm)),
+      m_verpaarungen(std::make_unique<VerpaarungRecords>(*m_core)),
+      m_zuchtgruppen(std::make_unique<ZuchtgruppeRecords>(*m_core)),
       m_krankheiten(std::make_unique<KrankheitRecords>(*m_core)), m_waagen(std::make_unique<WaageRecords>(*m_core)),
       m_jungWaagen(std::make_unique<JungWaageRecords>(*m_core)),
       m_photos(std::make_unique<PhotoRecords>(*m_core, *m_stamm)), m_trophies(std::make_unique<TrophyRecords>(*m_core)),

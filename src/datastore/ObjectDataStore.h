@@ -13,18 +13,25 @@
 
 // Record types travel by value; callers include the record headers they use.
 struct ABGABE_;
+struct ADRESSE_;
+struct AUSGABE_;
+struct BESTAND_;
 struct ABSTAMMUNG_;
 struct AHNENBOX_;
+struct BECKEN_;
 struct COLORDATA_;
 struct COLOR_;
+struct EINNAHME_;
 struct DIARY_;
 struct ELTERN_;
 struct FREMDTIERDATEN_;
 struct FREMDTIER_;
+struct HERKUNFTTIER_;
 struct HERKUNFT_;
 struct IMPORTZEILE_;
 struct IMPORTZUECHTER_;
 struct JUNGTIER_;
+struct NACHFRAGE_;
 struct JUNGWAAGEDATEN_;
 struct JUNGWAAGE_;
 struct KRANKHEIT_;
@@ -34,30 +41,51 @@ struct NOTIZ_;
 struct NOTTIERDATEN_;
 struct PAARE_;
 struct PHOTO_;
+struct POSTEN_;
+struct RESERVIERUNG_;
+struct RUECKNAHME_;
 struct STAMMEXTRA_;
 struct STAMMTIER_;
 struct SUCHTREFFER_;
 struct TERMIN_;
 struct TOD_;
+struct VERPAARUNG_;
 struct TRANSLATION_;
 struct TROPHY_;
 struct WAAGE_;
 struct WURFTEXT_;
 struct WURF_;
+struct ZUCHTGRUPPE_;
+struct ZUCHTPAAR_;
 using AddDataRecord = IMPORTZUECHTER_;
 
+class AbgabeRecords;
 class AbnehmerRecords;
+class AbstammungRecords;
 class AddressRows;
 class AhnenRecords;
 class AnimalRows;
+class ArztRecords;
+class BestandRecords;
+class BuchungRecords;
+class DatabaseExport;
+class BeckenRecords;
+class BemerkungRecords;
 class ElternRecords;
+class ExtraAdresseRecords;
 class FremdtierLists;
 class FremdtierRecords;
 class HerkunftRecords;
+class HerkunftTierRecords;
 class JungtierLists;
 class JungtierRecords;
+class NachfrageRecords;
 class NottierRecords;
+class PartnerKeys;
+class PostenRecords;
 class PropRecords;
+class ReservierungRecords;
+class RuecknahmeRecords;
 class SearchRecords;
 class StammColorRecords;
 class StammExtraRecords;
@@ -66,7 +94,11 @@ class StammRecords;
 class StoreCore;
 class StoreReporter;
 class TierLookup;
+class TodRecords;
+class VerpaarungRecords;
 class WurfRecords;
+class ZuchtgruppeRecords;
+class ZuchtpaarRecords;
 // Husbandry, health, calendar and colour-term records
 class DiaryRecords;
 class FavoritRecords;
@@ -158,6 +190,12 @@ public:
 
     bool isOpen(TableId id) const;
 
+    // Whole-table reads for the statistics and the database information.
+    int countRecords(TableId id); // deleted rows included; 0 when the table cannot be opened
+    // The texts of the fields of every row as stored (blank-padded), in the
+    // order of the selected tag; an unknown field reads as a null text.
+    QList<QStringList> readColumns(TableId id, const QStringList &fields);
+
     // Sorted names of the stock animals, built at opening.
     const QStringList &zuchtWeibchenList() const;
     const QStringList &zuchtMaennchenList() const;
@@ -182,6 +220,85 @@ public:
     QString getAdressMemo(const QString &key);                   // empty when absent
     HERKUNFT_ getHerkunft(const QString &key);
     QString getHerkunftClan(const QString &key);
+
+    // Origins, bought animals, buyers, other addresses, vets and partner keys
+    void modHerkunft(const HERKUNFT_ &origin);
+    bool delHerkunft(const QString &key);
+    HERKUNFT_ getHerkunftByName(const QString &designation);
+    QStringList getHerkunftAddressLines(const QString &designation);
+    QString getHerkunftAddressText(const QString &key, bool html);
+    QString getHerkunftName(const QString &key);
+    QString getHerkunftFullName(const QString &key);
+    QString getHerkunftClanByName(const QString &designation);
+    void setHerkunftClan(const HERKUNFT_ &origin);
+    void addHerkunftTier(const HERKUNFTTIER_ &bought);
+    void modHerkunftTier(const HERKUNFTTIER_ &bought);
+    void setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought);
+    HERKUNFTTIER_ getHerkunftTier(const QString &animal);
+    bool hasHerkunftTier(const QString &animal);
+    QList<int> getHerkunftTierYears();
+    bool hasAdressMemo(const QString &key);
+    bool hasAbnehmerName(const QString &designation);
+    QString addAbnehmer(const ADRESSE_ &buyer, bool designationOnly);
+    void modAbnehmer(const ADRESSE_ &buyer);
+    bool delAbnehmer(const QString &id);
+    ADRESSE_ getAbnehmer(const QString &id);
+    ADRESSE_ getAbnehmerByName(const QString &designation);
+    QString getAbnehmerIdByName(const QString &designation);
+    QStringList getAbnehmerNames();
+    QStringList getAbnehmerAddressLines(const QString &designation);
+    QString getAbnehmerAddressText(const QString &id, bool html);
+    QStringList getAbnehmerNameAddress(const QString &id, bool html);
+    QString addExtraAdresse(const ADRESSE_ &address, bool designationOnly);
+    void modExtraAdresse(const ADRESSE_ &address);
+    bool delExtraAdresse(const QString &id);
+    ADRESSE_ getExtraAdresseByName(const QString &designation);
+    QString getExtraAdresseName(const QString &id);
+    QString getExtraAdresseIdByName(const QString &designation);
+    QStringList getExtraAdresseNames();
+    QStringList getExtraAdresseRawNames();
+    QString addArzt(const ADRESSE_ &vet);
+    void modArzt(const ADRESSE_ &vet);
+    bool delArzt(const QString &id);
+    ADRESSE_ getArzt(const QString &id);
+    ADRESSE_ getArztByName(const QString &designation);
+    QString getArztName(const QString &id);
+    QString getArztIdByName(const QString &designation);
+    QStringList getArztNames();
+    QString getPartnerName(const QString &key);
+    QString getPartnerId(const QString &designation, int kind); // kind 1 vet, 2 other address, else origin
+
+    // Cash book: articles, stock and bookings
+    QString addPosten(const POSTEN_ &article);
+    POSTEN_ getPosten(const QString &id);
+    bool hasPosten(const QString &id);
+    void modPosten(const POSTEN_ &article);
+    void delPosten(const QString &id);
+    QStringList getPostenIds();
+    QStringList getPostenNamesOfKat(const QString &category);
+    QString getPostenSuffix(const QString &designation);
+    QString getPostenIdByName(const QString &designation, const QString &category);
+    POSTEN_ getPostenByName(const QString &designation, const QString &category);
+    QString addEinnahme(const EINNAHME_ &booking);
+    EINNAHME_ getEinnahme(const QString &id);
+    bool hasEinnahme(const QString &id);
+    void modEinnahme(const EINNAHME_ &booking);
+    void delEinnahme(const QString &id);
+    void delEinnahmenOfPosten(const QString &article);
+    QString addAusgabe(const AUSGABE_ &booking);
+    AUSGABE_ getAusgabe(const QString &id);
+    bool hasAusgabe(const QString &id);
+    void modAusgabe(const AUSGABE_ &booking);
+    void delAusgabe(const QString &id);
+    void delAusgabenOfPosten(const QString &article);
+    void addBestand(const BESTAND_ &stock);
+    BESTAND_ getBestand(const QString &article);
+    void setBestandDesc(const BESTAND_ &stock);
+    void delBestand(const QString &article);
+    void reduceBestand(const EINNAHME_ &booking);
+    void reduceBestand(const AUSGABE_ &booking);
+    void increaseBestand(const EINNAHME_ &booking);
+    void increaseBestand(const AUSGABE_ &booking);
 
     // Pedigree links. The writers return false when nothing could be written.
     ELTERN_ getEltern(const QString &key); // id "Nix" (translated) when the animal has no row
@@ -442,6 +559,107 @@ public:
     void setPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);
     void setCurrentStammPhoto(const QString &path, const QString &caption, int row, int slot);
     QList<PHOTO_> getPhotoList(const QString &id); // full paths, rows in tag order
+    // The last readers of the animal tables, and the whole-database export
+    QString getStammStatusText(const QString &id); // not translated; empty for code 5 and up
+    ABSTAMMUNG_ getTierAbstammungRecord(const QString &key);
+    QList<int> getWurfYears();                // 1971 to 2199, ascending
+    WURFTEXT_ getWurfTextRaw(const QString &id); // the picture as stored
+    bool writeExternalDatabase(); // asks for the file; false when cancelled or failed (then reported)
+    static QString stripFremdtierPrefix(const QString &text);
+    static QString stripNottierPrefix(const QString &text);
+    static QString stripVerpaarungPrefix(const QString &text);
+    // Hand-overs and deaths of stock animals
+    bool hasAbgabe(const QString &id);
+    void addAbgabe(const ABGABE_ &handOver); // overwrites the animal's row when it has one
+    void modAbgabe(const QString &id, const ABGABE_ &handOver, bool markHandedOver);
+    bool delAbgabe(const QString &id);
+    ABGABE_ getAbgabe(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
+    QString getAbgabePreis(const QString &id);            // of a young too
+    void setAbgabePreis(const QString &id, const QString &price);
+    QList<int> getAbgabeYears();
+    void addTod(const TOD_ &death); // keeps a death the animal already has
+    TOD_ getTod(const QString &id);
+    void modTod(const QString &id, const TOD_ &death);
+    bool delTod(const QString &id);
+    QList<int> getTodYears(int filter); // 0 leaves out females, 1 males, -1 nothing
+
+    // Requests and reservations. IDs "as stored" keep their blank padding.
+    QString addNachfrage(const NACHFRAGE_ &request); // null when it could not be stored
+    NACHFRAGE_ getNachfrage(const QString &id);
+    void modNachfrage(const QString &id, const NACHFRAGE_ &request);
+    void setNachfrageStatus(const QString &id, const QString &status);
+    QString getNachfrageIdByStatus(const QString &status); // as stored; null for a blank status
+    int countNachfragen(const QString &buyer);
+    void delNachfrage(const QString &id);
+    void delNachfrageByStatus(const QString &status);
+    void addReservierung(const RESERVIERUNG_ &reservation);
+    void modReservierung(const RESERVIERUNG_ &reservation); // appends when the animal has no row
+    RESERVIERUNG_ getReservierung(const QString &id);
+    void setReservierungArt(const QString &id, const QString &payment);
+    int countReservierungen(const QString &buyer);
+    QStringList getReservierteTiereOfAbnehmer(const QString &buyer);
+    QStringList getReservierteTiere();
+
+    // Take-backs. Animal IDs "as stored" keep their blank padding.
+    void addRuecknahme(const RUECKNAHME_ &takeBack);
+    void modRuecknahme(const QString &id, const RUECKNAHME_ &takeBack);
+    bool delRuecknahme(const QString &id);
+    RUECKNAHME_ getRuecknahme(const QString &id);
+    QList<RUECKNAHME_> getRuecknahmenOfTier(const QString &animal);
+    RUECKNAHME_ getRuecknahmeOfTierAndAbnehmer(const QString &animal, const QString &buyer);
+    QStringList getRuecknahmeTiereOfAbnehmer(const QString &buyer);
+    bool hasRuecknahme(const QString &id);
+    bool hasRuecknahmeOfTier(const QString &animal);
+
+    // Cages
+    QString addBecken(const BECKEN_ &cage); // null when it could not be stored
+    BECKEN_ getBecken(const QString &id);
+    QList<BECKEN_> getBeckenList(); // IDs as stored
+    void modBecken(const BECKEN_ &cage);
+    bool delBecken(const QString &id);
+    void setBeckenCleaned(const QString &id, const QString &dayText);
+    bool isBeckenCleaningDue(); // a cage without a next cleaning date is never due
+    bool hasBeckenTiere(const QString &id);
+    QString getBeckenName(const QString &id);
+    QString getBeckenIdByName(const QString &designation);
+    QStringList getBeckenNames();
+    QStringList getBeckenIds();
+
+    // Breeding pairs. Flags: male for clear/delete, female for the ID list.
+    QString addZuchtpaar(const ZUCHTPAAR_ &pair); // null when it could not be stored
+    ZUCHTPAAR_ getZuchtpaar(const QString &id);
+    void modZuchtpaar(const ZUCHTPAAR_ &pair);
+    void delZuchtpaar(const QString &id);
+    void setZuchtpaarWurf(const QString &id, const QString &wurf);
+    void clearZuchtpaarWurf(const QString &animal, bool male);
+    void delZuchtpaareOfTier(const QString &animal, bool male);
+    void delZuchtpaareOfWurf(const QString &wurf);
+    bool hasZuchtpaarForWurf(const QString &wurf);
+    bool hasOpenZuchtpaar(const QString &female, const QDate &from);
+    QStringList getZuchtpaarIds(const QString &animal, bool female); // as stored
+    QStringList getZuchtpaarDates(const QString &animal);
+    ZUCHTPAAR_ getLatestZuchtpaar(const QString &female);
+    QList<ZUCHTPAAR_> getZuchtpaareForWurf(const WURF_ &litter);
+
+    // Foreign litters and breeding groups
+    QString addVerpaarung(const VERPAARUNG_ &litter); // null when it could not be stored
+    VERPAARUNG_ getVerpaarung(const QString &id);
+    void delVerpaarung(const QString &id);
+    QString addZuchtgruppe(const ZUCHTGRUPPE_ &group); // null when it could not be stored
+    ZUCHTGRUPPE_ getZuchtgruppeByName(const QString &designation);
+    void modZuchtgruppe(const ZUCHTGRUPPE_ &group);
+    void delZuchtgruppe(const QString &designation);
+    QString getZuchtgruppeIdByName(const QString &designation);
+    QString getZuchtgruppeName(const QString &id);
+    QStringList getZuchtgruppeNames();
+
+    // Remark memos
+    QString getBemerkung(const QString &id); // null when the ID has none
+    void setBemerkung(const QString &id, const QString &text);
+    bool delBemerkung(const QString &id);
+    QString getBemerkung2(const QString &id); // null when the ID has none
+    void setBemerkung2(const QString &id, const QString &text);
+    bool delBemerkung2(const QString &id); // else the first remark of the ID
     QStringList getPhotoPaths(const QString &id);  // stored names
 
     QString addTrophy(const TROPHY_ &result);
@@ -499,7 +717,15 @@ private:
     std::unique_ptr<AddressRows> m_addresses;
     std::unique_ptr<PropRecords> m_props;
     std::unique_ptr<HerkunftRecords> m_herkunft;
+    std::unique_ptr<HerkunftTierRecords> m_herkunftTiere;
     std::unique_ptr<AbnehmerRecords> m_abnehmer;
+    std::unique_ptr<ExtraAdresseRecords> m_extraAdressen;
+    std::unique_ptr<ArztRecords> m_aerzte;
+    std::unique_ptr<PartnerKeys> m_partner;
+    std::unique_ptr<BuchungRecords> m_einnahmen;
+    std::unique_ptr<BuchungRecords> m_ausgaben;
+    std::unique_ptr<BestandRecords> m_bestand;
+    std::unique_ptr<PostenRecords> m_posten;
     std::unique_ptr<ElternRecords> m_eltern;
     std::unique_ptr<StammExtraRecords> m_stammExtras;
     std::unique_ptr<StammColorRecords> m_stammColors;
@@ -515,6 +741,18 @@ private:
     std::unique_ptr<TierLookup> m_lookup;
     std::unique_ptr<AhnenRecords> m_ahnen;
     std::unique_ptr<SearchRecords> m_search;
+    std::unique_ptr<AbstammungRecords> m_abstammung;
+    std::unique_ptr<DatabaseExport> m_export;
+    std::unique_ptr<AbgabeRecords> m_abgaben;
+    std::unique_ptr<TodRecords> m_tode;
+    std::unique_ptr<NachfrageRecords> m_nachfragen;
+    std::unique_ptr<ReservierungRecords> m_reservierungen;
+    std::unique_ptr<RuecknahmeRecords> m_ruecknahmen;
+    std::unique_ptr<BeckenRecords> m_becken;
+    std::unique_ptr<BemerkungRecords> m_bemerkungen;
+    std::unique_ptr<ZuchtpaarRecords> m_zuchtpaare;
+    std::unique_ptr<VerpaarungRecords> m_verpaarungen;
+    std::unique_ptr<ZuchtgruppeRecords> m_zuchtgruppen;
     // Husbandry, health, calendar and colour-term records
     std::unique_ptr<KrankheitRecords> m_krankheiten;
     std::unique_ptr<WaageRecords> m_waagen;

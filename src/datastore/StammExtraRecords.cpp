@@ -9,12 +9,11 @@ using Id = store::TableId;
 
 namespace {
 constexpr int IdWidth = 7;
-
-// The hairless loci of an animal that has none stored.
-QString haired() { return QStringLiteral("SkSk BdBd"); }
 } // namespace
 
 StammExtraRecords::StammExtraRecords(StoreCore &core) : m_core(core) {}
+
+QString StammExtraRecords::haired() { return QStringLiteral("SkSk BdBd"); }
 
 void StammExtraRecords::add(const STAMMEXTRA_ &extra)
 {

@@ -13,6 +13,8 @@ class StammExtraRecords
 public:
     explicit StammExtraRecords(StoreCore &core);
 
+    static QString haired(); // the hairless loci of an animal that has none stored
+
     void add(const STAMMEXTRA_ &extra);
     STAMMEXTRA_ get(const QString &id);
     QString skin(const QString &id);    // the hairless loci, those of a haired animal when none are stored

@@ -15,6 +15,7 @@
 #include "StammRows.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StringTables.h"
 #include "StudbookRule.h"
 #include "TableRows.h"
 #include "STAMMTIER_.h"
@@ -429,4 +430,20 @@ bool StammRecords::currentHasWurf(bool male)
 {
     const QString &parent = male ? col::PID : col::MID;
     return m_core.selectAndFind(Id::Litter, male ? tag::PID : tag::MID, parent, m_current.id) != nullptr;
+}
+
+// The status word as stored lists show it; these texts are never translated.
+QString StammRecords::statusText(const QString &id)
+{
+    static const std::array<QString, 4> heldTexts = {QStringLiteral("Zucht"), QStringLiteral("Abgegeben"),
+                                                     QStringLiteral("Tod"),
+                                                     QStringLiteral("Abgegeben/dort verstorben")};
+    constexpr int StatusCode = 9;
+    const uint status = field(id, StatusCode).toUInt();
+    if (status >= 1 && status <= heldTexts.size())
+        return heldTexts[status - 1];
+    if (status != 0)
+        return QStringLiteral("");
+    const int sub = subStatus(id);
+    return sub >= 0 && sub < int(SubStatusNames.size()) ? SubStatusNames[sub] : QStringLiteral("");
 }

@@ -37,6 +37,7 @@ public:
     QString field(const QString &id, int code); // null when absent or on a bad code
     void setField(const QString &id, const QString &value, int code);
     int subStatus(const QString &id);
+    QString statusText(const QString &id); // empty for code 5 and above and for an unknown sub-status
     QList<int> pixList(const QString &id);
     QString code(const QString &id);
     void setLinie(const QString &id, const QString &linie);

@@ -3,8 +3,8 @@
 #include <QString>
 
 // How the data store tells the user about failures and about the progress of a
-// long run. The store never opens a window; the application connects this to
-// message boxes and a progress dialog.
+// long run, and asks for a file to write. The store never opens a window; the
+// application connects this to message boxes, a progress dialog and a file dialog.
 class StoreReporter
 {
 public:
@@ -17,4 +17,13 @@ public:
                                int minimumDurationMs) = 0;
     virtual void progressValue(int value) = 0; // lets the event loop run
     virtual void progressEnd() = 0;
+
+    // Asks where to save a file; an empty text when the user cancelled.
+    virtual QString saveFileName(const QString &caption, const QString &directory, const QString &filter)
+    {
+        Q_UNUSED(caption);
+        Q_UNUSED(directory);
+        Q_UNUSED(filter);
+        return QString();
+    }
 };

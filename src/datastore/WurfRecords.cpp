@@ -24,6 +24,17 @@ int storedYear(const xbase::Table &row) { return static_cast<int>(rows::number(r
 
 QByteArray storedDate(const xbase::Table &row) { return row.raw(rows::column(row, col::DATE)); }
 
+// The texts of a littername.dbf row with the picture as stored; T2 is left null.
+WURFTEXT_ storedText(const xbase::Table &row)
+{
+    WURFTEXT_ text;
+    text.id = rows::text(row, col::ID);
+    text.bez = rows::text(row, col::BEZ);
+    text.remark = rows::memoText(row, col::MEM);
+    text.picture = rows::text(row, col::T1);
+    return text;
+}
+
 // Pictures stored on another machine are looked for by their file name in our
 // picture folder; "\" counts as a separator too.
 QString resolvePicture(const QString &stored)
@@ -207,14 +218,31 @@ void WurfRecords::setBemerkung(const QString &id, const QString &remark, const Q
 
 WURFTEXT_ WurfRecords::text(const QString &id)
 {
-    WURFTEXT_ text;
     const xbase::Table *row = m_core.findKey(Id::Littername, tag::ID, col::ID, id);
     if (!row)
-        return text;
-    text.id = rows::text(*row, col::ID);
-    text.bez = rows::text(*row, col::BEZ);
-    text.remark = rows::memoText(*row, col::MEM);
-    text.picture = resolvePicture(rows::text(*row, col::T1));
+        return WURFTEXT_();
+    WURFTEXT_ text = storedText(*row);
+    text.picture = resolvePicture(text.picture);
     text.t2 = rows::text(*row, col::T2);
     return text;
+}
+
+QList<int> WurfRecords::years()
+{
+    constexpr int FirstYear = 1971;
+    constexpr int LastYear = 2199;
+    QList<int> years;
+    m_core.forEachRow(Id::Litter, [&](xbase::Table &row) {
+        const int year = storedYear(row);
+        if (year >= FirstYear && year <= LastYear && !years.contains(year))
+            years.append(year);
+    });
+    std::sort(years.begin(), years.end());
+    return years;
+}
+
+WURFTEXT_ WurfRecords::textRaw(const QString &id)
+{
+    const xbase::Table *row = m_core.selectAndFind(Id::Littername, tag::ID, col::ID, id);
+    return row ? storedText(*row) : WURFTEXT_();
 }

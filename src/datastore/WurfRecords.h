@@ -38,6 +38,9 @@ public:
     WURFTEXT_ text(const QString &id); // the picture as a full path
     void setBemerkung(const QString &id, const QString &remark, const QString &picture);
 
+    QList<int> years();                  // distinct litter years from 1971 to 2199, ascending
+    WURFTEXT_ textRaw(const QString &id); // the picture as stored; all null when absent
+
 private:
     StoreCore &m_core;
     StammRecords &m_animals;

@@ -8,6 +8,8 @@
 #include "ProgramSettings.h"
 #include "SexWords.h"
 #include "WURF_.h"
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
 
 #include <QApplication>
 #include <QPushButton>

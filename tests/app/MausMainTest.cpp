@@ -261,7 +261,8 @@ TEST(MausMainPlacement, CentredOnlyWhenDesktopIsMoreThan50PixelsLarger)
         window.placeOnScreen(QSize(786, 520));
         EXPECT_EQ(window.isMaximized(), c.maximised) << c.desktopW << "x" << c.desktopH;
         if (!c.maximised && QGuiApplication::screens().size() == 1) {
-            EXPECT_EQ(window.geometry().size(), QSize(786, 520));
+            // The menu bar and the 32-pixel toolbar may need a few more pixels than the stored height.
+            EXPECT_EQ(window.geometry().size(), QSize(786, 520).expandedTo(window.minimumSizeHint()));
             EXPECT_EQ(window.geometry().topLeft(), QPoint((c.desktopW - 786) / 2, (c.desktopH - 520) / 2 + 20));
         }
     }

@@ -1,41 +1,19 @@
-#include "StoreFixture.h"
+#include "GroupStackFixture.h"
 
-#include "AbnehmerRecords.h"
-#include "AddressRows.h"
 #include "AnimalRows.h"
-#include "ElternRecords.h"
 #include "FremdtierRecords.h"
-#include "HerkunftRecords.h"
-#include "JungtierLists.h"
-#include "JungtierRecords.h"
-#include "StammColorRecords.h"
-#include "StammExtraRecords.h"
-#include "StammRecords.h"
 #include "WurfRecords.h"
 #include "COLOR_.h"
 #include "FREMDTIER_.h"
 #include "JUNGTIER_.h"
 #include "WURF_.h"
 
-#include <QTemporaryDir>
-
 namespace {
 
 // The animal groups stacked on a core of their own, as the facade stacks them.
-class RecordGroupsTest : public StoreTest
+class RecordGroupsTest : public GroupStackTest
 {
 protected:
-    QTemporaryDir m_dir;
-    StoreCore m_core{m_dir.path()};
-    AddressRows m_addresses{m_core};
-    HerkunftRecords m_origins{m_core, m_addresses};
-    AbnehmerRecords m_buyers{m_core};
-    ElternRecords m_parents{m_core};
-    StammExtraRecords m_extras{m_core};
-    StammColorRecords m_colours{m_core, m_extras};
-    StammRecords m_stock{m_core, m_origins, m_parents, m_colours, m_extras};
-    JungtierRecords m_young{m_core, m_buyers, m_extras};
-    JungtierLists m_youngLists{m_core, m_young};
     WurfRecords m_litters{m_core, m_stock, m_young};
     AnimalRows m_animalRows{m_core};
     FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_extras};

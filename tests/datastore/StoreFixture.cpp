@@ -47,7 +47,7 @@ QString StoreTest::python(const QString &script)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QStringList StoreTest::dbfRows(const QString &table, const QStringList &fields) const
+QStringList StoreTest::dbfRows(const QString &table, const QStringList &fields, const QString &folder) const
 {
     const QString script = QStringLiteral(R"(
 from dbfread import DBF
@@ -55,7 +55,8 @@ t = DBF(%1, encoding='latin-1')
 for r in t.records:
     print('|'.join(str(r[f]).rstrip() if r[f] is not None else '' for f in %2))
 )")
-                               .arg(QStringLiteral("'") + file(table) + QStringLiteral("'"),
+                               .arg(QStringLiteral("'") + (folder.isEmpty() ? file(table) : folder + QLatin1Char('/') + table) +
+                                        QStringLiteral("'"),
                                     QStringLiteral("['") + fields.join(QStringLiteral("','")) +
                                         QStringLiteral("']"));
     return python(script).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

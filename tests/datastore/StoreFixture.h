@@ -87,7 +87,8 @@ protected:
 
     // Rows of a table as an independent reader sees them: one line per row,
     // the named fields joined by "|", trailing blanks removed.
-    QStringList dbfRows(const QString &table, const QStringList &fields) const;
+    // Without a folder, the store's data folder.
+    QStringList dbfRows(const QString &table, const QStringList &fields, const QString &folder = QString()) const;
     static QString python(const QString &script);
 
     RecordingReporter m_reporter;

@@ -1,0 +1,17 @@
+#include "YoungCopy.h"
+
+#include "ObjectDataStore.h"
+#include "STAMMEXTRA_.h"
+#include "COLOR_.h"
+#include "JUNGTIER_.h"
+
+void writeYoungCopy(const QString &young, const JUNGTIER_ &fields, const COLOR_ &colour)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    store.modJungtierFromStamm(young, fields);
+    store.modJungtierColor(young, colour);
+    STAMMEXTRA_ extra;
+    extra.id = young;
+    extra.skin = colour.skin;
+    store.modStammExtra(extra);
+}

@@ -1,0 +1,280 @@
+#include "MausMain.h"
+
+#include "AppIcons.h"
+#include "AppPaths.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <variant>
+
+namespace {
+
+using Plain = void (MausMain::*)();
+using Grouped = void (MausMain::*)(QAction *);
+
+// The action groups: each hands the triggered action, whose data tells the kind, to one slot.
+enum Group { NoGroup = -1, PedigreeGroup, DataSheetGroup, StammGroup, StammStatGroup, JungStatGroup, GroupCount };
+
+// An action without a slot belongs to a window that is not built yet: it stays disabled.
+struct ActionSpec
+{
+    MainAction id;
+    const char *text;
+    const char *shortcut;
+    const char *icon;
+    Plain slot = nullptr;
+    Group group = NoGroup;
+    int data = 0;
+};
+
+// The slot of each group, or none while its windows are not built.
+constexpr std::array<Grouped, GroupCount> groupSlots{nullptr, nullptr, nullptr, &MausMain::statisticsOfStamm,
+                                                     &MausMain::statisticsOfJung};
+
+#define T(text) QT_TRANSLATE_NOOP("MausMain", text)
+using A = MainAction;
+const ActionSpec actionSpecs[] = {
+    {A::NeuesTier, T("Neues Tier"), "F2", "list-add"},
+    {A::EingabeWizard, T("Eingabe-Wizard"), "F3", "tools-wizard"},
+    {A::DatenExportieren, T("Daten exportieren"), "Ctrl+Alt+X", "document-export"},
+    {A::DatenImportieren, T("Daten importieren"), "Ctrl+Alt+I", "document-import"},
+    {A::GlobalAdressen, T("Übergeordnetes Adressverzeichnis"), "", "x-office-address-book"},
+    {A::Abnehmer, T("Abnehmerverzeichnis"), "Ctrl+A", "im-user"},
+    {A::Herkunft, T("Herkunftsverzeichnis"), "Ctrl+H", "go-home"},
+    {A::PersoenlicheDaten, T("Persönlichen Daten"), "Ctrl+E", "user-identity"},
+    {A::Farborakel, T("Meerschweinchen-Farborakel"), "F12", "color-management"},
+    {A::Testverpaarungen, T("Testverpaarungen"), "Ctrl+Z", "distribute-graph"},
+    {A::Verpaarungsuebersicht, T("Verpaarungsübersicht"), "Ctrl+P", "view-list-details"},
+    {A::Inzucht, T("Inzucht berechnen"), "Ctrl+I", "accessories-calculator"},
+    {A::Fremdzuchtiere, T("Fremdzuchtiere"), "Ctrl+T", "system-users"},
+    {A::Notfalltiere, T("Urlaubs-/Notfalltiere"), "Ctrl+U", "emblem-important"},
+    {A::KaefigVerwaltung, T("Käfig-Verwaltung"), "Ctrl+B", "view-grid"},
+    {A::Kalender, T("Kalender"), "Ctrl+D", "view-calendar"},
+    {A::Diagramm, T("Diagrammdarstellung"), "", "office-chart-pie", &MausMain::openDiagramm},
+    {A::Auftragsbuch, T("Auftragsbuch"), "Ctrl+G", "view-pim-tasks"},
+    {A::Quiekkasse, T("Quiekkasse"), "Ctrl+K", "wallet-open"},
+    {A::DatenblattManager, T("Datenblatt-Ver&waltung"), "", "document-multiple"},
+    {A::Quiekbaum, T("Quiekbaum"), "", "view-list-tree", &MausMain::stammbaumDeLuxe},
+    {A::Beenden, T("Beenden"), "Ctrl+Q", "application-exit"},
+    {A::Sicherung, T("&Sicherungskopie erstellen"), "F5", "", &MausMain::backup},
+    {A::Wiederherstellen, T("Kopie &wiederherstellen"), "F6", "", &MausMain::restore},
+    {A::SicherungKonfiguration, T("&Konfiguration/Sicherung"), "Ctrl+Alt+F7", "", &MausMain::automaticBackup},
+    {A::Suchen, T("Suchen..."), "Ctrl+Alt+S", "edit-find"},
+    {A::Vorkommen, T("Vorkommen..."), "Ctrl+Alt+O", "edit-find-replace"},
+    {A::Tagebuch, T("&Tagebuch"), "Ctrl+Alt+T", "view-pim-journal"},
+    {A::AktuellesLoeschen, T("aktuelles &Tier löschen"), "F4", ""},
+    {A::TierLoeschen, T("Tier &löschen"), "Ctrl+L", ""},
+    {A::StammbaumStandard, T("&Standardansicht"), "", "view-list-tree", nullptr, PedigreeGroup, 0},
+    {A::StammbaumErstellen, T("&Erstellen/Übersicht"), "", "view-list-details", nullptr, PedigreeGroup, 1},
+    {A::StammbaumDrucken, T("D&rucken..."), "", "document-print-preview", nullptr, PedigreeGroup, 2},
+    {A::HtmlStammbaum, T("&HTML-Stammbaum"), "", "text-html"},
+    {A::Zuchtgruppen, T("&Zuchtgruppen"), "Ctrl+N", ""},
+    {A::Terminberechnung, T("Ter&minberechnung"), "Ctrl+M", ""},
+    {A::Aerzte, T("Ärzteverzeichnis"), "Ctrl+Alt+Z", "help-contents"},
+    {A::AndereAdressen, T("Andere Adressen"), "", "contact-new"},
+    {A::Reinigungsplan, T("Reinigungs&plan"), "Ctrl+R", "edit-clear"},
+    {A::Stallkarten, T("Stallkarten"), "Ctrl+S", "document-print"},
+    {A::Notizen, T("&Fakten-Ideen-Daten"), "Ctrl+F", "knotes"},
+    {A::Namensvorschlaege, T("Namensvorschläge"), "", "format-list-unordered", &MausMain::allNames},
+    {A::Einstellungen, T("Einstellungen"), "", "", &MausMain::setOptions},
+    {A::Inhaltsverzeichnis, T("Inhaltsverzeichnis"), "", ""},
+    {A::Hilfe, T("&Hilfe/FAQ"), "F1", "help-contents", &MausMain::helpMe},
+    {A::Symbole, T("&Symbolerklärungen"), "", "", &MausMain::infoStatus},
+    {A::DatenbankInfo, T("Datenbank-&Info"), "", "", &MausMain::infotainment},
+    {A::Module, T("&Module"), "", "", &MausMain::modules},
+    {A::Hinweise, T("&Ergänzende Hinweise"), "", "", &MausMain::hints},
+    {A::Danksagung, T("&Danksagung"), "", "", &MausMain::thanksTo},
+    {A::Ueber, T("&Über..."), "", "help-about", &MausMain::about},
+    {A::DatenbankExport, T("Datenbank-Export nach IIb"), "", "document-save-as"},
+    {A::Abstammungsnachweis, T("&Abstammungsnachweis"), "", "document-properties"},
+    {A::Deckblatt, T("&Deckblatt"), "", "document-new"},
+    {A::Vertrag, T("&Vertragserstellung"), "", ""},
+    {A::BlattVerwaltung, T("Datenblatt-Ver&waltung"), "", "document-multiple", nullptr, DataSheetGroup, 0},
+    {A::AusstehendeWuerfe, T("&Ausstehende Würfe"), "", "view-calendar-upcoming-events", nullptr, DataSheetGroup, 1},
+    {A::AnstehendeDecktermine, T("An&stehende Decktermine"), "", "view-calendar-day", nullptr, DataSheetGroup, 2},
+    {A::NichtAbgegebene, T("&Noch nicht abgegebene Jungtiere"), "", "view-list-text", nullptr, DataSheetGroup, 3},
+    {A::VerkaufteTiere, T("&Verkaufte Tiere"), "", "", nullptr, DataSheetGroup, 5},
+    {A::GekaufteTiere, T("&Gekaufte Tiere"), "", "", nullptr, DataSheetGroup, 6},
+    {A::AktuellerBestand, T("A&ktueller Bestand"), "", "", nullptr, DataSheetGroup, 7},
+    {A::ZentraleDaten, T("Zentrale Daten"), "", "", nullptr, DataSheetGroup, 8},
+    {A::JungtiereJahr, T("Jungtiere/Jahr"), "", "", nullptr, DataSheetGroup, 10},
+    {A::WuerfeJahr, T("Würfe/Jahr"), "", "", nullptr, DataSheetGroup, 11},
+    {A::StammDatenblatt, T("&Datenblatt"), "", "", nullptr, StammGroup, 0},
+    {A::StammVerpaarungen, T("&Verpaarungen/Würfe"), "", "", nullptr, StammGroup, 1},
+    {A::Altersstruktur, T("&Altersstruktur"), "", "", nullptr, StammStatGroup, 0},
+    {A::Statusverhaeltnis, T("&Statusverhältnis"), "", "", nullptr, StammStatGroup, 1},
+    {A::SexStamm, T("M/&W-Verteilung Stammtiere"), "", "", nullptr, StammStatGroup, 2},
+    {A::SexJung, T("&M/W-Verteilung Jungtiere"), "", "", nullptr, JungStatGroup, 0},
+    {A::Wurfgroessen, T("W&urfgrößen"), "", "", nullptr, JungStatGroup, 1},
+    {A::AlteKopie, T("&Alte Kopie wiederherstellen (W95/98/ME)"), "", "", &MausMain::restore98},
+    {A::Optimieren, T("Datenbank optimieren"), "", "", &MausMain::optimizeDB},
+    {A::ZuchtsauenJahr, T("Zuchtsauen/Jahr"), "", "", nullptr, DataSheetGroup, 9},
+    {A::Internationalization, T("&Internationalization"), "", "preferences-desktop-locale"},
+    {A::GeneticDifferences, T("&Genetic differences"), "", "applications-science", &MausMain::doGenes},
+    {A::BreedsColors, T("&Breeds/Colors"), "", "preferences-desktop-color", &MausMain::doBreedColor},
+};
+#undef T
+
+struct Separator
+{
+};
+struct SubMenu
+{
+    const char *title;
+    const char *icon; // empty: none
+    std::initializer_list<MainAction> entries;
+    bool separatorAfterFirst = false;
+};
+using Entry = std::variant<MainAction, Separator, SubMenu>;
+
+} // namespace
+
+void MausMain::createActions()
+{
+    std::array<QActionGroup *, GroupCount> groups{};
+    for (int g = 0; g < GroupCount; ++g) {
+        groups[g] = new QActionGroup(this);
+        groups[g]->setExclusive(false);
+        groups[g]->setEnabled(groupSlots[g] != nullptr);
+        if (groupSlots[g])
+            connect(groups[g], &QActionGroup::triggered, this, groupSlots[g]);
+    }
+    for (const ActionSpec &spec : actionSpecs) {
+        auto *action = new QAction(tr(spec.text), this);
+        if (*spec.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+        if (*spec.icon)
+            action->setIcon(AppIcons::themeIcon(QString::fromLatin1(spec.icon)));
+        if (spec.group != NoGroup) {
+            action->setData(spec.data);
+            groups[spec.group]->addAction(action);
+        } else {
+            action->setEnabled(spec.slot != nullptr);
+            if (spec.slot)
+                connect(action, &QAction::triggered, this, spec.slot);
+        }
+        m_actions[int(spec.id)] = action;
+    }
+    action(A::Quiekbaum)->setEnabled(AppPaths::instance().pedigreeProgramPresent());
+    action(A::Beenden)->setEnabled(true);
+    connect(action(A::Beenden), &QAction::triggered, this, &MausMain::exitus);
+}
+
+namespace {
+
+void fill(MausMain &window, QMenu *menu, std::initializer_list<Entry> entries)
+{
+    for (const Entry &entry : entries) {
+        if (const auto *a = std::get_if<MainAction>(&entry)) {
+            menu->addAction(window.action(*a));
+        } else if (std::holds_alternative<Separator>(entry)) {
+            menu->addSeparator();
+        } else {
+            const SubMenu &sub = std::get<SubMenu>(entry);
+            QMenu *child = menu->addMenu(MausMain::tr(sub.title));
+            if (*sub.icon)
+                child->setIcon(AppIcons::themeIcon(QString::fromLatin1(sub.icon)));
+            bool first = true;
+            for (const MainAction a : sub.entries) {
+                child->addAction(window.action(a));
+                if (first && sub.separatorAfterFirst)
+                    child->addSeparator();
+                first = false;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void MausMain::createMenus()
+{
+    const Separator sep;
+    QMenuBar *bar = menuBar();
+    // The companion entry exists only when the companion program was found.
+    const bool companion = AppPaths::instance().pedigreeProgramPresent();
+
+    fill(*this, bar->addMenu(tr("&Datei")), {A::Sicherung, A::Wiederherstellen, A::SicherungKonfiguration, sep,
+                                            A::Beenden});
+    fill(*this, bar->addMenu(tr("&Tiere")),
+         {A::Suchen, A::Vorkommen, A::Tagebuch, sep, A::NeuesTier, A::EingabeWizard, A::AktuellesLoeschen,
+          A::TierLoeschen, sep, A::DatenExportieren, A::DatenImportieren, sep, A::Fremdzuchtiere, A::Notfalltiere});
+    fill(*this, bar->addMenu(tr("&Zucht")),
+         {A::Testverpaarungen, A::Verpaarungsuebersicht,
+          SubMenu{QT_TRANSLATE_NOOP("MausMain", "Stammbaum..."), "",
+                  {A::StammbaumStandard, A::StammbaumErstellen, A::StammbaumDrucken}},
+          A::Zuchtgruppen, A::Farborakel, A::Inzucht, A::Terminberechnung});
+    fill(*this, bar->addMenu(tr("&Käfige")), {A::KaefigVerwaltung, A::Reinigungsplan, A::Stallkarten});
+    fill(*this, bar->addMenu(tr("&Adressen")),
+         {A::GlobalAdressen, sep, A::Abnehmer, A::Herkunft, A::PersoenlicheDaten, sep, A::Aerzte, sep,
+          A::AndereAdressen});
+    fill(*this, bar->addMenu(tr("E&xtras")),
+         {A::Notizen, A::Namensvorschlaege, sep, A::Kalender, A::Auftragsbuch, A::Quiekkasse});
+    QMenu *output = bar->addMenu(tr("A&usgabe"));
+    fill(*this, output, {A::Abstammungsnachweis, A::Deckblatt, sep, A::StammbaumDrucken, A::HtmlStammbaum});
+    if (companion)
+        output->addAction(action(A::Quiekbaum));
+    fill(*this, output, {sep, A::Vertrag});
+    fill(*this, bar->addMenu(tr("Daten&blätter")),
+         {A::BlattVerwaltung, sep,
+          SubMenu{QT_TRANSLATE_NOOP("MausMain", "Aktuelles Stammtier..."), "user-identity",
+                  {A::StammDatenblatt, A::StammVerpaarungen}},
+          A::AktuellerBestand, sep,
+          SubMenu{QT_TRANSLATE_NOOP("MausMain", "Zuchtdaten"), "view-statistics",
+                  {A::ZentraleDaten, A::JungtiereJahr, A::WuerfeJahr}, true},
+          sep, A::AusstehendeWuerfe, A::AnstehendeDecktermine, sep, A::NichtAbgegebene, A::VerkaufteTiere,
+          A::GekaufteTiere});
+    fill(*this, bar->addMenu(tr("&Statistiken")),
+         {A::Altersstruktur, A::Statusverhaeltnis, A::SexStamm, sep, A::SexJung, A::Wurfgroessen});
+    fill(*this, bar->addMenu(tr("&Einstellungen")), {A::Einstellungen, A::Inhaltsverzeichnis});
+    fill(*this, bar->addMenu(tr("&Worldwide")),
+         {A::Internationalization, A::BreedsColors, A::GeneticDifferences});
+    fill(*this, bar->addMenu(tr("&?")),
+         {A::Hilfe, sep, A::Symbole, A::DatenbankInfo, A::Module, sep, A::Hinweise, A::Danksagung, A::Ueber, sep,
+          A::DatenbankExport});
+}
+
+void MausMain::createToolBar()
+{
+    m_toolBar = new QToolBar(tr("Werkzeugleiste"), this);
+    m_toolBar->setObjectName(QStringLiteral("Werkzeugleiste"));
+    m_toolBar->setIconSize(QSize(32, 32));
+    const auto add = [this](std::initializer_list<MainAction> actions) {
+        for (const MainAction a : actions)
+            m_toolBar->addAction(action(a));
+    };
+    add({A::NeuesTier, A::EingabeWizard});
+    m_toolBar->addSeparator();
+    add({A::DatenExportieren, A::DatenImportieren});
+    m_toolBar->addSeparator();
+    add({A::Abnehmer, A::Herkunft, A::PersoenlicheDaten});
+    m_toolBar->addSeparator();
+    add({A::Farborakel, A::Testverpaarungen, A::Verpaarungsuebersicht, A::Inzucht});
+    m_toolBar->addSeparator();
+    add({A::Fremdzuchtiere, A::Notfalltiere});
+    m_toolBar->addSeparator();
+    add({A::KaefigVerwaltung, A::Kalender, A::Diagramm});
+    m_toolBar->addSeparator();
+    add({A::Auftragsbuch, A::Quiekkasse});
+    m_toolBar->addSeparator();
+    add({A::DatenblattManager});
+    if (AppPaths::instance().pedigreeProgramPresent())
+        add({A::Quiekbaum});
+    m_toolBar->addSeparator();
+    add({A::Beenden});
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void MausMain::setAnimalListHooks(AnimalListHooks hooks)
+{
+    m_listHooks = std::move(hooks);
+    QAction *options = action(A::Inhaltsverzeichnis);
+    disconnect(options, nullptr, this, nullptr);
+    options->setEnabled(bool(m_listHooks.setOptions));
+    if (m_listHooks.setOptions)
+        connect(options, &QAction::triggered, this, [this] { m_listHooks.setOptions(); });
+}

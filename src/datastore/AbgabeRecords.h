@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class JungtierLists;
+class JungtierRecords;
+class StammRecords;
+class StoreCore;
+struct ABGABE_;
+
+// Hand-overs of stock animals to buyers (staab.dbf), one row per animal. A
+// young keeps its hand-over in its own row; only its price is read from there.
+class AbgabeRecords
+{
+public:
+    AbgabeRecords(StoreCore &core, StammRecords &stock, JungtierRecords &young, JungtierLists &youngLists);
+
+    bool has(const QString &animal);
+    void add(const ABGABE_ &handOver); // overwrites the animal's row when it has one
+    void mod(const QString &animal, const ABGABE_ &handOver, bool markHandedOver);
+    bool del(const QString &animal);
+    ABGABE_ get(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
+    QString preis(const QString &animal);
+    void setPreis(const QString &animal, const QString &price);
+    QList<int> years(); // of young and stock animals, 1971 to 2199
+
+private:
+    StoreCore &m_core;
+    StammRecords &m_stock;
+    JungtierRecords &m_young;
+    JungtierLists &m_youngLists;
+};

@@ -1,0 +1,36 @@
+#include "AddressLongTexts.h"
+
+#include "AddressRows.h"
+
+#include <QCoreApplication>
+
+void AddressLongTexts::write(rows::FieldWriter &w, const QString &owner, const QString &column,
+                             const QString &suffix, const QString &text)
+{
+    if (text.isNull())
+        return;
+    const QString key = owner + suffix;
+    if (AddressRows::isLong(text) && m_addresses.memoKeyFits(key)) {
+        w.text(column, AddressRows::columnText(text));
+        m_memos.append({key, text});
+        return;
+    }
+    w.text(column, text);
+    if (text.size() > rows::fieldWidth(w.table(), column))
+        m_cut.append(text);
+}
+
+void AddressLongTexts::finish(bool rowWritten)
+{
+    if (!rowWritten)
+        return;
+    for (const auto &[key, text] : std::as_const(m_memos))
+        m_addresses.addMemo(key, text);
+    if (m_cut.isEmpty())
+        return;
+    m_addresses.core().warn(
+        QCoreApplication::translate("ObjectDataStore", "Datenbankfehler"),
+        QCoreApplication::translate("ObjectDataStore",
+                                    "Diese Adressen sind zu lang für ihr Feld und wurden gekürzt gespeichert:\n%1")
+            .arg(m_cut.join(QLatin1Char('\n'))));
+}

@@ -1,0 +1,76 @@
+#include "ArztRecords.h"
+
+#include "ADRESSE_.h"
+#include "AddressRows.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+
+ArztRecords::ArztRecords(StoreCore &core, AddressRows &addresses) : m_core(core), m_addresses(addresses)
+{
+}
+
+QString ArztRecords::add(const ADRESSE_ &vet)
+{
+    const auto key = m_core.appendWithNewKey(store::IdCounter::Arzt, [&](rows::FieldWriter &w) {
+        if (!vet.bez.isNull())
+            w.text(col::BEZ, vet.bez.trimmed());
+        AddressRows::writeIfSet(w, vet);
+        w.textIfSet(col::MAIL, vet.mail).textIfSet(col::HTTP, vet.http);
+    });
+    return key ? *key : QString();
+}
+
+void ArztRecords::mod(const ADRESSE_ &vet)
+{
+    m_core.writeKeyRow(Id::Azt, tag::ID, col::ID, vet.id, [&](rows::FieldWriter &w) {
+        w.text(col::BEZ, vet.bez.trimmed());
+        AddressRows::writeAll(w, vet);
+        w.text(col::MAIL, vet.mail).text(col::HTTP, vet.http).memo(col::BEM, vet.bem);
+    });
+}
+
+bool ArztRecords::del(const QString &id)
+{
+    const xbase::Table *row = m_core.findKey(Id::Azt, tag::ID, col::ID, id);
+    if (!row)
+        return false;
+    const QString stored = rows::stored(*row, col::ID);
+    const int marked =
+        m_core.forEachKeyRow(Id::Ill, tag::AZID, col::AZID, stored, [&](xbase::Table &) { m_core.markDeleted(Id::Ill); });
+    if (marked > 0)
+        m_core.packTable(Id::Ill, true);
+    return m_core.dropKeyRow(Id::Azt, tag::ID, col::ID, stored, true);
+}
+
+ADRESSE_ ArztRecords::get(const QString &id)
+{
+    const xbase::Table *row = m_core.findKey(Id::Azt, tag::ID, col::ID, id);
+    ADRESSE_ vet = row ? AddressRows::address(*row) : AddressRows::emptyAddress(id, QString());
+    vet.id = id;
+    return vet;
+}
+
+ADRESSE_ ArztRecords::getByName(const QString &designation)
+{
+    ADRESSE_ vet = m_addresses.byName(Id::Azt, designation);
+    vet.id = vet.id.trimmed();
+    return vet;
+}
+
+QString ArztRecords::name(const QString &id)
+{
+    return m_addresses.name(Id::Azt, id);
+}
+
+QString ArztRecords::idByName(const QString &designation)
+{
+    return m_addresses.idByName(Id::Azt, designation);
+}
+
+QStringList ArztRecords::names()
+{
+    return m_addresses.names(Id::Azt, tag::ID, AddressRows::Names::All);
+}

@@ -1,0 +1,57 @@
+#include "BemerkungRecords.h"
+
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+
+namespace {
+QString remark(StoreCore &core, Id table, const QString &id)
+{
+    const xbase::Table *row = core.findKey(table, tag::ID, col::ID, id);
+    return row ? rows::memoText(*row, col::BEM) : QString();
+}
+
+// Overwrites the ID's remark; false when the ID has no row.
+bool overwrite(StoreCore &core, Id table, const QString &id, const QString &text)
+{
+    return core.writeKeyRow(table, tag::ID, col::ID, id, [&](rows::FieldWriter &w) { w.memo(col::BEM, text); });
+}
+
+void append(StoreCore &core, Id table, const QString &id, const QString &text)
+{
+    core.appendRow(table, [&](rows::FieldWriter &w) { w.text(col::ID, id).memo(col::BEM, text); });
+}
+} // namespace
+
+BemerkungRecords::BemerkungRecords(StoreCore &core) : m_core(core) {}
+
+QString BemerkungRecords::get(const QString &id) { return remark(m_core, Id::Bem, id); }
+
+void BemerkungRecords::set(const QString &id, const QString &text)
+{
+    if (!m_core.hasKey(Id::Bem, tag::ID, col::ID, id))
+        append(m_core, Id::Bem, id, text);
+    else
+        overwrite(m_core, Id::Bem, id, text);
+}
+
+bool BemerkungRecords::del(const QString &id) { return m_core.dropKeyRow(Id::Bem, tag::ID, col::ID, id, true); }
+
+QString BemerkungRecords::get2(const QString &id) { return remark(m_core, Id::Bem2, id); }
+
+void BemerkungRecords::set2(const QString &id, const QString &text)
+{
+    if (m_core.hasKey(Id::Bem2, tag::ID, col::ID, id))
+        overwrite(m_core, Id::Bem2, id, text);
+    else if (!text.isEmpty())
+        append(m_core, Id::Bem2, id, text);
+}
+
+bool BemerkungRecords::del2(const QString &id)
+{
+    if (m_core.hasKey(Id::Bem2, tag::ID, col::ID, id))
+        return m_core.dropKeyRow(Id::Bem2, tag::ID, col::ID, id, true);
+    return del(id);
+}

@@ -1,0 +1,103 @@
+#include "BestandRecords.h"
+
+#include "BESTAND_.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+
+namespace {
+
+double number(const xbase::Table &row, const QString &column)
+{
+    return rows::text(row, column).toDouble();
+}
+
+QString decimal(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+// Value per unit; nothing to divide by gives 0.
+double perUnit(double value, double quantity)
+{
+    return quantity == 0 ? 0 : value / quantity;
+}
+
+} // namespace
+
+BestandRecords::BestandRecords(StoreCore &core) : m_core(core)
+{
+}
+
+void BestandRecords::add(const BESTAND_ &stock)
+{
+    m_core.appendRow(Id::Bestman, [&](rows::FieldWriter &w) {
+        w.text(col::ID, stock.id)
+            .memo(col::DESC, rows::orEmpty(stock.desc))
+            .text(col::MENGE, stock.menge)
+            .text(col::SUFFIX, stock.suffix)
+            .text(col::WERT, stock.wert)
+            .text(col::NACH, stock.nach);
+    });
+}
+
+BESTAND_ BestandRecords::get(const QString &article)
+{
+    BESTAND_ stock;
+    const xbase::Table *row = m_core.findKey(Id::Bestman, tag::ID, col::ID, article);
+    if (!row)
+        return stock;
+    stock.id = rows::text(*row, col::ID);
+    stock.desc = rows::memoText(*row, col::DESC);
+    stock.menge = rows::text(*row, col::MENGE);
+    stock.suffix = rows::text(*row, col::SUFFIX);
+    stock.wert = rows::text(*row, col::WERT);
+    stock.nach = rows::text(*row, col::NACH);
+    const double quantity = stock.menge.toDouble();
+    if (quantity > 0) {
+        stock.unitValue = stock.wert.toDouble() / quantity;
+    } else if (const xbase::Table *item = m_core.findKey(Id::Artman, tag::ID, col::ID, article)) {
+        // An empty stock is valued by the article's standard purchase.
+        stock.unitValue = perUnit(number(*item, col::PREIS), number(*item, col::MENGE));
+    }
+    return stock;
+}
+
+void BestandRecords::setDesc(const BESTAND_ &stock)
+{
+    m_core.writeKeyRow(Id::Bestman, tag::ID, col::ID, stock.id,
+                       [&](rows::FieldWriter &w) { w.memo(col::DESC, rows::orEmpty(stock.desc)); });
+}
+
+void BestandRecords::del(const QString &article)
+{
+    m_core.dropKeyRow(Id::Bestman, tag::ID, col::ID, article, true);
+}
+
+void BestandRecords::reduce(const QString &article, const QString &quantity)
+{
+    revalue(article, [&](double menge, double wert) {
+        const double left = menge - quantity.trimmed().toDouble();
+        return std::pair{left, left * perUnit(wert, menge)};
+    });
+}
+
+void BestandRecords::increase(const QString &article, const QString &quantity, const QString &price)
+{
+    revalue(article, [&](double menge, double wert) {
+        return std::pair{menge + quantity.trimmed().toDouble(), wert + price.trimmed().toDouble()};
+    });
+}
+
+// Quantity and value of the stock row as the change gives them, with two decimals.
+void BestandRecords::revalue(const QString &article, const Change &change)
+{
+    const xbase::Table *row = m_core.findKey(Id::Bestman, tag::ID, col::ID, article);
+    if (!row)
+        return;
+    const auto [menge, wert] = change(number(*row, col::MENGE), number(*row, col::WERT));
+    m_core.writeRow(Id::Bestman,
+                    [&](rows::FieldWriter &w) { w.text(col::MENGE, decimal(menge)).text(col::WERT, decimal(wert)); });
+}

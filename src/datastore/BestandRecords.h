@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class StoreCore;
+struct BESTAND_;
+
+// The stock of each article and its value (bestman.dbf). Quantities and values
+// are decimal texts with a point.
+class BestandRecords
+{
+public:
+    explicit BestandRecords(StoreCore &core);
+
+    void add(const BESTAND_ &stock);
+    BESTAND_ get(const QString &article); // with the unit value
+    void setDesc(const BESTAND_ &stock);
+    void del(const QString &article);
+    // A sale or consumption: the quantity leaves at the stock's unit value.
+    void reduce(const QString &article, const QString &quantity);
+    // A purchase: quantity and total price join the stock.
+    void increase(const QString &article, const QString &quantity, const QString &price);
+
+private:
+    using Change = std::function<std::pair<double, double>(double menge, double wert)>;
+    void revalue(const QString &article, const Change &change);
+
+    StoreCore &m_core;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "StoreIds.h"
+#include "AUSGABE_.h"
+#include "EINNAHME_.h"
+
+#include <QString>
+
+class StoreCore;
+
+// The bookings of the cash book: income and consumption (einbu.dbf, EINNAHME_)
+// or expenses and purchases (ausbu.dbf, AUSGABE_). Both tables share their
+// columns but for the partner (KUNDE or HANDLER) and the own-consumption flag
+// of income bookings. The operations take the table's record type.
+class BuchungRecords
+{
+public:
+    BuchungRecords(StoreCore &core, store::TableId table, store::IdCounter counter);
+
+    template<class Booking>
+    QString add(const Booking &booking); // the new ID; null when nothing was written
+    template<class Booking>
+    Booking get(const QString &id);
+    template<class Booking>
+    void mod(const Booking &booking); // keeps the correction flag; adds when absent
+    bool has(const QString &id);
+    void del(const QString &id);
+    void delOfPosten(const QString &article); // every booking of the article
+
+private:
+    StoreCore &m_core;
+    store::TableId m_table;
+    store::IdCounter m_counter;
+};

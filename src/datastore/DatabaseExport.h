@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+class StoreCore;
+namespace exportfile {
+struct Section;
+} // namespace exportfile
+
+// The one-way export of the whole database into one compressed file for the
+// successor program: a Windows-1252 text of tagged sections, one line per
+// record, packed as qCompress packs it. The tables are read through the core
+// and the schema, whatever group owns their record operations.
+class DatabaseExport
+{
+    Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
+public:
+    static const QString Suffix; // ".quibu_dbb"
+
+    explicit DatabaseExport(StoreCore &core);
+
+    // Asks for the file and writes it; false when the user cancelled or the
+    // export failed, which the user has then been told.
+    bool write();
+    // Writes the file at the path as it stands. The file is replaced only when
+    // the whole export succeeded; the text of a failure is for the user.
+    Result<void> writeTo(const QString &path);
+    // The uncompressed text.
+    Result<QByteArray> text();
+    Result<QByteArray> section(const exportfile::Section &section);
+
+    static QString withSuffix(const QString &fileName);
+    // The text with its white space reduced and one leading prefix letter removed.
+    static QString stripPrefix(const QString &text, QChar prefix);
+
+private:
+    StoreCore &m_core;
+};

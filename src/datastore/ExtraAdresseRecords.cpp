@@ -1,0 +1,65 @@
+#include "ExtraAdresseRecords.h"
+
+#include "ADRESSE_.h"
+#include "AddressRows.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+
+ExtraAdresseRecords::ExtraAdresseRecords(StoreCore &core, AddressRows &addresses)
+    : m_core(core), m_addresses(addresses)
+{
+}
+
+QString ExtraAdresseRecords::add(const ADRESSE_ &address, bool designationOnly)
+{
+    const auto key = m_core.appendWithNewKey(store::IdCounter::ExtraAdresse, [&](rows::FieldWriter &w) {
+        w.textIfSet(col::BEZ, address.bez);
+        if (designationOnly)
+            return;
+        AddressRows::writeIfSet(w, address);
+        w.textIfSet(col::MAIL, address.mail).textIfSet(col::HTTP, address.http);
+    });
+    return key ? *key : QString();
+}
+
+void ExtraAdresseRecords::mod(const ADRESSE_ &address)
+{
+    m_core.writeKeyRow(Id::Addadd, tag::ID, col::ID, address.id, [&](rows::FieldWriter &w) {
+        w.text(col::BEZ, address.bez);
+        AddressRows::writeAll(w, address);
+        w.text(col::MAIL, address.mail).text(col::HTTP, address.http).memo(col::BEM, address.bem);
+    });
+}
+
+bool ExtraAdresseRecords::del(const QString &id)
+{
+    return m_core.dropKeyRow(Id::Addadd, tag::ID, col::ID, id, true);
+}
+
+ADRESSE_ ExtraAdresseRecords::getByName(const QString &designation)
+{
+    return m_addresses.byName(Id::Addadd, designation);
+}
+
+QString ExtraAdresseRecords::name(const QString &id)
+{
+    return m_addresses.name(Id::Addadd, id);
+}
+
+QString ExtraAdresseRecords::idByName(const QString &designation)
+{
+    return m_addresses.idByName(Id::Addadd, designation, true);
+}
+
+QStringList ExtraAdresseRecords::names()
+{
+    return m_addresses.names(Id::Addadd, tag::BEZ, AddressRows::Names::NonEmpty);
+}
+
+QStringList ExtraAdresseRecords::rawNames()
+{
+    return m_addresses.names(Id::Addadd, tag::BEZ, AddressRows::Names::Raw);
+}

@@ -1,0 +1,86 @@
+#include "HerkunftTierRecords.h"
+
+#include "HERKUNFTTIER_.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+
+#include <algorithm>
+
+using Id = store::TableId;
+
+namespace {
+// Years outside this range come from blank or broken dates.
+constexpr int FirstYear = 1971;
+constexpr int LastYear = 2199;
+} // namespace
+
+HerkunftTierRecords::HerkunftTierRecords(StoreCore &core) : m_core(core)
+{
+}
+
+void HerkunftTierRecords::add(const HERKUNFTTIER_ &bought)
+{
+    m_core.appendRow(Id::Originanim, [&](rows::FieldWriter &w) {
+        w.text(col::ID, bought.id)
+            .textIfSet(col::T_ID, bought.tid)
+            .date(col::GOT, bought.got, StoreCore::datePicture())
+            .memo(col::BEM, rows::orEmpty(bought.bem))
+            .text(col::EURO, rows::orEmpty(bought.euro))
+            .text(col::ART, m_core.defaultSpecies());
+    });
+}
+
+void HerkunftTierRecords::mod(const HERKUNFTTIER_ &bought)
+{
+    if (!has(bought.tid))
+        return add(bought);
+    m_core.writeKeyRow(Id::Originanim, tag::IDT, col::T_ID, bought.tid, [&](rows::FieldWriter &w) {
+        w.date(col::GOT, bought.got, StoreCore::datePicture())
+            .memo(col::BEM, rows::orEmpty(bought.bem))
+            .text(col::EURO, rows::orEmpty(bought.euro));
+    });
+}
+
+void HerkunftTierRecords::setHerkunft(const HERKUNFTTIER_ &bought)
+{
+    if (bought.id.isNull())
+        return;
+    m_core.writeKeyRow(Id::Originanim, tag::IDT, col::T_ID, bought.tid,
+                       [&](rows::FieldWriter &w) { w.text(col::ID, bought.id); });
+}
+
+HERKUNFTTIER_ HerkunftTierRecords::get(const QString &animal)
+{
+    HERKUNFTTIER_ bought;
+    const xbase::Table *row = m_core.findKey(Id::Originanim, tag::IDT, col::T_ID, animal);
+    if (!row)
+        return bought;
+    const rows::Day got = rows::day(*row, col::GOT, StoreCore::datePicture());
+    bought.got = got.text;
+    bought.gotDate = got.date;
+    bought.bem = rows::memoText(*row, col::BEM);
+    bought.euro = rows::text(*row, col::EURO);
+    return bought;
+}
+
+bool HerkunftTierRecords::has(const QString &animal)
+{
+    return m_core.hasKey(Id::Originanim, tag::IDT, col::T_ID, animal);
+}
+
+QList<int> HerkunftTierRecords::years()
+{
+    QList<int> years;
+    xbase::Table *t = m_core.table(Id::Originanim);
+    if (!t)
+        return years;
+    t->selectTag(t->tagIndex(tag::IDT));
+    m_core.forEachRow(Id::Originanim, [&](xbase::Table &row) {
+        const int year = static_cast<int>(rows::number(rows::stored(row, col::GOT).left(4)));
+        if (year >= FirstYear && year <= LastYear && !years.contains(year))
+            years.append(year);
+    });
+    std::sort(years.begin(), years.end());
+    return years;
+}

@@ -1,0 +1,91 @@
+#include "NachfrageRecords.h"
+
+#include "NACHFRAGE_.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+
+NachfrageRecords::NachfrageRecords(StoreCore &core) : m_core(core) {}
+
+QString NachfrageRecords::add(const NACHFRAGE_ &request)
+{
+    const QString picture = StoreCore::datePicture();
+    const auto key = m_core.appendWithNewKey(store::IdCounter::Nachfrage, [&](rows::FieldWriter &w) {
+        w.text(col::ABN, request.buyer)
+            .text(col::SEX, request.sex)
+            .text(col::COLOR, request.colour)
+            .text(col::CODE, request.code)
+            .text(col::STATUS, request.status)
+            .date(col::DATE, request.deadlineText, picture)
+            .date(col::VOM, request.madeText, picture);
+    });
+    return key ? *key : QString();
+}
+
+NACHFRAGE_ NachfrageRecords::get(const QString &id)
+{
+    NACHFRAGE_ request;
+    const xbase::Table *row = m_core.findKey(Id::Will, tag::ID, col::ID, id);
+    if (!row)
+        return request;
+    const QString picture = StoreCore::datePicture();
+    const rows::Day deadline = rows::day(*row, col::DATE, picture);
+    const rows::Day made = rows::day(*row, col::VOM, picture);
+    request.id = id;
+    request.buyer = rows::text(*row, col::ABN);
+    request.colour = rows::text(*row, col::COLOR);
+    request.code = rows::text(*row, col::CODE);
+    request.sex = rows::text(*row, col::SEX);
+    request.deadlineText = deadline.text;
+    request.madeText = made.text;
+    request.status = rows::text(*row, col::STATUS);
+    request.deadline = deadline.date;
+    request.made = made.date;
+    return request;
+}
+
+void NachfrageRecords::mod(const QString &id, const NACHFRAGE_ &request)
+{
+    const QString picture = StoreCore::datePicture();
+    m_core.writeKeyRow(Id::Will, tag::ID, col::ID, id, [&](rows::FieldWriter &w) {
+        w.date(col::DATE, request.deadlineText, picture)
+            .date(col::VOM, request.madeText, picture)
+            .text(col::ABN, request.buyer)
+            .text(col::SEX, request.sex)
+            .text(col::COLOR, request.colour)
+            .text(col::CODE, request.code)
+            .textIfSet(col::STATUS, request.status);
+    });
+}
+
+void NachfrageRecords::setStatus(const QString &id, const QString &status)
+{
+    m_core.writeKeyRow(Id::Will, tag::ID, col::ID, id, [&](rows::FieldWriter &w) { w.text(col::STATUS, status); });
+}
+
+// Open requests have a blank status, so a blank status must never find them.
+bool NachfrageRecords::findByStatus(const QString &status)
+{
+    const xbase::Table *row = m_core.findKey(Id::Will, tag::STATUS, col::STATUS, status);
+    return row && !rows::stored(*row, col::STATUS).startsWith(QLatin1Char(' '));
+}
+
+QString NachfrageRecords::idByStatus(const QString &status)
+{
+    return findByStatus(status) ? rows::stored(*m_core.handle(Id::Will), col::ID) : QString();
+}
+
+int NachfrageRecords::count(const QString &buyer)
+{
+    return m_core.forEachKeyRow(Id::Will, tag::ABN, col::ABN, buyer, [](xbase::Table &) {});
+}
+
+void NachfrageRecords::del(const QString &id) { m_core.dropKeyRow(Id::Will, tag::ID, col::ID, id, false); }
+
+void NachfrageRecords::delByStatus(const QString &status)
+{
+    if (findByStatus(status) && m_core.markDeleted(Id::Will))
+        m_core.packTable(Id::Will, false);
+}

@@ -1,0 +1,76 @@
+#include "ObjectDataStore.h"
+
+#include "ABGABE_.h"
+#include "AbgabeRecords.h"
+#include "NACHFRAGE_.h"
+#include "NachfrageRecords.h"
+#include "RESERVIERUNG_.h"
+#include "RUECKNAHME_.h"
+#include "ReservierungRecords.h"
+#include "RuecknahmeRecords.h"
+#include "TOD_.h"
+#include "TodRecords.h"
+
+// Hand-overs and deaths of stock animals
+bool ObjectDataStore::hasAbgabe(const QString &id) { return m_abgaben->has(id); }
+void ObjectDataStore::addAbgabe(const ABGABE_ &handOver) { m_abgaben->add(handOver); }
+void ObjectDataStore::modAbgabe(const QString &id, const ABGABE_ &handOver, bool markHandedOver)
+{
+    m_abgaben->mod(id, handOver, markHandedOver);
+}
+bool ObjectDataStore::delAbgabe(const QString &id) { return m_abgaben->del(id); }
+ABGABE_ ObjectDataStore::getAbgabe(const QString &key, bool byAnimal) { return m_abgaben->get(key, byAnimal); }
+QString ObjectDataStore::getAbgabePreis(const QString &id) { return m_abgaben->preis(id); }
+void ObjectDataStore::setAbgabePreis(const QString &id, const QString &price) { m_abgaben->setPreis(id, price); }
+QList<int> ObjectDataStore::getAbgabeYears() { return m_abgaben->years(); }
+void ObjectDataStore::addTod(const TOD_ &death) { m_tode->add(death); }
+TOD_ ObjectDataStore::getTod(const QString &id) { return m_tode->get(id); }
+void ObjectDataStore::modTod(const QString &id, const TOD_ &death) { m_tode->mod(id, death); }
+bool ObjectDataStore::delTod(const QString &id) { return m_tode->del(id); }
+QList<int> ObjectDataStore::getTodYears(int filter) { return m_tode->years(filter); }
+
+// Requests and reservations
+QString ObjectDataStore::addNachfrage(const NACHFRAGE_ &request) { return m_nachfragen->add(request); }
+NACHFRAGE_ ObjectDataStore::getNachfrage(const QString &id) { return m_nachfragen->get(id); }
+void ObjectDataStore::modNachfrage(const QString &id, const NACHFRAGE_ &request) { m_nachfragen->mod(id, request); }
+void ObjectDataStore::setNachfrageStatus(const QString &id, const QString &status)
+{
+    m_nachfragen->setStatus(id, status);
+}
+QString ObjectDataStore::getNachfrageIdByStatus(const QString &status) { return m_nachfragen->idByStatus(status); }
+int ObjectDataStore::countNachfragen(const QString &buyer) { return m_nachfragen->count(buyer); }
+void ObjectDataStore::delNachfrage(const QString &id) { m_nachfragen->del(id); }
+void ObjectDataStore::delNachfrageByStatus(const QString &status) { m_nachfragen->delByStatus(status); }
+void ObjectDataStore::addReservierung(const RESERVIERUNG_ &reservation) { m_reservierungen->add(reservation); }
+void ObjectDataStore::modReservierung(const RESERVIERUNG_ &reservation) { m_reservierungen->mod(reservation); }
+RESERVIERUNG_ ObjectDataStore::getReservierung(const QString &id) { return m_reservierungen->get(id); }
+void ObjectDataStore::setReservierungArt(const QString &id, const QString &payment)
+{
+    m_reservierungen->setArt(id, payment);
+}
+int ObjectDataStore::countReservierungen(const QString &buyer) { return m_reservierungen->count(buyer); }
+QStringList ObjectDataStore::getReservierteTiereOfAbnehmer(const QString &buyer)
+{
+    return m_reservierungen->reservedOfBuyer(buyer);
+}
+QStringList ObjectDataStore::getReservierteTiere() { return m_reservierungen->reserved(); }
+
+// Take-backs
+void ObjectDataStore::addRuecknahme(const RUECKNAHME_ &takeBack) { m_ruecknahmen->add(takeBack); }
+void ObjectDataStore::modRuecknahme(const QString &id, const RUECKNAHME_ &takeBack) { m_ruecknahmen->mod(id, takeBack); }
+bool ObjectDataStore::delRuecknahme(const QString &id) { return m_ruecknahmen->del(id); }
+RUECKNAHME_ ObjectDataStore::getRuecknahme(const QString &id) { return m_ruecknahmen->get(id); }
+QList<RUECKNAHME_> ObjectDataStore::getRuecknahmenOfTier(const QString &animal)
+{
+    return m_ruecknahmen->ofTier(animal);
+}
+RUECKNAHME_ ObjectDataStore::getRuecknahmeOfTierAndAbnehmer(const QString &animal, const QString &buyer)
+{
+    return m_ruecknahmen->ofTierAndAbnehmer(animal, buyer);
+}
+QStringList ObjectDataStore::getRuecknahmeTiereOfAbnehmer(const QString &buyer)
+{
+    return m_ruecknahmen->tiereOfAbnehmer(buyer);
+}
+bool ObjectDataStore::hasRuecknahme(const QString &id) { return m_ruecknahmen->has(id); }
+bool ObjectDataStore::hasRuecknahmeOfTier(const QString &animal) { return m_ruecknahmen->hasOfTier(animal); }

@@ -1,0 +1,129 @@
+#include "PostenRecords.h"
+
+#include "BestandRecords.h"
+#include "BuchungRecords.h"
+#include "POSTEN_.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+
+namespace {
+
+// Every column but the ID; a null member stores blanks.
+void writeColumns(rows::FieldWriter &w, const POSTEN_ &article)
+{
+    w.text(col::BEZ, article.bez)
+        .text(col::MENGE, article.menge)
+        .text(col::SUFFIX, article.suffix)
+        .text(col::PREIS, article.preis)
+        .text(col::NACH, article.nach)
+        .text(col::MINDEST, article.mindest)
+        .text(col::HAENDLER, article.haendler)
+        .text(col::X2, article.x2)
+        .text(col::KAT, article.kat)
+        .memo(col::DESC, rows::orEmpty(article.desc));
+}
+
+POSTEN_ read(const xbase::Table &row)
+{
+    POSTEN_ article;
+    article.id = rows::text(row, col::ID);
+    article.bez = rows::text(row, col::BEZ);
+    article.desc = rows::memoText(row, col::DESC);
+    article.menge = rows::text(row, col::MENGE);
+    article.suffix = rows::text(row, col::SUFFIX);
+    article.preis = rows::text(row, col::PREIS);
+    article.nach = rows::text(row, col::NACH);
+    article.mindest = rows::text(row, col::MINDEST);
+    article.haendler = rows::text(row, col::HAENDLER);
+    article.x2 = rows::text(row, col::X2);
+    article.kat = rows::text(row, col::KAT);
+    return article;
+}
+
+} // namespace
+
+PostenRecords::PostenRecords(StoreCore &core, BestandRecords &stock, BuchungRecords &income,
+                             BuchungRecords &expenses)
+    : m_core(core), m_stock(stock), m_income(income), m_expenses(expenses)
+{
+}
+
+QString PostenRecords::add(const POSTEN_ &article)
+{
+    const auto key = m_core.appendWithNewKey(store::IdCounter::Posten,
+                                             [&](rows::FieldWriter &w) { writeColumns(w, article); });
+    return key ? *key : QString();
+}
+
+POSTEN_ PostenRecords::get(const QString &id)
+{
+    const xbase::Table *row = m_core.findKey(Id::Artman, tag::ID, col::ID, id);
+    return row ? read(*row) : POSTEN_{};
+}
+
+bool PostenRecords::has(const QString &id)
+{
+    return m_core.hasKey(Id::Artman, tag::ID, col::ID, id);
+}
+
+void PostenRecords::mod(const POSTEN_ &article)
+{
+    if (!has(article.id)) {
+        add(article);
+        return;
+    }
+    m_core.writeKeyRow(Id::Artman, tag::ID, col::ID, article.id,
+                       [&](rows::FieldWriter &w) { writeColumns(w, article); });
+}
+
+void PostenRecords::del(const QString &id)
+{
+    if (!has(id))
+        return;
+    m_stock.del(id);
+    m_income.delOfPosten(id);
+    m_expenses.delOfPosten(id);
+    m_core.dropKeyRow(Id::Artman, tag::ID, col::ID, id, true);
+}
+
+QStringList PostenRecords::ids()
+{
+    QStringList ids;
+    xbase::Table *t = m_core.table(Id::Artman);
+    if (!t)
+        return ids;
+    t->selectTag(t->tagIndex(tag::BEZ));
+    m_core.forEachRow(Id::Artman, [&](xbase::Table &row) { ids.append(rows::stored(row, col::ID)); });
+    return ids;
+}
+
+QStringList PostenRecords::namesOfKat(const QString &category)
+{
+    QStringList names;
+    m_core.forEachKeyRow(Id::Artman, tag::KAT, col::KAT, category,
+                         [&](xbase::Table &row) { names.append(rows::text(row, col::BEZ)); });
+    return names;
+}
+
+QString PostenRecords::suffix(const QString &designation)
+{
+    const xbase::Table *row = m_core.findKey(Id::Artman, tag::BEZ, col::BEZ, designation);
+    return row ? rows::text(*row, col::SUFFIX) + QStringLiteral(", ") : QStringLiteral("");
+}
+
+// Only the first article of the designation counts; another category's article
+// that comes first in the tag hides a later one.
+QString PostenRecords::idByName(const QString &designation, const QString &category)
+{
+    const xbase::Table *row = m_core.findKey(Id::Artman, tag::BEZ, col::BEZ, designation);
+    return row && rows::text(*row, col::KAT) == category ? rows::stored(*row, col::ID) : QStringLiteral("");
+}
+
+POSTEN_ PostenRecords::getByName(const QString &designation, const QString &category)
+{
+    const xbase::Table *row = m_core.findKey(Id::Artman, tag::BEZ, col::BEZ, designation);
+    return row && rows::text(*row, col::KAT) == category ? read(*row) : POSTEN_{};
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class StoreCore;
+struct ZUCHTGRUPPE_;
+
+// Breeding groups (zgf.dbf): a unique designation, the coat, the colours and a
+// description. Stock animals name their group by its ID.
+class ZuchtgruppeRecords
+{
+public:
+    explicit ZuchtgruppeRecords(StoreCore &core);
+
+    QString add(const ZUCHTGRUPPE_ &group); // the new ID; null when it could not be stored
+    ZUCHTGRUPPE_ byName(const QString &designation);
+    void mod(const ZUCHTGRUPPE_ &group);
+    void del(const QString &designation);
+    QString idByName(const QString &designation); // null when absent
+    QString name(const QString &id);              // null when absent
+    QStringList names();                          // in the order of the designation index
+
+private:
+    StoreCore &m_core;
+};

@@ -1,0 +1,119 @@
+#include "AddressFixture.h"
+
+#include "StoreColumns.h"
+#include "ADRESSE_.h"
+
+namespace {
+
+using ArztRecordsTest = AddressTest;
+
+} // namespace
+
+TEST_F(ArztRecordsTest, NamesFollowTheIdTextsAsCharacters)
+{
+    m_vets.add(person("Eins"));
+    m_vets.add(person("Zwei"));
+    m_core.setInfo("ARZT_ID", "10");
+    m_vets.add(person(""));
+    EXPECT_EQ(onDisk("azt.dbf", {"ID"}), (QStringList{"1", "2", "10"}));
+    EXPECT_EQ(m_vets.names(), (QStringList{"Eins", "", "Zwei"}));
+}
+
+TEST_F(ArztRecordsTest, AVetIsWrittenReadAndOverwritten)
+{
+    const QString key = m_vets.add(person("  Dr. Bell ", QString("v").repeated(40)));
+    EXPECT_EQ(m_vets.add(person("Dr. Bell")), "2") << "no duplicate test";
+    const ADRESSE_ read = m_vets.get(key);
+    EXPECT_EQ(read.id, key);
+    EXPECT_EQ(read.bez, "Dr. Bell");
+    EXPECT_EQ(read.mail, QString("v").repeated(30)) << "vets keep no memos";
+    EXPECT_TRUE(read.displayName.isNull());
+    const ADRESSE_ byName = m_vets.getByName("Dr. Bell");
+    EXPECT_EQ(byName.id, key) << "trimmed";
+    EXPECT_EQ(byName.displayName, "Eva Stein");
+    EXPECT_EQ(m_vets.idByName("Dr. Bell"), key.leftJustified(7));
+    EXPECT_EQ(m_vets.get("9"), AddressRows::emptyAddress("9", ""));
+
+    ADRESSE_ change;
+    change.id = key;
+    change.bez = " Dr. Kern ";
+    m_vets.mod(change);
+    EXPECT_EQ(m_vets.name(key), "Dr. Kern");
+    EXPECT_EQ(m_vets.get(key).nachname, "");
+}
+
+TEST_F(ArztRecordsTest, DeletingAVetTakesExactlyItsIllnessRecords)
+{
+    const QString vet = m_vets.add(person("Dr. Bell"));
+    const QString other = m_vets.add(person("Dr. Kern"));
+    int n = 0;
+    for (const QString &azid : {vet, other, vet}) {
+        const QString id = QString::number(++n);
+        ASSERT_TRUE(m_core.appendRow(store::TableId::Ill, [&](rows::FieldWriter &w) {
+            w.text(col::ID, id).text(col::AZID, azid).text(col::TID, "7");
+        }));
+    }
+    ASSERT_TRUE(m_core.appendRow(store::TableId::Idau, [](rows::FieldWriter &w) { w.text(col::KID, "1"); }));
+    ASSERT_TRUE(m_vets.del(vet));
+    EXPECT_EQ(onDisk("ill.dbf", {"ID", "AZID"}), QStringList{"2|" + other});
+    EXPECT_EQ(onDisk("idau.dbf", {"KID"}), QStringList{"1"});
+    EXPECT_EQ(onDisk("azt.dbf", {"BEZ"}), QStringList{"Dr. Kern"});
+    EXPECT_FALSE(m_vets.del(vet));
+    EXPECT_EQ(onDisk("ill.dbf", {"ID"}), QStringList{"2"});
+}
+
+TEST_F(ArztRecordsTest, PartnerKeysOfEachKindRoundTrip)
+{
+    m_core.setInfo("ARZT_ID", "5");
+    m_vets.add(person("Dr. Bell"));
+    m_others.add(person("Futterhaus"), false);
+    m_origins.add(origin("Futterhaus"), false);
+    const QString originId = m_origins.idByName("Futterhaus");
+    struct Case
+    {
+        int kind;
+        QString designation;
+        QString key;
+    };
+    const QList<Case> cases{
+        {1, "Dr. Bell", "a5      "},
+        {2, "Futterhaus", "x1"},
+        {0, "Futterhaus", originId},
+        {7, "Futterhaus", originId},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(m_partners.id(c.designation, c.kind), c.key) << c.kind;
+        EXPECT_EQ(m_partners.name(c.key), c.designation) << c.kind;
+    }
+    EXPECT_EQ(m_partners.name("a5"), "Dr. Bell");
+    EXPECT_EQ(m_partners.id("Niemand", 1), "a");
+    EXPECT_EQ(m_partners.id("Niemand", 2), "x");
+    EXPECT_TRUE(m_partners.name("x9").isNull()) << "an x key is never an origin";
+}
+
+// Every table takes its new keys by the one rule: a counter naming a taken key
+// moves on to the record count + 10.
+TEST_F(ArztRecordsTest, EveryAddressTableStepsOverATakenCounter)
+{
+    struct Case
+    {
+        const char *counter;
+        std::function<QString()> add;
+    };
+    int n = 0;
+    const QList<Case> cases{
+        {"HERKUNFT_ID", [&] { return m_origins.add(origin(QString::number(++n)), false); }},
+        {"ABNEHMER_ID", [&] { return m_buyers.add(person(QString::number(++n)), false); }},
+        {"EXTRAADD_ID", [&] { return m_others.add(person(QString::number(++n)), false); }},
+        {"ARZT_ID", [&] { return m_vets.add(person(QString::number(++n))); }},
+    };
+    for (const Case &c : cases) {
+        const QString first = c.add();
+        ASSERT_FALSE(first.isEmpty()) << c.counter;
+        m_core.setInfo(c.counter, first);
+        const QString next = c.add();
+        const int rows = first == "1" ? 1 : 2; // the origins hold the own breeding as well
+        EXPECT_EQ(next, QString::number(rows + 10)) << c.counter;
+        EXPECT_EQ(m_core.info(c.counter), QString::number(rows + 11)) << c.counter;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "OwnCoreFixture.h"
+
+#include "AbgabeRecords.h"
+#include "AbnehmerRecords.h"
+#include "AddressRows.h"
+#include "ElternRecords.h"
+#include "HerkunftRecords.h"
+#include "JungtierLists.h"
+#include "JungtierRecords.h"
+#include "StammColorRecords.h"
+#include "StammExtraRecords.h"
+#include "StammRecords.h"
+#include "COLOR_.h"
+#include "STAMMTIER_.h"
+
+// The stock, young and hand-over groups stacked on a core of their own, as the
+// facade stacks them.
+class GroupStackTest : public OwnCoreTest
+{
+protected:
+    QString addStock(const QString &name, const QString &sex)
+    {
+        STAMMTIER_ animal;
+        animal.name = name;
+        animal.sex = sex;
+        animal.status = QStringLiteral("1");
+        return m_stock.add(animal, COLOR_(), false).trimmed();
+    }
+
+    AddressRows m_addresses{m_core};
+    HerkunftRecords m_origins{m_core, m_addresses};
+    AbnehmerRecords m_buyers{m_core, m_addresses};
+    ElternRecords m_parents{m_core};
+    StammExtraRecords m_extras{m_core};
+    StammColorRecords m_colours{m_core, m_extras};
+    StammRecords m_stock{m_core, m_origins, m_parents, m_colours, m_extras};
+    JungtierRecords m_young{m_core, m_buyers, m_extras};
+    JungtierLists m_youngLists{m_core, m_young};
+    AbgabeRecords m_handOvers{m_core, m_stock, m_young, m_youngLists};
+};

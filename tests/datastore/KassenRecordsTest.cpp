@@ -1,0 +1,286 @@
+#include "StoreFixture.h"
+
+#include "AUSGABE_.h"
+#include "BESTAND_.h"
+#include "BestandRecords.h"
+#include "BuchungRecords.h"
+#include "EINNAHME_.h"
+#include "POSTEN_.h"
+#include "PostenRecords.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using Id = store::TableId;
+
+// The cash-book groups on a core of their own, without the facade.
+class KassenRecordsTest : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        m_core.setReporter(&m_reporter);
+    }
+
+    QStringList onDisk(const QString &table, const QStringList &fields) const
+    {
+        return dbfRows(table, fields, m_dir.path());
+    }
+
+    QString addArticle(const QString &designation, const QString &category, const QString &unit = "Sack",
+                       const QString &price = "3.00", const QString &quantity = "2")
+    {
+        POSTEN_ article;
+        article.bez = designation;
+        article.kat = category;
+        article.suffix = unit;
+        article.preis = price;
+        article.menge = quantity;
+        return m_articles.add(article);
+    }
+
+    void addStock(const QString &article, const QString &quantity, const QString &value)
+    {
+        BESTAND_ stock;
+        stock.id = article;
+        stock.menge = quantity;
+        stock.wert = value;
+        stock.nach = "0";
+        m_stock.add(stock);
+    }
+
+    QString addIncome(const QString &article, bool correction = false)
+    {
+        EINNAHME_ booking;
+        booking.posid = article;
+        booking.menge = "1";
+        booking.preis = "2.00";
+        booking.korr = correction;
+        booking.datum = "05.06.2024";
+        return m_income.add(booking);
+    }
+
+    QString addExpense(const QString &article)
+    {
+        AUSGABE_ booking;
+        booking.posid = article;
+        booking.menge = "1";
+        booking.preis = "2.00";
+        return m_expenses.add(booking);
+    }
+
+    QTemporaryDir m_dir;
+    StoreCore m_core{m_dir.path()};
+    BuchungRecords m_income{m_core, Id::Einbu, store::IdCounter::Einnahme};
+    BuchungRecords m_expenses{m_core, Id::Ausbu, store::IdCounter::Ausgabe};
+    BestandRecords m_stock{m_core};
+    PostenRecords m_articles{m_core, m_stock, m_income, m_expenses};
+};
+
+} // namespace
+
+TEST_F(KassenRecordsTest, SalesAndPurchasesRevalueTheStock)
+{
+    struct Case
+    {
+        const char *what;
+        QString menge, wert;
+        bool sale;
+        QString quantity, price;
+        QString mengeAfter, wertAfter;
+    };
+    const QList<Case> cases{
+        {"sale of 4 from 10 at 25.00", "10", "25.00", true, "4", "", "6.00", "15.00"},
+        {"purchase of 4 for 12.50", "6.00", "15.00", false, "4", "12.50", "10.00", "27.50"},
+        {"sale from an empty stock", "0", "5.00", true, "1", "", "-1.00", "0.00"},
+        {"sale of everything", "3", "7.50", true, "3", "", "0.00", "0.00"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString article = QString::number(++n);
+        addStock(article, c.menge, c.wert);
+        if (c.sale)
+            m_stock.reduce(article, c.quantity);
+        else
+            m_stock.increase(article, c.quantity, c.price);
+        const BESTAND_ after = m_stock.get(article);
+        EXPECT_EQ(after.menge + "|" + after.wert, c.mengeAfter + "|" + c.wertAfter) << c.what;
+    }
+    EXPECT_EQ(onDisk("bestman.dbf", {"ID", "MENGE", "WERT"}).first(), "1|6.00|15.00");
+    m_stock.reduce("99", "1"); // no stock row: nothing happens
+    EXPECT_EQ(onDisk("bestman.dbf", {"ID"}).size(), 4);
+    EXPECT_TRUE(m_reporter.warnings.isEmpty());
+}
+
+TEST_F(KassenRecordsTest, TheUnitValueFallsBackOnTheArticle)
+{
+    struct Case
+    {
+        const char *what;
+        QString stockMenge, stockWert, articlePrice, articleMenge;
+        double unitValue;
+    };
+    const QList<Case> cases{
+        {"stock above 0", "4", "10.00", "3.00", "2", 2.5},
+        {"empty stock: the article's price per quantity", "0", "0.00", "3.00", "2", 1.5},
+        {"empty stock, article quantity 0", "0", "0.00", "3.00", "0", 0},
+        {"empty stock, article price 0", "0.00", "0.00", "0", "2", 0},
+    };
+    for (const Case &c : cases) {
+        const QString article = addArticle("Heu", "Futter", "Sack", c.articlePrice, c.articleMenge);
+        addStock(article, c.stockMenge, c.stockWert);
+        EXPECT_DOUBLE_EQ(m_stock.get(article).unitValue, c.unitValue) << c.what;
+    }
+    const BESTAND_ none = m_stock.get("99");
+    EXPECT_TRUE(none.id.isNull());
+    EXPECT_EQ(none.unitValue, 0);
+}
+
+TEST_F(KassenRecordsTest, ModifyingAnIncomeBookingKeepsItsCorrectionFlag)
+{
+    const QString id = addIncome("1", true);
+    EINNAHME_ change = m_income.get<EINNAHME_>(id);
+    ASSERT_TRUE(change.korr);
+    change.korr = false;
+    change.verbrauch = false;
+    change.kunde = "x3";
+    change.menge = "7";
+    m_income.mod(change);
+    const EINNAHME_ read = m_income.get<EINNAHME_>(id);
+    EXPECT_TRUE(read.korr);
+    EXPECT_FALSE(read.verbrauch);
+    EXPECT_EQ(read.kunde, "x3");
+    EXPECT_EQ(read.menge, "7");
+    EXPECT_EQ(read.datum, "05.06.2024");
+    EXPECT_EQ(onDisk("einbu.dbf", {"ID", "MENGE", "KUNDE", "VERBRAUCH", "KORR", "DATUM"}),
+              QStringList{id + "|7|x3|0|1|2024-06-05"});
+}
+
+TEST_F(KassenRecordsTest, ModifyingAMissingBookingAddsItAnew)
+{
+    AUSGABE_ booking;
+    booking.id = "55";
+    booking.posid = "1";
+    booking.handler = "a5";
+    booking.korr = true;
+    m_expenses.mod(booking);
+    EXPECT_EQ(onDisk("ausbu.dbf", {"ID", "HANDLER", "KORR"}), QStringList{"1|a5|1"});
+    const AUSGABE_ read = m_expenses.get<AUSGABE_>("1");
+    EXPECT_EQ(read.handler, "a5");
+    EXPECT_EQ(read.datum, "  .  .    ") << "a blank date keeps the picture";
+    EXPECT_EQ(m_expenses.get<AUSGABE_>("2"), AUSGABE_{});
+}
+
+TEST_F(KassenRecordsTest, ChangingADeletedArticleAddsANewOne)
+{
+    const QString first = addArticle("Heu", "Futter");
+    POSTEN_ article = m_articles.get(first);
+    m_articles.del(first);
+    article.bez = "Stroh";
+    m_articles.mod(article);
+    EXPECT_FALSE(m_articles.has(first));
+    EXPECT_EQ(onDisk("artman.dbf", {"ID", "BEZ", "KAT", "SUFFIX"}), QStringList{"2|Stroh|Futter|Sack"});
+    article.id = "2";
+    article.preis = "9.99";
+    m_articles.mod(article);
+    EXPECT_EQ(m_articles.get("2").preis, "9.99");
+    EXPECT_EQ(onDisk("artman.dbf", {"ID"}).size(), 1);
+}
+
+TEST_F(KassenRecordsTest, DeletingAnArticleRemovesItsStockAndEveryBooking)
+{
+    const QString gone = addArticle("Heu", "Futter");
+    const QString stays = addArticle("Stroh", "Streu");
+    addStock(gone, "1", "1.00");
+    addStock(stays, "2", "2.00");
+    for (int i = 0; i < 3; ++i) {
+        addIncome(gone);
+        addExpense(gone);
+    }
+    const QString income = addIncome(stays);
+    const QString expense = addExpense(stays);
+    m_articles.del(gone);
+    EXPECT_EQ(onDisk("artman.dbf", {"ID"}), QStringList{stays});
+    EXPECT_EQ(onDisk("bestman.dbf", {"ID"}), QStringList{stays});
+    EXPECT_EQ(onDisk("einbu.dbf", {"ID", "POSID"}), QStringList{income + "|" + stays});
+    EXPECT_EQ(onDisk("ausbu.dbf", {"ID", "POSID"}), QStringList{expense + "|" + stays});
+    EXPECT_TRUE(m_reporter.warnings.isEmpty());
+}
+
+TEST_F(KassenRecordsTest, ArticleLookupsByDesignationAndCategory)
+{
+    const QString heu = addArticle("Heu", "Futter", "Sack");
+    addArticle("Heu", "Streu", "Ballen");
+    const QString stroh = addArticle("Stroh", "Streu", "Ballen");
+    EXPECT_EQ(m_articles.suffix("Heu"), "Sack, ");
+    EXPECT_EQ(m_articles.suffix("Unbekannt"), "");
+    EXPECT_EQ(m_articles.idByName("Heu", "Futter"), heu.leftJustified(7));
+    EXPECT_EQ(m_articles.idByName("Heu", "Streu"), "") << "the first Heu hides the later one";
+    EXPECT_EQ(m_articles.getByName("Stroh", "Streu").suffix, "Ballen");
+    EXPECT_EQ(m_articles.getByName("Stroh", "Futter"), POSTEN_{});
+    EXPECT_EQ(m_articles.namesOfKat("Streu"), (QStringList{"Heu", "Stroh"}));
+    EXPECT_EQ(m_articles.ids().size(), 3);
+    EXPECT_EQ(m_articles.ids().last(), stroh.leftJustified(7));
+    EXPECT_EQ(m_articles.get("99"), POSTEN_{});
+}
+
+TEST_F(KassenRecordsTest, EveryCashBookTableStepsOverATakenCounter)
+{
+    struct Case
+    {
+        const char *counter;
+        std::function<QString()> add;
+    };
+    const QList<Case> cases{
+        {"POSTEN_ID", [&] { return addArticle("Heu", "Futter"); }},
+        {"EINNAHME_ID", [&] { return addIncome("1"); }},
+        {"AUSGABE_ID", [&] { return addExpense("1"); }},
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(c.add(), "1") << c.counter;
+        m_core.setInfo(c.counter, "1");
+        EXPECT_EQ(c.add(), "11") << c.counter;
+        EXPECT_EQ(m_core.info(c.counter), "12") << c.counter;
+    }
+}
+
+// The cash-book window books through the store; what it writes survives a reopening.
+TEST_F(StoreTest, CashBookBookingsMoveTheStockThroughTheStore)
+{
+    store().openDatabase();
+    store().openKassenTables();
+    POSTEN_ article;
+    article.bez = "Heu";
+    article.suffix = "Sack";
+    const QString id = store().addPosten(article);
+    BESTAND_ stock;
+    stock.id = id;
+    stock.menge = "10";
+    stock.wert = "25.00";
+    store().addBestand(stock);
+    EINNAHME_ sale;
+    sale.posid = id;
+    sale.menge = "4";
+    store().addEinnahme(sale);
+    store().reduceBestand(sale);
+    AUSGABE_ purchase;
+    purchase.posid = id;
+    purchase.menge = "4";
+    purchase.preis = "12.50";
+    store().addAusgabe(purchase);
+    store().increaseBestand(purchase);
+
+    reopen();
+    const BESTAND_ after = store().getBestand(id);
+    EXPECT_EQ(after.menge, "10.00");
+    EXPECT_EQ(after.wert, "27.50");
+    EXPECT_EQ(store().getPostenSuffix("Heu"), "Sack, ");
+    store().delPosten(id);
+    EXPECT_FALSE(store().hasPosten(id));
+    EXPECT_FALSE(store().hasEinnahme("1"));
+    EXPECT_FALSE(store().hasAusgabe("1"));
+    EXPECT_TRUE(store().getBestand(id).id.isNull());
+    EXPECT_TRUE(m_reporter.warnings.isEmpty());
+}

@@ -1,0 +1,178 @@
+#include "OwnCoreFixture.h"
+
+#include "NACHFRAGE_.h"
+#include "NachfrageRecords.h"
+#include "RESERVIERUNG_.h"
+#include "ReservierungRecords.h"
+
+namespace {
+
+class NachfrageTest : public OwnCoreTest
+{
+protected:
+    static NACHFRAGE_ request(const QString &buyer, const QString &status = QString())
+    {
+        NACHFRAGE_ r;
+        r.buyer = buyer;
+        r.status = status;
+        return r;
+    }
+
+    static RESERVIERUNG_ reservation(const QString &animal, const QString &buyer, bool reserved, double payment)
+    {
+        RESERVIERUNG_ r;
+        r.animal = animal;
+        r.buyer = buyer;
+        r.reserved = reserved;
+        r.payment = payment;
+        r.appointmentText = QStringLiteral("10.05.2024");
+        r.remark = QStringLiteral("holt ab");
+        return r;
+    }
+
+    NachfrageRecords m_requests{m_core};
+    ReservierungRecords m_reservations{m_core};
+};
+
+} // namespace
+
+TEST_F(NachfrageTest, ANewRequestKeepsNoMatterForColourCodeAndSex)
+{
+    NACHFRAGE_ r = request("4");
+    r.deadlineText = "31.12.2024";
+    EXPECT_EQ(m_requests.add(r), "1");
+    EXPECT_EQ(dbfRows("will.dbf", {"ID", "ABN", "SEX", "COLOR", "CODE", "DATE", "VOM", "STATUS", "ART"}),
+              QStringList{"1|4|no matter|no matter|no matter|2024-12-31|||"});
+    const NACHFRAGE_ read = m_requests.get("1");
+    EXPECT_EQ(read.id, "1");
+    EXPECT_EQ(read.deadlineText, "31.12.2024");
+    EXPECT_EQ(read.deadline, QDate(2024, 12, 31));
+    EXPECT_EQ(read.madeText, "") << "a blank date reads as no date";
+    EXPECT_FALSE(read.made.isValid());
+    EXPECT_EQ(m_core.info("NAF_ID"), "2");
+}
+
+TEST_F(NachfrageTest, ACounterNamingAnExistingRequestGivesAFreeId)
+{
+    ASSERT_EQ(m_requests.add(request("4")), "1");
+    ASSERT_EQ(m_requests.add(request("5")), "2");
+    m_core.setInfo("NAF_ID", "1"); // a counter lost or put back
+
+    EXPECT_EQ(m_requests.add(request("6")), "12");
+    EXPECT_EQ(dbfRows("will.dbf", {"ID", "ABN"}), (QStringList{"1|4", "2|5", "12|6"}));
+    EXPECT_EQ(m_requests.get("1").buyer, "4") << "the old request is untouched";
+    EXPECT_TRUE(m_reporter.warnings.isEmpty());
+}
+
+TEST_F(NachfrageTest, ABlankStatusNeverFindsTheOpenRequests)
+{
+    m_requests.add(request("4"));
+    const QString reservedFor = m_requests.add(request("5", "17"));
+
+    EXPECT_TRUE(m_requests.idByStatus("").isNull());
+    EXPECT_EQ(m_requests.idByStatus("17"), reservedFor.leftJustified(7));
+    m_requests.delByStatus("");
+    EXPECT_EQ(dbfRows("will.dbf", {"ID"}).size(), 2);
+    m_requests.delByStatus("17");
+    EXPECT_EQ(dbfRows("will.dbf", {"ID"}), QStringList{"1"});
+}
+
+TEST_F(NachfrageTest, ANullStatusKeepsTheStoredOneAnEmptyOneClearsIt)
+{
+    const QString id = m_requests.add(request("4", "17"));
+    NACHFRAGE_ changed = request("5");
+    m_requests.mod(id, changed);
+    EXPECT_EQ(m_requests.get(id).status, "17");
+    EXPECT_EQ(m_requests.get(id).buyer, "5");
+    changed.status = "";
+    m_requests.mod(id, changed);
+    EXPECT_EQ(m_requests.get(id).status, "");
+    m_requests.setStatus(id, "18");
+    EXPECT_EQ(m_requests.get(id).status, "18");
+}
+
+TEST_F(NachfrageTest, RequestsAreCountedPerBuyerAndDeleted)
+{
+    m_requests.add(request("4"));
+    const QString second = m_requests.add(request("4"));
+    m_requests.add(request("5"));
+    EXPECT_EQ(m_requests.count("4"), 2);
+    m_requests.del(second);
+    EXPECT_EQ(m_requests.count("4"), 1);
+    EXPECT_EQ(m_requests.count("6"), 0);
+    EXPECT_EQ(m_requests.get(second), NACHFRAGE_());
+}
+
+namespace {
+struct PaymentCase
+{
+    const char *name;
+    double payment;
+    const char *stored;
+};
+
+class Payments : public NachfrageTest, public ::testing::WithParamInterface<PaymentCase>
+{
+};
+} // namespace
+
+TEST_P(Payments, AreStoredInTheirShortForm)
+{
+    m_reservations.add(reservation("7", "4", true, GetParam().payment));
+    EXPECT_EQ(dbfRows("have.dbf", {"TID", "ABN", "RES", "TERMIN", "BEM", "ART"}),
+              QStringList{QStringLiteral("7|4|1|2024-05-10|holt ab|") + GetParam().stored});
+    EXPECT_EQ(m_reservations.get("7").payment, GetParam().payment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Payments,
+                         ::testing::Values(PaymentCase{"NotPaid", 0, "0"}, PaymentCase{"PaidInFull", 1111, "1111"},
+                                           PaymentCase{"Deposit", 25.5, "25.5"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NachfrageTest, AClearedFlagKeepsTheRowButNoLongerCountsAsReserved)
+{
+    m_reservations.add(reservation("7", "4", true, 25.5));
+    m_reservations.add(reservation("8", "4", true, 0));
+    m_reservations.mod(reservation("7", QString(), false, 25.5));
+
+    EXPECT_EQ(m_reservations.count("4"), 1);
+    EXPECT_EQ(m_reservations.reservedOfBuyer("4"), QStringList{"8      "});
+    EXPECT_EQ(m_reservations.reserved(), QStringList{"8      "});
+    const RESERVIERUNG_ kept = m_reservations.get("7");
+    EXPECT_FALSE(kept.reserved);
+    EXPECT_EQ(kept.buyer, QString("4").leftJustified(80));
+    EXPECT_EQ(kept.appointmentText, "10.05.2024");
+    EXPECT_EQ(kept.appointment, QDate(2024, 5, 10));
+    EXPECT_EQ(kept.payment, 25.5);
+    EXPECT_EQ(dbfRows("have.dbf", {"TID", "RES"}), (QStringList{"7|0", "8|1"}));
+}
+
+TEST_F(NachfrageTest, ChangingTheReservationOfAnAnimalWithoutRowAppendsOne)
+{
+    m_reservations.mod(reservation("7", "4", true, 0));
+    EXPECT_TRUE(m_reservations.get("7").reserved);
+    m_reservations.setArt("7", "1111");
+    m_reservations.setArt("9", "1111");
+    EXPECT_EQ(dbfRows("have.dbf", {"TID", "ART"}), QStringList{"7|1111"});
+    EXPECT_EQ(m_reservations.get("9"), RESERVIERUNG_());
+}
+
+TEST_F(StoreTest, RequestsAndReservationsThroughTheStore)
+{
+    store().openDatabase();
+    NACHFRAGE_ r;
+    r.buyer = "4";
+    const QString id = store().addNachfrage(r);
+    store().setNachfrageStatus(id, "12j1");
+    RESERVIERUNG_ reservation;
+    reservation.animal = "12j1";
+    reservation.buyer = "4";
+    reservation.reserved = true;
+    store().addReservierung(reservation);
+
+    EXPECT_EQ(store().getNachfrageIdByStatus("12j1").trimmed(), id);
+    EXPECT_EQ(store().countNachfragen("4"), 1);
+    EXPECT_EQ(store().countReservierungen("4"), 1);
+    store().delReservierung("12j1");
+    EXPECT_EQ(store().getReservierteTiere(), QStringList{});
+}

@@ -1,0 +1,114 @@
+#include "OwnCoreFixture.h"
+
+#include "RUECKNAHME_.h"
+#include "RuecknahmeRecords.h"
+
+namespace {
+
+class RuecknahmeTest : public OwnCoreTest
+{
+protected:
+    static RUECKNAHME_ takeBack(const QString &animal, const QString &buyer, const QString &remark = "zu laut")
+    {
+        RUECKNAHME_ t;
+        t.animal = animal;
+        t.buyer = buyer;
+        t.backText = "01.06.2024";
+        t.backPrice = "20";
+        t.handOverText = "01.03.2024";
+        t.handOverPrice = "30";
+        t.remark = remark;
+        return t;
+    }
+
+    RuecknahmeRecords m_takeBacks{m_core};
+};
+
+} // namespace
+
+TEST_F(RuecknahmeTest, NewIdsStepByFivePastTakenOnes)
+{
+    for (int i = 0; i < 3; ++i)
+        m_takeBacks.add(takeBack("7", "4"));
+    m_core.setInfo("BACKR_ID", "2");
+    m_takeBacks.add(takeBack("8", "4"));
+    EXPECT_EQ(m_core.info("BACKR_ID"), "9");
+    ASSERT_TRUE(m_takeBacks.del("1"));
+    m_core.setInfo("BACKR_ID", "2");
+    m_takeBacks.add(takeBack("9", "4"));
+
+    EXPECT_EQ(dbfRows("backrev.dbf", {"ID", "TID"}), (QStringList{"2|7", "3|7", "8|8", "13|9"}));
+    EXPECT_EQ(m_core.info("BACKR_ID"), "14");
+    EXPECT_EQ(dbfRows("backrev.dbf", {"ZAM", "ZPREIS", "AM", "PREIS", "AN", "BEM"}).first(),
+              "2024-06-01|20|2024-03-01|30|4|zu laut");
+}
+
+TEST_F(RuecknahmeTest, EachAnimalOfABuyerGetsItsOwnTakeBack)
+{
+    m_takeBacks.add(takeBack("7", "4", "sieben"));
+    m_takeBacks.add(takeBack("8", "4", "acht"));
+    m_takeBacks.add(takeBack("8", "5", "acht bei fünf"));
+
+    EXPECT_EQ(m_takeBacks.ofTierAndAbnehmer("7", "4").remark, "sieben");
+    EXPECT_EQ(m_takeBacks.ofTierAndAbnehmer("8", "4").remark, "acht");
+    EXPECT_EQ(m_takeBacks.ofTierAndAbnehmer("8", "5").remark, "acht bei fünf");
+    EXPECT_EQ(m_takeBacks.ofTierAndAbnehmer("7", "5"), RUECKNAHME_());
+    EXPECT_EQ(m_takeBacks.tiereOfAbnehmer("4"), (QStringList{"7      ", "8      "}));
+}
+
+TEST_F(RuecknahmeTest, AnAnimalTakenBackTwiceListsBothWithTheirIds)
+{
+    m_takeBacks.add(takeBack("7", "4", "erstes Mal"));
+    m_takeBacks.add(takeBack("7", "4", "zweites Mal"));
+    const QList<RUECKNAHME_> both = m_takeBacks.ofTier("7");
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[0].id, "1");
+    EXPECT_EQ(both[1].id, "2");
+    EXPECT_EQ(both[1].remark, "zweites Mal");
+    EXPECT_EQ(m_takeBacks.tiereOfAbnehmer("4"), (QStringList{"7      ", "7      "}));
+
+    RUECKNAHME_ expected = both[1];
+    expected.id = QString();
+    EXPECT_EQ(m_takeBacks.get("2"), expected);
+    EXPECT_EQ(expected.handOverText, "01.03.2024");
+    EXPECT_FALSE(expected.back.isValid()) << "readers leave the dates null";
+}
+
+TEST_F(RuecknahmeTest, NullMembersKeepWhatIsStored)
+{
+    m_takeBacks.add(takeBack("7", "4"));
+    RUECKNAHME_ change;
+    change.animal = "7";
+    change.backPrice = "15";
+    m_takeBacks.mod("1", change);
+    m_takeBacks.mod("2", change);
+    const RUECKNAHME_ read = m_takeBacks.get("1");
+    EXPECT_EQ(read.backPrice, "15");
+    EXPECT_EQ(read.remark, "zu laut");
+    EXPECT_EQ(read.buyer, "4");
+    EXPECT_EQ(dbfRows("backrev.dbf", {"ID"}), QStringList{"1"});
+}
+
+TEST_F(RuecknahmeTest, DeletingTellsWhetherARowWentAway)
+{
+    m_takeBacks.add(takeBack("7", "4"));
+    EXPECT_TRUE(m_takeBacks.hasOfTier("7"));
+    EXPECT_TRUE(m_takeBacks.del("1"));
+    EXPECT_FALSE(m_takeBacks.del("1"));
+    EXPECT_FALSE(m_takeBacks.has("1"));
+    EXPECT_FALSE(m_takeBacks.hasOfTier("7"));
+    EXPECT_TRUE(dbfRows("backrev.dbf", {"ID"}).isEmpty());
+}
+
+TEST_F(StoreTest, TakeBacksThroughTheStore)
+{
+    store().openDatabase();
+    RUECKNAHME_ t;
+    t.animal = "12j1";
+    t.buyer = "4";
+    store().addRuecknahme(t);
+    EXPECT_TRUE(store().hasRuecknahmeOfTier("12j1"));
+    EXPECT_EQ(store().getRuecknahmenOfTier("12j1").size(), 1);
+    EXPECT_EQ(store().getRuecknahmeTiereOfAbnehmer("4"), QStringList{"12j1   "});
+    EXPECT_TRUE(store().delRuecknahme(store().getRuecknahmenOfTier("12j1").first().id));
+}
