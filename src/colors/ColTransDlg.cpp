@@ -7,6 +7,7 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "TRANSLATION_.h"
+#include "TermLanguage.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -153,11 +154,7 @@ SpecialTreeView *ColTransDlg::buildTree(SpecialItemModel *model, const QString &
     return tree;
 }
 
-int ColTransDlg::listLanguage() const
-{
-    const int language = ProgramSettings::instance().readInt(SettingId::Whichlist);
-    return language >= 0 && language <= 3 ? language : 3;
-}
+int ColTransDlg::listLanguage() const { return termlanguage::listLanguage(); }
 
 void ColTransDlg::fillColorTree()
 {

@@ -3,9 +3,9 @@
 #include "ColorGroups.h"
 #include "GenotypeTables.h"
 #include "ObjectDataStore.h"
-#include "ProgramSettings.h"
 #include "SingletonRegistry.h"
 #include "TRANSLATION_.h"
+#include "TermLanguage.h"
 
 #include <algorithm>
 
@@ -63,13 +63,7 @@ ColorBase::ColorBase()
 
 QString ColorBase::wording(const TRANSLATION_ &term)
 {
-    QString text;
-    switch (ProgramSettings::instance().readInt(SettingId::Whichlist)) {
-    case 0: text = term.ger; break;
-    case 1: text = term.us; break;
-    case 2: text = term.en; break;
-    default: text = term.your; break;
-    }
+    const QString text = termlanguage::wording(term, termlanguage::listLanguage());
     return text.isEmpty() ? term.ger : text;
 }
 

@@ -1,10 +1,10 @@
 #include "TranslationRecords.h"
 
-#include "ProgramSettings.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TRANSLATION_.h"
 #include "TableRows.h"
+#include "TermLanguage.h"
 
 using Id = store::TableId;
 
@@ -15,10 +15,9 @@ struct Language
     const QString &tag;
 };
 
-// The list language of the settings; any value but 0 to 2 is the own wording.
 Language listLanguage()
 {
-    switch (ProgramSettings::instance().readInt(SettingId::Whichlist)) {
+    switch (termlanguage::listLanguage()) {
     case 0:
         return {col::GER, tag::GER};
     case 1:
