@@ -104,6 +104,8 @@ public slots:
     void setOptions();
     void modules();
     void allNames();
+    void doBreedColor();
+    void doGenes();
     void openDiagramm();
     void stammbaumDeLuxe();
 

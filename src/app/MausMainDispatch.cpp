@@ -2,7 +2,9 @@
 
 #include "BackupCommands.h"
 #include "BackupDlg.h"
+#include "ColTransDlg.h"
 #include "CompanionProcesses.h"
+#include "GenTransDlg.h"
 #include "MessageBoxes.h"
 #include "ModulDlg.h"
 #include "NamensDialog.h"
@@ -90,6 +92,16 @@ void MausMain::setOptions()
 void MausMain::modules()
 {
     runModal<ModulDlg>(this);
+}
+
+void MausMain::doBreedColor()
+{
+    runModal<ColTransDlg>(this);
+}
+
+void MausMain::doGenes()
+{
+    runModal<GenTransDlg>(this);
 }
 
 void MausMain::allNames()

@@ -114,8 +114,8 @@ const ActionSpec actionSpecs[] = {
     {A::Optimieren, T("Datenbank optimieren"), "", "", &MausMain::optimizeDB},
     {A::ZuchtsauenJahr, T("Zuchtsauen/Jahr"), "", "", nullptr, DataSheetGroup, 9},
     {A::Internationalization, T("&Internationalization"), "", "preferences-desktop-locale"},
-    {A::GeneticDifferences, T("&Genetic differences"), "", "applications-science"},
-    {A::BreedsColors, T("&Breeds/Colors"), "", "preferences-desktop-color"},
+    {A::GeneticDifferences, T("&Genetic differences"), "", "applications-science", &MausMain::doGenes},
+    {A::BreedsColors, T("&Breeds/Colors"), "", "preferences-desktop-color", &MausMain::doBreedColor},
 };
 #undef T
 

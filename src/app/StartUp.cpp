@@ -4,6 +4,7 @@
 #include "AppIcons.h"
 #include "AppPaths.h"
 #include "Clock.h"
+#include "ColorGroups.h"
 #include "FolderChecks.h"
 #include "IntroLabel.h"
 #include "MausMain.h"
@@ -85,6 +86,8 @@ void StartUp::openDataStore()
         paths.init(installPath() + QLatin1Char('/'));
     QDir().mkpath(paths.basePath());
     ObjectDataStore::instance().openDatabase();
+    // Breed and colour names need their terms from the first start on.
+    ColorGroups::instance().seedIfEmpty();
 }
 
 int StartUp::run(QApplication &app)

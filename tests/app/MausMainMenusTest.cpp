@@ -199,7 +199,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Hilfe, MainAction::Symbole, MainAction::DatenbankInfo, MainAction::Hinweise,
         MainAction::Danksagung, MainAction::Ueber, MainAction::AlteKopie, MainAction::Optimieren,
         MainAction::Altersstruktur, MainAction::Statusverhaeltnis, MainAction::SexStamm, MainAction::SexJung,
-        MainAction::Wurfgroessen};
+        MainAction::Wurfgroessen, MainAction::BreedsColors, MainAction::GeneticDifferences};
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));
         EXPECT_EQ(a->isEnabled(), built.contains(MainAction(i))) << a->text().toStdString();
@@ -357,4 +357,21 @@ TEST_F(MausMainMenusTest, OptionsReloadTheAnimalOnlyWhenAGeneCodeOptionChanged)
                QDialog::Accepted);
     EXPECT_EQ(pages[MausMain::BaseData]->loads.size(), 2);
     EXPECT_EQ(currentId(), bella.trimmed());
+}
+
+TEST_F(MausMainMenusTest, TheWorldwideMenuOpensTheNamingAndGeneDialogs)
+{
+    MausMain window(1024, 768);
+    for (const auto &[action, title] : {std::pair(MainAction::BreedsColors, QString("Breeds/Colors....")),
+                                        std::pair(MainAction::GeneticDifferences, QString("Genetics...."))}) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            shown = dialog->windowTitle();
+            dialog->accept();
+        });
+        window.action(action)->trigger();
+        EXPECT_EQ(shown, title);
+    }
 }
