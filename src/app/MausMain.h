@@ -104,6 +104,8 @@ public slots:
     void setOptions();
     void modules();
     void allNames();
+    void myVer();
+    void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();
 
