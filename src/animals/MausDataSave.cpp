@@ -7,6 +7,7 @@
 #include "DateConfirmation.h"
 #include "DateEdit.h"
 #include "HERKUNFT_.h"
+#include "HERKUNFTTIER_.h"
 #include "JUNGTIER_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -118,6 +119,15 @@ void MausData::saveOrigin()
         origin.clan = m_clan->text();
         store.addHerkunft(origin, true);
         reloadHerkunftsList(designation);
+    }
+    // The purchase record follows the animal to its new origin.
+    const QString stored = m_animal.herkunft.trimmed();
+    const QString chosen = store.getHerkunftIdByName(designation).trimmed();
+    if (!stored.isEmpty() && !chosen.isEmpty() && stored != chosen) {
+        HERKUNFTTIER_ bought;
+        bought.id = chosen;
+        bought.tid = m_key;
+        store.setHerkunftTierHerkunft(bought);
     }
 }
 

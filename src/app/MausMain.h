@@ -106,6 +106,8 @@ public slots:
     void allNames();
     void doBreedColor();
     void doGenes();
+    void myVer();
+    void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();
 

@@ -224,6 +224,8 @@ public:
 
     // Origins, bought animals, buyers, other addresses, vets and partner keys
     void modHerkunft(const HERKUNFT_ &origin);
+    // Only the town and contact columns (ORT, TELP, TELD, FAX, MAIL, HTTP) of the origin of member 1.
+    void modHerkunftContacts(const HERKUNFT_ &origin);
     bool delHerkunft(const QString &key);
     HERKUNFT_ getHerkunftByName(const QString &designation);
     QStringList getHerkunftAddressLines(const QString &designation);
