@@ -5,54 +5,16 @@
 #include "COLOR_.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "BenchDatabase.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 namespace {
 
-QTemporaryDir &home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// Opens the database of n animals, entering them on first use.
-void useDatabase(int n)
-{
-    static int open = 0;
-    if (open == n)
-        return;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    if (open != 0 && !store.closeDatabase())
-        std::abort();
-    const QString folder = home().path() + QStringLiteral("/stock%1/").arg(n);
-    const bool fresh = !QDir(folder).exists();
-    QDir().mkpath(folder);
-    AppPaths::instance().init(folder);
-    store.resetCodeBase();
-    store.openDatabase();
-    if (fresh) {
-        COLOR_ colour;
-        colour.farbe = QStringLiteral("rot");
-        colour.rasse = QStringLiteral("Rex");
-        for (int i = 0; i < n; ++i) {
-            STAMMTIER_ animal;
-            animal.name = QStringLiteral("Tier %1").arg(i);
-            animal.sex = i % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-            animal.status = QString::number(i % 6);
-            animal.birthText = QStringLiteral("%1.03.2020").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
-            store.addStammtier(animal, colour, false);
-        }
-    }
-    open = n;
-}
+using bench::useDatabase;
 
 QString randomId(int n)
 {
@@ -100,8 +62,7 @@ BENCHMARK(BM_HasTierId)->Arg(1000)->Arg(10000)->Complexity();
 int main(int argc, char **argv)
 {
     // The settings stores must not touch the real home folder.
-    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(variable, home().path().toLocal8Bit());
+    bench::useTemporaryHome();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

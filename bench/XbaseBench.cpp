@@ -165,6 +165,33 @@ void BM_OpenWithSevenTags(benchmark::State &state)
 }
 BENCHMARK(BM_OpenWithSevenTags)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+
+// One append followed by a flush on a table of 100,000 rows with the seven
+// tags of basis.dbf: what a data store that flushes after every change pays.
+void BM_AppendAndFlush(benchmark::State &state)
+{
+    const QString file = folder().path() + QStringLiteral("/append.dbf");
+    QFile::remove(file);
+    QFile::remove(folder().path() + QStringLiteral("/append.cdx"));
+    if (!QFile::copy(basisTable(), file))
+        std::abort();
+    auto table = Table::open(file, BasisTags);
+    Table &t = *table.value();
+    if (!t.flush())
+        std::abort();
+    int row = 0;
+    for (auto _ : state) {
+        t.appendStart();
+        t.blank();
+        t.assign(0, QString::number(200000 + row));
+        t.assign(1, QStringLiteral("Neu %1").arg(row++));
+        if (t.append() != Status::Ok || !t.flush())
+            state.SkipWithError("append or flush failed");
+    }
+    table.value().reset();
+}
+BENCHMARK(BM_AppendAndFlush)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 double engineWalkSeconds(const QString &file)
 {
     double best = 1e9;

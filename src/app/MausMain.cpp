@@ -3,6 +3,7 @@
 #include "AppIcons.h"
 #include "ControlUnit.h"
 #include "MasterTool.h"
+#include "MausList.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QPointer>
 #include <QTimer>
 
 MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
@@ -25,11 +27,17 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     createToolBar();
     createDocks();
     createPageStack();
+    installBaseDataPage();
     reopenLastAnimal();
     applyStoredSize();
 }
 
 MausMain::~MausMain() = default;
+
+QDockWidget *MausMain::animalListDock() const
+{
+    return m_list;
+}
 
 // The cage reminder arrives with the cages: its due test and its dialog.
 void MausMain::remindCleaning()
@@ -38,15 +46,17 @@ void MausMain::remindCleaning()
 
 void MausMain::createDocks()
 {
-    // The animal list fills this dock once it is built.
-    m_listDock = new QDockWidget(this);
-    m_listDock->setObjectName(QStringLiteral("MausList"));
-    m_listDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    m_listDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    m_listDock->setWidget(new QWidget(m_listDock));
+    m_list = new MausList(this);
+    connect(m_list, &MausList::openSelected, this, &MausMain::openKunden);
+    connect(m_list, &MausList::loadBySearch, this, &MausMain::openMausFromDialog);
     m_masterTool = new MasterTool(this);
     connect(m_masterTool, &MasterTool::sendNewView, this, &MausMain::changeMasterView);
-    addDockWidget(Qt::LeftDockWidgetArea, m_listDock, Qt::Vertical);
+    QPointer<MausList> list = m_list;
+    setAnimalListHooks({[list] { return list ? list->currentName() : QString(); },
+                        [list](const QString &key) { if (list) list->setThisCurrent(key); },
+                        [list](const QString &key, uint mode) { if (list) list->adaptToolbar(key, mode); },
+                        [list] { if (list) list->setOptions(); }});
+    addDockWidget(Qt::LeftDockWidgetArea, m_list, Qt::Vertical);
     addDockWidget(Qt::RightDockWidgetArea, m_masterTool, Qt::Vertical);
 }
 
@@ -80,8 +90,8 @@ void MausMain::applyStoredSize()
 {
     const ProgramSettings &settings = ProgramSettings::instance();
     resize(settings.readInt(SettingId::Width), settings.readInt(SettingId::Height));
-    resizeDocks({m_listDock}, {settings.readInt(SettingId::MlwWidth)}, Qt::Horizontal);
-    resizeDocks({m_listDock}, {height() - 40}, Qt::Vertical);
+    resizeDocks({m_list}, {settings.readInt(SettingId::MlwWidth)}, Qt::Horizontal);
+    resizeDocks({m_list}, {height() - 40}, Qt::Vertical);
 }
 
 QString MausMain::windowTitleFor(const QString &animalName)

@@ -17,6 +17,8 @@ class QActionGroup;
 class QToolBar;
 struct RestoreHooks;
 class MasterTool;
+class MausData;
+class MausList;
 class QDockWidget;
 class QStackedWidget;
 
@@ -55,7 +57,9 @@ public:
     ControlUnit &control() const { return *m_control; }
     MasterTool *masterTool() const { return m_masterTool; }
     QStackedWidget *pageStack() const { return m_stack; }
-    QDockWidget *animalListDock() const { return m_listDock; }
+    QDockWidget *animalListDock() const;
+    MausList *animalList() const { return m_list; }
+    MausData *baseDataPage() const { return m_baseDataPage; }
 
     // The page protocol.
     void loadCurrentView();
@@ -81,6 +85,7 @@ public slots:
     void multipleOpenFromBlood(const QString &key, const QString &secondKey, uint kind);
     void openPhotoGallery();
     void openKunden(const QString &id);
+    void reloadTierByMDWCancel(const QString &id, bool isNew);
 
     // Adding, opening and reloading animals.
     void openExLoverAndWurf(const QString &id, const QString &litterId);
@@ -138,6 +143,8 @@ private:
 
     void createDocks();
     void createPageStack();
+    void installBaseDataPage();
+    // Selects the current animal's row unless the list already shows it as current.
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();
@@ -152,7 +159,8 @@ private:
     int m_desktopWidth;
     int m_desktopHeight;
     ControlUnit *m_control = nullptr;
-    QDockWidget *m_listDock = nullptr;
+    MausList *m_list = nullptr;
+    MausData *m_baseDataPage = nullptr;
     MasterTool *m_masterTool = nullptr;
     QStackedWidget *m_stack = nullptr;
     QList<AnimalPage> m_pages;

@@ -4,6 +4,7 @@
 #include "CompanionProcesses.h"
 #include "ControlUnit.h"
 #include "IntroLabel.h"
+#include "MausList.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -62,7 +63,10 @@ void MausMain::storeLayout()
     ProgramSettings &settings = ProgramSettings::instance();
     settings.writeInt(SettingId::Width, width());
     settings.writeInt(SettingId::Height, height());
-    settings.writeInt(SettingId::MlwWidth, m_listDock->width());
+    settings.writeInt(SettingId::MlwWidth, m_list->width());
+    settings.writeInt(SettingId::Abcnum, m_list->letterIndex());
+    settings.writeIntList(SettingId::VerzCol, m_list->columnWidths());
+    settings.writeIntList(SettingId::VerzSec, m_list->columnFlags());
     settings.sync();
     settings.writeSystemString(SettingId::Nager, m_control->currentAnimal());
     TempFolder::empty(AppPaths::instance().tempDir());

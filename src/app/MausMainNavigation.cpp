@@ -24,6 +24,7 @@ void MausMain::openKunden(const QString &id)
         return;
     }
     showCurrentAnimalTitle();
+    selectListRow(id);
     raise();
     setFocus(Qt::OtherFocusReason);
 }

@@ -2,6 +2,7 @@
 
 #include "ControlUnit.h"
 #include "MasterTool.h"
+#include "MausList.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -103,6 +104,7 @@ void MausMain::reopenLastAnimal()
         loadCurrentView();
         if (baseDataHasAnimal(loaded)) {
             showCurrentAnimalTitle();
+            m_list->setThisCurrent(key);
             return;
         }
         QApplication::restoreOverrideCursor();

@@ -40,6 +40,7 @@ struct NAMEIDLISTEN_;
 struct NOTIZ_;
 struct NOTTIERDATEN_;
 struct PAARE_;
+struct StammListRow;
 struct PHOTO_;
 struct POSTEN_;
 struct RESERVIERUNG_;
@@ -352,6 +353,9 @@ public:
     QString getStammIdByName(const QString &name); // null when none
     bool hasStammName(const QString &name);
     int countStammtiere();
+    // The animal list's rows: every stock animal in name order, or one animal (empty ID when absent).
+    QList<StammListRow> getStammListRows();
+    StammListRow getStammListRow(const QString &id);
 
     // Stock HTML blocks
     QString getStammHtml(const QString &id, const QString &caption); // null when absent
@@ -710,6 +714,7 @@ public:
 
 private:
     ObjectDataStore();
+    QList<StammListRow> stammListRows(const QString &onlyId);
     void reindexRemaining();
 
     // In the order of their dependencies, which the constructor follows.

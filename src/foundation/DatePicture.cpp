@@ -2,6 +2,9 @@
 
 #include "Clock.h"
 
+#include <tuple>
+#include <utility>
+
 namespace {
 
 const QByteArray BlankDate(8, ' ');
@@ -14,7 +17,7 @@ struct Positions
 };
 
 // Where the day ("dd"/"DD"), month ("MM") and four-digit year ("CCYY") stand in the picture.
-Positions positionsIn(const QString &picture)
+Positions findPositions(const QString &picture)
 {
     Positions p;
     p.day = picture.indexOf(QLatin1String("dd"));
@@ -23,6 +26,26 @@ Positions positionsIn(const QString &picture)
     p.month = picture.indexOf(QLatin1String("MM"));
     p.year = picture.indexOf(QLatin1String("CCYY"));
     return p;
+}
+
+// Every record read formats its dates with the same picture: it is looked at once.
+Positions positionsIn(const QString &picture)
+{
+    thread_local QString lastPicture;
+    thread_local Positions lastPositions = findPositions(QString());
+    if (picture != lastPicture) {
+        lastPicture = picture;
+        lastPositions = findPositions(picture);
+    }
+    return lastPositions;
+}
+
+void putDigits(QString &out, int pos, int width, int value)
+{
+    if (pos < 0 || pos + width > out.size())
+        return;
+    for (int i = pos + width - 1; i >= pos; --i, value /= 10)
+        out[i] = QChar(u'0' + value % 10);
 }
 
 bool digitsAt(const QString &text, int pos, int count, int *value)
@@ -58,19 +81,16 @@ QString format(const QByteArray &stored, const QString &picture)
     const Positions p = positionsIn(picture);
     const QDate date = toDate(stored);
     QString out = picture;
-    auto put = [&out](int pos, int width, const QString &digits) {
-        if (pos >= 0)
-            out.replace(pos, width, digits);
-    };
     if (!date.isValid()) {
-        put(p.day, 2, QStringLiteral("  "));
-        put(p.month, 2, QStringLiteral("  "));
-        put(p.year, 4, QStringLiteral("    "));
+        for (const auto &[pos, width] : {std::pair{p.day, 2}, std::pair{p.month, 2}, std::pair{p.year, 4}}) {
+            if (pos >= 0)
+                out.replace(pos, width, QString(width, QLatin1Char(' ')));
+        }
         return out;
     }
-    put(p.day, 2, QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0')));
-    put(p.month, 2, QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')));
-    put(p.year, 4, QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')));
+    putDigits(out, p.day, 2, date.day());
+    putDigits(out, p.month, 2, date.month());
+    putDigits(out, p.year, 4, date.year());
     return out;
 }
 
@@ -78,14 +98,28 @@ QByteArray fromDate(const QDate &date)
 {
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
         return BlankDate;
-    return date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    QByteArray out(8, '0');
+    for (auto [pos, width, value] : {std::tuple{0, 4, date.year()}, std::tuple{4, 2, date.month()},
+                                     std::tuple{6, 2, date.day()}}) {
+        for (int i = pos + width - 1; i >= pos; --i, value /= 10)
+            out[i] = char('0' + value % 10);
+    }
+    return out;
 }
 
 QDate toDate(const QByteArray &stored)
 {
     if (stored.size() != 8)
         return {};
-    return QDate::fromString(QString::fromLatin1(stored), QStringLiteral("yyyyMMdd"));
+    int value[8];
+    for (int i = 0; i < 8; ++i) {
+        if (stored[i] < '0' || stored[i] > '9')
+            return {};
+        value[i] = stored[i] - '0';
+    }
+    const int year = value[0] * 1000 + value[1] * 100 + value[2] * 10 + value[3];
+    const QDate date(year, value[4] * 10 + value[5], value[6] * 10 + value[7]);
+    return year >= 1 ? date : QDate();
 }
 
 QByteArray today()

@@ -2,6 +2,8 @@
 
 #include "DiskFile.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -11,10 +13,11 @@ namespace {
 
 constexpr int PageSize = 512;
 constexpr int MaxDepth = 16;
+constexpr int NameLength = 10;
 
-quint32 le(const QByteArray &b, int at, int bytes)
+quint64 le(const QByteArray &b, int at, int bytes)
 {
-    quint32 v = 0;
+    quint64 v = 0;
     for (int i = bytes - 1; i >= 0; --i)
         v = (v << 8) | quint8(b[at + i]);
     return v;
@@ -26,102 +29,164 @@ quint32 be32(const QByteArray &b, int at)
         | quint32(quint8(b[at + 3]));
 }
 
-class DirectoryWalk
+// Walks one compact index tree from its root and hands every leaf entry, in
+// order, to a sink. Pages are read whole and checked before use; the number
+// of pages visited is bounded by the file, so a loop in the tree ends.
+class TreeWalk
 {
 public:
-    explicit DirectoryWalk(const DiskFile &file) : m_file(file) {}
+    using Sink = std::function<void(const char *key, quint32 recno)>;
 
-    bool walk(quint32 offset, int keyLength, int depth)
+    TreeWalk(const QByteArray &file, int keyLength, char pad, Sink sink)
+        : m_file(file), m_keyLength(keyLength), m_pad(pad), m_sink(std::move(sink)),
+          m_pageBudget(file.size() / PageSize + 1)
     {
-        if (depth > MaxDepth || ++m_pages > 4096)
-            return false;
-        const auto page = readPage(offset, PageSize);
+    }
+
+    bool walk(quint32 offset, int depth)
+    {
+        if (depth > MaxDepth || --m_pageBudget < 0)
+            return failAt(offset);
+        const auto page = readPage(m_file, offset, PageSize);
         if (!page)
-            return false;
+            return failAt(offset);
         const int attributes = int(le(*page, 0, 2));
         const int count = int(le(*page, 2, 2));
         if (attributes & 2)
-            return leaf(*page, count, keyLength);
-        if (12 + qint64(count) * (keyLength + 8) > PageSize)
-            return false;
+            return leaf(*page, count) || failAt(offset);
+        const int entry = m_keyLength + 8;
+        if (count < 1 || 12 + qint64(count) * entry > PageSize)
+            return failAt(offset);
         for (int i = 0; i < count; ++i) {
-            if (!walk(be32(*page, 12 + i * (keyLength + 8) + keyLength + 4), keyLength, depth + 1))
+            if (!walk(be32(*page, 12 + i * entry + m_keyLength + 4), depth + 1))
                 return false;
         }
         return true;
     }
 
-    std::optional<QByteArray> readPage(quint32 offset, int length) const
+    static std::optional<QByteArray> readPage(const QByteArray &file, quint32 offset, int length)
     {
-        if (offset % PageSize != 0 || qint64(offset) + length > m_file.size())
+        if (offset % PageSize != 0 || qint64(offset) + length > file.size())
             return std::nullopt;
-        auto bytes = m_file.read(offset, length);
-        if (!bytes || bytes->size() != length)
-            return std::nullopt;
-        return bytes.value();
+        return QByteArray::fromRawData(file.constData() + offset, length);
     }
 
-    std::map<quint32, QString> tags; // header offset -> name
+    qint64 failedAt() const { return m_failedAt; } // the first page found damaged
 
 private:
-    bool leaf(const QByteArray &page, int count, int keyLength)
+    bool failAt(quint32 offset)
+    {
+        if (m_failedAt < 0)
+            m_failedAt = offset;
+        return false;
+    }
+
+    bool leaf(const QByteArray &page, int count)
     {
         const int rb = quint8(page[20]), db = quint8(page[21]), tb = quint8(page[22]), e = quint8(page[23]);
-        if (e < 1 || e > 4 || rb + db + tb > 8 * e || rb > 32 || 24 + count * e > PageSize)
+        if (e < 1 || e > 8 || rb + db + tb > 8 * e || rb > 32 || db > 16 || tb > 16 || 24 + count * e > PageSize)
             return false;
-        QByteArray previous(keyLength, ' ');
+        QByteArray key(m_keyLength, m_pad);
+        char *k = key.data();
         qint64 pos = PageSize;
         for (int i = 0; i < count; ++i) {
             const quint64 value = le(page, 24 + i * e, e);
             const quint32 recno = quint32(value & ((1ull << rb) - 1));
             const qint64 dup = qint64((value >> rb) & ((1ull << db) - 1));
             const qint64 trail = qint64((value >> (rb + db)) & ((1ull << tb) - 1));
-            const qint64 stored = keyLength - dup - trail;
+            const qint64 stored = m_keyLength - dup - trail;
             if (stored < 0 || pos - stored < 24 + count * e || (i == 0 && dup != 0))
                 return false;
             pos -= stored;
-            const QByteArray key = previous.left(dup) + page.mid(pos, stored) + QByteArray(int(trail), ' ');
-            previous = key;
-            QByteArray name = key;
-            while (!name.isEmpty() && (name.endsWith(' ') || name.endsWith('\0')))
-                name.chop(1);
-            tags[recno] = QString::fromLatin1(name);
+            std::copy_n(page.constData() + pos, stored, k + dup);
+            std::fill_n(k + dup + stored, trail, m_pad);
+            m_sink(k, recno);
         }
         return true;
     }
 
-    const DiskFile &m_file;
-    int m_pages = 0;
+    const QByteArray &m_file;
+    int m_keyLength;
+    char m_pad;
+    Sink m_sink;
+    qint64 m_pageBudget;
+    qint64 m_failedAt = -1;
 };
 
-Error damaged(const QString &path)
+Error damaged(const QString &path, qint64 offset)
 {
-    return Error::corrupt(QStringLiteral("Indexdatei beschädigt"), path);
+    return Error::corrupt(QStringLiteral("Indexdatei beschädigt"),
+                          QStringLiteral("%1, Byte %2").arg(path).arg(std::max<qint64>(offset, 0)));
 }
 
 } // namespace
 
-Result<QList<TagSpec>> CdxTagReader::read(const QString &path)
+Result<CdxTagReader> CdxTagReader::open(const QString &path)
 {
+    CdxTagReader reader;
+    reader.m_path = path;
     auto file = DiskFile::openExisting(path);
     if (!file)
         return file.error();
-    DirectoryWalk walk(file.value());
-    const auto header = walk.readPage(0, 2 * PageSize);
-    if (!header || le(*header, 12, 2) != 10 || !walk.walk(le(*header, 0, 4), 10, 0))
-        return damaged(path);
-    QList<TagSpec> specs;
-    for (const auto &[offset, name] : walk.tags) {
-        const auto tagHeader = walk.readPage(offset, 2 * PageSize);
+    auto bytes = file->read(0, file->size());
+    if (!bytes)
+        return bytes.error();
+    reader.m_bytes = std::move(bytes.value());
+    const QByteArray &f = reader.m_bytes;
+    const auto header = TreeWalk::readPage(f, 0, 2 * PageSize);
+    if (!header || le(*header, 12, 2) != NameLength)
+        return damaged(path, 0);
+    reader.m_stamp = CdxStamp::parse(*header);
+    std::map<quint32, QString> names; // header offset -> name
+    TreeWalk directory(f, NameLength, ' ', [&](const char *key, quint32 offset) {
+        QByteArray name(key, NameLength);
+        while (!name.isEmpty() && (name.endsWith(' ') || name.endsWith('\0')))
+            name.chop(1);
+        names[offset] = QString::fromLatin1(name);
+    });
+    if (!directory.walk(quint32(le(*header, 0, 4)), 0) || names.size() > 4096)
+        return damaged(path, directory.failedAt());
+    for (const auto &[offset, name] : names) {
+        const auto tagHeader = TreeWalk::readPage(f, offset, 2 * PageSize);
         if (!tagHeader || name.isEmpty())
-            return damaged(path);
+            return damaged(path, offset);
         const QByteArray pool = tagHeader->mid(PageSize);
         const int end = pool.indexOf('\0');
-        if (end <= 0)
-            return damaged(path);
-        specs.append({name, QString::fromLatin1(pool.left(end)), (quint8(tagHeader->at(14)) & 0x01) != 0});
+        const int keyLength = int(le(*tagHeader, 12, 2));
+        if (end <= 0 || keyLength < 1 || keyLength > 240)
+            return damaged(path, offset);
+        reader.m_tags.append({name, QString::fromLatin1(pool.left(end)), (quint8(tagHeader->at(14)) & 0x01) != 0});
+        reader.m_roots.push_back(quint32(le(*tagHeader, 0, 4)));
+        reader.m_keyLengths.push_back(keyLength);
     }
-    return specs;
+    return reader;
+}
+
+Result<QList<TagSpec>> CdxTagReader::read(const QString &path)
+{
+    auto reader = open(path);
+    if (!reader)
+        return reader.error();
+    return reader->tags();
+}
+
+Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad, bool whole) const
+{
+    Keys out;
+    const int keyLength = m_keyLengths[size_t(tag)];
+    const int head = std::min(keyLength, 8);
+    TreeWalk walk(m_bytes, keyLength, pad, [&](const char *key, quint32 recno) {
+        quint64 prefix = 0;
+        for (int i = 0; i < 8; ++i)
+            prefix = (prefix << 8) | (i < head ? quint8(key[i]) : 0);
+        out.prefixes.push_back(prefix);
+        out.recnos.push_back(recno);
+        if (whole)
+            out.whole.append(key, keyLength);
+    });
+    if (!walk.walk(m_roots[size_t(tag)], 0))
+        return damaged(m_path, walk.failedAt());
+    return out;
 }
 
 } // namespace xbase

@@ -1,9 +1,9 @@
 #include "CdxWriter.h"
 
 #include "CdxTree.h"
+#include "DiskFile.h"
 
 #include <QDate>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -29,9 +29,11 @@ constexpr quint8 DirectoryOptions = 0xE0; // compact, compound, structural
 constexpr quint8 TagOptions = 0x60;       // compact, compound
 constexpr quint8 UniqueOption = 0x01;
 
-QByteArray indexHeader(quint32 root, int keyLength, quint8 options, const QByteArray &expression)
+QByteArray indexHeader(quint32 root, int keyLength, quint8 options, const QByteArray &expression,
+                       const QByteArray &reserved = {})
 {
     QByteArray header(HeaderSize, '\0');
+    header.replace(CdxStamp::Offset, reserved.size(), reserved);
     char *p = header.data();
     const quint16 expressionLength = quint16(expression.size() + 1);
     qToLittleEndian<quint32>(root, p);
@@ -140,14 +142,9 @@ Layout layOut(const QList<CdxTag> &tags, const std::vector<CdxTree> &trees)
     }
 }
 
-bool writeAll(QSaveFile &out, const QByteArray &bytes)
-{
-    return out.write(bytes) == bytes.size();
-}
-
 } // namespace
 
-Result<void> CdxWriter::write(const QString &path, const QList<CdxTag> &tags)
+Result<void> CdxWriter::write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp)
 {
     if (auto error = checkTags(tags))
         return *error;
@@ -169,23 +166,36 @@ Result<void> CdxWriter::write(const QString &path, const QList<CdxTag> &tags)
     const CdxEntries directory = directoryEntries(tags, layout.headerOffsets);
     const CdxTree directoryTree(directory, NameLength, ' ');
 
-    QSaveFile out(path);
-    bool ok = out.open(QIODevice::WriteOnly);
-    ok = ok && writeAll(out, indexHeader(directoryTree.rootOffset(HeaderSize), NameLength, DirectoryOptions, {}));
-    ok = ok && writeAll(out, directoryTree.pages(HeaderSize));
+    QByteArray out;
+    out.reserve(layout.fileSize);
+    out += indexHeader(directoryTree.rootOffset(HeaderSize), NameLength, DirectoryOptions, {},
+                       stamp.size >= 0 ? stamp.bytes() : QByteArray());
+    out += directoryTree.pages(HeaderSize);
     const int unusedPages = layout.directoryPages - directoryTree.pageCount();
-    ok = ok && writeAll(out, QByteArray(qsizetype(unusedPages) * PageSize, '\0'));
-    for (int t = 0; ok && t < tags.size(); ++t) {
+    out += QByteArray(qsizetype(unusedPages) * PageSize, '\0');
+    for (int t = 0; t < tags.size(); ++t) {
         const quint32 nodes = layout.headerOffsets[t] + HeaderSize;
         const quint8 options = TagOptions | (tags[t].unique ? UniqueOption : 0);
-        ok = writeAll(out, indexHeader(trees[t].rootOffset(nodes), tags[t].keyLength, options,
-                                       tags[t].expression.toLatin1()))
-             && writeAll(out, trees[t].pages(nodes));
+        out += indexHeader(trees[t].rootOffset(nodes), tags[t].keyLength, options, tags[t].expression.toLatin1());
+        out += trees[t].pages(nodes);
     }
-    if (!ok || !out.commit())
+    if (auto written = DiskFile::replaceWhole(path, out); !written)
         return Error::io(QStringLiteral("The index could not be written."),
-                         QStringLiteral("%1: %2").arg(path, out.errorString()));
+                         QStringLiteral("%1: %2").arg(path, written.error().detail));
     return {};
+}
+
+// The stamp lies within one sector: a torn write can only make it disagree,
+// and a disagreeing stamp means a rebuild, never a wrong key.
+Result<void> CdxWriter::restamp(const QString &path, const CdxStamp &stamp)
+{
+    auto file = DiskFile::openExisting(path);
+    if (!file)
+        return file.error();
+    DiskFile index = std::move(file.value());
+    if (auto written = index.write(CdxStamp::Offset, stamp.bytes()); !written)
+        return written;
+    return index.sync();
 }
 
 QByteArray CdxWriter::dateKey(const QByteArray &ccyymmdd)

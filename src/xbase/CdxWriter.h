@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Result.h"
+#include "CdxStamp.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,7 +29,10 @@ struct CdxTag
 class CdxWriter
 {
 public:
-    static Result<void> write(const QString &path, const QList<CdxTag> &tags);
+    // stamp: the state of the table the tags were taken from (CdxStamp).
+    static Result<void> write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp = {});
+    // Brings the stamp of an index file whose keys are still right up to date, in place.
+    static Result<void> restamp(const QString &path, const CdxStamp &stamp);
     static QByteArray dateKey(const QByteArray &ccyymmdd); // 8-byte sortable form; blank date first
 };
 

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +16,16 @@ namespace {
 
 int g_writesUntilFailure = 0;
 std::function<bool()> g_beforeReplace;
+std::function<void(const char *)> g_step;
+
+const QByteArray IntentFirstLine = "quiek-replace";
+const QByteArray IntentLastLine = "end";
+
+void step(const char *name)
+{
+    if (g_step)
+        g_step(name);
+}
 
 QString systemError()
 {
@@ -30,16 +42,47 @@ QByteArray nativePath(const QString &path)
     return QFile::encodeName(path);
 }
 
-Result<void> syncFolderOf(const QString &path)
+bool exists(const QString &path)
 {
-    const int fd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return ioError(QStringLiteral("Ordner nicht lesbar"), path);
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok)
-        return ioError(QStringLiteral("Ordner nicht gesichert"), path);
-    return {};
+    struct stat info {};
+    return ::lstat(nativePath(path).constData(), &info) == 0;
+}
+
+// A name the intent record may use: a plain file name in the table's folder.
+bool plainName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
+        && name != QLatin1String("..");
+}
+
+QByteArray intentText(const QList<std::pair<QString, QString>> &temporaryAndTarget)
+{
+    QByteArray text = IntentFirstLine + '\n';
+    for (const auto &[temporary, target] : temporaryAndTarget)
+        text += QFile::encodeName(QFileInfo(temporary).fileName()) + '\t'
+            + QFile::encodeName(QFileInfo(target).fileName()) + '\n';
+    return text + IntentLastLine + '\n';
+}
+
+std::optional<QList<std::pair<QString, QString>>> parseIntent(const QByteArray &text, const QString &folder)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (lines.size() < 3 || lines.first() != IntentFirstLine || !lines.last().isEmpty()
+        || lines[lines.size() - 2] != IntentLastLine)
+        return std::nullopt;
+    QList<std::pair<QString, QString>> pairs;
+    for (int i = 1; i < lines.size() - 2; ++i) {
+        const QList<QByteArray> names = lines[i].split('\t');
+        if (names.size() != 2)
+            return std::nullopt;
+        const QString temporary = QFile::decodeName(names[0]);
+        const QString target = QFile::decodeName(names[1]);
+        if (!plainName(temporary) || !plainName(target) || !temporary.startsWith(QLatin1Char('.'))
+            || !temporary.endsWith(QLatin1String(".new")))
+            return std::nullopt;
+        pairs.append({folder + QLatin1Char('/') + temporary, folder + QLatin1Char('/') + target});
+    }
+    return pairs;
 }
 
 } // namespace
@@ -49,7 +92,10 @@ DiskFile::~DiskFile()
     close();
 }
 
-DiskFile::DiskFile(DiskFile &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)) {}
+DiskFile::DiskFile(DiskFile &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)), m_readOnly(other.m_readOnly)
+{
+}
 
 DiskFile &DiskFile::operator=(DiskFile &&other) noexcept
 {
@@ -57,13 +103,19 @@ DiskFile &DiskFile::operator=(DiskFile &&other) noexcept
         close();
         m_fd = std::exchange(other.m_fd, -1);
         m_path = std::move(other.m_path);
+        m_readOnly = other.m_readOnly;
     }
     return *this;
 }
 
 Result<DiskFile> DiskFile::openExisting(const QString &path)
 {
-    const int fd = ::open(nativePath(path).constData(), O_RDWR | O_CLOEXEC);
+    bool readOnly = false;
+    int fd = ::open(nativePath(path).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        fd = ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC);
+        readOnly = true;
+    }
     if (fd < 0)
         return ioError(QStringLiteral("Datei kann nicht geöffnet werden"), path);
     struct stat info {};
@@ -71,7 +123,7 @@ Result<DiskFile> DiskFile::openExisting(const QString &path)
         ::close(fd);
         return Error::io(QStringLiteral("Keine Datei"), path);
     }
-    return DiskFile(fd, path);
+    return DiskFile(fd, path, readOnly);
 }
 
 qint64 DiskFile::size() const
@@ -82,11 +134,27 @@ qint64 DiskFile::size() const
     return info.st_size;
 }
 
+qint64 DiskFile::modifiedNs() const
+{
+    struct stat info {};
+    if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
+        return 0;
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
 Result<QByteArray> DiskFile::read(qint64 offset, qint64 length) const
 {
     if (m_fd < 0 || offset < 0 || length < 0)
         return Error::io(QStringLiteral("Lesefehler"), m_path);
-    QByteArray out(length, Qt::Uninitialized);
+    // A length taken from a damaged file must not decide the allocation.
+    length = std::max<qint64>(0, std::min(length, size() - offset));
+    QByteArray out;
+    try {
+        out = QByteArray(length, Qt::Uninitialized);
+    } catch (const std::bad_alloc &) {
+        return Error::io(QStringLiteral("Zu wenig Speicher"),
+                         QStringLiteral("%1, Byte %2: %3 Bytes").arg(m_path).arg(offset).arg(length));
+    }
     qint64 done = 0;
     while (done < length) {
         const ssize_t n = ::pread(m_fd, out.data() + done, size_t(length - done), offset + done);
@@ -104,6 +172,7 @@ Result<QByteArray> DiskFile::read(qint64 offset, qint64 length) const
 
 Result<void> DiskFile::injectedFailure(const QString &path)
 {
+    step("write");
     if (g_writesUntilFailure > 0 && --g_writesUntilFailure == 0) {
         errno = ENOSPC;
         return ioError(QStringLiteral("Schreibfehler"), path);
@@ -111,12 +180,20 @@ Result<void> DiskFile::injectedFailure(const QString &path)
     return {};
 }
 
-Result<void> DiskFile::write(qint64 offset, const char *data, qint64 length)
+// Every change of the file passes here first.
+Result<void> DiskFile::mayChange() const
 {
     if (m_fd < 0)
         return Error::io(QStringLiteral("Datei nicht offen"), m_path);
-    if (auto failed = injectedFailure(m_path); !failed)
-        return failed;
+    if (m_readOnly)
+        return Error::io(QStringLiteral("Datei schreibgeschützt"), m_path);
+    return injectedFailure(m_path);
+}
+
+Result<void> DiskFile::write(qint64 offset, const char *data, qint64 length)
+{
+    if (auto refused = mayChange(); !refused)
+        return refused;
     qint64 done = 0;
     while (done < length) {
         const ssize_t n = ::pwrite(m_fd, data + done, size_t(length - done), offset + done);
@@ -129,10 +206,21 @@ Result<void> DiskFile::write(qint64 offset, const char *data, qint64 length)
     return {};
 }
 
+Result<void> DiskFile::truncate(qint64 size)
+{
+    if (auto refused = mayChange(); !refused)
+        return refused;
+    if (::ftruncate(m_fd, size) != 0)
+        return ioError(QStringLiteral("Schreibfehler"), m_path);
+    return {};
+}
+
 Result<void> DiskFile::sync()
 {
     if (m_fd < 0)
         return Error::io(QStringLiteral("Datei nicht offen"), m_path);
+    if (m_readOnly)
+        return {};
     if (::fsync(m_fd) != 0)
         return ioError(QStringLiteral("Schreibfehler beim Sichern"), m_path);
     return {};
@@ -145,14 +233,31 @@ void DiskFile::close()
     m_fd = -1;
 }
 
-Result<QString> DiskFile::writeTemporary(const QString &targetPath, const QByteArray &data)
+Result<void> DiskFile::syncFolderOf(const QString &path)
+{
+    const int fd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return ioError(QStringLiteral("Ordner nicht lesbar"), path);
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok)
+        return ioError(QStringLiteral("Ordner nicht gesichert"), path);
+    return {};
+}
+
+QString DiskFile::temporaryFor(const QString &targetPath)
 {
     const QFileInfo target(targetPath);
-    const QString temporary = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".new");
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".new");
+}
+
+Result<QString> DiskFile::writeTemporary(const QString &targetPath, const QByteArray &data)
+{
+    const QString temporary = temporaryFor(targetPath);
     const int fd = ::open(nativePath(temporary).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return ioError(QStringLiteral("Datei kann nicht angelegt werden"), temporary);
-    DiskFile file(fd, temporary);
+    DiskFile file(fd, temporary, false);
     auto written = file.write(0, data);
     if (written)
         written = file.sync();
@@ -164,6 +269,16 @@ Result<QString> DiskFile::writeTemporary(const QString &targetPath, const QByteA
     return temporary;
 }
 
+Result<void> DiskFile::renameAll(const QList<std::pair<QString, QString>> &temporaryAndTarget)
+{
+    for (const auto &[temporary, target] : temporaryAndTarget) {
+        if (::rename(nativePath(temporary).constData(), nativePath(target).constData()) != 0)
+            return ioError(QStringLiteral("Datei kann nicht ersetzt werden"), target);
+        step("rename");
+    }
+    return {};
+}
+
 Result<void> DiskFile::replace(const QList<std::pair<QString, QString>> &temporaryAndTarget)
 {
     if (g_beforeReplace && !g_beforeReplace()) {
@@ -171,12 +286,11 @@ Result<void> DiskFile::replace(const QList<std::pair<QString, QString>> &tempora
             ::unlink(nativePath(temporary).constData());
         return Error::io(QStringLiteral("Ersetzen abgebrochen"), temporaryAndTarget.value(0).second);
     }
-    for (const auto &[temporary, target] : temporaryAndTarget) {
-        if (::rename(nativePath(temporary).constData(), nativePath(target).constData()) != 0) {
-            const Error error = ioError(QStringLiteral("Datei kann nicht ersetzt werden"), target);
+    step("replace");
+    if (auto renamed = renameAll(temporaryAndTarget); !renamed) {
+        for (const auto &[temporary, target] : temporaryAndTarget)
             ::unlink(nativePath(temporary).constData());
-            return error;
-        }
+        return renamed;
     }
     if (!temporaryAndTarget.isEmpty())
         return syncFolderOf(temporaryAndTarget.first().second);
@@ -191,6 +305,67 @@ Result<void> DiskFile::replaceWhole(const QString &targetPath, const QByteArray 
     return replace({{temporary.value(), targetPath}});
 }
 
+Result<void> DiskFile::replaceTogether(const QList<std::pair<QString, QString>> &temporaryAndTarget,
+                                       const QString &intentPath)
+{
+    auto dropTemporaries = [&] {
+        for (const auto &[temporary, target] : temporaryAndTarget)
+            ::unlink(nativePath(temporary).constData());
+    };
+    if (g_beforeReplace && !g_beforeReplace()) {
+        dropTemporaries();
+        return Error::io(QStringLiteral("Ersetzen abgebrochen"), temporaryAndTarget.value(0).second);
+    }
+    const auto intent = writeTemporary(intentPath, intentText(temporaryAndTarget));
+    if (!intent) {
+        dropTemporaries();
+        return intent.error();
+    }
+    if (::rename(nativePath(intent.value()).constData(), nativePath(intentPath).constData()) != 0) {
+        const Error error = ioError(QStringLiteral("Datei kann nicht ersetzt werden"), intentPath);
+        ::unlink(nativePath(intent.value()).constData());
+        dropTemporaries();
+        return error;
+    }
+    if (auto synced = syncFolderOf(intentPath); !synced)
+        return synced; // the record stands: the next open completes or repeats this
+    step("intent");
+    // From here the replacement is decided: a failure leaves it to the next open.
+    if (auto renamed = renameAll(temporaryAndTarget); !renamed)
+        return renamed;
+    if (auto synced = syncFolderOf(intentPath); !synced)
+        return synced;
+    step("replace");
+    ::unlink(nativePath(intentPath).constData());
+    return {};
+}
+
+Result<void> DiskFile::finishReplacement(const QString &intentPath)
+{
+    if (!exists(intentPath))
+        return {};
+    auto file = openExisting(intentPath);
+    if (!file)
+        return file.error();
+    DiskFile record = std::move(file.value());
+    const auto text = record.read(0, 64 * 1024);
+    record.close();
+    if (!text)
+        return text.error();
+    const auto pairs = parseIntent(text.value(), QFileInfo(intentPath).absolutePath());
+    if (pairs) {
+        for (const auto &[temporary, target] : *pairs) {
+            if (exists(temporary) && ::rename(nativePath(temporary).constData(), nativePath(target).constData()) != 0)
+                return ioError(QStringLiteral("Unterbrochenes Ersetzen kann nicht abgeschlossen werden"), target);
+        }
+        if (auto synced = syncFolderOf(intentPath); !synced)
+            return synced;
+    }
+    if (::unlink(nativePath(intentPath).constData()) != 0)
+        return ioError(QStringLiteral("Datei kann nicht entfernt werden"), intentPath);
+    return syncFolderOf(intentPath);
+}
+
 void DiskFile::failWriteAfter(int writes)
 {
     g_writesUntilFailure = writes;
@@ -199,6 +374,11 @@ void DiskFile::failWriteAfter(int writes)
 void DiskFile::setBeforeReplace(std::function<bool()> hook)
 {
     g_beforeReplace = std::move(hook);
+}
+
+void DiskFile::setStepHook(std::function<void(const char *step)> hook)
+{
+    g_step = std::move(hook);
 }
 
 } // namespace xbase

@@ -14,9 +14,20 @@ namespace xbase {
 // A file read and written at explicit offsets. Every failure comes back as a
 // value naming the file and the cause; nothing is retried or hidden.
 //
-// Whole files are replaced by writing a temporary file beside the target,
-// syncing it and renaming it over the target, so that a crash leaves either the
-// old or the new file, never half of one.
+// Rules kept here:
+// - A read never asks for more memory than the file holds beyond the offset,
+//   and a failed allocation is an error value, never an abort.
+// - A file the user may read but not write is opened read-only; every write
+//   to it then fails with an error saying so.
+// - Whole files are replaced by writing a temporary file beside the target,
+//   syncing it and renaming it over the target, so that a crash leaves either
+//   the old or the new file, never half of one.
+// - Files that must change together (a table and its memo file) are replaced
+//   under an intent record: both temporaries are written and synced, then the
+//   record naming both replacements, then the renames, a folder sync and the
+//   record's removal. Whoever opens the table next finishes the renames the
+//   record names before anything else (finishReplacement); a temporary without
+//   a record proves nothing and is only ever removed.
 class DiskFile
 {
 public:
@@ -27,37 +38,55 @@ public:
     DiskFile(DiskFile &&other) noexcept;
     DiskFile &operator=(DiskFile &&other) noexcept;
 
-    // Opens an existing file for reading and writing; never creates one.
+    // Opens an existing file, for writing too when the user may; never creates one.
     static Result<DiskFile> openExisting(const QString &path);
 
     bool isOpen() const { return m_fd >= 0; }
+    bool isReadOnly() const { return m_readOnly; }
     const QString &path() const { return m_path; }
     qint64 size() const;
+    qint64 modifiedNs() const; // modification time, nanoseconds since the epoch; 0 when unknown
 
     Result<QByteArray> read(qint64 offset, qint64 length) const; // short only at the end of the file
     Result<void> write(qint64 offset, const char *data, qint64 length);
     Result<void> write(qint64 offset, const QByteArray &data) { return write(offset, data.constData(), data.size()); }
+    Result<void> truncate(qint64 size);
     Result<void> sync();
     void close();
 
-    // Writes the temporary file for a later replace(); returns its path.
+    // The temporary file beside a target that writeTemporary() uses.
+    static QString temporaryFor(const QString &targetPath);
+    // Writes and syncs the temporary file for a later replace(); returns its path.
     static Result<QString> writeTemporary(const QString &targetPath, const QByteArray &data);
-    // Renames each temporary file over its target, in the order given.
+    // Renames each temporary file over its target, in the order given, then syncs the folder.
     static Result<void> replace(const QList<std::pair<QString, QString>> &temporaryAndTarget);
     static Result<void> replaceWhole(const QString &targetPath, const QByteArray &data);
+    // replace() for files that must change together, under the intent record at intentPath.
+    static Result<void> replaceTogether(const QList<std::pair<QString, QString>> &temporaryAndTarget,
+                                        const QString &intentPath);
+    // Completes the renames an intent record names and removes the record; nothing
+    // when there is none. A record that cannot be read is removed unused.
+    static Result<void> finishReplacement(const QString &intentPath);
+    static Result<void> syncFolderOf(const QString &path);
 
-    // Test seams: fail the n-th write from now on (0: never), and a check run
-    // just before files are renamed over their targets (false: stop there, as
-    // a crash would).
+    // Test seams: fail the n-th write from now on (0: never); a check run just
+    // before files are renamed over their targets (false: stop there, as a
+    // crash would); and a hook told of every step that changes a file
+    // ("write", "replace", "rename", "intent"), so that a test process can be
+    // killed at any of them.
     static void failWriteAfter(int writes);
     static void setBeforeReplace(std::function<bool()> hook);
+    static void setStepHook(std::function<void(const char *step)> hook);
 
 private:
-    DiskFile(int fd, QString path) : m_fd(fd), m_path(std::move(path)) {}
+    DiskFile(int fd, QString path, bool readOnly) : m_fd(fd), m_path(std::move(path)), m_readOnly(readOnly) {}
     static Result<void> injectedFailure(const QString &path);
+    Result<void> mayChange() const;
+    static Result<void> renameAll(const QList<std::pair<QString, QString>> &temporaryAndTarget);
 
     int m_fd = -1;
     QString m_path;
+    bool m_readOnly = false;
 };
 
 } // namespace xbase

@@ -45,7 +45,7 @@ Result<void> Engine::flushAll()
     for (TableImpl *table : d->registry->tables()) {
         if (!table->isOpen())
             continue;
-        if (auto flushed = table->flush(); !flushed && outcome)
+        if (auto flushed = table->flush(true); !flushed && outcome)
             outcome = flushed;
     }
     return outcome;

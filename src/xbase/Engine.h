@@ -21,7 +21,7 @@ public:
     Result<std::unique_ptr<Table>> create(const QString &path, const QList<FieldSpec> &fields,
                                           const QList<TagSpec> &tags);
 
-    Result<void> flushAll();
+    Result<void> flushAll(); // a checkpoint: every table's pending change, and index files whose keys changed
     Result<void> closeAll();
 
     void setExclusive(bool exclusive);

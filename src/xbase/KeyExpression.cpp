@@ -1,5 +1,6 @@
 #include "KeyExpression.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace xbase {
@@ -35,6 +36,21 @@ QByteArray KeyExpression::keyOf(const char *record) const
     for (const Part &p : m_parts)
         key.append(record + p.offset, p.width);
     return key;
+}
+
+quint64 KeyExpression::prefixOf(const char *record, int skip) const
+{
+    quint64 prefix = 0;
+    int taken = 0;
+    for (const Part &p : m_parts) {
+        const int first = std::min(skip, p.width);
+        skip -= first;
+        for (int i = first; i < p.width && taken < 8; ++i, ++taken)
+            prefix = (prefix << 8) | quint8(record[p.offset + i]);
+        if (taken == 8)
+            break;
+    }
+    return taken == 0 ? 0 : taken < 8 ? prefix << (8 * (8 - taken)) : prefix;
 }
 
 int KeyExpression::compare(const char *record, const char *key, int len) const

@@ -25,6 +25,9 @@ public:
     bool uses(int field) const { return m_fields.contains(field); }
 
     QByteArray keyOf(const char *record) const;
+    // The 8 key bytes from skip on as a big-endian number (0-filled past the
+    // key), so that integer order is byte order; reads the record in place.
+    quint64 prefixOf(const char *record, int skip = 0) const;
     // Compares the first len bytes of the record's key with key (len <= length()).
     int compare(const char *record, const char *key, int len) const;
     int compareRecords(const char *a, const char *b) const;

@@ -1,5 +1,7 @@
 #include "MemoFile.h"
 
+#include <algorithm>
+
 namespace xbase {
 
 namespace {
@@ -64,16 +66,31 @@ qint64 MemoFile::blocksFor(qint64 length) const
     return (8 + length + m_blockSize - 1) / m_blockSize;
 }
 
+// The next block for a new memo: after every block in use, whatever the header says.
+qint64 MemoFile::endOfUsedBlocks() const
+{
+    const qint64 fileBlocks = (m_file.size() + m_blockSize - 1) / m_blockSize;
+    const qint64 next = qint64(m_nextFree) * m_blockSize <= m_file.size() ? qint64(m_nextFree) : 0;
+    return std::max({fileBlocks, next, qint64(firstUsableBlock())});
+}
+
 std::optional<quint32> MemoFile::storedLength(quint32 block) const
 {
-    if (!isSound() || block < firstUsableBlock() || block >= m_nextFree)
+    if (!isSound() || block < firstUsableBlock())
         return std::nullopt;
+    // Memos end before the next free block, or before the end of the file when
+    // the header points beyond it.
     const qint64 offset = qint64(block) * m_blockSize;
+    const qint64 fileSize = m_file.size();
+    const qint64 nextFree = qint64(m_nextFree) * m_blockSize;
+    const qint64 limit = nextFree <= fileSize ? nextFree : fileSize;
+    if (offset + 8 > limit)
+        return std::nullopt;
     const auto header = m_file.read(offset, 8);
     if (!header || header->size() < 8)
         return std::nullopt;
     const quint32 length = be32(*header, 4);
-    if (offset + 8 + qint64(length) > m_file.size())
+    if (offset + 8 + qint64(length) > limit)
         return std::nullopt;
     return length;
 }
@@ -89,29 +106,29 @@ std::optional<QByteArray> MemoFile::read(quint32 block) const
     return data.value();
 }
 
-Result<quint32> MemoFile::write(quint32 oldBlock, const QByteArray &data)
+Result<quint32> MemoFile::append(const QByteArray &data)
 {
     if (!isSound())
-        return Error::corrupt(QStringLiteral("Memodatei beschädigt"), m_file.path());
-    const auto oldLength = storedLength(oldBlock);
-    const bool inPlace = oldLength && blocksFor(data.size()) <= blocksFor(*oldLength);
-    const quint32 block = inPlace ? oldBlock : m_nextFree;
+        return Error::corrupt(QStringLiteral("Memodatei beschädigt"),
+                              QStringLiteral("%1, Byte 0: Blockgröße %2, nächster freier Block %3")
+                                  .arg(m_file.path())
+                                  .arg(m_blockSize)
+                                  .arg(m_nextFree));
+    const qint64 block = endOfUsedBlocks();
     const qint64 blocks = blocksFor(data.size());
-    if (!inPlace && qint64(block) + blocks > qint64(0xFFFFFFFFu))
+    if (block + blocks > qint64(0xFFFFFFFFu))
         return Error::io(QStringLiteral("Memodatei voll"), m_file.path());
 
     QByteArray bytes = blockHeader(quint32(data.size())) + data;
     bytes.append(QByteArray(blocks * m_blockSize - bytes.size(), '\0'));
-    if (auto written = m_file.write(qint64(block) * m_blockSize, bytes); !written)
+    if (auto written = m_file.write(block * m_blockSize, bytes); !written)
         return written.error();
-    if (!inPlace) {
-        QByteArray next(4, '\0');
-        putBe32(next, 0, quint32(block + blocks));
-        if (auto written = m_file.write(0, next); !written)
-            return written.error();
-        m_nextFree = quint32(block + blocks);
-    }
-    return block;
+    QByteArray next(4, '\0');
+    putBe32(next, 0, quint32(block + blocks));
+    if (auto written = m_file.write(0, next); !written)
+        return written.error();
+    m_nextFree = quint32(block + blocks);
+    return quint32(block);
 }
 
 MemoFile::Builder::Builder(int blockSize) : m_blockSize(blockSize > 0 ? blockSize : DefaultBlockSize)

@@ -14,10 +14,18 @@ namespace xbase {
 // and memos that each start on a block boundary with an 8-byte header (type,
 // length).
 //
-// A reference is checked against the header and the file size before anything
-// is read or allocated, so a damaged reference gives no memo instead of garbage.
-// A file whose header is impossible (block size 0, next free block inside the
-// header) is read as having no memos and is never written.
+// Rules kept here:
+// - A reference is checked against the header and the file size before
+//   anything is read or allocated, so a damaged reference or length gives no
+//   memo instead of garbage or a huge allocation.
+// - A file whose header is impossible (block size 0, next free block inside
+//   the header) is read as having no memos and is never written.
+// - New and changed memos are always appended at the end of the used blocks:
+//   the larger of the next free block and the end of the file, so a next free
+//   block set too low never leads over other memos, and one beyond the end of
+//   the file is ignored as damage. The header then gets the corrected value.
+//   Old blocks are never overwritten: a kill in the middle of a write leaves
+//   every memo a record points to intact, and compaction reclaims the space.
 class MemoFile
 {
 public:
@@ -33,8 +41,9 @@ public:
 
     // The memo at a block; nullopt when the reference does not lead to one.
     std::optional<QByteArray> read(quint32 block) const;
-    // Stores data, in the old memo's blocks when it fits there; returns the block.
-    Result<quint32> write(quint32 oldBlock, const QByteArray &data);
+    // Stores data in new blocks; returns the first one.
+    Result<quint32> append(const QByteArray &data);
+    bool isReadOnly() const { return m_file.isReadOnly(); }
     Result<void> sync() { return m_file.sync(); }
     void close() { m_file.close(); }
 
@@ -53,6 +62,7 @@ public:
 
 private:
     quint32 firstUsableBlock() const;
+    qint64 endOfUsedBlocks() const;
     qint64 blocksFor(qint64 length) const;
     std::optional<quint32> storedLength(quint32 block) const;
 

@@ -19,6 +19,9 @@ class TableImpl;
 // order while no tag is selected. A changed field of the current record is
 // written when the record pointer moves, on flush and on close. Rows marked
 // deleted stay visible to navigation until the table is packed.
+//
+// Damage in any of the files gives an error value naming the file and the
+// offset, or a table that reads what is sound; never a crash or an abort.
 class Table
 {
 public:
@@ -28,11 +31,15 @@ public:
 
     // Fails without creating when the file is missing, and without touching it
     // when it cannot be read. The file name is matched case-insensitively.
+    // Opening writes only what is missing or stale (see TableImpl); a file the
+    // user may not write opens read-only and refuses every change.
     static Result<std::unique_ptr<Table>> open(const QString &path);
-    // The same with the declared tags: they are built from the table whatever the
-    // index file holds, and a missing index file is written anew.
+    // The same with the declared tags: they are taken from the index file when it
+    // holds exactly these tags written from the table as it is, else built from
+    // the table, and the index file is written anew.
     static Result<std::unique_ptr<Table>> open(const QString &path, const QList<TagSpec> &tags);
-    // Creates (replacing) the table, its memo file when it has memo fields, and its index.
+    // Creates (replacing) the table, its memo file when it has memo fields, and
+    // its index; the table file comes last, so a table file that exists is whole.
     static Result<std::unique_ptr<Table>> create(const QString &path, const QList<FieldSpec> &fields,
                                                  const QList<TagSpec> &tags);
 
@@ -77,7 +84,7 @@ public:
     Status recall();
     bool isDeleted() const;
     Status pack();         // new file renamed over the old one
-    Status memoCompress(); // likewise for the memo file
+    Status memoCompress(); // memo file and table replaced together, or neither
 
     // Tags
     int tagCount() const;
@@ -92,6 +99,8 @@ public:
     int findExact(int tag, const QString &key) const;
     Status reindex();
 
+    // Writes the pending change and syncs; the index file waits for close,
+    // pack, reindex or the engine's flushAll.
     Result<void> flush();
     Result<void> close();
     bool isOpen() const;

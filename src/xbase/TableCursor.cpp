@@ -249,7 +249,7 @@ Status TableImpl::setMemo(int field, const QString &text)
     if (data.isEmpty())
         return store(field, QByteArray(w, ' '));
     m_unsynced = true;
-    const auto written = m_memo->write(memoReference(record, field).value_or(0), data);
+    const auto written = m_memo->append(data);
     if (!written)
         return fail(written.error());
     return store(field, QByteArray::number(written.value()).rightJustified(w, ' '));

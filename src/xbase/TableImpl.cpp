@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 namespace xbase {
 
@@ -24,16 +25,43 @@ QString storedTagName(const QString &name)
 
 } // namespace
 
+QString TableImpl::intentPath(const QString &tablePath)
+{
+    const QFileInfo table(tablePath);
+    return table.absolutePath() + QStringLiteral("/.") + table.fileName() + QStringLiteral(".replace");
+}
+
+// Completes a replacement a kill interrupted, then removes what kills left of
+// temporary files of this table (pack, memo compaction, index writes).
+Result<void> TableImpl::finishInterrupted(const QString &tablePath)
+{
+    const QString intent = intentPath(tablePath);
+    if (auto finished = DiskFile::finishReplacement(intent); !finished)
+        return finished;
+    // Companions are named in either case; looking for both spares a listing of the folder.
+    const QFileInfo table(tablePath);
+    const QString base = table.absolutePath() + QLatin1Char('/') + table.completeBaseName() + QLatin1Char('.');
+    for (const QString &target : {tablePath, intent, base + QStringLiteral("fpt"), base + QStringLiteral("FPT"),
+                                  base + QStringLiteral("cdx"), base + QStringLiteral("CDX")}) {
+        const QString temporary = DiskFile::temporaryFor(target);
+        if (QFileInfo::exists(temporary))
+            QFile::remove(temporary); // best effort: a leftover is harmless
+    }
+    return {};
+}
+
 Result<std::unique_ptr<TableImpl>> TableImpl::open(const QString &path, const std::optional<QList<TagSpec>> &tags)
 {
     const QString resolved = FileNames::findExisting(path);
     if (resolved.isEmpty())
         return Error::io(QStringLiteral("Tabelle nicht gefunden"), path);
+    if (auto finished = finishInterrupted(resolved); !finished)
+        return finished.error();
     std::unique_ptr<TableImpl> table(new TableImpl);
     if (auto loaded = table->load(resolved, tags); !loaded)
         return loaded.error();
-    if (table->m_indexDirty)
-        (void)table->writeIndex(); // a failure shows again on the next flush
+    if (table->m_indexDirty && !table->m_readOnly)
+        (void)table->writeIndex(); // stale or missing; a failure shows again on close
     return table;
 }
 
@@ -44,31 +72,42 @@ Result<std::unique_ptr<TableImpl>> TableImpl::create(const QString &path, const 
     if (!header)
         return header.error();
     QStringList names;
+    QList<CdxTag> emptyTags;
     for (const TagSpec &tag : tags) {
         const QString name = storedTagName(tag.name);
         if (name.isEmpty() || names.contains(name))
             return Error::user(QStringLiteral("Ungültiger Indexname: %1").arg(tag.name));
-        if (const auto key = KeyExpression::parse(tag.expression, header->fields()); !key)
+        const auto key = KeyExpression::parse(tag.expression, header->fields());
+        if (!key)
             return key.error();
         names.append(name);
+        emptyTags.append({name, key->text(), key->length(), key->isDate(), tag.unique, {}});
     }
-    QByteArray bytes = header->bytes(0, Clock::today(), false);
-    bytes.append('\x1A');
-    if (auto written = DiskFile::replaceWhole(path, bytes); !written)
-        return written.error();
+    // The table file is the commit point: an old one goes first, the new one comes last.
+    if (QFileInfo::exists(path)) {
+        if (!QFile::remove(path))
+            return Error::io(QStringLiteral("Tabelle kann nicht ersetzt werden"), path);
+        if (auto synced = DiskFile::syncFolderOf(path); !synced)
+            return synced.error();
+    }
     if (header->hasMemoFields()) {
         const QString memoPath = FileNames::companion(path, QStringLiteral("fpt"));
         if (auto written = DiskFile::replaceWhole(memoPath, MemoFile::emptyFile()); !written)
             return written.error();
     }
+    if (!tags.isEmpty()) {
+        if (auto written = CdxWriter::write(FileNames::companion(path, QStringLiteral("cdx")), emptyTags); !written)
+            return written.error();
+    }
+    QByteArray bytes = header->bytes(0, Clock::today(), !tags.isEmpty());
+    bytes.append('\x1A');
+    if (auto written = DiskFile::replaceWhole(path, bytes); !written)
+        return written.error();
     std::unique_ptr<TableImpl> table(new TableImpl);
     if (auto loaded = table->load(path, tags); !loaded)
         return loaded.error();
-    if (!tags.isEmpty()) {
-        table->m_indexDirty = true;
-        if (auto written = table->writeIndex(); !written)
-            return written.error();
-    }
+    if (auto written = table->writeIndex(); !written) // now with the stamp of the new table
+        return written.error();
     return table;
 }
 
@@ -93,6 +132,7 @@ Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QL
     if (!file)
         return file.error();
     m_file = std::move(file.value());
+    m_readOnly = m_file.isReadOnly();
     const qint64 fileSize = m_file.size();
     const auto start = m_file.read(0, DbfHeader::FixedSize);
     if (!start)
@@ -106,22 +146,20 @@ Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QL
         return header.error();
     m_header = header.value();
     m_indexFlag = m_header.indexFlag();
+    if (auto dropped = dropRecordsBeyondCount(fileSize); !dropped)
+        return dropped;
 
     // Trust the count, but read only the records the file really holds.
-    const qint64 whole = (fileSize - m_header.headerLength()) / m_header.recordLength();
+    const qint64 whole = (m_file.size() - m_header.headerLength()) / m_header.recordLength();
     const qint64 count = std::min<qint64>({qint64(m_header.storedCount()), whole, qint64(INT_MAX - 1)});
+    m_truncated = count < qint64(m_header.storedCount());
     auto records = m_file.read(m_header.headerLength(), count * m_header.recordLength());
     if (!records)
         return records.error();
     m_records.reset(m_header.recordLength(), std::move(records.value()), int(count));
 
-    if (m_header.hasMemoFields()) {
-        m_memoPath = FileNames::companion(m_path, QStringLiteral("fpt"));
-        auto memo = MemoFile::open(m_memoPath);
-        if (!memo)
-            return memo.error();
-        m_memo.emplace(std::move(memo.value()));
-    }
+    if (auto opened = openMemo(); !opened)
+        return opened;
     m_indexPath = FileNames::companion(m_path, QStringLiteral("cdx"));
     m_open = true;
     if (auto loaded = loadTags(tags); !loaded) {
@@ -131,22 +169,63 @@ Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QL
     return {};
 }
 
+// An append cut short leaves bytes beyond the counted records: the count is
+// the commit point, so they go, and the end marker follows the last record.
+Result<void> TableImpl::dropRecordsBeyondCount(qint64 fileSize)
+{
+    const qint64 end = m_header.headerLength() + qint64(m_header.storedCount()) * m_header.recordLength();
+    if (fileSize <= end || m_readOnly)
+        return {};
+    if (fileSize == end + 1) {
+        const auto marker = m_file.read(end, 1);
+        if (marker && *marker == "\x1A")
+            return {};
+    }
+    if (auto written = m_file.write(end, QByteArray("\x1A")); !written)
+        return written;
+    if (auto cut = m_file.truncate(end + 1); !cut)
+        return cut;
+    return m_file.sync();
+}
+
+Result<void> TableImpl::openMemo()
+{
+    if (!m_header.hasMemoFields())
+        return {};
+    m_memoPath = FileNames::companion(m_path, QStringLiteral("fpt"));
+    if (!QFileInfo::exists(m_memoPath) && m_records.count() == 0 && !m_readOnly) {
+        // A create cut short before the table file was complete cannot leave this;
+        // an older engine's could. An empty table loses nothing by a new memo file.
+        if (auto written = DiskFile::replaceWhole(m_memoPath, MemoFile::emptyFile()); !written)
+            return written;
+    }
+    auto memo = MemoFile::open(m_memoPath);
+    if (!memo)
+        return memo.error();
+    m_memo.emplace(std::move(memo.value()));
+    m_readOnly = m_readOnly || m_memo->isReadOnly();
+    return {};
+}
+
 Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
 {
     const bool indexExists = QFileInfo::exists(m_indexPath);
+    std::optional<CdxTagReader> stored;
+    if (indexExists) {
+        if (auto reader = CdxTagReader::open(m_indexPath))
+            stored.emplace(std::move(reader.value()));
+    }
     QList<TagSpec> specs;
     if (tags) {
         specs = *tags;
         m_indexKnown = true;
-        m_indexDirty = !indexExists && !specs.isEmpty();
+    } else if (stored) {
+        specs = stored->tags();
+        m_indexKnown = true;
     } else if (indexExists) {
         // Without declared tags the definitions come from the index file; when
         // it cannot be read the table opens without tags and the file is left alone.
-        const auto stored = CdxTagReader::read(m_indexPath);
-        if (!stored)
-            return {};
-        specs = stored.value();
-        m_indexKnown = true;
+        return {};
     }
     for (const TagSpec &spec : std::as_const(specs)) {
         auto key = KeyExpression::parse(spec.expression, m_header.fields());
@@ -159,8 +238,63 @@ Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
         }
         m_tags.push_back(std::make_unique<TagIndex>(storedTagName(spec.name), key.value(), spec.unique, m_records));
     }
+    if (stored && adoptStoredTags(*stored)) {
+        m_indexDirty = false;
+        m_stampCurrent = true;
+        return {};
+    }
     rebuildTags();
     return {};
+}
+
+// Takes the tags from the index file when it was written from this very table
+// and holds the same tags; each tag is checked key by key and rebuilt when it
+// fails. True when nothing had to be rebuilt.
+bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
+{
+    // A table copied back from a backup keeps count and size but not its time:
+    // then every stored key is compared whole with its record before it is used.
+    const CdxStamp now = currentStamp();
+    const CdxStamp &then = stored.stamp();
+    if (then.count != now.count || then.size != now.size || m_header.storedCount() != quint32(m_records.count())
+        || stored.tags().size() != qsizetype(m_tags.size()))
+        return false;
+    const bool wholeKeys = then.modifiedNs != now.modifiedNs;
+    for (size_t t = 0; t < m_tags.size(); ++t) {
+        const TagSpec &spec = stored.tags()[qsizetype(t)];
+        const TagIndex &tag = *m_tags[t];
+        if (storedTagName(spec.name) != tag.name() || spec.expression != tag.expression().text()
+            || spec.unique != tag.isUnique() || stored.keyLength(int(t)) != tag.keyLength())
+            return false;
+    }
+    // The records are read once, in record order, for the prefixes of all tags.
+    const size_t perTag = size_t(m_records.count()) + 1;
+    std::vector<std::array<std::vector<quint64>, 2>> prefixes(m_tags.size());
+    for (size_t t = 0; t < m_tags.size(); ++t) {
+        prefixes[t][0].resize(perTag);
+        if (m_tags[t]->keyLength() > 8)
+            prefixes[t][1].resize(perTag);
+    }
+    for (int recno = 1; recno <= m_records.count(); ++recno) {
+        const char *record = m_records.record(recno);
+        for (size_t t = 0; t < m_tags.size(); ++t) {
+            prefixes[t][0][size_t(recno)] = m_tags[t]->expression().prefixOf(record);
+            if (!prefixes[t][1].empty())
+                prefixes[t][1][size_t(recno)] = m_tags[t]->expression().prefixOf(record, 8);
+        }
+    }
+    bool all = true;
+    for (size_t t = 0; t < m_tags.size(); ++t) {
+        TagIndex &tag = *m_tags[t];
+        const bool dateKey = tag.expression().isDate();
+        const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ', wholeKeys);
+        if (keys && (!wholeKeys || tag.holdsKeysOfRecords(keys->whole, keys->recnos, dateKey))
+            && tag.adopt(keys->prefixes, keys->recnos, dateKey, prefixes[t]))
+            continue;
+        tag.rebuild();
+        all = false;
+    }
+    return all;
 }
 
 void TableImpl::rebuildTags()
@@ -190,6 +324,7 @@ Result<void> TableImpl::writeRecord(int recno)
     const qint64 offset = m_header.headerLength() + qint64(recno - 1) * m_header.recordLength();
     m_modified = true;
     m_unsynced = true;
+    m_stampCurrent = false;
     return m_file.write(offset, m_records.record(recno), m_header.recordLength());
 }
 
@@ -197,39 +332,76 @@ Result<void> TableImpl::writeHeader()
 {
     const QDate updated = m_modified ? Clock::today() : QDate();
     m_unsynced = true;
+    m_stampCurrent = false;
+    m_truncated = false;
     return m_file.write(0, m_header.fixedBytes(quint32(m_records.count()), updated, m_indexFlag));
 }
 
-Result<void> TableImpl::writeIndex()
+Result<void> TableImpl::writePending()
 {
-    if (!m_indexKnown || !m_indexDirty || m_tags.empty())
-        return {};
-    QList<CdxTag> tags;
-    for (const auto &index : m_tags) {
-        CdxTag tag;
-        tag.name = index->name();
-        tag.expression = index->expression().text();
-        tag.keyLength = index->keyLength();
-        tag.dateKey = index->expression().isDate();
-        tag.unique = index->isUnique();
-        tag.entries.reserve(size_t(index->size()));
-        for (int p = 0; p < index->size(); ++p) {
-            const int recno = index->recnoAt(p);
-            const QByteArray key = index->keyOf(recno);
-            tag.entries.emplace_back(tag.dateKey ? CdxWriter::dateKey(key) : key, quint32(recno));
-        }
-        if (tag.dateKey) // "00000000" and blanks are both the empty date in the stored form
-            std::stable_sort(tag.entries.begin(), tag.entries.end());
-        tags.append(std::move(tag));
+    if (m_dirty) {
+        if (auto written = writeRecord(m_recno); !written)
+            return written.error();
+        m_dirty = false;
     }
-    if (auto written = CdxWriter::write(m_indexPath, tags); !written)
-        return written.error();
-    m_indexDirty = false;
-    if (!m_indexFlag) {
-        m_indexFlag = true;
-        return writeHeader();
+    if (m_modified) {
+        if (auto written = writeHeader(); !written)
+            return written.error();
+        m_modified = false;
     }
     return {};
+}
+
+// The table is written first, so that the stamp describes it as it stays.
+Result<void> TableImpl::writeIndex()
+{
+    if (!m_indexKnown || m_tags.empty() || m_readOnly || (!m_indexDirty && m_stampCurrent))
+        return {};
+    if (!m_indexFlag && !m_truncated) { // the header of a cut table keeps its count as evidence
+        m_indexFlag = true;
+        if (auto written = writeHeader(); !written) {
+            m_indexFlag = false;
+            return written.error();
+        }
+    }
+    if (auto written = writePending(); !written)
+        return written.error();
+    if (!m_indexDirty && CdxWriter::restamp(m_indexPath, currentStamp())) {
+        m_stampCurrent = true;
+        return {};
+    }
+    QList<CdxTag> tags;
+    for (const auto &index : m_tags)
+        tags.append(cdxTagOf(*index));
+    if (auto written = CdxWriter::write(m_indexPath, tags, currentStamp()); !written)
+        return written.error();
+    m_indexDirty = false;
+    m_stampCurrent = true;
+    return {};
+}
+
+CdxTag TableImpl::cdxTagOf(const TagIndex &index)
+{
+    CdxTag tag;
+    tag.name = index.name();
+    tag.expression = index.expression().text();
+    tag.keyLength = index.keyLength();
+    tag.dateKey = index.expression().isDate();
+    tag.unique = index.isUnique();
+    tag.entries.reserve(size_t(index.size()));
+    for (int p = 0; p < index.size(); ++p) {
+        const int recno = index.recnoAt(p);
+        const QByteArray key = index.keyOf(recno);
+        tag.entries.emplace_back(tag.dateKey ? CdxWriter::dateKey(key) : key, quint32(recno));
+    }
+    if (tag.dateKey) // "00000000" and blanks are both the empty date in the stored form
+        std::stable_sort(tag.entries.begin(), tag.entries.end());
+    return tag;
+}
+
+CdxStamp TableImpl::currentStamp() const
+{
+    return {quint32(m_records.count()), m_file.size(), m_file.modifiedNs()};
 }
 
 QByteArray TableImpl::fileBytes(const QByteArray &records, int count) const
@@ -256,31 +428,25 @@ Result<void> TableImpl::replaceRecords(QByteArray records, int count)
     return writeIndex();
 }
 
-Result<void> TableImpl::flush()
+Result<void> TableImpl::flush(bool withIndex)
 {
     if (!m_open)
         return Error::io(QStringLiteral("Tabelle nicht offen"), m_path);
-    if (m_dirty) {
-        if (auto written = writeRecord(m_recno); !written)
-            return written.error();
-        m_dirty = false;
-    }
-    if (m_modified) {
-        if (auto written = writeHeader(); !written)
-            return written.error();
-        m_modified = false;
-    }
-    if (auto written = writeIndex(); !written)
+    if (auto written = writePending(); !written)
         return written.error();
-    if (!m_unsynced)
-        return {};
-    if (auto synced = m_file.sync(); !synced)
-        return synced.error();
-    if (m_memo) {
-        if (auto synced = m_memo->sync(); !synced)
-            return synced.error();
+    if (withIndex) {
+        if (auto written = writeIndex(); !written)
+            return written.error();
     }
-    m_unsynced = false;
+    if (m_unsynced) {
+        if (auto synced = m_file.sync(); !synced)
+            return synced.error();
+        if (m_memo) {
+            if (auto synced = m_memo->sync(); !synced)
+                return synced.error();
+        }
+        m_unsynced = false;
+    }
     return {};
 }
 
@@ -288,7 +454,7 @@ Result<void> TableImpl::close()
 {
     if (!m_open)
         return {};
-    if (auto flushed = flush(); !flushed) {
+    if (auto flushed = flush(true); !flushed) {
         m_lastError = flushed.error().text + QStringLiteral(": ") + flushed.error().detail;
         return flushed.error();
     }
@@ -301,8 +467,15 @@ Result<void> TableImpl::close()
     return {};
 }
 
+Status TableImpl::refuseReadOnly()
+{
+    return fail(Error::io(QStringLiteral("Tabelle schreibgeschützt"), m_path));
+}
+
 Status TableImpl::pack()
 {
+    if (m_open && m_readOnly)
+        return refuseReadOnly();
     if (const Status left = leaveRecord(); left != Status::Ok)
         return left;
     QByteArray kept;
@@ -325,8 +498,10 @@ Status TableImpl::memoCompress()
         return fail(QStringLiteral("Tabelle nicht offen"));
     if (!m_memo)
         return Status::Ok;
+    if (m_readOnly)
+        return refuseReadOnly();
     if (!m_memo->isSound())
-        return fail(Error::corrupt(QStringLiteral("Memodatei beschädigt"), m_memoPath));
+        return fail(Error::corrupt(QStringLiteral("Memodatei beschädigt"), m_memoPath + QStringLiteral(", Byte 0")));
     if (const Status left = leaveRecord(); left != Status::Ok)
         return left;
 
@@ -355,10 +530,18 @@ Status TableImpl::memoCompress()
         QFile::remove(memoTemporary.value());
         return fail(tableTemporary.error());
     }
-    // The memo file goes first: the table that points into it follows at once.
-    if (auto replaced = DiskFile::replace({{memoTemporary.value(), m_memoPath}, {tableTemporary.value(), m_path}});
-        !replaced)
-        return fail(replaced.error());
+    // Both files or neither, for every reader that comes after (DiskFile).
+    const QString intent = intentPath(m_path);
+    if (auto replaced = DiskFile::replaceTogether(
+            {{memoTemporary.value(), m_memoPath}, {tableTemporary.value(), m_path}}, intent);
+        !replaced) {
+        if (!QFileInfo::exists(intent))
+            return fail(replaced.error()); // nothing was replaced
+        if (auto finished = DiskFile::finishReplacement(intent); !finished) {
+            m_open = false; // the files are no longer those in memory; the next open finishes
+            return fail(replaced.error());
+        }
+    }
     m_records.reset(m_records.recordLength(), records, m_records.count());
     m_modified = false;
     rebuildTags();
@@ -373,6 +556,8 @@ Status TableImpl::memoCompress()
 
 Status TableImpl::reindex()
 {
+    if (m_open && m_readOnly)
+        return refuseReadOnly();
     if (const Status left = leaveRecord(); left != Status::Ok)
         return left;
     rebuildTags();

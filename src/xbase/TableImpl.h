@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Result.h"
+#include "CdxStamp.h"
+#include "CdxWriter.h"
 #include "DbfHeader.h"
 #include "DiskFile.h"
 #include "MemoFile.h"
@@ -31,7 +33,27 @@ class TableRegistry;
 //   flush and close.
 // - Tags always reflect the records in memory, pending change included, so a
 //   seek sees what the next flush will write.
-// - An append writes the record and then the header count at once.
+// - An append writes the record with the end marker and then the header
+//   count: the stored count is the commit point. Whole or partial records
+//   beyond the count (an append cut short) are dropped at open, and the file
+//   again ends with the marker right after the counted records.
+// - The table file is written last when a table is created (memo and index
+//   files first), so a table file that exists is complete; an empty table
+//   whose memo file is missing gets a new empty one at open.
+// - A table and its memo file are replaced together under an intent record
+//   (DiskFile); open first completes an interrupted replacement, then removes
+//   the temporaries that kills may have left beside the table.
+// - Opening writes only what is missing or stale: an interrupted replacement,
+//   records beyond the count, a missing memo file of an empty table, an index
+//   file that is missing, stale or damaged. Nothing else, and never the header.
+// - Tags are taken from the index file only when its stamp agrees with the
+//   table (count, size, time) and every stored key equals its record's key;
+//   otherwise they are rebuilt from the records.
+// - Flushing writes records and header and syncs, never the index file: the
+//   index is written at close, pack, memo compaction, reindex and the engine's
+//   flushAll. An index left stale by a kill is detected at the next open.
+// - A table the user may read but not write is opened read-only; every write
+//   then fails with an error saying so.
 // - A table whose files failed to open never exists as an object, so it is never written.
 class TableImpl
 {
@@ -88,13 +110,20 @@ public:
     int findExact(int tag, const QString &key) const;
     Status reindex();
 
-    Result<void> flush();
+    // withIndex: write the index file too when a key changed (a checkpoint).
+    Result<void> flush(bool withIndex = false);
     Result<void> close();
 
 private:
     TableImpl() = default;
     Result<void> load(const QString &resolvedPath, const std::optional<QList<TagSpec>> &tags);
     Result<void> loadTags(const std::optional<QList<TagSpec>> &tags);
+    Result<void> dropRecordsBeyondCount(qint64 fileSize);
+    Result<void> openMemo();
+    bool adoptStoredTags(const class CdxTagReader &stored);
+    static QString intentPath(const QString &tablePath);
+    static Result<void> finishInterrupted(const QString &tablePath);
+    Status refuseReadOnly();
     Result<void> reopenFiles();
     void rebuildTags();
 
@@ -115,7 +144,10 @@ private:
 
     Result<void> writeRecord(int recno);
     Result<void> writeHeader();
+    Result<void> writePending();
     Result<void> writeIndex();
+    static CdxTag cdxTagOf(const TagIndex &index);
+    CdxStamp currentStamp() const;
     QByteArray fileBytes(const QByteArray &records, int count) const;
     Result<void> replaceRecords(QByteArray records, int count);
 
@@ -137,10 +169,13 @@ private:
     QByteArray m_appendRecord;
 
     bool m_open = false;
+    bool m_readOnly = false;
+    bool m_truncated = false;    // the file holds fewer records than its header counts; only a change rewrites that
     bool m_modified = false;     // the header date is brought up to today on the next header write
     bool m_unsynced = false;     // written since the last sync
     bool m_indexKnown = false;   // tag definitions known: the index file may be written
-    bool m_indexDirty = false;
+    bool m_indexDirty = false;   // a key changed since the index file was written
+    bool m_stampCurrent = false; // the index file's stamp describes the table file as it is
     bool m_indexFlag = false;
 
     struct Position

@@ -1,5 +1,7 @@
 #include "TagIndex.h"
 
+#include "CdxWriter.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -20,8 +22,18 @@ quint64 TagIndex::prefixOf(const char *key, int length)
 
 TagIndex::Entry TagIndex::entryFor(quint32 recno) const
 {
-    const QByteArray key = keyOf(int(recno));
-    return {prefixOf(key.constData(), int(key.size())), recno};
+    return {m_expression.prefixOf(m_records.record(int(recno))), recno};
+}
+
+bool TagIndex::less(const Entry &a, const Entry &b) const
+{
+    if (a.prefix != b.prefix)
+        return a.prefix < b.prefix;
+    if (keyLength() > 8) {
+        if (const int c = m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))))
+            return c < 0;
+    }
+    return a.recno < b.recno;
 }
 
 TagIndex::Probe TagIndex::probe(const QByteArray &key, quint32 recno) const
@@ -30,93 +42,230 @@ TagIndex::Probe TagIndex::probe(const QByteArray &key, quint32 recno) const
     return {key.constData(), length, prefixOf(key.constData(), length), recno};
 }
 
-// Orders an entry against a probe over the probe's length, then by record number.
-int TagIndex::compare(const Entry &entry, const Probe &probe) const
+int TagIndex::compareRest(size_t position, const Probe &probe) const
 {
-    const int head = std::min(probe.length, 8);
-    if (head > 0) {
-        const int shift = 64 - 8 * head;
-        const quint64 a = entry.prefix >> shift, b = probe.prefix >> shift;
-        if (a != b)
-            return a < b ? -1 : 1;
-    }
+    const quint32 recno = m_recnos[position];
     if (probe.length > 8) {
-        if (const int c = m_expression.compare(m_records.record(int(entry.recno)), probe.key, probe.length); c != 0)
+        if (const int c = m_expression.compare(m_records.record(int(recno)), probe.key, probe.length); c != 0)
             return c;
     }
-    if (entry.recno != probe.recno)
-        return entry.recno < probe.recno ? -1 : 1;
+    if (recno != probe.recno)
+        return recno < probe.recno ? -1 : 1;
     return 0;
 }
 
-std::vector<TagIndex::Entry>::const_iterator TagIndex::lowerBound(const Probe &probe) const
+void TagIndex::buildLevels() const
 {
-    if (!m_fencesValid) {
-        m_fences.clear();
-        for (size_t i = 0; i < m_entries.size(); i += FenceStep)
-            m_fences.push_back(m_entries[i].prefix);
-        m_topFences.clear();
-        for (size_t i = 0; i < m_fences.size(); i += FenceStep)
-            m_topFences.push_back(m_fences[i]);
-        m_fencesValid = true;
+    m_levels.clear();
+    const Prefixes *below = &m_prefixes;
+    while (below->size() > Fanout) {
+        Prefixes level;
+        level.reserve(below->size() / Fanout + 1);
+        for (size_t i = 0; i < below->size(); i += Fanout)
+            level.push_back((*below)[i]);
+        m_levels.push_back(std::move(level));
+        below = &m_levels.back();
     }
-    // Only entries between the fences below and above the probe's prefix can
-    // be the answer; equal prefixes may span several fences. The top fences
-    // narrow the search of the fences the same way.
+    m_levelsValid = true;
+}
+
+// The first position whose prefix is not below, for a predicate that holds
+// for a leading run of prefixes. Each level narrows the answer down to the
+// Fanout entries under one sample of it.
+template<class Below> size_t TagIndex::firstNotBelow(Below below) const
+{
+    // A run of changes searches the entries plainly; the next seek builds the levels.
+    if (!m_levelsValid)
+        return size_t(std::partition_point(m_prefixes.begin(), m_prefixes.end(), below) - m_prefixes.begin());
+    const Prefixes &top = m_levels.empty() ? m_prefixes : m_levels.back();
+    size_t i = size_t(std::partition_point(top.begin(), top.end(), below) - top.begin());
+    for (size_t level = m_levels.size(); level-- > 0;) {
+        const Prefixes &lower = level == 0 ? m_prefixes : m_levels[level - 1];
+        // Sample i - 1 is below and sample i is not: the answer lies between them.
+        const size_t from = i == 0 ? 0 : (i - 1) * Fanout + 1;
+        const size_t to = std::min(i * Fanout, lower.size());
+        if (level >= 1) {
+            // What lies under these samples is searched next: its lines are
+            // fetched while the samples are compared.
+            const Prefixes &next = level == 1 ? m_prefixes : m_levels[level - 2];
+            const size_t first = from * Fanout, last = std::min(to * Fanout, next.size());
+            for (size_t j = first; j < last; j += 64 / sizeof(quint64))
+                __builtin_prefetch(&next[j]);
+            for (size_t j = first; level == 1 && j < last; j += 64 / sizeof(quint32))
+                __builtin_prefetch(&m_recnos[j]);
+        }
+        // Counting the samples below, without branches, beats a binary search of a few.
+        size_t count = 0;
+        for (size_t j = from; j < to; ++j)
+            count += below(lower[j]) ? 1 : 0;
+        i = from + count;
+    }
+    return i;
+}
+
+// Entries whose prefixes agree with the probe's over its length form one run;
+// the rest of the key and the record number settle the place inside it.
+size_t TagIndex::lowerBound(const Probe &probe) const
+{
     const int head = std::min(probe.length, 8);
     const int shift = head > 0 ? 64 - 8 * head : 0;
     auto masked = [&](quint64 prefix) { return head > 0 ? prefix >> shift : 0; };
     const quint64 wanted = masked(probe.prefix);
-    auto isBelow = [&](quint64 f) { return masked(f) < wanted; };
-    auto notAbove = [&](quint64 f) { return masked(f) <= wanted; };
-    const auto topBelow = std::partition_point(m_topFences.begin(), m_topFences.end(), isBelow);
-    const auto topAbove = std::partition_point(topBelow, m_topFences.end(), notAbove);
-    const size_t first = topBelow == m_topFences.begin() ? 0 : size_t(topBelow - m_topFences.begin() - 1) * FenceStep;
-    const size_t last = topAbove == m_topFences.end() ? m_fences.size()
-                                                      : size_t(topAbove - m_topFences.begin()) * FenceStep;
-    const auto below = std::partition_point(m_fences.begin() + qsizetype(first), m_fences.begin() + qsizetype(last),
-                                            isBelow);
-    const auto above = std::partition_point(below, m_fences.begin() + qsizetype(last), notAbove);
-    const size_t from = below == m_fences.begin() ? 0 : size_t(below - m_fences.begin() - 1) * FenceStep;
-    const size_t to = above == m_fences.end() ? m_entries.size() : size_t(above - m_fences.begin()) * FenceStep;
-    return std::partition_point(m_entries.begin() + qsizetype(from), m_entries.begin() + qsizetype(to),
-                                [&](const Entry &e) { return compare(e, probe) < 0; });
+    const size_t first = firstNotBelow([&](quint64 p) { return masked(p) < wanted; });
+    if (probe.length <= 8 && probe.recno == 0)
+        return first; // every entry of the run has a record number above 0
+    const size_t end = firstNotBelow([&](quint64 p) { return masked(p) <= wanted; });
+    size_t low = first, high = end;
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (compareRest(middle, probe) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+void TagIndex::takeEntries(std::vector<Entry> &&entries)
+{
+    m_prefixes.resize(entries.size());
+    m_recnos.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        m_prefixes[i] = entries[i].prefix;
+        m_recnos[i] = entries[i].recno;
+    }
+    entries = {};
+    changed();
 }
 
 void TagIndex::changed()
 {
-    m_fencesValid = false;
+    m_levelsValid = false;
     ++m_version;
 }
 
 void TagIndex::rebuild()
 {
-    m_entries.clear();
-    m_entries.reserve(size_t(m_records.count()));
+    std::vector<Entry> entries;
+    entries.reserve(size_t(m_records.count()));
     for (int recno = 1; recno <= m_records.count(); ++recno)
-        m_entries.push_back(entryFor(quint32(recno)));
-    std::sort(m_entries.begin(), m_entries.end(), [this](const Entry &a, const Entry &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        if (keyLength() > 8) {
-            if (const int c = m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))))
-                return c < 0;
-        }
-        return a.recno < b.recno;
-    });
+        entries.push_back(entryFor(quint32(recno)));
+    std::sort(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
     if (m_unique) {
-        const auto last = std::unique(m_entries.begin(), m_entries.end(), [this](const Entry &a, const Entry &b) {
+        const auto last = std::unique(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) {
             return a.prefix == b.prefix
                 && m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))) == 0;
         });
-        m_entries.erase(last, m_entries.end());
+        entries.erase(last, entries.end());
     }
-    changed();
+    takeEntries(std::move(entries));
+}
+
+bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey,
+                     const std::array<std::vector<quint64>, 2> &recordPrefixes)
+{
+    const int count = m_records.count();
+    const size_t stored = recnos.size();
+    const std::vector<quint64> &first = recordPrefixes[0], &second = recordPrefixes[1];
+    if ((m_unique ? stored > size_t(count) : stored != size_t(count)) || storedPrefixes.size() != stored
+        || first.size() != size_t(count) + 1 || (keyLength() > 8 && second.size() != first.size()))
+        return false;
+    // The entries are made from the records; the file gives only their order,
+    // checked below, and prefixes that must agree, to find a damaged file at no cost.
+    std::vector<bool> seen(size_t(count) + 1);
+    std::vector<Entry> entries;
+    entries.reserve(stored);
+    for (size_t i = 0; i < stored; ++i) {
+        const quint32 recno = recnos[i];
+        if (recno < 1 || recno > quint32(count) || seen[recno])
+            return false;
+        seen[recno] = true;
+        if (!dateKey && first[recno] != storedPrefixes[i])
+            return false;
+        entries.push_back({first[recno], recno});
+    }
+    bool sorted = true;
+    for (size_t i = 1; sorted && i < entries.size(); ++i)
+        sorted = inOrder(entries[i - 1], entries[i], second);
+    if (!sorted) {
+        // Date keys that differ only in unreadable dates are stored in another order.
+        if (!dateKey)
+            return false;
+        std::sort(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
+    }
+    takeEntries(std::move(entries));
+    if (m_unique && !holdsFirstOfEachKey(seen)) {
+        m_prefixes.clear();
+        m_recnos.clear();
+        changed();
+        return false;
+    }
+    return true;
+}
+
+// less() with the second 8 key bytes at hand: the records are read only for
+// keys that agree in their first 16 bytes.
+bool TagIndex::inOrder(const Entry &a, const Entry &b, const std::vector<quint64> &secondPrefixes) const
+{
+    if (a.prefix != b.prefix)
+        return a.prefix < b.prefix;
+    if (keyLength() > 8) {
+        const quint64 x = secondPrefixes[a.recno], y = secondPrefixes[b.recno];
+        if (x != y)
+            return x < y;
+    }
+    if (keyLength() > 16) {
+        if (const int c = m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))))
+            return c < 0;
+    }
+    return a.recno < b.recno;
+}
+
+bool TagIndex::holdsKeysOfRecords(const QByteArray &storedKeys, const std::vector<quint32> &recnos,
+                                  bool dateKey) const
+{
+    const int length = keyLength();
+    if (storedKeys.size() != qint64(recnos.size()) * length)
+        return false;
+    for (size_t i = 0; i < recnos.size(); ++i) {
+        if (recnos[i] < 1 || recnos[i] > quint32(m_records.count()))
+            return false;
+        const char *stored = storedKeys.constData() + qint64(i) * length;
+        const char *record = m_records.record(int(recnos[i]));
+        const bool same = dateKey ? CdxWriter::dateKey(m_expression.keyOf(record)) == QByteArrayView(stored, length)
+                                  : m_expression.compare(record, stored, length) == 0;
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+// Every key once, and every record left out finds its key held by an earlier one.
+bool TagIndex::holdsFirstOfEachKey(const std::vector<bool> &held) const
+{
+    for (size_t p = 1; p < m_recnos.size(); ++p) {
+        if (m_prefixes[p - 1] == m_prefixes[p]
+            && (keyLength() <= 8
+                || m_expression.compareRecords(m_records.record(int(m_recnos[p - 1])),
+                                               m_records.record(int(m_recnos[p])))
+                       == 0))
+            return false;
+    }
+    for (int recno = 1; recno <= m_records.count(); ++recno) {
+        if (held[size_t(recno)])
+            continue;
+        const int holder = holderOf(keyOf(recno));
+        if (holder == 0 || holder > recno)
+            return false;
+    }
+    return true;
 }
 
 int TagIndex::lowerBound(const QByteArray &key) const
 {
-    return int(lowerBound(probe(key, 0)) - m_entries.begin());
+    if (!m_levelsValid)
+        buildLevels();
+    return int(lowerBound(probe(key, 0)));
 }
 
 bool TagIndex::keyStartsWith(int recno, const QByteArray &prefix) const
@@ -127,20 +276,20 @@ bool TagIndex::keyStartsWith(int recno, const QByteArray &prefix) const
 
 bool TagIndex::keyAtStartsWith(int position, const QByteArray &prefix) const
 {
-    const Entry &entry = m_entries[size_t(position)];
     const Probe p = probe(prefix, 0);
     if (p.length > 8)
-        return keyStartsWith(int(entry.recno), prefix);
-    return p.length == 0 || (entry.prefix >> (64 - 8 * p.length)) == (p.prefix >> (64 - 8 * p.length));
+        return keyStartsWith(recnoAt(position), prefix);
+    const quint64 stored = m_prefixes[size_t(position)];
+    return p.length == 0 || (stored >> (64 - 8 * p.length)) == (p.prefix >> (64 - 8 * p.length));
 }
 
 int TagIndex::positionOf(int recno) const
 {
     const QByteArray key = keyOf(recno);
-    const auto it = lowerBound(probe(key, quint32(recno)));
-    if (it == m_entries.end() || it->recno != quint32(recno))
+    const size_t position = lowerBound(probe(key, quint32(recno)));
+    if (position >= m_recnos.size() || m_recnos[position] != quint32(recno))
         return -1;
-    return int(it - m_entries.begin());
+    return int(position);
 }
 
 int TagIndex::holderOf(const QByteArray &key, int exceptRecno) const
@@ -160,10 +309,11 @@ int TagIndex::holderOf(const QByteArray &key, int exceptRecno) const
 void TagIndex::insert(int recno)
 {
     const QByteArray key = keyOf(recno);
-    const auto it = lowerBound(probe(key, quint32(recno)));
-    if (it != m_entries.end() && it->recno == quint32(recno))
+    const size_t position = lowerBound(probe(key, quint32(recno)));
+    if (position < m_recnos.size() && m_recnos[position] == quint32(recno))
         return;
-    m_entries.insert(it, Entry{prefixOf(key.constData(), int(key.size())), quint32(recno)});
+    m_prefixes.insert(m_prefixes.begin() + qsizetype(position), prefixOf(key.constData(), int(key.size())));
+    m_recnos.insert(m_recnos.begin() + qsizetype(position), quint32(recno));
     changed();
 }
 
@@ -172,7 +322,8 @@ void TagIndex::erase(int recno)
     const int position = positionOf(recno);
     if (position < 0)
         return;
-    m_entries.erase(m_entries.begin() + position);
+    m_prefixes.erase(m_prefixes.begin() + position);
+    m_recnos.erase(m_recnos.begin() + position);
     changed();
 }
 

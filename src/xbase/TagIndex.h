@@ -1,24 +1,28 @@
 #pragma once
 
 #include "KeyExpression.h"
+#include "PageAlignedAllocator.h"
 #include "RecordBuffer.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace xbase {
 
 // One index tag held in memory: entries sorted by (key, record number), so
-// equal keys come in record order and every lookup is a binary search. Each
-// entry carries the first 8 key bytes, which settle most comparisons without
-// touching the records; the rest of a key is read from its record in place.
-// An entry must therefore be taken out before its record's key bytes change
-// and put back afterwards. Two small arrays of sampled prefixes (every 16th
-// entry, every 256th), rebuilt after a change when next needed, narrow a search
-// down to a few cache lines first, so that large tags seek nearly as fast as
-// small ones.
+// equal keys come in record order. Each entry carries the first 8 key bytes,
+// which settle most comparisons without touching the records; the rest of a
+// key is read from its record in place. An entry must therefore be taken out
+// before its record's key bytes change and put back afterwards.
+//
+// The prefixes and the record numbers lie in two arrays of their own, and
+// levels of sampled prefixes (every 8th entry, every 8th of those, ...) sit
+// above them like the nodes of a tree of cache lines: a search reads one
+// cache line per level, so a tag of a million keys seeks nearly as fast as
+// one of ten thousand. The levels are rebuilt after a change when next needed.
 //
 // A unique tag holds each key once: built from a table, it keeps the first
 // record of each key, and the table refuses changes that would repeat one.
@@ -33,8 +37,20 @@ public:
     int keyLength() const { return m_expression.length(); }
 
     void rebuild();
-    int size() const { return int(m_entries.size()); }
-    int recnoAt(int position) const { return int(m_entries[size_t(position)].recno); }
+    // Takes the order of a stored index (keys in the stored form: dateKey for
+    // date tags) when it is the order of the records' keys and every record
+    // appears once, or for a unique tag the first record of each key; false,
+    // and nothing taken, otherwise.
+    // storedPrefixes: the first 8 bytes of each stored key, as prefixOf() gives
+    // them. Of every record's key by record number (index 0 unused), taken
+    // from the records for all tags in one pass: bytes 0 to 7 in
+    // recordPrefixes[0], bytes 8 to 15 in recordPrefixes[1] when the key is longer.
+    bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey,
+               const std::array<std::vector<quint64>, 2> &recordPrefixes);
+    // Whether every stored key (keyLength bytes each, in the stored form) is its record's key.
+    bool holdsKeysOfRecords(const QByteArray &storedKeys, const std::vector<quint32> &recnos, bool dateKey) const;
+    int size() const { return int(m_recnos.size()); }
+    int recnoAt(int position) const { return int(m_recnos[size_t(position)]); }
     // Changes whenever an entry is added or taken out.
     quint64 version() const { return m_version; }
 
@@ -51,7 +67,7 @@ public:
     void erase(int recno);
 
 private:
-    static constexpr size_t FenceStep = 16;
+    static constexpr size_t Fanout = 8; // prefixes per cache line
 
     struct Entry
     {
@@ -68,9 +84,17 @@ private:
 
     static quint64 prefixOf(const char *key, int length);
     Entry entryFor(quint32 recno) const;
+    bool less(const Entry &a, const Entry &b) const;
+    bool holdsFirstOfEachKey(const std::vector<bool> &held) const;
+    bool inOrder(const Entry &a, const Entry &b, const std::vector<quint64> &secondPrefixes) const;
     Probe probe(const QByteArray &key, quint32 recno) const;
-    int compare(const Entry &entry, const Probe &probe) const;
-    std::vector<Entry>::const_iterator lowerBound(const Probe &probe) const;
+    // Orders the entry at a position against a probe beyond the 8-byte prefix
+    // both share: the rest of the key, then the record number.
+    int compareRest(size_t position, const Probe &probe) const;
+    size_t lowerBound(const Probe &probe) const;
+    template<class Below> size_t firstNotBelow(Below below) const;
+    void takeEntries(std::vector<Entry> &&entries);
+    void buildLevels() const;
 
     QString m_name;
     KeyExpression m_expression;
@@ -78,10 +102,11 @@ private:
     const RecordBuffer &m_records;
     void changed();
 
-    std::vector<Entry> m_entries;
-    mutable std::vector<quint64> m_fences;    // prefix of every FenceStep-th entry
-    mutable std::vector<quint64> m_topFences; // every FenceStep-th fence
-    mutable bool m_fencesValid = false;
+    using Prefixes = std::vector<quint64, PageAlignedAllocator<quint64>>;
+    Prefixes m_prefixes;                                 // by position
+    std::vector<quint32, PageAlignedAllocator<quint32>> m_recnos; // by position
+    mutable std::vector<Prefixes> m_levels; // [0]: every Fanout-th prefix; each next: every Fanout-th of the last
+    mutable bool m_levelsValid = false;
     quint64 m_version = 0;
 };
 

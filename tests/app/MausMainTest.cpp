@@ -255,15 +255,16 @@ TEST(MausMainTitle, WithAndWithoutAnimal)
 TEST(MausMainPlacement, CentredOnlyWhenDesktopIsMoreThan50PixelsLarger)
 {
     struct Case { int desktopW, desktopH; bool maximised; };
-    for (const Case c : {Case{836, 571, true}, Case{837, 570, true}, Case{837, 571, false}, Case{1024, 768, false},
+    // A size the animal list's letter column fits into.
+    for (const Case c : {Case{950, 701, true}, Case{951, 700, true}, Case{951, 701, false}, Case{1024, 768, false},
                          Case{800, 600, true}}) {
         MausMain window(c.desktopW, c.desktopH);
-        window.placeOnScreen(QSize(786, 520));
+        window.placeOnScreen(QSize(900, 650));
         EXPECT_EQ(window.isMaximized(), c.maximised) << c.desktopW << "x" << c.desktopH;
         if (!c.maximised && QGuiApplication::screens().size() == 1) {
-            // The menu bar and the 32-pixel toolbar may need a few more pixels than the stored height.
-            EXPECT_EQ(window.geometry().size(), QSize(786, 520).expandedTo(window.minimumSizeHint()));
-            EXPECT_EQ(window.geometry().topLeft(), QPoint((c.desktopW - 786) / 2, (c.desktopH - 520) / 2 + 20));
+            // The menu bar and the toolbar may need a few more pixels than the stored height.
+            EXPECT_EQ(window.geometry().size(), QSize(900, 650).expandedTo(window.minimumSizeHint()));
+            EXPECT_EQ(window.geometry().topLeft(), QPoint((c.desktopW - 900) / 2, (c.desktopH - 650) / 2 + 20));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "XbaseTestFiles.h"
 
+#include "CdxTagReader.h"
 #include "Table.h"
 
 #include <QFile>
@@ -142,6 +143,17 @@ TEST(MalformedIndex, UnreadableIndexOpensWithoutTagsAndStaysUntouched)
     table.value()->assign(0, "C");
     EXPECT_TRUE(table.value()->close());
     EXPECT_EQ(readFile(path("people.cdx")), garbage);
+}
+
+TEST(MalformedIndex, DamageIsReportedWithFileAndOffset)
+{
+    createPeople("people.dbf", peopleTags())->close();
+    QByteArray cdx = readFile(path("people.cdx"));
+    cdx[1024 + 23] = char(9); // the directory leaf's entry size
+    writeFile(path("people.cdx"), cdx);
+    const auto read = xbase::CdxTagReader::read(path("people.cdx"));
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().detail, path("people.cdx") + QStringLiteral(", Byte 1024"));
 }
 
 TEST(MalformedIndex, DirectoryThatPointsAtItselfIsRejected)

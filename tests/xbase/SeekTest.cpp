@@ -1,5 +1,7 @@
 #include "XbaseTestFiles.h"
 
+#include "CdxStamp.h"
+#include "Engine.h"
 #include "Table.h"
 
 #include <QFile>
@@ -336,19 +338,35 @@ TEST(IndexFile, TagDefinitionsReadBackInCreationOrder)
     }
 }
 
-TEST(IndexFile, IsRewrittenOnFlushOnlyWhenAKeyChanged)
+// A flush writes the rows only: rewriting the whole index on every flush made
+// one append plus flush on a large table cost a quarter of a second.
+TEST(IndexFile, IsWrittenAtCloseOrFlushAllNotOnFlush)
 {
-    auto table = createPeople("people.dbf", peopleTags());
-    addPerson(*table, "A", "ANNA", "", "memo");
-    ASSERT_TRUE(table->flush());
-    const QByteArray first = readFile(path("people.cdx"));
-    ASSERT_FALSE(first.isEmpty());
-    table->setMemo(3, "kurz"); // same blocks, no key over the memo
-    ASSERT_TRUE(table->flush());
-    EXPECT_EQ(readFile(path("people.cdx")), first);
-    table->assign("NAME", "B");
-    ASSERT_TRUE(table->flush());
-    EXPECT_NE(readFile(path("people.cdx")), first);
+    // The keys; the stamp before them follows every write of the table.
+    auto keys = [] { return readFile(path("people.cdx")).mid(xbase::CdxStamp::Offset + xbase::CdxStamp::Size); };
+    xbase::Engine engine;
+    auto created = engine.create(path("people.dbf"), peopleFields(), peopleTags());
+    ASSERT_TRUE(created);
+    Table &table = *created.value();
+    const QByteArray empty = readFile(path("people.cdx"));
+    ASSERT_FALSE(empty.isEmpty());
+    addPerson(table, "A", "ANNA", "", "memo");
+    ASSERT_TRUE(table.flush());
+    EXPECT_EQ(readFile(path("people.cdx")), empty);
+    ASSERT_TRUE(engine.flushAll());
+    const QByteArray first = keys();
+    EXPECT_NE(first, empty.mid(xbase::CdxStamp::Offset + xbase::CdxStamp::Size));
+    table.setMemo(3, "kurz"); // no key over the memo
+    ASSERT_TRUE(table.close());
+    EXPECT_EQ(keys(), first);
+    auto reopened = Table::open(path("people.dbf"));
+    const QByteArray whole = readFile(path("people.cdx"));
+    reopened.value()->top();
+    reopened.value()->assign("NAME", "B");
+    ASSERT_TRUE(reopened.value()->flush());
+    EXPECT_EQ(readFile(path("people.cdx")), whole);
+    ASSERT_TRUE(reopened.value()->close());
+    EXPECT_NE(keys(), first);
 }
 
 TEST(IndexFile, MissingOneIsWrittenWhenOpenedWithItsTags)

@@ -192,15 +192,20 @@ TEST(Table, MemosOfEverySizeReadBack)
     EXPECT_EQ(i, sizes.size());
 }
 
-TEST(Table, ShorterMemoIsRewrittenInPlaceLongerOneMovesOn)
+// A changed memo never overwrites the old one: a kill in the middle of the
+// write leaves the memo the stored record points to intact.
+TEST(Table, ChangedMemoGoesToNewBlocksAndLeavesTheOldOne)
 {
     auto table = createPeople("people.dbf");
     addPerson(*table, "A", "A", "", QString(100, 'a'));
+    ASSERT_TRUE(table->flush());
+    const QByteArray memoFile = readFile(path("people.fpt"));
     const QByteArray first = table->raw(3);
     table->setMemo(3, QString(50, 'b'));
-    EXPECT_EQ(table->raw(3), first);
-    table->setMemo(3, QString(500, 'c'));
     EXPECT_NE(table->raw(3), first);
+    EXPECT_EQ(table->memo(3), QString(50, 'b'));
+    EXPECT_EQ(readFile(path("people.fpt")).mid(512, memoFile.size() - 512), memoFile.mid(512));
+    table->setMemo(3, QString(500, 'c'));
     EXPECT_EQ(table->memo(3), QString(500, 'c'));
     table->setMemo(3, QString());
     EXPECT_EQ(table->raw(3), QByteArray(10, ' '));

@@ -1,9 +1,15 @@
 #include "XbaseTestFiles.h"
 
+#include "DiskFile.h"
 #include "TestEnvironment.h"
 
 #include <QFile>
 #include <QProcess>
+
+#include <csignal>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -43,14 +49,18 @@ QString python(const QString &script, const QStringList &arguments)
     return run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
 }
 
-std::unique_ptr<xbase::Table> createPeople(const QString &file, const QList<xbase::TagSpec> &tags)
+QList<xbase::FieldSpec> peopleFields()
 {
     using xbase::FieldType;
-    const QList<xbase::FieldSpec> fields{{"NAME", FieldType::Character, 12, 0},
-                                         {"VORNAME", FieldType::Character, 8, 0},
-                                         {"GEB", FieldType::Date, 10, 0},
-                                         {"BEM", FieldType::Memo, 40, 0}};
-    auto table = xbase::Table::create(path(file), fields, tags);
+    return {{"NAME", FieldType::Character, 12, 0},
+            {"VORNAME", FieldType::Character, 8, 0},
+            {"GEB", FieldType::Date, 10, 0},
+            {"BEM", FieldType::Memo, 40, 0}};
+}
+
+std::unique_ptr<xbase::Table> createPeople(const QString &file, const QList<xbase::TagSpec> &tags)
+{
+    auto table = xbase::Table::create(path(file), peopleFields(), tags);
     EXPECT_TRUE(table) << qPrintable(table ? QString() : table.error().text + table.error().detail);
     return table ? std::move(table.value()) : nullptr;
 }
@@ -71,6 +81,38 @@ xbase::Status addPerson(xbase::Table &table, const QString &name, const QString 
     if (!memo.isEmpty())
         table.setMemo(table.fieldIndex("BEM"), memo);
     return table.append();
+}
+
+bool killedAt(const std::function<void()> &work, const char *step, int occurrence)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int seen = 0;
+        xbase::DiskFile::setStepHook([&](const char *name) {
+            if (std::strcmp(name, step) == 0 && ++seen == occurrence)
+                ::raise(SIGKILL);
+        });
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+QStringList dbfreadRows(const QString &file)
+{
+    const QString out = python(QStringLiteral(R"(
+import sys
+from dbfread import DBF
+t = DBF(sys.argv[1], encoding='latin-1')
+assert len(t.records) + len(t.deleted) == t.header.numrecords, 'count and end marker disagree'
+for r in t.records:
+    print('%s|%s' % (r['NAME'], (r.get('BEM') or '')[:20]))
+)"), {file});
+    if (out.startsWith(QLatin1String("ERROR")))
+        return {out};
+    return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace xbasetest

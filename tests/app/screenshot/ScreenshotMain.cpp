@@ -82,10 +82,10 @@ int main(int argc, char **argv)
 
     if (window->screen()->size() != QSize(1024, 768))
         return fail("the screen is not 1024 x 768");
-    // The menu bar and the 32-pixel toolbar may need a few more pixels than the stored height.
+    // Placed for 786 x 520; the window grows to what the animal list and the base-data page need.
     const QSize size = QSize(786, 520).expandedTo(window->minimumSizeHint());
     if (window->geometry() != QRect(QPoint((1024 - 786) / 2, (768 - 520) / 2 + 20), size) || window->isMaximized())
-        return fail(QStringLiteral("not 786 x 520 (or its minimum) and centred: %1,%2 %3 x %4")
+        return fail(QStringLiteral("not placed for 786 x 520: %1,%2 %3 x %4")
                         .arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height()));
     if (window->windowTitle() != QStringLiteral("Squeakbook II **Bella**"))
         return fail("title " + window->windowTitle());

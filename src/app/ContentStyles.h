@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CellStyle.h"
+
+#include <QObject>
+#include <QSettings>
+
+#include <array>
+
+// The eight cell styles of the animal list, style n for list column n + 1, kept
+// in an INI store of their own apart from the numbered settings.
+class ContentStyles : public QObject
+{
+public:
+    static constexpr int StyleCount = 8;
+
+    static ContentStyles &instance();
+
+    // Read afresh from the store; an index above 7 stands for style 1.
+    CellStyle style(int n);
+    DesignFont font(int n) const;
+    QColor background(int n) const;
+    QColor textColor(int n) const;
+    int alignment(int n) const;
+    void setStyle(int n, const CellStyle &style);
+
+private:
+    ContentStyles();
+    QString key(const char *pattern, int n) const;
+    QColor colour(const char *pattern, int n, const QString &fallback) const;
+
+    QSettings m_store;
+    std::array<CellStyle, StyleCount> m_styles;
+};

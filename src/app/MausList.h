@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QHash>
+#include <QList>
+#include <QModelIndex>
+
+class ContentDelegate;
+class QAbstractButton;
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QMainWindow;
+class QMenu;
+class QPalette;
+class QPushButton;
+class SpecialItemModel;
+class SpecialTreeView;
+struct StammListRow;
+
+// The animal list, the left dock of the main window: letter buttons, the list
+// of stock animals in up to four visible columns, status filter buttons and a
+// context menu. Layout and filters live in the numbered settings.
+class MausList : public QDockWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int StatusCount = 6;
+    static constexpr int OptionalColumns = 7; // list columns 2-8
+    static constexpr int NameWidthLimit = 150;
+    // The name currentName gives without a current row.
+    static inline const QString NoName = QStringLiteral("V34ue2v");
+
+    explicit MausList(QMainWindow *parent);
+
+    QString currentName() const;
+    QList<int> columnWidths() const; // columns 1-8
+    QList<int> columnFlags() const { return m_columnFlags; }
+    int letterIndex() const { return m_letterIndex; }
+
+    SpecialItemModel *model() const { return m_model; }
+    SpecialTreeView *view() const { return m_view; }
+    QAbstractButton *letterButton(int id) const;
+    QAbstractButton *statusButton(int status) const;
+    QMenu *contextMenu() const { return m_menu; }
+    QList<QAction *> statusActions() const;
+    QList<QAction *> columnActions() const;
+    QAction *colouringAction() const { return m_colouringAction; }
+    QAction *deleteAction() const { return m_deleteAction; }
+    ContentDelegate *delegate(int column) const { return m_delegates.value(column - 1); }
+
+    static QPalette letterPalette();
+    static QPalette emptyLetterPalette();
+    static QPalette chosenLetterPalette();
+
+signals:
+    void openSelected(const QString &id);
+    void deleteSelected(const QString &id);
+    void loadBySearch(const QString &id);
+
+public slots:
+    void setThisCurrent(const QString &id);
+    void adaptToolbar(const QString &id, uint mode);
+    void searchForMe();
+    void downTheSearch();
+    void statusButtonClicked(int id);
+    void statusPopClicked(QAction *action);
+    void colsPopClicked(QAction *action);
+    void statusIconColoring(bool on);
+    void initABCListByClick(int id);
+    void popTheContextMenu(const QPoint &pos);
+    void delMe();
+    void openThisAnimal(const QModelIndex &index);
+    void openTierBySearch(const QString &id);
+    void setOptions();
+    void headerClicked(int section);
+
+    // Fills the list again from the data store (after a filter or letter change).
+    void fillList();
+
+private:
+    void readSettings();
+    void buildContextMenu();
+    QWidget *buildSearchRow();
+    QWidget *buildLetterColumn();
+    void buildView();
+    QGroupBox *buildStatusBox();
+    void applyStoredWidths();
+    void clearList();
+    void applyColumns();
+    QList<int> shownStatuses() const;
+    bool isShown(const StammListRow &row, const QString &letter) const;
+    void appendRow(const StammListRow &row);
+    void setColoringRole();
+    void writeStatusFlags();
+    void chooseLetter(int id, bool chosen);
+    QList<int> rowsOf(const QString &paddedId) const;
+    void makeCurrent(int row);
+
+    QList<int> m_statusFlags;
+    QList<int> m_columnFlags;
+    int m_letterIndex = 0;
+    bool m_colouring = false;
+    QHash<QString, bool> m_letterMap;
+    int m_contextRow = -1;
+
+    SpecialItemModel *m_model = nullptr;
+    SpecialTreeView *m_view = nullptr;
+    QList<ContentDelegate *> m_delegates;
+    QWidget *m_searchRow = nullptr;
+    QLineEdit *m_searchField = nullptr;
+    QWidget *m_letterColumn = nullptr;
+    QButtonGroup *m_letters = nullptr;
+    QGroupBox *m_statusBox = nullptr;
+    QButtonGroup *m_statusButtons = nullptr;
+    QMenu *m_menu = nullptr;
+    QMenu *m_columnMenu = nullptr;
+    QActionGroup *m_statusActions = nullptr;
+    QActionGroup *m_columnActions = nullptr;
+    QAction *m_deleteAction = nullptr;
+    QAction *m_colouringAction = nullptr;
+};

@@ -1,0 +1,136 @@
+#include "MausList.h"
+
+#include "AnimalListRow.h"
+#include "ConOptionsDlg.h"
+#include "ContentDelegate.h"
+#include "MessageBoxes.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+#include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QMenu>
+
+// The embedded search belongs to the search subsystem; its row stays disabled until it arrives.
+void MausList::searchForMe()
+{
+}
+
+void MausList::downTheSearch()
+{
+}
+
+void MausList::openTierBySearch(const QString &id)
+{
+    if (!id.isEmpty())
+        emit loadBySearch(id);
+}
+
+void MausList::writeStatusFlags()
+{
+    ProgramSettings::instance().writeIntList(SettingId::MlwListTyp, m_statusFlags);
+}
+
+void MausList::statusButtonClicked(int id)
+{
+    if (id < 0 || id >= StatusCount)
+        return;
+    const bool on = m_statusButtons->button(id)->isChecked();
+    m_statusFlags[id] = on ? 1 : 0;
+    for (QAction *action : statusActions()) {
+        if (action->data().toInt() == id)
+            action->setChecked(on);
+    }
+    writeStatusFlags();
+    fillList();
+}
+
+void MausList::statusPopClicked(QAction *action)
+{
+    const int status = action->data().toInt();
+    if (status < 0 || status >= StatusCount)
+        return;
+    m_statusFlags[status] = action->isChecked() ? 1 : 0;
+    m_statusButtons->button(status)->setChecked(action->isChecked());
+    writeStatusFlags();
+    fillList();
+}
+
+void MausList::colsPopClicked(QAction *action)
+{
+    const QList<QAction *> actions = columnActions();
+    const auto checked = std::count_if(actions.begin(), actions.end(), [](QAction *a) { return a->isChecked(); });
+    if (checked > 3) {
+        MessageBoxes::information(this, tr("Maximale Spaltenzahl erreicht"),
+                                  tr("<qt>Da es sich hier um ein Inhaltsverzeichnis handelt, ist die maximale "
+                                     "Spaltenzahl auf vier begrenzt. Bitte entfernen Sie eine Spalte, bevor Sie "
+                                     "eine Neue setzen!</qt>"));
+        action->setChecked(false);
+        return;
+    }
+    for (int i = 0; i < OptionalColumns; ++i)
+        m_columnFlags[i] = actions[i]->isChecked() ? 1 : 0;
+    applyColumns();
+    ProgramSettings::instance().writeIntList(SettingId::VerzSec, m_columnFlags);
+}
+
+void MausList::statusIconColoring(bool on)
+{
+    m_colouring = on;
+    ProgramSettings::instance().writeInt(SettingId::ListSexColoring, on ? 1 : 0);
+    setColoringRole();
+}
+
+void MausList::initABCListByClick(int id)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    chooseLetter(m_letterIndex, false);
+    chooseLetter(id, true);
+    m_letterIndex = id;
+    fillList();
+    QApplication::restoreOverrideCursor();
+}
+
+// A right click does not move the current row, so the menu acts on the current row.
+void MausList::popTheContextMenu(const QPoint &pos)
+{
+    const QModelIndex current = m_view->currentIndex();
+    m_contextRow = current.isValid() ? current.row() : -1;
+    m_deleteAction->setEnabled(m_contextRow >= 0
+                               && !m_model->item(m_contextRow, AnimalListRow::Id)->text().simplified().isEmpty());
+    m_menu->popup(m_view->viewport()->mapToGlobal(pos));
+}
+
+void MausList::delMe()
+{
+    if (m_contextRow >= 0 && m_contextRow < m_model->rowCount())
+        emit deleteSelected(m_model->item(m_contextRow, AnimalListRow::Id)->text());
+}
+
+void MausList::openThisAnimal(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QString id = m_model->item(index.row(), AnimalListRow::Id)->text();
+    if (!id.simplified().isEmpty())
+        emit openSelected(id);
+}
+
+void MausList::setOptions()
+{
+    ConOptionsDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (ContentDelegate *delegate : m_delegates)
+        delegate->reloadStyle();
+    m_view->viewport()->update();
+}
+
+void MausList::headerClicked(int section)
+{
+    ProgramSettings::instance().writeString(SettingId::MlwMinimum, QString::number(section));
+}

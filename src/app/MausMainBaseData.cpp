@@ -1,0 +1,49 @@
+#include "MausMain.h"
+
+#include "MasterTool.h"
+#include "MausData.h"
+#include "MausList.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
+
+#include <QPointer>
+#include <QStackedWidget>
+
+// Page 0 is the base-data page; the main window asks it about unsaved edits
+// before another animal is opened and before the program ends.
+void MausMain::installBaseDataPage()
+{
+    m_baseDataPage = new MausData(m_stack);
+    QPointer<MausData> page = m_baseDataPage;
+    installPage(BaseData, page, {[page](const QString &key) { if (page) page->openKunden(key); },
+                                 [page] { if (page) page->clearAnimal(); }});
+    // A page installed over it later takes the checks with it.
+    setBaseDataChecks({[page] { return page && page->hasAnimal(); },
+                       [page] { return !page || page->checkBeforeExit(); },
+                       [page] { return page && page->checkUnsavedChanges(); }});
+    connect(page, &MausData::openNewTierByMDW, this, &MausMain::reloadTierByMDWCancel);
+    connect(page, &MausData::workOnToolbarByMDW, m_list, &MausList::adaptToolbar);
+    connect(page, &MausData::workOnToolbarByMDW, this, &MausMain::reloadKundenByMDW);
+    setBaseDataReloads({[page](const QString &designation) { if (page) page->reloadHerkunftsList(designation); },
+                        [page](const QString &key) { if (page) page->openKunden(key); }});
+    connect(page, &MausData::goToTheGallery, this, [this] {
+        if (m_pages[Photos].load) // the photo page arrives with the gallery
+            openPhotoGallery();
+    });
+}
+
+// After "&Abbrechen" the page shows the stored animal again; without one it is disabled.
+void MausMain::reloadTierByMDWCancel(const QString &id, bool isNew)
+{
+    Q_UNUSED(isNew)
+    if (id.isEmpty()) {
+        m_stack->widget(BaseData)->setEnabled(false);
+        resetAllViews();
+        m_masterTool->setSwitcherEnabled(true);
+        return;
+    }
+    openInCurrentView(id);
+    showCurrentAnimalTitle();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+}

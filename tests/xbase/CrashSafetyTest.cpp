@@ -1,0 +1,305 @@
+// Kills at the worst moments and damaged memo headers: what every reader
+// finds afterwards.
+#include "XbaseTestFiles.h"
+
+#include "DiskFile.h"
+#include "Table.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace xbasetest;
+using xbase::Status;
+using xbase::Table;
+
+namespace {
+
+quint32 be32(const QByteArray &b, int at)
+{
+    return qFromBigEndian<quint32>(b.constData() + at);
+}
+
+void putBe32(QByteArray &b, int at, quint32 v)
+{
+    qToBigEndian<quint32>(v, b.data() + at);
+}
+
+quint32 storedCount(const QByteArray &dbf)
+{
+    return quint8(dbf[4]) | (quint8(dbf[5]) << 8) | (quint8(dbf[6]) << 16) | (quint32(quint8(dbf[7])) << 24);
+}
+
+// Every active row as the engine reads it: "NAME|memo", memo cut to 20 characters.
+QStringList engineRows(const QString &file)
+{
+    auto table = Table::open(path(file));
+    if (!table)
+        return {QStringLiteral("ERROR: ") + table.error().text + table.error().detail};
+    QStringList rows;
+    Table &t = *table.value();
+    for (Status s = t.top(); s == Status::Ok; s = t.skip()) {
+        if (!t.isDeleted())
+            rows << t.str(0).trimmed() + QLatin1Char('|') + t.memo(3).left(20);
+    }
+    return rows;
+}
+
+void threeWithMemos()
+{
+    auto table = createPeople("people.dbf", peopleTags());
+    addPerson(*table, "A", "A", "", QString(100, 'a'));
+    addPerson(*table, "B", "B", "", QString(70, 'b'));
+    addPerson(*table, "C", "C", "", QString(130, 'c'));
+    ASSERT_TRUE(table->close());
+}
+
+QFileInfoList hiddenLeftovers()
+{
+    return QDir(testenv::home()).entryInfoList({".*.new", ".*.replace"}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+// A kill between the two renames of a memo compaction used to leave the new
+// memo file beside the old table: memos then showed another row's text.
+TEST(CrashSafety, MemoCompactionKilledAtAnyRenameLeavesOldOrNewFilesWhole)
+{
+    const QStringList expected{"B|" + QString(20, 'b'), "C|" + QString(20, 'c')};
+    for (const char *step : {"intent", "rename", "replace"}) {
+        for (int occurrence : {1, 2}) {
+            threeWithMemos();
+            {
+                auto table = Table::open(path("people.dbf"));
+                table.value()->top();
+                table.value()->deleteRecord();
+                ASSERT_EQ(table.value()->pack(), Status::Ok);
+                ASSERT_TRUE(table.value()->close());
+            }
+            const bool killed = killedAt([] {
+                auto table = Table::open(path("people.dbf"));
+                (void)table.value()->memoCompress();
+            }, step, occurrence);
+            if (!killed && occurrence > 1)
+                continue;
+            EXPECT_TRUE(killed) << step;
+            EXPECT_EQ(engineRows("people.dbf"), expected) << step << occurrence;
+            EXPECT_EQ(dbfreadRows(path("people.dbf")), expected) << step << occurrence;
+            EXPECT_TRUE(hiddenLeftovers().isEmpty()) << step << occurrence;
+            QFile::remove(path("people.dbf"));
+        }
+    }
+}
+
+TEST(CrashSafety, LeftoverTemporaryWithoutIntentIsRemovedAndNeverUsed)
+{
+    threeWithMemos();
+    const QByteArray dbf = readFile(path("people.dbf"));
+    for (const char *name : {".people.dbf.new", ".people.fpt.new", ".people.cdx.new", "..people.dbf.replace.new"})
+        writeFile(path(name), "garbage");
+    EXPECT_EQ(engineRows("people.dbf").size(), 3);
+    EXPECT_EQ(readFile(path("people.dbf")), dbf);
+    EXPECT_TRUE(hiddenLeftovers().isEmpty());
+}
+
+// The table file used to be written before its memo file: a kill between them
+// left a table refused for ever. Whatever point a create is killed at, the
+// table either does not exist or opens.
+TEST(CrashSafety, CreateKilledAtAnyStepLeavesNoTableOrAUsableOne)
+{
+    for (const char *step : {"write", "rename"}) {
+        for (int occurrence = 1;; ++occurrence) {
+            for (const QString &name : QDir(testenv::home()).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(path(name));
+            const bool killed = killedAt(
+                [] { (void)Table::create(path("people.dbf"), peopleFields(), peopleTags()); }, step, occurrence);
+            if (QFileInfo::exists(path("people.dbf"))) {
+                auto table = Table::open(path("people.dbf"), peopleTags());
+                ASSERT_TRUE(table) << step << occurrence << qPrintable(table.error().detail);
+                EXPECT_EQ(addPerson(*table.value(), "A", "A", "", "memo"), Status::Ok);
+            }
+            if (!killed)
+                break;
+            ASSERT_LT(occurrence, 50);
+        }
+    }
+}
+
+TEST(CrashSafety, EmptyTableWithoutMemoFileGetsANewOne)
+{
+    createPeople("people.dbf")->close();
+    ASSERT_TRUE(QFile::remove(path("people.fpt")));
+    auto table = Table::open(path("people.dbf"));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(addPerson(*table.value(), "A", "A", "", "memo"), Status::Ok);
+    EXPECT_EQ(table.value()->memo(3), QStringLiteral("memo"));
+}
+
+// A next free block far beyond the end of the file once made one edit write a
+// sparse file of over 100 GB.
+TEST(DamagedMemoHeader, NextFreeBeyondTheEndIsIgnoredAndCorrected)
+{
+    threeWithMemos();
+    QByteArray fpt = readFile(path("people.fpt"));
+    const qint64 size = fpt.size();
+    putBe32(fpt, 0, 0x7FFFFFF0u);
+    writeFile(path("people.fpt"), fpt);
+    {
+        auto table = Table::open(path("people.dbf"));
+        ASSERT_TRUE(table);
+        table.value()->go(2);
+        ASSERT_EQ(table.value()->setMemo(3, "neu"), Status::Ok);
+        ASSERT_TRUE(table.value()->close());
+    }
+    const QByteArray after = readFile(path("people.fpt"));
+    EXPECT_EQ(after.size(), size + 64);
+    EXPECT_EQ(be32(after, 0), quint32(after.size() / 64));
+    EXPECT_EQ(engineRows("people.dbf"), (QStringList{"A|" + QString(20, 'a'), "B|neu", "C|" + QString(20, 'c')}));
+}
+
+// Set one block too low, the next free block used to send a new memo over the
+// last row's memo.
+TEST(DamagedMemoHeader, NextFreeTooLowNeverLeadsOverOtherMemos)
+{
+    threeWithMemos();
+    QByteArray fpt = readFile(path("people.fpt"));
+    putBe32(fpt, 0, be32(fpt, 0) - 1);
+    writeFile(path("people.fpt"), fpt);
+    {
+        auto table = Table::open(path("people.dbf"));
+        table.value()->go(1);
+        ASSERT_EQ(table.value()->setMemo(3, QString(100, 'x')), Status::Ok);
+        ASSERT_TRUE(table.value()->close());
+    }
+    const QByteArray after = readFile(path("people.fpt"));
+    EXPECT_EQ(be32(after, 0), quint32(after.size() / 64));
+    EXPECT_EQ(engineRows("people.dbf"), (QStringList{"A|" + QString(20, 'x'), "B|" + QString(20, 'b'),
+                                                     "C|" + QString(20, 'c')}));
+}
+
+// A damaged length of a memo used to let its rewrite in place run over the
+// next row's memo.
+TEST(DamagedMemoHeader, LongerStoredLengthNeverLetsARewriteRunOverTheNextMemo)
+{
+    threeWithMemos();
+    QByteArray fpt = readFile(path("people.fpt"));
+    putBe32(fpt, 8 * 64 + 4, 300); // A's 100 bytes take 2 blocks; B follows at block 10
+    writeFile(path("people.fpt"), fpt);
+    {
+        auto table = Table::open(path("people.dbf"));
+        table.value()->go(1);
+        ASSERT_EQ(table.value()->setMemo(3, QString(250, 'x')), Status::Ok);
+        ASSERT_TRUE(table.value()->close());
+    }
+    EXPECT_EQ(engineRows("people.dbf"), (QStringList{"A|" + QString(20, 'x'), "B|" + QString(20, 'b'),
+                                                     "C|" + QString(20, 'c')}));
+}
+
+TEST(DamagedMemoHeader, HugeLengthInAHugeSparseFileGivesNoMemoAndNoAbort)
+{
+    threeWithMemos();
+    QByteArray fpt = readFile(path("people.fpt"));
+    putBe32(fpt, 8 * 64 + 4, 0xFFFFFF00u);
+    writeFile(path("people.fpt"), fpt);
+    ASSERT_TRUE(QFile::resize(path("people.fpt"), qint64(5) << 30)); // sparse: the length passes the size check
+    auto table = Table::open(path("people.dbf"));
+    ASSERT_TRUE(table);
+    table.value()->go(1);
+    EXPECT_TRUE(table.value()->memo(3).isEmpty());
+    table.value()->go(2);
+    EXPECT_EQ(table.value()->memo(3), QString(70, 'b'));
+}
+
+// Opening used to rewrite the index file and the header every time.
+TEST(OpenWritesNothing, OpenAndCloseOfAnUnchangedTableLeavesEveryFileAsItWas)
+{
+    threeWithMemos();
+    QMap<QString, std::pair<QByteArray, QDateTime>> before;
+    for (const char *name : {"people.dbf", "people.fpt", "people.cdx"})
+        before[name] = {readFile(path(name)), QFileInfo(path(name)).lastModified()};
+    for (const auto &tags : {std::optional<QList<xbase::TagSpec>>{}, std::optional(peopleTags())}) {
+        auto table = tags ? Table::open(path("people.dbf"), *tags) : Table::open(path("people.dbf"));
+        ASSERT_TRUE(table);
+        table.value()->selectTag(0);
+        EXPECT_EQ(table.value()->seek("B"), Status::Ok);
+        ASSERT_TRUE(table.value()->close());
+    }
+    for (const char *name : {"people.dbf", "people.fpt", "people.cdx"}) {
+        EXPECT_EQ(readFile(path(name)), before[name].first) << name;
+        EXPECT_EQ(QFileInfo(path(name)).lastModified(), before[name].second) << name;
+    }
+}
+
+// A table whose last record is cut: reading it with its tags used to write
+// the smaller count into the header, destroying the evidence.
+TEST(OpenWritesNothing, ReadingATruncatedTableKeepsItsCount)
+{
+    threeWithMemos();
+    QByteArray dbf = readFile(path("people.dbf"));
+    dbf.chop(12);
+    dbf[28] = 0; // no index flag yet: setting it must not bring the count down
+    writeFile(path("people.dbf"), dbf);
+    {
+        auto table = Table::open(path("people.dbf"), peopleTags());
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table.value()->recordCount(), 2);
+        table.value()->top();
+        (void)table.value()->memo(3);
+    }
+    EXPECT_EQ(readFile(path("people.dbf")), dbf);
+}
+
+TEST(OpenWritesNothing, ReadOnlyTableOpensAndRefusesWritesWithAClearError)
+{
+    threeWithMemos();
+    for (const char *name : {"people.dbf", "people.fpt", "people.cdx"})
+        QFile::setPermissions(path(name), QFile::ReadOwner | QFile::ReadGroup);
+    const bool root = ::access(qPrintable(path("people.dbf")), W_OK) == 0;
+    if (root && QProcess::execute("chattr", {"+i", path("people.dbf")}) != 0)
+        GTEST_SKIP() << "cannot make a file read-only for root here";
+    {
+        auto table = Table::open(path("people.dbf"));
+        ASSERT_TRUE(table) << qPrintable(table.error().detail);
+        Table &t = *table.value();
+        EXPECT_EQ(t.recordCount(), 3);
+        t.top();
+        EXPECT_EQ(t.memo(3), QString(100, 'a'));
+        EXPECT_EQ(addPerson(t, "D", "D"), Status::Failed);
+        EXPECT_TRUE(t.lastError().contains(QStringLiteral("schreibgeschützt"))) << qPrintable(t.lastError());
+        EXPECT_EQ(t.pack(), Status::Failed);
+        EXPECT_EQ(t.recordCount(), 3);
+    }
+    if (root)
+        QProcess::execute("chattr", {"-i", path("people.dbf")});
+    EXPECT_EQ(engineRows("people.dbf").size(), 3);
+}
+
+// A kill between an append's record and its count left a row that dbfread saw
+// and the engine did not, and the next append overwrote it.
+TEST(CrashSafety, AppendKilledBeforeItsCountIsDroppedForEveryReader)
+{
+    threeWithMemos();
+    const bool killed = killedAt([] {
+        auto table = Table::open(path("people.dbf"));
+        addPerson(*table.value(), "D", "D");
+    }, "write", 2); // the record with its end marker is the first write, the count the second
+    ASSERT_TRUE(killed);
+    ASSERT_EQ(storedCount(readFile(path("people.dbf"))), 3u);
+    const QStringList three = engineRows("people.dbf");
+    EXPECT_EQ(three.size(), 3);
+    EXPECT_EQ(dbfreadRows(path("people.dbf")), three);
+    {
+        auto table = Table::open(path("people.dbf"));
+        ASSERT_EQ(addPerson(*table.value(), "E", "E"), Status::Ok);
+    }
+    EXPECT_EQ(engineRows("people.dbf"), three + QStringList{"E|"});
+    EXPECT_EQ(dbfreadRows(path("people.dbf")), three + QStringList{"E|"});
+}

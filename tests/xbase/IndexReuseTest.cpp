@@ -1,0 +1,227 @@
+// Tags are taken from the index file at open only when it was written from the
+// table as it is; a stale or damaged index file is detected and rebuilt.
+#include "XbaseTestFiles.h"
+
+#include "CdxStamp.h"
+#include "CdxWriter.h"
+#include "Table.h"
+
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+using namespace xbasetest;
+using xbase::Status;
+using xbase::Table;
+
+namespace {
+
+const QStringList Names{"Emil", "Anna", "Dora", "Carl", "Bert"};
+
+void writePeople()
+{
+    auto table = createPeople("people.dbf", peopleTags());
+    for (const QString &name : Names)
+        ASSERT_EQ(addPerson(*table, name, name, "20200101"), Status::Ok);
+    ASSERT_TRUE(table->close());
+}
+
+QString walkNames(Table &t)
+{
+    QStringList out;
+    for (Status s = t.top(); s == Status::Ok; s = t.skip())
+        out << t.str(0).trimmed();
+    return out.join(QLatin1Char(','));
+}
+
+// Opens with the declared tags and checks that every tag agrees with the records.
+void expectTagsMatchTheTable(const QString &expectedOrder)
+{
+    auto table = Table::open(path("people.dbf"), peopleTags());
+    ASSERT_TRUE(table);
+    Table &t = *table.value();
+    t.selectTag(t.tagIndex("NAME TAG"));
+    EXPECT_EQ(walkNames(t), expectedOrder);
+    t.selectTag(t.tagIndex("VOR TAG"));
+    for (int recno = 1; recno <= t.recordCount(); ++recno) {
+        t.go(recno);
+        const QString first = t.str(1);
+        EXPECT_EQ(t.seek(first), Status::Ok) << qPrintable(first);
+        EXPECT_EQ(t.recno(), recno);
+    }
+}
+
+qint64 mtimeNs(const QString &file)
+{
+    struct stat info {};
+    ::stat(qPrintable(file), &info);
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+void setMtimeNs(const QString &file, qint64 ns)
+{
+    const timespec times[2] = {{ns / 1000000000, ns % 1000000000}, {ns / 1000000000, ns % 1000000000}};
+    ::utimensat(AT_FDCWD, qPrintable(file), times, 0);
+}
+
+} // namespace
+
+TEST(IndexReuse, IndexOfAnUnchangedTableIsUsedAndNotWritten)
+{
+    writePeople();
+    const QByteArray index = readFile(path("people.cdx"));
+    const qint64 indexTime = mtimeNs(path("people.cdx"));
+    expectTagsMatchTheTable("Anna,Bert,Carl,Dora,Emil");
+    EXPECT_EQ(readFile(path("people.cdx")), index);
+    EXPECT_EQ(mtimeNs(path("people.cdx")), indexTime);
+}
+
+// Another program appended a row and left the index as it was.
+TEST(IndexReuse, RowAppendedByAnotherWriterIsDetectedAndTheIndexRebuilt)
+{
+    writePeople();
+    QByteArray dbf = readFile(path("people.dbf"));
+    QByteArray row = dbf.mid(dbf.size() - 1 - 39, 39);
+    row.replace(1, 4, "Aaro");
+    row.replace(13, 4, "Aaro");
+    dbf.insert(dbf.size() - 1, row);
+    dbf[4] = char(dbf[4] + 1);
+    const QByteArray staleIndex = readFile(path("people.cdx"));
+    writeFile(path("people.dbf"), dbf);
+    expectTagsMatchTheTable("Aaro,Anna,Bert,Carl,Dora,Emil");
+    EXPECT_NE(readFile(path("people.cdx")), staleIndex);
+    const QByteArray rebuilt = readFile(path("people.cdx"));
+    expectTagsMatchTheTable("Aaro,Anna,Bert,Carl,Dora,Emil");
+    EXPECT_EQ(readFile(path("people.cdx")), rebuilt); // used from now on
+}
+
+// A key changed in place within the same clock tick keeps size, count and
+// time: the stamp agrees, the keys do not.
+TEST(IndexReuse, KeyChangedInPlaceWithTheStampKeptIsDetected)
+{
+    writePeople();
+    const qint64 tableTime = mtimeNs(path("people.dbf"));
+    QByteArray dbf = readFile(path("people.dbf"));
+    dbf.replace(dbf.indexOf("Emil"), 4, "Abel");
+    writeFile(path("people.dbf"), dbf);
+    setMtimeNs(path("people.dbf"), tableTime);
+    expectTagsMatchTheTable("Abel,Anna,Bert,Carl,Dora");
+}
+
+TEST(IndexReuse, DamagedNodeIsDetectedAndTheIndexRebuilt)
+{
+    writePeople();
+    QByteArray index = readFile(path("people.cdx"));
+    // The first tag's leaf: its keys are stored back to front from the end of the page.
+    const int leaf = index.indexOf("Anna", 1024);
+    ASSERT_GT(leaf, 0);
+    for (const auto &damage : {std::pair<int, char>{leaf, 'Z'}, std::pair<int, char>{(leaf / 512) * 512 + 24, '\x7F'}}) {
+        QByteArray damaged = index;
+        damaged[damage.first] = damage.second;
+        writeFile(path("people.cdx"), damaged);
+        expectTagsMatchTheTable("Anna,Bert,Carl,Dora,Emil");
+        EXPECT_NE(readFile(path("people.cdx")), damaged);
+    }
+}
+
+TEST(IndexReuse, IndexOfADifferentTagSetIsRebuilt)
+{
+    writePeople();
+    auto table = Table::open(path("people.dbf"), {{"VOR TAG", "VORNAME", false}});
+    ASSERT_TRUE(table);
+    Table &t = *table.value();
+    t.selectTag(0);
+    EXPECT_EQ(walkNames(t), QStringLiteral("Anna,Bert,Carl,Dora,Emil"));
+    ASSERT_TRUE(t.close());
+    auto reread = Table::open(path("people.dbf"));
+    EXPECT_EQ(reread.value()->tagCount(), 1);
+}
+
+// A unique tag holds the first row of each key; an index file whose stamp
+// agrees but which holds a later row of a key is not trusted.
+TEST(IndexReuse, UniqueTagHoldingALaterRowOfAKeyIsRebuilt)
+{
+    {
+        auto table = createPeople("people.dbf");
+        addPerson(*table, "Anna", "x");
+        addPerson(*table, "Bert", "x");
+        ASSERT_TRUE(table->close());
+    }
+    const xbase::CdxStamp stamp{2, QFileInfo(path("people.dbf")).size(), mtimeNs(path("people.dbf"))};
+    auto key = [](const char *name, const char *first) {
+        return QByteArray(name).leftJustified(12, ' ') + QByteArray(first).leftJustified(8, ' ');
+    };
+    const QByteArray blankDate = xbase::CdxWriter::dateKey("        ");
+    const QList<xbase::CdxTag> tags{
+        {"NAME TAG", "NAME+VORNAME", 20, false, false, {{key("Anna", "x"), 1}, {key("Bert", "x"), 2}}},
+        {"GEB TAG", "GEB", 8, true, false, {{blankDate, 1}, {blankDate, 2}}},
+        {"VOR TAG", "VORNAME", 8, false, true, {{QByteArray("x").leftJustified(8, ' '), 2}}}};
+    ASSERT_TRUE(xbase::CdxWriter::write(path("people.cdx"), tags, stamp));
+    auto table = Table::open(path("people.dbf"), peopleTags());
+    ASSERT_TRUE(table);
+    table.value()->selectTag(table.value()->tagIndex("VOR TAG"));
+    ASSERT_EQ(table.value()->seek("x"), Status::Ok);
+    EXPECT_EQ(table.value()->recno(), 1);
+}
+
+// Keys alike in their first 8 or 16 bytes are ordered by the bytes after them;
+// an index file whose order is wrong only there is not trusted either.
+TEST(IndexReuse, OrderBeyondTheFirstEightAndSixteenBytesIsChecked)
+{
+    const QStringList names{"PREFIX00B", "PREFIX00A", "PREFIX00APREFIX0Z", "PREFIX00APREFIX0Y"};
+    {
+        auto created = Table::create(path("long.dbf"), {{"NAME", xbase::FieldType::Character, 30, 0}},
+                                     {{"NAME TAG", "NAME", false}});
+        ASSERT_TRUE(created);
+        for (const QString &name : names) {
+            created.value()->appendStart();
+            created.value()->assign(0, name);
+            ASSERT_EQ(created.value()->append(), Status::Ok);
+        }
+        ASSERT_TRUE(created.value()->close());
+    }
+    auto walkLong = [] {
+        auto table = Table::open(path("long.dbf"), {{"NAME TAG", "NAME", false}});
+        table.value()->selectTag(0);
+        return walkNames(*table.value());
+    };
+    EXPECT_EQ(walkLong(), QStringLiteral("PREFIX00A,PREFIX00APREFIX0Y,PREFIX00APREFIX0Z,PREFIX00B"));
+    const std::tuple<const char *, const char *, const char *> changes[] = {
+        {"PREFIX00B", "PREFIX00C", "PREFIX00A,PREFIX00APREFIX0Y,PREFIX00APREFIX0Z,PREFIX00C"},
+        {"PREFIX00APREFIX0Z", "PREFIX00APREFIX0X", "PREFIX00A,PREFIX00APREFIX0X,PREFIX00APREFIX0Y,PREFIX00C"}};
+    for (const auto &[from, to, order] : changes) {
+        const qint64 tableTime = mtimeNs(path("long.dbf"));
+        QByteArray dbf = readFile(path("long.dbf"));
+        dbf.replace(dbf.indexOf(from), qsizetype(strlen(from)), to);
+        writeFile(path("long.dbf"), dbf);
+        setMtimeNs(path("long.dbf"), tableTime);
+        EXPECT_EQ(walkLong(), QString::fromLatin1(order));
+    }
+    EXPECT_EQ(walkLong(), QStringLiteral("PREFIX00A,PREFIX00APREFIX0X,PREFIX00APREFIX0Y,PREFIX00C"));
+}
+
+// Files copied back from a backup keep count and size but get a new time: the
+// index is then used only after every key was compared whole, and is left as it was.
+TEST(IndexReuse, TableCopiedBackIsComparedKeyByKeyAndItsIndexLeftAlone)
+{
+    writePeople();
+    const QByteArray index = readFile(path("people.cdx"));
+    setMtimeNs(path("people.dbf"), mtimeNs(path("people.dbf")) + 5000000000);
+    const qint64 indexTime = mtimeNs(path("people.cdx"));
+    expectTagsMatchTheTable("Anna,Bert,Carl,Dora,Emil");
+    EXPECT_EQ(readFile(path("people.cdx")), index);
+    EXPECT_EQ(mtimeNs(path("people.cdx")), indexTime);
+
+    // A name changed beyond its first 8 bytes, in the same order: caught only by the whole key.
+    QByteArray dbf = readFile(path("people.dbf"));
+    dbf.replace(dbf.indexOf("Emil        Emil"), 16, "Emil        Emma");
+    writeFile(path("people.dbf"), dbf);
+    auto table = Table::open(path("people.dbf"), peopleTags());
+    table.value()->selectTag(table.value()->tagIndex("NAME TAG"));
+    ASSERT_EQ(table.value()->seek("Emil        Emma"), Status::Ok);
+    table.value().reset();
+    EXPECT_NE(readFile(path("people.cdx")), index);
+}
