@@ -2,6 +2,7 @@
 
 #include "AGenLineEdit.h"
 #include "AppFonts.h"
+#include "ChoicePanels.h"
 #include "FarbGenCheck.h"
 #include "FavoritesWidget.h"
 #include "MessageBoxes.h"
@@ -84,10 +85,7 @@ QWidget *ColorInput::previewPanel()
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(4);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, QColor(210, 210, 210));
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
+    fillBackground(panel, QColor(210, 210, 210));
     auto *grid = new QGridLayout(panel);
     auto *title = new QLabel(tr("Gesamt-Vorschau...so werden Rasse/Farbe im Programm erscheinen:"), panel);
     title->setFont(boldFont());

@@ -83,7 +83,6 @@ private:
     void presetExisting(const COLOR_ &current);
 
     QString term(const QString &german) const; // the list-language term of a German term
-    QString satinToken() const;
     void setBreedFromList(const QString &text);
     bool carrierConflict(QString &genotype, Carrier box, const QString &homozygous, const QString &symbol,
                          const QString &carrier, const QString &mark, QString &marks);

@@ -3,6 +3,7 @@
 
 #include "AGenLineEdit.h"
 #include "AppFonts.h"
+#include "ChoicePanels.h"
 #include "ColorBase.h"
 #include "GenCodeMode.h"
 #include "GenTokens.h"
@@ -44,23 +45,10 @@ const char *const CarrierNames[] = {"US-Teddy-Träger", "CH-Teddy-Träger", "Rex
 
 const char *const CarrierMarks[] = {" TdT", " ChT", " RT", " GT", " TT", " MT", " AT", " SkT", " BdT"};
 
-QLabel *boldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(boldFont());
-    return label;
-}
-
 QString removeMark(QString marks, const QString &mark)
 {
     const qsizetype at = marks.indexOf(mark);
     return at < 0 ? marks : marks.remove(at, mark.size());
-}
-
-int enlargedPixelSize()
-{
-    const int size = appFont().pixelSize();
-    return size > 0 ? size + 1 : 13;
 }
 
 } // namespace
@@ -73,12 +61,9 @@ QWidget *ColorInput::breedPage()
     header->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     header->setLineWidth(2);
     header->setAlignment(Qt::AlignCenter);
-    header->setFont(boldFontSized(enlargedPixelSize()));
+    header->setFont(headerFont());
     header->setFixedHeight(20);
-    QPalette palette = header->palette();
-    palette.setColor(QPalette::Window, BreedColour);
-    header->setPalette(palette);
-    header->setAutoFillBackground(true);
+    fillBackground(header, BreedColour);
     layout->addWidget(header);
     layout->addWidget(breedChoices(page));
     layout->addStretch();
@@ -169,10 +154,7 @@ QWidget *ColorInput::breedCodes(QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, BreedColour.darker(110));
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
+    fillBackground(frame, BreedColour.darker(110));
     auto *grid = new QGridLayout(frame);
     grid->setColumnStretch(1, 20);
     m_breedName = new QLineEdit(frame);
@@ -210,22 +192,10 @@ QWidget *ColorInput::breedCodes(QWidget *parent)
     return frame;
 }
 
-QString ColorInput::satinToken() const
-{
-    switch (m_satin) {
-    case 1:
-        return QStringLiteral("Snsn");
-    case 2:
-        return QStringLiteral("snsn");
-    default:
-        return QStringLiteral("SnSn");
-    }
-}
-
 void ColorInput::setBreedFromList(const QString &text)
 {
     const QString genotype = applyTraeger(ColorBase::instance().genotypeOfTerm(text));
-    m_breedCode->setText(genotype + QLatin1Char(' ') + satinToken());
+    m_breedCode->setText(genotype + QLatin1Char(' ') + satinToken(m_satin));
 }
 
 bool ColorInput::carrierConflict(QString &genotype, Carrier box, const QString &homozygous, const QString &symbol,
@@ -448,7 +418,7 @@ void ColorInput::longHairCarrier(int id)
         if (id != Texel) {
             const QString breed = id == Merino ? QStringLiteral("Coronet") : QStringLiteral("Peruaner");
             m_breedName->setText(breed);
-            code = ColorBase::instance().genotypeOfTerm(breed) + QLatin1Char(' ') + satinToken();
+            code = ColorBase::instance().genotypeOfTerm(breed) + QLatin1Char(' ') + satinToken(m_satin);
         }
         code = replaceGenToken(code, QStringLiteral("Rx"), QStringLiteral("Rxrx"), Qt::CaseInsensitive);
         if (m_carrierGroup->button(ChTeddy)->isChecked())

@@ -3,6 +3,7 @@
 
 #include "AGenLineEdit.h"
 #include "AppFonts.h"
+#include "ChoicePanels.h"
 #include "ColorBase.h"
 #include "FarbGenCheck.h"
 #include "GenCodeMode.h"
@@ -28,13 +29,6 @@ namespace {
 const QString NoGroup = QStringLiteral("---");
 const QString WhiteSuffix = QStringLiteral(" - Weiß");
 
-QLabel *boldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(boldFont());
-    return label;
-}
-
 QString replaceFirstToken(const QString &code, const QString &token)
 {
     const qsizetype blank = code.indexOf(QLatin1Char(' '));
@@ -56,12 +50,6 @@ QString spotted(const QString &code, const QString &token)
     return replaceGenToken(code, QStringLiteral("s"), token, Qt::CaseInsensitive);
 }
 
-int enlargedPixelSize()
-{
-    const int size = appFont().pixelSize();
-    return size > 0 ? size + 1 : 13;
-}
-
 } // namespace
 
 QWidget *ColorInput::colourPage()
@@ -76,7 +64,7 @@ QWidget *ColorInput::colourPage()
         button->setObjectName(QStringLiteral("mode%1").arg(id));
         button->setCheckable(true);
         button->setFixedHeight(20);
-        button->setFont(boldFontSized(enlargedPixelSize()));
+        button->setFont(headerFont());
         button->setIconSize(QSize(16, 16));
         button->setAutoFillBackground(true);
         m_modeGroup->addButton(button, id);
@@ -223,10 +211,7 @@ QWidget *ColorInput::colourCodes(QWidget *parent)
     auto *frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setMinimumWidth(380);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, ColourColour.darker(120));
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
+    fillBackground(frame, ColourColour.darker(120));
     auto *grid = new QGridLayout(frame);
     grid->setColumnStretch(1, 10);
     m_colourName = new QLineEdit(frame);

@@ -1,7 +1,7 @@
 #include "FavoritesWidget.h"
 
 #include "AGenLineEdit.h"
-#include "AppFonts.h"
+#include "ChoicePanels.h"
 #include "ColorBase.h"
 #include "GenCodeMode.h"
 #include "GenTokens.h"
@@ -33,21 +33,6 @@ QPushButton *smallButton(const QString &icon, const QString &tip, QWidget *paren
     return button;
 }
 
-QLabel *boldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(boldFont());
-    return label;
-}
-
-void fillBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // Removes the first occurrence of word and the character before it (only the
 // word at the start of the text).
 QString removeWithCharBefore(QString text, const QString &word)
@@ -70,7 +55,7 @@ FavoritesWidget::FavoritesWidget(QWidget *parent)
     title->setAlignment(Qt::AlignCenter);
     title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     title->setLineWidth(2);
-    title->setFont(boldFontSized(appFont().pixelSize() > 0 ? appFont().pixelSize() + 1 : 13));
+    title->setFont(headerFont());
     title->setFixedHeight(20);
     fillBackground(title, PanelColour);
     layout->addWidget(title);
@@ -296,18 +281,6 @@ void FavoritesWidget::setTraeger()
     delete dialog;
 }
 
-QString FavoritesWidget::satinToken() const
-{
-    switch (m_satin) {
-    case 1:
-        return QStringLiteral("Snsn");
-    case 2:
-        return QStringLiteral("snsn");
-    default:
-        return QStringLiteral("SnSn");
-    }
-}
-
 void FavoritesWidget::selectBreed(const QString &name)
 {
     m_breeds->setCurrentIndex(m_breeds->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -356,7 +329,7 @@ bool FavoritesWidget::applySingleCarrier(QString &code, const QString &dominant,
 
 QString FavoritesWidget::longHairCarrierCode(const QString &breed, const QString &received) const
 {
-    QString code = ColorBase::instance().genotypeOfTerm(breed) + QLatin1Char(' ') + satinToken();
+    QString code = ColorBase::instance().genotypeOfTerm(breed) + QLatin1Char(' ') + satinToken(m_satin);
     code = replaceGenToken(code, QStringLiteral("Rx"), QStringLiteral("Rxrx"));
     if (received.contains(QStringLiteral("ChT")))
         code = replaceGenToken(code, QStringLiteral("Ch"), QStringLiteral("Chch"));

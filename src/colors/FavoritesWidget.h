@@ -42,8 +42,6 @@ private:
     QWidget *colourPanel();
     QWidget *summaryPanel();
     void selectBreed(const QString &name);
-    // The Sn token that the satin state stands for.
-    QString satinToken() const;
     // Applies a single-locus carrier; false when the user cancelled.
     bool applySingleCarrier(QString &code, const QString &dominant, const QString &recessive,
                             const QString &carrier);
