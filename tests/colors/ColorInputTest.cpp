@@ -4,7 +4,7 @@
 #include "AppPaths.h"
 #include "CanonicalGenCode.h"
 #include "ColorBase.h"
-#include "DataFolderBuilder.h"
+#include "ScriptedBoxesTest.h"
 #include "GenCodeMode.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -27,24 +27,9 @@ inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << tex
 
 const QString WildBreed = QStringLiteral("ChCh FzFz LL lulu MM rhrh RxRx SnSn stst");
 
-class ColorInputTest : public ::testing::Test
+class ColorInputTest : public ScriptedBoxesTest
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::make_unique<DataFolderBuilder>();
-        ProgramSettings::instance().writeInt(SettingId::Whichlist, 0);
-        MessageBoxes::setHook([this](const MessageRequest &request) {
-            m_boxes.append(request);
-            return m_answers.isEmpty() ? 0 : m_answers.takeFirst();
-        });
-    }
-    void TearDown() override
-    {
-        MessageBoxes::setHook({});
-        EXPECT_TRUE(m_folder->close());
-    }
-
     // A dialog on an existing record with these codes.
     std::unique_ptr<ColorInput> existing(const QString &rcode, const QString &fcode = "AA BB CC EE PP rnrn SS",
                                          const QString &marks = QString())
@@ -82,9 +67,6 @@ protected:
         return result;
     }
 
-    std::unique_ptr<DataFolderBuilder> m_folder;
-    QList<MessageRequest> m_boxes;
-    QList<int> m_answers;
 };
 
 QStringList favouriteRowsOnDisk()

@@ -1,6 +1,6 @@
 #include "FavoritesWidget.h"
 
-#include "DataFolderBuilder.h"
+#include "ScriptedBoxesTest.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -24,17 +24,12 @@ inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << tex
 
 const QString WildBreed = QStringLiteral("ChCh FzFz LL lulu MM rhrh RxRx SnSn stst");
 
-class FavoritesWidgetTest : public ::testing::Test
+class FavoritesWidgetTest : public ScriptedBoxesTest
 {
 protected:
     void SetUp() override
     {
-        m_folder = std::make_unique<DataFolderBuilder>();
-        ProgramSettings::instance().writeInt(SettingId::Whichlist, 0);
-        MessageBoxes::setHook([this](const MessageRequest &request) {
-            m_boxes.append(request);
-            return m_answers.isEmpty() ? 0 : m_answers.takeFirst();
-        });
+        ScriptedBoxesTest::SetUp();
         COLOR_ breed;
         breed.rasse = "Mein Teddy";
         breed.rcode = WildBreed;
@@ -46,11 +41,6 @@ protected:
         colour.fcode = "aa BB CC EE PP rnrn SS";
         ObjectDataStore::instance().addFavorit(colour);
     }
-    void TearDown() override
-    {
-        MessageBoxes::setHook({});
-        EXPECT_TRUE(m_folder->close());
-    }
     static QString text(FavoritesWidget &widget, const char *name)
     {
         return widget.findChild<QLineEdit *>(name)->text().trimmed();
@@ -61,9 +51,6 @@ protected:
         emit combo->textActivated(entry);
     }
 
-    std::unique_ptr<DataFolderBuilder> m_folder;
-    QList<MessageRequest> m_boxes;
-    QList<int> m_answers;
 };
 
 } // namespace
