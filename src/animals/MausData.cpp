@@ -1,6 +1,7 @@
 #include "MausData.h"
 
 #include "AppFonts.h"
+#include "ColorInput.h"
 #include "AppPaths.h"
 #include "DateArithmetic.h"
 #include "DateEdit.h"
@@ -213,12 +214,11 @@ QWidget *MausData::buildColourFrame()
     m_geneCode->setObjectName(QStringLiteral("geneCode"));
     m_geneCode->setReadOnly(true);
     m_colourButton = new QPushButton(frame);
+    m_colourButton->setObjectName(QStringLiteral("colourButton"));
     m_colourButton->setFixedSize(36, 36);
     m_colourButton->setIconSize(QSize(32, 32));
     m_colourButton->setIcon(QIcon::fromTheme(QStringLiteral("color-management")));
     m_colourButton->setToolTip(tr("Farb- und Fellvarietät ändern bzw. einfügen"));
-    // The breed and colour choice belongs to the colour subsystem.
-    m_colourButton->setEnabled(false);
 
     grid->addWidget(boldLabel(tr("Rasse/Farbschlag:"), frame), 0, 0);
     grid->addWidget(m_colourNames, 0, 1, 1, 2);
@@ -452,8 +452,20 @@ void MausData::loadPix()
 
 void MausData::showColorSelector()
 {
-    // Opens the breed and colour choice of the colour subsystem; its button stays
-    // disabled until that dialog exists.
+    auto *dialog = new ColorInput(this, m_colour);
+    const QString skin = ObjectDataStore::instance().getStammExtra(m_key).skin;
+    dialog->presetNacktCode(skin.isEmpty() ? QStringLiteral("BdBd SkSk") : skin);
+    if (dialog->exec() == QDialog::Accepted) {
+        m_colour = dialog->colorResult();
+        m_colour.zcode = m_eyes->currentText();
+        const bool reduced = ProgramSettings::instance().readInt(SettingId::Genreducer) != 0;
+        m_geneCode->setText(reduced
+                                ? ObjectDataStore::getColorCodesTextAlt(m_colour.rcode, m_colour.fcode, m_colour.skin)
+                                : ObjectDataStore::getColorCodesText(m_colour.rcode, m_colour.fcode, m_colour.skin));
+        m_colourNames->setText(m_colour.namesText);
+        changesColor(m_colour.namesText);
+    }
+    delete dialog;
 }
 
 void MausData::calcOhrmarke()

@@ -9,6 +9,8 @@
 #include "SexWords.h"
 #include "WURF_.h"
 #include "COLOR_.h"
+#include "ColorInput.h"
+#include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "TOD_.h"
 
@@ -289,3 +291,35 @@ TEST_F(BaseData, AFutureBirthDateIsSavedWithoutQuestionWhenTheControlIsOff)
     EXPECT_EQ(store().getStammtier(key).birthText, "01.01.2023");
 }
 } // namespace
+
+namespace {
+
+// Accepts the breed and colour choice opened by the page after picking "Schwarz".
+void chooseBlackWhenTheChoiceOpens(QString *presetSkin)
+{
+    QTimer::singleShot(0, [presetSkin] {
+        auto *dialog = qobject_cast<ColorInput *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        *presetSkin = dialog->findChild<QLineEdit *>("hairlessCode")->text();
+        dialog->einfarbigSelected("Schwarz");
+        dialog->ok_pressed();
+    });
+}
+
+} // namespace
+
+TEST_F(BaseData, TheColourButtonOpensTheChoiceAndTakesItsResult)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    MausData &page = openPage(key);
+    auto *button = field<QPushButton>("colourButton");
+    ASSERT_TRUE(button->isEnabled());
+    QString presetSkin;
+    chooseBlackWhenTheChoiceOpens(&presetSkin);
+    button->click();
+    const QString skin = store().getStammExtra(key).skin;
+    EXPECT_EQ(presetSkin, skin.isEmpty() ? QString("BdBd SkSk") : skin);
+    EXPECT_TRUE(line("colourNames")->text().contains("Schwarz"));
+    EXPECT_TRUE(line("geneCode")->text().contains("aa"));
+    EXPECT_TRUE(page.isEditing());
+}
