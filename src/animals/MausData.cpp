@@ -1,6 +1,7 @@
 #include "MausData.h"
 
-#include "AppFonts.h"
+#include "BaseDataForm.h"
+#include "ColourChoice.h"
 #include "AppPaths.h"
 #include "DateArithmetic.h"
 #include "DateEdit.h"
@@ -33,20 +34,6 @@ namespace {
 constexpr int FitMargin = 12;
 constexpr int ResizeFitMargin = 10;
 
-QLabel *boldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(boldFontSized(12));
-    return label;
-}
-
-QFrame *sunkenLine(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    return line;
-}
-
 // Restores the cursor on every way out of a load.
 class WaitCursor
 {
@@ -66,101 +53,35 @@ MausData::MausData(QWidget *parent) : QFrame(parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(buildForm());
-    top->addSpacing(10);
-    top->addWidget(buildPictureColumn(), 1);
+    m_form = new BaseDataForm(this, BaseDataForm::Use::Page);
+    takeFields();
+    m_form->setSideWidget(buildPictureColumn());
     auto *page = new QVBoxLayout(this);
-    page->addLayout(top);
-    page->addWidget(buildColourFrame());
+    page->addWidget(m_form);
     // The status panel of the other subsystems takes this place once it exists.
     page->addStretch(20);
     connectFields();
     showPlaceholder();
     m_loading = true;
-    m_origin->addItems(ObjectDataStore::instance().getHerkunftNames());
-    m_origin->setEditText(QString());
+    m_form->fillOrigins();
     m_loading = false;
 }
 
-QWidget *MausData::buildForm()
+void MausData::takeFields()
 {
-    auto *form = new QFrame(this);
-    form->setMinimumWidth(300);
-    auto *grid = new QGridLayout(form);
-
-    QLabel *name = boldLabel(tr("Name:"), form);
-    name->setMaximumWidth(60);
-    m_name = new QLineEdit(form);
-    m_name->setObjectName(QStringLiteral("name"));
-    m_name->setMinimumWidth(220);
-    grid->addWidget(name, 0, 0);
-    grid->addWidget(m_name, 0, 1, 1, 3);
-
-    m_clan = new QLineEdit(form);
-    m_clan->setObjectName(QStringLiteral("clan"));
-    m_clan->setReadOnly(true);
-    m_clan->setEnabled(false);
-    grid->addWidget(boldLabel(tr("Zuchtname:"), form), 1, 0);
-    grid->addWidget(m_clan, 1, 1, 1, 3);
-    grid->addWidget(sunkenLine(form), 2, 0, 1, 4);
-
-    QLabel *sex = boldLabel(tr("Geschlecht:"), form);
-    sex->setMaximumWidth(80);
-    m_sex = new QComboBox(form);
-    m_sex->setObjectName(QStringLiteral("sex"));
-    m_sex->addItems({tr("weiblich"), tr("männlich"), tr("Kastrat")});
-    m_sex->setEditable(false);
-    grid->addWidget(sex, 3, 0);
-    grid->addWidget(m_sex, 3, 1);
-
-    m_birth = new DateEdit(form, 0, false);
-    m_birth->setObjectName(QStringLiteral("birth"));
-    m_age = new QLabel(form);
-    m_age->setTextFormat(Qt::PlainText);
-    m_age->setObjectName(QStringLiteral("age"));
-    m_age->setToolTip(tr("<qt>Zeigt das Alter des Tiers in folgender Schreibweise:<br><b>1/6/2</b> <br>(entspricht: "
-                         "1 Jahr/6 Monate/2 Wochen)"));
-    grid->addWidget(boldLabel(tr("geboren:"), form), 4, 0);
-    grid->addWidget(m_birth, 4, 1, 1, 2);
-    grid->addWidget(m_age, 4, 3);
-
-    QLabel *origin = boldLabel(tr("Herkunft:"), form);
-    origin->setMaximumWidth(60);
-    m_origin = new QComboBox(form);
-    m_origin->setObjectName(QStringLiteral("origin"));
-    m_origin->setEditable(true);
-    m_origin->setInsertPolicy(QComboBox::NoInsert);
-    m_origin->setDuplicatesEnabled(false);
-    m_origin->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    grid->addWidget(origin, 5, 0);
-    grid->addWidget(m_origin, 5, 1, 1, 3);
-
-    const QString numberTip = tr("Eingabe von Zuchtbuch-/Ohrmarkennummer");
-    QLabel *code = boldLabel(tr("Zuchtbuch-Nr.:"), form);
-    code->setToolTip(numberTip);
-    m_code = new QLineEdit(form);
-    m_code->setObjectName(QStringLiteral("code"));
-    m_proposal = new QPushButton(form);
-    m_proposal->setObjectName(QStringLiteral("proposal"));
-    m_proposal->setFixedSize(20, 20);
-    m_proposal->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
-    m_proposal->setToolTip(tr("Schlägt automatisch eine neue Zuchtbuch-/Ohrmarkennummer vor!\nVorgaben in den "
-                              "Einstellungen ampassbar:\nPräfix-ZAHL-Postfix"));
-    grid->addWidget(code, 6, 0);
-    grid->addWidget(m_code, 6, 1);
-    grid->addWidget(m_proposal, 6, 2);
-
-    QLabel *chip = boldLabel(tr("Chip-Code:"), form);
-    chip->setToolTip(numberTip);
-    m_chip = new QLineEdit(form);
-    m_chip->setObjectName(QStringLiteral("chip"));
-    grid->addWidget(chip, 7, 0);
-    grid->addWidget(m_chip, 7, 1);
-
-    grid->setColumnMinimumWidth(3, 40);
-    grid->setRowStretch(8, 20);
-    return form;
+    m_name = m_form->name();
+    m_clan = m_form->clan();
+    m_sex = m_form->sex();
+    m_birth = m_form->birth();
+    m_age = m_form->age();
+    m_origin = m_form->origin();
+    m_code = m_form->code();
+    m_proposal = m_form->proposal();
+    m_chip = m_form->chip();
+    m_colourNames = m_form->colourNames();
+    m_eyes = m_form->eyes();
+    m_geneCode = m_form->geneCode();
+    m_colourButton = m_form->colourButton();
 }
 
 QWidget *MausData::buildPictureColumn()
@@ -194,42 +115,6 @@ QWidget *MausData::buildPictureColumn()
     return column;
 }
 
-QWidget *MausData::buildColourFrame()
-{
-    auto *frame = new QFrame(this);
-    frame->setFrameStyle(QFrame::Box | QFrame::Raised);
-    frame->setLineWidth(1);
-    auto *grid = new QGridLayout(frame);
-    m_colourNames = new QLineEdit(frame);
-    m_colourNames->setObjectName(QStringLiteral("colourNames"));
-    m_colourNames->setReadOnly(true);
-    m_eyes = new QComboBox(frame);
-    m_eyes->setObjectName(QStringLiteral("eyes"));
-    m_eyes->setEditable(true);
-    m_eyes->addItem(QString());
-    m_eyes->addItems(eyeColorEntries());
-    m_geneCode = new QLineEdit(frame);
-    m_geneCode->setObjectName(QStringLiteral("geneCode"));
-    m_geneCode->setReadOnly(true);
-    m_colourButton = new QPushButton(frame);
-    m_colourButton->setFixedSize(36, 36);
-    m_colourButton->setIconSize(QSize(32, 32));
-    m_colourButton->setIcon(QIcon::fromTheme(QStringLiteral("color-management")));
-    m_colourButton->setToolTip(tr("Farb- und Fellvarietät ändern bzw. einfügen"));
-    // The breed and colour choice belongs to the colour subsystem.
-    m_colourButton->setEnabled(false);
-
-    grid->addWidget(boldLabel(tr("Rasse/Farbschlag:"), frame), 0, 0);
-    grid->addWidget(m_colourNames, 0, 1, 1, 2);
-    grid->addWidget(boldLabel(tr("Augen:"), frame), 0, 3);
-    grid->addWidget(m_eyes, 0, 4);
-    grid->addWidget(boldLabel(tr("Gencode:"), frame), 1, 0);
-    grid->addWidget(m_geneCode, 1, 1, 1, 4);
-    grid->addWidget(m_colourButton, 0, 5, 2, 2);
-    grid->setColumnStretch(2, 20);
-    return frame;
-}
-
 void MausData::connectFields()
 {
     connect(m_picture, &PixLabel::workOn, this, &MausData::loadPix);
@@ -249,13 +134,6 @@ void MausData::connectFields()
     connect(m_eyes, &QComboBox::editTextChanged, this, &MausData::changesEyes);
 }
 
-QStringList MausData::eyeColorEntries()
-{
-    // The colour service's eye colours, in its order.
-    return {QStringLiteral("p.e."), QStringLiteral("d.e."), QStringLiteral("b.e."), QStringLiteral("f.e."),
-            QStringLiteral("r.e.")};
-}
-
 void MausData::openKunden(const QString &key)
 {
     if (m_editing) {
@@ -272,7 +150,7 @@ void MausData::openKunden(const QString &key)
     m_loading = true;
 
     m_name->setText(m_animal.name);
-    selectSex(m_animal.sex);
+    m_form->selectSex(m_animal.sex);
     m_birth->setDateText(m_animal.birthText);
     showAge();
     m_origin->setEditText(store.getHerkunft(m_animal.herkunft.trimmed()).bez);
@@ -281,7 +159,7 @@ void MausData::openKunden(const QString &key)
     m_colour.skin = extra.skin;
     m_geneCode->setText(ObjectDataStore::convertGenCodeNotation(m_colour.codesText));
     m_eyes->setEditText(m_colour.zcode);
-    showKennelName();
+    m_form->showKennelName();
     m_key = key;
     const QString path = store.getStammPicturePath(key);
     m_code->setText(m_animal.code);
@@ -333,20 +211,6 @@ void MausData::reloadHerkunftsList(const QString &designation)
     m_loading = wasLoading;
 }
 
-void MausData::selectSex(const QString &stored)
-{
-    switch (SexWords::kind(stored)) {
-    case SexKind::Female:
-        m_sex->setCurrentIndex(0);
-        break;
-    case SexKind::Castrate:
-        m_sex->setCurrentIndex(2);
-        break;
-    default:
-        m_sex->setCurrentIndex(1);
-    }
-}
-
 void MausData::showAge()
 {
     const unsigned status = m_animal.status.trimmed().toUInt();
@@ -356,20 +220,6 @@ void MausData::showAge()
         return;
     }
     m_age->setText(ageYmwText(m_animal.birthText));
-}
-
-QString MausData::kennelNameOf(const QString &designation)
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.getHerkunftIdByName(designation);
-    return id.isNull() ? QString() : store.getHerkunftClan(id);
-}
-
-void MausData::showKennelName()
-{
-    const QString clan = kennelNameOf(m_origin->currentText());
-    m_clan->setText(clan);
-    m_clan->setEnabled(!clan.isEmpty());
 }
 
 void MausData::showPlaceholder()
@@ -450,12 +300,21 @@ void MausData::loadPix()
 
 void MausData::showColorSelector()
 {
-    // Opens the breed and colour choice of the colour subsystem; its button stays
-    // disabled until that dialog exists.
+    const QString skin = ObjectDataStore::instance().getStammExtra(m_key).skin;
+    const std::optional<COLOR_> chosen =
+        ColourChoice::choose(this, m_colour, skin.isEmpty() ? QStringLiteral("BdBd SkSk") : skin);
+    if (!chosen)
+        return;
+    m_colour = *chosen;
+    m_colour.zcode = m_eyes->currentText();
+    const bool reduced = ProgramSettings::instance().readInt(SettingId::Genreducer) != 0;
+    m_geneCode->setText(reduced ? ObjectDataStore::getColorCodesTextAlt(m_colour.rcode, m_colour.fcode, m_colour.skin)
+                                : ObjectDataStore::getColorCodesText(m_colour.rcode, m_colour.fcode, m_colour.skin));
+    m_colourNames->setText(m_colour.namesText);
+    changesColor(m_colour.namesText); // also when the names stayed the same
 }
 
 void MausData::calcOhrmarke()
 {
-    const QString rule = ProgramSettings::instance().readString(SettingId::GeneaOver);
-    m_code->setText(expandZBRule(rule, 0, parseDate(m_birth->dateText())));
+    m_form->proposeStudbookNumber();
 }

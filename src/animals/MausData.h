@@ -5,6 +5,7 @@
 
 #include <QFrame>
 
+class BaseDataForm;
 class DateEdit;
 class PixLabel;
 class QComboBox;
@@ -32,9 +33,6 @@ public:
     bool checkBeforeExit();
     void askSaveChanges();
     bool isEditing() const { return m_editing; }
-
-    // The eye colours offered after the empty entry.
-    static QStringList eyeColorEntries();
 
 public slots:
     void reloadThePix();
@@ -72,9 +70,8 @@ private:
         bool status = false;
     };
 
-    QWidget *buildForm();
+    void takeFields();
     QWidget *buildPictureColumn();
-    QWidget *buildColourFrame();
     void connectFields();
 
     void enterEditMode();
@@ -82,12 +79,7 @@ private:
     bool showPicture(const QString &path);
     void showPlaceholder();
     void showAge();
-    void showKennelName();
-    QString kennelNameOf(const QString &designation);
-    void selectSex(const QString &stored);
     void askCastrationDate();
-    bool validate();
-    bool refuseName(const QString &text);
     bool checkAnimalEdits();
     void saveOrigin();
     void saveAnimal();
@@ -103,6 +95,7 @@ private:
     STAMMTIER_ m_animal;
     COLOR_ m_colour;
 
+    BaseDataForm *m_form = nullptr;
     QLineEdit *m_name = nullptr;
     QLineEdit *m_clan = nullptr;
     QComboBox *m_sex = nullptr;

@@ -1,5 +1,6 @@
 #include "MausData.h"
 
+#include "BaseDataForm.h"
 #include "DateDlg.h"
 #include "DateEdit.h"
 #include "MessageBoxes.h"
@@ -60,7 +61,7 @@ void MausData::changesHerkunft(const QString &)
     enterEditMode();
     m_marks.base = true;
     m_marks.origin = true;
-    showKennelName();
+    m_form->showKennelName();
     if (!m_clan->isEnabled())
         m_clan->clear();
 }
@@ -109,7 +110,7 @@ void MausData::changesGeschlecht(const QString &text)
                                   tr("Geschlechterwechsel?!<br><br>Es existieren bereits Einträge im Bereich Würfe "
                                      "und/oder Zuchtpaar!<br>Ein Geschlechterwechsel kann nicht mehr durchgeführt "
                                      "werden!<br>"));
-            selectSex(store.getCurrentStammtier().sex);
+            m_form->selectSex(store.getCurrentStammtier().sex);
             return;
         }
     } else if (picked != SexKind::Castrate) {

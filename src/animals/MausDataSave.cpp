@@ -1,5 +1,6 @@
 #include "MausData.h"
 
+#include "BaseDataForm.h"
 #include "Clock.h"
 #include "DateCheck.h"
 #include "DateComparison.h"
@@ -28,50 +29,6 @@ public:
 };
 } // namespace
 
-bool MausData::refuseName(const QString &text)
-{
-    MessageBoxes::information(this, tr("Ouupss..."), text);
-    m_name->setFocus();
-    m_name->selectAll();
-    return false;
-}
-
-bool MausData::validate()
-{
-    if (m_name->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Ouupss..."),
-                                  tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird ein Name erwartet."));
-        return false;
-    }
-    // Blanks alone would be stored as an empty name.
-    if (m_name->text().simplified().isEmpty())
-        return refuseName(tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird ein Name erwartet."));
-    if (m_colourNames->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Ouupss..."),
-                                  tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird die Angabe von Rasse "
-                                     "und Farbschlag erwartet."));
-        return false;
-    }
-    const QString birth = m_birth->dateText();
-    if (birth.isEmpty())
-        return true;
-    if (!DateCheck(birth).valid) {
-        MessageBoxes::warning(
-            this, tr("Ouupss..."),
-            tr("Das Geburtsdatum ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen Format gelten.<br>Es "
-               "wird folgendes Format erwartet:<br><br>%1<br><br>Bitte verbessern Sie Ihre Eingabe!")
-                .arg(QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1())));
-        m_birth->setFocus();
-        return false;
-    }
-    if (ProgramSettings::instance().readInt(SettingId::Datecontrol) != 0 && !isDateNotInFuture(birth)) {
-        DateConfirmation confirmation(this);
-        confirmation.addFutureDate(tr("Das Geburtsdatum"), m_birth);
-        return confirmation.ask() == DateConfirmation::Proceed;
-    }
-    return true;
-}
-
 void MausData::overwriteData()
 {
     const QString status = m_animal.status.trimmed();
@@ -88,7 +45,7 @@ void MausData::overwriteData()
         }
     }
     // Every check comes before the first write.
-    if (!validate() || !checkAnimalEdits())
+    if (!m_form->validate() || !checkAnimalEdits())
         return;
     {
         const SaveCursor wait;
@@ -127,7 +84,7 @@ bool MausData::checkAnimalEdits()
     if (m_marks.name) {
         const QString other = ObjectDataStore::instance().getStammIdByName(m_name->text());
         if (!other.isNull() && other.trimmed() != m_key.trimmed())
-            return refuseName(tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es "
+            return m_form->refuseName(tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es "
                                  "doch mit einem Zahlenanhang<br>z.B. \"Mara2\".<br>Ändern Sie bitte den Namen!"));
     }
     if (!m_animal.wid.trimmed().isEmpty() && m_birth->dateText() != m_animal.birthText) {

@@ -193,7 +193,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
 {
     MausMain window(1024, 768);
     const QList<MainAction> built = {
-        MainAction::Beenden, MainAction::Inhaltsverzeichnis, MainAction::Sicherung, MainAction::Wiederherstellen,
+        MainAction::Beenden, MainAction::NeuesTier, MainAction::Inhaltsverzeichnis, MainAction::Sicherung, MainAction::Wiederherstellen,
         MainAction::SicherungKonfiguration,
         MainAction::Einstellungen, MainAction::Module, MainAction::Namensvorschlaege, MainAction::Diagramm,
         MainAction::Hilfe, MainAction::Symbole, MainAction::DatenbankInfo, MainAction::Hinweise,

@@ -170,7 +170,7 @@ void NamensDialog::createActions(List list)
         group.actions[i] = new QAction(texts[i], this);
     group.actions[CopyAndGo]->setEnabled(m_pickMode);
     connect(group.actions[CopyAndGo], &QAction::triggered, this, [this, list] {
-        if (copyName(list))
+        if (pickName(list))
             accept();
     });
     connect(group.actions[Copy], &QAction::triggered, this, [this, list] { copyName(list); });
@@ -382,6 +382,15 @@ bool NamensDialog::copyName(List list)
     if (!item)
         return false;
     QGuiApplication::clipboard()->setText(item->text());
+    return true;
+}
+
+bool NamensDialog::pickName(List list)
+{
+    const QListWidgetItem *item = m_groups[list].widget->currentItem();
+    if (!item)
+        return false;
+    m_chosen = item->text();
     return true;
 }
 
