@@ -54,7 +54,6 @@ MausData::MausData(QWidget *parent) : QFrame(parent)
     setAutoFillBackground(true);
 
     m_form = new BaseDataForm(this, BaseDataForm::Use::Page);
-    takeFields();
     m_form->setSideWidget(buildPictureColumn());
     auto *page = new QVBoxLayout(this);
     page->addWidget(m_form);
@@ -65,23 +64,6 @@ MausData::MausData(QWidget *parent) : QFrame(parent)
     m_loading = true;
     m_form->fillOrigins();
     m_loading = false;
-}
-
-void MausData::takeFields()
-{
-    m_name = m_form->name();
-    m_clan = m_form->clan();
-    m_sex = m_form->sex();
-    m_birth = m_form->birth();
-    m_age = m_form->age();
-    m_origin = m_form->origin();
-    m_code = m_form->code();
-    m_proposal = m_form->proposal();
-    m_chip = m_form->chip();
-    m_colourNames = m_form->colourNames();
-    m_eyes = m_form->eyes();
-    m_geneCode = m_form->geneCode();
-    m_colourButton = m_form->colourButton();
 }
 
 QWidget *MausData::buildPictureColumn()
@@ -120,18 +102,18 @@ void MausData::connectFields()
     connect(m_picture, &PixLabel::workOn, this, &MausData::loadPix);
     connect(m_save, &QPushButton::clicked, this, &MausData::overwriteData);
     connect(m_cancel, &QPushButton::clicked, this, &MausData::cancelOperation);
-    connect(m_colourButton, &QPushButton::clicked, this, &MausData::showColorSelector);
-    connect(m_proposal, &QPushButton::clicked, this, &MausData::calcOhrmarke);
-    connect(m_name, &QLineEdit::textChanged, this, &MausData::changesName);
-    connect(m_sex, &QComboBox::textActivated, this, &MausData::changesGeschlecht);
-    connect(m_birth, &DateEdit::textChanged, this, &MausData::changesStamm);
-    connect(m_code, &QLineEdit::textChanged, this, &MausData::changesStamm);
-    connect(m_chip, &QLineEdit::textChanged, this, &MausData::changesStamm);
-    connect(m_colourNames, &QLineEdit::textChanged, this, &MausData::changesColor);
-    connect(m_origin, &QComboBox::textActivated, this, &MausData::changesHerkunft);
-    connect(m_origin, &QComboBox::editTextChanged, this, &MausData::changesHerkunft);
-    connect(m_eyes, &QComboBox::textActivated, this, &MausData::changesEyes);
-    connect(m_eyes, &QComboBox::editTextChanged, this, &MausData::changesEyes);
+    connect(m_form->colourButton(), &QPushButton::clicked, this, &MausData::showColorSelector);
+    connect(m_form->proposal(), &QPushButton::clicked, this, &MausData::calcOhrmarke);
+    connect(m_form->name(), &QLineEdit::textChanged, this, &MausData::changesName);
+    connect(m_form->sex(), &QComboBox::textActivated, this, &MausData::changesGeschlecht);
+    connect(m_form->birth(), &DateEdit::textChanged, this, &MausData::changesStamm);
+    connect(m_form->code(), &QLineEdit::textChanged, this, &MausData::changesStamm);
+    connect(m_form->chip(), &QLineEdit::textChanged, this, &MausData::changesStamm);
+    connect(m_form->colourNames(), &QLineEdit::textChanged, this, &MausData::changesColor);
+    connect(m_form->origin(), &QComboBox::textActivated, this, &MausData::changesHerkunft);
+    connect(m_form->origin(), &QComboBox::editTextChanged, this, &MausData::changesHerkunft);
+    connect(m_form->eyes(), &QComboBox::textActivated, this, &MausData::changesEyes);
+    connect(m_form->eyes(), &QComboBox::editTextChanged, this, &MausData::changesEyes);
 }
 
 void MausData::openKunden(const QString &key)
@@ -149,21 +131,21 @@ void MausData::openKunden(const QString &key)
     clearAnimal();
     m_loading = true;
 
-    m_name->setText(m_animal.name);
+    m_form->name()->setText(m_animal.name);
     m_form->selectSex(m_animal.sex);
-    m_birth->setDateText(m_animal.birthText);
+    m_form->birth()->setDateText(m_animal.birthText);
     showAge();
-    m_origin->setEditText(store.getHerkunft(m_animal.herkunft.trimmed()).bez);
-    m_colourNames->setText(m_colour.namesText);
+    m_form->origin()->setEditText(store.getHerkunft(m_animal.herkunft.trimmed()).bez);
+    m_form->colourNames()->setText(m_colour.namesText);
     const STAMMEXTRA_ extra = store.getStammExtra(key);
     m_colour.skin = extra.skin;
-    m_geneCode->setText(ObjectDataStore::convertGenCodeNotation(m_colour.codesText));
-    m_eyes->setEditText(m_colour.zcode);
+    m_form->geneCode()->setText(ObjectDataStore::convertGenCodeNotation(m_colour.codesText));
+    m_form->eyes()->setEditText(m_colour.zcode);
     m_form->showKennelName();
     m_key = key;
     const QString path = store.getStammPicturePath(key);
-    m_code->setText(m_animal.code);
-    m_chip->setText(extra.chip);
+    m_form->code()->setText(m_animal.code);
+    m_form->chip()->setText(extra.chip);
     // Only the user's answer about a missing file changes the stored choice.
     if (!showPicture(path) && !path.isEmpty())
         store.setCurrentStammPix(-1, -1);
@@ -175,18 +157,18 @@ void MausData::clearAnimal()
 {
     const bool wasLoading = m_loading;
     m_loading = true;
-    m_clan->clear();
-    m_clan->setEnabled(false);
+    m_form->clan()->clear();
+    m_form->clan()->setEnabled(false);
     showPlaceholder();
-    m_eyes->setCurrentIndex(0);
-    m_eyes->setEditText(QString());
-    m_birth->clearDate();
-    m_age->clear();
-    m_origin->setEditText(QString());
+    m_form->eyes()->setCurrentIndex(0);
+    m_form->eyes()->setEditText(QString());
+    m_form->birth()->clearDate();
+    m_form->age()->clear();
+    m_form->origin()->setEditText(QString());
     m_picturePath.clear();
-    m_code->clear();
-    m_colourNames->clear();
-    m_geneCode->clear();
+    m_form->code()->clear();
+    m_form->colourNames()->clear();
+    m_form->geneCode()->clear();
     m_marks = {};
     leaveEditMode();
     m_loading = wasLoading;
@@ -194,7 +176,7 @@ void MausData::clearAnimal()
 
 bool MausData::hasAnimal() const
 {
-    return !m_name->text().isEmpty();
+    return !m_form->name()->text().isEmpty();
 }
 
 void MausData::reloadHerkunftsList(const QString &designation)
@@ -202,12 +184,12 @@ void MausData::reloadHerkunftsList(const QString &designation)
     const bool wasLoading = m_loading;
     m_loading = true;
     ObjectDataStore &store = ObjectDataStore::instance();
-    m_origin->clear();
-    m_origin->addItems(store.getHerkunftNames());
+    m_form->origin()->clear();
+    m_form->origin()->addItems(store.getHerkunftNames());
     const QString text = designation.isNull()
                              ? store.getHerkunft(store.getCurrentStammtier().herkunft.trimmed()).bez
                              : designation;
-    m_origin->setEditText(text);
+    m_form->origin()->setEditText(text);
     m_loading = wasLoading;
 }
 
@@ -216,10 +198,10 @@ void MausData::showAge()
     const unsigned status = m_animal.status.trimmed().toUInt();
     if (status >= 2 && status <= 4) {
         // The age at death needs the death records, which the store cannot read yet.
-        m_age->setText(tr("???"));
+        m_form->age()->setText(tr("???"));
         return;
     }
-    m_age->setText(ageYmwText(m_animal.birthText));
+    m_form->age()->setText(ageYmwText(m_animal.birthText));
 }
 
 void MausData::showPlaceholder()
@@ -306,11 +288,11 @@ void MausData::showColorSelector()
     if (!chosen)
         return;
     m_colour = *chosen;
-    m_colour.zcode = m_eyes->currentText();
+    m_colour.zcode = m_form->eyes()->currentText();
     const bool reduced = ProgramSettings::instance().readInt(SettingId::Genreducer) != 0;
-    m_geneCode->setText(reduced ? ObjectDataStore::getColorCodesTextAlt(m_colour.rcode, m_colour.fcode, m_colour.skin)
+    m_form->geneCode()->setText(reduced ? ObjectDataStore::getColorCodesTextAlt(m_colour.rcode, m_colour.fcode, m_colour.skin)
                                 : ObjectDataStore::getColorCodesText(m_colour.rcode, m_colour.fcode, m_colour.skin));
-    m_colourNames->setText(m_colour.namesText);
+    m_form->colourNames()->setText(m_colour.namesText);
     changesColor(m_colour.namesText); // also when the names stayed the same
 }
 

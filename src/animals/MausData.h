@@ -6,11 +6,7 @@
 #include <QFrame>
 
 class BaseDataForm;
-class DateEdit;
 class PixLabel;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // Page 0 of the main window: the base data of the current stock animal. The
@@ -70,7 +66,6 @@ private:
         bool status = false;
     };
 
-    void takeFields();
     QWidget *buildPictureColumn();
     void connectFields();
 
@@ -96,21 +91,8 @@ private:
     COLOR_ m_colour;
 
     BaseDataForm *m_form = nullptr;
-    QLineEdit *m_name = nullptr;
-    QLineEdit *m_clan = nullptr;
-    QComboBox *m_sex = nullptr;
-    DateEdit *m_birth = nullptr;
-    QLabel *m_age = nullptr;
-    QComboBox *m_origin = nullptr;
-    QLineEdit *m_code = nullptr;
-    QPushButton *m_proposal = nullptr;
-    QLineEdit *m_chip = nullptr;
     PixLabel *m_picture = nullptr;
     QFrame *m_editFrame = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_cancel = nullptr;
-    QLineEdit *m_colourNames = nullptr;
-    QComboBox *m_eyes = nullptr;
-    QLineEdit *m_geneCode = nullptr;
-    QPushButton *m_colourButton = nullptr;
 };

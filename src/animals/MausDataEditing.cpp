@@ -36,7 +36,7 @@ void MausData::changesName(const QString &text)
         MessageBoxes::information(this, tr("Nein..."),
                                   tr("Der Namen bzw. die Bezeichnung des Tiers darf nicht mit einer Ziffer "
                                      "beginnen.<br>Falsch ist:  3Anna oder 33<br>Alternativen:  Anna3 oder #33"));
-        m_name->setText(text.mid(1)); // checked again through this slot
+        m_form->name()->setText(text.mid(1)); // checked again through this slot
         return;
     }
     if (m_loading)
@@ -62,8 +62,8 @@ void MausData::changesHerkunft(const QString &)
     m_marks.base = true;
     m_marks.origin = true;
     m_form->showKennelName();
-    if (!m_clan->isEnabled())
-        m_clan->clear();
+    if (!m_form->clan()->isEnabled())
+        m_form->clan()->clear();
 }
 
 void MausData::changesColor(const QString &)

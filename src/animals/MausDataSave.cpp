@@ -64,14 +64,14 @@ void MausData::overwriteData()
 
 void MausData::saveOrigin()
 {
-    const QString designation = m_origin->currentText();
+    const QString designation = m_form->origin()->currentText();
     if (!m_marks.origin || designation.isEmpty())
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     if (store.getHerkunftIdByName(designation).isNull()) {
         HERKUNFT_ origin;
         origin.bez = designation;
-        origin.clan = m_clan->text();
+        origin.clan = m_form->clan()->text();
         store.addHerkunft(origin, true);
         reloadHerkunftsList(designation);
     }
@@ -82,17 +82,17 @@ bool MausData::checkAnimalEdits()
     if (!m_marks.base && !m_marks.colour)
         return true;
     if (m_marks.name) {
-        const QString other = ObjectDataStore::instance().getStammIdByName(m_name->text());
+        const QString other = ObjectDataStore::instance().getStammIdByName(m_form->name()->text());
         if (!other.isNull() && other.trimmed() != m_key.trimmed())
             return m_form->refuseName(tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es "
                                  "doch mit einem Zahlenanhang<br>z.B. \"Mara2\".<br>Ändern Sie bitte den Namen!"));
     }
-    if (!m_animal.wid.trimmed().isEmpty() && m_birth->dateText() != m_animal.birthText) {
+    if (!m_animal.wid.trimmed().isEmpty() && m_form->birth()->dateText() != m_animal.birthText) {
         MessageBoxes::information(this, tr("Oupss..."),
                                   tr("Dieses Stammtier wurde aus einem Ihrer Würfe übernommen.<br>Eine Änderung des "
                                      "Geburtsdatums ist hier nicht möglich!<br><br>Ändern Sie stattdessen das "
                                      "Geburtsdatum im entsprechenden Wurf!"));
-        m_birth->setDateText(m_animal.birthText);
+        m_form->birth()->setDateText(m_animal.birthText);
         return false;
     }
     return true;
@@ -105,13 +105,13 @@ void MausData::saveAnimal()
     ObjectDataStore &store = ObjectDataStore::instance();
     STAMMTIER_ animal = m_animal;
     animal.id = m_key;
-    animal.name = m_name->text();
-    animal.sex = m_sex->currentText();
-    animal.birthText = m_birth->dateText();
-    const QString designation = m_origin->currentText();
+    animal.name = m_form->name()->text();
+    animal.sex = m_form->sex()->currentText();
+    animal.birthText = m_form->birth()->dateText();
+    const QString designation = m_form->origin()->currentText();
     const QString origin = designation.isEmpty() ? QString() : store.getHerkunftIdByName(designation);
     animal.herkunft = origin.isNull() ? QStringLiteral("") : origin.trimmed();
-    animal.code = m_code->text();
+    animal.code = m_form->code()->text();
     // Writing the row resets the main-picture choice; the page keeps it as stored.
     const QList<int> picture = store.getStammPixList(m_key);
     animal.picture = picture.isEmpty() ? QString() : QStringLiteral("");
@@ -122,7 +122,7 @@ void MausData::saveAnimal()
     STAMMEXTRA_ extra;
     extra.id = m_key;
     extra.skin = m_colour.skin;
-    extra.chip = m_chip->text();
+    extra.chip = m_form->chip()->text();
     store.modStammExtra(extra);
 }
 
@@ -132,9 +132,9 @@ void MausData::saveYoungCopy()
     if (young.isEmpty())
         return;
     JUNGTIER_ copy;
-    copy.name = m_name->text();
-    copy.sex = m_sex->currentText();
-    copy.colorAdd = m_code->text();
+    copy.name = m_form->name()->text();
+    copy.sex = m_form->sex()->currentText();
+    copy.colorAdd = m_form->code()->text();
     writeYoungCopy(young, copy, m_colour);
 }
 
@@ -143,7 +143,7 @@ void MausData::reloadNameLists()
     if (!m_marks.status && !m_marks.sex)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (m_sex->currentText().contains(tr("weiblich"))) {
+    if (m_form->sex()->currentText().contains(tr("weiblich"))) {
         if (m_marks.sex)
             store.reloadMaennchenLists();
         store.reloadWeibchenLists();

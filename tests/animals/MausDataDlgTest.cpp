@@ -10,7 +10,6 @@
 #include "NamensDialog.h"
 #include "ProgramSettings.h"
 #include "StudbookRule.h"
-#include "WURF_.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -231,11 +230,7 @@ TEST_F(MausDataDlgTest, AYoungIsTakenOverWithTheLittersDateOwnBreedingAndItsRema
 {
     const QString mother = addAnimal("Mia", "weiblich");
     const QString father = addAnimal("Max", "männlich");
-    WURF_ litter;
-    litter.mother = mother;
-    litter.father = father;
-    litter.dateText = "05.01.2022";
-    const QString litterId = store().addWurf(litter).trimmed();
+    const QString litterId = addLitter(mother, father, "05.01.2022");
     JUNGTIER_ young;
     young.wid = litterId;
     young.tid = litterId + "j2";
