@@ -1,4 +1,5 @@
 #include "BaseDataForm.h"
+#include "ThemeIcon.h"
 
 #include "AppFonts.h"
 #include "ColourChoice.h"
@@ -14,6 +15,7 @@
 #include "StudbookRule.h"
 #include "DateArithmetic.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QGridLayout>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -147,7 +150,7 @@ void BaseDataForm::addNameRow(QGridLayout *grid, QWidget *form, Use use)
     grid->addWidget(m_name, 0, 1, 1, 2);
     m_nameButton = new QPushButton(form);
     m_nameButton->setObjectName(QStringLiteral("nameSuggestions"));
-    m_nameButton->setIcon(QIcon::fromTheme(QStringLiteral("format-list-unordered")));
+    m_nameButton->setIcon(themeIcon("format-list-unordered", QStyle::SP_FileDialogDetailedView));
     m_nameButton->setToolTip(
         tr("<html>Öffnet das Namensvorschlags-Fenster...<ul><li>Mit der rechten Maustaste auf einen geeigneten "
            "Namen klicken</li><li>Im Menü den Punkt \"Namen als Eingabe übernehmen und Fenster schließen\" "
@@ -167,7 +170,7 @@ void BaseDataForm::addNumberRows(QGridLayout *grid, QWidget *form, Use use)
     m_proposal = new QPushButton(form);
     m_proposal->setObjectName(QStringLiteral("proposal"));
     m_proposal->setFixedSize(20, 20);
-    m_proposal->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
+    m_proposal->setIcon(themeIcon("view-refresh", QStyle::SP_BrowserReload));
     m_proposal->setToolTip(tr("Schlägt automatisch eine neue Zuchtbuch-/Ohrmarkennummer vor!\nVorgaben in den "
                               "Einstellungen ampassbar:\nPräfix-ZAHL-Postfix"));
     grid->addWidget(code, 6, 0);
@@ -204,7 +207,7 @@ QFrame *BaseDataForm::buildColourFrame()
     m_colourButton->setObjectName(QStringLiteral("colourButton"));
     m_colourButton->setFixedSize(36, 36);
     m_colourButton->setIconSize(QSize(32, 32));
-    m_colourButton->setIcon(QIcon::fromTheme(QStringLiteral("color-management")));
+    m_colourButton->setIcon(themeIcon("color-management", QStyle::SP_DesktopIcon));
     m_colourButton->setToolTip(tr("Farb- und Fellvarietät ändern bzw. einfügen"));
     m_colourButton->setEnabled(ColourChoice::available());
 

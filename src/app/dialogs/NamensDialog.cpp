@@ -1,4 +1,5 @@
 #include "NamensDialog.h"
+#include "ThemeIcon.h"
 
 #include "AppFonts.h"
 #include "AppPaths.h"
@@ -28,11 +29,6 @@
 namespace {
 
 enum ActionIndex { CopyAndGo, Copy, AddOne, Import, Remove };
-
-QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback)
-{
-    return QIcon::fromTheme(QLatin1String(name), QApplication::style()->standardIcon(fallback));
-}
 
 QToolButton *iconButton(const QIcon &icon, const QString &toolTip, int size, QWidget *parent)
 {
