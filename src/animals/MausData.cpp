@@ -1,7 +1,8 @@
 #include "MausData.h"
 
 #include "AppFonts.h"
-#include "ColorInput.h"
+#include "BaseDataForm.h"
+#include "ColourChoice.h"
 #include "AppPaths.h"
 #include "DateArithmetic.h"
 #include "DateEdit.h"
@@ -35,20 +36,6 @@ namespace {
 constexpr int FitMargin = 12;
 constexpr int ResizeFitMargin = 10;
 
-QLabel *boldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(boldFontSized(12));
-    return label;
-}
-
-QFrame *sunkenLine(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    return line;
-}
-
 // Restores the cursor on every way out of a load.
 class WaitCursor
 {
@@ -68,101 +55,17 @@ MausData::MausData(QWidget *parent) : QFrame(parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(buildForm());
-    top->addSpacing(10);
-    top->addWidget(buildPictureColumn(), 1);
+    m_form = new BaseDataForm(this, BaseDataForm::Use::Page);
+    m_form->setSideWidget(buildPictureColumn());
     auto *page = new QVBoxLayout(this);
-    page->addLayout(top);
-    page->addWidget(buildColourFrame());
+    page->addWidget(m_form);
     // The status panel of the other subsystems takes this place once it exists.
     page->addStretch(20);
     connectFields();
     showPlaceholder();
     m_loading = true;
-    m_origin->addItems(ObjectDataStore::instance().getHerkunftNames());
-    m_origin->setEditText(QString());
+    m_form->fillOrigins();
     m_loading = false;
-}
-
-QWidget *MausData::buildForm()
-{
-    auto *form = new QFrame(this);
-    form->setMinimumWidth(300);
-    auto *grid = new QGridLayout(form);
-
-    QLabel *name = boldLabel(tr("Name:"), form);
-    name->setMaximumWidth(60);
-    m_name = new QLineEdit(form);
-    m_name->setObjectName(QStringLiteral("name"));
-    m_name->setMinimumWidth(220);
-    grid->addWidget(name, 0, 0);
-    grid->addWidget(m_name, 0, 1, 1, 3);
-
-    m_clan = new QLineEdit(form);
-    m_clan->setObjectName(QStringLiteral("clan"));
-    m_clan->setReadOnly(true);
-    m_clan->setEnabled(false);
-    grid->addWidget(boldLabel(tr("Zuchtname:"), form), 1, 0);
-    grid->addWidget(m_clan, 1, 1, 1, 3);
-    grid->addWidget(sunkenLine(form), 2, 0, 1, 4);
-
-    QLabel *sex = boldLabel(tr("Geschlecht:"), form);
-    sex->setMaximumWidth(80);
-    m_sex = new QComboBox(form);
-    m_sex->setObjectName(QStringLiteral("sex"));
-    m_sex->addItems({tr("weiblich"), tr("männlich"), tr("Kastrat")});
-    m_sex->setEditable(false);
-    grid->addWidget(sex, 3, 0);
-    grid->addWidget(m_sex, 3, 1);
-
-    m_birth = new DateEdit(form, 0, false);
-    m_birth->setObjectName(QStringLiteral("birth"));
-    m_age = new QLabel(form);
-    m_age->setTextFormat(Qt::PlainText);
-    m_age->setObjectName(QStringLiteral("age"));
-    m_age->setToolTip(tr("<qt>Zeigt das Alter des Tiers in folgender Schreibweise:<br><b>1/6/2</b> <br>(entspricht: "
-                         "1 Jahr/6 Monate/2 Wochen)"));
-    grid->addWidget(boldLabel(tr("geboren:"), form), 4, 0);
-    grid->addWidget(m_birth, 4, 1, 1, 2);
-    grid->addWidget(m_age, 4, 3);
-
-    QLabel *origin = boldLabel(tr("Herkunft:"), form);
-    origin->setMaximumWidth(60);
-    m_origin = new QComboBox(form);
-    m_origin->setObjectName(QStringLiteral("origin"));
-    m_origin->setEditable(true);
-    m_origin->setInsertPolicy(QComboBox::NoInsert);
-    m_origin->setDuplicatesEnabled(false);
-    m_origin->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    grid->addWidget(origin, 5, 0);
-    grid->addWidget(m_origin, 5, 1, 1, 3);
-
-    const QString numberTip = tr("Eingabe von Zuchtbuch-/Ohrmarkennummer");
-    QLabel *code = boldLabel(tr("Zuchtbuch-Nr.:"), form);
-    code->setToolTip(numberTip);
-    m_code = new QLineEdit(form);
-    m_code->setObjectName(QStringLiteral("code"));
-    m_proposal = new QPushButton(form);
-    m_proposal->setObjectName(QStringLiteral("proposal"));
-    m_proposal->setFixedSize(20, 20);
-    m_proposal->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
-    m_proposal->setToolTip(tr("Schlägt automatisch eine neue Zuchtbuch-/Ohrmarkennummer vor!\nVorgaben in den "
-                              "Einstellungen ampassbar:\nPräfix-ZAHL-Postfix"));
-    grid->addWidget(code, 6, 0);
-    grid->addWidget(m_code, 6, 1);
-    grid->addWidget(m_proposal, 6, 2);
-
-    QLabel *chip = boldLabel(tr("Chip-Code:"), form);
-    chip->setToolTip(numberTip);
-    m_chip = new QLineEdit(form);
-    m_chip->setObjectName(QStringLiteral("chip"));
-    grid->addWidget(chip, 7, 0);
-    grid->addWidget(m_chip, 7, 1);
-
-    grid->setColumnMinimumWidth(3, 40);
-    grid->setRowStretch(8, 20);
-    return form;
 }
 
 QWidget *MausData::buildPictureColumn()
@@ -196,65 +99,23 @@ QWidget *MausData::buildPictureColumn()
     return column;
 }
 
-QWidget *MausData::buildColourFrame()
-{
-    auto *frame = new QFrame(this);
-    frame->setFrameStyle(QFrame::Box | QFrame::Raised);
-    frame->setLineWidth(1);
-    auto *grid = new QGridLayout(frame);
-    m_colourNames = new QLineEdit(frame);
-    m_colourNames->setObjectName(QStringLiteral("colourNames"));
-    m_colourNames->setReadOnly(true);
-    m_eyes = new QComboBox(frame);
-    m_eyes->setObjectName(QStringLiteral("eyes"));
-    m_eyes->setEditable(true);
-    m_eyes->addItem(QString());
-    m_eyes->addItems(eyeColorEntries());
-    m_geneCode = new QLineEdit(frame);
-    m_geneCode->setObjectName(QStringLiteral("geneCode"));
-    m_geneCode->setReadOnly(true);
-    m_colourButton = new QPushButton(frame);
-    m_colourButton->setObjectName(QStringLiteral("colourButton"));
-    m_colourButton->setFixedSize(36, 36);
-    m_colourButton->setIconSize(QSize(32, 32));
-    m_colourButton->setIcon(QIcon::fromTheme(QStringLiteral("color-management")));
-    m_colourButton->setToolTip(tr("Farb- und Fellvarietät ändern bzw. einfügen"));
-
-    grid->addWidget(boldLabel(tr("Rasse/Farbschlag:"), frame), 0, 0);
-    grid->addWidget(m_colourNames, 0, 1, 1, 2);
-    grid->addWidget(boldLabel(tr("Augen:"), frame), 0, 3);
-    grid->addWidget(m_eyes, 0, 4);
-    grid->addWidget(boldLabel(tr("Gencode:"), frame), 1, 0);
-    grid->addWidget(m_geneCode, 1, 1, 1, 4);
-    grid->addWidget(m_colourButton, 0, 5, 2, 2);
-    grid->setColumnStretch(2, 20);
-    return frame;
-}
-
 void MausData::connectFields()
 {
     connect(m_picture, &PixLabel::workOn, this, &MausData::loadPix);
     connect(m_save, &QPushButton::clicked, this, &MausData::overwriteData);
     connect(m_cancel, &QPushButton::clicked, this, &MausData::cancelOperation);
-    connect(m_colourButton, &QPushButton::clicked, this, &MausData::showColorSelector);
-    connect(m_proposal, &QPushButton::clicked, this, &MausData::calcOhrmarke);
-    connect(m_name, &QLineEdit::textChanged, this, &MausData::changesName);
-    connect(m_sex, &QComboBox::textActivated, this, &MausData::changesGeschlecht);
-    connect(m_birth, &DateEdit::textChanged, this, &MausData::changesStamm);
-    connect(m_code, &QLineEdit::textChanged, this, &MausData::changesStamm);
-    connect(m_chip, &QLineEdit::textChanged, this, &MausData::changesStamm);
-    connect(m_colourNames, &QLineEdit::textChanged, this, &MausData::changesColor);
-    connect(m_origin, &QComboBox::textActivated, this, &MausData::changesHerkunft);
-    connect(m_origin, &QComboBox::editTextChanged, this, &MausData::changesHerkunft);
-    connect(m_eyes, &QComboBox::textActivated, this, &MausData::changesEyes);
-    connect(m_eyes, &QComboBox::editTextChanged, this, &MausData::changesEyes);
-}
-
-QStringList MausData::eyeColorEntries()
-{
-    // The colour service's eye colours, in its order.
-    return {QStringLiteral("p.e."), QStringLiteral("d.e."), QStringLiteral("b.e."), QStringLiteral("f.e."),
-            QStringLiteral("r.e.")};
+    connect(m_form->colourButton(), &QPushButton::clicked, this, &MausData::showColorSelector);
+    connect(m_form->proposal(), &QPushButton::clicked, this, &MausData::calcOhrmarke);
+    connect(m_form->name(), &QLineEdit::textChanged, this, &MausData::changesName);
+    connect(m_form->sex(), &QComboBox::textActivated, this, &MausData::changesGeschlecht);
+    connect(m_form->birth(), &DateEdit::textChanged, this, &MausData::changesStamm);
+    connect(m_form->code(), &QLineEdit::textChanged, this, &MausData::changesStamm);
+    connect(m_form->chip(), &QLineEdit::textChanged, this, &MausData::changesStamm);
+    connect(m_form->colourNames(), &QLineEdit::textChanged, this, &MausData::changesColor);
+    connect(m_form->origin(), &QComboBox::textActivated, this, &MausData::changesHerkunft);
+    connect(m_form->origin(), &QComboBox::editTextChanged, this, &MausData::changesHerkunft);
+    connect(m_form->eyes(), &QComboBox::textActivated, this, &MausData::changesEyes);
+    connect(m_form->eyes(), &QComboBox::editTextChanged, this, &MausData::changesEyes);
 }
 
 void MausData::openKunden(const QString &key)
@@ -272,21 +133,21 @@ void MausData::openKunden(const QString &key)
     clearAnimal();
     m_loading = true;
 
-    m_name->setText(m_animal.name);
-    selectSex(m_animal.sex);
-    m_birth->setDateText(m_animal.birthText);
+    m_form->name()->setText(m_animal.name);
+    m_form->selectSex(m_animal.sex);
+    m_form->birth()->setDateText(m_animal.birthText);
     showAge();
-    m_origin->setEditText(store.getHerkunft(m_animal.herkunft.trimmed()).bez);
-    m_colourNames->setText(m_colour.namesText);
+    m_form->origin()->setEditText(store.getHerkunft(m_animal.herkunft.trimmed()).bez);
+    m_form->colourNames()->setText(m_colour.namesText);
     const STAMMEXTRA_ extra = store.getStammExtra(key);
     m_colour.skin = extra.skin;
-    m_geneCode->setText(ObjectDataStore::convertGenCodeNotation(m_colour.codesText));
-    m_eyes->setEditText(m_colour.zcode);
-    showKennelName();
+    m_form->geneCode()->setText(ObjectDataStore::convertGenCodeNotation(m_colour.codesText));
+    m_form->eyes()->setEditText(m_colour.zcode);
+    m_form->showKennelName();
     m_key = key;
     const QString path = store.getStammPicturePath(key);
-    m_code->setText(m_animal.code);
-    m_chip->setText(extra.chip);
+    m_form->code()->setText(m_animal.code);
+    m_form->chip()->setText(extra.chip);
     // Only the user's answer about a missing file changes the stored choice.
     if (!showPicture(path) && !path.isEmpty())
         store.setCurrentStammPix(-1, -1);
@@ -298,18 +159,18 @@ void MausData::clearAnimal()
 {
     const bool wasLoading = m_loading;
     m_loading = true;
-    m_clan->clear();
-    m_clan->setEnabled(false);
+    m_form->clan()->clear();
+    m_form->clan()->setEnabled(false);
     showPlaceholder();
-    m_eyes->setCurrentIndex(0);
-    m_eyes->setEditText(QString());
-    m_birth->clearDate();
-    m_age->clear();
-    m_origin->setEditText(QString());
+    m_form->eyes()->setCurrentIndex(0);
+    m_form->eyes()->setEditText(QString());
+    m_form->birth()->clearDate();
+    m_form->age()->clear();
+    m_form->origin()->setEditText(QString());
     m_picturePath.clear();
-    m_code->clear();
-    m_colourNames->clear();
-    m_geneCode->clear();
+    m_form->code()->clear();
+    m_form->colourNames()->clear();
+    m_form->geneCode()->clear();
     m_marks = {};
     leaveEditMode();
     m_loading = wasLoading;
@@ -317,7 +178,7 @@ void MausData::clearAnimal()
 
 bool MausData::hasAnimal() const
 {
-    return !m_name->text().isEmpty();
+    return !m_form->name()->text().isEmpty();
 }
 
 void MausData::reloadHerkunftsList(const QString &designation)
@@ -325,27 +186,13 @@ void MausData::reloadHerkunftsList(const QString &designation)
     const bool wasLoading = m_loading;
     m_loading = true;
     ObjectDataStore &store = ObjectDataStore::instance();
-    m_origin->clear();
-    m_origin->addItems(store.getHerkunftNames());
+    m_form->origin()->clear();
+    m_form->origin()->addItems(store.getHerkunftNames());
     const QString text = designation.isNull()
                              ? store.getHerkunft(store.getCurrentStammtier().herkunft.trimmed()).bez
                              : designation;
-    m_origin->setEditText(text);
+    m_form->origin()->setEditText(text);
     m_loading = wasLoading;
-}
-
-void MausData::selectSex(const QString &stored)
-{
-    switch (SexWords::kind(stored)) {
-    case SexKind::Female:
-        m_sex->setCurrentIndex(0);
-        break;
-    case SexKind::Castrate:
-        m_sex->setCurrentIndex(2);
-        break;
-    default:
-        m_sex->setCurrentIndex(1);
-    }
 }
 
 void MausData::showAge()
@@ -354,24 +201,10 @@ void MausData::showAge()
     if (status >= 2 && status <= 4) {
         // A sold or dead animal ages no further: up to its death, unknown without a death date.
         const QDate died = ObjectDataStore::instance().getTod(m_animal.id).date;
-        m_age->setText(died.isValid() ? ageYmwTextAt(m_animal.birthText, died) : tr("???"));
+        m_form->age()->setText(died.isValid() ? ageYmwTextAt(m_animal.birthText, died) : tr("???"));
         return;
     }
-    m_age->setText(ageYmwText(m_animal.birthText));
-}
-
-QString MausData::kennelNameOf(const QString &designation)
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.getHerkunftIdByName(designation);
-    return id.isNull() ? QString() : store.getHerkunftClan(id);
-}
-
-void MausData::showKennelName()
-{
-    const QString clan = kennelNameOf(m_origin->currentText());
-    m_clan->setText(clan);
-    m_clan->setEnabled(!clan.isEmpty());
+    m_form->age()->setText(ageYmwText(m_animal.birthText));
 }
 
 void MausData::showPlaceholder()
@@ -452,24 +285,21 @@ void MausData::loadPix()
 
 void MausData::showColorSelector()
 {
-    auto *dialog = new ColorInput(this, m_colour);
     const QString skin = ObjectDataStore::instance().getStammExtra(m_key).skin;
-    dialog->presetNacktCode(skin.isEmpty() ? QStringLiteral("BdBd SkSk") : skin);
-    if (dialog->exec() == QDialog::Accepted) {
-        m_colour = dialog->colorResult();
-        m_colour.zcode = m_eyes->currentText();
-        const bool reduced = ProgramSettings::instance().readInt(SettingId::Genreducer) != 0;
-        m_geneCode->setText(reduced
-                                ? ObjectDataStore::getColorCodesTextAlt(m_colour.rcode, m_colour.fcode, m_colour.skin)
+    const std::optional<COLOR_> chosen =
+        ColourChoice::choose(this, m_colour, skin.isEmpty() ? QStringLiteral("BdBd SkSk") : skin);
+    if (!chosen)
+        return;
+    m_colour = *chosen;
+    m_colour.zcode = m_form->eyes()->currentText();
+    const bool reduced = ProgramSettings::instance().readInt(SettingId::Genreducer) != 0;
+    m_form->geneCode()->setText(reduced ? ObjectDataStore::getColorCodesTextAlt(m_colour.rcode, m_colour.fcode, m_colour.skin)
                                 : ObjectDataStore::getColorCodesText(m_colour.rcode, m_colour.fcode, m_colour.skin));
-        m_colourNames->setText(m_colour.namesText);
-        changesColor(m_colour.namesText);
-    }
-    delete dialog;
+    m_form->colourNames()->setText(m_colour.namesText);
+    changesColor(m_colour.namesText); // also when the names stayed the same
 }
 
 void MausData::calcOhrmarke()
 {
-    const QString rule = ProgramSettings::instance().readString(SettingId::GeneaOver);
-    m_code->setText(expandZBRule(rule, 0, parseDate(m_birth->dateText())));
+    m_form->proposeStudbookNumber();
 }

@@ -5,11 +5,8 @@
 
 #include <QFrame>
 
-class DateEdit;
+class BaseDataForm;
 class PixLabel;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // Page 0 of the main window: the base data of the current stock animal. The
@@ -32,9 +29,6 @@ public:
     bool checkBeforeExit();
     void askSaveChanges();
     bool isEditing() const { return m_editing; }
-
-    // The eye colours offered after the empty entry.
-    static QStringList eyeColorEntries();
 
 public slots:
     void reloadThePix();
@@ -72,9 +66,7 @@ private:
         bool status = false;
     };
 
-    QWidget *buildForm();
     QWidget *buildPictureColumn();
-    QWidget *buildColourFrame();
     void connectFields();
 
     void enterEditMode();
@@ -82,12 +74,7 @@ private:
     bool showPicture(const QString &path);
     void showPlaceholder();
     void showAge();
-    void showKennelName();
-    QString kennelNameOf(const QString &designation);
-    void selectSex(const QString &stored);
     void askCastrationDate();
-    bool validate();
-    bool refuseName(const QString &text);
     bool checkAnimalEdits();
     void saveOrigin();
     void saveAnimal();
@@ -103,21 +90,9 @@ private:
     STAMMTIER_ m_animal;
     COLOR_ m_colour;
 
-    QLineEdit *m_name = nullptr;
-    QLineEdit *m_clan = nullptr;
-    QComboBox *m_sex = nullptr;
-    DateEdit *m_birth = nullptr;
-    QLabel *m_age = nullptr;
-    QComboBox *m_origin = nullptr;
-    QLineEdit *m_code = nullptr;
-    QPushButton *m_proposal = nullptr;
-    QLineEdit *m_chip = nullptr;
+    BaseDataForm *m_form = nullptr;
     PixLabel *m_picture = nullptr;
     QFrame *m_editFrame = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_cancel = nullptr;
-    QLineEdit *m_colourNames = nullptr;
-    QComboBox *m_eyes = nullptr;
-    QLineEdit *m_geneCode = nullptr;
-    QPushButton *m_colourButton = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "MausData.h"
 
+#include "BaseDataForm.h"
 #include "DateDlg.h"
 #include "DateEdit.h"
 #include "MessageBoxes.h"
@@ -35,7 +36,7 @@ void MausData::changesName(const QString &text)
         MessageBoxes::information(this, tr("Nein..."),
                                   tr("Der Namen bzw. die Bezeichnung des Tiers darf nicht mit einer Ziffer "
                                      "beginnen.<br>Falsch ist:  3Anna oder 33<br>Alternativen:  Anna3 oder #33"));
-        m_name->setText(text.mid(1)); // checked again through this slot
+        m_form->name()->setText(text.mid(1)); // checked again through this slot
         return;
     }
     if (m_loading)
@@ -60,9 +61,9 @@ void MausData::changesHerkunft(const QString &)
     enterEditMode();
     m_marks.base = true;
     m_marks.origin = true;
-    showKennelName();
-    if (!m_clan->isEnabled())
-        m_clan->clear();
+    m_form->showKennelName();
+    if (!m_form->clan()->isEnabled())
+        m_form->clan()->clear();
 }
 
 void MausData::changesColor(const QString &)
@@ -109,7 +110,7 @@ void MausData::changesGeschlecht(const QString &text)
                                   tr("Geschlechterwechsel?!<br><br>Es existieren bereits Einträge im Bereich Würfe "
                                      "und/oder Zuchtpaar!<br>Ein Geschlechterwechsel kann nicht mehr durchgeführt "
                                      "werden!<br>"));
-            selectSex(store.getCurrentStammtier().sex);
+            m_form->selectSex(store.getCurrentStammtier().sex);
             return;
         }
     } else if (picked != SexKind::Castrate) {

@@ -1,6 +1,7 @@
 #include "MausData.h"
 #include "InfoKeys.h"
 
+#include "BaseDataForm.h"
 #include "Clock.h"
 #include "DateCheck.h"
 #include "DateComparison.h"
@@ -30,50 +31,6 @@ public:
 };
 } // namespace
 
-bool MausData::refuseName(const QString &text)
-{
-    MessageBoxes::information(this, tr("Ouupss..."), text);
-    m_name->setFocus();
-    m_name->selectAll();
-    return false;
-}
-
-bool MausData::validate()
-{
-    if (m_name->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Ouupss..."),
-                                  tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird ein Name erwartet."));
-        return false;
-    }
-    // Blanks alone would be stored as an empty name.
-    if (m_name->text().simplified().isEmpty())
-        return refuseName(tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird ein Name erwartet."));
-    if (m_colourNames->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Ouupss..."),
-                                  tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird die Angabe von Rasse "
-                                     "und Farbschlag erwartet."));
-        return false;
-    }
-    const QString birth = m_birth->dateText();
-    if (birth.isEmpty())
-        return true;
-    if (!DateCheck(birth).valid) {
-        MessageBoxes::warning(
-            this, tr("Ouupss..."),
-            tr("Das Geburtsdatum ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen Format gelten.<br>Es "
-               "wird folgendes Format erwartet:<br><br>%1<br><br>Bitte verbessern Sie Ihre Eingabe!")
-                .arg(QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1())));
-        m_birth->setFocus();
-        return false;
-    }
-    if (ProgramSettings::instance().readInt(SettingId::Datecontrol) != 0 && !isDateNotInFuture(birth)) {
-        DateConfirmation confirmation(this);
-        confirmation.addFutureDate(tr("Das Geburtsdatum"), m_birth);
-        return confirmation.ask() == DateConfirmation::Proceed;
-    }
-    return true;
-}
-
 void MausData::overwriteData()
 {
     const QString status = m_animal.status.trimmed();
@@ -90,7 +47,7 @@ void MausData::overwriteData()
         }
     }
     // Every check comes before the first write.
-    if (!validate() || !checkAnimalEdits())
+    if (!m_form->validate() || !checkAnimalEdits())
         return;
     {
         const SaveCursor wait;
@@ -109,14 +66,14 @@ void MausData::overwriteData()
 
 void MausData::saveOrigin()
 {
-    const QString designation = m_origin->currentText();
+    const QString designation = m_form->origin()->currentText();
     if (!m_marks.origin || designation.isEmpty())
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     if (store.getHerkunftIdByName(designation).isNull()) {
         HERKUNFT_ origin;
         origin.bez = designation;
-        origin.clan = m_clan->text();
+        origin.clan = m_form->clan()->text();
         store.addHerkunft(origin, true);
         reloadHerkunftsList(designation);
     }
@@ -136,17 +93,17 @@ bool MausData::checkAnimalEdits()
     if (!m_marks.base && !m_marks.colour)
         return true;
     if (m_marks.name) {
-        const QString other = ObjectDataStore::instance().getStammIdByName(m_name->text());
+        const QString other = ObjectDataStore::instance().getStammIdByName(m_form->name()->text());
         if (!other.isNull() && other.trimmed() != m_key.trimmed())
-            return refuseName(tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es "
+            return m_form->refuseName(tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es "
                                  "doch mit einem Zahlenanhang<br>z.B. \"Mara2\".<br>Ändern Sie bitte den Namen!"));
     }
-    if (!m_animal.wid.trimmed().isEmpty() && m_birth->dateText() != m_animal.birthText) {
+    if (!m_animal.wid.trimmed().isEmpty() && m_form->birth()->dateText() != m_animal.birthText) {
         MessageBoxes::information(this, tr("Oupss..."),
                                   tr("Dieses Stammtier wurde aus einem Ihrer Würfe übernommen.<br>Eine Änderung des "
                                      "Geburtsdatums ist hier nicht möglich!<br><br>Ändern Sie stattdessen das "
                                      "Geburtsdatum im entsprechenden Wurf!"));
-        m_birth->setDateText(m_animal.birthText);
+        m_form->birth()->setDateText(m_animal.birthText);
         return false;
     }
     return true;
@@ -159,13 +116,13 @@ void MausData::saveAnimal()
     ObjectDataStore &store = ObjectDataStore::instance();
     STAMMTIER_ animal = m_animal;
     animal.id = m_key;
-    animal.name = m_name->text();
-    animal.sex = m_sex->currentText();
-    animal.birthText = m_birth->dateText();
-    const QString designation = m_origin->currentText();
+    animal.name = m_form->name()->text();
+    animal.sex = m_form->sex()->currentText();
+    animal.birthText = m_form->birth()->dateText();
+    const QString designation = m_form->origin()->currentText();
     const QString origin = designation.isEmpty() ? QString() : store.getHerkunftIdByName(designation);
     animal.herkunft = origin.isNull() ? QStringLiteral("") : origin.trimmed();
-    animal.code = m_code->text();
+    animal.code = m_form->code()->text();
     // Writing the row resets the main-picture choice; the page keeps it as stored.
     const QList<int> picture = store.getStammPixList(m_key);
     animal.picture = picture.isEmpty() ? QString() : QStringLiteral("");
@@ -176,7 +133,7 @@ void MausData::saveAnimal()
     STAMMEXTRA_ extra;
     extra.id = m_key;
     extra.skin = m_colour.skin;
-    extra.chip = m_chip->text();
+    extra.chip = m_form->chip()->text();
     store.modStammExtra(extra);
 }
 
@@ -186,9 +143,9 @@ void MausData::saveYoungCopy()
     if (young.isEmpty())
         return;
     JUNGTIER_ copy;
-    copy.name = m_name->text();
-    copy.sex = m_sex->currentText();
-    copy.colorAdd = m_code->text();
+    copy.name = m_form->name()->text();
+    copy.sex = m_form->sex()->currentText();
+    copy.colorAdd = m_form->code()->text();
     writeYoungCopy(young, copy, m_colour);
 }
 
@@ -197,7 +154,7 @@ void MausData::reloadNameLists()
     if (!m_marks.status && !m_marks.sex)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (m_sex->currentText().contains(tr("weiblich"))) {
+    if (m_form->sex()->currentText().contains(tr("weiblich"))) {
         if (m_marks.sex)
             store.reloadMaennchenLists();
         store.reloadWeibchenLists();

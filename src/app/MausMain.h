@@ -92,6 +92,10 @@ public slots:
     void reloadKundenByMDW(const QString &id, uint mode);
     void reloadTierByLit(const QString &id);
     void hideList();
+    // A new stock animal through the new-animal dialog.
+    void addNewData();
+    // The new-animal dialog prefilled from the young; when it stores the animal, the young is taken into the stock.
+    void addNewTierFromLitter(const QString &young);
 
     // Backup and maintenance.
     void backup();

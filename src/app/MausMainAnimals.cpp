@@ -2,6 +2,7 @@
 
 #include "ControlUnit.h"
 #include "MasterTool.h"
+#include "MausDataDlg.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "YoungCopy.h"
@@ -112,4 +113,19 @@ void MausMain::takeYoungIntoStock(const QString &young, const QString &newId, bo
     store.delReservierung(young); // nothing happens when the young was not reserved
 
     bringNewAnimalIn(newId, originsChanged);
+}
+
+void MausMain::addNewData()
+{
+    MausDataDlg dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        bringNewAnimalIn(dialog.newId(), dialog.newHerkunftAdded());
+}
+
+void MausMain::addNewTierFromLitter(const QString &young)
+{
+    MausDataDlg dialog(this);
+    dialog.loadJungtier(young);
+    if (dialog.exec() == QDialog::Accepted)
+        takeYoungIntoStock(young, dialog.newId(), dialog.newHerkunftAdded());
 }

@@ -38,7 +38,7 @@ constexpr std::array<Grouped, GroupCount> groupSlots{nullptr, nullptr, nullptr, 
 #define T(text) QT_TRANSLATE_NOOP("MausMain", text)
 using A = MainAction;
 const ActionSpec actionSpecs[] = {
-    {A::NeuesTier, T("Neues Tier"), "F2", "list-add"},
+    {A::NeuesTier, T("Neues Tier"), "F2", "list-add", &MausMain::addNewData},
     {A::EingabeWizard, T("Eingabe-Wizard"), "F3", "tools-wizard"},
     {A::DatenExportieren, T("Daten exportieren"), "Ctrl+Alt+X", "document-export"},
     {A::DatenImportieren, T("Daten importieren"), "Ctrl+Alt+I", "document-import"},

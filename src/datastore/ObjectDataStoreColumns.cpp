@@ -1,6 +1,7 @@
 #include "ObjectDataStore.h"
 
 #include "StoreCore.h"
+#include "StoreSchema.h"
 #include "Table.h"
 
 int ObjectDataStore::countRecords(TableId id)
@@ -26,4 +27,13 @@ QList<QStringList> ObjectDataStore::readColumns(TableId id, const QStringList &f
         rows.append(row);
     }
     return rows;
+}
+
+int ObjectDataStore::columnWidth(TableId id, const QString &field)
+{
+    for (const xbase::FieldSpec &spec : storeschema::table(id).fields) {
+        if (spec.name == field)
+            return spec.width;
+    }
+    return 0;
 }

@@ -5,6 +5,7 @@
 #include "STAMMEXTRA_.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
+#include "WURF_.h"
 
 #include <QPushButton>
 
@@ -41,6 +42,16 @@ QString BaseDataTest::addAnimal(const QString &name, const QString &sex, const Q
     extra.chip = "276098100123456";
     store().addStammExtra(extra);
     return key;
+}
+
+QString BaseDataTest::addLitter(const QString &mother, const QString &father, const QString &day)
+{
+    WURF_ litter;
+    litter.mother = mother;
+    litter.father = father;
+    litter.dateText = day;
+    const QString id = store().addWurf(litter);
+    return id.isNull() ? id : id.trimmed();
 }
 
 MausData &BaseDataTest::openPage(const QString &key)

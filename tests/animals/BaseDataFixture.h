@@ -17,6 +17,8 @@ protected:
     void SetUp() override;
 
     QString addAnimal(const QString &name, const QString &sex, const QString &status = "1");
+    // A litter of the parents on the day; its ID trimmed, null when it could not be stored.
+    QString addLitter(const QString &mother, const QString &father, const QString &day);
     // Makes the animal current and loads it into a new page.
     MausData &openPage(const QString &key);
     void reopenStore();

@@ -8,7 +8,6 @@
 #include "PixLabel.h"
 #include "ProgramSettings.h"
 #include "StudbookRule.h"
-#include "WURF_.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
 #include "STAMMEXTRA_.h"
@@ -101,11 +100,7 @@ TEST_F(BaseDataStorage, ANewOriginIsStoredAndABlankOneClearsTheAnimals)
 TEST_F(BaseDataStorage, ALitterAnimalKeepsItsBirthDateAndPassesNameAndNumberOn)
 {
     const QString mother = addAnimal("Mara", "weiblich");
-    WURF_ litter;
-    litter.mother = mother;
-    litter.father = "n";
-    litter.dateText = "01.02.2020";
-    const QString wurf = store().addWurf(litter).trimmed();
+    const QString wurf = addLitter(mother, "n", "01.02.2020");
     JUNGTIER_ young;
     young.clear();
     young.wid = wurf;

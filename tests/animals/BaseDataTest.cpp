@@ -7,7 +7,6 @@
 #include "PixLabel.h"
 #include "ProgramSettings.h"
 #include "SexWords.h"
-#include "WURF_.h"
 #include "COLOR_.h"
 #include "ColorInput.h"
 #include "STAMMEXTRA_.h"
@@ -201,11 +200,7 @@ TEST_F(BaseData, AMaleWithLittersCannotBecomeFemale)
 {
     const QString male = addAnimal("Bruno", "männlich");
     const QString female = addAnimal("Mara", "weiblich");
-    WURF_ litter;
-    litter.mother = female;
-    litter.father = male;
-    litter.dateText = "01.03.2021";
-    ASSERT_FALSE(store().addWurf(litter).isNull());
+    ASSERT_FALSE(addLitter(female, male, "01.03.2021").isNull());
     openPage(male);
     answerBoxes(0);
     QSignalSpy castrate(m_page.get(), &MausData::showKastrat);

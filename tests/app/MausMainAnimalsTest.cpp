@@ -1,4 +1,6 @@
 #include "AppFixture.h"
+#include "COLOR_.h"
+#include "ColourChoice.h"
 #include "ControlUnit.h"
 #include "MasterTool.h"
 #include "ObjectDataStore.h"
@@ -8,7 +10,13 @@
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
 #include <QStackedWidget>
 
 namespace {
@@ -167,4 +175,96 @@ TEST_F(MausMainAnimalsTest, HideListTogglesTheDock)
     EXPECT_FALSE(window.animalListDock()->isVisible());
     window.hideList();
     EXPECT_TRUE(window.animalListDock()->isVisible());
+}
+
+namespace {
+// Runs the new-animal dialog the main window is about to open: fills it through
+// fill and saves it, or cancels it without fill.
+void driveNewAnimalDialog(const std::function<void(QDialog &)> &fill)
+{
+    QTimer::singleShot(0, [fill] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Stammtier-Eingabe...Basisdaten");
+        if (!fill) {
+            dialog->reject();
+            return;
+        }
+        fill(*dialog);
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == "&Speichern")
+                button->click();
+    });
+}
+
+std::optional<COLOR_> sheltie(QWidget *, const COLOR_ &, const QString &)
+{
+    COLOR_ colour;
+    colour.rasse = "Sheltie";
+    colour.farbe = "creme";
+    colour.namesText = "Sheltie creme";
+    return colour;
+}
+} // namespace
+
+TEST_F(MausMainAnimalsTest, NeuesTierStoresTheAnimalAndMakesItCurrent)
+{
+    ColourChoice::install(sheltie);
+    MausMain window(1024, 768);
+    const QList<CountingPage *> pages = installCountingPages(window);
+    int originReloads = 0;
+    window.setBaseDataReloads({[&](const QString &) { ++originReloads; }, {}});
+    window.setAnimalListHooks(recordingList());
+    ASSERT_TRUE(window.action(MainAction::NeuesTier)->isEnabled());
+    EXPECT_EQ(window.action(MainAction::NeuesTier)->shortcut(), QKeySequence("F2"));
+    EXPECT_TRUE(window.toolBar()->actions().contains(window.action(MainAction::NeuesTier)));
+
+    driveNewAnimalDialog({});
+    window.action(MainAction::NeuesTier)->trigger();
+    EXPECT_TRUE(currentId().isEmpty()) << "cancelled: nothing changes";
+    EXPECT_TRUE(adapted.isEmpty());
+
+    driveNewAnimalDialog([](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>("name")->setText("Luna");
+        dialog.findChild<QPushButton *>("colourButton")->click();
+    });
+    window.action(MainAction::NeuesTier)->trigger();
+    ColourChoice::install({});
+    const QString luna = ObjectDataStore::instance().getStammIdByName("Luna").trimmed();
+    ASSERT_FALSE(luna.isEmpty());
+    EXPECT_EQ(currentId(), luna);
+    EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::BaseData);
+    EXPECT_EQ(pages[MausMain::BaseData]->loads.size(), 1);
+    EXPECT_EQ(adapted, QStringList{luna + "/0"});
+    EXPECT_EQ(originReloads, 0) << "no new origin";
+}
+
+TEST_F(MausMainAnimalsTest, AYoungIsTakenIntoStockThroughTheNewAnimalDialog)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    COLOR_ colour;
+    colour.rasse = "Rosette";
+    colour.farbe = "rot";
+    store.addJungtierColor(young, colour);
+    MausMain window(1024, 768);
+    installCountingPages(window);
+    window.setAnimalListHooks(recordingList());
+
+    driveNewAnimalDialog({});
+    window.addNewTierFromLitter(young);
+    EXPECT_TRUE(store.getJungtier(young).sid.trimmed().isEmpty()) << "cancelled: the young stays";
+
+    QString shownName;
+    driveNewAnimalDialog([&](QDialog &dialog) { shownName = dialog.findChild<QLineEdit *>("name")->text(); });
+    window.addNewTierFromLitter(young);
+    EXPECT_EQ(shownName, "Kiki");
+    const QString kiki = store.getStammIdByName("Kiki").trimmed();
+    ASSERT_FALSE(kiki.isEmpty());
+    EXPECT_EQ(store.getJungtier(young).sid.trimmed(), kiki);
+    const STAMMTIER_ animal = store.getStammtier(kiki);
+    EXPECT_EQ(animal.wid.trimmed(), young);
+    EXPECT_EQ(animal.birthText, "01.03.2026");
+    EXPECT_EQ(store.getEltern(kiki).mother.trimmed(), bella.trimmed());
+    EXPECT_EQ(currentId(), kiki);
+    EXPECT_EQ(window.windowTitle(), "Squeakbook II **Kiki**");
 }

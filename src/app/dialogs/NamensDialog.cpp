@@ -1,4 +1,5 @@
 #include "NamensDialog.h"
+#include "ThemeIcon.h"
 
 #include "AppFonts.h"
 #include "AppPaths.h"
@@ -28,11 +29,6 @@
 namespace {
 
 enum ActionIndex { CopyAndGo, Copy, AddOne, Import, Remove };
-
-QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback)
-{
-    return QIcon::fromTheme(QLatin1String(name), QApplication::style()->standardIcon(fallback));
-}
 
 QToolButton *iconButton(const QIcon &icon, const QString &toolTip, int size, QWidget *parent)
 {
@@ -170,7 +166,7 @@ void NamensDialog::createActions(List list)
         group.actions[i] = new QAction(texts[i], this);
     group.actions[CopyAndGo]->setEnabled(m_pickMode);
     connect(group.actions[CopyAndGo], &QAction::triggered, this, [this, list] {
-        if (copyName(list))
+        if (pickName(list))
             accept();
     });
     connect(group.actions[Copy], &QAction::triggered, this, [this, list] { copyName(list); });
@@ -382,6 +378,15 @@ bool NamensDialog::copyName(List list)
     if (!item)
         return false;
     QGuiApplication::clipboard()->setText(item->text());
+    return true;
+}
+
+bool NamensDialog::pickName(List list)
+{
+    const QListWidgetItem *item = m_groups[list].widget->currentItem();
+    if (!item)
+        return false;
+    m_chosen = item->text();
     return true;
 }
 

@@ -14,9 +14,9 @@ class QListWidgetItem;
 class QMenu;
 
 // The three lists of name suggestions (male, female, fantasy), each kept in a
-// file of its own in the installation folder. In pick mode "copy and go" puts
-// the chosen name on the clipboard and accepts the dialog: the opener then
-// takes the clipboard's text into its name field.
+// file of its own in the installation folder. In pick mode "copy and go"
+// accepts the dialog with the chosen name, which the opener reads from
+// chosenName(); the user's clipboard stays as it was.
 class NamensDialog : public QDialog
 {
     Q_OBJECT
@@ -24,6 +24,9 @@ class NamensDialog : public QDialog
 public:
     NamensDialog(QWidget *parent, bool pickMode);
     ~NamensDialog() override;
+
+    // The name picked in pick mode; empty until one was picked.
+    QString chosenName() const { return m_chosen; }
 
 public slots:
     void loadManns();
@@ -76,8 +79,10 @@ private:
     void popUp(List list, QListWidgetItem *item);
     void removeEntry(List list);
     bool copyName(List list);
+    bool pickName(List list);
     void updateTotal(List list);
 
     bool m_pickMode;
+    QString m_chosen;
     std::array<Group, 3> m_groups;
 };

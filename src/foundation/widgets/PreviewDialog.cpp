@@ -1,4 +1,5 @@
 #include "PreviewDialog.h"
+#include "ThemeIcon.h"
 
 #include "PreviewWidget.h"
 
@@ -15,10 +16,6 @@ QPushButton *button(const QString &text, const QString &toolTip, const QIcon &ic
     return pushButton;
 }
 
-QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback)
-{
-    return QIcon::fromTheme(QLatin1String(name), QApplication::style()->standardIcon(fallback));
-}
 } // namespace
 
 PreviewDialog::PreviewDialog(const QTextDocument *document, TextPrinter *printer, QWidget *parent)

@@ -287,17 +287,18 @@ TEST_F(NamensDialogTest, BrowseModeCopiesButDoesNotPick)
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST_F(NamensDialogTest, PickModeHandsTheNameOverByTheClipboard)
+TEST_F(NamensDialogTest, PickModeHandsTheNameOverAndLeavesTheClipboard)
 {
     writeFile(QStringLiteral("nafra.dbf"), "Anna##Berta");
     NamensDialog dialog(nullptr, true);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     dialog.copyAndGoWoman();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before")); // no current name: nothing
+    EXPECT_EQ(dialog.chosenName(), QString()); // no current name: nothing
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
     list(dialog, "femaleNames")->setCurrentRow(1);
     dialog.copyAndGoWoman();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Berta"));
+    EXPECT_EQ(dialog.chosenName(), QStringLiteral("Berta"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }
