@@ -12,6 +12,7 @@
 #include "ProgramSettings.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
+#include "SexWords.h"
 #include "YoungCopy.h"
 
 #include <QApplication>
@@ -186,7 +187,7 @@ void MausData::reloadNameLists()
     if (!m_marks.status && !m_marks.sex)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (m_sex->currentText().contains(tr("weiblich"))) {
+    if (SexWords::isFemale(m_sex->currentText())) {
         if (m_marks.sex)
             store.reloadMaennchenLists();
         store.reloadWeibchenLists();
