@@ -156,12 +156,7 @@ void MausData::saveAnimal()
     const QString origin = designation.isEmpty() ? QString() : store.getHerkunftIdByName(designation);
     animal.herkunft = origin.isNull() ? QStringLiteral("") : origin.trimmed();
     animal.code = m_code->text();
-    // Writing the row resets the main-picture choice; the page keeps it as stored.
-    const QList<int> picture = store.getStammPixList(m_key);
-    animal.picture = picture.isEmpty() ? QString() : QStringLiteral("");
     store.modStammtier(animal, m_colour);
-    if (picture.size() == 2 && picture != QList<int>{-1, -1})
-        store.setCurrentStammPix(picture.at(0), picture.at(1));
 
     STAMMEXTRA_ extra;
     extra.id = m_key;

@@ -186,8 +186,7 @@ QStringList StammLists::idsByAbnehmer(const QString &abnehmer)
 QString StammLists::idByName(const QString &name)
 {
     xbase::Table *basis = m_core.table(Id::Basis);
-    if (!basis || name.size() > rows::fieldWidth(*basis, col::NAME) ||
-        !rows::gotoKey(*basis, tag::NAME, col::NAME, name))
+    if (!basis || !rows::fits(*basis, col::NAME, name) || !rows::gotoKey(*basis, tag::NAME, col::NAME, name))
         return QString();
     return rows::text(*basis, col::ID);
 }
@@ -195,8 +194,7 @@ QString StammLists::idByName(const QString &name)
 bool StammLists::hasName(const QString &name)
 {
     const xbase::Table *basis = m_core.table(Id::Basis);
-    return basis && name.size() <= rows::fieldWidth(*basis, col::NAME) &&
-           rows::hasKey(*basis, tag::NAME, col::NAME, name);
+    return basis && rows::fits(*basis, col::NAME, name) && rows::hasKey(*basis, tag::NAME, col::NAME, name);
 }
 
 int StammLists::count()

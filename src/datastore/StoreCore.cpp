@@ -212,6 +212,23 @@ bool StoreCore::writeKeyRow(TableId id, const QString &tag, const QString &field
     return findKey(id, tag, field, key) && writeRow(id, fill);
 }
 
+bool StoreCore::writeKeyRows(TableId id, const QString &tag, const QString &field, const QString &key,
+                             const Fill &fill)
+{
+    QList<int> found;
+    forEachKeyRow(id, tag, field, key, [&found](xbase::Table &row) { found.append(row.recno()); });
+    xbase::Table *t = handle(id);
+    for (int recno : found) {
+        if (t->go(recno) != xbase::Status::Ok) {
+            reportWriteFailure(id, t->lastError());
+            return false;
+        }
+        if (!writeRow(id, fill))
+            return false;
+    }
+    return !found.isEmpty();
+}
+
 bool StoreCore::markDeleted(TableId id)
 {
     xbase::Table *t = handle(id);
