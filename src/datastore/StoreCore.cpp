@@ -178,7 +178,7 @@ bool StoreCore::appendRow(TableId id, const Fill &fill)
     if (writer.ok()) {
         const xbase::Status appended = t->append();
         if (appended == xbase::Status::Duplicate)
-            writer.fail(QStringLiteral("key already taken"));
+            writer.fail(QStringLiteral("Schlüssel schon vergeben"));
         else if (appended != xbase::Status::Ok)
             writer.fail(t->lastError());
     }

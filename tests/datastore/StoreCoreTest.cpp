@@ -77,6 +77,7 @@ TEST_F(StoreCoreTest, AFailedKeyRowWriteIsReportedOnce)
                                      [](rows::FieldWriter &w) { w.text(col::ID, "1").text(col::BEZ, "Zorn"); }));
     ASSERT_EQ(m_reporter.warnings.size(), 1);
     EXPECT_TRUE(m_reporter.warnings.first().contains("origin.dbf"));
+    EXPECT_TRUE(m_reporter.warnings.first().contains("Schlüssel schon vergeben")) << m_reporter.warnings.first().toStdString();
 }
 
 TEST_F(StoreCoreTest, APositionGuardGivesBackTagAndRow)
