@@ -234,7 +234,8 @@ bool StoreCore::markDeleted(TableId id)
     xbase::Table *t = handle(id);
     if (!t || t->isDeleted())
         return false;
-    if (t->deleteRecord() != xbase::Status::Ok) {
+    // Staying on the row writes the mark now, so that no later move meets its failure.
+    if (t->deleteRecord() != xbase::Status::Ok || t->go(t->recno()) != xbase::Status::Ok) {
         reportWriteFailure(id, t->lastError());
         return false;
     }
