@@ -45,6 +45,14 @@ protected:
         store().addFremdtier(animal);
     }
 
+    void addGuest(const QString &name, const QString &sex)
+    {
+        FREMDTIER_ animal;
+        animal.name = name;
+        animal.sex = sex;
+        store().addNottier(animal);
+    }
+
     void addDeath(const QString &id, const QString &day)
     {
         TOD_ death;
@@ -82,6 +90,8 @@ protected:
         addYoung(litter, "4", "Stilla", words.female, "Totgeburt");
         addForeign("Fiona", words.female);
         addForeign("Fritz", words.male);
+        addGuest("Gerda", words.female);
+        addGuest("Gustav", words.male);
         addDeath(store().getStammIdByName("Berta"), "02.02.2020");
         addDeath(emil, "03.03.2021");
         reopen();
@@ -112,6 +122,8 @@ protected:
             ("young female search " + sortedText(store().searchJungtiere("*", 2, 0).names)).toStdString(),
             ("foreign females " + store().getFremdtierWeibchenTexts().join(',').section(',', 0, 0)).toStdString(),
             ("foreign males " + store().getFremdtierMaennchenTexts().join(',').section(',', 0, 0)).toStdString(),
+            ("guest females " + store().getNottierWeibchenTexts().join(',').section(',', 0, 0)).toStdString(),
+            ("guest males " + store().getNottierMaennchenTexts().join(',').section(',', 0, 0)).toStdString(),
             ("death years without females " + deathYears[0].join(',')).toStdString(),
             ("death years without males " + deathYears[1].join(',')).toStdString(),
             ("breeding statistics " + store().getZuchttierStatistikHtml().section("davon weiblich", 1, 1).left(60))
@@ -159,11 +171,13 @@ TEST_F(SexWordsFolderTest, EnglishWordsGiveWhatGermanWordsGive)
     EXPECT_EQ(german[14], "young female search Flocke,Stilla");
     EXPECT_EQ(german[15], "foreign females Fiona");
     EXPECT_EQ(german[16], "foreign males Fritz");
-    EXPECT_EQ(german[17], "death years without females 2021");
-    EXPECT_EQ(german[18], "death years without males 2020");
-    EXPECT_EQ(german[20], "litters deleted with the mother 1");
-    EXPECT_EQ(german[21], "father's litters after ");
-    EXPECT_EQ(german[22], "young left 0");
+    EXPECT_EQ(german[17], "guest females Gerda");
+    EXPECT_EQ(german[18], "guest males Gustav");
+    EXPECT_EQ(german[19], "death years without females 2021");
+    EXPECT_EQ(german[20], "death years without males 2020");
+    EXPECT_EQ(german[22], "litters deleted with the mother 1");
+    EXPECT_EQ(german[23], "father's litters after ");
+    EXPECT_EQ(german[24], "young left 0");
 }
 
 } // namespace
