@@ -152,7 +152,8 @@ TEST_F(SexWordsFolderTest, EnglishWordsGiveWhatGermanWordsGive)
     const Lines english = observe(English);
     EXPECT_EQ(english, german);
 
-    const Lines expectedStart{
+    ASSERT_EQ(german.size(), 25u);
+    const Lines expected{
         "females Anna,Berta",
         "males Carl,Dieter,Emil",
         "breeding females Anna",
@@ -164,20 +165,22 @@ TEST_F(SexWordsFolderTest, EnglishWordsGiveWhatGermanWordsGive)
         "father's litters 1",
         "castrate's litters ",
         "litter counts 4,2,2,1,0,1,0",
+        "litter size 4 (2,2,1)",
+        "female search Anna,Berta",
+        "male search Carl,Emil",
+        "young female search Flocke,Stilla",
+        "foreign females Fiona",
+        "foreign males Fritz",
+        "guest females Gerda",
+        "guest males Gustav",
+        "death years without females 2021",
+        "death years without males 2020",
+        german[21], // the statistics' female row, compared across the languages above
+        "litters deleted with the mother 1",
+        "father's litters after ",
+        "young left 0",
     };
-    EXPECT_EQ(Lines(german.begin(), german.begin() + expectedStart.size()), expectedStart);
-    EXPECT_EQ(german[12], "female search Anna,Berta");
-    EXPECT_EQ(german[13], "male search Carl,Emil");
-    EXPECT_EQ(german[14], "young female search Flocke,Stilla");
-    EXPECT_EQ(german[15], "foreign females Fiona");
-    EXPECT_EQ(german[16], "foreign males Fritz");
-    EXPECT_EQ(german[17], "guest females Gerda");
-    EXPECT_EQ(german[18], "guest males Gustav");
-    EXPECT_EQ(german[19], "death years without females 2021");
-    EXPECT_EQ(german[20], "death years without males 2020");
-    EXPECT_EQ(german[22], "litters deleted with the mother 1");
-    EXPECT_EQ(german[23], "father's litters after ");
-    EXPECT_EQ(german[24], "young left 0");
+    EXPECT_EQ(german, expected);
 }
 
 } // namespace
