@@ -15,6 +15,7 @@
 #include "ProgramSettings.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
+#include "SexWords.h"
 #include "YoungCopy.h"
 
 #include <QApplication>
@@ -123,12 +124,7 @@ void MausData::saveAnimal()
     const QString origin = designation.isEmpty() ? QString() : store.getHerkunftIdByName(designation);
     animal.herkunft = origin.isNull() ? QStringLiteral("") : origin.trimmed();
     animal.code = m_form->code()->text();
-    // Writing the row resets the main-picture choice; the page keeps it as stored.
-    const QList<int> picture = store.getStammPixList(m_key);
-    animal.picture = picture.isEmpty() ? QString() : QStringLiteral("");
     store.modStammtier(animal, m_colour);
-    if (picture.size() == 2 && picture != QList<int>{-1, -1})
-        store.setCurrentStammPix(picture.at(0), picture.at(1));
 
     STAMMEXTRA_ extra;
     extra.id = m_key;
@@ -154,7 +150,7 @@ void MausData::reloadNameLists()
     if (!m_marks.status && !m_marks.sex)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (m_form->sex()->currentText().contains(tr("weiblich"))) {
+    if (SexWords::isFemale(m_form->sex()->currentText())) {
         if (m_marks.sex)
             store.reloadMaennchenLists();
         store.reloadWeibchenLists();

@@ -12,6 +12,7 @@
 #include "HerkunftRecords.h"
 #include "IMPORTZEILE_.h"
 #include "IMPORTZUECHTER_.h"
+#include "SexWords.h"
 #include "StammRows.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
@@ -52,9 +53,9 @@ QString FremdtierLists::listText(const QString &key, bool withKey)
 QStringList FremdtierLists::texts(bool males)
 {
     QStringList texts;
-    const QString sexLetter = males ? tr("m") : tr("w");
+    const SexKind wanted = males ? SexKind::Male : SexKind::Female;
     m_core.forEachRow(Id::Genealani, [&](xbase::Table &row) {
-        if (rows::stored(row, col::SEX).startsWith(sexLetter))
+        if (SexWords::kind(rows::stored(row, col::SEX)) == wanted)
             texts.append(listText(row, true));
     });
     texts.sort();
@@ -144,7 +145,7 @@ QString FremdtierLists::findByNameGeb(const FREMDTIER_ &animal)
         if (!found.isNull())
             return;
         const QString stored = DatePicture::format(row.raw(rows::column(row, col::GEB)), picture);
-        if (stored.simplified() == birth && rows::text(row, col::SEX) == animal.sex)
+        if (stored.simplified() == birth && SexWords::same(rows::text(row, col::SEX), animal.sex))
             found = rows::stored(row, col::ID);
     });
     return found;
@@ -178,7 +179,7 @@ QStringList FremdtierLists::foreignDuplicates(const IMPORTZEILE_ &row, const IMP
         return {};
     foreign->selectTag(foreign->tagIndex(tag::NAME));
     m_core.forEachRow(Id::Genealani, [&](xbase::Table &r) {
-        if (rows::text(r, col::NAME) == name && rows::text(r, col::SEX) == sex)
+        if (rows::text(r, col::NAME) == name && SexWords::same(rows::text(r, col::SEX), sex))
             candidates.append({rows::text(r, col::ID), rows::stored(r, col::CLAN)});
     });
     QStringList pairs;
@@ -201,7 +202,7 @@ QStringList FremdtierLists::stockDuplicates(const IMPORTZEILE_ &row, const IMPOR
     QStringList pairs;
     QList<std::pair<QString, QString>> candidates; // key and stored origin
     m_core.forEachRow(Id::Basis, [&](xbase::Table &r) {
-        if (rows::text(r, col::NAME) == name && rows::text(r, col::SEX) == sex)
+        if (rows::text(r, col::NAME) == name && SexWords::same(rows::text(r, col::SEX), sex))
             candidates.append({rows::text(r, col::ID), rows::stored(r, col::HERKUNFT)});
     });
     for (const auto &[id, herkunft] : candidates) {

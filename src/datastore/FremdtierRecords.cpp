@@ -79,6 +79,9 @@ QString FremdtierRecords::name(const QString &key) { return m_animals.name(Id::G
 
 QString FremdtierRecords::idByName(const QString &name)
 {
+    const xbase::Table *foreign = m_core.table(Id::Genealani);
+    if (!foreign || !rows::fits(*foreign, col::NAME, name))
+        return QString();
     const xbase::Table *row = m_core.findKey(Id::Genealani, tag::NAME, col::NAME, name);
     return row ? rows::stored(*row, col::ID) : QString();
 }

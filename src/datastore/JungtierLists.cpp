@@ -2,6 +2,7 @@
 
 #include "JungtierRecords.h"
 #include "LitterSizeText.h"
+#include "SexWords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -12,11 +13,6 @@ using Id = store::TableId;
 
 namespace {
 bool blank(const xbase::Table &row, const QString &field) { return rows::text(row, field).isEmpty(); }
-
-bool startsWith(const QString &text, const QString &letter)
-{
-    return !text.isEmpty() && !letter.isEmpty() && text.at(0) == letter.at(0);
-}
 } // namespace
 
 JungtierLists::JungtierLists(StoreCore &core, JungtierRecords &young) : m_core(core), m_young(young) {}
@@ -125,12 +121,11 @@ QList<int> JungtierLists::jahre(const QString &dateField)
 
 QList<int> JungtierLists::wurfCounts(const QString &wurf)
 {
-    const QString female = tr("w");
     const QString stillborn = tr("Totgeburt");
     QList<int> counts(7, 0);
     m_core.forEachKeyRow(Id::Litanim, tag::WID, col::WID, wurf, [&](xbase::Table &row) {
         const QString sex = rows::text(row, col::SEX);
-        const bool isFemale = startsWith(sex, female);
+        const bool isFemale = SexWords::isFemale(sex);
         const bool isStillborn = rows::text(row, col::URSACHE) == stillborn;
         ++counts[0];
         if (!sex.isEmpty() && !isFemale)
@@ -162,15 +157,12 @@ double JungtierLists::countTotgeburten()
 
 QString JungtierLists::wurfStaerkeText(const QString &wurf)
 {
-    const QString male = tr("m");
-    const QString castrate = tr("K");
-    const QString female = tr("w");
     const QString stillborn = tr("Totgeburt");
     int total = 0, males = 0, females = 0, stillbornMales = 0, stillbornFemales = 0, stillbornOther = 0;
     m_core.forEachKeyRow(Id::Litanim, tag::WID, col::WID, wurf, [&](xbase::Table &row) {
-        const QString sex = rows::text(row, col::SEX);
-        const bool isMale = startsWith(sex, male) || startsWith(sex, castrate);
-        const bool isFemale = startsWith(sex, female);
+        const SexKind sex = SexWords::kind(rows::text(row, col::SEX));
+        const bool isMale = sex == SexKind::Male || sex == SexKind::Castrate;
+        const bool isFemale = sex == SexKind::Female;
         const bool isStillborn = rows::stored(row, col::URSACHE).contains(stillborn);
         ++total;
         males += isMale ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
 #include "NOTTIERDATEN_.h"
+#include "SexWords.h"
 #include "StammExtraRecords.h"
 #include "StoreColumns.h"
 #include "TableRows.h"
@@ -93,10 +94,10 @@ QStringList NottierRecords::texts(bool males)
     xbase::Table *guests = m_core.table(Id::Notani);
     if (!guests)
         return texts;
-    const QString sexLetter = males ? tr("m") : tr("w");
+    const SexKind wanted = males ? SexKind::Male : SexKind::Female;
     guests->selectTag(guests->tagIndex(tag::NAME));
     m_core.forEachRow(Id::Notani, [&](xbase::Table &row) {
-        if (!rows::stored(row, col::SEX).startsWith(sexLetter))
+        if (SexWords::kind(rows::stored(row, col::SEX)) != wanted)
             return;
         const QString clan = m_origins.clan(rows::stored(row, col::CLAN));
         texts.append(rows::text(row, col::NAME) + tr(", *%1* - %2").arg(clan, rows::text(row, col::ID)));

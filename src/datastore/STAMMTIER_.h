@@ -15,7 +15,7 @@ struct STAMMTIER_
     QString birthText;   // BIRTH in the user date format
     QString herkunft;    // HERKUNFT, origin key
     QString species;     // SPECIES
-    QString picture;     // main picture: full path when read; on writing only whether it is null counts
+    QString picture;     // main picture: full path when read; writing leaves the stored choice alone
     QString status;      // STATUS code
     QString becken;      // BECKEN, cage key
     QString zl;          // ZL

@@ -6,6 +6,7 @@
 #include "JungtierRecords.h"
 #include "STAMMTIER_.h"
 #include "SUCHTREFFER_.h"
+#include "SexWords.h"
 #include "StammRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
@@ -69,8 +70,8 @@ bool SearchRecords::passesSexFilter(const QString &sex, int filter)
 {
     switch (filter) {
     case 0: return true;
-    case 1: return sex.startsWith(tr("m"));
-    case 2: return sex.startsWith(tr("w"));
+    case 1: return SexWords::isMale(sex);
+    case 2: return SexWords::isFemale(sex);
     default: return false;
     }
 }

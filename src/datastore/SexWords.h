@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Stored sex words, told apart by their first letter. German folders hold
 // "weiblich", "männlich", "Kastrat", English ones "female", "male", "Castrate";
@@ -11,5 +12,10 @@ namespace SexWords {
 
 SexKind kind(const QString &word);
 inline bool isFemale(const QString &word) { return kind(word) == SexKind::Female; }
+inline bool isMale(const QString &word) { return kind(word) == SexKind::Male; }
+// Words of one kind match across languages; words of no known kind only themselves.
+bool same(const QString &a, const QString &b);
+// The first letters that mark a kind, for seeking the words as key beginnings.
+QStringList initials(SexKind kind);
 
 } // namespace SexWords

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
+#include "SexWords.h"
 #include "StammColorRecords.h"
 #include "StammRecords.h"
 #include "StammRows.h"
@@ -22,11 +23,6 @@ constexpr int IdWidth = 7;
 int signedStatus(const xbase::Table &row) { return rows::text(row, col::STATUS).toInt(); }
 
 void sortNames(QStringList &names) { names.sort(Qt::CaseSensitive); }
-
-bool startsWithLetter(const QString &text, const QString &letter)
-{
-    return !text.isEmpty() && !letter.isEmpty() && text.at(0) == letter.at(0);
-}
 
 // Pensioners (1), animals unfit for breeding (2) and castrates (4) do not breed.
 bool isBreeding(const xbase::Table &row)
@@ -54,14 +50,13 @@ void StammLists::build()
     xbase::Table *basis = m_core.handle(Id::Basis);
     if (!basis)
         return;
-    const QString female = tr("w");
     {
         const rows::PositionGuard keep(*basis);
         basis->selectTag(-1);
         for (xbase::Status s = basis->top(); s == xbase::Status::Ok; s = basis->skip(1)) {
             const QString name = rows::text(*basis, col::NAME);
             const bool breeding = isBreeding(*basis);
-            if (startsWithLetter(rows::stored(*basis, col::SEX), female)) {
+            if (SexWords::isFemale(rows::stored(*basis, col::SEX))) {
                 if (breeding)
                     m_zuchtWeibchen.append(name);
                 m_weibchen.append(name);
@@ -82,9 +77,8 @@ void StammLists::reload(bool females)
     QStringList &all = females ? m_weibchen : m_maennchen;
     breeding.clear();
     all.clear();
-    const QString female = tr("w");
     m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
-        if (startsWithLetter(rows::stored(row, col::SEX), female) != females)
+        if (SexWords::isFemale(rows::stored(row, col::SEX)) != females)
             return;
         const QString name = rows::text(row, col::NAME);
         const unsigned long status = rows::number(rows::stored(row, col::STATUS));
@@ -120,16 +114,20 @@ QStringList StammLists::namesStatusBelow3()
     return names;
 }
 
-// The sex words are sought as key beginnings, so they are not blank-filled.
-QStringList StammLists::namesBySex(const QStringList &sexWords, const std::function<bool(int)> &wanted, bool ids)
+// The initials of the sex words are sought as key beginnings, so that the
+// words of either language are found.
+QStringList StammLists::namesBySex(const QList<SexKind> &kinds, const std::function<bool(int)> &wanted, bool ids)
 {
     QStringList found;
     xbase::Table *basis = m_core.table(Id::Basis);
     if (!basis)
         return found;
     basis->selectTag(basis->tagIndex(tag::SEX));
-    for (const QString &word : sexWords) {
-        for (xbase::Status s = basis->seek(word); s == xbase::Status::Ok; s = basis->seekNext(word)) {
+    QStringList initials;
+    for (SexKind kind : kinds)
+        initials += SexWords::initials(kind);
+    for (const QString &initial : initials) {
+        for (xbase::Status s = basis->seek(initial); s == xbase::Status::Ok; s = basis->seekNext(initial)) {
             if (wanted(signedStatus(*basis)))
                 found.append(ids ? rows::stored(*basis, col::ID) : rows::text(*basis, col::NAME));
         }
@@ -141,19 +139,19 @@ QStringList StammLists::namesBySex(const QStringList &sexWords, const std::funct
 QStringList StammLists::formerMaennchenNames()
 {
     return namesBySex(
-        {tr("männlich"), tr("Kastrat")}, [](int status) { return status > 1; }, false);
+        {SexKind::Male, SexKind::Castrate}, [](int status) { return status > 1; }, false);
 }
 
 QStringList StammLists::formerWeibchenNames()
 {
     return namesBySex(
-        {tr("weiblich")}, [](int status) { return status > 1; }, false);
+        {SexKind::Female}, [](int status) { return status > 1; }, false);
 }
 
 QStringList StammLists::zuchtWeibchenIds()
 {
     return namesBySex(
-        {tr("weiblich")}, [](int status) { return status == 1; }, true);
+        {SexKind::Female}, [](int status) { return status == 1; }, true);
 }
 
 QStringList StammLists::idsByKey(const QString &tag, const QString &field, const QString &key)
@@ -188,8 +186,7 @@ QStringList StammLists::idsByAbnehmer(const QString &abnehmer)
 QString StammLists::idByName(const QString &name)
 {
     xbase::Table *basis = m_core.table(Id::Basis);
-    if (!basis || name.size() > rows::fieldWidth(*basis, col::NAME) ||
-        !rows::gotoKey(*basis, tag::NAME, col::NAME, name))
+    if (!basis || !rows::fits(*basis, col::NAME, name) || !rows::gotoKey(*basis, tag::NAME, col::NAME, name))
         return QString();
     return rows::text(*basis, col::ID);
 }
@@ -197,8 +194,7 @@ QString StammLists::idByName(const QString &name)
 bool StammLists::hasName(const QString &name)
 {
     const xbase::Table *basis = m_core.table(Id::Basis);
-    return basis && name.size() <= rows::fieldWidth(*basis, col::NAME) &&
-           rows::hasKey(*basis, tag::NAME, col::NAME, name);
+    return basis && rows::fits(*basis, col::NAME, name) && rows::hasKey(*basis, tag::NAME, col::NAME, name);
 }
 
 int StammLists::count()
@@ -276,13 +272,11 @@ QString StammLists::zuchttierStatistikHtml()
     int youngest = 0;
     int oldest = 0;
     const QDate today = Clock::today();
-    const QString male = tr("m");
-    const QString female = tr("w");
     m_core.forEachKeyRow(Id::Basis, tag::STATUS, col::STATUS, QStringLiteral("1"), [&](xbase::Table &row) {
-        const QString sex = rows::stored(row, col::SEX);
-        if (startsWithLetter(sex, male))
+        const SexKind sex = SexWords::kind(rows::stored(row, col::SEX));
+        if (sex == SexKind::Male)
             ++males;
-        else if (sex.contains(female))
+        else if (sex == SexKind::Female)
             ++females;
         const QByteArray birth = row.raw(row.fieldIndex(col::BIRTH));
         const int year = birth.left(4).toInt();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SexWords.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -44,7 +46,7 @@ public:
     QString zuchttierStatistikHtml();
 
 private:
-    QStringList namesBySex(const QStringList &sexWords, const std::function<bool(int status)> &wanted, bool ids);
+    QStringList namesBySex(const QList<SexKind> &kinds, const std::function<bool(int status)> &wanted, bool ids);
     QStringList idsByKey(const QString &tag, const QString &field, const QString &key);
 
     StoreCore &m_core;

@@ -159,9 +159,9 @@ void StammRecords::mod(const STAMMTIER_ &animal, const COLOR_ &colour)
 {
     const QString id = rows::fitKey(animal.id, IdWidth);
     const QString picture = StoreCore::datePicture();
-    const QString pix = animal.picture.isNull() ? QString() : noPicture();
     const QString status = animal.status.isNull() ? QStringLiteral("0") : animal.status;
-    const bool written = m_core.writeKeyRow(Id::Basis, tag::ID, col::ID, id, [&](rows::FieldWriter &w) {
+    // The main-picture choice has its own setter; a save of the other columns keeps it.
+    const bool written = m_core.writeKeyRows(Id::Basis, tag::ID, col::ID, id, [&](rows::FieldWriter &w) {
         w.text(col::NAME, animal.name.simplified())
             .text(col::CLAN, animal.clan)
             .text(col::SEX, animal.sex)
@@ -170,7 +170,6 @@ void StammRecords::mod(const STAMMTIER_ &animal, const COLOR_ &colour)
             .text(col::BECKEN, animal.becken)
             .text(col::ZL, animal.zl)
             .date(col::BIRTH, orEmpty(animal.birthText), picture)
-            .text(col::PIX, pix)
             .text(col::STATUS, status);
         if (animal.subStatus != -1)
             w.text(col::COLOR, QString::number(animal.subStatus));
@@ -188,7 +187,6 @@ void StammRecords::mod(const STAMMTIER_ &animal, const COLOR_ &colour)
     current.becken = orEmpty(animal.becken);
     current.zl = orEmpty(animal.zl);
     current.birthText = orEmpty(animal.birthText);
-    current.picture = orEmpty(pix);
     current.status = status;
     if (!animal.code.isNull()) {
         advanceStudbookRule(animal.code, DatePicture::toDate(DatePicture::parse(orEmpty(animal.birthText), picture)));

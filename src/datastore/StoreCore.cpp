@@ -178,7 +178,7 @@ bool StoreCore::appendRow(TableId id, const Fill &fill)
     if (writer.ok()) {
         const xbase::Status appended = t->append();
         if (appended == xbase::Status::Duplicate)
-            writer.fail(QStringLiteral("key already taken"));
+            writer.fail(QStringLiteral("Schlüssel schon vergeben"));
         else if (appended != xbase::Status::Ok)
             writer.fail(t->lastError());
     }
@@ -212,12 +212,30 @@ bool StoreCore::writeKeyRow(TableId id, const QString &tag, const QString &field
     return findKey(id, tag, field, key) && writeRow(id, fill);
 }
 
+bool StoreCore::writeKeyRows(TableId id, const QString &tag, const QString &field, const QString &key,
+                             const Fill &fill)
+{
+    QList<int> found;
+    forEachKeyRow(id, tag, field, key, [&found](xbase::Table &row) { found.append(row.recno()); });
+    xbase::Table *t = handle(id);
+    for (int recno : found) {
+        if (t->go(recno) != xbase::Status::Ok) {
+            reportWriteFailure(id, t->lastError());
+            return false;
+        }
+        if (!writeRow(id, fill))
+            return false;
+    }
+    return !found.isEmpty();
+}
+
 bool StoreCore::markDeleted(TableId id)
 {
     xbase::Table *t = handle(id);
     if (!t || t->isDeleted())
         return false;
-    if (t->deleteRecord() != xbase::Status::Ok) {
+    // Staying on the row writes the mark now, so that no later move meets its failure.
+    if (t->deleteRecord() != xbase::Status::Ok || t->go(t->recno()) != xbase::Status::Ok) {
         reportWriteFailure(id, t->lastError());
         return false;
     }

@@ -89,6 +89,8 @@ public:
     bool appendRow(TableId id, const Fill &fill);
     bool writeRow(TableId id, const Fill &fill); // the current row
     bool writeKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, const Fill &fill);
+    // Every row of the key (a damaged folder may repeat one); stops at the first failure.
+    bool writeKeyRows(TableId id, const QString &tag, const QString &field, const QString &key, const Fill &fill);
     bool markDeleted(TableId id); // the current row, to be packed later
     bool packTable(TableId id, bool compressMemo);
     // Deletes and packs the key's row; false when there is none or it stays.

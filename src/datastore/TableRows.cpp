@@ -168,14 +168,14 @@ int FieldWriter::index(const QString &field)
 {
     const int i = column(m_table, field);
     if (i < 0)
-        fail(QStringLiteral("field %1 missing").arg(field));
+        fail(QStringLiteral("Feld %1 fehlt").arg(field));
     return i;
 }
 
 void FieldWriter::check(xbase::Status status, const QString &field)
 {
     if (status == xbase::Status::Duplicate)
-        fail(QStringLiteral("%1: key already taken").arg(field));
+        fail(QStringLiteral("%1: Schlüssel schon vergeben").arg(field));
     else if (status != xbase::Status::Ok)
         fail(QStringLiteral("%1: %2").arg(field, m_table.lastError()));
 }

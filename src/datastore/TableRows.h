@@ -16,6 +16,11 @@ namespace rows {
 // characters, which is the stored key it stands for.
 QString fitKey(const QString &key, int width);
 int fieldWidth(const xbase::Table &table, const QString &field);
+// Whether the key fits the field whole: a longer one stands for no stored value.
+inline bool fits(const xbase::Table &table, const QString &field, const QString &key)
+{
+    return key.size() <= fieldWidth(table, field);
+}
 
 // Moves to the first row whose key in the tag equals the key filled to the
 // width of field. Leaves the selected tag alone.

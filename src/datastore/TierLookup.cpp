@@ -72,6 +72,9 @@ QString TierLookup::sex(const QString &key) { return columnMitJung(key, col::SEX
 // back the key after its last "- ".
 QString TierLookup::idByName(const QString &name)
 {
+    const xbase::Table *basis = m_core.table(Id::Basis);
+    if (basis && !rows::fits(*basis, col::NAME, name))
+        return QString();
     if (const xbase::Table *row = m_core.findKey(Id::Basis, tag::NAME, col::NAME, name))
         return rows::stored(*row, col::ID);
     const QString foreignId = m_foreign.idByName(name);

@@ -1,5 +1,6 @@
 #include "TodRecords.h"
 
+#include "SexWords.h"
 #include "StammRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
@@ -56,17 +57,14 @@ bool TodRecords::del(const QString &animal) { return m_core.dropKeyRow(Id::Stato
 
 QList<int> TodRecords::years(int filter)
 {
-    const QString left = filter == 0 ? tr("w") : filter == 1 ? tr("m") : QString();
+    const SexKind left = filter == 0 ? SexKind::Female : filter == 1 ? SexKind::Male : SexKind::Unknown;
     QList<int> years;
     m_core.forEachRow(Id::Stato, [&](xbase::Table &row) {
         const int year = static_cast<int>(rows::number(rows::stored(row, col::WANN).left(4)));
         if (years.contains(year))
             return;
-        if (!left.isEmpty()) {
-            const QString sex = m_stock.field(rows::stored(row, col::ID), SexCode);
-            if (!sex.isEmpty() && sex.at(0) == left.at(0))
-                return;
-        }
+        if (left != SexKind::Unknown && SexWords::kind(m_stock.field(rows::stored(row, col::ID), SexCode)) == left)
+            return;
         years.append(year);
     });
     std::sort(years.begin(), years.end());

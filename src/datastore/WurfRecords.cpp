@@ -4,6 +4,7 @@
 #include "ColourTexts.h"
 #include "DatePicture.h"
 #include "JungtierRecords.h"
+#include "SexWords.h"
 #include "StammRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
@@ -103,9 +104,7 @@ QStringList WurfRecords::ids(const QString &animal, bool asFather)
 
 QStringList WurfRecords::idsOfStamm(const QString &animal)
 {
-    const QString sex = m_animals.field(animal, SexCode);
-    const bool female = !sex.isEmpty() && sex.at(0) == tr("w").at(0);
-    return ids(animal, !female);
+    return ids(animal, !SexWords::isFemale(m_animals.field(animal, SexCode)));
 }
 
 QStringList WurfRecords::idsOfPaar(const QString &mother, const QString &father)
@@ -156,7 +155,7 @@ void WurfRecords::del(const QString &id)
 
 int WurfRecords::delOfStamm(const QString &animal)
 {
-    const bool female = m_animals.field(animal, SexCode).contains(tr("weib"));
+    const bool female = SexWords::isFemale(m_animals.field(animal, SexCode));
     QStringList ids;
     QList<Id> touched{Id::Litanim};
     m_core.forEachKeyRow(Id::Litter, female ? tag::MID : tag::PID, female ? col::MID : col::PID, animal,

@@ -3,6 +3,7 @@
 #include "BemerkungRecords.h"
 #include "DatePicture.h"
 #include "FixedDatePicture.h"
+#include "SexWords.h"
 #include "StammRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
@@ -145,7 +146,7 @@ QStringList ZuchtpaarRecords::ids(const QString &animal, bool female)
 
 QStringList ZuchtpaarRecords::dates(const QString &animal)
 {
-    const bool male = m_stock.field(animal, SexCode).startsWith(tr("m"));
+    const bool male = SexWords::isMale(m_stock.field(animal, SexCode));
     QStringList dates;
     m_core.forEachKeyRow(Id::Stazu, male ? tag::MID : tag::WID, male ? col::MID : col::WID, animal,
                          [&dates](xbase::Table &row) {

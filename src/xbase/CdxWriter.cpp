@@ -56,26 +56,26 @@ QByteArray paddedName(const QString &name)
 
 Error invalidTag(const CdxTag &tag, const QString &why)
 {
-    return Error::io(QStringLiteral("The index could not be written."),
-                     QStringLiteral("tag %1: %2").arg(tag.name, why));
+    return Error::io(QStringLiteral("Der Index konnte nicht geschrieben werden."),
+                     QStringLiteral("Index %1: %2").arg(tag.name, why));
 }
 
 std::optional<Error> checkTag(const CdxTag &tag)
 {
     if (tag.name.isEmpty() || tag.name.size() > NameLength)
-        return invalidTag(tag, QStringLiteral("name must have 1 to 10 characters"));
+        return invalidTag(tag, QStringLiteral("Name muss 1 bis 10 Zeichen haben"));
     if (tag.keyLength < 1 || tag.keyLength > CdxTree::MaxKeyLength)
-        return invalidTag(tag, QStringLiteral("key length %1 outside 1 to 240").arg(tag.keyLength));
+        return invalidTag(tag, QStringLiteral("Schlüssellänge %1 nicht zwischen 1 und 240").arg(tag.keyLength));
     if (tag.expression.toLatin1().size() + 2 > ExpressionPoolSize)
-        return invalidTag(tag, QStringLiteral("key expression too long"));
+        return invalidTag(tag, QStringLiteral("Schlüsselausdruck zu lang"));
     for (size_t i = 0; i < tag.entries.size(); ++i) {
         const auto &[key, recno] = tag.entries[i];
         if (key.size() != tag.keyLength)
-            return invalidTag(tag, QStringLiteral("key of record %1 has %2 bytes").arg(recno).arg(key.size()));
+            return invalidTag(tag, QStringLiteral("Schlüssel von Satz %1 hat %2 Bytes").arg(recno).arg(key.size()));
         if (i == 0)
             continue;
         if (!(tag.entries[i - 1] < tag.entries[i]))
-            return invalidTag(tag, QStringLiteral("record %1 out of order").arg(recno));
+            return invalidTag(tag, QStringLiteral("Satz %1 nicht in der Reihenfolge").arg(recno));
     }
     return std::nullopt;
 }
@@ -87,7 +87,7 @@ std::optional<Error> checkTags(const QList<CdxTag> &tags)
         if (auto error = checkTag(tag))
             return error;
         if (names.contains(paddedName(tag.name)))
-            return invalidTag(tag, QStringLiteral("name given twice"));
+            return invalidTag(tag, QStringLiteral("Name doppelt"));
         names.append(paddedName(tag.name));
     }
     return std::nullopt;
@@ -160,8 +160,8 @@ Result<void> CdxWriter::write(const QString &path, const QList<CdxTag> &tags, co
     }
     const Layout layout = layOut(tags, trees);
     if (layout.fileSize > qint64(0xFFFFFFFF))
-        return Error::io(QStringLiteral("The index could not be written."),
-                         QStringLiteral("%1: the index would exceed 4 GB").arg(path));
+        return Error::io(QStringLiteral("Der Index konnte nicht geschrieben werden."),
+                         QStringLiteral("%1: der Index würde größer als 4 GB").arg(path));
 
     const CdxEntries directory = directoryEntries(tags, layout.headerOffsets);
     const CdxTree directoryTree(directory, NameLength, ' ');
@@ -180,7 +180,7 @@ Result<void> CdxWriter::write(const QString &path, const QList<CdxTag> &tags, co
         out += trees[t].pages(nodes);
     }
     if (auto written = DiskFile::replaceWhole(path, out); !written)
-        return Error::io(QStringLiteral("The index could not be written."),
+        return Error::io(QStringLiteral("Der Index konnte nicht geschrieben werden."),
                          QStringLiteral("%1: %2").arg(path, written.error().detail));
     return {};
 }

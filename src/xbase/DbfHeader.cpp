@@ -32,7 +32,7 @@ void putLe32(QByteArray &b, int at, quint32 v)
 Error damaged(const QString &path, int offset, const char *what)
 {
     return Error::corrupt(QStringLiteral("Tabelle beschädigt"),
-                          QStringLiteral("%1, Byte %2: %3").arg(path).arg(offset).arg(QString::fromLatin1(what)));
+                          QStringLiteral("%1, Byte %2: %3").arg(path).arg(offset).arg(QString::fromUtf8(what)));
 }
 
 int storedWidth(const FieldSpec &declared)

@@ -141,9 +141,7 @@ TEST_F(BaseDataStorage, ALitterAnimalKeepsItsBirthDateAndPassesNameAndNumberOn)
 TEST_F(BaseDataStorage, LoadingAnAnimalWithoutAPictureWritesNothing)
 {
     const QString key = addAnimal("Mara", "weiblich");
-    STAMMTIER_ blank = store().getStammtier(key);
-    blank.picture = QString(); // a folder that never chose a picture: PIX blank
-    store().modStammtier(blank, store().getStammColor(key, false));
+    store().setStammField(key, "", 8); // a folder that never chose a picture: PIX blank
     reopenStore();
     openPage(key);
     EXPECT_TRUE(m_boxes.isEmpty());

@@ -92,3 +92,15 @@ TEST_F(FremdTest, AnimalThatIsItsOwnGrandparentEndsEveryWalk)
     EXPECT_EQ(store().getTierElternText("u1"), QStringLiteral("u2\u00a7\u00a7"));
     EXPECT_TRUE(store().countTierEltern("u2"));
 }
+
+// An imported folder whose parent keys carry a leading blank names each
+// ancestor under a key that no seek finds, so every step of the walk goes on:
+// u1 -> u2 -> u3 -> u1 is walked once round and ends.
+TEST_F(FremdTest, CycleOfThreeForeignAncestorsIsWalkedOnce)
+{
+    addForeign("Eins", "w", QString(), " u2"); // u1
+    addForeign("Zwei", "w", QString(), " u3"); // u2
+    addForeign("Drei", "w", QString(), " u1"); // u3
+    addLinks("10", "u1", "n");
+    EXPECT_EQ(store().getFremdeVorfahren("10"), (QStringList{"u1", "u2", "u3"}));
+}

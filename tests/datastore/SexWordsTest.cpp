@@ -2,17 +2,51 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
-TEST(SexWordsKinds, FirstLetterTellsTheKindInEitherLanguage)
+
+class SexWordKinds : public ::testing::TestWithParam<std::tuple<const char *, SexKind>>
 {
-    EXPECT_EQ(SexWords::kind("weiblich"), SexKind::Female);
-    EXPECT_EQ(SexWords::kind("female"), SexKind::Female);
-    EXPECT_EQ(SexWords::kind(QString::fromUtf8("männlich")), SexKind::Male);
-    EXPECT_EQ(SexWords::kind("male"), SexKind::Male);
-    EXPECT_EQ(SexWords::kind("Kastrat"), SexKind::Castrate);
-    EXPECT_EQ(SexWords::kind("Castrate"), SexKind::Castrate);
-    EXPECT_EQ(SexWords::kind(" weiblich  "), SexKind::Female);
-    EXPECT_EQ(SexWords::kind(""), SexKind::Unknown);
-    EXPECT_EQ(SexWords::kind("x"), SexKind::Unknown);
+};
+
+TEST_P(SexWordKinds, FirstLetterTellsTheKindInEitherLanguage)
+{
+    const auto [word, kind] = GetParam();
+    const QString text = QString::fromUtf8(word);
+    EXPECT_EQ(SexWords::kind(text), kind);
+    EXPECT_EQ(SexWords::kind(QStringLiteral("  ") + text + QStringLiteral(" ")), kind);
+    EXPECT_EQ(SexWords::isFemale(text), kind == SexKind::Female);
+    EXPECT_EQ(SexWords::isMale(text), kind == SexKind::Male);
 }
+
+INSTANTIATE_TEST_SUITE_P(Words, SexWordKinds,
+                         ::testing::Values(std::make_tuple("weiblich", SexKind::Female),
+                                           std::make_tuple("female", SexKind::Female),
+                                           std::make_tuple("männlich", SexKind::Male),
+                                           std::make_tuple("male", SexKind::Male),
+                                           std::make_tuple("Kastrat", SexKind::Castrate),
+                                           std::make_tuple("Castrate", SexKind::Castrate),
+                                           std::make_tuple("", SexKind::Unknown),
+                                           std::make_tuple("x", SexKind::Unknown)));
+
+TEST(SexWordsSame, WordsOfOneKindMatchAcrossLanguagesUnknownOnlyThemselves)
+{
+    EXPECT_TRUE(SexWords::same("weiblich", "female"));
+    EXPECT_TRUE(SexWords::same(QString::fromUtf8("männlich"), "male"));
+    EXPECT_TRUE(SexWords::same("Kastrat", "Castrate"));
+    EXPECT_FALSE(SexWords::same("female", "male"));
+    EXPECT_FALSE(SexWords::same("x", ""));
+    EXPECT_TRUE(SexWords::same("x", "x"));
+}
+
+TEST(SexWordsInitials, EveryInitialClassifiesAsItsKind)
+{
+    for (SexKind kind : {SexKind::Female, SexKind::Male, SexKind::Castrate}) {
+        for (const QString &initial : SexWords::initials(kind))
+            EXPECT_EQ(SexWords::kind(initial), kind) << initial.toStdString();
+    }
+    EXPECT_TRUE(SexWords::initials(SexKind::Unknown).isEmpty());
+}
+
 } // namespace

@@ -129,12 +129,13 @@ TEST_F(CurrentTest, OverwritingPutsTheValuesIntoTheCopy)
     changed.code = QString();
     changed.picture = "/pix/x.jpg";
     changed.subStatus = 2;
+    const QString picture = current().picture;
     store().modStammtier(changed, colour("weiß", "Rex"));
     EXPECT_EQ(current().name, "Flocke II");
     EXPECT_EQ(current().clan, "");
     EXPECT_EQ(current().status, "0");
     EXPECT_EQ(current().code, "ZB 1");
-    EXPECT_EQ(current().picture, "-1,-1");
+    EXPECT_EQ(current().picture, picture) << "the main-picture choice has its own setter";
     EXPECT_EQ(current().subStatus, 5) << "the copy's sub-status changes through the field setter";
     EXPECT_EQ(store().getStammSubStatus(m_flocke), 2);
     EXPECT_EQ(currentColour().farbe, "weiß");

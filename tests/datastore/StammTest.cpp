@@ -278,10 +278,12 @@ TEST_F(StammTest, OverwritingKeepsNumberSubStatusLineAndEyes)
     store().modStammtier(changed, COLOR_());
     EXPECT_EQ(storedRows("basis.dbf", {"NAME", "CLAN", "LINIE", "BIRTH", "STATUS", "COLOR", "CODE", "PIX", "EYES",
                                        "SPECIES"}),
-              QStringList{"Flocke II||G1||0|5|ZB 1||rot|"});
+              QStringList{"Flocke II||G1||0|5|ZB 1|2,1|rot|"});
 }
 
-TEST_F(StammTest, OverwritingWithAPictureResetsTheChoice)
+// The choice of the main picture is lost to no save of the other columns,
+// whether the record read back carries the picture's path or not.
+TEST_F(StammTest, OverwritingKeepsTheMainPictureChoice)
 {
     STAMMTIER_ a = animal("Flocke", "weiblich", "1", 2);
     a.id = add(a);
@@ -292,10 +294,29 @@ TEST_F(StammTest, OverwritingWithAPictureResetsTheChoice)
     a.species = "3";
     a.code = "";
     store().modStammtier(a, COLOR_());
-    EXPECT_EQ(store().getStammPixList(a.id), (QList<int>{-1, -1}));
+    EXPECT_EQ(store().getStammPixList(a.id), (QList<int>{2, 1}));
     EXPECT_EQ(store().getStammSubStatus(a.id), 0);
     EXPECT_EQ(store().getStammField(a.id, 9), "5");
     EXPECT_EQ(store().getStammCode(a.id), "");
+    a.picture = QString();
+    store().modStammtier(a, COLOR_());
+    EXPECT_EQ(store().getStammPixList(a.id), (QList<int>{2, 1}));
+}
+
+// A damaged or imported folder can hold an ID twice; a save changes both rows.
+TEST_F(StammTest, OverwritingChangesEveryRowOfTheId)
+{
+    const QString first = add(animal("Flocke", "weiblich"));
+    add(animal("Anders", "weiblich"));
+    ASSERT_TRUE(ObjectDataStoreTestAccess::append(ObjectDataStore::TableId::Basis, [&](rows::FieldWriter &w) {
+        w.text("ID", first).text("NAME", "Doppelt");
+    }));
+    STAMMTIER_ changed = animal("Neu", "männlich");
+    changed.id = first;
+    store().modStammtier(changed, COLOR_());
+    EXPECT_EQ(storedRows("basis.dbf", {"ID", "NAME", "SEX"}),
+              (QStringList{"1|Neu|männlich", "2|Anders|weiblich", "1|Neu|männlich"}));
+    EXPECT_TRUE(m_reporter.warnings.isEmpty()) << m_reporter.warnings.join('\n').toStdString();
 }
 
 TEST_F(StammTest, OverwritingAnAbsentAnimalChangesNothing)

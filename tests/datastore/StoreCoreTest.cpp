@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 
+#include "DiskFile.h"
 #include "StoreColumns.h"
 
 #include <QTemporaryDir>
@@ -77,6 +78,7 @@ TEST_F(StoreCoreTest, AFailedKeyRowWriteIsReportedOnce)
                                      [](rows::FieldWriter &w) { w.text(col::ID, "1").text(col::BEZ, "Zorn"); }));
     ASSERT_EQ(m_reporter.warnings.size(), 1);
     EXPECT_TRUE(m_reporter.warnings.first().contains("origin.dbf"));
+    EXPECT_TRUE(m_reporter.warnings.first().contains("Schlüssel schon vergeben")) << m_reporter.warnings.first().toStdString();
 }
 
 TEST_F(StoreCoreTest, APositionGuardGivesBackTagAndRow)
@@ -115,3 +117,58 @@ TEST_F(StoreCoreTest, TheInfoTableHoldsOneRowPerKey)
     EXPECT_TRUE(m_core->info("OTHER").isNull());
     EXPECT_EQ(m_core->handle(Id::Inforp)->recordCount(), 1);
 }
+
+namespace {
+
+struct FailedStep
+{
+    const char *name;
+    std::function<bool(StoreCore &)> run;
+    QStringList onDisk; // what the origins hold afterwards
+};
+
+class StoreCoreFailedWrite : public StoreCoreTest, public ::testing::WithParamInterface<FailedStep>
+{
+};
+
+} // namespace
+
+// The engine's next write fails: the operation says so and the user hears of it once.
+TEST_P(StoreCoreFailedWrite, IsReportedOnce)
+{
+    addOrigin("1", "Abel");
+    addOrigin("2", "Berg");
+    ASSERT_TRUE(m_core->findKey(Id::Origin, tag::ID, col::ID, "2"));
+    ASSERT_TRUE(m_core->markDeleted(Id::Origin));
+    ASSERT_TRUE(m_reporter.warnings.isEmpty());
+    xbase::DiskFile::failWriteAfter(1);
+    const bool done = GetParam().run(*m_core);
+    xbase::DiskFile::failWriteAfter(0);
+    EXPECT_FALSE(done);
+    ASSERT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
+    EXPECT_TRUE(m_reporter.warnings.first().contains("origin.dbf")) << m_reporter.warnings.first().toStdString();
+    EXPECT_EQ(originsOnDisk(), GetParam().onDisk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StoreCoreFailedWrite,
+    ::testing::Values(
+        FailedStep{"Append",
+                   [](StoreCore &core) {
+                       return core.appendRow(Id::Origin,
+                                             [](rows::FieldWriter &w) { w.text(col::ID, "3").text(col::BEZ, "Cron"); });
+                   },
+                   {"1|Abel"}},
+        FailedStep{"Write",
+                   [](StoreCore &core) {
+                       return core.writeKeyRow(Id::Origin, tag::ID, col::ID, "1",
+                                               [](rows::FieldWriter &w) { w.text(col::BEZ, "Zorn"); });
+                   },
+                   {"1|Abel"}},
+        FailedStep{"Delete",
+                   [](StoreCore &core) {
+                       return core.findKey(Id::Origin, tag::ID, col::ID, "1") && core.markDeleted(Id::Origin);
+                   },
+                   {"1|Abel"}},
+        FailedStep{"Pack", [](StoreCore &core) { return core.packTable(Id::Origin, false); }, {"1|Abel"}}),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -80,6 +80,22 @@ TEST_F(TierLookupTest, KeyOfANameOrOfAForeignListText)
     EXPECT_TRUE(store().getTierIdByName("Niemand").isNull());
 }
 
+// A search key is never cut to the width of the name field onto another animal's name.
+TEST_F(TierLookupTest, NameLongerThanTheFieldMatchesNoAnimal)
+{
+    const QString stockName(50, 'n');
+    const QString foreignName(30, 'f');
+    addStock("3", stockName, "w");
+    addForeign(foreignName, "m");
+    EXPECT_EQ(store().getTierIdByName(stockName), "3      ");
+    EXPECT_EQ(store().getTierIdByName(foreignName), "u3     ");
+    for (const QString &longer : {stockName + "x", foreignName + "g"}) {
+        EXPECT_TRUE(store().getTierIdByName(longer).isNull()) << longer.size();
+        EXPECT_TRUE(store().getStammIdByName(longer).isNull()) << longer.size();
+        EXPECT_TRUE(store().getFremdtierIdByName(longer).isNull()) << longer.size();
+    }
+}
+
 TEST_F(TierLookupTest, ParentsTextNamesOnlyExistingParents)
 {
     addLinks("2", "1", "u7"); // u7 exists nowhere

@@ -456,7 +456,10 @@ TEST_P(CdxWriterRefuses, AnInconsistentTagAndWritesNothing)
 {
     QList<CdxTag> tags{makeTag("NAME", 5, {{"ABEL ", 1}, {"ABEL ", 2}, {"ZORN ", 3}})};
     GetParam().spoil(tags);
-    EXPECT_FALSE(CdxWriter::write(path(), tags));
+    const auto result = CdxWriter::write(path(), tags);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().text, QStringLiteral("Der Index konnte nicht geschrieben werden."));
+    EXPECT_TRUE(result.error().detail.startsWith(QStringLiteral("Index "))) << result.error().detail.toStdString();
     EXPECT_FALSE(QFile::exists(path()));
 }
 
@@ -480,6 +483,7 @@ TEST_F(CdxWriterTest, UnwritablePlacesGiveAnError)
         const auto result = CdxWriter::write(target, tags);
         ASSERT_FALSE(result) << target.toStdString();
         EXPECT_EQ(result.error().kind, Error::Io);
+        EXPECT_EQ(result.error().text, QStringLiteral("Der Index konnte nicht geschrieben werden."));
         EXPECT_TRUE(result.error().detail.contains(target));
     }
 }

@@ -170,3 +170,16 @@ TEST(MalformedIndex, DirectoryThatPointsAtItselfIsRejected)
     ASSERT_TRUE(table);
     EXPECT_EQ(table.value()->tagCount(), 0);
 }
+
+// The details reach the user's message box: German, with the umlauts intact.
+TEST(MalformedHeader, DamageIsReportedInGerman)
+{
+    writeSample();
+    QByteArray dbf = readFile(path("people.dbf"));
+    putLe(dbf, 8, 60000, 2);
+    writeFile(path("people.dbf"), dbf);
+    const auto table = Table::open(path("people.dbf"));
+    ASSERT_FALSE(table);
+    EXPECT_EQ(table.error().text, QStringLiteral("Tabelle beschädigt"));
+    EXPECT_EQ(table.error().detail, path("people.dbf") + QStringLiteral(", Byte 8: unmögliche Kopflänge"));
+}
