@@ -96,7 +96,7 @@ public:
 
     // The info table, where the counters live.
     QString info(const QString &key); // null when the key is absent
-    void setInfo(const QString &key, const QString &value);
+    bool setInfo(const QString &key, const QString &value); // false (reported) when not written
     // Appends a row keyed by the counter's next free key and moves the counter on.
     Result<QString> appendWithNewKey(IdCounter counter, const Fill &fill);
 
@@ -120,6 +120,7 @@ private:
     };
     Result<NewKey> takeNewKey(IdCounter counter);
     bool commitRow(TableId id, xbase::Table &table, rows::FieldWriter &writer);
+    void packLeftoverDeletions(TableId id);
 
     QString m_folder;
     std::unique_ptr<xbase::Engine> m_engine;
