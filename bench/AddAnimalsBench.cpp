@@ -2,6 +2,7 @@
 // each written to its files before addStammtier returns, and then closing the
 // store (the durability point). An import of that size must stay a matter of seconds.
 #include "AppPaths.h"
+#include "BenchDatabase.h"
 #include "COLOR_.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
@@ -16,37 +17,22 @@
 
 namespace {
 
-QTemporaryDir &home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 void BM_AddAnimals(benchmark::State &state)
 {
     const int n = int(state.range(0));
     ObjectDataStore &store = ObjectDataStore::instance();
-    COLOR_ colour;
-    colour.farbe = QStringLiteral("rot");
-    colour.rasse = QStringLiteral("Rex");
-    colour.fcode = QStringLiteral("ee");
+    const COLOR_ colour = bench::sampleColour();
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString folder = home().path() + QStringLiteral("/add%1/").arg(run++);
+        const QString folder = bench::home().path() + QStringLiteral("/add%1/").arg(run++);
         QDir().mkpath(folder);
         AppPaths::instance().init(folder);
         store.resetCodeBase();
         store.openDatabase();
         state.ResumeTiming();
-        for (int i = 0; i < n; ++i) {
-            STAMMTIER_ animal;
-            animal.name = QStringLiteral("%1 Tier %2").arg(QChar(u'A' + i % 26)).arg(i);
-            animal.sex = i % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-            animal.status = QString::number(i % 6);
-            animal.birthText = QStringLiteral("%1.03.2020").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
-            benchmark::DoNotOptimize(store.addStammtier(animal, colour, false));
-        }
+        for (int i = 0; i < n; ++i)
+            benchmark::DoNotOptimize(store.addStammtier(bench::sampleAnimal(i), colour, false));
         if (!store.closeDatabase())
             std::abort();
     }
@@ -57,4 +43,4 @@ BENCHMARK(BM_AddAnimals)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char **argv) { return runStoreBenchmarks(argc, argv, home().path()); }
+int main(int argc, char **argv) { return runStoreBenchmarks(argc, argv, bench::home().path()); }

@@ -256,8 +256,7 @@ bool StoreCore::dropKeyRow(TableId id, const QString &tag, const QString &field,
 {
     if (!findKey(id, tag, field, key) || !markDeleted(id))
         return false;
-    packTable(id, compressMemo);
-    return true;
+    return packTable(id, compressMemo);
 }
 
 QString StoreCore::info(const QString &key)

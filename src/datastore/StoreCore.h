@@ -91,7 +91,7 @@ public:
     bool writeKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, const Fill &fill);
     bool markDeleted(TableId id); // the current row, to be packed later
     bool packTable(TableId id, bool compressMemo);
-    // Deletes and packs the key's row; false when there is none or it stays.
+    // Deletes and packs the key's row; false when there is none or it stays (reported).
     bool dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo);
 
     // The info table, where the counters live.

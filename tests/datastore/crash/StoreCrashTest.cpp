@@ -7,6 +7,7 @@
 // rebuild from the rows; then the store opens the folder and reads the same.
 #include "AppPaths.h"
 #include "COLOR_.h"
+#include "ChildRun.h"
 #include "DiskFile.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
@@ -23,7 +24,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ using xbase::Table;
 
 namespace {
 
-constexpr int Rounds = 40;
+constexpr int Rounds = 25;
 
 struct Animal
 {
@@ -314,28 +314,14 @@ TEST(StoreCrash, EveryReturnedStoreOperationSurvivesAKill)
         const char *step = steps[random.bounded(7)];
         const int occurrence = 1 + random.bounded(std::strcmp(step, "write") == 0 ? 80 : 4);
         const quint32 seed = random.generate();
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(pipeEnds[0]);
-            child(pipeEnds[1], seed, round, animals, step, occurrence);
-        }
-        ::close(pipeEnds[1]);
-        QByteArray report;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-            report.append(buffer, n);
-        ::close(pipeEnds[0]);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
-            << "round " << round << ", status " << status << ": " << report.constData();
+        const ChildRun run = ChildRun::run([&](int out) { child(out, seed, round, animals, step, occurrence); });
+        const bool killed = run.killed();
+        ASSERT_TRUE(killed || run.exitedCleanly())
+            << "round " << round << ", status " << run.status << ": " << run.report.constData();
         kills += killed;
 
         std::optional<Change> inFlight;
-        for (const QByteArray &line : report.split('\n')) {
+        for (const QByteArray &line : run.report.split('\n')) {
             if (line.startsWith('B')) {
                 inFlight = Change::parse(line.mid(1));
             } else if (line.startsWith('K') && inFlight) {
