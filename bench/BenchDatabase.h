@@ -27,6 +27,27 @@ inline void useTemporaryHome()
         qputenv(variable, home().path().toLocal8Bit());
 }
 
+// The i-th animal of a benchmark herd: every status, both sexes, names of every initial.
+inline STAMMTIER_ sampleAnimal(int i)
+{
+    STAMMTIER_ animal;
+    animal.name = QStringLiteral("%1 Tier %2").arg(QChar(u'A' + i % 26)).arg(i);
+    animal.sex = i % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
+    animal.status = QString::number(i % 6);
+    animal.birthText = QStringLiteral("%1.03.2020").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+    return animal;
+}
+
+// The colour every benchmark animal gets.
+inline COLOR_ sampleColour()
+{
+    COLOR_ colour;
+    colour.farbe = QStringLiteral("rot");
+    colour.rasse = QStringLiteral("Rex");
+    colour.fcode = QStringLiteral("ee");
+    return colour;
+}
+
 // Opens the database of n animals of every status and both sexes, with names
 // of every initial, entering them on first use.
 inline void useDatabase(int n)
@@ -44,18 +65,8 @@ inline void useDatabase(int n)
     store.resetCodeBase();
     store.openDatabase();
     if (fresh) {
-        COLOR_ colour;
-        colour.farbe = QStringLiteral("rot");
-        colour.rasse = QStringLiteral("Rex");
-        colour.fcode = QStringLiteral("ee");
-        for (int i = 0; i < n; ++i) {
-            STAMMTIER_ animal;
-            animal.name = QStringLiteral("%1 Tier %2").arg(QChar(u'A' + i % 26)).arg(i);
-            animal.sex = i % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-            animal.status = QString::number(i % 6);
-            animal.birthText = QStringLiteral("%1.03.2020").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
-            store.addStammtier(animal, colour, false);
-        }
+        for (int i = 0; i < n; ++i)
+            store.addStammtier(sampleAnimal(i), sampleColour(), false);
     }
     open = n;
 }

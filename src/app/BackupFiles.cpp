@@ -2,6 +2,7 @@
 #include "InfoKeys.h"
 
 #include "Clock.h"
+#include "DiskSync.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -87,9 +88,13 @@ bool sameContent(const QString &a, const QString &b)
 
 Result<void> replaceWith(const QString &from, const QString &to)
 {
+    const QString failed = tr("Die Datei %1 konnte nicht ersetzt werden.").arg(to);
+    if (auto synced = DiskSync::file(from); !synced)
+        return Error::io(failed, synced.error().detail);
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return Error::io(tr("Die Datei %1 konnte nicht ersetzt werden.").arg(to),
-                         QString::fromLocal8Bit(std::strerror(errno)));
+        return Error::io(failed, QString::fromLocal8Bit(std::strerror(errno)));
+    if (auto synced = DiskSync::folderOf(to); !synced)
+        return Error::io(failed, synced.error().detail);
     return {};
 }
 

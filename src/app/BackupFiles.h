@@ -29,7 +29,7 @@ Result<void> copyFile(const QString &from, const QString &to);
 Result<void> copyInto(const QFileInfoList &files, const QString &folder);
 // Byte for byte.
 bool sameContent(const QString &a, const QString &b);
-// rename() over an existing target.
+// rename() over an existing target, the file and the folder synced: a backup is a durability point.
 Result<void> replaceWith(const QString &from, const QString &to);
 
 // The folder without trailing "/" or "\\".

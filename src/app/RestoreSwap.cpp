@@ -1,6 +1,7 @@
 #include "RestoreSwap.h"
 
 #include "BackupFiles.h"
+#include "DiskSync.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,8 +57,15 @@ Result<void> swapInTables(const QString &dataFolder, const QString &incoming, co
             return moved;
     }
     for (const QFileInfo &file : arriving) {
+        // The restored tables must be on disk before their names are.
+        if (auto synced = DiskSync::file(file.absoluteFilePath()); !synced)
+            return synced;
         if (auto moved = moves.move(file.absoluteFilePath(), QDir(dataFolder).filePath(file.fileName())); !moved)
             return moved;
+    }
+    for (const QString &folder : {QDir(dataFolder).filePath(QStringLiteral(".")), keepFolder + QStringLiteral("/.")}) {
+        if (auto synced = DiskSync::folderOf(folder); !synced)
+            return synced;
     }
     moves.keep();
     return {};

@@ -90,9 +90,10 @@ void StoreCore::openTable(TableId id)
         // A file that cannot be read is left exactly as it is: creating an empty
         // table over it would destroy whatever can still be rescued.
         auto opened = engine().open(existing, schema.tags);
-        if (opened)
+        if (opened) {
             slot = std::move(opened.value());
-        else
+            packLeftoverDeletions(id);
+        } else
             reportOnce(id,
                        tr("Die Tabelle %1 ist beschädigt oder nicht lesbar. Sie wird nicht verändert, "
                           "ihre Daten stehen aber nicht zur Verfügung.\nBitte überprüfen Sie die Datenbank "
@@ -105,6 +106,19 @@ void StoreCore::openTable(TableId id)
         slot = std::move(created.value());
     else
         reportOnce(id, tr("Die Tabelle %1 konnte nicht angelegt werden."), errorText(created.error()));
+}
+
+// Rows are marked and packed within one operation, so a marked row at open is
+// a delete a kill cut short: it is finished, or every reader would still see the row.
+void StoreCore::packLeftoverDeletions(TableId id)
+{
+    xbase::Table &t = *handle(id);
+    for (int recno = 1; recno <= t.recordCount(); ++recno) {
+        if (t.go(recno) == xbase::Status::Ok && t.isDeleted()) {
+            packTable(id, false);
+            return;
+        }
+    }
 }
 
 void StoreCore::closeGroup(TableGroup group)
@@ -234,7 +248,8 @@ bool StoreCore::markDeleted(TableId id)
     xbase::Table *t = handle(id);
     if (!t || t->isDeleted())
         return false;
-    // Staying on the row writes the mark now, so that no later move meets its failure.
+    // Staying on the row writes the mark now: a kill before the pack must not bring the row back,
+    // and no later move meets a failure of it.
     if (t->deleteRecord() != xbase::Status::Ok || t->go(t->recno()) != xbase::Status::Ok) {
         reportWriteFailure(id, t->lastError());
         return false;
@@ -259,8 +274,7 @@ bool StoreCore::dropKeyRow(TableId id, const QString &tag, const QString &field,
 {
     if (!findKey(id, tag, field, key) || !markDeleted(id))
         return false;
-    packTable(id, compressMemo);
-    return true;
+    return packTable(id, compressMemo);
 }
 
 QString StoreCore::info(const QString &key)
@@ -269,12 +283,11 @@ QString StoreCore::info(const QString &key)
     return row ? rows::text(*row, col::ZWEI) : QString();
 }
 
-void StoreCore::setInfo(const QString &key, const QString &value)
+bool StoreCore::setInfo(const QString &key, const QString &value)
 {
     if (findKey(TableId::Inforp, tag::VORN, col::EINS, key))
-        writeRow(TableId::Inforp, [&](rows::FieldWriter &w) { w.text(col::ZWEI, value); });
-    else if (table(TableId::Inforp))
-        appendRow(TableId::Inforp, [&](rows::FieldWriter &w) { w.text(col::EINS, key).text(col::ZWEI, value); });
+        return writeRow(TableId::Inforp, [&](rows::FieldWriter &w) { w.text(col::ZWEI, value); });
+    return appendRow(TableId::Inforp, [&](rows::FieldWriter &w) { w.text(col::EINS, key).text(col::ZWEI, value); });
 }
 
 Result<StoreCore::NewKey> StoreCore::takeNewKey(IdCounter counter)
@@ -328,6 +341,7 @@ Result<QString> StoreCore::appendWithNewKey(IdCounter counter, const Fill &fill)
     });
     if (!appended)
         return Error::io(tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(c.table).file));
+    // The row is saved: a counter left behind (reported) only makes the next call look further.
     setInfo(c.counter, QString::number(key->number + 1));
     return key->key;
 }

@@ -93,12 +93,12 @@ public:
     bool writeKeyRows(TableId id, const QString &tag, const QString &field, const QString &key, const Fill &fill);
     bool markDeleted(TableId id); // the current row, to be packed later
     bool packTable(TableId id, bool compressMemo);
-    // Deletes and packs the key's row; false when there is none or it stays.
+    // Deletes and packs the key's row; false when there is none or it stays (reported).
     bool dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo);
 
     // The info table, where the counters live.
     QString info(const QString &key); // null when the key is absent
-    void setInfo(const QString &key, const QString &value);
+    bool setInfo(const QString &key, const QString &value); // false (reported) when not written
     // Appends a row keyed by the counter's next free key and moves the counter on.
     Result<QString> appendWithNewKey(IdCounter counter, const Fill &fill);
 
@@ -122,6 +122,7 @@ private:
     };
     Result<NewKey> takeNewKey(IdCounter counter);
     bool commitRow(TableId id, xbase::Table &table, rows::FieldWriter &writer);
+    void packLeftoverDeletions(TableId id);
 
     QString m_folder;
     std::unique_ptr<xbase::Engine> m_engine;

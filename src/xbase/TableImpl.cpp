@@ -416,6 +416,9 @@ QByteArray TableImpl::fileBytes(const QByteArray &records, int count) const
 // the records in memory stay as they were.
 Result<void> TableImpl::replaceRecords(QByteArray records, int count)
 {
+    // The new table refers to memo blocks: they must be on disk before it is.
+    if (auto synced = syncFiles(); !synced)
+        return synced.error();
     if (auto replaced = DiskFile::replaceWhole(m_path, fileBytes(records, count)); !replaced)
         return replaced.error();
     m_records.reset(m_header.recordLength(), std::move(records), count);
@@ -438,15 +441,20 @@ Result<void> TableImpl::flush(bool withIndex)
         if (auto written = writeIndex(); !written)
             return written.error();
     }
-    if (m_unsynced) {
-        if (auto synced = m_file.sync(); !synced)
+    return syncFiles();
+}
+
+Result<void> TableImpl::syncFiles()
+{
+    if (!m_unsynced)
+        return {};
+    if (auto synced = m_file.sync(); !synced)
+        return synced.error();
+    if (m_memo) {
+        if (auto synced = m_memo->sync(); !synced)
             return synced.error();
-        if (m_memo) {
-            if (auto synced = m_memo->sync(); !synced)
-                return synced.error();
-        }
-        m_unsynced = false;
     }
+    m_unsynced = false;
     return {};
 }
 
@@ -564,6 +572,8 @@ Status TableImpl::reindex()
     m_indexDirty = m_indexKnown && !m_tags.empty();
     if (auto written = writeIndex(); !written)
         return fail(written.error());
+    if (auto synced = syncFiles(); !synced) // a durability point, like close
+        return fail(synced.error());
     return Status::Ok;
 }
 

@@ -49,6 +49,10 @@ class TableRegistry;
 // - Tags are taken from the index file only when its stamp agrees with the
 //   table (count, size, time) and every stored key equals its record's key;
 //   otherwise they are rebuilt from the records.
+// - Every change reaches the file when it is made (the current record when the
+//   pointer moves); syncs wait for the durability points: flush, close, pack,
+//   memo compaction and reindex. A pack syncs the memo file before the new
+//   table replaces the old one.
 // - Flushing writes records and header and syncs, never the index file: the
 //   index is written at close, pack, memo compaction, reindex and the engine's
 //   flushAll. An index left stale by a kill is detected at the next open.
@@ -146,6 +150,7 @@ private:
     Result<void> writeHeader();
     Result<void> writePending();
     Result<void> writeIndex();
+    Result<void> syncFiles(); // table and memo file, when written since the last sync
     static CdxTag cdxTagOf(const TagIndex &index);
     CdxStamp currentStamp() const;
     QByteArray fileBytes(const QByteArray &records, int count) const;

@@ -1,11 +1,15 @@
 #include "StartTestSupport.h"
 
+#include "DataFolderBuilder.h"
 #include "SMessageBox.h"
+#include "Table.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
@@ -64,7 +68,81 @@ protected:
     QProcess m_program;
 };
 
+// Whether the tag's key is a date field of the table, which index_dump lists as a date.
+bool dateTag(const xbase::Table &table, const xbase::TagSpec &tag)
+{
+    const int field = table.fieldIndex(tag.expression);
+    return field >= 0 && table.field(field).type == xbase::FieldType::Date;
+}
+
+// Each tag as index_dump lists it, against the tag rebuilt from the rows by our
+// engine (on a copy): the same records in the same order, and for a tag on one
+// character field, that field's text as the key.
+void expectIndexDumpReadsEveryTag(const QString &folder, int &tags, int &entries)
+{
+    QTemporaryDir scratch;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), scratch.filePath(file.fileName())));
+    for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.cdx")}, QDir::Files)) {
+        auto opened = xbase::Table::open(scratch.filePath(file.completeBaseName() + QStringLiteral(".dbf")));
+        ASSERT_TRUE(opened) << qPrintable(file.fileName());
+        xbase::Table &table = *opened.value();
+        ASSERT_EQ(table.reindex(), xbase::Status::Ok);
+        for (int t = 0; t < table.tagCount(); ++t) {
+            const xbase::TagSpec tag = table.tag(t);
+            const bool date = dateTag(table, tag);
+            QProcess dump;
+            dump.start(QStringLiteral("/usr/bin/index_dump"),
+                       {date ? QStringLiteral("--type=date") : QStringLiteral("--type=char"), QStringLiteral("-n"),
+                        file.absoluteFilePath(), tag.name});
+            ASSERT_TRUE(dump.waitForFinished(60000));
+            ASSERT_EQ(dump.exitCode(), 0) << qPrintable(file.fileName() + QLatin1Char(' ') + tag.name);
+            QStringList lines = QString::fromLatin1(dump.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.takeLast(), QStringLiteral("Total records: %1").arg(table.recordCount()));
+            const int field = date ? -1 : table.fieldIndex(tag.expression);
+            table.selectTag(t);
+            QStringList expected;
+            QStringList listed;
+            xbase::Status s = table.top();
+            for (const QString &line : std::as_const(lines)) {
+                ASSERT_EQ(s, xbase::Status::Ok) << qPrintable(file.fileName() + QLatin1Char(' ') + tag.name);
+                const QString key = line.section(QLatin1Char(' '), 0, -2);
+                listed.append(field >= 0 ? key + QLatin1Char('#') + line.section(QLatin1Char(' '), -1)
+                                         : line.section(QLatin1Char(' '), -1));
+                const QString recno = QString::number(table.recno());
+                expected.append(field >= 0 ? table.str(field).trimmed() + QLatin1Char('#') + recno : recno);
+                s = table.skip();
+            }
+            EXPECT_EQ(listed, expected) << qPrintable(file.fileName() + QLatin1Char(' ') + tag.name);
+            ++tags;
+            entries += int(listed.size());
+        }
+    }
+}
+
 } // namespace
+
+TEST_F(ProgramProcessTest, ASigtermLeavesEveryIndexReadableWithTheRightKeys)
+{
+    if (!QFileInfo(QStringLiteral("/usr/bin/index_dump")).isExecutable())
+        GTEST_SKIP() << "index_dump (libdbd-xbase-perl) is not installed";
+    {
+        DataFolderBuilder builder;
+        builder.addSampleHerd();
+        ASSERT_TRUE(builder.close());
+    }
+    ASSERT_TRUE(startAndWaitUntilRunning());
+    ASSERT_EQ(::kill(pid_t(m_program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(m_program.waitForFinished(30000));
+    EXPECT_EQ(m_program.exitCode(), 0);
+    EXPECT_EQ(storedFlag(), 1);
+    int tags = 0;
+    int entries = 0;
+    expectIndexDumpReadsEveryTag(dataFolder(), tags, entries);
+    EXPECT_GT(tags, 25);
+    EXPECT_GT(entries, 20);
+}
 
 TEST_F(ProgramProcessTest, TerminationSignalsEndThroughTheShutDown)
 {

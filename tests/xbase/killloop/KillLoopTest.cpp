@@ -6,6 +6,7 @@
 // change, and the change in flight either wholly or not at all.
 #include "XbaseTestFiles.h"
 
+#include "ChildRun.h"
 #include "DiskFile.h"
 #include "Table.h"
 
@@ -14,7 +15,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -164,28 +164,14 @@ TEST(KillLoop, EveryAcknowledgedChangeSurvivesKillsAtEveryKindOfStep)
         const char *step = steps[random.bounded(6)];
         const int occurrence = 1 + random.bounded(std::strcmp(step, "write") == 0 ? 60 : 3);
         const quint32 seed = random.generate();
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(pipeEnds[0]);
-            child(pipeEnds[1], seed, round, rows, step, occurrence);
-        }
-        ::close(pipeEnds[1]);
-        QByteArray report;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-            report.append(buffer, n);
-        ::close(pipeEnds[0]);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
-            << "round " << round << ", status " << status << ": " << report.constData();
+        const ChildRun run = ChildRun::run([&](int out) { child(out, seed, round, rows, step, occurrence); });
+        const bool killed = run.killed();
+        ASSERT_TRUE(killed || run.exitedCleanly())
+            << "round " << round << ", status " << run.status << ": " << run.report.constData();
         kills += killed;
 
         std::optional<Change> inFlight;
-        for (const QByteArray &line : report.split('\n')) {
+        for (const QByteArray &line : run.report.split('\n')) {
             if (line.startsWith('B')) {
                 inFlight = Change::parse(line.mid(1));
             } else if (line == "K" && inFlight) {

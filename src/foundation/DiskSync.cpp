@@ -1,0 +1,36 @@
+#include "DiskSync.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+Result<void> syncPath(const QString &path, int flags, const QString &failure)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    const QString cause = QString::fromLocal8Bit(std::strerror(errno));
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok)
+        return Error::io(failure, path + QStringLiteral(": ") + cause);
+    return {};
+}
+
+} // namespace
+
+Result<void> DiskSync::file(const QString &path)
+{
+    return syncPath(path, O_RDONLY, QStringLiteral("Schreibfehler beim Sichern"));
+}
+
+Result<void> DiskSync::folderOf(const QString &path)
+{
+    return syncPath(QFileInfo(path).absolutePath(), O_RDONLY | O_DIRECTORY,
+                    QStringLiteral("Ordner nicht gesichert"));
+}
