@@ -17,6 +17,7 @@
 #include "HERKUNFT_.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
+#include "TOD_.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -351,8 +352,9 @@ void MausData::showAge()
 {
     const unsigned status = m_animal.status.trimmed().toUInt();
     if (status >= 2 && status <= 4) {
-        // The age at death needs the death records, which the store cannot read yet.
-        m_age->setText(tr("???"));
+        // A sold or dead animal ages no further: up to its death, unknown without a death date.
+        const QDate died = ObjectDataStore::instance().getTod(m_animal.id).date;
+        m_age->setText(died.isValid() ? ageYmwTextAt(m_animal.birthText, died) : tr("???"));
         return;
     }
     m_age->setText(ageYmwText(m_animal.birthText));

@@ -1,4 +1,5 @@
 #include "MausData.h"
+#include "InfoKeys.h"
 
 #include "Clock.h"
 #include "DateCheck.h"
@@ -6,6 +7,7 @@
 #include "DateConfirmation.h"
 #include "DateEdit.h"
 #include "HERKUNFT_.h"
+#include "HERKUNFTTIER_.h"
 #include "JUNGTIER_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -95,7 +97,7 @@ void MausData::overwriteData()
         saveOrigin();
         saveAnimal();
         saveYoungCopy();
-        ObjectDataStore::instance().setInfo(QStringLiteral("LAST_MOD"),
+        ObjectDataStore::instance().setInfo(infokey::LastMod,
                                             Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
         reloadNameLists();
         m_animal = ObjectDataStore::instance().getCurrentStammtier();
@@ -117,6 +119,15 @@ void MausData::saveOrigin()
         origin.clan = m_clan->text();
         store.addHerkunft(origin, true);
         reloadHerkunftsList(designation);
+    }
+    // The purchase record follows the animal to its new origin.
+    const QString stored = m_animal.herkunft.trimmed();
+    const QString chosen = store.getHerkunftIdByName(designation).trimmed();
+    if (!stored.isEmpty() && !chosen.isEmpty() && stored != chosen) {
+        HERKUNFTTIER_ bought;
+        bought.id = chosen;
+        bought.tid = m_key;
+        store.setHerkunftTierHerkunft(bought);
     }
 }
 

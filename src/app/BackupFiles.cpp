@@ -1,4 +1,5 @@
 #include "BackupFiles.h"
+#include "InfoKeys.h"
 
 #include "Clock.h"
 #include "MessageBoxes.h"
@@ -153,7 +154,7 @@ void recordBackup()
                                                   Clock::today().toString(QStringLiteral("dd.MM.yyyy")));
     ObjectDataStore &store = ObjectDataStore::instance();
     if (store.isOpen(ObjectDataStore::TableId::Inforp))
-        store.setInfo(QStringLiteral("DB_BACKUP_LAST"), Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+        store.setInfo(infokey::BackupLast, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
 }
 
 void showFailure(QWidget *parent, const QString &title, const Error &error)

@@ -104,6 +104,10 @@ public slots:
     void setOptions();
     void modules();
     void allNames();
+    void doBreedColor();
+    void doGenes();
+    void myVer();
+    void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();
 

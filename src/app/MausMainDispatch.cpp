@@ -2,9 +2,12 @@
 
 #include "BackupCommands.h"
 #include "BackupDlg.h"
+#include "ColTransDlg.h"
 #include "CompanionProcesses.h"
+#include "GenTransDlg.h"
 #include "MessageBoxes.h"
 #include "ModulDlg.h"
+#include "MyDlg.h"
 #include "NamensDialog.h"
 #include "ObjectDataStore.h"
 #include "OptionsDlg.h"
@@ -69,6 +72,28 @@ void MausMain::optimizeDB()
     exitus();
 }
 
+// The whole database as the successor program's conversion file.
+void MausMain::doTransform()
+{
+    const QString code = ProgramSettings::instance().readString(SettingId::ConvCode).toHtmlEscaped();
+    const int answer = MessageBoxes::information(
+        this, tr("Konvertierung"),
+        tr("<qt>Mit Hilfe dieser Funktion haben Sie die Möglichkeit Ihre bestehende Datenbank in das neue "
+           "Datenbankformat von <b>Quiekbuch IIb</b> zu überführen.<p>Folgende Vorgehensweise:<br><ol><li>wählen "
+           "Sie ein Verzeichnis auf Ihrem Rechner und geben der Konvertierungsdatei einen Namen</li><li>erstellen "
+           "Sie die Konvertierungsdatei</li><li>die erstellte Datei kann anschließend in Quiekbuch IIb integriert "
+           "werden (Quibu IIb: Hauptmenü-?-Korrektur-Code ... %1)</li></ol><p>Möchten Sie Ihre Datenbank in die "
+           "Konvertierungsdatei überführen?")
+            .arg(code),
+        {tr("&Ja"), tr("&Nein")}, 0);
+    if (answer != 0 || !ObjectDataStore::instance().writeExternalDatabase())
+        return;
+    MessageBoxes::information(this, tr("Beendet..."),
+                              tr("Konvertierungsdatei erfolgreich erstellt.\n\nÖffnen Sie diese Datei jetzt bitte "
+                                 "mit Quiekbuch IIb...\nHauptmenü-?-Korrektur-Code...Eingabe der Zahl %1...")
+                                  .arg(ProgramSettings::instance().readString(SettingId::ConvCode)));
+}
+
 void MausMain::setOptions()
 {
     const ProgramSettings &settings = ProgramSettings::instance();
@@ -92,9 +117,24 @@ void MausMain::modules()
     runModal<ModulDlg>(this);
 }
 
+void MausMain::doBreedColor()
+{
+    runModal<ColTransDlg>(this);
+}
+
+void MausMain::doGenes()
+{
+    runModal<GenTransDlg>(this);
+}
+
 void MausMain::allNames()
 {
     runModal<NamensDialog>(this, false);
+}
+
+void MausMain::myVer()
+{
+    runModal<MyDlg>(this);
 }
 
 void MausMain::openDiagramm()

@@ -1,4 +1,5 @@
 #include "MausMain.h"
+#include "InfoKeys.h"
 
 #include "AppPaths.h"
 #include "Clock.h"
@@ -89,7 +90,7 @@ void MausMain::infoStatus()
 void MausMain::infotainment()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString lastBackup = store.getInfo(QStringLiteral("DB_BACKUP_LAST"));
+    const QString lastBackup = store.getInfo(infokey::BackupLast);
     QString text = QStringLiteral("<h2>%1</h2><hr><table border=\"0\" width=\"100%\" cellpadding=\"2\">")
                        .arg(tr("Datenbank-Informationen:"));
     text += infoRow(QStringLiteral("#FFFF97"), tr("Stammtiere:"), QString::number(store.countStammtiere()));
@@ -104,9 +105,9 @@ void MausMain::infotainment()
                 .arg(backupAgeText(lastBackup));
     text += RuleRow;
     text += infoRow(QStringLiteral("#E0E0E0"), tr("Letzte Neueingabe:"),
-                    store.getInfo(QStringLiteral("LAST_NEW")).toHtmlEscaped());
+                    store.getInfo(infokey::LastNew).toHtmlEscaped());
     text += infoRow(QStringLiteral("#E0E0E0"), tr("Letzte Stammsatzänderung:"),
-                    store.getInfo(QStringLiteral("LAST_MOD")).toHtmlEscaped());
+                    store.getInfo(infokey::LastMod).toHtmlEscaped());
     text += QStringLiteral("</table>");
     showAbout(this, tr("DB-Informationen"), text);
 }

@@ -45,7 +45,7 @@ const ActionSpec actionSpecs[] = {
     {A::GlobalAdressen, T("Übergeordnetes Adressverzeichnis"), "", "x-office-address-book"},
     {A::Abnehmer, T("Abnehmerverzeichnis"), "Ctrl+A", "im-user"},
     {A::Herkunft, T("Herkunftsverzeichnis"), "Ctrl+H", "go-home"},
-    {A::PersoenlicheDaten, T("Persönlichen Daten"), "Ctrl+E", "user-identity"},
+    {A::PersoenlicheDaten, T("Persönlichen Daten"), "Ctrl+E", "user-identity", &MausMain::myVer},
     {A::Farborakel, T("Meerschweinchen-Farborakel"), "F12", "color-management"},
     {A::Testverpaarungen, T("Testverpaarungen"), "Ctrl+Z", "distribute-graph"},
     {A::Verpaarungsuebersicht, T("Verpaarungsübersicht"), "Ctrl+P", "view-list-details"},
@@ -89,7 +89,7 @@ const ActionSpec actionSpecs[] = {
     {A::Hinweise, T("&Ergänzende Hinweise"), "", "", &MausMain::hints},
     {A::Danksagung, T("&Danksagung"), "", "", &MausMain::thanksTo},
     {A::Ueber, T("&Über..."), "", "help-about", &MausMain::about},
-    {A::DatenbankExport, T("Datenbank-Export nach IIb"), "", "document-save-as"},
+    {A::DatenbankExport, T("Datenbank-Export nach IIb"), "", "document-save-as", &MausMain::doTransform},
     {A::Abstammungsnachweis, T("&Abstammungsnachweis"), "", "document-properties"},
     {A::Deckblatt, T("&Deckblatt"), "", "document-new"},
     {A::Vertrag, T("&Vertragserstellung"), "", ""},
@@ -114,8 +114,8 @@ const ActionSpec actionSpecs[] = {
     {A::Optimieren, T("Datenbank optimieren"), "", "", &MausMain::optimizeDB},
     {A::ZuchtsauenJahr, T("Zuchtsauen/Jahr"), "", "", nullptr, DataSheetGroup, 9},
     {A::Internationalization, T("&Internationalization"), "", "preferences-desktop-locale"},
-    {A::GeneticDifferences, T("&Genetic differences"), "", "applications-science"},
-    {A::BreedsColors, T("&Breeds/Colors"), "", "preferences-desktop-color"},
+    {A::GeneticDifferences, T("&Genetic differences"), "", "applications-science", &MausMain::doGenes},
+    {A::BreedsColors, T("&Breeds/Colors"), "", "preferences-desktop-color", &MausMain::doBreedColor},
 };
 #undef T
 

@@ -1,8 +1,10 @@
 #include "StartUp.h"
+#include "InfoKeys.h"
 
 #include "AppIcons.h"
 #include "AppPaths.h"
 #include "Clock.h"
+#include "ColorGroups.h"
 #include "FolderChecks.h"
 #include "IntroLabel.h"
 #include "MausMain.h"
@@ -84,6 +86,8 @@ void StartUp::openDataStore()
         paths.init(installPath() + QLatin1Char('/'));
     QDir().mkpath(paths.basePath());
     ObjectDataStore::instance().openDatabase();
+    // Breed and colour names need their terms from the first start on.
+    ColorGroups::instance().seedIfEmpty();
 }
 
 int StartUp::run(QApplication &app)
@@ -206,7 +210,7 @@ void StartUp::openStore()
 {
     openDataStore();
     if (m_backupMade)
-        ObjectDataStore::instance().setInfo(QStringLiteral("DB_BACKUP_LAST"),
+        ObjectDataStore::instance().setInfo(infokey::BackupLast,
                                             Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
     if (m_steps.copyToSafety)
         m_steps.copyToSafety(installPath() + QLatin1Char('/'));

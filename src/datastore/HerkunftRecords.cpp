@@ -67,6 +67,19 @@ void HerkunftRecords::mod(const HERKUNFT_ &origin)
                                    [&](rows::FieldWriter &w) { w.text(col::CLAN, origin.clan); });
 }
 
+void HerkunftRecords::modContacts(const HERKUNFT_ &origin)
+{
+    AddressLongTexts longTexts(m_addresses);
+    const bool written = m_core.writeKeyRow(Id::Origin, tag::ID, col::ID, origin.id, [&](rows::FieldWriter &w) {
+        w.text(col::ORT, origin.ort).text(col::TELP, origin.telp).text(col::TELD, origin.teld);
+        w.text(col::FAX, origin.fax);
+        const QString owner = origin.id.trimmed();
+        longTexts.write(w, owner, col::MAIL, suffixes().mail, rows::orEmpty(origin.mail));
+        longTexts.write(w, owner, col::HTTP, suffixes().web, rows::orEmpty(origin.http));
+    });
+    longTexts.finish(written);
+}
+
 bool HerkunftRecords::del(const QString &key)
 {
     const xbase::Table *row = m_core.findKey(Id::Origin, tag::ID, col::ID, key);

@@ -22,6 +22,8 @@ public:
     QString idByName(const QString &designation); // the ID as stored
     QString add(const HERKUNFT_ &origin, bool designationOnly);
     void mod(const HERKUNFT_ &origin);
+    // Town and contact columns of the origin of member 1; the others and the remark stay.
+    void modContacts(const HERKUNFT_ &origin);
     bool del(const QString &key);
     HERKUNFT_ get(const QString &key);
     HERKUNFT_ getByName(const QString &designation);

@@ -61,6 +61,17 @@
 #include "TOD_.h"
 #include "ZuchtgruppeRecords.h"
 #include "ZuchtpaarRecords.h"
+// Husbandry, health, calendar and colour-term records
+#include "DiaryRecords.h"
+#include "FavoritRecords.h"
+#include "JungWaageRecords.h"
+#include "KrankheitRecords.h"
+#include "NotizRecords.h"
+#include "PhotoRecords.h"
+#include "TerminRecords.h"
+#include "TranslationRecords.h"
+#include "TrophyRecords.h"
+#include "WaageRecords.h"
 
 ObjectDataStore &ObjectDataStore::instance()
 {
@@ -108,6 +119,12 @@ ObjectDataStore::ObjectDataStore()
       m_zuchtpaare(std::make_unique<ZuchtpaarRecords>(*m_core, *m_bemerkungen, *m_stamm)),
       m_verpaarungen(std::make_unique<VerpaarungRecords>(*m_core)),
       m_zuchtgruppen(std::make_unique<ZuchtgruppeRecords>(*m_core)),
+      m_krankheiten(std::make_unique<KrankheitRecords>(*m_core)), m_waagen(std::make_unique<WaageRecords>(*m_core)),
+      m_jungWaagen(std::make_unique<JungWaageRecords>(*m_core)),
+      m_photos(std::make_unique<PhotoRecords>(*m_core, *m_stamm)), m_trophies(std::make_unique<TrophyRecords>(*m_core)),
+      m_termine(std::make_unique<TerminRecords>(*m_core)), m_notizen(std::make_unique<NotizRecords>(*m_core)),
+      m_translations(std::make_unique<TranslationRecords>(*m_core)), m_diary(std::make_unique<DiaryRecords>(*m_core)),
+      m_favoriten(std::make_unique<FavoritRecords>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
 }

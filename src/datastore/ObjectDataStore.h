@@ -22,6 +22,7 @@ struct BECKEN_;
 struct COLORDATA_;
 struct COLOR_;
 struct EINNAHME_;
+struct DIARY_;
 struct ELTERN_;
 struct FREMDTIERDATEN_;
 struct FREMDTIER_;
@@ -31,6 +32,12 @@ struct IMPORTZEILE_;
 struct IMPORTZUECHTER_;
 struct JUNGTIER_;
 struct NACHFRAGE_;
+struct JUNGWAAGEDATEN_;
+struct JUNGWAAGE_;
+struct KRANKHEIT_;
+struct MEDIKATION_;
+struct NAMEIDLISTEN_;
+struct NOTIZ_;
 struct NOTTIERDATEN_;
 struct PAARE_;
 struct StammListRow;
@@ -41,8 +48,12 @@ struct RUECKNAHME_;
 struct STAMMEXTRA_;
 struct STAMMTIER_;
 struct SUCHTREFFER_;
+struct TERMIN_;
 struct TOD_;
 struct VERPAARUNG_;
+struct TRANSLATION_;
+struct TROPHY_;
+struct WAAGE_;
 struct WURFTEXT_;
 struct WURF_;
 struct ZUCHTGRUPPE_;
@@ -89,6 +100,17 @@ class VerpaarungRecords;
 class WurfRecords;
 class ZuchtgruppeRecords;
 class ZuchtpaarRecords;
+// Husbandry, health, calendar and colour-term records
+class DiaryRecords;
+class FavoritRecords;
+class JungWaageRecords;
+class KrankheitRecords;
+class NotizRecords;
+class PhotoRecords;
+class TerminRecords;
+class TranslationRecords;
+class TrophyRecords;
+class WaageRecords;
 
 // The one door to the data: every record operation of the program is a member
 // here, and each forwards in one line to the record group of its tables, built
@@ -202,6 +224,8 @@ public:
 
     // Origins, bought animals, buyers, other addresses, vets and partner keys
     void modHerkunft(const HERKUNFT_ &origin);
+    // Only the town and contact columns (ORT, TELP, TELD, FAX, MAIL, HTTP) of the origin of member 1.
+    void modHerkunftContacts(const HERKUNFT_ &origin);
     bool delHerkunft(const QString &key);
     HERKUNFT_ getHerkunftByName(const QString &designation);
     QStringList getHerkunftAddressLines(const QString &designation);
@@ -510,8 +534,36 @@ public:
     // Parent pairs that have litters
     PAARE_ getErfolgreichePaare();
 
+    // Husbandry, health, calendar and colour-term records: illnesses, weighings,
+    // photos, show results, appointments, notes, colour terms, diary, favourites.
+    void addKrankheit(const KRANKHEIT_ &illness);
+    KRANKHEIT_ getKrankheit(const QString &id);
+    void modKrankheit(const KRANKHEIT_ &illness); // an unknown ID changes nothing
+    void delKrankheit(const QString &id);         // with its treatment period
+    void addMedikation(const MEDIKATION_ &treatment);
+    MEDIKATION_ getMedikation(const QString &illness); // the end date is not read back
+    void modMedikation(const MEDIKATION_ &treatment);  // appends when the illness has none
+    void delMedikation(const QString &illness);
+
+    QString addWaage(const WAAGE_ &weighing); // the new ID; null when it could not be stored
+    bool hasWaage(const QString &id);
+    WAAGE_ getWaage(const QString &id);
+    void modWaage(const WAAGE_ &weighing); // the animal stays; appends when absent
+    WAAGE_ getWaageOfDate(const QString &animal, const QString &dayText); // "dd.MM.yyyy"
+    void delWaage(const QString &id);
+    void delWaagenOfTier(const QString &animal);
+    void addJungWaageDaten(const JUNGWAAGEDATEN_ &dates);
+    JUNGWAAGEDATEN_ getJungWaageDaten(const QString &litter);
+    void modJungWaageDaten(const JUNGWAAGEDATEN_ &dates);
+    void addJungWaage(const JUNGWAAGE_ &weight);
+    JUNGWAAGE_ getJungWaage(const QString &id);
+    void modJungWaage(const JUNGWAAGE_ &weight);
+    void delJungWaage(const QString &id);
+
     // Photo rows (npho.dbf): paths are stored relative to the picture folder.
     void addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);
+    void setPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);
+    void setCurrentStammPhoto(const QString &path, const QString &caption, int row, int slot);
     QList<PHOTO_> getPhotoList(const QString &id); // full paths, rows in tag order
     // The last readers of the animal tables, and the whole-database export
     QString getStammStatusText(const QString &id); // not translated; empty for code 5 and up
@@ -614,6 +666,53 @@ public:
     QString getBemerkung2(const QString &id); // null when the ID has none
     void setBemerkung2(const QString &id, const QString &text);
     bool delBemerkung2(const QString &id); // else the first remark of the ID
+    QStringList getPhotoPaths(const QString &id);  // stored names
+
+    QString addTrophy(const TROPHY_ &result);
+    QString findTrophyId(const QString &id);
+    TROPHY_ getTrophy(const QString &id);
+    void modTrophy(const TROPHY_ &result);
+    bool delTrophy(const QString &id);
+    QString getTrophyKomment(const QString &animal);
+    void setTrophyKomment(const TROPHY_ &result);
+
+    QString addTermin(const TERMIN_ &appointment);
+    TERMIN_ getTermin(const QString &id);
+    void modTermin(const QString &id, const TERMIN_ &appointment);
+    void delTermin(const QString &id);
+    QString addNotiz(const NOTIZ_ &note);
+    NOTIZ_ getNotiz(const QString &chapter);
+    void modNotiz(const QString &chapter, const NOTIZ_ &note);
+    void delNotiz(const QString &chapter, const QString &book);
+    QString getNotizId(const QString &chapter);
+    QString getNotizChapter(const QString &id);
+    NAMEIDLISTEN_ getNotizChaptersOfBook(const QString &book);
+    QStringList getBook0NotizTexts();
+
+    void addTranslation(const TRANSLATION_ &term);
+    void setTranslationText(const QString &id, const QString &text, int code);
+    QStringList getTranslationsOfKat(const QString &kat);
+    QStringList getTranslationsOfGer(const QString &ger);
+    QStringList getAgoutiTerms();
+    QString getTranslationGen(const QString &name);
+    QString getTranslationByO1(const QString &o1);
+    QString getTranslationByGer(const QString &ger);
+    QString getTranslationGer(const QString &name);
+    int countTranslations();
+    QList<TRANSLATION_> getTranslationRecords(); // hidden ones included, in stored order
+    TRANSLATION_ getTranslationRecordByO1(const QString &o1); // a null ID when none
+
+    QString addDiary(const QString &id, const DIARY_ &entry);
+    DIARY_ getDiary(const QString &id);
+    void delDiary(const QString &id);
+    QString findDiaryId(const QString &id);
+    QStringList getDiaryIdsOfAnimal(const QString &animal);
+    void addFavorit(const COLOR_ &colour);
+    COLOR_ getFavorit(const QString &name, bool byBreed);
+    bool hasFavorit(const QString &name, bool byBreed);
+    bool delFavorit(const QString &name, bool byBreed);
+    QStringList getFavoritRassen();
+    QStringList getFavoritFarben();
 
 private:
     ObjectDataStore();
@@ -661,6 +760,17 @@ private:
     std::unique_ptr<ZuchtpaarRecords> m_zuchtpaare;
     std::unique_ptr<VerpaarungRecords> m_verpaarungen;
     std::unique_ptr<ZuchtgruppeRecords> m_zuchtgruppen;
+    // Husbandry, health, calendar and colour-term records
+    std::unique_ptr<KrankheitRecords> m_krankheiten;
+    std::unique_ptr<WaageRecords> m_waagen;
+    std::unique_ptr<JungWaageRecords> m_jungWaagen;
+    std::unique_ptr<PhotoRecords> m_photos;
+    std::unique_ptr<TrophyRecords> m_trophies;
+    std::unique_ptr<TerminRecords> m_termine;
+    std::unique_ptr<NotizRecords> m_notizen;
+    std::unique_ptr<TranslationRecords> m_translations;
+    std::unique_ptr<DiaryRecords> m_diary;
+    std::unique_ptr<FavoritRecords> m_favoriten;
 
     QString m_speciesName;
 };

@@ -13,6 +13,7 @@
 
 // Origins and bought animals
 void ObjectDataStore::modHerkunft(const HERKUNFT_ &origin) { m_herkunft->mod(origin); }
+void ObjectDataStore::modHerkunftContacts(const HERKUNFT_ &origin) { m_herkunft->modContacts(origin); }
 bool ObjectDataStore::delHerkunft(const QString &key) { return m_herkunft->del(key); }
 HERKUNFT_ ObjectDataStore::getHerkunftByName(const QString &designation) { return m_herkunft->getByName(designation); }
 QStringList ObjectDataStore::getHerkunftAddressLines(const QString &designation) { return m_herkunft->addressLines(designation); }

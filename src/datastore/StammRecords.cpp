@@ -8,6 +8,7 @@
 #include "ElternRecords.h"
 #include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
+#include "PhotoSlots.h"
 #include "ProgramSettings.h"
 #include "StammColorRecords.h"
 #include "StammExtraRecords.h"
@@ -74,13 +75,6 @@ const QString *writeColumn(int code)
     case 21: return &col::COLOR;
     default: return nullptr;
     }
-}
-
-// The picture memos P1 to P3 of a row of npho.dbf.
-const QString *pictureColumn(int slot)
-{
-    static const std::array<const QString *, 3> columns{&col::P1, &col::P2, &col::P3};
-    return slot >= 0 && slot < 3 ? columns[size_t(slot)] : nullptr;
 }
 } // namespace
 
@@ -330,7 +324,7 @@ QString StammRecords::picturePath(const QString &id)
         if (matched || rows::text(row, col::COL) != photoRow)
             return;
         matched = true;
-        if (const QString *column = pictureColumn(pix.at(1))) {
+        if (const QString *column = photoslots::pictureColumn(pix.at(1))) {
             const QString stored = rows::memo(row, *column).simplified();
             path = AppPaths::instance().picturePath(stammrows::pictureName(stored));
         }

@@ -15,7 +15,7 @@
 class QProcess;
 class QSettings;
 
-// The numbered program settings (0 to 205, see SettingsKeys) in two stores: the
+// The numbered program settings (0 to 206, see SettingsKeys) in two stores: the
 // system store (organisation "Quiekverein") and the per-user store ("Nagerwerk").
 // The caller picks the store by the operation it uses. Created on first use and
 // kept for the whole run; install the translator before the first instance() call,

@@ -199,4 +199,5 @@ enum class SettingId : int {
     Sk2Colequ = 203, // "SK2_COLEQU"
     Sk2Fonme = 204, // "SK2_FONME"
     Sk2Fonwom = 205, // "SK2_FONWOM"
+    ConvCode = 206, // "CONV_CODE"
 };

@@ -8,7 +8,8 @@ namespace {
 
 // Keys 60 to 63 (the owner's name and address) are only ever filled from outside
 // the program; their names are ours. Key 134 has a name of its own so that the
-// "Designs" choice no longer overwrites "Grafiken" (key 133). Key 174 is stored
+// "Designs" choice no longer overwrites "Grafiken" (key 133). Key 206 holds the
+// code the successor program asks for when it takes in the conversion file. Key 174 is stored
 // under the name "0" as the existing stores hold it.
 constexpr std::array<SettingsKey, SettingsKeys::Count> Catalogue = {{
     {0, "WIDTH", SettingsStore::User, "786", false},
@@ -217,6 +218,7 @@ constexpr std::array<SettingsKey, SettingsKeys::Count> Catalogue = {{
     {203, "SK2_COLEQU", SettingsStore::User, "0", false},
     {204, "SK2_FONME", SettingsStore::User, "#000000", false},
     {205, "SK2_FONWOM", SettingsStore::User, "#000000", false},
+    {206, "CONV_CODE", SettingsStore::User, "3618", false},
 }};
 
 constexpr bool numbersInOrder()

@@ -18,7 +18,7 @@ struct SettingsKey
 
 namespace SettingsKeys {
 
-inline constexpr int Count = 206;
+inline constexpr int Count = 207;
 
 // All key numbers 0 to Count - 1, in order.
 std::span<const SettingsKey> all();

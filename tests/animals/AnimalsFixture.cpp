@@ -1,12 +1,12 @@
 #include "AnimalsFixture.h"
 
 #include "AppPaths.h"
+#include "DbfRows.h"
 #include "MessageBoxes.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 void AnimalsTest::SetUp()
 {
@@ -47,17 +47,5 @@ void AnimalsTest::answerBoxes(int button)
 
 QStringList AnimalsTest::dbfRows(const QString &table, const QStringList &fields) const
 {
-    const QString script = QStringLiteral(R"(
-from dbfread import DBF
-t = DBF('%1', encoding='latin-1')
-for r in t.records:
-    print('|'.join(str(r[f]).rstrip() if r[f] is not None else '' for f in %2))
-)")
-                               .arg(m_folder + table, QStringLiteral("['") + fields.join(QStringLiteral("','")) +
-                                                          QStringLiteral("']"));
-    QProcess process;
-    process.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script});
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return dbfRowsOf(m_folder + table, fields);
 }

@@ -12,6 +12,8 @@
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
 #include "STAMMEXTRA_.h"
+#include "HERKUNFT_.h"
+#include "HERKUNFTTIER_.h"
 
 #include <QApplication>
 #include <QFile>
@@ -266,4 +268,69 @@ TEST_F(BaseDataStorage, TheStudbookProposalFollowsTheRuleAndCountsAsAnEdit)
     EXPECT_TRUE(page.isEditing());
     EXPECT_EQ(ProgramSettings::instance().readString(SettingId::GeneaOver), "<123:2#0> XYZ");
 }
+struct OriginMoveCase
+{
+    const char *name;
+    const char *designation; // typed into the origin list
+    bool newOrigin;          // the designation is not stored yet
+};
+class PurchaseFollowsOrigin : public BaseDataTest, public ::testing::WithParamInterface<OriginMoveCase>
+{
+};
+
+TEST_P(PurchaseFollowsOrigin, TheBoughtAnimalsRowMovesToTheChosenOrigin)
+{
+    HERKUNFT_ other;
+    other.bez = "Waldrand";
+    const QString waldrand = store().addHerkunft(other, true);
+    const QString key = addAnimal("Mara", "weiblich");
+    const QString lotte = addAnimal("Lotte", "weiblich");
+    for (const QString &animal : {key, lotte}) {
+        HERKUNFTTIER_ bought;
+        bought.id = m_origin;
+        bought.tid = animal;
+        bought.got = "03.04.2020";
+        bought.euro = "25";
+        bought.bem = "vom Markt";
+        store().addHerkunftTier(bought);
+    }
+    openPage(key);
+    answerBoxes(0);
+    const QString designation = QString::fromUtf8(GetParam().designation);
+    combo("origin")->setEditText(designation);
+    emit combo("origin")->textActivated(designation);
+    clickSave();
+
+    const QString target = GetParam().newOrigin ? store().getHerkunftIdByName(designation).trimmed() : waldrand;
+    ASSERT_FALSE(target.isEmpty());
+    EXPECT_EQ(store().getStammtier(key).herkunft.trimmed(), target);
+    QStringList expected = {target + "|" + key.trimmed() + "|2020-04-03|25|vom Markt",
+                            m_origin.trimmed() + "|" + lotte.trimmed() + "|2020-04-03|25|vom Markt"};
+    QStringList rows = dbfRows("originanim.dbf", {"ID", "T_ID", "GOT", "EURO", "BEM"});
+    rows.sort();
+    expected.sort();
+    EXPECT_EQ(rows, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Origins, PurchaseFollowsOrigin,
+                         ::testing::Values(OriginMoveCase{"Stored", "Waldrand", false},
+                                           OriginMoveCase{"Typed", "Bergwiese", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(BaseDataStorage, KeepingTheOriginLeavesThePurchaseWhereItIs)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    HERKUNFTTIER_ bought;
+    bought.id = m_origin;
+    bought.tid = key;
+    store().addHerkunftTier(bought);
+    openPage(key);
+    answerBoxes(0);
+    line("code")->setText("ZB-8");
+    combo("origin")->setEditText("Sonnenhof");
+    emit combo("origin")->textActivated("Sonnenhof");
+    clickSave();
+    EXPECT_EQ(dbfRows("originanim.dbf", {"ID", "T_ID"}), QStringList{m_origin.trimmed() + "|" + key.trimmed()});
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "WURF_.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
+#include "TOD_.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -58,11 +59,39 @@ TEST_F(BaseData, OpeningFillsEveryField)
     EXPECT_TRUE(strip.nameText().isEmpty());
 }
 
-TEST_F(BaseData, SoldAndDeadAnimalsShowNoAgeToToday)
+// Born 01.02.2020, today 15.03.2022.
+struct AgeCase
 {
-    openPage(addAnimal("Mara", "weiblich", "3"));
-    EXPECT_EQ(field<QLabel>("age")->text(), "???");
+    const char *name;
+    const char *status;
+    const char *died; // null: no death record
+    const char *age;
+};
+class AgeShown : public BaseDataTest, public ::testing::WithParamInterface<AgeCase>
+{
+};
+
+TEST_P(AgeShown, SoldAndDeadAnimalsAgeUpToTheirDeath)
+{
+    const QString key = addAnimal("Mara", "weiblich", GetParam().status);
+    if (GetParam().died) {
+        TOD_ death;
+        death.id = key;
+        death.dateText = QString::fromLatin1(GetParam().died);
+        store().addTod(death);
+    }
+    openPage(key);
+    EXPECT_EQ(field<QLabel>("age")->text(), GetParam().age);
 }
+
+INSTANTIATE_TEST_SUITE_P(Statuses, AgeShown,
+                         ::testing::Values(AgeCase{"DeadWithDate", "3", "16.03.2021", "1/1/2"},
+                                           AgeCase{"SoldAndDeadWithDate", "4", "01.02.2021", "1/0/0"},
+                                           AgeCase{"SoldDiedLater", "2", "10.03.2022", "2/1/1"},
+                                           AgeCase{"DeadWithoutDate", "3", nullptr, "???"},
+                                           AgeCase{"SoldWithoutDeath", "2", nullptr, "???"},
+                                           AgeCase{"DeathDateIgnoredWhileInStock", "1", "16.03.2021", "2/1/2"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct SexCase
 {

@@ -3,13 +3,17 @@
 #include "Clock.h"
 #include "CompanionProcesses.h"
 #include "DesktopUrls.h"
+#include "FileDialogs.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreMessages.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -195,11 +199,12 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
     const QList<MainAction> built = {
         MainAction::Beenden, MainAction::Inhaltsverzeichnis, MainAction::Sicherung, MainAction::Wiederherstellen,
         MainAction::SicherungKonfiguration,
-        MainAction::Einstellungen, MainAction::Module, MainAction::Namensvorschlaege, MainAction::Diagramm,
+        MainAction::Einstellungen, MainAction::Module, MainAction::PersoenlicheDaten, MainAction::DatenbankExport,
+        MainAction::Namensvorschlaege, MainAction::Diagramm,
         MainAction::Hilfe, MainAction::Symbole, MainAction::DatenbankInfo, MainAction::Hinweise,
         MainAction::Danksagung, MainAction::Ueber, MainAction::AlteKopie, MainAction::Optimieren,
         MainAction::Altersstruktur, MainAction::Statusverhaeltnis, MainAction::SexStamm, MainAction::SexJung,
-        MainAction::Wurfgroessen};
+        MainAction::Wurfgroessen, MainAction::BreedsColors, MainAction::GeneticDifferences};
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));
         EXPECT_EQ(a->isEnabled(), built.contains(MainAction(i))) << a->text().toStdString();
@@ -357,4 +362,63 @@ TEST_F(MausMainMenusTest, OptionsReloadTheAnimalOnlyWhenAGeneCodeOptionChanged)
                QDialog::Accepted);
     EXPECT_EQ(pages[MausMain::BaseData]->loads.size(), 2);
     EXPECT_EQ(currentId(), bella.trimmed());
+}
+
+TEST_F(MausMainMenusTest, TheWorldwideMenuOpensTheNamingAndGeneDialogs)
+{
+    MausMain window(1024, 768);
+    for (const auto &[action, title] : {std::pair(MainAction::BreedsColors, QString("Breeds/Colors....")),
+                                        std::pair(MainAction::GeneticDifferences, QString("Genetics...."))}) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            shown = dialog->windowTitle();
+            dialog->accept();
+        });
+        window.action(action)->trigger();
+        EXPECT_EQ(shown, title);
+    }
+}
+
+TEST_F(MausMainMenusTest, ConversionExportAsksFirstAndReportsOnlyAWrittenFile)
+{
+    MausMain window(1024, 768);
+    StoreMessages messages(&window);
+    ObjectDataStore::instance().setReporter(&messages);
+    QString chosen;
+    int fileDialogs = 0;
+    FileDialogs::setHook([&](const FileRequest &) {
+        ++fileDialogs;
+        return chosen;
+    });
+    QTemporaryDir folder;
+    const QString target = folder.path() + "/konvertierung";
+    settings().writeString(SettingId::ConvCode, "4711");
+
+    answers = {1}; // "&Nein"
+    window.action(MainAction::DatenbankExport)->trigger();
+    EXPECT_EQ(fileDialogs, 0);
+    ASSERT_EQ(titles(), QStringList{"Konvertierung"});
+    EXPECT_EQ(shown[0].buttons, QStringList({"&Ja", "&Nein"}));
+    EXPECT_TRUE(shown[0].text.contains("Hauptmenü-?-Korrektur-Code ... 4711)</li></ol>"));
+
+    answers = {0}; // "&Ja", then the file choice is cancelled
+    window.action(MainAction::DatenbankExport)->trigger();
+    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_EQ(titles(), QStringList({"Konvertierung", "Konvertierung"}));
+
+    chosen = target;
+    answers = {0};
+    window.action(MainAction::DatenbankExport)->trigger();
+    EXPECT_EQ(fileDialogs, 2);
+    ASSERT_EQ(titles(), QStringList({"Konvertierung", "Konvertierung", "Konvertierung", "Beendet..."}));
+    EXPECT_EQ(shown[3].text, "Konvertierungsdatei erfolgreich erstellt.\n\nÖffnen Sie diese Datei jetzt bitte mit "
+                             "Quiekbuch IIb...\nHauptmenü-?-Korrektur-Code...Eingabe der Zahl 4711...");
+    const QFileInfo written = QDir(folder.path()).entryInfoList(QDir::Files).value(0);
+    ASSERT_TRUE(written.isFile());
+    QFile file(written.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(qUncompress(file.readAll()).startsWith("<quibu_db>"));
+    ObjectDataStore::instance().setReporter(nullptr);
 }

@@ -51,6 +51,7 @@ TEST_F(StartTest, FirstStartShowsTheCrashDialogGoOnStartsAndACleanEndWritesTheFl
     EXPECT_TRUE(window->isMaximized()) << "the offscreen screen is 800 x 600";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
+    EXPECT_EQ(ObjectDataStore::instance().countTranslations(), 250) << "the built-in breed and colour terms";
 
     EXPECT_TRUE(window->exitus());
     EXPECT_EQ(pfclose(), 1);

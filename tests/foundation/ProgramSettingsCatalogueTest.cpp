@@ -222,6 +222,7 @@ const CatalogueEntry Expected[] = {
     {203, "SK2_COLEQU", 'U', "0"},
     {204, "SK2_FONME", 'U', "#000000"},
     {205, "SK2_FONWOM", 'U', "#000000"},
+    {206, "CONV_CODE", 'U', "3618"},
 };
 
 QString storeFile(char store)
@@ -288,7 +289,7 @@ TEST(ProgramSettingsCatalogue, EveryKeyIsStoredUnderItsNameInItsStore)
 TEST(ProgramSettingsCatalogue, NumbersWithoutNameAreNeverWritten)
 {
     ProgramSettings &settings = ProgramSettings::instance();
-    for (int key : {-1, 64, 77, 110, 206}) {
+    for (int key : {-1, 64, 77, 110, 207}) {
         settings.writeString(key, "x");
         settings.writeInt(key, 5);
         settings.writeIntList(key, {1, 2});

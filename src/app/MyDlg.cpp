@@ -1,0 +1,179 @@
+#include "MyDlg.h"
+
+#include "HERKUNFT_.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString myBreeding() { return QStringLiteral("my breeding"); }
+QString breedingNameKey() { return QStringLiteral("CLAN_MAN"); }
+
+constexpr std::array<SettingId, 4> ownerKeys{SettingId::OwnerName, SettingId::OwnerStreet, SettingId::OwnerPostcode,
+                                             SettingId::OwnerTown};
+
+} // namespace
+
+MyDlg::MyDlg(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Persönliche Daten"));
+    setMinimumWidth(500);
+    buildPanel();
+    load();
+}
+
+MyDlg::~MyDlg() = default;
+
+QLineEdit *MyDlg::addRow(QGridLayout *grid, int row, const QString &label, bool bold)
+{
+    auto *text = new QLabel(label);
+    auto *edit = new QLineEdit;
+    if (bold) {
+        QFont font = text->font();
+        font.setBold(true);
+        text->setFont(font);
+        edit->setFont(font);
+    }
+    grid->addWidget(text, row, 0);
+    grid->addWidget(edit, row, 1);
+    connect(edit, &QLineEdit::textChanged, this, qOverload<const QString &>(&MyDlg::changedTxt));
+    return edit;
+}
+
+void MyDlg::buildPanel()
+{
+    auto *panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    QPalette shade = panel->palette();
+    shade.setColor(QPalette::Window, QColor(210, 209, 210));
+    panel->setPalette(shade);
+    auto *grid = new QGridLayout(panel);
+
+    // The owner's address lines: name, street, town and a fourth line without a label of its own.
+    m_owner[Name] = addRow(grid, 0, tr("Name:"), false);
+    m_owner[Street] = addRow(grid, 1, tr("Straße:"), false);
+    m_owner[Town] = addRow(grid, 2, tr("Ort:"), false);
+    m_owner[FourthLine] = addRow(grid, 3, QString(), false);
+    m_breedingName = addRow(grid, 4, tr("Zuchtname:"), true);
+    grid->setRowMinimumHeight(5, 12);
+    m_contact[BusinessPhone] = addRow(grid, 6, tr("Tel.(d):"), false);
+    m_contact[BusinessPhone]->setMinimumWidth(160);
+    m_contact[PrivatePhone] = addRow(grid, 7, tr("Tel.(p):"), false);
+    m_contact[Fax] = addRow(grid, 8, tr("Fax.:"), false);
+    m_contact[Mail] = addRow(grid, 9, tr("E-Mail:"), false);
+    m_contact[Web] = addRow(grid, 10, tr("Http:"), false);
+
+    auto *ok = new QPushButton(tr("&Übernehmen"), this);
+    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
+    cancel->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &MyDlg::ok_pressed);
+    connect(cancel, &QPushButton::clicked, this, &MyDlg::closeMe);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addLayout(buttons);
+}
+
+void MyDlg::load()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const ProgramSettings &settings = ProgramSettings::instance();
+    for (size_t i = 0; i < ownerKeys.size(); ++i)
+        m_owner[i]->setText(settings.readOwnerString(ownerKeys[i]));
+    m_breedingName->setText(store.getInfo(breedingNameKey()));
+    const HERKUNFT_ own = store.getHerkunftByName(myBreeding());
+    m_contact[BusinessPhone]->setText(own.teld);
+    m_contact[PrivatePhone]->setText(own.telp);
+    m_contact[Fax]->setText(own.fax);
+    m_contact[Mail]->setText(own.mail);
+    m_contact[Web]->setText(own.http);
+    m_modified = false;
+}
+
+void MyDlg::changedTxt(const QString &)
+{
+    m_modified = true;
+}
+
+void MyDlg::changedTxt()
+{
+    m_modified = true;
+}
+
+void MyDlg::ok_pressed()
+{
+    if (!m_modified)
+        return QDialog::reject();
+    modPartner();
+    accept();
+}
+
+// Only the town and contact columns of the own breeding's row change: its other
+// columns and its remark belong to it, not to this dialog.
+void MyDlg::modPartner()
+{
+    ProgramSettings &settings = ProgramSettings::instance();
+    for (size_t i = 0; i < ownerKeys.size(); ++i)
+        settings.writeSystemString(ownerKeys[i], m_owner[i]->text());
+    ObjectDataStore &store = ObjectDataStore::instance();
+    store.setInfo(breedingNameKey(), m_breedingName->text());
+
+    HERKUNFT_ own;
+    own.id = store.getHerkunftIdByName(myBreeding());
+    own.ort = m_owner[Town]->text();
+    own.teld = m_contact[BusinessPhone]->text();
+    own.telp = m_contact[PrivatePhone]->text();
+    own.fax = m_contact[Fax]->text();
+    own.mail = m_contact[Mail]->text();
+    own.http = m_contact[Web]->text();
+    if (!own.id.isNull())
+        store.modHerkunftContacts(own);
+    m_modified = false;
+}
+
+// True when the user gives up the edits.
+bool MyDlg::askForSave()
+{
+    return MessageBoxes::information(
+               this, tr("Speichern?"),
+               tr("Sie haben Eingaben oder Änderungen vorgenommen!<br>Wollen Sie trotzdem abbrechen?"),
+               {tr("&Ja"), tr("&Nein")}, 0)
+           == 0;
+}
+
+void MyDlg::closeMe()
+{
+    if (!m_modified || askForSave())
+        QDialog::reject();
+}
+
+void MyDlg::reject()
+{
+    closeMe();
+}
+
+void MyDlg::closeEvent(QCloseEvent *event)
+{
+    if (m_modified && !askForSave()) {
+        event->ignore();
+        return;
+    }
+    m_modified = false;
+    QDialog::closeEvent(event);
+}

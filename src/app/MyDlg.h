@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QCloseEvent;
+class QGridLayout;
+class QLineEdit;
+
+// The breeder's own data: the owner's name and address and the breeding name,
+// which other windows read from the settings and the info table, and the contact
+// fields of the origin that stands for the own breeding.
+class MyDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit MyDlg(QWidget *parent);
+    ~MyDlg() override;
+
+public slots:
+    void changedTxt(const QString &text);
+    void changedTxt();
+    void ok_pressed();
+    bool askForSave();
+    void modPartner();
+    void closeMe();
+    // Escape asks like "&Abbrechen".
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum Owner { Name, Street, Town, FourthLine, OwnerCount };
+    enum Contact { BusinessPhone, PrivatePhone, Fax, Mail, Web, ContactCount };
+
+    void buildPanel();
+    void load();
+    QLineEdit *addRow(QGridLayout *grid, int row, const QString &label, bool bold);
+
+    bool m_modified = true;
+    std::array<QLineEdit *, OwnerCount> m_owner{};
+    QLineEdit *m_breedingName = nullptr;
+    std::array<QLineEdit *, ContactCount> m_contact{};
+};

@@ -1,0 +1,47 @@
+#include "ColorGroups.h"
+
+#include "GenotypeTables.h"
+#include "ObjectDataStore.h"
+#include "SingletonRegistry.h"
+#include "TRANSLATION_.h"
+
+namespace {
+const QString Colour = QStringLiteral("COLOR");
+const QString Breed = QStringLiteral("BREED");
+
+void seedRows(const QList<GenotypeRow> &rows, const QString &idSuffix, const QString &kat, const QString &over)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        TRANSLATION_ term;
+        term.id = QString::number(i) + idSuffix;
+        term.ger = rows[i].name;
+        term.kat = kat;
+        term.over = over;
+        term.gen = rows[i].genotype;
+        term.o1 = rows[i].code;
+        term.bit = QStringLiteral("0");
+        ObjectDataStore::instance().addTranslation(term);
+    }
+}
+} // namespace
+
+ColorGroups &ColorGroups::instance()
+{
+    return registeredInstance<ColorGroups>([] { return new ColorGroups; });
+}
+
+void ColorGroups::seedTranslations()
+{
+    const GenotypeTables &tables = GenotypeTables::instance();
+    for (const QString &key : tables.colourGroupKeys())
+        seedRows(tables.colourGroup(key), key, key, Colour);
+    for (const QString &key : tables.breedTableKeys())
+        seedRows(tables.breedTable(key), key, key, Breed);
+    seedRows(tables.markings(), QStringLiteral("ze"), QStringLiteral("ZEICH"), Colour);
+}
+
+void ColorGroups::seedIfEmpty()
+{
+    if (ObjectDataStore::instance().countTranslations() == 0)
+        seedTranslations();
+}

@@ -1,0 +1,110 @@
+#include "KrankheitRecords.h"
+
+#include "KRANKHEIT_.h"
+#include "MEDIKATION_.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+using rows::orEmpty;
+
+namespace {
+// The end date is written as "dd.MM.yyyy", so it is read by that picture
+// whatever the user's date format.
+const QString EndPicture = QStringLiteral("DD.MM.CCYY");
+
+void writeIllness(rows::FieldWriter &w, const KRANKHEIT_ &illness)
+{
+    w.text(col::ID, orEmpty(illness.id))
+        .text(col::TID, orEmpty(illness.tid))
+        .text(col::AZID, orEmpty(illness.azid))
+        .memo(col::BEM, orEmpty(illness.bem))
+        .memo(col::MED, orEmpty(illness.med))
+        .date(col::DATE, orEmpty(illness.dateText), StoreCore::datePicture());
+}
+
+void writeTreatment(rows::FieldWriter &w, const MEDIKATION_ &treatment)
+{
+    w.text(col::TID, orEmpty(treatment.tid))
+        .text(col::ARZN, orEmpty(treatment.arzn))
+        .text(col::DOS, orEmpty(treatment.dos))
+        .text(col::DAUER, QString::number(treatment.dauer))
+        .text(col::OK, orEmpty(treatment.ok))
+        .date(col::END, treatment.end.toString(QStringLiteral("dd.MM.yyyy")), EndPicture);
+}
+} // namespace
+
+void KrankheitRecords::add(const KRANKHEIT_ &illness)
+{
+    m_core.appendRow(Id::Ill, [&](rows::FieldWriter &w) {
+        writeIllness(w, illness);
+        w.text(col::ART, m_core.defaultSpecies());
+    });
+}
+
+KRANKHEIT_ KrankheitRecords::get(const QString &id)
+{
+    KRANKHEIT_ illness;
+    const xbase::Table *row = m_core.findKey(Id::Ill, tag::ID, col::ID, id);
+    if (!row)
+        return illness;
+    illness.id = id;
+    illness.tid = rows::text(*row, col::TID);
+    illness.dateText = rows::dateText(*row, col::DATE, StoreCore::datePicture()).simplified();
+    illness.bem = rows::memoText(*row, col::BEM);
+    illness.azid = rows::text(*row, col::AZID);
+    illness.med = rows::memoText(*row, col::MED);
+    return illness;
+}
+
+void KrankheitRecords::mod(const KRANKHEIT_ &illness)
+{
+    m_core.writeKeyRow(Id::Ill, tag::ID, col::ID, illness.id,
+                       [&](rows::FieldWriter &w) { writeIllness(w, illness); });
+}
+
+void KrankheitRecords::del(const QString &id)
+{
+    const xbase::Table *row = m_core.findKey(Id::Ill, tag::ID, col::ID, id);
+    if (!row)
+        return;
+    delMedikation(rows::stored(*row, col::ID));
+    m_core.dropKeyRow(Id::Ill, tag::ID, col::ID, id, true);
+}
+
+void KrankheitRecords::addMedikation(const MEDIKATION_ &treatment)
+{
+    m_core.appendRow(Id::Idau, [&](rows::FieldWriter &w) {
+        w.text(col::KID, orEmpty(treatment.kid));
+        writeTreatment(w, treatment);
+    });
+}
+
+MEDIKATION_ KrankheitRecords::getMedikation(const QString &illness)
+{
+    MEDIKATION_ treatment;
+    const xbase::Table *row = m_core.findKey(Id::Idau, tag::KID, col::KID, illness);
+    if (!row)
+        return treatment;
+    treatment.kid = illness;
+    treatment.tid = rows::text(*row, col::TID);
+    treatment.dos = rows::text(*row, col::DOS);
+    treatment.ok = rows::text(*row, col::OK);
+    treatment.arzn = rows::text(*row, col::ARZN);
+    treatment.dauer = rows::text(*row, col::DAUER).toInt();
+    return treatment;
+}
+
+void KrankheitRecords::modMedikation(const MEDIKATION_ &treatment)
+{
+    if (m_core.findKey(Id::Idau, tag::KID, col::KID, treatment.kid))
+        m_core.writeRow(Id::Idau, [&](rows::FieldWriter &w) { writeTreatment(w, treatment); });
+    else
+        addMedikation(treatment);
+}
+
+void KrankheitRecords::delMedikation(const QString &illness)
+{
+    m_core.dropKeyRow(Id::Idau, tag::KID, col::KID, illness, true);
+}

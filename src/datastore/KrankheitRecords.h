@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class StoreCore;
+struct KRANKHEIT_;
+struct MEDIKATION_;
+
+// Illnesses (ill.dbf) and the treatment period of each (idau.dbf). Both tables
+// open together; the caller chooses the illness IDs.
+class KrankheitRecords
+{
+public:
+    explicit KrankheitRecords(StoreCore &core) : m_core(core) {}
+
+    void add(const KRANKHEIT_ &illness);
+    KRANKHEIT_ get(const QString &id);
+    void mod(const KRANKHEIT_ &illness); // every column; an unknown ID changes nothing
+    void del(const QString &id);         // with its treatment period
+
+    void addMedikation(const MEDIKATION_ &treatment);
+    MEDIKATION_ getMedikation(const QString &illness); // the end date is not read back
+    void modMedikation(const MEDIKATION_ &treatment);  // appends when the illness has none
+    void delMedikation(const QString &illness);
+
+private:
+    StoreCore &m_core;
+};

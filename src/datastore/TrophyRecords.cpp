@@ -1,0 +1,82 @@
+#include "TrophyRecords.h"
+
+#include "DatePicture.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TROPHY_.h"
+#include "TableRows.h"
+
+using Id = store::TableId;
+using rows::orEmpty;
+
+namespace {
+// The date goes in as its stored form, so no date picture is involved.
+void writeResult(rows::FieldWriter &w, const TROPHY_ &result)
+{
+    w.text(col::DATE, QString::fromLatin1(DatePicture::fromDate(result.date)))
+        .memo(col::VERORT, orEmpty(result.verort))
+        .text(col::VERAN, orEmpty(result.veran))
+        .text(col::PLATZ, orEmpty(result.platz))
+        .text(col::AUSZ, orEmpty(result.ausz))
+        .memo(col::JUROREN, orEmpty(result.juroren))
+        .memo(col::KOMMENT, orEmpty(result.komment))
+        .text(col::EXTRA, orEmpty(result.extra));
+}
+} // namespace
+
+QString TrophyRecords::add(const TROPHY_ &result)
+{
+    const auto key = m_core.appendWithNewKey(store::IdCounter::Trophy, [&](rows::FieldWriter &w) {
+        w.text(col::TID, orEmpty(result.tid));
+        writeResult(w, result);
+    });
+    return key ? *key : QString();
+}
+
+QString TrophyRecords::findId(const QString &id)
+{
+    return m_core.hasKey(Id::Shf, tag::ID, col::ID, id) ? id : QString();
+}
+
+TROPHY_ TrophyRecords::get(const QString &id)
+{
+    TROPHY_ result;
+    const xbase::Table *row = m_core.findKey(Id::Shf, tag::ID, col::ID, id);
+    if (!row)
+        return result;
+    result.id = rows::stored(*row, col::ID);
+    result.date = rows::date(*row, col::DATE);
+    result.verort = rows::memoText(*row, col::VERORT);
+    result.veran = rows::text(*row, col::VERAN);
+    result.platz = rows::text(*row, col::PLATZ);
+    result.ausz = rows::text(*row, col::AUSZ);
+    result.juroren = rows::memoText(*row, col::JUROREN);
+    result.komment = rows::memoText(*row, col::KOMMENT);
+    result.extra = rows::text(*row, col::EXTRA);
+    return result;
+}
+
+void TrophyRecords::mod(const TROPHY_ &result)
+{
+    m_core.writeKeyRow(Id::Shf, tag::ID, col::ID, result.id, [&](rows::FieldWriter &w) { writeResult(w, result); });
+}
+
+bool TrophyRecords::del(const QString &id) { return m_core.dropKeyRow(Id::Shf, tag::ID, col::ID, id, true); }
+
+// The earliest appended result comes first among equal keys.
+QString TrophyRecords::komment(const QString &animal)
+{
+    const xbase::Table *row = m_core.findKey(Id::Shf, tag::TID, col::TID, animal);
+    return row ? rows::memoText(*row, col::KOMMENT) : QStringLiteral("");
+}
+
+void TrophyRecords::setKomment(const TROPHY_ &result)
+{
+    if (m_core.findKey(Id::Shf, tag::TID, col::TID, result.tid)) {
+        m_core.writeRow(Id::Shf, [&](rows::FieldWriter &w) { w.memo(col::KOMMENT, orEmpty(result.komment)); });
+        return;
+    }
+    m_core.appendWithNewKey(store::IdCounter::Trophy, [&](rows::FieldWriter &w) {
+        w.text(col::TID, orEmpty(result.tid)).memo(col::KOMMENT, orEmpty(result.komment));
+    });
+}

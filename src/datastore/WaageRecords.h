@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class StoreCore;
+struct WAAGE_;
+
+// Weighings of animals (waa.dbf), dated "dd.MM.yyyy" whatever the user's date format.
+class WaageRecords
+{
+public:
+    explicit WaageRecords(StoreCore &core) : m_core(core) {}
+
+    QString add(const WAAGE_ &weighing); // the new ID; null when it could not be stored
+    bool has(const QString &id);
+    WAAGE_ get(const QString &id);
+    void mod(const WAAGE_ &weighing);                            // the animal stays; appends when absent
+    WAAGE_ ofDate(const QString &animal, const QString &dayText); // ID as stored and grams only
+    void del(const QString &id);
+    void delOfTier(const QString &animal);
+
+private:
+    StoreCore &m_core;
+};

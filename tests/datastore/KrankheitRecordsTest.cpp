@@ -1,0 +1,119 @@
+#include "GroupFixture.h"
+
+#include "KRANKHEIT_.h"
+#include "KrankheitRecords.h"
+#include "MEDIKATION_.h"
+#include "ProgramSettings.h"
+
+#include <QFile>
+
+namespace {
+
+using KrankheitTest = GroupTest<KrankheitRecords>;
+
+KRANKHEIT_ illness(const QString &id, const QString &date = "03.04.2024")
+{
+    KRANKHEIT_ k;
+    k.id = id;
+    k.tid = "12";
+    k.dateText = date;
+    k.bem = "Husten\nund Schnupfen";
+    k.azid = "4";
+    k.med = "Tee";
+    return k;
+}
+
+MEDIKATION_ treatment(const QString &illness, int days, const QDate &end = QDate(2024, 2, 1))
+{
+    MEDIKATION_ m;
+    m.tid = "12";
+    m.dos = "2x täglich";
+    m.dauer = days;
+    m.kid = illness;
+    m.ok = "ja";
+    m.arzn = "Baytril";
+    m.end = end;
+    return m;
+}
+
+} // namespace
+
+TEST_F(KrankheitTest, AnIllnessReadsBackOnOneLineWithTheStoresSpecies)
+{
+    core().setDefaultSpecies("3");
+    group().add(illness("k1"));
+    const KRANKHEIT_ read = group().get("k1");
+    EXPECT_EQ(read.id, "k1");
+    EXPECT_EQ(read.tid, "12");
+    EXPECT_EQ(read.dateText, "03.04.2024");
+    EXPECT_EQ(read.bem, "Husten und Schnupfen");
+    EXPECT_EQ(read.azid, "4");
+    EXPECT_EQ(read.med, "Tee");
+    EXPECT_TRUE(read.date.isNull());
+    EXPECT_EQ(dbfRows("ill.dbf", {"ID", "TID", "DATE", "ART"}), QStringList{"k1|12|2024-04-03|3"});
+    EXPECT_EQ(group().get("k2"), KRANKHEIT_());
+}
+
+TEST_F(KrankheitTest, AnIllnessWithoutDateAndAChangedOneReadBack)
+{
+    group().add(illness("k1", QString()));
+    EXPECT_EQ(group().get("k1").dateText, "");
+    KRANKHEIT_ changed = illness("k1", "05.06.2024");
+    changed.med = QString();
+    group().mod(changed);
+    EXPECT_EQ(group().get("k1").dateText, "05.06.2024");
+    EXPECT_EQ(group().get("k1").med, "");
+    group().mod(illness("k9"));
+    EXPECT_EQ(dbfRows("ill.dbf", {"ID"}), QStringList{"k1"}) << "an unknown ID changes nothing";
+}
+
+TEST_F(KrankheitTest, ATreatmentEndIsStoredByItsOwnPictureWhateverTheUsersDateFormat)
+{
+    ProgramSettings::instance().writeString(SettingId::Ddmmccyy, "CCYY-MM-DD");
+    group().addMedikation(treatment("k1", 14));
+    EXPECT_EQ(dbfRows("idau.dbf", {"KID", "DAUER", "END"}), QStringList{"k1|14|2024-02-01"});
+    const MEDIKATION_ read = group().getMedikation("k1");
+    EXPECT_EQ(read.dauer, 14);
+    EXPECT_EQ(read.kid, "k1");
+    EXPECT_EQ(read.arzn, "Baytril");
+    EXPECT_EQ(read.dos, "2x täglich");
+    EXPECT_TRUE(read.end.isNull()) << "the end is computed by the windows";
+}
+
+TEST_F(KrankheitTest, ChangingATreatmentOverwritesItOrAppendsOne)
+{
+    group().modMedikation(treatment("k1", 7));
+    group().modMedikation(treatment("k1", 10, QDate()));
+    EXPECT_EQ(dbfRows("idau.dbf", {"KID", "DAUER", "END"}), QStringList{"k1|10|"});
+}
+
+TEST_F(KrankheitTest, DeletingAnIllnessRemovesItsTreatment)
+{
+    for (const QString &id : {"k1", "k2"}) {
+        group().add(illness(id));
+        group().addMedikation(treatment(id, 5));
+    }
+    group().del("k1");
+    EXPECT_EQ(dbfRows("ill.dbf", {"ID"}), QStringList{"k2"});
+    EXPECT_EQ(dbfRows("idau.dbf", {"KID"}), QStringList{"k2"});
+    EXPECT_EQ(group().getMedikation("k1"), MEDIKATION_());
+}
+
+TEST_F(KrankheitTest, DeletingAnUnknownIllnessLeavesBothTablesUntouched)
+{
+    group().add(illness("k1"));
+    group().addMedikation(treatment("k1", 5));
+    group().addMedikation(treatment("k7", 5)); // a treatment whose illness is gone
+    const auto bytes = [this](const QString &name) {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QStringList files{"ill.dbf", "ill.fpt", "idau.dbf"};
+    QList<QByteArray> before;
+    for (const QString &name : files)
+        before.append(bytes(name));
+    group().del("k7");
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_EQ(bytes(files[i]), before[i]) << files[i].toStdString();
+    EXPECT_EQ(dbfRows("idau.dbf", {"KID"}), (QStringList{"k1", "k7"}));
+}

@@ -1,0 +1,120 @@
+#include "GroupFixture.h"
+
+#include "JUNGWAAGEDATEN_.h"
+#include "JUNGWAAGE_.h"
+#include "JungWaageRecords.h"
+#include "ProgramSettings.h"
+#include "WAAGE_.h"
+#include "WaageRecords.h"
+
+namespace {
+
+using WaageTest = GroupTest<WaageRecords>;
+using JungWaageTest = GroupTest<JungWaageRecords>;
+
+WAAGE_ weighing(const QString &animal, const QString &day, const QString &grams)
+{
+    WAAGE_ w;
+    w.tid = animal;
+    w.dateText = day;
+    w.gramm = grams;
+    w.grund = "nach\nder Geburt";
+    return w;
+}
+
+JUNGWAAGE_ weight(const QString &id, const QString &day, const QString &grams)
+{
+    JUNGWAAGE_ w;
+    w.id = id;
+    w.wid = "7";
+    w.tid = "7j1";
+    w.dateText = day;
+    w.gramm = grams;
+    return w;
+}
+
+} // namespace
+
+TEST_F(WaageTest, AWeighingReadsBackWithItsPaddedIdWhateverTheUsersDateFormat)
+{
+    ProgramSettings::instance().writeString(SettingId::Ddmmccyy, "CCYY-MM-DD");
+    const QString id = group().add(weighing("12", "01.02.2024", "850"));
+    EXPECT_EQ(id, "1");
+    EXPECT_EQ(core().info("WAA_ID"), "2");
+    const WAAGE_ read = group().get(id);
+    EXPECT_EQ(read.id, "1      ");
+    EXPECT_EQ(read.dateText, "01.02.2024");
+    EXPECT_EQ(read.date, QDate(2024, 2, 1));
+    EXPECT_EQ(read.gramm, "850");
+    EXPECT_EQ(read.tid, "12");
+    EXPECT_EQ(read.grund, "nach der Geburt");
+    EXPECT_EQ(dbfRows("waa.dbf", {"ID", "TID", "DATE", "GRAMM"}), QStringList{"1|12|2024-02-01|850"});
+}
+
+TEST_F(WaageTest, ChangingKeepsTheAnimalAndAnUnknownWeighingIsAppendedWithAFreshId)
+{
+    const QString id = group().add(weighing("12", "01.02.2024", "850"));
+    WAAGE_ changed = weighing("99", "02.02.2024", "870");
+    changed.id = id;
+    group().mod(changed);
+    WAAGE_ unknown = weighing("13", "03.02.2024", "400");
+    unknown.id = "55";
+    group().mod(unknown);
+    EXPECT_EQ(dbfRows("waa.dbf", {"ID", "TID", "DATE", "GRAMM"}),
+              (QStringList{"1|12|2024-02-02|870", "2|13|2024-02-03|400"}));
+    EXPECT_FALSE(group().has("55"));
+}
+
+TEST_F(WaageTest, TheWeighingOfAnExactDayIsFound)
+{
+    for (int day = 1; day <= 20; ++day)
+        group().add(weighing(day % 2 ? "12" : "13", QDate(2024, 3, day).toString("dd.MM.yyyy"), QString::number(day)));
+    const WAAGE_ found = group().ofDate("13", "10.03.2024");
+    EXPECT_EQ(found.gramm, "10");
+    EXPECT_EQ(found.id, "10     ");
+    EXPECT_TRUE(found.tid.isNull());
+    EXPECT_EQ(group().ofDate("12", "10.03.2024"), WAAGE_()) << "another animal's day";
+    EXPECT_EQ(group().ofDate("13", "10.04.2024"), WAAGE_());
+}
+
+TEST_F(WaageTest, DeletingOneOrAllWeighingsOfAnAnimal)
+{
+    for (const char *animal : {"12", "13", "12", "12"})
+        group().add(weighing(animal, "01.02.2024", "1"));
+    group().del("2");
+    EXPECT_EQ(dbfRows("waa.dbf", {"ID"}), (QStringList{"1", "3", "4"}));
+    group().delOfTier("12");
+    EXPECT_EQ(dbfRows("waa.dbf", {"ID"}), QStringList{});
+}
+
+TEST_F(JungWaageTest, LitterDateListsRoundTripThroughTheSectionSign)
+{
+    JUNGWAAGEDATEN_ dates{"7", {"01.02.2024", "08.02.2024", "15.02.2024"}};
+    group().addDaten(dates);
+    EXPECT_EQ(dbfRows("juwa.dbf", {"ID", "DATES"}), QStringList{"7|01.02.2024§08.02.2024§15.02.2024"});
+    const JUNGWAAGEDATEN_ read = group().getDaten("7");
+    EXPECT_EQ(read.id, "7      ");
+    EXPECT_EQ(read.dates, dates.dates);
+    group().modDaten({"7", {}});
+    EXPECT_EQ(group().getDaten("7").dates, QStringList{});
+    group().modDaten({"8", {"01.03.2024"}});
+    EXPECT_EQ(group().getDaten("8").dates, QStringList{"01.03.2024"}) << "appended when absent";
+    EXPECT_EQ(group().getDaten("9"), JUNGWAAGEDATEN_());
+}
+
+TEST_F(JungWaageTest, YoungWeightsAreChangedOrAppendedAndDeleted)
+{
+    group().add(weight("7j1-1", "01.02.2024", "95"));
+    const JUNGWAAGE_ read = group().get("7j1-1");
+    EXPECT_EQ(read.id, QString("7j1-1").leftJustified(20));
+    EXPECT_EQ(read.dateText, "01.02.2024");
+    EXPECT_EQ(read.gramm, "95");
+    EXPECT_EQ(read.wid, "7");
+    EXPECT_EQ(read.tid, "7j1");
+    group().mod(weight("7j1-1", "02.02.2024", "105"));
+    group().mod(weight("7j1-2", "08.02.2024", "160"));
+    EXPECT_EQ(dbfRows("juwati.dbf", {"ID", "DATE", "GRAMM"}),
+              (QStringList{"7j1-1|2024-02-02|105", "7j1-2|2024-02-08|160"}));
+    group().del("7j1-1");
+    EXPECT_EQ(dbfRows("juwati.dbf", {"ID"}), QStringList{"7j1-2"});
+}
