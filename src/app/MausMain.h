@@ -93,6 +93,11 @@ public slots:
     void reloadTierByLit(const QString &id);
     void hideList();
 
+    // Deleting animals: the list's context row, the current animal, one chosen by name.
+    void deleteKunden(const QString &id);
+    void deleteKunden();
+    void deleteMausDlg();
+
     // Backup and maintenance.
     void backup();
     void restore();
@@ -142,6 +147,12 @@ private:
     void settleOnAnimal(const QString &id);
     void forgetAnimal();
     RestoreHooks restoreHooks();
+
+    bool confirmDeletion(const QString &name);
+    // False when the user cancels the whole deletion.
+    bool dropForeignAncestors(const QString &id);
+    void deleteCurrentAnimal();
+    void blankViewsAfterDeletion();
 
     void createDocks();
     void createPageStack();
