@@ -1,3 +1,4 @@
+#include "DialogButtons.h"
 #include "DataFolderBuilder.h"
 #include "HerkListDlg.h"
 #include "MessageBoxes.h"
@@ -14,15 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QPushButton *buttonNamed(QWidget &dialog, const QString &text)
-{
-    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
 
 class PickersTest : public ::testing::Test
 {
