@@ -49,6 +49,7 @@ void MausMain::createDocks()
     m_list = new MausList(this);
     connect(m_list, &MausList::openSelected, this, &MausMain::openKunden);
     connect(m_list, &MausList::loadBySearch, this, &MausMain::openMausFromDialog);
+    connect(m_list, &MausList::deleteSelected, this, qOverload<const QString &>(&MausMain::deleteKunden));
     m_masterTool = new MasterTool(this);
     connect(m_masterTool, &MasterTool::sendNewView, this, &MausMain::changeMasterView);
     QPointer<MausList> list = m_list;

@@ -97,6 +97,11 @@ public slots:
     // The new-animal dialog prefilled from the young; when it stores the animal, the young is taken into the stock.
     void addNewTierFromLitter(const QString &young);
 
+    // Deleting animals: the list's context row, the current animal, one chosen by name.
+    void deleteKunden(const QString &id);
+    void deleteKunden();
+    void deleteMausDlg();
+
     // Backup and maintenance.
     void backup();
     void restore();
@@ -146,6 +151,12 @@ private:
     void settleOnAnimal(const QString &id);
     void forgetAnimal();
     RestoreHooks restoreHooks();
+
+    bool confirmDeletion(const QString &name);
+    // False when the user cancels the whole deletion.
+    bool dropForeignAncestors(const QString &id);
+    void deleteCurrentAnimal();
+    void blankViewsAfterDeletion();
 
     void createDocks();
     void createPageStack();

@@ -73,6 +73,22 @@ void KrankheitRecords::del(const QString &id)
     m_core.dropKeyRow(Id::Ill, tag::ID, col::ID, id, true);
 }
 
+// Rows are only marked during the walks and each table is packed once at the end.
+void KrankheitRecords::delOfTier(const QString &animal)
+{
+    QStringList illnesses;
+    m_core.forEachKeyRow(Id::Ill, tag::TID, col::TID, animal, [&](xbase::Table &row) {
+        illnesses.append(rows::stored(row, col::ID));
+        m_core.markDeleted(Id::Ill);
+    });
+    if (illnesses.isEmpty())
+        return;
+    for (const QString &illness : illnesses)
+        m_core.forEachKeyRow(Id::Idau, tag::KID, col::KID, illness, [&](xbase::Table &) { m_core.markDeleted(Id::Idau); });
+    m_core.packTable(Id::Idau, false);
+    m_core.packTable(Id::Ill, true);
+}
+
 void KrankheitRecords::addMedikation(const MEDIKATION_ &treatment)
 {
     m_core.appendRow(Id::Idau, [&](rows::FieldWriter &w) {

@@ -17,6 +17,7 @@ public:
     KRANKHEIT_ get(const QString &id);
     void mod(const KRANKHEIT_ &illness); // every column; an unknown ID changes nothing
     void del(const QString &id);         // with its treatment period
+    void delOfTier(const QString &animal); // every illness of the animal with its treatment period
 
     void addMedikation(const MEDIKATION_ &treatment);
     MEDIKATION_ getMedikation(const QString &illness); // the end date is not read back

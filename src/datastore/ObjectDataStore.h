@@ -542,6 +542,7 @@ public:
     KRANKHEIT_ getKrankheit(const QString &id);
     void modKrankheit(const KRANKHEIT_ &illness); // an unknown ID changes nothing
     void delKrankheit(const QString &id);         // with its treatment period
+    void delKrankheitenOfTier(const QString &animal); // each table packed once
     void addMedikation(const MEDIKATION_ &treatment);
     MEDIKATION_ getMedikation(const QString &illness); // the end date is not read back
     void modMedikation(const MEDIKATION_ &treatment);  // appends when the illness has none

@@ -31,6 +31,7 @@ void ObjectDataStore::addKrankheit(const KRANKHEIT_ &illness) { m_krankheiten->a
 KRANKHEIT_ ObjectDataStore::getKrankheit(const QString &id) { return m_krankheiten->get(id); }
 void ObjectDataStore::modKrankheit(const KRANKHEIT_ &illness) { m_krankheiten->mod(illness); }
 void ObjectDataStore::delKrankheit(const QString &id) { m_krankheiten->del(id); }
+void ObjectDataStore::delKrankheitenOfTier(const QString &animal) { m_krankheiten->delOfTier(animal); }
 void ObjectDataStore::addMedikation(const MEDIKATION_ &treatment) { m_krankheiten->addMedikation(treatment); }
 MEDIKATION_ ObjectDataStore::getMedikation(const QString &illness) { return m_krankheiten->getMedikation(illness); }
 void ObjectDataStore::modMedikation(const MEDIKATION_ &treatment) { m_krankheiten->modMedikation(treatment); }

@@ -1,3 +1,4 @@
+#include "DialogButtons.h"
 #include "BaumDesign.h"
 #include "CalendarDlg.h"
 #include "Clock.h"
@@ -19,15 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QPushButton *buttonNamed(QWidget &dialog, const QString &text)
-{
-    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
 
 QList<QLineEdit *> prefixEdits(PreDateDlg &dialog)
 {

@@ -1,0 +1,58 @@
+#include "DelDlg.h"
+
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DelDlg::DelDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Tier löschen..."));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Wählen Sie das zu löschende Tier!"), this));
+
+    const ObjectDataStore &store = ObjectDataStore::instance();
+    QStringList names = store.weibchenList() + store.maennchenList();
+    names.sort();
+    m_names = new QComboBox(this);
+    m_names->addItems(names);
+    layout->addWidget(m_names);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *remove = new QPushButton(tr("&Löschen"), this);
+    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
+    buttons->addWidget(remove);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(remove, &QPushButton::clicked, this, &DelDlg::delPressed);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString DelDlg::chosenId() const
+{
+    return ObjectDataStore::instance().getStammIdByName(m_names->currentText());
+}
+
+void DelDlg::delPressed()
+{
+    if (m_names->currentText().isEmpty()) {
+        const int choice = MessageBoxes::information(
+            this, tr("Keine Auswahl?"),
+            tr("Sie haben kein Tier ausgewählt.<br>Wollen Sie das Fenster schließen oder ein Tier auswählen?"),
+            {tr("&Neu auswählen"), tr("&Schließen")});
+        if (choice == 1)
+            reject();
+        return;
+    }
+    if (chosenId().isEmpty()) {
+        MessageBoxes::information(this, tr("Ohhh..."), tr("Das Stammtier konnte nicht zugeordnet werden?"));
+        return;
+    }
+    accept();
+}

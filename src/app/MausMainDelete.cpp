@@ -1,0 +1,182 @@
+#include "MausMain.h"
+
+#include "ControlUnit.h"
+#include "DelDlg.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgressDialog.h"
+#include "TierDeletion.h"
+#include "ELTERN_.h"
+#include "FREMDTIER_.h"
+#include "STAMMTIER_.h"
+
+#include <memory>
+
+namespace {
+
+bool hasParent(const QString &key)
+{
+    return !key.isEmpty() && key != QLatin1String("n");
+}
+
+// Closes and deletes the progress dialog on every path out of a road.
+struct ProgressCloser
+{
+    void operator()(ProgressDialog *progress) const
+    {
+        progress->close();
+        delete progress;
+    }
+};
+using Progress = std::unique_ptr<ProgressDialog, ProgressCloser>;
+
+Progress showProgress(QWidget *parent)
+{
+    Progress progress(new ProgressDialog(parent, TierDeletion::StepCount));
+    progress->show();
+    return progress;
+}
+
+} // namespace
+
+bool MausMain::confirmDeletion(const QString &name)
+{
+    const QString text =
+        tr("<qt>Sie beabsichtigen den Datensatz folgenden Tiers zu löschen!<p align=center><font color=darkRed><b>"
+           "<h1>%1</h1></b></font></p><br><h2>ACHTUNG! Bitte beachten Sie:</h2><p>Falls Wurfeinträge für dieses "
+           "Tier existieren, so gehen diese Daten vollständig verloren!</p><p>Falls dieses Tier Teil eines "
+           "Stammbaums ist, so wird dieser automatisch verkürzt!</p>Sie wollen das ausgewählte Tier wirklich "
+           "löschen?</qt>")
+            .arg(name);
+    return MessageBoxes::information(this, tr("Wirklich löschen?"), text, {tr("&Ja"), tr("&Nein")}, 0) == 0;
+}
+
+bool MausMain::dropForeignAncestors(const QString &id)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const ELTERN_ parents = store.getEltern(id);
+    if (!hasParent(parents.mother) && !hasParent(parents.father))
+        return true;
+    const int wanted = MessageBoxes::information(
+        this, tr("Ahnen..."),
+        tr("<qt>Für das Tier liegt ein Stammbaum vor.<p>Sollen alle Fremdzuchttiere, die nicht in anderen "
+           "Stammbäumen auftauchen, gelöscht werden?<br></qt>"),
+        {tr("&Ja"), tr("&Nein")});
+    if (wanted != 0)
+        return true;
+
+    const QStringList candidates = store.getFremdeVorfahren(id);
+    if (candidates.isEmpty()) {
+        MessageBoxes::information(this, tr("Nichts..."),
+                                  tr("Es konnten keine überflüssigen Fremdzuchttiere gefunden werden!"));
+        return true;
+    }
+    QString text = tr("Folgende Fremdzuchttiere werden gelöscht:\n\n");
+    for (int i = 0; i < candidates.size(); ++i) {
+        const FREMDTIER_ ancestor = store.getFremdtier(candidates[i]);
+        text += tr("%1. %2, %3 - %4\n")
+                    .arg(QString::number(i + 1), ancestor.name, ancestor.clanName, ancestor.birthText);
+    }
+    text += tr("\nSollen diese Fremdzuchttiere wirklich gelöscht werden?");
+    const int choice = MessageBoxes::information(this, tr("Resultat..."), text,
+                                                 {tr("&Ja, alle"), tr("&Nein"), tr("&Abbrechen")});
+    if (choice == 0) {
+        for (const QString &key : candidates)
+            store.delFremdtier(key);
+    }
+    // A box closed without a choice cancels as "&Abbrechen" does: nothing is deleted.
+    return choice == 0 || choice == 1;
+}
+
+void MausMain::blankViewsAfterDeletion()
+{
+    setViewsEnabled(false);
+    resetAllViews();
+    setWindowTitle(windowTitleFor(QString()));
+}
+
+void MausMain::deleteKunden(const QString &id)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    // The list's IDs carry the blank padding of the table, the current one may not.
+    if (id.trimmed() == store.getCurrentStammtier().id.trimmed() && !id.trimmed().isEmpty()) {
+        deleteCurrentAnimal();
+        return;
+    }
+    const STAMMTIER_ animal = store.getStammtier(id);
+    if (!confirmDeletion(animal.name))
+        return;
+    Progress progress = showProgress(this);
+    const bool male = TierDeletion::isMale(animal.sex, false);
+    if (!dropForeignAncestors(id))
+        return;
+    TierDeletion deletion(id, male, progress.get());
+    deletion.unlinkYoung(animal.wid, animal.name);
+    deletion.deleteDependants();
+    deletion.deleteAnimal(false);
+    blankViewsAfterDeletion();
+    progress.reset();
+    if (m_listHooks.adaptToolbar)
+        m_listHooks.adaptToolbar(id, 2);
+}
+
+void MausMain::deleteKunden()
+{
+    if (m_control->currentAnimal().isEmpty()) {
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    deleteCurrentAnimal();
+}
+
+void MausMain::deleteCurrentAnimal()
+{
+    // A copy: the deletion empties the store's current animal.
+    const STAMMTIER_ animal = ObjectDataStore::instance().getCurrentStammtier();
+    if (!confirmDeletion(animal.name))
+        return;
+    Progress progress = showProgress(this);
+    const bool male = TierDeletion::isMale(animal.sex, false);
+    if (!dropForeignAncestors(animal.id))
+        return;
+    TierDeletion deletion(animal.id, male, progress.get());
+    deletion.unlinkYoung(animal.wid, animal.name);
+    deletion.deleteDependants();
+    deletion.deleteAnimal(true);
+    progress.reset();
+    blankViewsAfterDeletion();
+    if (m_listHooks.adaptToolbar)
+        m_listHooks.adaptToolbar(animal.id, 2);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void MausMain::deleteMausDlg()
+{
+    DelDlg chooser(this);
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString id = chooser.chosenId();
+    const QString name = store.getStammField(id, 1);
+    if (!confirmDeletion(name))
+        return;
+    Progress progress = showProgress(this);
+    const QString currentId = store.getCurrentStammtier().id;
+    const bool male = TierDeletion::isMale(store.getStammField(id, 4), true);
+    if (!dropForeignAncestors(id))
+        return;
+    TierDeletion deletion(id, male, progress.get());
+    deletion.unlinkYoung(store.getStammField(id, 20), name);
+    deletion.deleteDependants();
+    if (m_listHooks.adaptToolbar)
+        m_listHooks.adaptToolbar(id, 2);
+    deletion.deleteAnimal(false);
+    const bool wasCurrent = id.trimmed() == currentId.trimmed();
+    if (wasCurrent) {
+        blankViewsAfterDeletion();
+    } else if (!currentId.trimmed().isEmpty()) {
+        // The store forgets its current animal on every deletion; the pages still show this one.
+        store.loadCurrentStammtier(currentId);
+        store.loadCurrentStammColor(currentId);
+    }
+}

@@ -1,0 +1,61 @@
+#include "HerkListDlg.h"
+
+#include "ObjectDataStore.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// An editable combo box whose first entry is empty.
+QComboBox *namesBox(QWidget *parent, const QStringList &names)
+{
+    auto *box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItem(QString());
+    box->addItems(names);
+    return box;
+}
+
+} // namespace
+
+HerkListDlg::HerkListDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Halter auswählen"));
+    setMinimumWidth(300);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    QStringList origins = store.getHerkunftNames();
+    origins.sort();
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(tr("(Herkunftsliste) Halter/Besitzer:"), this), 0, 0);
+    m_origins = namesBox(this, origins);
+    grid->addWidget(m_origins, 0, 1);
+    grid->addWidget(new QLabel(tr("(Abnehmerliste) Halter/Besitzer:"), this), 1, 0);
+    m_buyers = namesBox(this, store.getAbnehmerNames());
+    grid->addWidget(m_buyers, 1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *take = new QPushButton(tr("&Übernehmen"), this);
+    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
+    buttons->addWidget(take);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    connect(take, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString HerkListDlg::selectedHalter() const
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString origin = m_origins->currentText();
+    if (!origin.isEmpty())
+        return QStringLiteral("hk") + store.getHerkunftIdByName(origin);
+    return QStringLiteral("ab") + store.getAbnehmerIdByName(m_buyers->currentText());
+}
