@@ -143,21 +143,21 @@ void MausMain::createActions()
         if (groupSlots[g])
             connect(groups[g], &QActionGroup::triggered, this, groupSlots[g]);
     }
-    for (const ActionSpec &spec : actionSpecs) {
-        auto *action = new QAction(tr(spec.text), this);
-        if (*spec.shortcut)
-            action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-        if (*spec.icon)
-            action->setIcon(AppIcons::themeIcon(QString::fromLatin1(spec.icon)));
-        if (spec.group != NoGroup) {
-            action->setData(spec.data);
-            groups[spec.group]->addAction(action);
+    for (const ActionSpec &entry : actionSpecs) {
+        auto *action = new QAction(tr(entry.text), this);
+        if (*entry.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        if (*entry.icon)
+            action->setIcon(AppIcons::themeIcon(QString::fromLatin1(entry.icon)));
+        if (entry.group != NoGroup) {
+            action->setData(entry.data);
+            groups[entry.group]->addAction(action);
         } else {
-            action->setEnabled(spec.slot != nullptr);
-            if (spec.slot)
-                connect(action, &QAction::triggered, this, spec.slot);
+            action->setEnabled(entry.slot != nullptr);
+            if (entry.slot)
+                connect(action, &QAction::triggered, this, entry.slot);
         }
-        m_actions[int(spec.id)] = action;
+        m_actions[int(entry.id)] = action;
     }
     action(A::Quiekbaum)->setEnabled(AppPaths::instance().pedigreeProgramPresent());
     action(A::Beenden)->setEnabled(true);

@@ -31,9 +31,9 @@ QList<QStringList> ObjectDataStore::readColumns(TableId id, const QStringList &f
 
 int ObjectDataStore::columnWidth(TableId id, const QString &field)
 {
-    for (const xbase::FieldSpec &spec : storeschema::table(id).fields) {
-        if (spec.name == field)
-            return spec.width;
+    for (const xbase::FieldSpec &column : storeschema::table(id).fields) {
+        if (column.name == field)
+            return column.width;
     }
     return 0;
 }

@@ -227,8 +227,8 @@ Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
         // it cannot be read the table opens without tags and the file is left alone.
         return {};
     }
-    for (const TagSpec &spec : std::as_const(specs)) {
-        auto key = KeyExpression::parse(spec.expression, m_header.fields());
+    for (const TagSpec &declared : std::as_const(specs)) {
+        auto key = KeyExpression::parse(declared.expression, m_header.fields());
         if (!key) {
             m_tags.clear();
             m_indexKnown = false;
@@ -236,7 +236,7 @@ Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
                 return key.error();
             return {};
         }
-        m_tags.push_back(std::make_unique<TagIndex>(storedTagName(spec.name), key.value(), spec.unique, m_records));
+        m_tags.push_back(std::make_unique<TagIndex>(storedTagName(declared.name), key.value(), declared.unique, m_records));
     }
     if (stored && adoptStoredTags(*stored)) {
         m_indexDirty = false;
@@ -261,10 +261,10 @@ bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
         return false;
     const bool wholeKeys = then.modifiedNs != now.modifiedNs;
     for (size_t t = 0; t < m_tags.size(); ++t) {
-        const TagSpec &spec = stored.tags()[qsizetype(t)];
+        const TagSpec &declared = stored.tags()[qsizetype(t)];
         const TagIndex &tag = *m_tags[t];
-        if (storedTagName(spec.name) != tag.name() || spec.expression != tag.expression().text()
-            || spec.unique != tag.isUnique() || stored.keyLength(int(t)) != tag.keyLength())
+        if (storedTagName(declared.name) != tag.name() || declared.expression != tag.expression().text()
+            || declared.unique != tag.isUnique() || stored.keyLength(int(t)) != tag.keyLength())
             return false;
     }
     // The records are read once, in record order, for the prefixes of all tags.

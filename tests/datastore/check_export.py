@@ -120,7 +120,7 @@ def parse(text):
     if tags != expected:
         fail('sections %s, expected %s' % (tags, expected))
     result = {}
-    for (tag, n, count, records), spec in zip(sections, SECTIONS):
+    for (tag, n, count, records), expected in zip(sections, SECTIONS):
         if count != len(records):
             fail('%s: header count %d, %d record lines' % (tag, count, len(records)))
         values = []
@@ -131,8 +131,8 @@ def parse(text):
                 if not record.endswith(SEP):
                     fail('%s: record without a closing separator: %r' % (tag, record[:60]))
                 parts = record.split(SEP)[:-1]
-            if len(parts) != len(spec[4]):
-                fail('%s: %d values, expected %d: %r' % (tag, len(parts), len(spec[4]), record[:80]))
+            if len(parts) != len(expected[4]):
+                fail('%s: %d values, expected %d: %r' % (tag, len(parts), len(expected[4]), record[:80]))
             values.append(parts)
         result[tag] = (n, count, values)
     return result
