@@ -7,6 +7,7 @@
 #include "COLORDATA_.h"
 #include "ELTERN_.h"
 #include "JUNGTIER_.h"
+#include "RESERVIERUNG_.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 
@@ -61,12 +62,20 @@ TEST_F(MausMainAnimalsTest, YoungTakenIntoStockIsLinkedToItsParentsColourAndExtr
     extra.skin = "hr";
     store.addStammExtra(extra);
 
+    RESERVIERUNG_ reservation;
+    reservation.animal = young;
+    reservation.reserved = true;
+    store.addReservierung(reservation);
+    ASSERT_TRUE(store.getReservierung(young).reserved);
+
     MausMain window(1024, 768);
     const QList<CountingPage *> pages = installCountingPages(window);
     int originReloads = 0;
     window.setBaseDataReloads({[&](const QString &) { ++originReloads; }, {}});
     window.setAnimalListHooks(recordingList());
     window.takeYoungIntoStock(young, kiki, true);
+
+    EXPECT_FALSE(store.getReservierung(young).reserved) << "the young's reservation is deleted";
 
     const JUNGTIER_ linked = store.getJungtier(young);
     EXPECT_EQ(linked.sid.trimmed(), kiki.trimmed());
