@@ -22,24 +22,22 @@ FieldType typeOf(char type)
 
 } // namespace
 
-void TableImpl::indexFieldNames()
-{
-    // The first of two columns alike but for case wins, as a search from the left finds it.
-    m_fieldByName.clear();
-    for (int i = fieldCount() - 1; i >= 0; --i)
-        m_fieldByName.insert(m_header.fields()[i].name.toCaseFolded(), i);
-    for (int i = 0; i < fieldCount(); ++i) { // callers mostly ask by the name as stored
-        const QString &name = m_header.fields()[i].name;
-        if (m_fieldByName.value(name.toCaseFolded()) == i)
-            m_fieldByName.insert(name, i);
-    }
-}
-
 int TableImpl::fieldIndex(const QString &name) const
 {
-    if (const auto exact = m_fieldByName.constFind(name); exact != m_fieldByName.constEnd())
-        return exact.value();
-    return m_fieldByName.value(name.trimmed().toCaseFolded(), -1);
+    // Callers mostly ask by the name as stored (upper case): an exact
+    // comparison, which mostly stops at the length, finds it before the
+    // case-blind search would.
+    const QList<DbfField> &fields = m_header.fields();
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (fields[i].name == name)
+            return i;
+    }
+    const QString wanted = name.trimmed();
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (fields[i].name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
 }
 
 FieldSpec TableImpl::field(int index) const

@@ -145,7 +145,6 @@ Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QL
     if (!header)
         return header.error();
     m_header = header.value();
-    indexFieldNames();
     m_indexFlag = m_header.indexFlag();
     if (auto dropped = dropRecordsBeyondCount(fileSize); !dropped)
         return dropped;

@@ -12,7 +12,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -116,7 +115,6 @@ public:
     Result<void> close();
 
 private:
-    void indexFieldNames();
     TableImpl() = default;
     Result<void> load(const QString &resolvedPath, const std::optional<QList<TagSpec>> &tags);
     Result<void> loadTags(const std::optional<QList<TagSpec>> &tags);
@@ -157,7 +155,6 @@ private:
     QString m_memoPath;
     QString m_indexPath;
     DbfHeader m_header;
-    QHash<QString, int> m_fieldByName; // case-folded name to its first column; reads look columns up per row
     DiskFile m_file;
     std::optional<MemoFile> m_memo;
     RecordBuffer m_records;
