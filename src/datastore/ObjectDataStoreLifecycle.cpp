@@ -1,6 +1,7 @@
 #include "ObjectDataStore.h"
 
 #include "Engine.h"
+#include "FolderSnapshot.h"
 #include "StammLists.h"
 #include "StoreCore.h"
 #include "StoreReporter.h"
@@ -64,8 +65,11 @@ int ObjectDataStore::openDatabase()
 {
     xbase::Engine &engine = m_core->engine();
     engine.setExclusive(false);
-    for (const Group group : startUpGroups())
-        m_core->openGroup(group);
+    {
+        const xbase::FolderSnapshot listing(m_core->dataFolder()); // one listing finds every table's files
+        for (const Group group : startUpGroups())
+            m_core->openGroup(group);
+    }
     engine.optimizeAll();
     engine.optimizeStart();
     m_core->setDefaultSpecies(QStringLiteral("3"));

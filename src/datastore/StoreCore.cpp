@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "Engine.h"
+#include "FolderSnapshot.h"
 #include "ProgramSettings.h"
 #include "StoreColumns.h"
 #include "StoreReporter.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QtDebug>
 
 namespace {
@@ -51,6 +53,13 @@ QString StoreCore::existingFile(const QString &lowerName) const
 {
     // A folder copied from Windows may hold BASIS.DBF.
     const QString folder = dataFolder();
+    if (const xbase::FolderSnapshot *snapshot = xbase::FolderSnapshot::covering(folder)) {
+        // A file made since the listing was taken bears the name as asked.
+        const QString name = snapshot->find(lowerName);
+        if (!name.isEmpty())
+            return folder + name;
+        return QFileInfo::exists(folder + lowerName) ? folder + lowerName : QString();
+    }
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     for (const QString &file : files) {
         if (file.toLower() == lowerName)

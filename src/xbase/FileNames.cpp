@@ -1,5 +1,7 @@
 #include "FileNames.h"
 
+#include "FolderSnapshot.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,6 +13,10 @@ QString findExisting(const QString &path)
     if (info.exists())
         return info.isFile() ? path : QString();
     const QDir folder = info.absoluteDir();
+    if (const FolderSnapshot *snapshot = FolderSnapshot::covering(folder.path())) {
+        const QString name = snapshot->find(info.fileName());
+        return name.isEmpty() ? QString() : folder.filePath(name);
+    }
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
     for (const QString &name : names) {
         if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)

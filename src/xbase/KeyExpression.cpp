@@ -1,5 +1,7 @@
 #include "KeyExpression.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
 
@@ -40,6 +42,9 @@ QByteArray KeyExpression::keyOf(const char *record) const
 
 quint64 KeyExpression::prefixOf(const char *record, int skip) const
 {
+    // Mostly the eight bytes lie in the first column: one big-endian load.
+    if (!m_parts.isEmpty() && m_parts.front().width >= skip + 8)
+        return qFromBigEndian<quint64>(record + m_parts.front().offset + skip);
     quint64 prefix = 0;
     int taken = 0;
     for (const Part &p : m_parts) {

@@ -24,9 +24,17 @@ FieldType typeOf(char type)
 
 int TableImpl::fieldIndex(const QString &name) const
 {
+    // Callers mostly ask by the name as stored (upper case): an exact
+    // comparison, which mostly stops at the length, finds it before the
+    // case-blind search would.
+    const QList<DbfField> &fields = m_header.fields();
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (fields[i].name == name)
+            return i;
+    }
     const QString wanted = name.trimmed();
     for (int i = 0; i < fieldCount(); ++i) {
-        if (m_header.fields()[i].name.compare(wanted, Qt::CaseInsensitive) == 0)
+        if (fields[i].name.compare(wanted, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "TestEnvironment.h"
 #include "DiskFile.h"
+#include "FolderSnapshot.h"
 #include "Table.h"
 
 #include <QDir>
@@ -102,6 +103,23 @@ TEST(Table, UpperCaseFileNamesAreFound)
     EXPECT_EQ(table.value()->setMemo(3, QStringLiteral("x")), Status::Failed); // no record yet
     addPerson(*table.value(), "A", "B", "", "Notiz");
     EXPECT_EQ(table.value()->memo(3), QStringLiteral("Notiz"));
+}
+
+TEST(Table, OneFolderListingFindsUpperCaseNamesAndFilesMadeSince)
+{
+    createPeople("PEOPLE.DBF");
+    const xbase::FolderSnapshot listing(QFileInfo(path("PEOPLE.DBF")).absolutePath());
+    auto table = Table::open(path("people.dbf"));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table.value()->path(), path("PEOPLE.DBF"));
+    addPerson(*table.value(), "A", "B", "", "Notiz");
+    EXPECT_EQ(table.value()->memo(3), QStringLiteral("Notiz"));
+    EXPECT_FALSE(Table::open(path("absent.dbf")));
+    createPeople("later.dbf"); // not in the listing, yet found by its own name
+    auto later = Table::open(path("later.dbf"));
+    ASSERT_TRUE(later);
+    addPerson(*later.value(), "C", "D", "", "Memo");
+    EXPECT_EQ(later.value()->memo(3), QStringLiteral("Memo"));
 }
 
 TEST(Table, NavigationInRecordOrder)
