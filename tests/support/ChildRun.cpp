@@ -1,6 +1,7 @@
 #include "ChildRun.h"
 
 #include <csignal>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,4 +30,26 @@ ChildRun ChildRun::run(const std::function<void(int out)> &body)
     ::close(pipeEnds[0]);
     ::waitpid(pid, &result.status, 0);
     return result;
+}
+
+std::optional<QByteArray> ChildRun::readChanges(
+    const std::function<void(const QByteArray &change, const QByteArray &answer)> &acknowledged) const
+{
+    std::optional<QByteArray> begun;
+    for (const QByteArray &line : report.split('\n')) {
+        if (line.startsWith('B')) {
+            begun = line.mid(1);
+        } else if (line.startsWith('K') && begun) {
+            acknowledged(*begun, line.mid(1));
+            begun.reset();
+        }
+    }
+    return begun;
+}
+
+KillPoint KillPoint::next(QRandomGenerator &random, std::span<const char *const> steps, int writes, int others)
+{
+    const char *step = steps[random.bounded(int(steps.size()))];
+    const int occurrence = 1 + random.bounded(std::strcmp(step, "write") == 0 ? writes : others);
+    return {step, occurrence, random.generate()};
 }

@@ -311,9 +311,7 @@ TEST(StoreCrash, EveryReturnedStoreOperationSurvivesAKill)
     const char *steps[] = {"write", "write", "write", "write", "rename", "intent", "replace"};
     int kills = 0;
     for (int round = 0; round < Rounds; ++round) {
-        const char *step = steps[random.bounded(7)];
-        const int occurrence = 1 + random.bounded(std::strcmp(step, "write") == 0 ? 80 : 4);
-        const quint32 seed = random.generate();
+        const auto [step, occurrence, seed] = KillPoint::next(random, steps, 80, 4);
         const ChildRun run = ChildRun::run([&](int out) { child(out, seed, round, animals, step, occurrence); });
         const bool killed = run.killed();
         ASSERT_TRUE(killed || run.exitedCleanly())
@@ -321,14 +319,10 @@ TEST(StoreCrash, EveryReturnedStoreOperationSurvivesAKill)
         kills += killed;
 
         std::optional<Change> inFlight;
-        for (const QByteArray &line : run.report.split('\n')) {
-            if (line.startsWith('B')) {
-                inFlight = Change::parse(line.mid(1));
-            } else if (line.startsWith('K') && inFlight) {
-                inFlight->applyTo(animals, QString::fromLatin1(line.mid(2)));
-                inFlight.reset();
-            }
-        }
+        if (const auto begun = run.readChanges([&](const QByteArray &change, const QByteArray &answer) {
+                Change::parse(change).applyTo(animals, QString::fromLatin1(answer.mid(1)));
+            }))
+            inFlight = Change::parse(*begun);
         // A memo file and its table replaced together are a pair again only once the
         // engine finished the replacement its intent record describes.
         const bool replacing = !QDir(dataFolder()).entryList({QStringLiteral(".*.replace")}, QDir::Files | QDir::Hidden).isEmpty();

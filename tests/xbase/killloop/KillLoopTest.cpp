@@ -161,9 +161,7 @@ TEST(KillLoop, EveryAcknowledgedChangeSurvivesKillsAtEveryKindOfStep)
     const char *steps[] = {"write", "write", "write", "rename", "intent", "replace"};
     int kills = 0;
     for (int round = 0; round < Rounds; ++round) {
-        const char *step = steps[random.bounded(6)];
-        const int occurrence = 1 + random.bounded(std::strcmp(step, "write") == 0 ? 60 : 3);
-        const quint32 seed = random.generate();
+        const auto [step, occurrence, seed] = KillPoint::next(random, steps, 60, 3);
         const ChildRun run = ChildRun::run([&](int out) { child(out, seed, round, rows, step, occurrence); });
         const bool killed = run.killed();
         ASSERT_TRUE(killed || run.exitedCleanly())
@@ -171,14 +169,9 @@ TEST(KillLoop, EveryAcknowledgedChangeSurvivesKillsAtEveryKindOfStep)
         kills += killed;
 
         std::optional<Change> inFlight;
-        for (const QByteArray &line : run.report.split('\n')) {
-            if (line.startsWith('B')) {
-                inFlight = Change::parse(line.mid(1));
-            } else if (line == "K" && inFlight) {
-                inFlight->applyTo(rows);
-                inFlight.reset();
-            }
-        }
+        if (const auto begun = run.readChanges(
+                [&](const QByteArray &change, const QByteArray &) { Change::parse(change).applyTo(rows); }))
+            inFlight = Change::parse(*begun);
         const Rows found = engineRows();
         Rows withChange = rows;
         if (inFlight)
