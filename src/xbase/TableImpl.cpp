@@ -3,13 +3,13 @@
 #include "Clock.h"
 #include "CdxTagReader.h"
 #include "CdxWriter.h"
+#include "ContentHash.h"
 #include "FileNames.h"
 #include "TableRegistry.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
 
 namespace xbase {
 
@@ -152,11 +152,18 @@ Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QL
     // Trust the count, but read only the records the file really holds.
     const qint64 whole = (m_file.size() - m_header.headerLength()) / m_header.recordLength();
     const qint64 count = std::min<qint64>({qint64(m_header.storedCount()), whole, qint64(INT_MAX - 1)});
-    m_truncated = count < qint64(m_header.storedCount());
-    auto records = m_file.read(m_header.headerLength(), count * m_header.recordLength());
-    if (!records)
-        return records.error();
-    m_records.reset(m_header.recordLength(), std::move(records.value()), int(count));
+    char *records = nullptr;
+    try {
+        records = m_records.reset(m_header.recordLength(), int(count));
+    } catch (const std::bad_alloc &) {
+        return Error::io(QStringLiteral("Zu wenig Speicher"), m_path);
+    }
+    const auto read = m_file.readInto(m_header.headerLength(), records, count * m_header.recordLength());
+    if (!read)
+        return read.error();
+    m_records.truncate(int(read.value() / m_header.recordLength()));
+    m_truncated = m_records.count() < qint64(m_header.storedCount());
+    m_fieldsHash = fieldsHash();
 
     if (auto opened = openMemo(); !opened)
         return opened;
@@ -247,19 +254,15 @@ Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
     return {};
 }
 
-// Takes the tags from the index file when it was written from this very table
-// and holds the same tags; each tag is checked key by key and rebuilt when it
-// fails. True when nothing had to be rebuilt.
+// Takes the tags from the index file when it is intact and was written from
+// this very table with the same tags; a tag whose entries break its rules is
+// rebuilt. True when nothing had to be rebuilt.
 bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
 {
-    // A table copied back from a backup keeps count and size but not its time:
-    // then every stored key is compared whole with its record before it is used.
-    const CdxStamp now = currentStamp();
     const CdxStamp &then = stored.stamp();
-    if (then.count != now.count || then.size != now.size || m_header.storedCount() != quint32(m_records.count())
-        || stored.tags().size() != qsizetype(m_tags.size()))
+    if (!stored.isIntact() || then.count != quint32(m_records.count()) || then.size != m_file.size()
+        || m_header.storedCount() != quint32(m_records.count()) || stored.tags().size() != qsizetype(m_tags.size()))
         return false;
-    const bool wholeKeys = then.modifiedNs != now.modifiedNs;
     for (size_t t = 0; t < m_tags.size(); ++t) {
         const TagSpec &declared = stored.tags()[qsizetype(t)];
         const TagIndex &tag = *m_tags[t];
@@ -267,34 +270,42 @@ bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
             || declared.unique != tag.isUnique() || stored.keyLength(int(t)) != tag.keyLength())
             return false;
     }
-    // The records are read once, in record order, for the prefixes of all tags.
-    const size_t perTag = size_t(m_records.count()) + 1;
-    std::vector<std::array<std::vector<quint64>, 2>> prefixes(m_tags.size());
-    for (size_t t = 0; t < m_tags.size(); ++t) {
-        prefixes[t][0].resize(perTag);
-        if (m_tags[t]->keyLength() > 8)
-            prefixes[t][1].resize(perTag);
-    }
-    for (int recno = 1; recno <= m_records.count(); ++recno) {
-        const char *record = m_records.record(recno);
-        for (size_t t = 0; t < m_tags.size(); ++t) {
-            prefixes[t][0][size_t(recno)] = m_tags[t]->expression().prefixOf(record);
-            if (!prefixes[t][1].empty())
-                prefixes[t][1][size_t(recno)] = m_tags[t]->expression().prefixOf(record, 8);
-        }
-    }
+    if (then.records != recordsHash())
+        return false;
     bool all = true;
     for (size_t t = 0; t < m_tags.size(); ++t) {
         TagIndex &tag = *m_tags[t];
         const bool dateKey = tag.expression().isDate();
-        const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ', wholeKeys);
-        if (keys && (!wholeKeys || tag.holdsKeysOfRecords(keys->whole, keys->recnos, dateKey))
-            && tag.adopt(keys->prefixes, keys->recnos, dateKey, prefixes[t]))
+        const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ');
+        if (keys && tag.adopt(keys->prefixes, keys->recnos, dateKey))
             continue;
         tag.rebuild();
         all = false;
     }
+    if (all)
+        m_indexHash = then.index;
     return all;
+}
+
+// The field layout goes into the records' hash: the same bytes under other
+// columns are another table.
+quint64 TableImpl::fieldsHash() const
+{
+    QByteArray layout;
+    for (const DbfField &field : m_header.fields())
+        layout += field.name.toLatin1() + ':' + field.type + ':' + QByteArray::number(field.width) + ':'
+            + QByteArray::number(field.decimals) + ';';
+    return ContentHash::of(layout.constData(), layout.size());
+}
+
+quint64 TableImpl::recordsHash() const
+{
+    if (m_hashedVersion != m_records.version()) {
+        const QByteArrayView records = m_records.all();
+        m_recordsHash = ContentHash::of(records.data(), records.size(), m_fieldsHash);
+        m_hashedVersion = m_records.version();
+    }
+    return m_recordsHash;
 }
 
 void TableImpl::rebuildTags()
@@ -373,8 +384,10 @@ Result<void> TableImpl::writeIndex()
     QList<CdxTag> tags;
     for (const auto &index : m_tags)
         tags.append(cdxTagOf(*index));
-    if (auto written = CdxWriter::write(m_indexPath, tags, currentStamp()); !written)
+    const auto written = CdxWriter::write(m_indexPath, tags, currentStamp());
+    if (!written)
         return written.error();
+    m_indexHash = written.value();
     m_indexDirty = false;
     m_stampCurrent = true;
     return {};
@@ -401,7 +414,7 @@ CdxTag TableImpl::cdxTagOf(const TagIndex &index)
 
 CdxStamp TableImpl::currentStamp() const
 {
-    return {quint32(m_records.count()), m_file.size(), m_file.modifiedNs()};
+    return {quint32(m_records.count()), m_file.size(), recordsHash(), m_indexHash};
 }
 
 QByteArray TableImpl::fileBytes(const QByteArray &records, int count) const
@@ -514,8 +527,7 @@ Status TableImpl::memoCompress()
         return left;
 
     MemoFile::Builder builder(m_memo->blockSize());
-    QByteArray records = m_records.all();
-    records.detach();
+    QByteArray records = m_records.all().toByteArray();
     for (int recno = 1; recno <= m_records.count(); ++recno) {
         char *record = records.data() + qint64(recno - 1) * m_records.recordLength();
         for (int f = 0; f < fieldCount(); ++f) {

@@ -46,8 +46,8 @@ class TableRegistry;
 // - Opening writes only what is missing or stale: an interrupted replacement,
 //   records beyond the count, a missing memo file of an empty table, an index
 //   file that is missing, stale or damaged. Nothing else, and never the header.
-// - Tags are taken from the index file only when its stamp agrees with the
-//   table (count, size, time) and every stored key equals its record's key;
+// - Tags are taken from the index file only when the file is intact and its
+//   stamp names the table as it is (count, size, hash of the records);
 //   otherwise they are rebuilt from the records.
 // - Every change reaches the file when it is made (the current record when the
 //   pointer moves); syncs wait for the durability points: flush, close, pack,
@@ -125,6 +125,8 @@ private:
     Result<void> dropRecordsBeyondCount(qint64 fileSize);
     Result<void> openMemo();
     bool adoptStoredTags(const class CdxTagReader &stored);
+    quint64 fieldsHash() const;
+    quint64 recordsHash() const;
     static QString intentPath(const QString &tablePath);
     static Result<void> finishInterrupted(const QString &tablePath);
     Status refuseReadOnly();
@@ -182,6 +184,11 @@ private:
     bool m_indexDirty = false;   // a key changed since the index file was written
     bool m_stampCurrent = false; // the index file's stamp describes the table file as it is
     bool m_indexFlag = false;
+
+    quint64 m_fieldsHash = 0;
+    mutable quint64 m_recordsHash = 0;
+    mutable quint64 m_hashedVersion = ~quint64(0); // the records' version m_recordsHash was taken of
+    quint64 m_indexHash = 0;                       // of the index file as last written or taken
 
     struct Position
     {
