@@ -52,17 +52,32 @@ Result<void> TableImpl::finishInterrupted(const QString &tablePath)
 
 Result<std::unique_ptr<TableImpl>> TableImpl::open(const QString &path, const std::optional<QList<TagSpec>> &tags)
 {
+    auto table = start(path);
+    if (!table)
+        return table.error();
+    if (auto loaded = table.value()->loadContents(tags); !loaded)
+        return loaded.error();
+    table.value()->finishOpen();
+    return std::move(table.value());
+}
+
+Result<std::unique_ptr<TableImpl>> TableImpl::start(const QString &path)
+{
     const QString resolved = FileNames::findExisting(path);
     if (resolved.isEmpty())
         return Error::io(QStringLiteral("Tabelle nicht gefunden"), path);
     if (auto finished = finishInterrupted(resolved); !finished)
         return finished.error();
     std::unique_ptr<TableImpl> table(new TableImpl);
-    if (auto loaded = table->load(resolved, tags); !loaded)
-        return loaded.error();
-    if (table->m_indexDirty && !table->m_readOnly)
-        (void)table->writeIndex(); // stale or missing; a failure shows again on close
+    if (auto opened = table->openFiles(resolved); !opened)
+        return opened.error();
     return table;
+}
+
+void TableImpl::finishOpen()
+{
+    if (m_indexDirty && !m_readOnly)
+        (void)writeIndex(); // stale or missing; a failure shows again on close
 }
 
 Result<std::unique_ptr<TableImpl>> TableImpl::create(const QString &path, const QList<FieldSpec> &fields,
@@ -104,7 +119,9 @@ Result<std::unique_ptr<TableImpl>> TableImpl::create(const QString &path, const 
     if (auto written = DiskFile::replaceWhole(path, bytes); !written)
         return written.error();
     std::unique_ptr<TableImpl> table(new TableImpl);
-    if (auto loaded = table->load(path, tags); !loaded)
+    if (auto opened = table->openFiles(path); !opened)
+        return opened.error();
+    if (auto loaded = table->loadContents(tags); !loaded)
         return loaded.error();
     if (auto written = table->writeIndex(); !written) // now with the stamp of the new table
         return written.error();
@@ -125,7 +142,9 @@ void TableImpl::attach(std::shared_ptr<TableRegistry> registry)
     m_registry->add(this);
 }
 
-Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QList<TagSpec>> &tags)
+// Everything of opening that may write: the header is read, records beyond
+// the count dropped, a missing memo file of an empty table made.
+Result<void> TableImpl::openFiles(const QString &resolvedPath)
 {
     m_path = resolvedPath;
     auto file = DiskFile::openExisting(m_path);
@@ -148,10 +167,23 @@ Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QL
     m_indexFlag = m_header.indexFlag();
     if (auto dropped = dropRecordsBeyondCount(fileSize); !dropped)
         return dropped;
+    if (auto opened = openMemo(); !opened)
+        return opened;
+    m_indexPath = FileNames::companion(m_path, QStringLiteral("cdx"));
+    return {};
+}
 
-    // Trust the count, but read only the records the file really holds.
+// Trust the count, but read only the records the file really holds.
+qint64 TableImpl::recordsToRead() const
+{
     const qint64 whole = (m_file.size() - m_header.headerLength()) / m_header.recordLength();
-    const qint64 count = std::min<qint64>({qint64(m_header.storedCount()), whole, qint64(INT_MAX - 1)});
+    return std::min<qint64>({qint64(m_header.storedCount()), whole, qint64(INT_MAX - 1)});
+}
+
+// The records and the tags; writes nothing, so that tables can be loaded side by side.
+Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
+{
+    const qint64 count = recordsToRead();
     char *records = nullptr;
     try {
         records = m_records.reset(m_header.recordLength(), int(count));
@@ -165,9 +197,6 @@ Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QL
     m_truncated = m_records.count() < qint64(m_header.storedCount());
     m_fieldsHash = fieldsHash();
 
-    if (auto opened = openMemo(); !opened)
-        return opened;
-    m_indexPath = FileNames::companion(m_path, QStringLiteral("cdx"));
     m_open = true;
     if (auto loaded = loadTags(tags); !loaded) {
         m_open = false;
@@ -200,7 +229,7 @@ Result<void> TableImpl::openMemo()
     if (!m_header.hasMemoFields())
         return {};
     m_memoPath = FileNames::companion(m_path, QStringLiteral("fpt"));
-    if (!QFileInfo::exists(m_memoPath) && m_records.count() == 0 && !m_readOnly) {
+    if (!QFileInfo::exists(m_memoPath) && recordsToRead() == 0 && !m_readOnly) {
         // A create cut short before the table file was complete cannot leave this;
         // an older engine's could. An empty table loses nothing by a new memo file.
         if (auto written = DiskFile::replaceWhole(m_memoPath, MemoFile::emptyFile()); !written)

@@ -64,6 +64,13 @@ class TableImpl
 public:
     // tags: the declared tags; without them the definitions are read from the index file.
     static Result<std::unique_ptr<TableImpl>> open(const QString &path, const std::optional<QList<TagSpec>> &tags);
+    // open() in three steps, for opening many tables at once: start() and
+    // finishOpen() may write and run one table after another; loadContents()
+    // only reads, and tables may load side by side on several threads.
+    static Result<std::unique_ptr<TableImpl>> start(const QString &path);
+    Result<void> loadContents(const std::optional<QList<TagSpec>> &tags);
+    void finishOpen();
+    qint64 fileSize() const { return m_file.size(); }
     static Result<std::unique_ptr<TableImpl>> create(const QString &path, const QList<FieldSpec> &fields,
                                                      const QList<TagSpec> &tags);
     ~TableImpl();
@@ -120,7 +127,8 @@ public:
 
 private:
     TableImpl() = default;
-    Result<void> load(const QString &resolvedPath, const std::optional<QList<TagSpec>> &tags);
+    Result<void> openFiles(const QString &resolvedPath);
+    qint64 recordsToRead() const;
     Result<void> loadTags(const std::optional<QList<TagSpec>> &tags);
     Result<void> dropRecordsBeyondCount(qint64 fileSize);
     Result<void> openMemo();
