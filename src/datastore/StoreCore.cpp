@@ -156,13 +156,8 @@ void StoreCore::createTable(TableId id)
 // a delete a kill cut short: it is finished, or every reader would still see the row.
 void StoreCore::packLeftoverDeletions(TableId id)
 {
-    xbase::Table &t = *handle(id);
-    for (int recno = 1; recno <= t.recordCount(); ++recno) {
-        if (t.go(recno) == xbase::Status::Ok && t.isDeleted()) {
-            packTable(id, false);
-            return;
-        }
-    }
+    if (handle(id)->holdsDeletedRecords())
+        packTable(id, false);
 }
 
 void StoreCore::closeGroup(TableGroup group)

@@ -176,9 +176,12 @@ Result<QList<TagSpec>> CdxTagReader::read(const QString &path)
     return reader->tags();
 }
 
-Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad) const
+Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad, int expected) const
 {
     Keys out;
+    // A count read from a damaged file must not decide the allocation: the caller's is the table's.
+    out.prefixes.reserve(size_t(std::max(expected, 0)));
+    out.recnos.reserve(size_t(std::max(expected, 0)));
     const int keyLength = m_keyLengths[size_t(tag)];
     const int head = std::min(keyLength, 8);
     TreeWalk walk(m_bytes, keyLength, pad, [&](const char *key, quint32 recno) {

@@ -39,7 +39,8 @@ public:
     bool isIntact() const { return m_intact; }
     int keyLength(int tag) const { return m_keyLengths[size_t(tag)]; }
     // pad: the byte a key's trailing count stands for (blank, or 0x00 for date keys).
-    Result<Keys> keys(int tag, char pad) const;
+    // expected: how many entries to make room for.
+    Result<Keys> keys(int tag, char pad, int expected = 0) const;
 
 private:
     QString m_path;

@@ -5,6 +5,7 @@
 #include "CdxWriter.h"
 #include "ContentHash.h"
 #include "FileNames.h"
+#include "FolderSnapshot.h"
 #include "TableRegistry.h"
 
 #include <QFileInfo>
@@ -31,20 +32,32 @@ QString TableImpl::intentPath(const QString &tablePath)
     return table.absolutePath() + QStringLiteral("/.") + table.fileName() + QStringLiteral(".replace");
 }
 
+// Whether a file may be there: a listing of the folder taken for this open
+// answers without asking the disk. What kills leave behind was there before it.
+bool TableImpl::mayExist(const QString &path)
+{
+    const QFileInfo file(path);
+    if (const FolderSnapshot *snapshot = FolderSnapshot::covering(file.absolutePath()))
+        return !snapshot->find(file.fileName()).isEmpty();
+    return file.exists();
+}
+
 // Completes a replacement a kill interrupted, then removes what kills left of
 // temporary files of this table (pack, memo compaction, index writes).
 Result<void> TableImpl::finishInterrupted(const QString &tablePath)
 {
     const QString intent = intentPath(tablePath);
-    if (auto finished = DiskFile::finishReplacement(intent); !finished)
-        return finished;
+    if (mayExist(intent)) {
+        if (auto finished = DiskFile::finishReplacement(intent); !finished)
+            return finished;
+    }
     // Companions are named in either case; looking for both spares a listing of the folder.
     const QFileInfo table(tablePath);
     const QString base = table.absolutePath() + QLatin1Char('/') + table.completeBaseName() + QLatin1Char('.');
     for (const QString &target : {tablePath, intent, base + QStringLiteral("fpt"), base + QStringLiteral("FPT"),
                                   base + QStringLiteral("cdx"), base + QStringLiteral("CDX")}) {
         const QString temporary = DiskFile::temporaryFor(target);
-        if (QFileInfo::exists(temporary))
+        if (mayExist(temporary) && QFileInfo::exists(temporary))
             QFile::remove(temporary); // best effort: a leftover is harmless
     }
     return {};
@@ -305,7 +318,7 @@ bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
     for (size_t t = 0; t < m_tags.size(); ++t) {
         TagIndex &tag = *m_tags[t];
         const bool dateKey = tag.expression().isDate();
-        const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ');
+        const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ', m_records.count());
         if (keys && tag.adopt(keys->prefixes, keys->recnos, dateKey))
             continue;
         tag.rebuild();

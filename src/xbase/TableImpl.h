@@ -108,6 +108,7 @@ public:
     Status recall();
     Status setDeletionMark(char mark);
     bool isDeleted() const;
+    bool holdsDeletedRecords() const;
     Status pack();
     Status memoCompress();
 
@@ -136,6 +137,7 @@ private:
     quint64 fieldsHash() const;
     quint64 recordsHash() const;
     static QString intentPath(const QString &tablePath);
+    static bool mayExist(const QString &path);
     static Result<void> finishInterrupted(const QString &tablePath);
     Status refuseReadOnly();
     Result<void> reopenFiles();
