@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <future>
+
 #include <algorithm>
 
 namespace xbase {
@@ -193,25 +195,35 @@ qint64 TableImpl::recordsToRead() const
     return std::min<qint64>({qint64(m_header.storedCount()), whole, qint64(INT_MAX - 1)});
 }
 
-// The records and the tags; writes nothing, so that tables can be loaded side by side.
+// The records and the tags; writes nothing, so that tables can be loaded side
+// by side. The index file of a large table is read and walked on a thread of
+// its own while the records are read and hashed.
 Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
 {
+    const bool aside = m_file.size() >= (qint64(1) << 20);
+    auto index = std::async(aside ? std::launch::async : std::launch::deferred,
+                            [this, &tags] { return readStoredIndex(tags); });
     const qint64 count = recordsToRead();
     char *records = nullptr;
     try {
         records = m_records.reset(m_header.recordLength(), int(count));
     } catch (const std::bad_alloc &) {
+        index.wait();
         return Error::io(QStringLiteral("Zu wenig Speicher"), m_path);
     }
     const auto read = m_file.readInto(m_header.headerLength(), records, count * m_header.recordLength());
-    if (!read)
+    if (!read) {
+        index.wait();
         return read.error();
+    }
     m_records.truncate(int(read.value() / m_header.recordLength()));
     m_truncated = m_records.count() < qint64(m_header.storedCount());
     m_fieldsHash = fieldsHash();
+    if (aside && (tags ? !tags->isEmpty() : true))
+        (void)recordsHash(); // wanted for the stamp either way: an index is taken or written
 
     m_open = true;
-    if (auto loaded = loadTags(tags); !loaded) {
+    if (auto loaded = loadTags(tags, index.get()); !loaded) {
         m_open = false;
         return loaded.error();
     }
@@ -256,22 +268,38 @@ Result<void> TableImpl::openMemo()
     return {};
 }
 
-Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
+// The index file and, when its stamp may fit, the keys of its tags in index order.
+TableImpl::StoredIndex TableImpl::readStoredIndex(const std::optional<QList<TagSpec>> &tags) const
 {
-    const bool indexExists = QFileInfo::exists(m_indexPath);
-    std::optional<CdxTagReader> stored;
-    if (indexExists) {
-        if (auto reader = CdxTagReader::open(m_indexPath))
-            stored.emplace(std::move(reader.value()));
+    StoredIndex index;
+    index.exists = QFileInfo::exists(m_indexPath);
+    if (!index.exists)
+        return index;
+    if (auto reader = CdxTagReader::open(m_indexPath))
+        index.reader.emplace(std::move(reader.value()));
+    if (!index.reader || !index.reader->isIntact() || index.reader->stamp().count != quint64(recordsToRead())
+        || (tags && tags->size() != index.reader->tags().size()))
+        return index;
+    for (qsizetype t = 0; t < index.reader->tags().size(); ++t) {
+        const auto key = KeyExpression::parse(index.reader->tags()[t].expression, m_header.fields());
+        if (!key)
+            break;
+        auto keys = index.reader->keys(int(t), key->isDate() ? '\0' : ' ', int(recordsToRead()));
+        index.keys.push_back(keys ? std::optional(std::move(keys.value())) : std::nullopt);
     }
+    return index;
+}
+
+Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags, const StoredIndex &stored)
+{
     QList<TagSpec> specs;
     if (tags) {
         specs = *tags;
         m_indexKnown = true;
-    } else if (stored) {
-        specs = stored->tags();
+    } else if (stored.reader) {
+        specs = stored.reader->tags();
         m_indexKnown = true;
-    } else if (indexExists) {
+    } else if (stored.exists) {
         // Without declared tags the definitions come from the index file; when
         // it cannot be read the table opens without tags and the file is left alone.
         return {};
@@ -287,7 +315,7 @@ Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
         }
         m_tags.push_back(std::make_unique<TagIndex>(storedTagName(declared.name), key.value(), declared.unique, m_records));
     }
-    if (stored && adoptStoredTags(*stored)) {
+    if (stored.reader && adoptStoredTags(stored)) {
         m_indexDirty = false;
         m_stampCurrent = true;
         return {};
@@ -299,8 +327,9 @@ Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
 // Takes the tags from the index file when it is intact and was written from
 // this very table with the same tags; a tag whose entries break its rules is
 // rebuilt. True when nothing had to be rebuilt.
-bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
+bool TableImpl::adoptStoredTags(const StoredIndex &index)
 {
+    const CdxTagReader &stored = *index.reader;
     const CdxStamp &then = stored.stamp();
     if (!stored.isIntact() || then.count != quint32(m_records.count()) || then.size != m_file.size()
         || m_header.storedCount() != quint32(m_records.count()) || stored.tags().size() != qsizetype(m_tags.size()))
@@ -318,7 +347,7 @@ bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
     for (size_t t = 0; t < m_tags.size(); ++t) {
         TagIndex &tag = *m_tags[t];
         const bool dateKey = tag.expression().isDate();
-        const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ', m_records.count());
+        const CdxTagReader::Keys *keys = t < index.keys.size() && index.keys[t] ? &*index.keys[t] : nullptr;
         if (keys && tag.adopt(keys->prefixes, keys->recnos, dateKey))
             continue;
         tag.rebuild();

@@ -2,6 +2,7 @@
 
 #include "Result.h"
 #include "CdxStamp.h"
+#include "CdxTagReader.h"
 #include "CdxWriter.h"
 #include "DbfHeader.h"
 #include "DiskFile.h"
@@ -130,10 +131,17 @@ private:
     TableImpl() = default;
     Result<void> openFiles(const QString &resolvedPath);
     qint64 recordsToRead() const;
-    Result<void> loadTags(const std::optional<QList<TagSpec>> &tags);
+    struct StoredIndex
+    {
+        bool exists = false;
+        std::optional<CdxTagReader> reader;
+        std::vector<std::optional<CdxTagReader::Keys>> keys; // by tag, as far as walked
+    };
+    StoredIndex readStoredIndex(const std::optional<QList<TagSpec>> &tags) const;
+    Result<void> loadTags(const std::optional<QList<TagSpec>> &tags, const StoredIndex &stored);
     Result<void> dropRecordsBeyondCount(qint64 fileSize);
     Result<void> openMemo();
-    bool adoptStoredTags(const class CdxTagReader &stored);
+    bool adoptStoredTags(const StoredIndex &index);
     quint64 fieldsHash() const;
     quint64 recordsHash() const;
     static QString intentPath(const QString &tablePath);

@@ -3,6 +3,8 @@
 #include "DiskFile.h"
 #include "Engine.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using namespace xbasetest;
@@ -21,6 +23,13 @@ void addRow(xbase::Table &table, const char *id)
     table.blank();
     table.assign(0, id);
     ASSERT_EQ(table.append(), Status::Ok);
+}
+
+ino_t inodeOf(const QString &file)
+{
+    struct stat info {};
+    ::stat(qPrintable(file), &info);
+    return info.st_ino;
 }
 
 } // namespace
@@ -88,14 +97,19 @@ TEST(Engine, OptionsAreHarmless)
 TEST(Engine, OpenAllOpensEachTableAsOpenWould)
 {
     const QList<xbase::TagSpec> tags{{"ID TAG", "ID", false}};
-    const int rows[] = {3000, 10, 500};
+    // The first table is over a megabyte: its index is read beside its records.
+    const int rows[] = {4500, 10, 500};
     for (int t = 0; t < 3; ++t) {
-        auto table = Table::create(path(QStringLiteral("t%1.dbf").arg(t)), Fields, tags);
+        QList<xbase::FieldSpec> fields = Fields;
+        if (t == 0)
+            fields.append({"TEXT", FieldType::Character, 250, 0});
+        auto table = Table::create(path(QStringLiteral("t%1.dbf").arg(t)), fields, tags);
         ASSERT_TRUE(table);
         for (int i = rows[t]; i > 0; --i)
             addRow(*table.value(), QByteArray::number(t * 100000 + i).constData());
         ASSERT_TRUE(table.value()->close());
     }
+    const ino_t t0Index = inodeOf(path("t0.cdx"));
     writeFile(path("broken.dbf"), "not a table at all");
     QByteArray stale = readFile(path("t2.dbf"));
     stale.replace(stale.indexOf("200001"), 6, "299999");
@@ -120,6 +134,7 @@ TEST(Engine, OpenAllOpensEachTableAsOpenWould)
     }
     EXPECT_EQ(opened[3].value()->seek("200001"), Status::NotFound); // the changed row moved in the rebuilt tag
     ASSERT_TRUE(engine.closeAll());
+    EXPECT_EQ(inodeOf(path("t0.cdx")), t0Index); // taken as it was, not written anew
     auto again = Table::open(path("t2.dbf"), tags);
     again.value()->selectTag(0);
     EXPECT_EQ(again.value()->seek("299999"), Status::Ok);
