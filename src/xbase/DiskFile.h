@@ -43,6 +43,7 @@ public:
 
     bool isOpen() const { return m_fd >= 0; }
     bool isReadOnly() const { return m_readOnly; }
+    int descriptor() const { return m_fd; }
     const QString &path() const { return m_path; }
     qint64 size() const;
     qint64 modifiedNs() const; // modification time, nanoseconds since the epoch; 0 when unknown

@@ -203,20 +203,10 @@ Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
     const bool aside = m_file.size() >= (qint64(1) << 20);
     auto index = std::async(aside ? std::launch::async : std::launch::deferred,
                             [this, &tags] { return readStoredIndex(tags); });
-    const qint64 count = recordsToRead();
-    char *records = nullptr;
-    try {
-        records = m_records.reset(m_header.recordLength(), int(count));
-    } catch (const std::bad_alloc &) {
-        index.wait();
-        return Error::io(QStringLiteral("Zu wenig Speicher"), m_path);
-    }
-    const auto read = m_file.readInto(m_header.headerLength(), records, count * m_header.recordLength());
-    if (!read) {
+    if (auto read = readRecords(); !read) {
         index.wait();
         return read.error();
     }
-    m_records.truncate(int(read.value() / m_header.recordLength()));
     m_truncated = m_records.count() < qint64(m_header.storedCount());
     m_fieldsHash = fieldsHash();
     if (aside && (tags ? !tags->isEmpty() : true))
@@ -265,6 +255,25 @@ Result<void> TableImpl::openMemo()
         return memo.error();
     m_memo.emplace(std::move(memo.value()));
     m_readOnly = m_readOnly || m_memo->isReadOnly();
+    return {};
+}
+
+// The records are mapped from the file; where the system cannot map it, read.
+Result<void> TableImpl::readRecords()
+{
+    const qint64 count = recordsToRead();
+    if (m_records.map(m_file.descriptor(), m_header.headerLength(), m_header.recordLength(), int(count)))
+        return {};
+    char *records = nullptr;
+    try {
+        records = m_records.reset(m_header.recordLength(), int(count));
+    } catch (const std::bad_alloc &) {
+        return Error::io(QStringLiteral("Zu wenig Speicher"), m_path);
+    }
+    const auto read = m_file.readInto(m_header.headerLength(), records, count * m_header.recordLength());
+    if (!read)
+        return read.error();
+    m_records.truncate(int(read.value() / m_header.recordLength()));
     return {};
 }
 

@@ -131,6 +131,7 @@ private:
     TableImpl() = default;
     Result<void> openFiles(const QString &resolvedPath);
     qint64 recordsToRead() const;
+    Result<void> readRecords();
     struct StoredIndex
     {
         bool exists = false;

@@ -376,3 +376,53 @@ TEST(Table, ClosedTableRefusesWork)
     EXPECT_EQ(table->assign(0, "x"), Status::Failed);
     EXPECT_FALSE(table->flush());
 }
+
+// The records of an opened table are the file mapped into memory: rows
+// appended go past the file's last page and past the room kept for them, rows
+// changed in memory reach the file when written, and another program's
+// reading of the file sees exactly what was written.
+TEST(Table, RowsAppendedAndChangedAfterOpenReachTheFile)
+{
+    const QList<xbase::FieldSpec> fields{{"ID", FieldType::Character, 7, 0}, {"TEXT", FieldType::Character, 200, 0}};
+    const QList<xbase::TagSpec> tags{{"ID TAG", "ID", false}};
+    auto add = [](Table &table, int id) {
+        table.appendStart();
+        table.assign(0, QString::number(id));
+        table.assign(1, QStringLiteral("row %1").arg(id));
+        ASSERT_EQ(table.append(), Status::Ok);
+    };
+    {
+        auto created = Table::create(path("rows.dbf"), fields, tags);
+        for (int id = 1; id <= 30; ++id)
+            add(*created.value(), id);
+        ASSERT_TRUE(created.value()->close());
+    }
+    const int total = 30 + 6000; // over a megabyte of appends: beyond the room kept after the file
+    {
+        auto table = Table::open(path("rows.dbf"), tags);
+        ASSERT_TRUE(table);
+        for (int id = 31; id <= total; ++id)
+            add(*table.value(), id);
+        table.value()->go(2);
+        table.value()->assign(1, "changed in the middle");
+        table.value()->go(total);
+        table.value()->assign(1, "changed at the end");
+        ASSERT_TRUE(table.value()->close());
+    }
+    const QStringList rows = python(QStringLiteral(R"(
+import sys
+from dbfread import DBF
+for r in DBF(sys.argv[1], encoding='latin-1'):
+    print('%s|%s' % (r['ID'], r['TEXT']))
+)"), {path("rows.dbf")}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), total);
+    EXPECT_TRUE(rows[1].contains("changed in the middle")) << qPrintable(rows[1]);
+    EXPECT_TRUE(rows[total - 1].contains("changed at the end")) << qPrintable(rows[total - 1]);
+    EXPECT_TRUE(rows[4000].contains("row 4001")) << qPrintable(rows[4000]);
+    auto table = Table::open(path("rows.dbf"), tags);
+    table.value()->selectTag(0);
+    for (const int id : {1, 31, 4001, total}) {
+        ASSERT_EQ(table.value()->seek(QString::number(id)), Status::Ok) << id;
+        EXPECT_EQ(table.value()->str(0).trimmed(), QString::number(id));
+    }
+}
