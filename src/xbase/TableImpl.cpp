@@ -34,27 +34,23 @@ QString TableImpl::intentPath(const QString &tablePath)
     return table.absolutePath() + QStringLiteral("/.") + table.fileName() + QStringLiteral(".replace");
 }
 
-// Whether a file may be there: a listing of the folder taken for this open
-// answers without asking the disk. What kills leave behind was there before it.
-bool TableImpl::mayExist(const QString &path)
-{
-    const QFileInfo file(path);
-    if (const FolderSnapshot *snapshot = FolderSnapshot::covering(file.absolutePath()))
-        return !snapshot->find(file.fileName()).isEmpty();
-    return file.exists();
-}
-
 // Completes a replacement a kill interrupted, then removes what kills left of
-// temporary files of this table (pack, memo compaction, index writes).
+// temporary files of this table (pack, memo compaction, index writes). A
+// listing of the folder taken for this open answers without asking the disk:
+// what kills leave behind was there before it.
 Result<void> TableImpl::finishInterrupted(const QString &tablePath)
 {
+    const QFileInfo table(tablePath);
+    const FolderSnapshot *listing = FolderSnapshot::covering(table.absolutePath());
+    auto mayExist = [listing](const QString &path) {
+        return listing ? !listing->find(QFileInfo(path).fileName()).isEmpty() : QFileInfo::exists(path);
+    };
     const QString intent = intentPath(tablePath);
     if (mayExist(intent)) {
         if (auto finished = DiskFile::finishReplacement(intent); !finished)
             return finished;
     }
     // Companions are named in either case; looking for both spares a listing of the folder.
-    const QFileInfo table(tablePath);
     const QString base = table.absolutePath() + QLatin1Char('/') + table.completeBaseName() + QLatin1Char('.');
     for (const QString &target : {tablePath, intent, base + QStringLiteral("fpt"), base + QStringLiteral("FPT"),
                                   base + QStringLiteral("cdx"), base + QStringLiteral("CDX")}) {

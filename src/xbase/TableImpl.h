@@ -146,7 +146,6 @@ private:
     quint64 fieldsHash() const;
     quint64 recordsHash() const;
     static QString intentPath(const QString &tablePath);
-    static bool mayExist(const QString &path);
     static Result<void> finishInterrupted(const QString &tablePath);
     Status refuseReadOnly();
     Result<void> reopenFiles();

@@ -2,6 +2,8 @@
 // finds afterwards.
 #include "XbaseTestFiles.h"
 
+#include "FolderSnapshot.h"
+
 #include "DiskFile.h"
 #include "Table.h"
 #include "TestEnvironment.h"
@@ -91,7 +93,11 @@ TEST(CrashSafety, MemoCompactionKilledAtAnyRenameLeavesOldOrNewFilesWhole)
             if (!killed && occurrence > 1)
                 continue;
             EXPECT_TRUE(killed) << step;
-            EXPECT_EQ(engineRows("people.dbf"), expected) << step << occurrence;
+            {
+                // As the store opens tables: the listing of the folder tells what kills left.
+                const xbase::FolderSnapshot listing(testenv::home());
+                EXPECT_EQ(engineRows("people.dbf"), expected) << step << occurrence;
+            }
             EXPECT_EQ(dbfreadRows(path("people.dbf")), expected) << step << occurrence;
             EXPECT_TRUE(hiddenLeftovers().isEmpty()) << step << occurrence;
             QFile::remove(path("people.dbf"));
@@ -105,7 +111,10 @@ TEST(CrashSafety, LeftoverTemporaryWithoutIntentIsRemovedAndNeverUsed)
     const QByteArray dbf = readFile(path("people.dbf"));
     for (const char *name : {".people.dbf.new", ".people.fpt.new", ".people.cdx.new", "..people.dbf.replace.new"})
         writeFile(path(name), "garbage");
-    EXPECT_EQ(engineRows("people.dbf").size(), 3);
+    {
+        const xbase::FolderSnapshot listing(testenv::home());
+        EXPECT_EQ(engineRows("people.dbf").size(), 3);
+    }
     EXPECT_EQ(readFile(path("people.dbf")), dbf);
     EXPECT_TRUE(hiddenLeftovers().isEmpty());
 }
