@@ -43,9 +43,10 @@ std::optional<QByteArray> pageAt(const QByteArray &file, quint32 offset, int len
 template<class Sink> class TreeWalk
 {
 public:
-    TreeWalk(const QByteArray &file, int keyLength, char pad, Sink sink)
-        : m_file(file), m_keyLength(keyLength), m_pad(pad), m_sink(std::move(sink)),
-          m_pageBudget(file.size() / PageSize + 1)
+    // kept: how many leading key bytes the sink reads; the rest is only stepped over.
+    TreeWalk(const QByteArray &file, int keyLength, char pad, Sink sink, int kept)
+        : m_file(file), m_keyLength(keyLength), m_kept(std::min(kept, keyLength)), m_pad(pad),
+          m_sink(std::move(sink)), m_pageBudget(file.size() / PageSize + 1)
     {
     }
 
@@ -85,7 +86,7 @@ private:
         const int rb = quint8(page[20]), db = quint8(page[21]), tb = quint8(page[22]), e = quint8(page[23]);
         if (e < 1 || e > 8 || rb + db + tb > 8 * e || rb > 32 || db > 16 || tb > 16 || 24 + count * e > PageSize)
             return false;
-        QByteArray key(m_keyLength, m_pad);
+        QByteArray key(m_kept, m_pad);
         char *k = key.data();
         const char *p = page.constData();
         const quint64 recnoMask = (1ull << rb) - 1, dupMask = (1ull << db) - 1, trailMask = (1ull << tb) - 1;
@@ -102,8 +103,11 @@ private:
             if (stored < 0 || pos - stored < 24 + count * e || (i == 0 && dup != 0))
                 return false;
             pos -= stored;
-            std::copy_n(p + pos, stored, k + dup);
-            std::fill_n(k + dup + stored, trail, m_pad);
+            // Of the key only the kept bytes are made: the first dup come from the key before.
+            const qint64 copied = std::clamp<qint64>(m_kept - dup, 0, stored);
+            std::copy_n(p + pos, copied, k + dup);
+            if (dup + stored < m_kept)
+                std::fill_n(k + dup + stored, std::min<qint64>(trail, m_kept - dup - stored), m_pad);
             m_sink(static_cast<const char *>(k), recno);
         }
         return true;
@@ -111,6 +115,7 @@ private:
 
     const QByteArray &m_file;
     int m_keyLength;
+    int m_kept;
     char m_pad;
     Sink m_sink;
     qint64 m_pageBudget;
@@ -149,7 +154,7 @@ Result<CdxTagReader> CdxTagReader::open(const QString &path)
         while (!name.isEmpty() && (name.endsWith(' ') || name.endsWith('\0')))
             name.chop(1);
         names[offset] = QString::fromLatin1(name);
-    });
+    }, NameLength);
     if (!directory.walk(quint32(le(*header, 0, 4)), 0) || names.size() > 4096)
         return damaged(path, directory.failedAt());
     for (const auto &[offset, name] : names) {
@@ -195,7 +200,7 @@ Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad, int expected) c
         }
         out.prefixes.push_back(prefix);
         out.recnos.push_back(recno);
-    });
+    }, head);
     if (!walk.walk(m_roots[size_t(tag)], 0))
         return damaged(m_path, walk.failedAt());
     return out;
