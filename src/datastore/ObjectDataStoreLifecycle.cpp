@@ -67,8 +67,7 @@ int ObjectDataStore::openDatabase()
     engine.setExclusive(false);
     {
         const xbase::FolderSnapshot listing(m_core->dataFolder()); // one listing finds every table's files
-        for (const Group group : startUpGroups())
-            m_core->openGroup(group);
+        m_core->openGroups(startUpGroups());
     }
     engine.optimizeAll();
     engine.optimizeStart();

@@ -77,10 +77,36 @@ xbase::Table *StoreCore::table(TableId id)
 
 void StoreCore::openGroup(TableGroup group)
 {
-    for (const TableId id : storeschema::group(group).tables)
-        openTable(id);
-    for (const auto &action : m_openedActions[static_cast<int>(group)])
-        action();
+    openGroups({group});
+}
+
+void StoreCore::openGroups(const QList<TableGroup> &groups)
+{
+    QList<TableId> existing, missing;
+    QList<xbase::Engine::OpenRequest> requests;
+    for (const TableGroup group : groups) {
+        for (const TableId id : storeschema::group(group).tables) {
+            if (m_tables[static_cast<int>(id)] || existing.contains(id) || missing.contains(id))
+                continue;
+            const storeschema::TableSchema &schema = storeschema::table(id);
+            const QString file = existingFile(schema.file);
+            if (file.isEmpty()) {
+                missing.append(id);
+                continue;
+            }
+            existing.append(id);
+            requests.append({file, schema.tags});
+        }
+    }
+    auto opened = engine().openAll(requests);
+    for (qsizetype i = 0; i < existing.size(); ++i)
+        takeOpened(existing[i], std::move(opened[size_t(i)]));
+    for (const TableId id : std::as_const(missing))
+        createTable(id);
+    for (const TableGroup group : groups) {
+        for (const auto &action : m_openedActions[static_cast<int>(group)])
+            action();
+    }
 }
 
 void StoreCore::whenOpened(TableGroup group, std::function<void()> action)
@@ -90,29 +116,38 @@ void StoreCore::whenOpened(TableGroup group, std::function<void()> action)
 
 void StoreCore::openTable(TableId id)
 {
-    auto &slot = m_tables[static_cast<int>(id)];
-    if (slot)
+    if (m_tables[static_cast<int>(id)])
         return;
     const storeschema::TableSchema &schema = storeschema::table(id);
     const QString existing = existingFile(schema.file);
-    if (!existing.isEmpty()) {
-        // A file that cannot be read is left exactly as it is: creating an empty
-        // table over it would destroy whatever can still be rescued.
-        auto opened = engine().open(existing, schema.tags);
-        if (opened) {
-            slot = std::move(opened.value());
-            packLeftoverDeletions(id);
-        } else
-            reportOnce(id,
-                       tr("Die Tabelle %1 ist beschädigt oder nicht lesbar. Sie wird nicht verändert, "
-                          "ihre Daten stehen aber nicht zur Verfügung.\nBitte überprüfen Sie die Datenbank "
-                          "oder spielen Sie eine Sicherung zurück."),
-                       errorText(opened.error()));
+    if (existing.isEmpty())
+        createTable(id);
+    else
+        takeOpened(id, engine().open(existing, schema.tags));
+}
+
+// A file that cannot be read is left exactly as it is: creating an empty
+// table over it would destroy whatever can still be rescued.
+void StoreCore::takeOpened(TableId id, Result<std::unique_ptr<xbase::Table>> opened)
+{
+    if (!opened) {
+        reportOnce(id,
+                   tr("Die Tabelle %1 ist beschädigt oder nicht lesbar. Sie wird nicht verändert, "
+                      "ihre Daten stehen aber nicht zur Verfügung.\nBitte überprüfen Sie die Datenbank "
+                      "oder spielen Sie eine Sicherung zurück."),
+                   errorText(opened.error()));
         return;
     }
+    m_tables[static_cast<int>(id)] = std::move(opened.value());
+    packLeftoverDeletions(id);
+}
+
+void StoreCore::createTable(TableId id)
+{
+    const storeschema::TableSchema &schema = storeschema::table(id);
     auto created = engine().create(dataFolder() + schema.file, schema.fields, schema.tags);
     if (created)
-        slot = std::move(created.value());
+        m_tables[static_cast<int>(id)] = std::move(created.value());
     else
         reportOnce(id, tr("Die Tabelle %1 konnte nicht angelegt werden."), errorText(created.error()));
 }
@@ -121,13 +156,8 @@ void StoreCore::openTable(TableId id)
 // a delete a kill cut short: it is finished, or every reader would still see the row.
 void StoreCore::packLeftoverDeletions(TableId id)
 {
-    xbase::Table &t = *handle(id);
-    for (int recno = 1; recno <= t.recordCount(); ++recno) {
-        if (t.go(recno) == xbase::Status::Ok && t.isDeleted()) {
-            packTable(id, false);
-            return;
-        }
-    }
+    if (handle(id)->holdsDeletedRecords())
+        packTable(id, false);
 }
 
 void StoreCore::closeGroup(TableGroup group)

@@ -63,6 +63,9 @@ public:
     xbase::Table *table(TableId id);
     xbase::Table *handle(TableId id) const { return m_tables[static_cast<int>(id)].get(); }
     void openGroup(TableGroup group);
+    // Opens the groups' tables at once (their records and tags load side by
+    // side), then runs each group's opened actions in the order given.
+    void openGroups(const QList<TableGroup> &groups);
     void openTable(TableId id);
     void closeGroup(TableGroup group);
     // Runs each time the group has been opened, such as adding a row every reader relies on.
@@ -123,6 +126,8 @@ private:
     Result<NewKey> takeNewKey(IdCounter counter);
     bool commitRow(TableId id, xbase::Table &table, rows::FieldWriter &writer);
     void packLeftoverDeletions(TableId id);
+    void takeOpened(TableId id, Result<std::unique_ptr<xbase::Table>> opened);
+    void createTable(TableId id);
 
     QString m_folder;
     std::unique_ptr<xbase::Engine> m_engine;

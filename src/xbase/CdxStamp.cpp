@@ -1,12 +1,15 @@
 #include "CdxStamp.h"
 
+#include "ContentHash.h"
+
 #include <QtEndian>
 
 namespace xbase {
 
 namespace {
 
-const QByteArray Mark = "QKIX";
+// Stamps of an earlier layout carry another mark and count as none.
+const QByteArray Mark = "QKI2";
 
 } // namespace
 
@@ -17,7 +20,8 @@ QByteArray CdxStamp::bytes() const
     std::copy(Mark.begin(), Mark.end(), p);
     qToLittleEndian<quint32>(count, p + 4);
     qToLittleEndian<qint64>(size, p + 8);
-    qToLittleEndian<qint64>(modifiedNs, p + 16);
+    qToLittleEndian<quint64>(records, p + 16);
+    qToLittleEndian<quint64>(index, p + 24);
     return out;
 }
 
@@ -29,8 +33,17 @@ CdxStamp CdxStamp::parse(const QByteArray &directoryHeader)
     const char *p = directoryHeader.constData() + Offset;
     stamp.count = qFromLittleEndian<quint32>(p + 4);
     stamp.size = qFromLittleEndian<qint64>(p + 8);
-    stamp.modifiedNs = qFromLittleEndian<qint64>(p + 16);
+    stamp.records = qFromLittleEndian<quint64>(p + 16);
+    stamp.index = qFromLittleEndian<quint64>(p + 24);
     return stamp;
+}
+
+quint64 CdxStamp::indexHashOf(const QByteArray &file)
+{
+    if (file.size() < Offset + Size)
+        return ContentHash::of(file.constData(), file.size());
+    const quint64 head = ContentHash::of(file.constData(), Offset);
+    return ContentHash::of(file.constData() + Offset + Size, file.size() - Offset - Size, head);
 }
 
 } // namespace xbase

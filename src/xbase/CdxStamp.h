@@ -6,23 +6,29 @@
 namespace xbase {
 
 // What an index file records of its table when written: record count, file
-// size and modification time. An index whose stamp differs from the table is
-// stale and rebuilt; one whose stamp agrees is still checked entry by entry
-// before it is used, as a table changed within the same clock tick keeps its time.
+// size and a hash of the field layout and the records; and a hash of the
+// index file itself, these bytes left out. Tags are taken from an index file
+// only when both hashes agree: the table is byte for byte the one the tags
+// were built from, and the index file is byte for byte as written. Anything
+// else (another writer's change, a damaged page, a table copied back from an
+// older backup) means a rebuild. A table copied back unchanged keeps its index.
 // Stored in reserved bytes of the directory header that other readers ignore.
 struct CdxStamp
 {
     static constexpr int Offset = 16;
-    static constexpr int Size = 24;
+    static constexpr int Size = 32;
 
     quint32 count = 0;
     qint64 size = -1;
-    qint64 modifiedNs = 0;
+    quint64 records = 0;
+    quint64 index = 0;
 
     bool operator==(const CdxStamp &) const = default;
 
     QByteArray bytes() const;
     static CdxStamp parse(const QByteArray &directoryHeader); // size -1 when none is stored
+    // The hash of a whole index file, the stamp's bytes left out.
+    static quint64 indexHashOf(const QByteArray &file);
 };
 
 } // namespace xbase

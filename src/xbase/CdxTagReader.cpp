@@ -2,8 +2,9 @@
 
 #include "DiskFile.h"
 
+#include <QtEndian>
+
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -29,14 +30,19 @@ quint32 be32(const QByteArray &b, int at)
         | quint32(quint8(b[at + 3]));
 }
 
+std::optional<QByteArray> pageAt(const QByteArray &file, quint32 offset, int length)
+{
+    if (offset % PageSize != 0 || qint64(offset) + length > file.size())
+        return std::nullopt;
+    return QByteArray::fromRawData(file.constData() + offset, length);
+}
+
 // Walks one compact index tree from its root and hands every leaf entry, in
 // order, to a sink. Pages are read whole and checked before use; the number
 // of pages visited is bounded by the file, so a loop in the tree ends.
-class TreeWalk
+template<class Sink> class TreeWalk
 {
 public:
-    using Sink = std::function<void(const char *key, quint32 recno)>;
-
     TreeWalk(const QByteArray &file, int keyLength, char pad, Sink sink)
         : m_file(file), m_keyLength(keyLength), m_pad(pad), m_sink(std::move(sink)),
           m_pageBudget(file.size() / PageSize + 1)
@@ -47,7 +53,7 @@ public:
     {
         if (depth > MaxDepth || --m_pageBudget < 0)
             return failAt(offset);
-        const auto page = readPage(m_file, offset, PageSize);
+        const auto page = pageAt(m_file, offset, PageSize);
         if (!page)
             return failAt(offset);
         const int attributes = int(le(*page, 0, 2));
@@ -62,13 +68,6 @@ public:
                 return false;
         }
         return true;
-    }
-
-    static std::optional<QByteArray> readPage(const QByteArray &file, quint32 offset, int length)
-    {
-        if (offset % PageSize != 0 || qint64(offset) + length > file.size())
-            return std::nullopt;
-        return QByteArray::fromRawData(file.constData() + offset, length);
     }
 
     qint64 failedAt() const { return m_failedAt; } // the first page found damaged
@@ -88,19 +87,24 @@ private:
             return false;
         QByteArray key(m_keyLength, m_pad);
         char *k = key.data();
+        const char *p = page.constData();
+        const quint64 recnoMask = (1ull << rb) - 1, dupMask = (1ull << db) - 1, trailMask = (1ull << tb) - 1;
+        const quint64 entryMask = e == 8 ? ~0ull : (1ull << (8 * e)) - 1;
         qint64 pos = PageSize;
         for (int i = 0; i < count; ++i) {
-            const quint64 value = le(page, 24 + i * e, e);
-            const quint32 recno = quint32(value & ((1ull << rb) - 1));
-            const qint64 dup = qint64((value >> rb) & ((1ull << db) - 1));
-            const qint64 trail = qint64((value >> (rb + db)) & ((1ull << tb) - 1));
+            const int at = 24 + i * e;
+            // The entries lie well before the page's end but for the last few: one load each.
+            const quint64 value = at + 8 <= PageSize ? qFromLittleEndian<quint64>(p + at) & entryMask : le(page, at, e);
+            const quint32 recno = quint32(value & recnoMask);
+            const qint64 dup = qint64((value >> rb) & dupMask);
+            const qint64 trail = qint64((value >> (rb + db)) & trailMask);
             const qint64 stored = m_keyLength - dup - trail;
             if (stored < 0 || pos - stored < 24 + count * e || (i == 0 && dup != 0))
                 return false;
             pos -= stored;
-            std::copy_n(page.constData() + pos, stored, k + dup);
+            std::copy_n(p + pos, stored, k + dup);
             std::fill_n(k + dup + stored, trail, m_pad);
-            m_sink(k, recno);
+            m_sink(static_cast<const char *>(k), recno);
         }
         return true;
     }
@@ -133,10 +137,12 @@ Result<CdxTagReader> CdxTagReader::open(const QString &path)
         return bytes.error();
     reader.m_bytes = std::move(bytes.value());
     const QByteArray &f = reader.m_bytes;
-    const auto header = TreeWalk::readPage(f, 0, 2 * PageSize);
+    const auto header = pageAt(f, 0, 2 * PageSize);
     if (!header || le(*header, 12, 2) != NameLength)
         return damaged(path, 0);
     reader.m_stamp = CdxStamp::parse(*header);
+    if (reader.m_stamp.size >= 0)
+        reader.m_intact = CdxStamp::indexHashOf(f) == reader.m_stamp.index;
     std::map<quint32, QString> names; // header offset -> name
     TreeWalk directory(f, NameLength, ' ', [&](const char *key, quint32 offset) {
         QByteArray name(key, NameLength);
@@ -147,7 +153,7 @@ Result<CdxTagReader> CdxTagReader::open(const QString &path)
     if (!directory.walk(quint32(le(*header, 0, 4)), 0) || names.size() > 4096)
         return damaged(path, directory.failedAt());
     for (const auto &[offset, name] : names) {
-        const auto tagHeader = TreeWalk::readPage(f, offset, 2 * PageSize);
+        const auto tagHeader = pageAt(f, offset, 2 * PageSize);
         if (!tagHeader || name.isEmpty())
             return damaged(path, offset);
         const QByteArray pool = tagHeader->mid(PageSize);
@@ -170,19 +176,25 @@ Result<QList<TagSpec>> CdxTagReader::read(const QString &path)
     return reader->tags();
 }
 
-Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad, bool whole) const
+Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad, int expected) const
 {
     Keys out;
+    // A count read from a damaged file must not decide the allocation: the caller's is the table's.
+    out.prefixes.reserve(size_t(std::max(expected, 0)));
+    out.recnos.reserve(size_t(std::max(expected, 0)));
     const int keyLength = m_keyLengths[size_t(tag)];
     const int head = std::min(keyLength, 8);
     TreeWalk walk(m_bytes, keyLength, pad, [&](const char *key, quint32 recno) {
-        quint64 prefix = 0;
-        for (int i = 0; i < 8; ++i)
-            prefix = (prefix << 8) | (i < head ? quint8(key[i]) : 0);
+        quint64 prefix;
+        if (head == 8) {
+            prefix = qFromBigEndian<quint64>(key);
+        } else {
+            prefix = 0;
+            for (int i = 0; i < 8; ++i)
+                prefix = (prefix << 8) | (i < head ? quint8(key[i]) : 0);
+        }
         out.prefixes.push_back(prefix);
         out.recnos.push_back(recno);
-        if (whole)
-            out.whole.append(key, keyLength);
     });
     if (!walk.walk(m_roots[size_t(tag)], 0))
         return damaged(m_path, walk.failedAt());

@@ -16,8 +16,9 @@ namespace xbase {
 // unique flags) in the order of their headers in the file, the stamp of the
 // table it was written from, and on request the keys of a tag in index order.
 // Every page is bounds-checked, walks are depth- and page-limited, and a
-// damaged file gives an error. Nothing read here is trusted further: the
-// table checks every key against its records before it uses one.
+// damaged file gives an error. The table uses the keys only when the file is
+// intact (its bytes hash to what its stamp says) and the stamp names the table
+// as it is.
 class CdxTagReader
 {
 public:
@@ -27,7 +28,6 @@ public:
     {
         std::vector<quint64> prefixes;
         std::vector<quint32> recnos;
-        QByteArray whole; // keyLength bytes per entry, side by side; only when asked for
     };
 
     static Result<CdxTagReader> open(const QString &path);
@@ -35,9 +35,12 @@ public:
 
     const QList<TagSpec> &tags() const { return m_tags; }
     const CdxStamp &stamp() const { return m_stamp; }
+    // Whether the file carries a stamp and is byte for byte what was written with it.
+    bool isIntact() const { return m_intact; }
     int keyLength(int tag) const { return m_keyLengths[size_t(tag)]; }
     // pad: the byte a key's trailing count stands for (blank, or 0x00 for date keys).
-    Result<Keys> keys(int tag, char pad, bool whole = false) const;
+    // expected: how many entries to make room for.
+    Result<Keys> keys(int tag, char pad, int expected = 0) const;
 
 private:
     QString m_path;
@@ -46,6 +49,7 @@ private:
     std::vector<quint32> m_roots;
     std::vector<int> m_keyLengths;
     CdxStamp m_stamp;
+    bool m_intact = false;
 };
 
 } // namespace xbase

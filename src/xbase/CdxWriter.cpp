@@ -144,7 +144,7 @@ Layout layOut(const QList<CdxTag> &tags, const std::vector<CdxTree> &trees)
 
 } // namespace
 
-Result<void> CdxWriter::write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp)
+Result<quint64> CdxWriter::write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp)
 {
     if (auto error = checkTags(tags))
         return *error;
@@ -179,10 +179,16 @@ Result<void> CdxWriter::write(const QString &path, const QList<CdxTag> &tags, co
         out += indexHeader(trees[t].rootOffset(nodes), tags[t].keyLength, options, tags[t].expression.toLatin1());
         out += trees[t].pages(nodes);
     }
+    const quint64 hash = CdxStamp::indexHashOf(out);
+    if (stamp.size >= 0) {
+        CdxStamp complete = stamp;
+        complete.index = hash;
+        out.replace(CdxStamp::Offset, CdxStamp::Size, complete.bytes());
+    }
     if (auto written = DiskFile::replaceWhole(path, out); !written)
         return Error::io(QStringLiteral("Der Index konnte nicht geschrieben werden."),
                          QStringLiteral("%1: %2").arg(path, written.error().detail));
-    return {};
+    return hash;
 }
 
 // The stamp lies within one sector: a torn write can only make it disagree,

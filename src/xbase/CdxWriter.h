@@ -29,9 +29,11 @@ struct CdxTag
 class CdxWriter
 {
 public:
-    // stamp: the state of the table the tags were taken from (CdxStamp).
-    static Result<void> write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp = {});
-    // Brings the stamp of an index file whose keys are still right up to date, in place.
+    // stamp: the state of the table the tags were taken from (CdxStamp); its
+    // index hash is filled in here. Gives the index hash.
+    static Result<quint64> write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp = {});
+    // Brings the stamp of an index file whose keys are still right up to date, in
+    // place; the stamp carries the index hash of the file as it was written.
     static Result<void> restamp(const QString &path, const CdxStamp &stamp);
     static QByteArray dateKey(const QByteArray &ccyymmdd); // 8-byte sortable form; blank date first
 };

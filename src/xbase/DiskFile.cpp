@@ -155,9 +155,20 @@ Result<QByteArray> DiskFile::read(qint64 offset, qint64 length) const
         return Error::io(QStringLiteral("Zu wenig Speicher"),
                          QStringLiteral("%1, Byte %2: %3 Bytes").arg(m_path).arg(offset).arg(length));
     }
+    const auto done = readInto(offset, out.data(), length);
+    if (!done)
+        return done.error();
+    out.truncate(done.value());
+    return out;
+}
+
+Result<qint64> DiskFile::readInto(qint64 offset, char *to, qint64 length) const
+{
+    if (m_fd < 0 || offset < 0 || length < 0)
+        return Error::io(QStringLiteral("Lesefehler"), m_path);
     qint64 done = 0;
     while (done < length) {
-        const ssize_t n = ::pread(m_fd, out.data() + done, size_t(length - done), offset + done);
+        const ssize_t n = ::pread(m_fd, to + done, size_t(length - done), offset + done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -166,8 +177,7 @@ Result<QByteArray> DiskFile::read(qint64 offset, qint64 length) const
             break;
         done += n;
     }
-    out.truncate(done);
-    return out;
+    return done;
 }
 
 Result<void> DiskFile::injectedFailure(const QString &path)

@@ -48,6 +48,8 @@ public:
     qint64 modifiedNs() const; // modification time, nanoseconds since the epoch; 0 when unknown
 
     Result<QByteArray> read(qint64 offset, qint64 length) const; // short only at the end of the file
+    // Reads into memory of at least length bytes; the number read, short only at the end of the file.
+    Result<qint64> readInto(qint64 offset, char *to, qint64 length) const;
     Result<void> write(qint64 offset, const char *data, qint64 length);
     Result<void> write(qint64 offset, const QByteArray &data) { return write(offset, data.constData(), data.size()); }
     Result<void> truncate(qint64 size);

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <vector>
+
 namespace xbase {
 
 // The engine object: knows every table opened through it, so that all of them
@@ -18,6 +20,14 @@ public:
 
     Result<std::unique_ptr<Table>> open(const QString &path);
     Result<std::unique_ptr<Table>> open(const QString &path, const QList<TagSpec> &tags);
+    struct OpenRequest
+    {
+        QString path;
+        QList<TagSpec> tags;
+    };
+    // Opens several tables as open() would, in the order given, with their
+    // records and tags loaded side by side on several threads.
+    std::vector<Result<std::unique_ptr<Table>>> openAll(const QList<OpenRequest> &requests);
     Result<std::unique_ptr<Table>> create(const QString &path, const QList<FieldSpec> &fields,
                                           const QList<TagSpec> &tags);
 

@@ -94,6 +94,7 @@ Status Table::append() { return m_impl->append(); }
 Status Table::deleteRecord() { return m_impl->deleteRecord(); }
 Status Table::recall() { return m_impl->recall(); }
 bool Table::isDeleted() const { return m_impl->isDeleted(); }
+bool Table::holdsDeletedRecords() const { return m_impl->holdsDeletedRecords(); }
 Status Table::pack() { return m_impl->pack(); }
 Status Table::memoCompress() { return m_impl->memoCompress(); }
 

@@ -83,6 +83,7 @@ public:
     Status deleteRecord(); // marks the current row
     Status recall();
     bool isDeleted() const;
+    bool holdsDeletedRecords() const; // any record marked deleted, without moving the pointer
     Status pack();         // new file renamed over the old one
     Status memoCompress(); // memo file and table replaced together, or neither
 

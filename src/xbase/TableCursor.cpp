@@ -340,6 +340,15 @@ bool TableImpl::isDeleted() const
     return record && record[0] == '*';
 }
 
+bool TableImpl::holdsDeletedRecords() const
+{
+    for (int recno = 1; recno <= m_records.count(); ++recno) {
+        if (m_records.record(recno)[0] == '*')
+            return true;
+    }
+    return false;
+}
+
 int TableImpl::tagIndex(const QString &name) const
 {
     const QString wanted = name.left(10);

@@ -3,13 +3,16 @@
 #include "Clock.h"
 #include "CdxTagReader.h"
 #include "CdxWriter.h"
+#include "ContentHash.h"
 #include "FileNames.h"
+#include "FolderSnapshot.h"
 #include "TableRegistry.h"
 
 #include <QFileInfo>
 
+#include <future>
+
 #include <algorithm>
-#include <array>
 
 namespace xbase {
 
@@ -31,20 +34,32 @@ QString TableImpl::intentPath(const QString &tablePath)
     return table.absolutePath() + QStringLiteral("/.") + table.fileName() + QStringLiteral(".replace");
 }
 
+// Whether a file may be there: a listing of the folder taken for this open
+// answers without asking the disk. What kills leave behind was there before it.
+bool TableImpl::mayExist(const QString &path)
+{
+    const QFileInfo file(path);
+    if (const FolderSnapshot *snapshot = FolderSnapshot::covering(file.absolutePath()))
+        return !snapshot->find(file.fileName()).isEmpty();
+    return file.exists();
+}
+
 // Completes a replacement a kill interrupted, then removes what kills left of
 // temporary files of this table (pack, memo compaction, index writes).
 Result<void> TableImpl::finishInterrupted(const QString &tablePath)
 {
     const QString intent = intentPath(tablePath);
-    if (auto finished = DiskFile::finishReplacement(intent); !finished)
-        return finished;
+    if (mayExist(intent)) {
+        if (auto finished = DiskFile::finishReplacement(intent); !finished)
+            return finished;
+    }
     // Companions are named in either case; looking for both spares a listing of the folder.
     const QFileInfo table(tablePath);
     const QString base = table.absolutePath() + QLatin1Char('/') + table.completeBaseName() + QLatin1Char('.');
     for (const QString &target : {tablePath, intent, base + QStringLiteral("fpt"), base + QStringLiteral("FPT"),
                                   base + QStringLiteral("cdx"), base + QStringLiteral("CDX")}) {
         const QString temporary = DiskFile::temporaryFor(target);
-        if (QFileInfo::exists(temporary))
+        if (mayExist(temporary) && QFileInfo::exists(temporary))
             QFile::remove(temporary); // best effort: a leftover is harmless
     }
     return {};
@@ -52,17 +67,32 @@ Result<void> TableImpl::finishInterrupted(const QString &tablePath)
 
 Result<std::unique_ptr<TableImpl>> TableImpl::open(const QString &path, const std::optional<QList<TagSpec>> &tags)
 {
+    auto table = start(path);
+    if (!table)
+        return table.error();
+    if (auto loaded = table.value()->loadContents(tags); !loaded)
+        return loaded.error();
+    table.value()->finishOpen();
+    return std::move(table.value());
+}
+
+Result<std::unique_ptr<TableImpl>> TableImpl::start(const QString &path)
+{
     const QString resolved = FileNames::findExisting(path);
     if (resolved.isEmpty())
         return Error::io(QStringLiteral("Tabelle nicht gefunden"), path);
     if (auto finished = finishInterrupted(resolved); !finished)
         return finished.error();
     std::unique_ptr<TableImpl> table(new TableImpl);
-    if (auto loaded = table->load(resolved, tags); !loaded)
-        return loaded.error();
-    if (table->m_indexDirty && !table->m_readOnly)
-        (void)table->writeIndex(); // stale or missing; a failure shows again on close
+    if (auto opened = table->openFiles(resolved); !opened)
+        return opened.error();
     return table;
+}
+
+void TableImpl::finishOpen()
+{
+    if (m_indexDirty && !m_readOnly)
+        (void)writeIndex(); // stale or missing; a failure shows again on close
 }
 
 Result<std::unique_ptr<TableImpl>> TableImpl::create(const QString &path, const QList<FieldSpec> &fields,
@@ -104,7 +134,9 @@ Result<std::unique_ptr<TableImpl>> TableImpl::create(const QString &path, const 
     if (auto written = DiskFile::replaceWhole(path, bytes); !written)
         return written.error();
     std::unique_ptr<TableImpl> table(new TableImpl);
-    if (auto loaded = table->load(path, tags); !loaded)
+    if (auto opened = table->openFiles(path); !opened)
+        return opened.error();
+    if (auto loaded = table->loadContents(tags); !loaded)
         return loaded.error();
     if (auto written = table->writeIndex(); !written) // now with the stamp of the new table
         return written.error();
@@ -125,7 +157,9 @@ void TableImpl::attach(std::shared_ptr<TableRegistry> registry)
     m_registry->add(this);
 }
 
-Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QList<TagSpec>> &tags)
+// Everything of opening that may write: the header is read, records beyond
+// the count dropped, a missing memo file of an empty table made.
+Result<void> TableImpl::openFiles(const QString &resolvedPath)
 {
     m_path = resolvedPath;
     auto file = DiskFile::openExisting(m_path);
@@ -148,21 +182,48 @@ Result<void> TableImpl::load(const QString &resolvedPath, const std::optional<QL
     m_indexFlag = m_header.indexFlag();
     if (auto dropped = dropRecordsBeyondCount(fileSize); !dropped)
         return dropped;
-
-    // Trust the count, but read only the records the file really holds.
-    const qint64 whole = (m_file.size() - m_header.headerLength()) / m_header.recordLength();
-    const qint64 count = std::min<qint64>({qint64(m_header.storedCount()), whole, qint64(INT_MAX - 1)});
-    m_truncated = count < qint64(m_header.storedCount());
-    auto records = m_file.read(m_header.headerLength(), count * m_header.recordLength());
-    if (!records)
-        return records.error();
-    m_records.reset(m_header.recordLength(), std::move(records.value()), int(count));
-
     if (auto opened = openMemo(); !opened)
         return opened;
     m_indexPath = FileNames::companion(m_path, QStringLiteral("cdx"));
+    return {};
+}
+
+// Trust the count, but read only the records the file really holds.
+qint64 TableImpl::recordsToRead() const
+{
+    const qint64 whole = (m_file.size() - m_header.headerLength()) / m_header.recordLength();
+    return std::min<qint64>({qint64(m_header.storedCount()), whole, qint64(INT_MAX - 1)});
+}
+
+// The records and the tags; writes nothing, so that tables can be loaded side
+// by side. The index file of a large table is read and walked on a thread of
+// its own while the records are read and hashed.
+Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
+{
+    const bool aside = m_file.size() >= (qint64(1) << 20);
+    auto index = std::async(aside ? std::launch::async : std::launch::deferred,
+                            [this, &tags] { return readStoredIndex(tags); });
+    const qint64 count = recordsToRead();
+    char *records = nullptr;
+    try {
+        records = m_records.reset(m_header.recordLength(), int(count));
+    } catch (const std::bad_alloc &) {
+        index.wait();
+        return Error::io(QStringLiteral("Zu wenig Speicher"), m_path);
+    }
+    const auto read = m_file.readInto(m_header.headerLength(), records, count * m_header.recordLength());
+    if (!read) {
+        index.wait();
+        return read.error();
+    }
+    m_records.truncate(int(read.value() / m_header.recordLength()));
+    m_truncated = m_records.count() < qint64(m_header.storedCount());
+    m_fieldsHash = fieldsHash();
+    if (aside && (tags ? !tags->isEmpty() : true))
+        (void)recordsHash(); // wanted for the stamp either way: an index is taken or written
+
     m_open = true;
-    if (auto loaded = loadTags(tags); !loaded) {
+    if (auto loaded = loadTags(tags, index.get()); !loaded) {
         m_open = false;
         return loaded.error();
     }
@@ -193,7 +254,7 @@ Result<void> TableImpl::openMemo()
     if (!m_header.hasMemoFields())
         return {};
     m_memoPath = FileNames::companion(m_path, QStringLiteral("fpt"));
-    if (!QFileInfo::exists(m_memoPath) && m_records.count() == 0 && !m_readOnly) {
+    if (!QFileInfo::exists(m_memoPath) && recordsToRead() == 0 && !m_readOnly) {
         // A create cut short before the table file was complete cannot leave this;
         // an older engine's could. An empty table loses nothing by a new memo file.
         if (auto written = DiskFile::replaceWhole(m_memoPath, MemoFile::emptyFile()); !written)
@@ -207,22 +268,38 @@ Result<void> TableImpl::openMemo()
     return {};
 }
 
-Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
+// The index file and, when its stamp may fit, the keys of its tags in index order.
+TableImpl::StoredIndex TableImpl::readStoredIndex(const std::optional<QList<TagSpec>> &tags) const
 {
-    const bool indexExists = QFileInfo::exists(m_indexPath);
-    std::optional<CdxTagReader> stored;
-    if (indexExists) {
-        if (auto reader = CdxTagReader::open(m_indexPath))
-            stored.emplace(std::move(reader.value()));
+    StoredIndex index;
+    index.exists = QFileInfo::exists(m_indexPath);
+    if (!index.exists)
+        return index;
+    if (auto reader = CdxTagReader::open(m_indexPath))
+        index.reader.emplace(std::move(reader.value()));
+    if (!index.reader || !index.reader->isIntact() || index.reader->stamp().count != quint64(recordsToRead())
+        || (tags && tags->size() != index.reader->tags().size()))
+        return index;
+    for (qsizetype t = 0; t < index.reader->tags().size(); ++t) {
+        const auto key = KeyExpression::parse(index.reader->tags()[t].expression, m_header.fields());
+        if (!key)
+            break;
+        auto keys = index.reader->keys(int(t), key->isDate() ? '\0' : ' ', int(recordsToRead()));
+        index.keys.push_back(keys ? std::optional(std::move(keys.value())) : std::nullopt);
     }
+    return index;
+}
+
+Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags, const StoredIndex &stored)
+{
     QList<TagSpec> specs;
     if (tags) {
         specs = *tags;
         m_indexKnown = true;
-    } else if (stored) {
-        specs = stored->tags();
+    } else if (stored.reader) {
+        specs = stored.reader->tags();
         m_indexKnown = true;
-    } else if (indexExists) {
+    } else if (stored.exists) {
         // Without declared tags the definitions come from the index file; when
         // it cannot be read the table opens without tags and the file is left alone.
         return {};
@@ -238,7 +315,7 @@ Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
         }
         m_tags.push_back(std::make_unique<TagIndex>(storedTagName(declared.name), key.value(), declared.unique, m_records));
     }
-    if (stored && adoptStoredTags(*stored)) {
+    if (stored.reader && adoptStoredTags(stored)) {
         m_indexDirty = false;
         m_stampCurrent = true;
         return {};
@@ -247,19 +324,16 @@ Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags)
     return {};
 }
 
-// Takes the tags from the index file when it was written from this very table
-// and holds the same tags; each tag is checked key by key and rebuilt when it
-// fails. True when nothing had to be rebuilt.
-bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
+// Takes the tags from the index file when it is intact and was written from
+// this very table with the same tags; a tag whose entries break its rules is
+// rebuilt. True when nothing had to be rebuilt.
+bool TableImpl::adoptStoredTags(const StoredIndex &index)
 {
-    // A table copied back from a backup keeps count and size but not its time:
-    // then every stored key is compared whole with its record before it is used.
-    const CdxStamp now = currentStamp();
+    const CdxTagReader &stored = *index.reader;
     const CdxStamp &then = stored.stamp();
-    if (then.count != now.count || then.size != now.size || m_header.storedCount() != quint32(m_records.count())
-        || stored.tags().size() != qsizetype(m_tags.size()))
+    if (!stored.isIntact() || then.count != quint32(m_records.count()) || then.size != m_file.size()
+        || m_header.storedCount() != quint32(m_records.count()) || stored.tags().size() != qsizetype(m_tags.size()))
         return false;
-    const bool wholeKeys = then.modifiedNs != now.modifiedNs;
     for (size_t t = 0; t < m_tags.size(); ++t) {
         const TagSpec &declared = stored.tags()[qsizetype(t)];
         const TagIndex &tag = *m_tags[t];
@@ -267,34 +341,42 @@ bool TableImpl::adoptStoredTags(const CdxTagReader &stored)
             || declared.unique != tag.isUnique() || stored.keyLength(int(t)) != tag.keyLength())
             return false;
     }
-    // The records are read once, in record order, for the prefixes of all tags.
-    const size_t perTag = size_t(m_records.count()) + 1;
-    std::vector<std::array<std::vector<quint64>, 2>> prefixes(m_tags.size());
-    for (size_t t = 0; t < m_tags.size(); ++t) {
-        prefixes[t][0].resize(perTag);
-        if (m_tags[t]->keyLength() > 8)
-            prefixes[t][1].resize(perTag);
-    }
-    for (int recno = 1; recno <= m_records.count(); ++recno) {
-        const char *record = m_records.record(recno);
-        for (size_t t = 0; t < m_tags.size(); ++t) {
-            prefixes[t][0][size_t(recno)] = m_tags[t]->expression().prefixOf(record);
-            if (!prefixes[t][1].empty())
-                prefixes[t][1][size_t(recno)] = m_tags[t]->expression().prefixOf(record, 8);
-        }
-    }
+    if (then.records != recordsHash())
+        return false;
     bool all = true;
     for (size_t t = 0; t < m_tags.size(); ++t) {
         TagIndex &tag = *m_tags[t];
         const bool dateKey = tag.expression().isDate();
-        const auto keys = stored.keys(int(t), dateKey ? '\0' : ' ', wholeKeys);
-        if (keys && (!wholeKeys || tag.holdsKeysOfRecords(keys->whole, keys->recnos, dateKey))
-            && tag.adopt(keys->prefixes, keys->recnos, dateKey, prefixes[t]))
+        const CdxTagReader::Keys *keys = t < index.keys.size() && index.keys[t] ? &*index.keys[t] : nullptr;
+        if (keys && tag.adopt(keys->prefixes, keys->recnos, dateKey))
             continue;
         tag.rebuild();
         all = false;
     }
+    if (all)
+        m_indexHash = then.index;
     return all;
+}
+
+// The field layout goes into the records' hash: the same bytes under other
+// columns are another table.
+quint64 TableImpl::fieldsHash() const
+{
+    QByteArray layout;
+    for (const DbfField &field : m_header.fields())
+        layout += field.name.toLatin1() + ':' + field.type + ':' + QByteArray::number(field.width) + ':'
+            + QByteArray::number(field.decimals) + ';';
+    return ContentHash::of(layout.constData(), layout.size());
+}
+
+quint64 TableImpl::recordsHash() const
+{
+    if (m_hashedVersion != m_records.version()) {
+        const QByteArrayView records = m_records.all();
+        m_recordsHash = ContentHash::of(records.data(), records.size(), m_fieldsHash);
+        m_hashedVersion = m_records.version();
+    }
+    return m_recordsHash;
 }
 
 void TableImpl::rebuildTags()
@@ -373,8 +455,10 @@ Result<void> TableImpl::writeIndex()
     QList<CdxTag> tags;
     for (const auto &index : m_tags)
         tags.append(cdxTagOf(*index));
-    if (auto written = CdxWriter::write(m_indexPath, tags, currentStamp()); !written)
+    const auto written = CdxWriter::write(m_indexPath, tags, currentStamp());
+    if (!written)
         return written.error();
+    m_indexHash = written.value();
     m_indexDirty = false;
     m_stampCurrent = true;
     return {};
@@ -401,7 +485,7 @@ CdxTag TableImpl::cdxTagOf(const TagIndex &index)
 
 CdxStamp TableImpl::currentStamp() const
 {
-    return {quint32(m_records.count()), m_file.size(), m_file.modifiedNs()};
+    return {quint32(m_records.count()), m_file.size(), recordsHash(), m_indexHash};
 }
 
 QByteArray TableImpl::fileBytes(const QByteArray &records, int count) const
@@ -514,8 +598,7 @@ Status TableImpl::memoCompress()
         return left;
 
     MemoFile::Builder builder(m_memo->blockSize());
-    QByteArray records = m_records.all();
-    records.detach();
+    QByteArray records = m_records.all().toByteArray();
     for (int recno = 1; recno <= m_records.count(); ++recno) {
         char *record = records.data() + qint64(recno - 1) * m_records.recordLength();
         for (int f = 0; f < fieldCount(); ++f) {

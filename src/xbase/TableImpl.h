@@ -2,6 +2,7 @@
 
 #include "Result.h"
 #include "CdxStamp.h"
+#include "CdxTagReader.h"
 #include "CdxWriter.h"
 #include "DbfHeader.h"
 #include "DiskFile.h"
@@ -46,8 +47,8 @@ class TableRegistry;
 // - Opening writes only what is missing or stale: an interrupted replacement,
 //   records beyond the count, a missing memo file of an empty table, an index
 //   file that is missing, stale or damaged. Nothing else, and never the header.
-// - Tags are taken from the index file only when its stamp agrees with the
-//   table (count, size, time) and every stored key equals its record's key;
+// - Tags are taken from the index file only when the file is intact and its
+//   stamp names the table as it is (count, size, hash of the records);
 //   otherwise they are rebuilt from the records.
 // - Every change reaches the file when it is made (the current record when the
 //   pointer moves); syncs wait for the durability points: flush, close, pack,
@@ -64,6 +65,13 @@ class TableImpl
 public:
     // tags: the declared tags; without them the definitions are read from the index file.
     static Result<std::unique_ptr<TableImpl>> open(const QString &path, const std::optional<QList<TagSpec>> &tags);
+    // open() in three steps, for opening many tables at once: start() and
+    // finishOpen() may write and run one table after another; loadContents()
+    // only reads, and tables may load side by side on several threads.
+    static Result<std::unique_ptr<TableImpl>> start(const QString &path);
+    Result<void> loadContents(const std::optional<QList<TagSpec>> &tags);
+    void finishOpen();
+    qint64 fileSize() const { return m_file.size(); }
     static Result<std::unique_ptr<TableImpl>> create(const QString &path, const QList<FieldSpec> &fields,
                                                      const QList<TagSpec> &tags);
     ~TableImpl();
@@ -101,6 +109,7 @@ public:
     Status recall();
     Status setDeletionMark(char mark);
     bool isDeleted() const;
+    bool holdsDeletedRecords() const;
     Status pack();
     Status memoCompress();
 
@@ -120,12 +129,23 @@ public:
 
 private:
     TableImpl() = default;
-    Result<void> load(const QString &resolvedPath, const std::optional<QList<TagSpec>> &tags);
-    Result<void> loadTags(const std::optional<QList<TagSpec>> &tags);
+    Result<void> openFiles(const QString &resolvedPath);
+    qint64 recordsToRead() const;
+    struct StoredIndex
+    {
+        bool exists = false;
+        std::optional<CdxTagReader> reader;
+        std::vector<std::optional<CdxTagReader::Keys>> keys; // by tag, as far as walked
+    };
+    StoredIndex readStoredIndex(const std::optional<QList<TagSpec>> &tags) const;
+    Result<void> loadTags(const std::optional<QList<TagSpec>> &tags, const StoredIndex &stored);
     Result<void> dropRecordsBeyondCount(qint64 fileSize);
     Result<void> openMemo();
-    bool adoptStoredTags(const class CdxTagReader &stored);
+    bool adoptStoredTags(const StoredIndex &index);
+    quint64 fieldsHash() const;
+    quint64 recordsHash() const;
     static QString intentPath(const QString &tablePath);
+    static bool mayExist(const QString &path);
     static Result<void> finishInterrupted(const QString &tablePath);
     Status refuseReadOnly();
     Result<void> reopenFiles();
@@ -182,6 +202,11 @@ private:
     bool m_indexDirty = false;   // a key changed since the index file was written
     bool m_stampCurrent = false; // the index file's stamp describes the table file as it is
     bool m_indexFlag = false;
+
+    quint64 m_fieldsHash = 0;
+    mutable quint64 m_recordsHash = 0;
+    mutable quint64 m_hashedVersion = ~quint64(0); // the records' version m_recordsHash was taken of
+    quint64 m_indexHash = 0;                       // of the index file as last written or taken
 
     struct Position
     {

@@ -1,7 +1,5 @@
 #include "TagIndex.h"
 
-#include "CdxWriter.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -161,17 +159,12 @@ void TagIndex::rebuild()
     takeEntries(std::move(entries));
 }
 
-bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey,
-                     const std::array<std::vector<quint64>, 2> &recordPrefixes)
+bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey)
 {
     const int count = m_records.count();
     const size_t stored = recnos.size();
-    const std::vector<quint64> &first = recordPrefixes[0], &second = recordPrefixes[1];
-    if ((m_unique ? stored > size_t(count) : stored != size_t(count)) || storedPrefixes.size() != stored
-        || first.size() != size_t(count) + 1 || (keyLength() > 8 && second.size() != first.size()))
+    if ((m_unique ? stored > size_t(count) : stored != size_t(count)) || storedPrefixes.size() != stored)
         return false;
-    // The entries are made from the records; the file gives only their order,
-    // checked below, and prefixes that must agree, to find a damaged file at no cost.
     std::vector<bool> seen(size_t(count) + 1);
     std::vector<Entry> entries;
     entries.reserve(stored);
@@ -180,18 +173,16 @@ bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vect
         if (recno < 1 || recno > quint32(count) || seen[recno])
             return false;
         seen[recno] = true;
-        if (!dateKey && first[recno] != storedPrefixes[i])
-            return false;
-        entries.push_back({first[recno], recno});
+        entries.push_back(dateKey ? entryFor(recno) : Entry{storedPrefixes[i], recno});
     }
-    bool sorted = true;
-    for (size_t i = 1; sorted && i < entries.size(); ++i)
-        sorted = inOrder(entries[i - 1], entries[i], second);
-    if (!sorted) {
-        // Date keys that differ only in unreadable dates are stored in another order.
-        if (!dateKey)
-            return false;
-        std::sort(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
+    if (dateKey) {
+        // Blank and unreadable dates share one stored key: their order is settled here.
+        auto less = [this](const Entry &a, const Entry &b) { return this->less(a, b); };
+        if (!std::is_sorted(entries.begin(), entries.end(), less))
+            std::sort(entries.begin(), entries.end(), less);
+    } else if (!std::is_sorted(entries.begin(), entries.end(),
+                               [](const Entry &a, const Entry &b) { return a.prefix < b.prefix; })) {
+        return false;
     }
     takeEntries(std::move(entries));
     if (m_unique && !holdsFirstOfEachKey(seen)) {
@@ -199,43 +190,6 @@ bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vect
         m_recnos.clear();
         changed();
         return false;
-    }
-    return true;
-}
-
-// less() with the second 8 key bytes at hand: the records are read only for
-// keys that agree in their first 16 bytes.
-bool TagIndex::inOrder(const Entry &a, const Entry &b, const std::vector<quint64> &secondPrefixes) const
-{
-    if (a.prefix != b.prefix)
-        return a.prefix < b.prefix;
-    if (keyLength() > 8) {
-        const quint64 x = secondPrefixes[a.recno], y = secondPrefixes[b.recno];
-        if (x != y)
-            return x < y;
-    }
-    if (keyLength() > 16) {
-        if (const int c = m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))))
-            return c < 0;
-    }
-    return a.recno < b.recno;
-}
-
-bool TagIndex::holdsKeysOfRecords(const QByteArray &storedKeys, const std::vector<quint32> &recnos,
-                                  bool dateKey) const
-{
-    const int length = keyLength();
-    if (storedKeys.size() != qint64(recnos.size()) * length)
-        return false;
-    for (size_t i = 0; i < recnos.size(); ++i) {
-        if (recnos[i] < 1 || recnos[i] > quint32(m_records.count()))
-            return false;
-        const char *stored = storedKeys.constData() + qint64(i) * length;
-        const char *record = m_records.record(int(recnos[i]));
-        const bool same = dateKey ? CdxWriter::dateKey(m_expression.keyOf(record)) == QByteArrayView(stored, length)
-                                  : m_expression.compare(record, stored, length) == 0;
-        if (!same)
-            return false;
     }
     return true;
 }

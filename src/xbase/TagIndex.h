@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <array>
 #include <vector>
 
 namespace xbase {
@@ -37,18 +36,13 @@ public:
     int keyLength() const { return m_expression.length(); }
 
     void rebuild();
-    // Takes the order of a stored index (keys in the stored form: dateKey for
-    // date tags) when it is the order of the records' keys and every record
-    // appears once, or for a unique tag the first record of each key; false,
-    // and nothing taken, otherwise.
-    // storedPrefixes: the first 8 bytes of each stored key, as prefixOf() gives
-    // them. Of every record's key by record number (index 0 unused), taken
-    // from the records for all tags in one pass: bytes 0 to 7 in
-    // recordPrefixes[0], bytes 8 to 15 in recordPrefixes[1] when the key is longer.
-    bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey,
-               const std::array<std::vector<quint64>, 2> &recordPrefixes);
-    // Whether every stored key (keyLength bytes each, in the stored form) is its record's key.
-    bool holdsKeysOfRecords(const QByteArray &storedKeys, const std::vector<quint32> &recnos, bool dateKey) const;
+    // Takes the entries of a stored index that was written from these very
+    // records: its first 8 bytes of each key (as prefixOf() gives them; ignored
+    // for date keys, whose stored form differs) and record numbers in index
+    // order. What is checked keeps the tag's own rules: every record number
+    // valid and held once (for a unique tag, the first record of each key) and
+    // the prefixes in order. False, and nothing taken, otherwise.
+    bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey);
     int size() const { return int(m_recnos.size()); }
     int recnoAt(int position) const { return int(m_recnos[size_t(position)]); }
     // Changes whenever an entry is added or taken out.
@@ -86,7 +80,6 @@ private:
     Entry entryFor(quint32 recno) const;
     bool less(const Entry &a, const Entry &b) const;
     bool holdsFirstOfEachKey(const std::vector<bool> &held) const;
-    bool inOrder(const Entry &a, const Entry &b, const std::vector<quint64> &secondPrefixes) const;
     Probe probe(const QByteArray &key, quint32 recno) const;
     // Orders the entry at a position against a probe beyond the 8-byte prefix
     // both share: the rest of the key, then the record number.

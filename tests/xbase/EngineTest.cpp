@@ -3,12 +3,15 @@
 #include "DiskFile.h"
 #include "Engine.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using namespace xbasetest;
 using xbase::Engine;
 using xbase::FieldType;
 using xbase::Status;
+using xbase::Table;
 
 namespace {
 
@@ -20,6 +23,13 @@ void addRow(xbase::Table &table, const char *id)
     table.blank();
     table.assign(0, id);
     ASSERT_EQ(table.append(), Status::Ok);
+}
+
+ino_t inodeOf(const QString &file)
+{
+    struct stat info {};
+    ::stat(qPrintable(file), &info);
+    return info.st_ino;
 }
 
 } // namespace
@@ -79,4 +89,53 @@ TEST(Engine, OptionsAreHarmless)
     engine.unlockAll();
     engine.optimizeSuspend();
     EXPECT_TRUE(engine.create(path("a.dbf"), Fields, {}));
+}
+
+// Several tables opened at once come back in the order asked, each with its
+// own rows and tags; one that cannot be read gives its error and keeps its
+// bytes, and a stale index is rebuilt as a single open would.
+TEST(Engine, OpenAllOpensEachTableAsOpenWould)
+{
+    const QList<xbase::TagSpec> tags{{"ID TAG", "ID", false}};
+    // The first table is over a megabyte: its index is read beside its records.
+    const int rows[] = {4500, 10, 500};
+    for (int t = 0; t < 3; ++t) {
+        QList<xbase::FieldSpec> fields = Fields;
+        if (t == 0)
+            fields.append({"TEXT", FieldType::Character, 250, 0});
+        auto table = Table::create(path(QStringLiteral("t%1.dbf").arg(t)), fields, tags);
+        ASSERT_TRUE(table);
+        for (int i = rows[t]; i > 0; --i)
+            addRow(*table.value(), QByteArray::number(t * 100000 + i).constData());
+        ASSERT_TRUE(table.value()->close());
+    }
+    const ino_t t0Index = inodeOf(path("t0.cdx"));
+    writeFile(path("broken.dbf"), "not a table at all");
+    QByteArray stale = readFile(path("t2.dbf"));
+    stale.replace(stale.indexOf("200001"), 6, "299999");
+    writeFile(path("t2.dbf"), stale);
+
+    Engine engine;
+    auto opened = engine.openAll({{path("t0.dbf"), tags}, {path("broken.dbf"), tags}, {path("t1.dbf"), tags},
+                                  {path("t2.dbf"), tags}, {path("missing.dbf"), tags}});
+    ASSERT_EQ(opened.size(), 5u);
+    EXPECT_FALSE(opened[1]);
+    EXPECT_FALSE(opened[4]);
+    EXPECT_EQ(readFile(path("broken.dbf")), QByteArray("not a table at all"));
+    const int tableOf[] = {0, 2, 3};
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_TRUE(opened[size_t(tableOf[n])]);
+        Table &table = *opened[size_t(tableOf[n])].value();
+        EXPECT_EQ(table.recordCount(), rows[n]);
+        table.selectTag(0);
+        const QString last = QString::number(n * 100000 + (n == 2 ? 99999 : rows[n]));
+        EXPECT_EQ(table.seek(last), Status::Ok) << qPrintable(last);
+        EXPECT_EQ(table.str(0).trimmed(), last);
+    }
+    EXPECT_EQ(opened[3].value()->seek("200001"), Status::NotFound); // the changed row moved in the rebuilt tag
+    ASSERT_TRUE(engine.closeAll());
+    EXPECT_EQ(inodeOf(path("t0.cdx")), t0Index); // taken as it was, not written anew
+    auto again = Table::open(path("t2.dbf"), tags);
+    again.value()->selectTag(0);
+    EXPECT_EQ(again.value()->seek("299999"), Status::Ok);
 }

@@ -99,7 +99,7 @@ TEST(IndexReuse, RowAppendedByAnotherWriterIsDetectedAndTheIndexRebuilt)
 }
 
 // A key changed in place within the same clock tick keeps size, count and
-// time: the stamp agrees, the keys do not.
+// time: only the hash of the records tells.
 TEST(IndexReuse, KeyChangedInPlaceWithTheStampKeptIsDetected)
 {
     writePeople();
@@ -140,17 +140,19 @@ TEST(IndexReuse, IndexOfADifferentTagSetIsRebuilt)
     EXPECT_EQ(reread.value()->tagCount(), 1);
 }
 
-// A unique tag holds the first row of each key; an index file whose stamp
-// agrees but which holds a later row of a key is not trusted.
+// A unique tag holds the first row of each key; an intact index file whose
+// stamp names the table but which holds a later row of a key is not used.
 TEST(IndexReuse, UniqueTagHoldingALaterRowOfAKeyIsRebuilt)
 {
     {
-        auto table = createPeople("people.dbf");
+        // The tags without the unique one, so that both rows go in and the index gets the table's stamp.
+        auto table = createPeople("people.dbf", {{"NAME TAG", "NAME + VORNAME", false}, {"VOR TAG", "VORNAME", false}});
         addPerson(*table, "Anna", "x");
         addPerson(*table, "Bert", "x");
         ASSERT_TRUE(table->close());
     }
-    const xbase::CdxStamp stamp{2, QFileInfo(path("people.dbf")).size(), mtimeNs(path("people.dbf"))};
+    const xbase::CdxStamp stamp = xbase::CdxStamp::parse(readFile(path("people.cdx")).left(1024));
+    ASSERT_EQ(stamp.count, 2u);
     auto key = [](const char *name, const char *first) {
         return QByteArray(name).leftJustified(12, ' ') + QByteArray(first).leftJustified(8, ' ');
     };
@@ -203,8 +205,8 @@ TEST(IndexReuse, OrderBeyondTheFirstEightAndSixteenBytesIsChecked)
     EXPECT_EQ(walkLong(), QStringLiteral("PREFIX00A,PREFIX00APREFIX0X,PREFIX00APREFIX0Y,PREFIX00C"));
 }
 
-// Files copied back from a backup keep count and size but get a new time: the
-// index is then used only after every key was compared whole, and is left as it was.
+// Files copied back from a backup get a new time but keep their bytes: the
+// index is used and left as it was; a table that differs from it is not.
 TEST(IndexReuse, TableCopiedBackIsComparedKeyByKeyAndItsIndexLeftAlone)
 {
     writePeople();
