@@ -119,14 +119,25 @@ unsigned long leadingNumber(Text text)
     return value;
 }
 
-bool isBlank(const char *begin, const char *end)
+// QChar::isSpace of the character a byte stands for.
+bool isSpaceByte(uchar byte)
 {
-    static const QByteArray blanks(256, ' ');
-    for (; end - begin > blanks.size(); begin += blanks.size()) {
-        if (std::memcmp(begin, blanks.constData(), size_t(blanks.size())) != 0)
-            return false;
+    return byte == ' ' || (byte >= '\t' && byte <= '\r') || byte == 0x85 || byte == 0xA0;
+}
+
+// The end of the text without its trailing blanks, eight at a time over the
+// blank padding of a wide column.
+const char *withoutTrailingBlanks(const char *begin, const char *end)
+{
+    constexpr quint64 EightBlanks = 0x2020202020202020;
+    for (quint64 eight = 0; end - begin >= 8; end -= 8) {
+        std::memcpy(&eight, end - 8, sizeof eight);
+        if (eight != EightBlanks)
+            break;
     }
-    return begin == end || std::memcmp(begin, blanks.constData(), size_t(end - begin)) == 0;
+    while (end > begin && end[-1] == ' ')
+        --end;
+    return end;
 }
 } // namespace
 
@@ -145,7 +156,7 @@ int integer(QLatin1String stored)
     int value = 0;
     for (int digits = 0; c < end && *c >= '0' && *c <= '9' && digits < MostDigits; ++c, ++digits)
         value = value * 10 + (*c - '0');
-    if (isBlank(c, end))
+    if (withoutTrailingBlanks(c, end) == c)
         return value;
     return QString(stored).simplified().toInt();
 }
@@ -155,14 +166,12 @@ int integer(QLatin1String stored)
 QString simplified(QLatin1String stored)
 {
     const char *begin = stored.data();
-    const char *end = begin + stored.size();
-    while (end > begin && end[-1] == ' ')
-        --end;
+    const char *end = withoutTrailingBlanks(begin, begin + stored.size());
     if (begin == end)
         return QStringLiteral("");
     bool plain = *begin != ' ';
     for (const char *c = begin; plain && c < end; ++c)
-        plain = !QChar(QLatin1Char(*c)).isSpace() || (*c == ' ' && c[1] != ' ');
+        plain = *c == ' ' ? c[1] != ' ' : !isSpaceByte(uchar(*c));
     return plain ? QString(QLatin1String(begin, end)) : orEmpty(QString(stored).simplified());
 }
 

@@ -37,6 +37,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "2.5", "123456789 ", "1234567890", "12345678901", "99999999999999999999", "\t3",
                       "3\t", "\xA0" "4"));
 
+TEST(StoredBytesEveryByte, ReadsAsItsCharacterAmongWordsAndBlanks)
+{
+    for (int byte = 1; byte < 256; ++byte) {
+        for (const QByteArray &bytes : {"A" + QByteArray(1, char(byte)) + "B  ", QByteArray(1, char(byte)) + " 7  ",
+                                        "7" + QByteArray(1, char(byte)) + "        "}) {
+            const QLatin1String stored(bytes.constData(), bytes.size());
+            const QString text = QString::fromLatin1(bytes);
+            EXPECT_EQ(rows::simplified(stored), text.simplified()) << byte;
+            EXPECT_EQ(rows::integer(stored), text.simplified().toInt()) << byte;
+            EXPECT_EQ(rows::number(stored), rows::number(text)) << byte;
+        }
+    }
+}
+
 TEST(StoredBytesDigits, NumberReadsTheLeadingDigitsOfEitherForm)
 {
     EXPECT_EQ(rows::number(QLatin1String(" 42abc")), 42u);
