@@ -1,14 +1,18 @@
 // Opening a large data folder: folders of 2,000 and 20,000 stock animals with
-// their litters and young, entered through the store, then in one run: every
-// table file read once (the floor), opening the store, and reading every stock
-// animal with getStammtier. Opening should cost at most about three times the
-// floor and grow at most linearly with the folder; the ratios are printed at the end.
+// their litters, young and weighings, entered through the store, then in one
+// run: every table file read once (the floor), opening the store, and reading
+// every stock animal with getStammtier. Opening should cost at most about three
+// times the floor and grow at most linearly with the folder; the ratios are
+// printed at the end, from the medians when the run is repeated.
 #include "AppPaths.h"
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
+#include "JUNGWAAGEDATEN_.h"
+#include "JUNGWAAGE_.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StoreBenchMain.h"
+#include "WAAGE_.h"
 #include "WURF_.h"
 
 #include <QCoreApplication>
@@ -21,6 +25,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,13 +41,12 @@ QString folderOf(int animals)
     return home().path() + QStringLiteral("/stock%1/").arg(animals);
 }
 
-struct Figures
-{
-    double floor = 0;
-    double open = 0;
-    double read = 0;
-};
-std::map<int, Figures> g_figures;
+// Weighed at birth, at one week and at weaning.
+const QStringList YoungWeighingDays{QStringLiteral("01.06.2024"), QStringLiteral("08.06.2024"),
+                                    QStringLiteral("22.06.2024")};
+// A stock animal is weighed a few times a year.
+const QStringList StockWeighingDays{QStringLiteral("15.01.2025"), QStringLiteral("15.05.2025"),
+                                    QStringLiteral("15.09.2025")};
 
 void useFolder(const QString &folder)
 {
@@ -50,6 +55,51 @@ void useFolder(const QString &folder)
         std::abort();
     AppPaths::instance().init(folder);
     store.resetCodeBase();
+}
+
+void addWeighings(const QString &animal, int grams)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (const QString &day : StockWeighingDays) {
+        WAAGE_ weighing;
+        weighing.tid = animal;
+        weighing.dateText = day;
+        weighing.gramm = QString::number(grams += 40);
+        store.addWaage(weighing);
+    }
+}
+
+// A litter of three, each young weighed on the litter's weighing days.
+void addLitter(const QString &mother, const QString &father)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    WURF_ litter;
+    litter.mother = mother;
+    litter.father = father;
+    litter.dateText = YoungWeighingDays.first();
+    const QString wurf = store.addWurf(litter);
+    JUNGWAAGEDATEN_ dates;
+    dates.id = wurf;
+    dates.dates = YoungWeighingDays;
+    store.addJungWaageDaten(dates);
+    for (int y = 0; y < 3; ++y) {
+        JUNGTIER_ young;
+        young.wid = wurf;
+        young.tid = QStringLiteral("%1j%2").arg(wurf.trimmed()).arg(y + 1);
+        young.name = QStringLiteral("Junges %1").arg(y + 1);
+        young.sex = y % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
+        young.birthText = litter.dateText;
+        store.addJungtier(young);
+        for (int d = 0; d < YoungWeighingDays.size(); ++d) {
+            JUNGWAAGE_ weight;
+            weight.id = young.tid + YoungWeighingDays[d];
+            weight.wid = wurf;
+            weight.tid = young.tid;
+            weight.dateText = YoungWeighingDays[d];
+            weight.gramm = QString::number(90 + 60 * d + 5 * y);
+            store.addJungWaage(weight);
+        }
+    }
 }
 
 // A breeding stock: every fourth animal a dam with a litter of three by the
@@ -75,22 +125,9 @@ QStringList buildFolder(int animals)
                                .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
                                .arg(i % 20 + 5, 2, 10, QLatin1Char('0'));
         ids << store.addStammtier(animal, colour, false);
-        if (i % 4 == 3) {
-            WURF_ litter;
-            litter.mother = ids[i];
-            litter.father = ids[i - 1];
-            litter.dateText = QStringLiteral("01.06.2024");
-            const QString wurf = store.addWurf(litter);
-            for (int y = 0; y < 3; ++y) {
-                JUNGTIER_ young;
-                young.wid = wurf;
-                young.tid = QStringLiteral("%1-%2").arg(wurf.trimmed()).arg(y + 1);
-                young.name = QStringLiteral("Junges %1").arg(y + 1);
-                young.sex = y % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-                young.birthText = litter.dateText;
-                store.addJungtier(young);
-            }
-        }
+        addWeighings(ids[i], 900 + i % 300);
+        if (i % 4 == 3)
+            addLitter(ids[i], ids[i - 1]);
     }
     if (!store.closeDatabase())
         std::abort();
@@ -148,12 +185,15 @@ void BM_GetStammtierOfEveryAnimal(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * ids.size());
 }
 
-// CPU time is compared: other work on the machine does not move it as much.
-BENCHMARK(BM_ReadEveryTableFileOnce)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenStore)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GetStammtierOfEveryAnimal)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// CPU time is compared first: other work on the machine does not move it as
+// much as the wall time, which is printed beside it. It is the process's CPU
+// time, so that tables loaded on other threads count too.
+BENCHMARK(BM_ReadEveryTableFileOnce)->Arg(2000)->Arg(20000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenStore)->Arg(2000)->Arg(20000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetStammtierOfEveryAnimal)->Arg(2000)->Arg(20000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// The figures of the run side by side, as the goals compare them.
+// The figures of the run side by side, as the goals compare them. A repeated
+// run gives the median of its repetitions; its other aggregates are left out.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -161,31 +201,55 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            const std::string name = run.benchmark_name();
-            const int animals = std::atoi(name.substr(name.find('/') + 1).c_str());
-            const double seconds = run.GetAdjustedCPUTime() / 1e3;
-            if (name.rfind("BM_ReadEvery", 0) == 0)
-                g_figures[animals].floor = seconds;
-            else if (name.rfind("BM_OpenStore", 0) == 0)
-                g_figures[animals].open = seconds;
-            else if (name.rfind("BM_GetStammtier", 0) == 0)
-                g_figures[animals].read = seconds;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            Times &times = m_times[run.run_name.function_name][std::atoi(run.run_name.args.c_str())];
+            if (times.fromMedian && !median)
+                continue;
+            const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
+            times = {run.GetAdjustedCPUTime() / perSecond, run.GetAdjustedRealTime() / perSecond, median};
         }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const auto &[animals, f] : g_figures) {
-            std::printf("CPU time: %6d animals: floor %.1f ms, open %.1f ms (%.1fx the floor), getStammtier of all %.1f ms "
-                        "(%.2f us each)\n",
-                        animals, f.floor * 1e3, f.open * 1e3, f.floor > 0 ? f.open / f.floor : 0.0, f.read * 1e3,
-                        f.read * 1e6 / animals);
+        const auto &floors = m_times["BM_ReadEveryTableFileOnce"];
+        const auto &opens = m_times["BM_OpenStore"];
+        const auto &reads = m_times["BM_GetStammtierOfEveryAnimal"];
+        for (const int animals : {2000, 20000}) {
+            const Times floor = timesOf(floors, animals);
+            const Times open = timesOf(opens, animals);
+            const Times read = timesOf(reads, animals);
+            std::printf("%6d animals, CPU (wall) ms: floor %.1f (%.1f), open %.1f (%.1f), %.1fx (%.1fx) the floor; "
+                        "getStammtier of all %.1f (%.1f), %.2f us each\n",
+                        animals, floor.cpu * 1e3, floor.wall * 1e3, open.cpu * 1e3, open.wall * 1e3,
+                        ratio(open.cpu, floor.cpu), ratio(open.wall, floor.wall), read.cpu * 1e3, read.wall * 1e3,
+                        read.cpu * 1e6 / animals);
         }
-        if (g_figures.count(2000) && g_figures.count(20000) && g_figures[2000].open > 0)
-            std::printf("open grows %.1fx from 2,000 to 20,000 animals (linear: 10x)\n",
-                        g_figures[20000].open / g_figures[2000].open);
+        const Times small = timesOf(opens, 2000);
+        const Times large = timesOf(opens, 20000);
+        std::printf("open grows %.1fx CPU (%.1fx wall) from 2,000 to 20,000 animals (linear: 10x)\n",
+                    ratio(large.cpu, small.cpu), ratio(large.wall, small.wall));
     }
+
+private:
+    struct Times
+    {
+        double cpu = 0; // seconds
+        double wall = 0;
+        bool fromMedian = false;
+    };
+
+    static Times timesOf(const std::map<int, Times> &times, int animals)
+    {
+        const auto found = times.find(animals);
+        return found == times.end() ? Times() : found->second;
+    }
+    static double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
+
+    std::map<std::string, std::map<int, Times>> m_times;
 };
 
 } // namespace

@@ -1,30 +1,52 @@
 #include "SexWords.h"
 
+#include <QStringView>
+
 namespace SexWords {
 
-QStringList initials(SexKind kind)
+namespace {
+struct Initial
 {
-    switch (kind) {
-    case SexKind::Female: return {QStringLiteral("w"), QStringLiteral("f")};
-    case SexKind::Male: return {QStringLiteral("m")};
-    case SexKind::Castrate: return {QStringLiteral("K"), QStringLiteral("C")};
-    case SexKind::Unknown: break;
-    }
-    return {};
-}
+    char16_t letter;
+    SexKind kind;
+};
+constexpr Initial Initials[] = {{u'w', SexKind::Female},
+                                {u'f', SexKind::Female},
+                                {u'm', SexKind::Male},
+                                {u'K', SexKind::Castrate},
+                                {u'C', SexKind::Castrate}};
 
-SexKind kind(const QString &word)
+// The first character that is not white space decides, as after trimming.
+template <typename Text>
+SexKind kindOf(Text word)
 {
-    const QString trimmed = word.trimmed();
-    if (trimmed.isEmpty())
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c(word[i]);
+        if (c.isSpace())
+            continue;
+        for (const Initial &initial : Initials) {
+            if (c == QChar(initial.letter))
+                return initial.kind;
+        }
         return SexKind::Unknown;
-    const QString first = trimmed.left(1);
-    for (SexKind candidate : {SexKind::Female, SexKind::Male, SexKind::Castrate}) {
-        if (initials(candidate).contains(first))
-            return candidate;
     }
     return SexKind::Unknown;
 }
+} // namespace
+
+QStringList initials(SexKind kind)
+{
+    QStringList letters;
+    for (const Initial &initial : Initials) {
+        if (initial.kind == kind)
+            letters.append(QString(QChar(initial.letter)));
+    }
+    return letters;
+}
+
+SexKind kind(const QString &word) { return kindOf(QStringView(word)); }
+
+SexKind kind(QLatin1String word) { return kindOf(word); }
 
 bool same(const QString &a, const QString &b)
 {

@@ -11,6 +11,7 @@ enum class SexKind { Female, Male, Castrate, Unknown };
 namespace SexWords {
 
 SexKind kind(const QString &word);
+SexKind kind(QLatin1String word); // a column's stored bytes, read as the engine reads them
 inline bool isFemale(const QString &word) { return kind(word) == SexKind::Female; }
 inline bool isMale(const QString &word) { return kind(word) == SexKind::Male; }
 // Words of one kind match across languages; words of no known kind only themselves.

@@ -13,7 +13,9 @@
 #include "StoreCore.h"
 #include "TableRows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using Id = store::TableId;
 
@@ -25,11 +27,48 @@ int signedStatus(const xbase::Table &row) { return rows::text(row, col::STATUS).
 void sortNames(QStringList &names) { names.sort(Qt::CaseSensitive); }
 
 // Pensioners (1), animals unfit for breeding (2) and castrates (4) do not breed.
-bool isBreeding(const xbase::Table &row)
+bool isBreedingSubStatus(int subStatus) { return subStatus != 1 && subStatus != 2 && subStatus != 4; }
+
+QLatin1String bytesOf(const QByteArray &stored) { return QLatin1String(stored.constData(), stored.size()); }
+
+struct ListedAnimal
 {
-    const unsigned long status = rows::number(rows::stored(row, col::STATUS));
-    const unsigned long subStatus = rows::number(rows::stored(row, col::COLOR));
-    return status == 1 || (status == 0 && subStatus != 1 && subStatus != 2 && subStatus != 4);
+    QString name;
+    bool female;
+    bool breeding;
+};
+
+// The rows of the sexes asked for, each read once from its stored bytes. The
+// walk follows the name tag, so that the names mostly come already sorted.
+std::vector<ListedAnimal> listedAnimals(xbase::Table &basis, bool females, bool males)
+{
+    std::vector<ListedAnimal> animals;
+    animals.reserve(size_t(basis.recordCount()));
+    const rows::PositionGuard keep(basis);
+    const int name = rows::column(basis, col::NAME);
+    const int sex = rows::column(basis, col::SEX);
+    const int status = rows::column(basis, col::STATUS);
+    const int subStatus = rows::column(basis, col::COLOR);
+    basis.selectTag(basis.tagIndex(tag::NAME));
+    for (xbase::Status s = basis.top(); s == xbase::Status::Ok; s = basis.skip(1)) {
+        const bool female = SexWords::kind(bytesOf(basis.raw(sex))) == SexKind::Female;
+        if (female ? !females : !males)
+            continue;
+        const unsigned long statusNumber = rows::number(bytesOf(basis.raw(status)));
+        const bool breeding = statusNumber == 1 ||
+                              (statusNumber == 0 && isBreedingSubStatus(rows::integer(bytesOf(basis.raw(subStatus)))));
+        animals.push_back({rows::simplified(bytesOf(basis.raw(name))), female, breeding});
+    }
+    return animals;
+}
+
+// Case-sensitive, as QStringList sorts; equal names are equal texts, so the
+// order among them does not show.
+void sortByName(std::vector<ListedAnimal> &animals)
+{
+    const auto byName = [](const ListedAnimal &a, const ListedAnimal &b) { return a.name < b.name; };
+    if (!std::is_sorted(animals.begin(), animals.end(), byName))
+        std::sort(animals.begin(), animals.end(), byName);
 }
 
 QString escaped(const QString &text) { return text.toHtmlEscaped(); }
@@ -43,52 +82,33 @@ StammLists::StammLists(StoreCore &core, StammRecords &animals, StammColorRecords
 {
 }
 
-void StammLists::build()
+void StammLists::build() { fill(Sides::Both); }
+
+void StammLists::reload(bool females) { fill(females ? Sides::Females : Sides::Males); }
+
+// One walk and one sort serve all lists of the sexes asked for.
+void StammLists::fill(Sides sides)
 {
-    for (QStringList *list : {&m_zuchtWeibchen, &m_zuchtMaennchen, &m_weibchen, &m_maennchen})
-        list->clear();
-    xbase::Table *basis = m_core.handle(Id::Basis);
+    const bool females = sides != Sides::Males;
+    const bool males = sides != Sides::Females;
+    if (females) {
+        m_zuchtWeibchen.clear();
+        m_weibchen.clear();
+    }
+    if (males) {
+        m_zuchtMaennchen.clear();
+        m_maennchen.clear();
+    }
+    xbase::Table *basis = m_core.table(Id::Basis);
     if (!basis)
         return;
-    {
-        const rows::PositionGuard keep(*basis);
-        basis->selectTag(-1);
-        for (xbase::Status s = basis->top(); s == xbase::Status::Ok; s = basis->skip(1)) {
-            const QString name = rows::text(*basis, col::NAME);
-            const bool breeding = isBreeding(*basis);
-            if (SexWords::isFemale(rows::stored(*basis, col::SEX))) {
-                if (breeding)
-                    m_zuchtWeibchen.append(name);
-                m_weibchen.append(name);
-            } else {
-                if (breeding)
-                    m_zuchtMaennchen.append(name);
-                m_maennchen.append(name);
-            }
-        }
+    std::vector<ListedAnimal> animals = listedAnimals(*basis, females, males);
+    sortByName(animals);
+    for (ListedAnimal &animal : animals) {
+        if (animal.breeding)
+            (animal.female ? m_zuchtWeibchen : m_zuchtMaennchen).append(animal.name);
+        (animal.female ? m_weibchen : m_maennchen).append(std::move(animal.name));
     }
-    for (QStringList *list : {&m_zuchtWeibchen, &m_zuchtMaennchen, &m_weibchen, &m_maennchen})
-        sortNames(*list);
-}
-
-void StammLists::reload(bool females)
-{
-    QStringList &breeding = females ? m_zuchtWeibchen : m_zuchtMaennchen;
-    QStringList &all = females ? m_weibchen : m_maennchen;
-    breeding.clear();
-    all.clear();
-    m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
-        if (SexWords::isFemale(rows::stored(row, col::SEX)) != females)
-            return;
-        const QString name = rows::text(row, col::NAME);
-        const unsigned long status = rows::number(rows::stored(row, col::STATUS));
-        const int subStatus = rows::text(row, col::COLOR).toInt();
-        if (status == 1 || (status == 0 && subStatus != 1 && subStatus != 2 && subStatus != 4))
-            breeding.append(name);
-        all.append(name);
-    });
-    sortNames(breeding);
-    sortNames(all);
 }
 
 QStringList StammLists::namesInStock()

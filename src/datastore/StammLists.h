@@ -46,6 +46,8 @@ public:
     QString zuchttierStatistikHtml();
 
 private:
+    enum class Sides { Both, Females, Males };
+    void fill(Sides sides);
     QStringList namesBySex(const QList<SexKind> &kinds, const std::function<bool(int status)> &wanted, bool ids);
     QStringList idsByKey(const QString &tag, const QString &field, const QString &key);
 

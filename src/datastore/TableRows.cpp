@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <cstring>
+
 namespace rows {
 
 namespace {
@@ -100,15 +102,77 @@ Day day(const xbase::Table &table, const QString &field, const QString &picture)
     return {text, text.isEmpty() ? QDate() : date(table, field)};
 }
 
-unsigned long number(const QString &text)
+namespace {
+// White space as trimming sees it, then the decimal digits.
+template <typename Text>
+unsigned long leadingNumber(Text text)
 {
+    qsizetype i = 0;
+    while (i < text.size() && QChar(text[i]).isSpace())
+        ++i;
     unsigned long value = 0;
-    for (const QChar c : text.trimmed()) {
-        if (!c.isDigit())
-            break;
-        value = value * 10 + static_cast<unsigned long>(c.digitValue());
+    for (; i < text.size() && QChar(text[i]).isDigit(); ++i) {
+        const QChar digit(text[i]);
+        const int digitValue = digit.unicode() <= '9' ? digit.unicode() - '0' : digit.digitValue();
+        value = value * 10 + static_cast<unsigned long>(digitValue);
     }
     return value;
+}
+
+// QChar::isSpace of the character a byte stands for.
+bool isSpaceByte(uchar byte)
+{
+    return byte == ' ' || (byte >= '\t' && byte <= '\r') || byte == 0x85 || byte == 0xA0;
+}
+
+// The end of the text without its trailing blanks, eight at a time over the
+// blank padding of a wide column.
+const char *withoutTrailingBlanks(const char *begin, const char *end)
+{
+    constexpr quint64 EightBlanks = 0x2020202020202020;
+    for (quint64 eight = 0; end - begin >= 8; end -= 8) {
+        std::memcpy(&eight, end - 8, sizeof eight);
+        if (eight != EightBlanks)
+            break;
+    }
+    while (end > begin && end[-1] == ' ')
+        --end;
+    return end;
+}
+} // namespace
+
+unsigned long number(const QString &text) { return leadingNumber(QStringView(text)); }
+
+unsigned long number(QLatin1String stored) { return leadingNumber(stored); }
+
+int integer(QLatin1String stored)
+{
+    // Digits between blanks, the usual content, are read without building a text.
+    const char *c = stored.data();
+    const char *end = c + stored.size();
+    while (c < end && *c == ' ')
+        ++c;
+    constexpr int MostDigits = 9; // cannot overflow an int
+    int value = 0;
+    for (int digits = 0; c < end && *c >= '0' && *c <= '9' && digits < MostDigits; ++c, ++digits)
+        value = value * 10 + (*c - '0');
+    if (withoutTrailingBlanks(c, end) == c)
+        return value;
+    return QString(stored).simplified().toInt();
+}
+
+// Words parted by single blanks, the usual content, are decoded as they stand;
+// only other texts are simplified character by character.
+QString simplified(QLatin1String stored)
+{
+    const char *begin = stored.data();
+    const char *end = withoutTrailingBlanks(begin, begin + stored.size());
+    if (begin == end)
+        return QStringLiteral("");
+    bool plain = *begin != ' ';
+    for (const char *c = begin; plain && c < end; ++c)
+        plain = *c == ' ' ? c[1] != ' ' : !isSpaceByte(uchar(*c));
+    return plain ? QString(QLatin1String(begin, end)) : orEmpty(QString(stored).simplified());
 }
 
 PositionGuard::PositionGuard(xbase::Table &table) : m_table(table), m_tag(table.selectedTag()), m_recno(table.recno())

@@ -34,6 +34,9 @@ QString memoText(const xbase::Table &table, const QString &field);              
 QString dateText(const xbase::Table &table, const QString &field, const QString &picture); // "" for no date
 QDate date(const xbase::Table &table, const QString &field);
 unsigned long number(const QString &text); // leading decimal digits; 0 when none
+unsigned long number(QLatin1String stored);
+int integer(QLatin1String stored); // the simplified text as a signed number; 0 when it is none
+QString simplified(QLatin1String stored); // as QString::simplified gives it, "" when blank
 
 // A stored date as the picture shows it and as a date; "" and a null date when blank.
 struct Day

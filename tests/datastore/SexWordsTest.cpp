@@ -18,6 +18,10 @@ TEST_P(SexWordKinds, FirstLetterTellsTheKindInEitherLanguage)
     EXPECT_EQ(SexWords::kind(QStringLiteral("  ") + text + QStringLiteral(" ")), kind);
     EXPECT_EQ(SexWords::isFemale(text), kind == SexKind::Female);
     EXPECT_EQ(SexWords::isMale(text), kind == SexKind::Male);
+    for (const QString &stored : {text, QStringLiteral("  ") + text + QStringLiteral("   "), QChar(0xA0) + text}) {
+        const QByteArray bytes = stored.toLatin1();
+        EXPECT_EQ(SexWords::kind(QLatin1String(bytes.constData(), bytes.size())), kind) << bytes.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, SexWordKinds,

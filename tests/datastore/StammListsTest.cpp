@@ -86,6 +86,81 @@ TEST_F(NameListsTest, ReopeningBuildsTheSameLists)
     EXPECT_EQ(allM(), lists[3]);
 }
 
+// Rows as an older version or an import may have left them: names with blanks
+// and other white space, sex words of either language, odd status texts.
+TEST_F(NameListsTest, ListsHoldSimplifiedNamesInCharacterOrderWhicheverWayTheyAreBuilt)
+{
+    auto addRaw = [](const QString &id, const QString &name, const QString &sex, const QString &status,
+                     const QString &subStatus) {
+        ASSERT_TRUE(ObjectDataStoreTestAccess::append(Id::Basis, [&](rows::FieldWriter &w) {
+            w.text("ID", id).text("NAME", name).text("SEX", sex).text("STATUS", status).text("COLOR", subStatus);
+        }));
+    };
+    const QString shin = QString(QChar(0x8A)) + QString::fromUtf8("árka"); // a Windows-1252 "Š" as stored
+    addRaw("901", " Zora ", "weiblich", "1", "-1");
+    addRaw("902", "Anna  Maria", "female", "0", "0");
+    addRaw("903", QString::fromUtf8("Bella\u00A0Luna"), "weiblich", "1", "-1");
+    addRaw("904", "Zelda", " weiblich", "0", "5");
+    addRaw("905", QString::fromUtf8("  Gustav  der\tGroße "), "male", "0", " 5");
+    addRaw("906", "Ivo", "male", "0", "+1");
+    add(animal("Anna", "weiblich", "0", 1));
+    add(animal("Anna", "female", "1", 4));
+    add(animal(QString::fromUtf8("Ärger"), "weiblich", "0", 2));
+    add(animal(shin, "female", "0", 3));
+    add(animal(QString::fromUtf8("éclair"), "weiblich", "5"));
+    add(animal("Mia", "weiblich", "0", 4));
+    add(animal("Nora", "weiblich", "0", 6));
+    add(animal("Olga", "weiblich", "0", 8));
+    add(animal("Pia", "weiblich", "2"));
+    add(animal("Quinta", "weiblich", "3"));
+    add(animal("Rita", "weiblich", "4"));
+    add(animal("bob", "male", "0", 0));
+    add(animal("Bob", QString::fromUtf8("männlich"), "1"));
+    add(animal("Carl", "Kastrat", "0", 3));
+    add(animal("Dino", "Castrate", "0", 4));
+    add(animal("Emil", "", "0", 7));
+    add(animal("Fritz", "x", "2"));
+    add(animal("Hans", QString::fromUtf8("männlich"), "x"));
+    add(animal("Anna", "male", "0", 0));
+
+    const QString gustav = QString::fromUtf8("Gustav der Große");
+    const QStringList zuchtWeibchen{"Anna", "Anna Maria", "Bella Luna", "Nora", "Olga", "Zelda", "Zora", shin};
+    const QStringList weibchen{"Anna", "Anna", "Anna Maria", "Bella Luna", "Mia", "Nora", "Olga", "Pia", "Quinta",
+                               "Rita", "Zelda", "Zora", shin, QString::fromUtf8("Ärger"),
+                               QString::fromUtf8("éclair")};
+    const QStringList zuchtMaennchen{"Anna", "Bob", "Carl", "Emil", gustav, "Hans", "bob"};
+    const QStringList maennchen{"Anna", "Bob", "Carl", "Dino", "Emil", "Fritz", gustav, "Hans", "Ivo", "bob"};
+
+    reopen();
+    EXPECT_EQ(zuchtW(), zuchtWeibchen);
+    EXPECT_EQ(allW(), weibchen);
+    EXPECT_EQ(zuchtM(), zuchtMaennchen);
+    EXPECT_EQ(allM(), maennchen);
+
+    store().reloadWeibchenLists();
+    EXPECT_EQ(zuchtW(), zuchtWeibchen);
+    EXPECT_EQ(allW(), weibchen);
+    store().reloadMaennchenLists();
+    EXPECT_EQ(zuchtM(), zuchtMaennchen);
+    EXPECT_EQ(allM(), maennchen);
+}
+
+TEST_F(NameListsTest, ReloadingOneSexLeavesTheOtherListsAndTheTablePosition)
+{
+    add(animal("Zora", "weiblich", "1"));
+    const QString bob = add(animal("Bob", QString::fromUtf8("männlich"), "1"));
+    reload();
+    store().setStammField(bob, "2", 9);
+    ObjectDataStoreTestAccess::selectTag(Id::Basis, "SEX TAG");
+    xbase::Table *basis = ObjectDataStoreTestAccess::handle(Id::Basis);
+    ASSERT_EQ(basis->go(2), xbase::Status::Ok);
+    store().reloadWeibchenLists();
+    EXPECT_EQ(zuchtM(), QStringList{"Bob"}) << "the males' lists wait for their own rebuild";
+    EXPECT_EQ(zuchtW(), QStringList{"Zora"});
+    EXPECT_EQ(ObjectDataStoreTestAccess::selectedTag(Id::Basis), "SEX TAG");
+    EXPECT_EQ(basis->recno(), 2);
+}
+
 TEST_F(StammTest, NamesByStatus)
 {
     for (const auto &[name, status] : {std::pair{"S0", "0"}, std::pair{"S1", "1"}, std::pair{"S2", "2"},
