@@ -29,7 +29,7 @@ void sortNames(QStringList &names) { names.sort(Qt::CaseSensitive); }
 // Pensioners (1), animals unfit for breeding (2) and castrates (4) do not breed.
 bool isBreedingSubStatus(int subStatus) { return subStatus != 1 && subStatus != 2 && subStatus != 4; }
 
-QLatin1String bytesOf(const QByteArray &stored) { return QLatin1String(stored.constData(), stored.size()); }
+QLatin1String bytesOf(QByteArrayView stored) { return QLatin1String(stored.data(), stored.size()); }
 
 struct ListedAnimal
 {
@@ -51,13 +51,13 @@ std::vector<ListedAnimal> listedAnimals(xbase::Table &basis, bool females, bool 
     const int subStatus = rows::column(basis, col::COLOR);
     basis.selectTag(basis.tagIndex(tag::NAME));
     for (xbase::Status s = basis.top(); s == xbase::Status::Ok; s = basis.skip(1)) {
-        const bool female = SexWords::kind(bytesOf(basis.raw(sex))) == SexKind::Female;
+        const bool female = SexWords::kind(bytesOf(basis.view(sex))) == SexKind::Female;
         if (female ? !females : !males)
             continue;
-        const unsigned long statusNumber = rows::number(bytesOf(basis.raw(status)));
+        const unsigned long statusNumber = rows::number(bytesOf(basis.view(status)));
         const bool breeding = statusNumber == 1 ||
-                              (statusNumber == 0 && isBreedingSubStatus(rows::integer(bytesOf(basis.raw(subStatus)))));
-        animals.push_back({rows::simplified(bytesOf(basis.raw(name))), female, breeding});
+                              (statusNumber == 0 && isBreedingSubStatus(rows::integer(bytesOf(basis.view(subStatus)))));
+        animals.push_back({rows::simplified(bytesOf(basis.view(name))), female, breeding});
     }
     return animals;
 }

@@ -63,6 +63,7 @@ QString Table::str(int field) const
 }
 QString Table::str(const QString &name) const { return str(fieldIndex(name)); }
 QByteArray Table::raw(int field) const { return m_impl->raw(field); }
+QByteArrayView Table::view(int field) const { return m_impl->view(field); }
 int Table::width(int field) const { return m_impl->width(field); }
 
 // Numeric value of the leading number, as C's atol/atof read it.

@@ -4,6 +4,7 @@
 #include "Types.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -64,6 +65,7 @@ public:
     QString str(int field) const;           // as stored, with trailing blanks (Latin-1)
     QString str(const QString &name) const; // convenience, by field name
     QByteArray raw(int field) const;
+    QByteArrayView view(int field) const; // the stored bytes in place, valid until the table changes
     int width(int field) const;
     long toLong(int field) const;
     double toDouble(int field) const;
