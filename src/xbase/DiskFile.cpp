@@ -1,5 +1,6 @@
 #include "DiskFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -257,8 +258,9 @@ Result<void> DiskFile::syncFolderOf(const QString &path)
 
 QString DiskFile::temporaryFor(const QString &targetPath)
 {
-    const QFileInfo target(targetPath);
-    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".new");
+    const QString absolute = QDir::isAbsolutePath(targetPath) ? targetPath : QFileInfo(targetPath).absoluteFilePath();
+    const qsizetype slash = absolute.lastIndexOf(QLatin1Char('/'));
+    return absolute.left(slash) + QStringLiteral("/.") + absolute.mid(slash + 1) + QStringLiteral(".new");
 }
 
 Result<QString> DiskFile::writeTemporary(const QString &targetPath, const QByteArray &data)

@@ -43,7 +43,8 @@ Result<void> TableImpl::finishInterrupted(const QString &tablePath)
     const QFileInfo table(tablePath);
     const FolderSnapshot *listing = FolderSnapshot::covering(table.absolutePath());
     auto mayExist = [listing](const QString &path) {
-        return listing ? !listing->find(QFileInfo(path).fileName()).isEmpty() : QFileInfo::exists(path);
+        return listing ? !listing->find(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)).isEmpty()
+                       : QFileInfo::exists(path);
     };
     const QString intent = intentPath(tablePath);
     if (mayExist(intent)) {
@@ -178,6 +179,7 @@ Result<void> TableImpl::openFiles(const QString &resolvedPath)
     m_indexFlag = m_header.indexFlag();
     if (auto dropped = dropRecordsBeyondCount(fileSize); !dropped)
         return dropped;
+    m_openedSize = m_file.size();
     if (auto opened = openMemo(); !opened)
         return opened;
     m_indexPath = FileNames::companion(m_path, QStringLiteral("cdx"));
@@ -187,7 +189,7 @@ Result<void> TableImpl::openFiles(const QString &resolvedPath)
 // Trust the count, but read only the records the file really holds.
 qint64 TableImpl::recordsToRead() const
 {
-    const qint64 whole = (m_file.size() - m_header.headerLength()) / m_header.recordLength();
+    const qint64 whole = (m_openedSize - m_header.headerLength()) / m_header.recordLength();
     return std::min<qint64>({qint64(m_header.storedCount()), whole, qint64(INT_MAX - 1)});
 }
 
@@ -196,7 +198,7 @@ qint64 TableImpl::recordsToRead() const
 // its own while the records are read and hashed.
 Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
 {
-    const bool aside = m_file.size() >= (qint64(1) << 20);
+    const bool aside = m_openedSize >= (qint64(1) << 20);
     auto index = std::async(aside ? std::launch::async : std::launch::deferred,
                             [this, &tags] { return readStoredIndex(tags); });
     if (auto read = readRecords(); !read) {
@@ -336,7 +338,7 @@ bool TableImpl::adoptStoredTags(const StoredIndex &index)
 {
     const CdxTagReader &stored = *index.reader;
     const CdxStamp &then = stored.stamp();
-    if (!stored.isIntact() || then.count != quint32(m_records.count()) || then.size != m_file.size()
+    if (!stored.isIntact() || then.count != quint32(m_records.count()) || then.size != m_openedSize
         || m_header.storedCount() != quint32(m_records.count()) || stored.tags().size() != qsizetype(m_tags.size()))
         return false;
     for (size_t t = 0; t < m_tags.size(); ++t) {
@@ -367,11 +369,14 @@ bool TableImpl::adoptStoredTags(const StoredIndex &index)
 // columns are another table.
 quint64 TableImpl::fieldsHash() const
 {
-    QByteArray layout;
-    for (const DbfField &field : m_header.fields())
-        layout += field.name.toLatin1() + ':' + field.type + ':' + QByteArray::number(field.width) + ':'
-            + QByteArray::number(field.decimals) + ';';
-    return ContentHash::of(layout.constData(), layout.size());
+    quint64 hash = 0;
+    for (const DbfField &field : m_header.fields()) {
+        const QByteArray name = field.name.toLatin1();
+        const qint32 shape[] = {field.type, field.width, field.decimals};
+        hash = ContentHash::of(name.constData(), name.size(), hash);
+        hash = ContentHash::of(reinterpret_cast<const char *>(shape), sizeof shape, hash);
+    }
+    return hash;
 }
 
 quint64 TableImpl::recordsHash() const

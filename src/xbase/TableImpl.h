@@ -71,7 +71,7 @@ public:
     static Result<std::unique_ptr<TableImpl>> start(const QString &path);
     Result<void> loadContents(const std::optional<QList<TagSpec>> &tags);
     void finishOpen();
-    qint64 fileSize() const { return m_file.size(); }
+    qint64 fileSize() const { return m_openedSize; } // as opened
     static Result<std::unique_ptr<TableImpl>> create(const QString &path, const QList<FieldSpec> &fields,
                                                      const QList<TagSpec> &tags);
     ~TableImpl();
@@ -203,6 +203,7 @@ private:
     bool m_stampCurrent = false; // the index file's stamp describes the table file as it is
     bool m_indexFlag = false;
 
+    qint64 m_openedSize = 0; // of the table file once opened, before any change
     quint64 m_fieldsHash = 0;
     mutable quint64 m_recordsHash = 0;
     mutable quint64 m_hashedVersion = ~quint64(0); // the records' version m_recordsHash was taken of
