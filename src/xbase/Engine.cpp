@@ -63,12 +63,13 @@ void loadSideBySide(std::vector<std::unique_ptr<TableImpl>> &tables, std::vector
                 tables[i].reset();
         }
     };
-    // A thread pays for itself from about a megabyte on.
+    // A thread pays for itself only with several megabytes to load: below that,
+    // starting it costs more time than it saves.
     qint64 bytes = 0;
     for (const size_t i : order)
         bytes += tables[i]->fileSize();
     const size_t helpers = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()) - 1, 3,
-                                             size_t(bytes / (1 << 20)), order.size() > 0 ? order.size() - 1 : 0});
+                                             size_t(bytes / (8 << 20)), order.size() > 0 ? order.size() - 1 : 0});
     std::vector<std::jthread> threads;
     for (size_t t = 0; t < helpers; ++t)
         threads.emplace_back(work);

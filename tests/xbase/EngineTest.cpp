@@ -3,6 +3,8 @@
 #include "DiskFile.h"
 #include "Engine.h"
 
+#include <QtEndian>
+
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -93,11 +95,12 @@ TEST(Engine, OptionsAreHarmless)
 
 // Several tables opened at once come back in the order asked, each with its
 // own rows and tags; one that cannot be read gives its error and keeps its
-// bytes, and a stale index is rebuilt as a single open would.
+// bytes, and a stale index is rebuilt as a single open would. The first table
+// is large enough for its neighbours to load on threads of their own and for
+// its index to be read beside its records.
 TEST(Engine, OpenAllOpensEachTableAsOpenWould)
 {
     const QList<xbase::TagSpec> tags{{"ID TAG", "ID", false}};
-    // The first table is over a megabyte: its index is read beside its records.
     const int rows[] = {4500, 10, 500};
     for (int t = 0; t < 3; ++t) {
         QList<xbase::FieldSpec> fields = Fields;
@@ -109,33 +112,47 @@ TEST(Engine, OpenAllOpensEachTableAsOpenWould)
             addRow(*table.value(), QByteArray::number(t * 100000 + i).constData());
         ASSERT_TRUE(table.value()->close());
     }
-    const ino_t t0Index = inodeOf(path("t0.cdx"));
+    // Eight times the rows of the first table, its index left as it was: over 9 MB.
+    QByteArray big = readFile(path("t0.dbf"));
+    const int headerLength = quint8(big[8]) | (quint8(big[9]) << 8);
+    const QByteArray records = big.mid(headerLength, big.size() - headerLength - 1);
+    big = big.left(headerLength) + records.repeated(8) + '\x1A';
+    qToLittleEndian<quint32>(quint32(rows[0] * 8), big.data() + 4);
+    writeFile(path("t0.dbf"), big);
     writeFile(path("broken.dbf"), "not a table at all");
     QByteArray stale = readFile(path("t2.dbf"));
     stale.replace(stale.indexOf("200001"), 6, "299999");
     writeFile(path("t2.dbf"), stale);
 
-    Engine engine;
-    auto opened = engine.openAll({{path("t0.dbf"), tags}, {path("broken.dbf"), tags}, {path("t1.dbf"), tags},
-                                  {path("t2.dbf"), tags}, {path("missing.dbf"), tags}});
-    ASSERT_EQ(opened.size(), 5u);
-    EXPECT_FALSE(opened[1]);
-    EXPECT_FALSE(opened[4]);
-    EXPECT_EQ(readFile(path("broken.dbf")), QByteArray("not a table at all"));
-    const int tableOf[] = {0, 2, 3};
-    for (int n = 0; n < 3; ++n) {
-        ASSERT_TRUE(opened[size_t(tableOf[n])]);
-        Table &table = *opened[size_t(tableOf[n])].value();
-        EXPECT_EQ(table.recordCount(), rows[n]);
-        table.selectTag(0);
-        const QString last = QString::number(n * 100000 + (n == 2 ? 99999 : rows[n]));
-        EXPECT_EQ(table.seek(last), Status::Ok) << qPrintable(last);
-        EXPECT_EQ(table.str(0).trimmed(), last);
+    const QList<Engine::OpenRequest> requests{{path("t0.dbf"), tags},
+                                              {path("broken.dbf"), tags},
+                                              {path("t1.dbf"), tags},
+                                              {path("t2.dbf"), tags},
+                                              {path("missing.dbf"), tags}};
+    const int expectedRows[] = {rows[0] * 8, rows[1], rows[2]};
+    const char *lastKeys[] = {"4500", "100010", "299999"};
+    for (int round = 0; round < 2; ++round) {
+        const ino_t t0Index = inodeOf(path("t0.cdx"));
+        Engine engine;
+        auto opened = engine.openAll(requests);
+        ASSERT_EQ(opened.size(), 5u);
+        EXPECT_FALSE(opened[1]);
+        EXPECT_FALSE(opened[4]);
+        EXPECT_EQ(readFile(path("broken.dbf")), QByteArray("not a table at all"));
+        const int tableOf[] = {0, 2, 3};
+        for (int n = 0; n < 3; ++n) {
+            ASSERT_TRUE(opened[size_t(tableOf[n])]);
+            Table &table = *opened[size_t(tableOf[n])].value();
+            EXPECT_EQ(table.recordCount(), expectedRows[n]);
+            table.selectTag(0);
+            EXPECT_EQ(table.seek(lastKeys[n]), Status::Ok) << lastKeys[n];
+            EXPECT_EQ(table.str(0).trimmed(), QString::fromLatin1(lastKeys[n]));
+        }
+        EXPECT_EQ(opened[3].value()->seek("200001"), Status::NotFound); // the changed row moved in the rebuilt tag
+        ASSERT_TRUE(engine.closeAll());
+        if (round == 0)
+            EXPECT_NE(inodeOf(path("t0.cdx")), t0Index); // stale: rebuilt and written
+        else
+            EXPECT_EQ(inodeOf(path("t0.cdx")), t0Index); // taken as it was, not written anew
     }
-    EXPECT_EQ(opened[3].value()->seek("200001"), Status::NotFound); // the changed row moved in the rebuilt tag
-    ASSERT_TRUE(engine.closeAll());
-    EXPECT_EQ(inodeOf(path("t0.cdx")), t0Index); // taken as it was, not written anew
-    auto again = Table::open(path("t2.dbf"), tags);
-    again.value()->selectTag(0);
-    EXPECT_EQ(again.value()->seek("299999"), Status::Ok);
 }
