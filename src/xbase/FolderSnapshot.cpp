@@ -12,9 +12,13 @@ QString cleanFolder(const QString &folder) { return QDir::cleanPath(QFileInfo(fo
 
 FolderSnapshot::FolderSnapshot(const QString &folder) : m_folder(cleanFolder(folder)), m_outer(t_current)
 {
-    for (const QString &name : QDir(m_folder).entryList(QDir::Files | QDir::Hidden)) {
+    // Unsorted is much cheaper to list; of names alike but for case, the one
+    // first by code points is kept, whatever order the folder gives.
+    for (const QString &name : QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+        m_hidden = m_hidden || name.startsWith(QLatin1Char('.'));
         const QString key = name.toCaseFolded();
-        if (!m_names.contains(key))
+        const auto known = m_names.constFind(key);
+        if (known == m_names.cend() || name < known.value())
             m_names.insert(key, name);
     }
     t_current = this;

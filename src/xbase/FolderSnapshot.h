@@ -20,14 +20,16 @@ public:
 
     // The snapshot of this thread that covers the folder, or nullptr.
     static const FolderSnapshot *covering(const QString &absoluteFolder);
-    // The name of the file in the folder equal to name, case ignored; the
-    // first in the listing's order wins. Empty when there is none.
+    // The name of the file in the folder equal to name, case ignored; of names
+    // alike but for case, the first by code points. Empty when there is none.
     QString find(const QString &name) const;
+    bool holdsHiddenFiles() const { return m_hidden; } // names beginning with a dot
 
 private:
     QString m_folder;
     QHash<QString, QString> m_names; // case-folded name to the name as listed
     const FolderSnapshot *m_outer;
+    bool m_hidden = false;
 };
 
 } // namespace xbase

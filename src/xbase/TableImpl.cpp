@@ -42,6 +42,8 @@ Result<void> TableImpl::finishInterrupted(const QString &tablePath)
 {
     const QFileInfo table(tablePath);
     const FolderSnapshot *listing = FolderSnapshot::covering(table.absolutePath());
+    if (listing && !listing->holdsHiddenFiles())
+        return {}; // intent records and temporaries all begin with a dot
     auto mayExist = [listing](const QString &path) {
         return listing ? !listing->find(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)).isEmpty()
                        : QFileInfo::exists(path);
