@@ -122,6 +122,20 @@ TEST(Table, OneFolderListingFindsUpperCaseNamesAndFilesMadeSince)
     EXPECT_EQ(later.value()->memo(3), QStringLiteral("Memo"));
 }
 
+// Of names alike but for case, the listing keeps the one first by code
+// points, whatever order the folder lists them in.
+TEST(Table, FolderListingChoosesAmongNamesAlikeButForCaseAlwaysAlike)
+{
+    for (const char *name : {"Basis.dbf", "basis.DBF", "BASIS.DBF"})
+        writeFile(path(name), name);
+    const QString folder = QFileInfo(path("x")).absolutePath();
+    const xbase::FolderSnapshot listing(folder);
+    EXPECT_EQ(listing.find("basis.dbf"), QStringLiteral("BASIS.DBF"));
+    EXPECT_FALSE(listing.holdsHiddenFiles());
+    writeFile(path(".basis.dbf.new"), "left by a kill");
+    EXPECT_TRUE(xbase::FolderSnapshot(folder).holdsHiddenFiles());
+}
+
 TEST(Table, NavigationInRecordOrder)
 {
     auto table = createPeople("people.dbf");
