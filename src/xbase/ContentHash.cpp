@@ -1,5 +1,7 @@
 #include "ContentHash.h"
 
+#include <QtEndian>
+
 #include <bit>
 #include <cstring>
 
@@ -13,23 +15,18 @@ constexpr quint64 P3 = 0x165667B19E3779F9ull;
 constexpr quint64 P4 = 0x85EBCA77C2B2AE63ull;
 constexpr quint64 P5 = 0x27D4EB2F165667C5ull;
 
-quint64 load64(const char *p)
+// Little-endian loads, so that every machine gives the same hash.
+template<class T> T load(const char *p)
 {
-    quint64 v;
+    T v;
     std::memcpy(&v, p, sizeof v);
     if constexpr (std::endian::native == std::endian::big)
-        v = __builtin_bswap64(v);
+        v = qbswap(v);
     return v;
 }
 
-quint32 load32(const char *p)
-{
-    quint32 v;
-    std::memcpy(&v, p, sizeof v);
-    if constexpr (std::endian::native == std::endian::big)
-        v = __builtin_bswap32(v);
-    return v;
-}
+quint64 load64(const char *p) { return load<quint64>(p); }
+quint32 load32(const char *p) { return load<quint32>(p); }
 
 quint64 round(quint64 acc, quint64 input)
 {
