@@ -5,6 +5,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <map>
 #include <optional>
 
@@ -37,15 +39,28 @@ std::optional<QByteArray> pageAt(const QByteArray &file, quint32 offset, int len
     return QByteArray::fromRawData(file.constData() + offset, length);
 }
 
+// The top n bytes of a word set, for n from 0 to 8.
+quint64 topBytes(qint64 n)
+{
+    return n <= 0 ? 0 : n >= 8 ? ~quint64(0) : ~(~quint64(0) >> (8 * n));
+}
+
 // Walks one compact index tree from its root and hands every leaf entry, in
-// order, to a sink. Pages are read whole and checked before use; the number
-// of pages visited is bounded by the file, so a loop in the tree ends.
+// order, to a sink: the key's leading bytes, or for a sink that takes a number
+// the key's first 8 bytes as one (big-endian, 0 past the key), made without a
+// trip through memory. Pages are read whole and checked before use; the
+// number of pages visited is bounded by the file, so a loop in the tree ends.
 template<class Sink> class TreeWalk
 {
+    static constexpr bool Prefixes = std::is_invocable_v<Sink, quint64, quint32>;
+
 public:
-    // kept: how many leading key bytes the sink reads; the rest is only stepped over.
+    // kept: how many leading key bytes the sink reads, at most MaxKept (8 for a
+    // sink of numbers); the rest is only stepped over. A sink of bytes may read
+    // 2 * MaxKept bytes of the key it gets.
+    static constexpr int MaxKept = Prefixes ? 8 : 16;
     TreeWalk(const QByteArray &file, int keyLength, char pad, Sink sink, int kept)
-        : m_file(file), m_keyLength(keyLength), m_kept(std::min(kept, keyLength)), m_pad(pad),
+        : m_file(file), m_keyLength(keyLength), m_kept(std::min({kept, keyLength, MaxKept})), m_pad(pad),
           m_sink(std::move(sink)), m_pageBudget(file.size() / PageSize + 1)
     {
     }
@@ -86,8 +101,9 @@ private:
         const int rb = quint8(page[20]), db = quint8(page[21]), tb = quint8(page[22]), e = quint8(page[23]);
         if (e < 1 || e > 8 || rb + db + tb > 8 * e || rb > 32 || db > 16 || tb > 16 || 24 + count * e > PageSize)
             return false;
-        QByteArray key(m_kept, m_pad);
-        char *k = key.data();
+        char k[2 * MaxKept];
+        std::fill_n(k, sizeof k, m_pad);
+        quint64 prefix = padWord();
         const char *p = page.constData();
         const quint64 recnoMask = (1ull << rb) - 1, dupMask = (1ull << db) - 1, trailMask = (1ull << tb) - 1;
         const quint64 entryMask = e == 8 ? ~0ull : (1ull << (8 * e)) - 1;
@@ -103,14 +119,46 @@ private:
             if (stored < 0 || pos - stored < 24 + count * e || (i == 0 && dup != 0))
                 return false;
             pos -= stored;
-            // Of the key only the kept bytes are made: the first dup come from the key before.
-            const qint64 copied = std::clamp<qint64>(m_kept - dup, 0, stored);
-            std::copy_n(p + pos, copied, k + dup);
-            if (dup + stored < m_kept)
-                std::fill_n(k + dup + stored, std::min<qint64>(trail, m_kept - dup - stored), m_pad);
-            m_sink(static_cast<const char *>(k), recno);
+            if constexpr (Prefixes) {
+                prefix = nextPrefix(prefix, p, pos, dup, stored);
+                m_sink(prefix & topBytes(m_kept), recno);
+            } else {
+                // Of the key only the kept bytes are made: the first dup come from
+                // the key before, and all after the stored ones are the pad.
+                if (dup < m_kept) {
+                    if (pos + MaxKept <= PageSize) {
+                        std::memcpy(k + dup, p + pos, MaxKept); // what it takes beyond the key is overwritten or unread
+                    } else {
+                        for (qint64 j = 0; j < std::min<qint64>(stored, m_kept - dup); ++j)
+                            k[dup + j] = p[pos + j];
+                    }
+                    for (qint64 j = dup + stored; j < m_kept; ++j)
+                        k[j] = m_pad;
+                }
+                m_sink(static_cast<const char *>(k), recno);
+            }
         }
         return true;
+    }
+
+    quint64 padWord() const { return quint64(quint8(m_pad)) * 0x0101010101010101ull; }
+
+    // The first 8 bytes of the next key: dup from the key before, then the
+    // stored bytes, then the pad.
+    quint64 nextPrefix(quint64 before, const char *page, qint64 pos, qint64 dup, qint64 stored) const
+    {
+        if (dup >= 8)
+            return before;
+        const qint64 taken = std::min<qint64>(stored, 8 - dup);
+        quint64 bytes = 0;
+        if (pos + 8 <= PageSize) {
+            bytes = qFromBigEndian<quint64>(page + pos);
+        } else {
+            for (qint64 j = 0; j < taken; ++j)
+                bytes |= quint64(quint8(page[pos + j])) << (56 - 8 * j);
+        }
+        const quint64 fresh = (bytes & topBytes(taken)) | (padWord() & ~topBytes(taken));
+        return (before & topBytes(dup)) | (fresh >> (8 * dup));
     }
 
     const QByteArray &m_file;
@@ -189,15 +237,7 @@ Result<CdxTagReader::Keys> CdxTagReader::keys(int tag, char pad, int expected) c
     out.recnos.reserve(size_t(std::max(expected, 0)));
     const int keyLength = m_keyLengths[size_t(tag)];
     const int head = std::min(keyLength, 8);
-    TreeWalk walk(m_bytes, keyLength, pad, [&](const char *key, quint32 recno) {
-        quint64 prefix;
-        if (head == 8) {
-            prefix = qFromBigEndian<quint64>(key);
-        } else {
-            prefix = 0;
-            for (int i = 0; i < 8; ++i)
-                prefix = (prefix << 8) | (i < head ? quint8(key[i]) : 0);
-        }
+    TreeWalk walk(m_bytes, keyLength, pad, [&](quint64 prefix, quint32 recno) {
         out.prefixes.push_back(prefix);
         out.recnos.push_back(recno);
     }, head);
