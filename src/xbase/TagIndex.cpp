@@ -101,20 +101,16 @@ void TagIndex::buildLevels() const
         m_levelStarts.push_back(start);
         below = count;
     }
-    buildLines();
+    m_blocks.clear();
+    m_searchesWithoutBlocks = 0;
     m_levelsValid = true;
 }
 
-void TagIndex::buildLines() const
+void TagIndex::buildBlocks() const
 {
-    m_lines.clear();
-    if (m_prefixes.size() < BlocksFrom) {
-        m_lines.shrink_to_fit();
-        return;
-    }
-    m_lines.resize((m_prefixes.size() + Fanout - 1) / Fanout);
-    for (size_t b = 0; b < m_lines.size(); ++b) {
-        Block &block = m_lines[b];
+    m_blocks.resize((m_prefixes.size() + Fanout - 1) / Fanout);
+    for (size_t b = 0; b < m_blocks.size(); ++b) {
+        Block &block = m_blocks[b];
         const size_t first = b * Fanout;
         bool spread = false;
         for (size_t j = 0; j < Fanout; ++j) {
@@ -136,15 +132,15 @@ void TagIndex::buildLines() const
 size_t TagIndex::countBelowInBlock(size_t block, quint64 bound) const
 {
     const size_t first = block * Fanout;
-    if (!m_lines.empty() && m_lines[block].offsets[0] != Spread) {
-        const Block &line = m_lines[block];
+    if (!m_blocks.empty() && m_blocks[block].offsets[0] != Spread) {
+        const Block &entries = m_blocks[block];
         const quint64 base = m_samples[block];
         // base + offset < bound, in offsets; past entries hold Spread, never below.
         const quint32 limit = bound > base ? quint32(std::min(bound - base, quint64(Spread))) : 0;
         size_t count = base < bound ? 1 : 0;
 #pragma GCC unroll 7
         for (size_t j = 1; j < Fanout; ++j)
-            count += line.offsets[j] < limit ? 1 : 0;
+            count += entries.offsets[j] < limit ? 1 : 0;
         return count;
     }
     if (first + Fanout <= m_prefixes.size())
@@ -176,19 +172,20 @@ size_t TagIndex::firstNotBelow(quint64 bound) const
     // The blocks under this line of level 0 are fetched while it is compared:
     // the search then waits for memory once, not twice. The plain arrays of
     // a smaller tag stay in the cache.
-    if (line + Fanout <= m_lines.size()) {
+    if (line + Fanout <= m_blocks.size()) {
 #pragma GCC unroll 8
         for (size_t j = 0; j < Fanout; ++j)
-            __builtin_prefetch(&m_lines[line + j]);
+            __builtin_prefetch(&m_blocks[line + j]);
     }
     const size_t block = lineUnder(line + countBelow(samples + line, bound)); // level 0 starts the array
     return block * Fanout + countBelowInBlock(block, bound);
 }
 
+// From the block when there is one: the seek that found the position has it at hand.
 quint64 TagIndex::prefixAt(size_t position) const
 {
-    if (m_levelsValid && !m_lines.empty()) {
-        const Block &block = m_lines[position / Fanout];
+    if (m_levelsValid && !m_blocks.empty()) {
+        const Block &block = m_blocks[position / Fanout];
         if (block.offsets[0] != Spread)
             return m_samples[position / Fanout] + (position % Fanout == 0 ? 0 : block.offsets[position % Fanout]);
     }
@@ -359,6 +356,8 @@ int TagIndex::lowerBound(const QByteArray &key) const
 {
     if (!m_levelsValid)
         buildLevels();
+    else if (m_blocks.empty() && m_prefixes.size() >= BlocksFrom && ++m_searchesWithoutBlocks > m_prefixes.size() / 16)
+        buildBlocks();
     return int(lowerBound(probe(key, 0)));
 }
 

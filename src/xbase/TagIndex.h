@@ -53,8 +53,8 @@ public:
     int size() const { return int(m_recnos.size()); }
     int recnoAt(int position) const
     {
-        if (m_levelsValid && !m_lines.empty())
-            return int(m_lines[size_t(position) / Fanout].recnos[size_t(position) % Fanout]);
+        if (m_levelsValid && !m_blocks.empty())
+            return int(m_blocks[size_t(position) / Fanout].recnos[size_t(position) % Fanout]);
         return int(m_recnos[size_t(position)]);
     }
     // Changes whenever an entry is added or taken out.
@@ -101,7 +101,7 @@ private:
     size_t firstNotBelow(quint64 bound) const;
     size_t countBelowInBlock(size_t block, quint64 bound) const;
     quint64 prefixAt(size_t position) const;
-    void buildLines() const;
+    void buildBlocks() const;
     void takeEntries(std::vector<Entry> &&entries);
     void buildLevels() const;
 
@@ -116,7 +116,7 @@ private:
     std::vector<quint32, PageAlignedAllocator<quint32>> m_recnos; // by position
     // Level 0 holds every Fanout-th prefix, each next level every Fanout-th
     // sample of the last, up to a top of one line. All lie in one array, each
-    // level filled up to whole lines with samples that no bound exceeds.
+    // level filled up to whole lines with the largest value, never below a bound.
     mutable Prefixes m_samples;
     mutable std::vector<size_t> m_levelStarts; // in m_samples, by level
 
@@ -125,15 +125,20 @@ private:
     // level 0) and the record numbers. A seek then waits for one line where
     // two arrays of that size would need two, and the blocks take two thirds
     // of their room. A block whose prefixes spread too far for the offsets is
-    // marked and searched in m_prefixes instead.
+    // marked and searched in m_prefixes instead. Making the blocks is a pass
+    // over all entries: it waits until the tag has been searched often enough
+    // since its last change to repay it, so that changes with a search
+    // between them (as appends to a table with a unique tag) do not pay it.
     struct alignas(64) Block
     {
         quint32 offsets[Fanout]; // [0] is Spread for a block searched in m_prefixes, else 0
         quint32 recnos[Fanout];
     };
+    static_assert(sizeof(Block) == 64);
     static constexpr quint32 Spread = 0xFFFFFFFF; // also the offset of the places past the last entry
-    static constexpr size_t BlocksFrom = size_t(1) << 17; // entries; smaller tags stay in the cache as they are
-    mutable std::vector<Block, PageAlignedAllocator<Block>> m_lines;
+    static constexpr size_t BlocksFrom = size_t(1) << 16; // entries; smaller tags search as fast in the plain arrays
+    mutable std::vector<Block, PageAlignedAllocator<Block>> m_blocks; // empty until made
+    mutable size_t m_searchesWithoutBlocks = 0;
     mutable bool m_levelsValid = false;
     quint64 m_version = 0;
 };

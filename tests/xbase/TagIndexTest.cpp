@@ -87,6 +87,9 @@ QList<QByteArray> mixedKeys(int count, int width, quint32 seed)
 // numbers and key checks for keys held, keys between them, prefixes and the ends.
 void expectAnswersOf(const TagIndex &tag, const Keys &keys, int probes, quint32 seed)
 {
+    // Searched as often as a tag is before it keeps its entries in blocks too.
+    for (int i = 0; i <= tag.size(); ++i)
+        tag.lowerBound(QByteArray());
     const QList<int> order = keys.order();
     QList<QByteArray> sorted;
     for (int recno : order)
@@ -185,15 +188,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TagAnswers,
                                            TagCase{"SixtyFive", 65, 6}, TagCase{"Thousand", 1000, 6},
                                            TagCase{"ThousandLongKeys", 1000, 12},
                                            TagCase{"ThousandEightBytes", 1000, 8},
-                                           TagCase{"Blocks", (1 << 17) + 13, 7},
-                                           TagCase{"BlocksLongKeys", (1 << 17) + 5, 10},
-                                           TagCase{"BlocksDense", (1 << 17) + 3, 7, denseKeys},
-                                           TagCase{"BlocksWidestRuns", (1 << 17) + 64, 8, widestRuns}),
+                                           TagCase{"Blocks", (1 << 16) + 13, 7},
+                                           TagCase{"BlocksLongKeys", (1 << 16) + 5, 10},
+                                           TagCase{"BlocksDense", (1 << 16) + 3, 7, denseKeys},
+                                           TagCase{"BlocksWidestRuns", (1 << 16) + 64, 8, widestRuns}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TagIndex, AnswersStayRightAcrossChangesBetweenSearches)
 {
-    const int count = (1 << 17) + 100;
+    const int count = (1 << 16) + 100;
     Keys keys(7, mixedKeys(count, 7, 3));
     TagIndex tag("K TAG", keys.expression(), false, keys.records());
     tag.rebuild();
