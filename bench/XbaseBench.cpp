@@ -133,16 +133,23 @@ void BM_WalkBasis(benchmark::State &state)
 }
 BENCHMARK(BM_WalkBasis)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// 100,000 IDs of an ID table, at random, as the ID field holds them.
+template<class Text> QList<Text> randomIds(int rows)
+{
+    QList<Text> keys;
+    QRandomGenerator random(42);
+    for (int i = 0; i < 100000; ++i)
+        keys.append(Text::number(random.bounded(rows) + 1).leftJustified(7, ' '));
+    return keys;
+}
+
 void BM_RandomExactSeeks(benchmark::State &state)
 {
     const int rows = int(state.range(0));
     auto table = Table::open(idTable(rows), {{"ID TAG", "ID", false}});
     Table &t = *table.value();
     t.selectTag(0);
-    QList<QString> keys;
-    QRandomGenerator random(42);
-    for (int i = 0; i < 100000; ++i)
-        keys.append(QString::number(random.bounded(rows) + 1).leftJustified(7, ' '));
+    const QList<QString> keys = randomIds<QString>(rows);
     for (auto _ : state) {
         int found = 0;
         for (const QString &key : keys)
@@ -167,10 +174,7 @@ void BM_TagLowerBound(benchmark::State &state)
     const auto expression = xbase::KeyExpression::parse("ID", {xbase::DbfField{"ID", 'C', 7, 0, 1}}).value();
     xbase::TagIndex tag("ID TAG", expression, false, records);
     tag.rebuild();
-    QList<QByteArray> keys;
-    QRandomGenerator random(42);
-    for (int i = 0; i < 100000; ++i)
-        keys.append(QByteArray::number(random.bounded(rows) + 1).leftJustified(7, ' '));
+    const QList<QByteArray> keys = randomIds<QByteArray>(rows);
     for (auto _ : state) {
         qint64 sum = 0;
         for (const QByteArray &key : keys)
