@@ -21,9 +21,10 @@ namespace xbase {
 // The prefixes and the record numbers lie in two arrays of their own, and
 // levels of sampled prefixes (every 8th entry, every 8th of those, ...) sit
 // above them like the nodes of a tree of cache lines: a search compares the
-// one aligned line of each level under the sample it came from, so a tag of
-// a million keys seeks nearly as fast as one of ten thousand. The levels are
-// rebuilt after a change when next needed.
+// one aligned line of each level under the sample it came from. The upper
+// levels stay in the cache, so a search of a large tag waits for memory
+// about once (see the blocks below). The levels are rebuilt after a change
+// when next needed.
 //
 // A unique tag holds each key once: built from a table, it keeps the first
 // record of each key, and the table refuses changes that would repeat one.
