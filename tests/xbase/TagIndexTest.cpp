@@ -165,6 +165,11 @@ struct TagCase
     QList<QByteArray> (*keys)(int count, int width, quint32 seed) = mixedKeys;
 };
 
+void PrintTo(const TagCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class TagAnswers : public ::testing::TestWithParam<TagCase>
 {
 };
