@@ -1,7 +1,12 @@
 // Engine benchmarks: a complete walk of a basis.dbf-shaped table (compared with
-// python3-dbfread), random exact seeks on small and large tables, and opening a
-// table with its seven tags against a plain read.
+// python3-dbfread), random exact seeks on small and large tables (through the
+// table, and in the tag alone), and opening a table with its seven tags
+// against a plain read.
+#include "DbfHeader.h"
+#include "KeyExpression.h"
+#include "RecordBuffer.h"
 #include "Table.h"
+#include "TagIndex.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -128,16 +133,23 @@ void BM_WalkBasis(benchmark::State &state)
 }
 BENCHMARK(BM_WalkBasis)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// 100,000 IDs of an ID table, at random, as the ID field holds them.
+template<class Text> QList<Text> randomIds(int rows)
+{
+    QList<Text> keys;
+    QRandomGenerator random(42);
+    for (int i = 0; i < 100000; ++i)
+        keys.append(Text::number(random.bounded(rows) + 1).leftJustified(7, ' '));
+    return keys;
+}
+
 void BM_RandomExactSeeks(benchmark::State &state)
 {
     const int rows = int(state.range(0));
     auto table = Table::open(idTable(rows), {{"ID TAG", "ID", false}});
     Table &t = *table.value();
     t.selectTag(0);
-    QList<QString> keys;
-    QRandomGenerator random(42);
-    for (int i = 0; i < 100000; ++i)
-        keys.append(QString::number(random.bounded(rows) + 1).leftJustified(7, ' '));
+    const QList<QString> keys = randomIds<QString>(rows);
     for (auto _ : state) {
         int found = 0;
         for (const QString &key : keys)
@@ -148,6 +160,30 @@ void BM_RandomExactSeeks(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * keys.size());
 }
 BENCHMARK(BM_RandomExactSeeks)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The search in the tag alone, on keys already in the tag's bytes: what a
+// seek costs beyond the cursor and the key conversion.
+void BM_TagLowerBound(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    QByteArray bytes;
+    for (int row = 0; row < rows; ++row)
+        bytes += ' ' + QByteArray::number(row + 1).leftJustified(7, ' ');
+    xbase::RecordBuffer records;
+    records.reset(8, bytes, rows);
+    const auto expression = xbase::KeyExpression::parse("ID", {xbase::DbfField{"ID", 'C', 7, 0, 1}}).value();
+    xbase::TagIndex tag("ID TAG", expression, false, records);
+    tag.rebuild();
+    const QList<QByteArray> keys = randomIds<QByteArray>(rows);
+    for (auto _ : state) {
+        qint64 sum = 0;
+        for (const QByteArray &key : keys)
+            sum += tag.recnoAt(tag.lowerBound(key));
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * keys.size());
+}
+BENCHMARK(BM_TagLowerBound)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_OpenPlain(benchmark::State &state)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdlib>
+#include <cstdint>
 #include <new>
 
 #include <sys/mman.h>
@@ -25,11 +25,22 @@ public:
         const std::size_t bytes = n * sizeof(T);
         if (bytes < HugeFrom)
             return static_cast<T *>(::operator new(bytes, std::align_val_t(CacheLine)));
-        void *p = std::aligned_alloc(HugePage, roundedUp(bytes));
-        if (!p)
+        // Fresh pages from the system, not from the heap: memory the heap
+        // hands back may already be mapped in small pages, which the advice
+        // no longer changes. One huge page more is mapped, to cut the start
+        // to a huge page boundary.
+        const std::size_t size = roundedUp(bytes);
+        void *mapped = ::mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
             throw std::bad_alloc();
-        ::madvise(p, roundedUp(bytes), MADV_HUGEPAGE);
-        return static_cast<T *>(p);
+        char *const first = static_cast<char *>(mapped);
+        char *const start = first + (HugePage - reinterpret_cast<std::uintptr_t>(first) % HugePage) % HugePage;
+        if (start > first)
+            ::munmap(first, std::size_t(start - first));
+        if (char *const end = start + size; end < first + size + HugePage)
+            ::munmap(end, std::size_t(first + size + HugePage - end));
+        ::madvise(start, size, MADV_HUGEPAGE);
+        return reinterpret_cast<T *>(start);
     }
 
     void deallocate(T *p, std::size_t n)
@@ -37,7 +48,7 @@ public:
         if (n * sizeof(T) < HugeFrom)
             ::operator delete(p, std::align_val_t(CacheLine));
         else
-            std::free(p);
+            ::munmap(p, roundedUp(n * sizeof(T)));
     }
 
     template<class U> bool operator==(const PageAlignedAllocator<U> &) const { return true; }

@@ -1,6 +1,8 @@
 // The record pointer, field access and index lookups of TableImpl.
 #include "TableImpl.h"
 
+#include "KeyBytes.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -372,11 +374,6 @@ void TableImpl::selectTag(int index)
     m_selected = index >= 0 && index < tagCount() ? index : -1;
 }
 
-QByteArray TableImpl::keyText(const TagIndex &tag, const QString &text) const
-{
-    return text.toLatin1().left(tag.keyLength());
-}
-
 Status TableImpl::seek(const QString &key)
 {
     if (const Status left = leaveRecord(); left != Status::Ok)
@@ -384,7 +381,8 @@ Status TableImpl::seek(const QString &key)
     const TagIndex *tag = selected();
     if (!tag)
         return fail(QStringLiteral("Kein Index gewählt"));
-    const QByteArray text = keyText(*tag, key);
+    const KeyBytes keyBytes(key, tag->keyLength());
+    const QByteArray &text = keyBytes.bytes();
     const int position = tag->lowerBound(text);
     if (position >= tag->size() || !tag->keyAtStartsWith(position, text)) {
         atEnd();
@@ -403,7 +401,8 @@ Status TableImpl::seekNext(const QString &key)
     const TagIndex *tag = selected();
     if (!tag)
         return fail(QStringLiteral("Kein Index gewählt"));
-    const QByteArray text = keyText(*tag, key);
+    const KeyBytes keyBytes(key, tag->keyLength());
+    const QByteArray &text = keyBytes.bytes();
     if (m_recno == 0 || !tag->keyStartsWith(m_recno, text))
         return seek(key);
     const int position = currentPosition(*tag);

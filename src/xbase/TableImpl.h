@@ -160,7 +160,6 @@ private:
     Status moveToPosition(int position);
     int currentPosition(const TagIndex &tag);
     TagIndex *selected() const;
-    QByteArray keyText(const TagIndex &tag, const QString &text) const;
 
     Status changeCurrent(const QByteArray &record);
     Status store(int field, const QByteArray &bytes);

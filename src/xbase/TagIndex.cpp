@@ -1,9 +1,32 @@
 #include "TagIndex.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
 
 namespace xbase {
+
+namespace {
+
+// Counting the prefixes of a cache line that lie below, without branches,
+// beats a binary search of a few.
+inline size_t countBelow(const quint64 *line, quint64 bound)
+{
+    size_t count = 0;
+#pragma GCC unroll 8
+    for (size_t j = 0; j < 64 / sizeof(quint64); ++j)
+        count += line[j] < bound ? 1 : 0;
+    return count;
+}
+
+// The line of a level below the first sample not below the bound.
+inline size_t lineUnder(size_t firstNotBelow)
+{
+    return firstNotBelow == 0 ? 0 : firstNotBelow - 1;
+}
+
+} // namespace
 
 TagIndex::TagIndex(QString name, KeyExpression expression, bool unique, const RecordBuffer &records)
     : m_name(std::move(name)), m_expression(std::move(expression)), m_unique(unique), m_records(records)
@@ -12,9 +35,16 @@ TagIndex::TagIndex(QString name, KeyExpression expression, bool unique, const Re
 
 quint64 TagIndex::prefixOf(const char *key, int length)
 {
+    if (length >= 8)
+        return qFromBigEndian<quint64>(key);
+    if (length >= 4) {
+        // Two loads that overlap when the key is shorter than 8 bytes.
+        const quint64 head = quint64(qFromBigEndian<quint32>(key)) << 32;
+        return head | quint64(qFromBigEndian<quint32>(key + length - 4)) << (64 - 8 * length);
+    }
     quint64 prefix = 0;
-    for (int i = 0; i < 8; ++i)
-        prefix = (prefix << 8) | (i < length ? quint8(key[i]) : 0);
+    for (int i = 0; i < length; ++i)
+        prefix |= quint64(quint8(key[i])) << (56 - 8 * i);
     return prefix;
 }
 
@@ -54,65 +84,126 @@ int TagIndex::compareRest(size_t position, const Probe &probe) const
 
 void TagIndex::buildLevels() const
 {
-    m_levels.clear();
-    const Prefixes *below = &m_prefixes;
-    while (below->size() > Fanout) {
-        Prefixes level;
-        level.reserve(below->size() / Fanout + 1);
-        for (size_t i = 0; i < below->size(); i += Fanout)
-            level.push_back((*below)[i]);
-        m_levels.push_back(std::move(level));
-        below = &m_levels.back();
+    m_samples.clear();
+    m_samples.reserve(m_prefixes.size() / (Fanout - 1) + 8 * Fanout);
+    m_levelStarts.clear();
+    // Level 0 exists for every tag with entries: its samples are the bases of the blocks.
+    size_t below = m_prefixes.size();
+    while (below > 0 && (m_levelStarts.empty() || below > Fanout)) {
+        const size_t count = (below + Fanout - 1) / Fanout;
+        const size_t start = m_samples.size();
+        m_samples.resize(start + (count + Fanout - 1) / Fanout * Fanout, ~quint64(0));
+        const quint64 *from = m_levelStarts.empty() ? m_prefixes.data() : m_samples.data() + m_levelStarts.back();
+        for (size_t i = 0; i < count; ++i)
+            m_samples[start + i] = from[i * Fanout];
+        m_levelStarts.push_back(start);
+        below = count;
     }
+    m_blocks.clear();
+    m_searchesWithoutBlocks = 0;
     m_levelsValid = true;
 }
 
-// The first position whose prefix is not below, for a predicate that holds
-// for a leading run of prefixes. Each level narrows the answer down to the
-// Fanout entries under one sample of it.
-template<class Below> size_t TagIndex::firstNotBelow(Below below) const
+void TagIndex::buildBlocks() const
+{
+    m_blocks.resize((m_prefixes.size() + Fanout - 1) / Fanout);
+    for (size_t b = 0; b < m_blocks.size(); ++b) {
+        Block &block = m_blocks[b];
+        const size_t first = b * Fanout;
+        bool spread = false;
+        for (size_t j = 0; j < Fanout; ++j) {
+            if (first + j >= m_prefixes.size()) {
+                block.offsets[j] = Spread;
+                block.recnos[j] = 0;
+                continue;
+            }
+            const quint64 offset = m_prefixes[first + j] - m_prefixes[first];
+            spread = spread || offset >= Spread;
+            block.offsets[j] = quint32(offset);
+            block.recnos[j] = m_recnos[first + j];
+        }
+        block.offsets[0] = spread ? Spread : 0;
+    }
+}
+
+// The entries of one block below bound.
+size_t TagIndex::countBelowInBlock(size_t block, quint64 bound) const
+{
+    const size_t first = block * Fanout;
+    if (!m_blocks.empty() && m_blocks[block].offsets[0] != Spread) {
+        const Block &entries = m_blocks[block];
+        const quint64 base = m_samples[block];
+        // base + offset < bound, in offsets; past entries hold Spread, never below.
+        const quint32 limit = bound > base ? quint32(std::min(bound - base, quint64(Spread))) : 0;
+        size_t count = base < bound ? 1 : 0;
+#pragma GCC unroll 7
+        for (size_t j = 1; j < Fanout; ++j)
+            count += entries.offsets[j] < limit ? 1 : 0;
+        return count;
+    }
+    if (first + Fanout <= m_prefixes.size())
+        return countBelow(m_prefixes.data() + first, bound);
+    size_t count = 0;
+    while (first + count < m_prefixes.size() && m_prefixes[first + count] < bound)
+        ++count;
+    return count;
+}
+
+// The number of entries whose prefix lies below bound. The samples of a
+// level below bound number i; the answer in the level under it then lies in
+// the line of sample i - 1, or in the first line when i is 0.
+size_t TagIndex::firstNotBelow(quint64 bound) const
 {
     // A run of changes searches the entries plainly; the next seek builds the levels.
-    if (!m_levelsValid)
-        return size_t(std::partition_point(m_prefixes.begin(), m_prefixes.end(), below) - m_prefixes.begin());
-    const Prefixes &top = m_levels.empty() ? m_prefixes : m_levels.back();
-    size_t i = size_t(std::partition_point(top.begin(), top.end(), below) - top.begin());
-    for (size_t level = m_levels.size(); level-- > 0;) {
-        const Prefixes &lower = level == 0 ? m_prefixes : m_levels[level - 1];
-        // Sample i - 1 is below and sample i is not: the answer lies between them.
-        const size_t from = i == 0 ? 0 : (i - 1) * Fanout + 1;
-        const size_t to = std::min(i * Fanout, lower.size());
-        if (level >= 1) {
-            // What lies under these samples is searched next: its lines are
-            // fetched while the samples are compared.
-            const Prefixes &next = level == 1 ? m_prefixes : m_levels[level - 2];
-            const size_t first = from * Fanout, last = std::min(to * Fanout, next.size());
-            for (size_t j = first; j < last; j += 64 / sizeof(quint64))
-                __builtin_prefetch(&next[j]);
-            for (size_t j = first; level == 1 && j < last; j += 64 / sizeof(quint32))
-                __builtin_prefetch(&m_recnos[j]);
-        }
-        // Counting the samples below, without branches, beats a binary search of a few.
-        size_t count = 0;
-        for (size_t j = from; j < to; ++j)
-            count += below(lower[j]) ? 1 : 0;
-        i = from + count;
+    if (!m_levelsValid) {
+        return size_t(std::partition_point(m_prefixes.begin(), m_prefixes.end(),
+                                           [bound](quint64 p) { return p < bound; })
+                      - m_prefixes.begin());
     }
-    return i;
+    if (m_levelStarts.empty())
+        return 0;
+    const quint64 *samples = m_samples.data();
+    const size_t *starts = m_levelStarts.data();
+    size_t line = 0; // the first sample of the line to search in this level
+    for (size_t level = m_levelStarts.size() - 1; level > 0; --level)
+        line = lineUnder(line + countBelow(samples + starts[level] + line, bound)) * Fanout;
+    // The blocks under this line of level 0 are fetched while it is compared:
+    // the search then waits for memory once, not twice. The plain arrays of
+    // a smaller tag stay in the cache.
+    if (line + Fanout <= m_blocks.size()) {
+#pragma GCC unroll 8
+        for (size_t j = 0; j < Fanout; ++j)
+            __builtin_prefetch(&m_blocks[line + j]);
+    }
+    const size_t block = lineUnder(line + countBelow(samples + line, bound)); // level 0 starts the array
+    return block * Fanout + countBelowInBlock(block, bound);
+}
+
+// From the block when there is one: the seek that found the position has it at hand.
+quint64 TagIndex::prefixAt(size_t position) const
+{
+    if (m_levelsValid && !m_blocks.empty()) {
+        const Block &block = m_blocks[position / Fanout];
+        if (block.offsets[0] != Spread)
+            return m_samples[position / Fanout] + (position % Fanout == 0 ? 0 : block.offsets[position % Fanout]);
+    }
+    return m_prefixes[position];
 }
 
 // Entries whose prefixes agree with the probe's over its length form one run;
-// the rest of the key and the record number settle the place inside it.
+// the rest of the key and the record number settle the place inside it. The
+// probe's prefix is zero past its length, so the run starts at the first
+// prefix not below it, and ends at the first not below the next value of
+// those leading bytes.
 size_t TagIndex::lowerBound(const Probe &probe) const
 {
-    const int head = std::min(probe.length, 8);
-    const int shift = head > 0 ? 64 - 8 * head : 0;
-    auto masked = [&](quint64 prefix) { return head > 0 ? prefix >> shift : 0; };
-    const quint64 wanted = masked(probe.prefix);
-    const size_t first = firstNotBelow([&](quint64 p) { return masked(p) < wanted; });
+    const size_t first = firstNotBelow(probe.prefix);
     if (probe.length <= 8 && probe.recno == 0)
         return first; // every entry of the run has a record number above 0
-    const size_t end = firstNotBelow([&](quint64 p) { return masked(p) <= wanted; });
+    const int head = std::min(probe.length, 8);
+    quint64 next = 0;
+    const bool toEnd = head == 0 || __builtin_add_overflow(probe.prefix, quint64(1) << (64 - 8 * head), &next);
+    const size_t end = toEnd ? m_prefixes.size() : firstNotBelow(next);
     size_t low = first, high = end;
     while (low < high) {
         const size_t middle = low + (high - low) / 2;
@@ -219,6 +310,8 @@ int TagIndex::lowerBound(const QByteArray &key) const
 {
     if (!m_levelsValid)
         buildLevels();
+    else if (m_blocks.empty() && m_prefixes.size() >= BlocksFrom && ++m_searchesWithoutBlocks > m_prefixes.size() / 16)
+        buildBlocks();
     return int(lowerBound(probe(key, 0)));
 }
 
@@ -233,7 +326,7 @@ bool TagIndex::keyAtStartsWith(int position, const QByteArray &prefix) const
     const Probe p = probe(prefix, 0);
     if (p.length > 8)
         return keyStartsWith(recnoAt(position), prefix);
-    const quint64 stored = m_prefixes[size_t(position)];
+    const quint64 stored = prefixAt(size_t(position));
     return p.length == 0 || (stored >> (64 - 8 * p.length)) == (p.prefix >> (64 - 8 * p.length));
 }
 

@@ -19,9 +19,11 @@ namespace xbase {
 //
 // The prefixes and the record numbers lie in two arrays of their own, and
 // levels of sampled prefixes (every 8th entry, every 8th of those, ...) sit
-// above them like the nodes of a tree of cache lines: a search reads one
-// cache line per level, so a tag of a million keys seeks nearly as fast as
-// one of ten thousand. The levels are rebuilt after a change when next needed.
+// above them like the nodes of a tree of cache lines: a search compares the
+// one aligned line of each level under the sample it came from. The upper
+// levels stay in the cache, so a search of a large tag waits for memory
+// about once (see the blocks below). The levels are rebuilt after a change
+// when next needed.
 //
 // A unique tag holds each key once: built from a table, it keeps the first
 // record of each key, and the table refuses changes that would repeat one.
@@ -44,7 +46,12 @@ public:
     // the prefixes in order. False, and nothing taken, otherwise.
     bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey);
     int size() const { return int(m_recnos.size()); }
-    int recnoAt(int position) const { return int(m_recnos[size_t(position)]); }
+    int recnoAt(int position) const
+    {
+        if (m_levelsValid && !m_blocks.empty())
+            return int(m_blocks[size_t(position) / Fanout].recnos[size_t(position) % Fanout]);
+        return int(m_recnos[size_t(position)]);
+    }
     // Changes whenever an entry is added or taken out.
     quint64 version() const { return m_version; }
 
@@ -85,7 +92,10 @@ private:
     // both share: the rest of the key, then the record number.
     int compareRest(size_t position, const Probe &probe) const;
     size_t lowerBound(const Probe &probe) const;
-    template<class Below> size_t firstNotBelow(Below below) const;
+    size_t firstNotBelow(quint64 bound) const;
+    size_t countBelowInBlock(size_t block, quint64 bound) const;
+    quint64 prefixAt(size_t position) const;
+    void buildBlocks() const;
     void takeEntries(std::vector<Entry> &&entries);
     void buildLevels() const;
 
@@ -98,7 +108,31 @@ private:
     using Prefixes = std::vector<quint64, PageAlignedAllocator<quint64>>;
     Prefixes m_prefixes;                                 // by position
     std::vector<quint32, PageAlignedAllocator<quint32>> m_recnos; // by position
-    mutable std::vector<Prefixes> m_levels; // [0]: every Fanout-th prefix; each next: every Fanout-th of the last
+    // Level 0 holds every Fanout-th prefix, each next level every Fanout-th
+    // sample of the last, up to a top of one line. All lie in one array, each
+    // level filled up to whole lines with the largest value, never below a bound.
+    mutable Prefixes m_samples;
+    mutable std::vector<size_t> m_levelStarts; // in m_samples, by level
+
+    // A large tag also keeps its entries in blocks of Fanout, one cache line
+    // each: the prefixes as offsets from the block's first (its sample in
+    // level 0) and the record numbers. A seek then waits for one line where
+    // two arrays of that size would need two, and the blocks take two thirds
+    // of their room. A block whose prefixes spread too far for the offsets is
+    // marked and searched in m_prefixes instead. Making the blocks is a pass
+    // over all entries: it waits until the tag has been searched often enough
+    // since its last change to repay it, so that changes with a search
+    // between them (as appends to a table with a unique tag) do not pay it.
+    struct alignas(64) Block
+    {
+        quint32 offsets[Fanout]; // [0] is Spread for a block searched in m_prefixes, else 0
+        quint32 recnos[Fanout];
+    };
+    static_assert(sizeof(Block) == 64);
+    static constexpr quint32 Spread = 0xFFFFFFFF; // also the offset of the places past the last entry
+    static constexpr size_t BlocksFrom = size_t(1) << 16; // entries; smaller tags search as fast in the plain arrays
+    mutable std::vector<Block, PageAlignedAllocator<Block>> m_blocks; // empty until made
+    mutable size_t m_searchesWithoutBlocks = 0;
     mutable bool m_levelsValid = false;
     quint64 m_version = 0;
 };

@@ -237,6 +237,34 @@ TEST(TwoFieldTag, OrdersByTheFirstFieldThenTheSecond)
     EXPECT_EQ(table->tag(table->tagIndex("NAME TAG")).expression, QStringLiteral("NAME+VORNAME"));
 }
 
+TEST(SeekKey, TakesLatin1CharactersAndMarksOthers)
+{
+    auto table = animals({{"1", "MÜLLER", ""}, {"2", "M?X", ""}});
+    table->selectTag(table->tagIndex("NAME TAG"));
+    EXPECT_EQ(seekAll(*table, "MÜL"), QList<int>{1});
+    EXPECT_EQ(seekAll(*table, "M€"), QList<int>{2}); // as the text converted to Latin-1 reads
+}
+
+TEST(SeekKey, KeysOfTheLongestLengthAreFound)
+{
+    auto table = Table::create(path("lang.dbf"), {{"A", FieldType::Character, 200, 0}, {"B", FieldType::Character, 40, 0}},
+                               {{"AB TAG", "A+B", false}});
+    ASSERT_TRUE(table);
+    Table &t = *table.value();
+    const QString a(200, QLatin1Char('X'));
+    for (const char *b : {"ENDE", "ENDE", "ANFANG"}) {
+        t.appendStart();
+        t.blank();
+        t.assign("A", a);
+        t.assign("B", b);
+        ASSERT_EQ(t.append(), Status::Ok);
+    }
+    t.selectTag(0);
+    EXPECT_EQ(seekAll(t, a + "END"), (QList<int>{1, 2}));
+    EXPECT_EQ(seekAll(t, a + "ANFANG" + QString(200, QLatin1Char(' '))), QList<int>{3});
+    EXPECT_EQ(t.seek(a + "ENDX"), Status::NotFound);
+}
+
 struct NameCase
 {
     const char *name;
