@@ -257,25 +257,29 @@ bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vect
     if ((m_unique ? stored > size_t(count) : stored != size_t(count)) || storedPrefixes.size() != stored)
         return false;
     std::vector<bool> seen(size_t(count) + 1);
-    std::vector<Entry> entries;
-    entries.reserve(stored);
-    for (size_t i = 0; i < stored; ++i) {
-        const quint32 recno = recnos[i];
+    for (const quint32 recno : recnos) {
         if (recno < 1 || recno > quint32(count) || seen[recno])
             return false;
         seen[recno] = true;
-        entries.push_back(dateKey ? entryFor(recno) : Entry{storedPrefixes[i], recno});
     }
     if (dateKey) {
-        // Blank and unreadable dates share one stored key: their order is settled here.
+        // The stored form of a date is not its bytes, and blank and unreadable
+        // dates share one stored key: the prefixes and their order come from the records.
+        std::vector<Entry> entries;
+        entries.reserve(stored);
+        for (const quint32 recno : recnos)
+            entries.push_back(entryFor(recno));
         auto less = [this](const Entry &a, const Entry &b) { return this->less(a, b); };
         if (!std::is_sorted(entries.begin(), entries.end(), less))
             std::sort(entries.begin(), entries.end(), less);
-    } else if (!std::is_sorted(entries.begin(), entries.end(),
-                               [](const Entry &a, const Entry &b) { return a.prefix < b.prefix; })) {
-        return false;
+        takeEntries(std::move(entries));
+    } else {
+        if (!std::is_sorted(storedPrefixes.begin(), storedPrefixes.end()))
+            return false;
+        m_prefixes.assign(storedPrefixes.begin(), storedPrefixes.end());
+        m_recnos.assign(recnos.begin(), recnos.end());
+        changed();
     }
-    takeEntries(std::move(entries));
     if (m_unique && !holdsFirstOfEachKey(seen)) {
         m_prefixes.clear();
         m_recnos.clear();
