@@ -90,7 +90,8 @@ char *RecordBuffer::reset(int recordLength, int count)
 void RecordBuffer::reset(int recordLength, QByteArrayView records, int count)
 {
     char *to = reset(recordLength, count);
-    std::memcpy(to, records.data(), std::size_t(count) * std::size_t(recordLength));
+    if (count > 0)
+        std::memcpy(to, records.data(), std::size_t(count) * std::size_t(recordLength));
 }
 
 void RecordBuffer::truncate(int count)
