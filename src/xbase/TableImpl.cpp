@@ -301,19 +301,19 @@ TableImpl::StoredIndex TableImpl::readStoredIndex(const std::optional<QList<TagS
 
 Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags, const StoredIndex &stored)
 {
-    QList<TagSpec> specs;
+    QList<TagSpec> definitions;
     if (tags) {
-        specs = *tags;
+        definitions = *tags;
         m_indexKnown = true;
     } else if (stored.reader) {
-        specs = stored.reader->tags();
+        definitions = stored.reader->tags();
         m_indexKnown = true;
     } else if (stored.exists) {
         // Without declared tags the definitions come from the index file; when
         // it cannot be read the table opens without tags and the file is left alone.
         return {};
     }
-    for (const TagSpec &declared : std::as_const(specs)) {
+    for (const TagSpec &declared : std::as_const(definitions)) {
         auto key = KeyExpression::parse(declared.expression, m_header.fields());
         if (!key) {
             m_tags.clear();
