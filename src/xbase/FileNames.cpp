@@ -10,13 +10,18 @@ namespace xbase::FileNames {
 QString findExisting(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.exists())
-        return info.isFile() ? path : QString();
     const QDir folder = info.absoluteDir();
     if (const FolderSnapshot *snapshot = FolderSnapshot::covering(folder.path())) {
-        const QString name = snapshot->find(info.fileName());
-        return name.isEmpty() ? QString() : folder.filePath(name);
+        // A listed file of exactly this name needs no look at the disk.
+        const QString listed = snapshot->find(info.fileName());
+        if (listed == info.fileName())
+            return path;
+        if (info.exists())
+            return info.isFile() ? path : QString();
+        return listed.isEmpty() ? QString() : folder.filePath(listed);
     }
+    if (info.exists())
+        return info.isFile() ? path : QString();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
     for (const QString &name : names) {
         if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
@@ -25,15 +30,24 @@ QString findExisting(const QString &path)
     return {};
 }
 
-QString companion(const QString &tablePath, const QString &lowerExtension)
+QString existingCompanion(const QString &tablePath, const QString &lowerExtension)
+{
+    return findExisting(companionName(tablePath, lowerExtension));
+}
+
+QString companionName(const QString &tablePath, const QString &lowerExtension)
 {
     const QFileInfo table(tablePath);
     const QString suffix = table.suffix();
     const bool upper = !suffix.isEmpty() && suffix == suffix.toUpper() && suffix != suffix.toLower();
     const QString base = table.absolutePath() + QLatin1Char('/') + table.completeBaseName() + QLatin1Char('.');
-    const QString wanted = base + (upper ? lowerExtension.toUpper() : lowerExtension);
-    const QString existing = findExisting(wanted);
-    return existing.isEmpty() ? wanted : existing;
+    return base + (upper ? lowerExtension.toUpper() : lowerExtension);
+}
+
+QString companion(const QString &tablePath, const QString &lowerExtension)
+{
+    const QString existing = existingCompanion(tablePath, lowerExtension);
+    return existing.isEmpty() ? companionName(tablePath, lowerExtension) : existing;
 }
 
 } // namespace xbase::FileNames

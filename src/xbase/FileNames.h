@@ -13,5 +13,9 @@ QString findExisting(const QString &path);
 // The companion file (memo or index) of a table: an existing one in any case,
 // else the table's name with the extension in the case of the table's own.
 QString companion(const QString &tablePath, const QString &lowerExtension);
+// The table's name with the extension in the case of the table's own.
+QString companionName(const QString &tablePath, const QString &lowerExtension);
+// An existing companion in any case; empty when there is none.
+QString existingCompanion(const QString &tablePath, const QString &lowerExtension);
 
 } // namespace xbase::FileNames

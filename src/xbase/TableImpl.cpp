@@ -184,7 +184,9 @@ Result<void> TableImpl::openFiles(const QString &resolvedPath)
     m_openedSize = m_file.size();
     if (auto opened = openMemo(); !opened)
         return opened;
-    m_indexPath = FileNames::companion(m_path, QStringLiteral("cdx"));
+    const QString index = FileNames::existingCompanion(m_path, QStringLiteral("cdx"));
+    m_indexExists = !index.isEmpty();
+    m_indexPath = m_indexExists ? index : FileNames::companionName(m_path, QStringLiteral("cdx"));
     return {};
 }
 
@@ -243,8 +245,9 @@ Result<void> TableImpl::openMemo()
 {
     if (!m_header.hasMemoFields())
         return {};
-    m_memoPath = FileNames::companion(m_path, QStringLiteral("fpt"));
-    if (!QFileInfo::exists(m_memoPath) && recordsToRead() == 0 && !m_readOnly) {
+    const QString existing = FileNames::existingCompanion(m_path, QStringLiteral("fpt"));
+    m_memoPath = existing.isEmpty() ? FileNames::companionName(m_path, QStringLiteral("fpt")) : existing;
+    if (existing.isEmpty() && recordsToRead() == 0 && !m_readOnly) {
         // A create cut short before the table file was complete cannot leave this;
         // an older engine's could. An empty table loses nothing by a new memo file.
         if (auto written = DiskFile::replaceWhole(m_memoPath, MemoFile::emptyFile()); !written)
@@ -281,7 +284,7 @@ Result<void> TableImpl::readRecords()
 TableImpl::StoredIndex TableImpl::readStoredIndex(const std::optional<QList<TagSpec>> &tags) const
 {
     StoredIndex index;
-    index.exists = QFileInfo::exists(m_indexPath);
+    index.exists = m_indexExists;
     if (!index.exists)
         return index;
     if (auto reader = CdxTagReader::open(m_indexPath))

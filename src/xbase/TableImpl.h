@@ -178,6 +178,7 @@ private:
     QString m_path;
     QString m_memoPath;
     QString m_indexPath;
+    bool m_indexExists = false; // when the files were opened
     DbfHeader m_header;
     DiskFile m_file;
     std::optional<MemoFile> m_memo;
