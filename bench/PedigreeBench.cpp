@@ -110,7 +110,7 @@ void BM_AncestorLossAndShares(benchmark::State &state)
     for (auto _ : state) {
         AhnenCalc calc(pair.dam, pair.sire, depth, pair.pedigree);
         benchmark::DoNotOptimize(calc.ahnenverlustHtml());
-        benchmark::DoNotOptimize(calc.blutanteilHtml());
+        benchmark::DoNotOptimize(calc.blutanteilListen());
         loss = calc.ancestorLoss();
         positions = calc.positions();
         distinct = calc.distinct();
@@ -120,6 +120,18 @@ void BM_AncestorLossAndShares(benchmark::State &state)
     state.counters["positions"] = positions;
     state.counters["distinct"] = distinct;
     state.counters["damShare"] = damShare;
+}
+
+// The blood-share table: one HTML row per distinct ancestor (65,534 at full depth).
+void BM_BloodShareTable(benchmark::State &state)
+{
+    Pair pair = shape(int(state.range(0)));
+    AhnenCalc calc(pair.dam, pair.sire, unsigned(state.range(1)), pair.pedigree);
+    size_t length = 0;
+    for (auto _ : state)
+        length = size_t(calc.blutanteilHtml().size());
+    state.counters["rows"] = calc.distinct();
+    state.counters["html"] = double(length);
 }
 
 void BM_LoopedPedigree(benchmark::State &state)
@@ -144,6 +156,7 @@ BENCHMARK(BM_InbreedingReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AncestorLossAndShares)
     ->ArgsProduct({{0, 1}, {5, 10, 50}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BloodShareTable)->ArgsProduct({{0, 1}, {10, 50}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoopedPedigree)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

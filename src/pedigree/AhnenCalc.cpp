@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -177,30 +180,40 @@ QString AhnenCalc::blutanteilHtml()
     QString html = tr("<html><table border=0><tr bgcolor=#FFF1D5><td colspan=3><h2><center>BLUTANTEIL</center></h2>"
                       "</td></tr><tr><td colspan=3></td></tr><tr><td colspan=3 align=\"right\"><i>(sortiert nach "
                       "Blutanteil)</i></td></tr>");
-    QStringList ranking;
-    QHash<QString, QString> keyOf;
-    for (const QString &key : std::as_const(m_distinct)) {
-        const QString rank = QString::asprintf("%15.2f", m_shares.value(key) * 100) + key;
-        ranking.append(rank);
-        keyOf.insert(rank, key);
+    // Ranked as the text of the share in percent (right-aligned, two decimals)
+    // followed by the key: the printed shares in order, equal ones by key.
+    std::vector<double> printed(size_t(m_distinct.size()));
+    for (qsizetype i = 0; i < m_distinct.size(); ++i) {
+        char share[64];
+        std::snprintf(share, sizeof share, "%15.2f", m_shares.value(m_distinct[i]) * 100);
+        printed[size_t(i)] = std::strtod(share, nullptr);
     }
-    std::sort(ranking.begin(), ranking.end());
+    std::vector<qsizetype> ranking(size_t(m_distinct.size()));
+    std::iota(ranking.begin(), ranking.end(), 0);
+    std::sort(ranking.begin(), ranking.end(), [&](qsizetype left, qsizetype right) {
+        if (printed[size_t(left)] != printed[size_t(right)])
+            return printed[size_t(left)] < printed[size_t(right)];
+        return m_distinct[left] < m_distinct[right];
+    });
     html += tr("<table width 100% border=1 cellpadding=3 cellspacing=1><tr><td bgcolor=#CECECE><b>Ahne:</b></td><td "
                "bgcolor=#CECECE><b>Rasse/Farbe</b></td><td bgcolor=#CECECE><b>Blutanteil (%):</b></td></tr>");
     const QString white = tr("<tr><td bgcolor=white><a href=\"AB:%0\">%1</a></td><td bgcolor=white>%2</td><td  "
                              "bgcolor=white align=\"right\"><b>%3 %</b></td></tr>");
     const QString green = tr("<tr><td bgcolor=#B7FFC9><a href=\"AB:%0\">%1</a></td><td bgcolor=#B7FFC9>%2</td><td "
                              "bgcolor=#B7FFC9 align=\"right\"><b>%3 %</b></td></tr>");
-    for (qsizetype i = ranking.size() - 1; i >= 0; --i) {
-        const QString key = keyOf.value(ranking[i]);
-        html += (i % 2 == 1 ? white : green)
-                    .arg(key.toHtmlEscaped(), m_source.name(key).toHtmlEscaped(),
-                         m_source.colorNames(key).toHtmlEscaped(), QString::number(m_shares.value(key) * 100, 'f', 0));
+    QStringList rows;
+    rows.reserve(qsizetype(ranking.size()) + 2);
+    rows.append(html);
+    for (qsizetype i = qsizetype(ranking.size()) - 1; i >= 0; --i) {
+        const QString &key = m_distinct[ranking[size_t(i)]];
+        rows.append((i % 2 == 1 ? white : green)
+                        .arg(key.toHtmlEscaped(), m_source.name(key).toHtmlEscaped(),
+                             m_source.colorNames(key).toHtmlEscaped(),
+                             QString::number(m_shares.value(key) * 100, 'f', 0)));
     }
-    html += QStringLiteral("</table></td></tr></table></html>");
-    return html;
+    rows.append(QStringLiteral("</table></td></tr></table></html>"));
+    return rows.join(QString());
 }
-
 NAMEIDLISTEN_ AhnenCalc::blutanteilListen() const
 {
     NAMEIDLISTEN_ lists;

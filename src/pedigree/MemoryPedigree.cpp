@@ -11,12 +11,9 @@ ParentSource::Parents MemoryPedigree::parents(const QString &key)
     const auto animal = m_animals.constFind(key);
     if (animal == m_animals.cend())
         return {};
-    Parents found{animal->mother, animal->father};
-    if (!isKnown(found.mother))
-        found.mother.clear();
-    if (!isKnown(found.father))
-        found.father.clear();
-    return found;
+    // Parents were added as given: only those that are animals here count.
+    const auto known = [this](const QString &parent) { return m_animals.contains(parent) ? parent : QString(); };
+    return {known(animal->mother), known(animal->father)};
 }
 
 bool MemoryPedigree::isKnown(const QString &key)
@@ -26,10 +23,12 @@ bool MemoryPedigree::isKnown(const QString &key)
 
 QString MemoryPedigree::name(const QString &key)
 {
-    return m_animals.value(key).name;
+    const auto animal = m_animals.constFind(key);
+    return animal == m_animals.cend() ? QString() : animal->name;
 }
 
 QString MemoryPedigree::colorNames(const QString &key)
 {
-    return m_animals.value(key).colorNames;
+    const auto animal = m_animals.constFind(key);
+    return animal == m_animals.cend() ? QString() : animal->colorNames;
 }

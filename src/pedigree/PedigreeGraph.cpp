@@ -8,14 +8,14 @@ PedigreeGraph::PedigreeGraph(ParentSource &source, const QStringList &roots, int
 {
     // Breadth first, so that each animal keeps its nearest generation.
     std::vector<Node> found;
-    QHash<QString, int> index;
+    QHash<QString, int> &index = m_index;
     const auto add = [&](const QString &key, int depth) {
-        const auto known = index.constFind(key);
-        if (known != index.cend())
-            return *known;
-        index.insert(key, int(found.size()));
-        found.push_back({key, None, None, depth});
-        return int(found.size()) - 1;
+        auto known = index.find(key);
+        if (known == index.end()) {
+            known = index.insert(key, int(found.size()));
+            found.push_back({key, None, None, depth});
+        }
+        return *known;
     };
     std::vector<int> rootIndexes;
     for (const QString &root : roots)
@@ -74,7 +74,8 @@ PedigreeGraph::PedigreeGraph(ParentSource &source, const QStringList &roots, int
         Node node = std::move(found[i]);
         node.mother = node.mother == None ? None : order[size_t(node.mother)];
         node.father = node.father == None ? None : order[size_t(node.father)];
-        m_index.insert(node.key, at);
         m_nodes[size_t(at)] = std::move(node);
     }
+    for (auto entry = m_index.begin(); entry != m_index.end(); ++entry)
+        *entry = order[size_t(*entry)];
 }
