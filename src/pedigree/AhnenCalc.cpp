@@ -4,7 +4,6 @@
 #include "PedigreeGraph.h"
 #include "StoreParentSource.h"
 
-#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -69,7 +68,8 @@ Side countSide(const PedigreeGraph &graph, int root, unsigned lastGeneration, st
 // The animals of one side in the order a walk over every position (mother
 // before father) first meets them. An animal already walked from an equal or
 // nearer generation has nothing new above it.
-void firstMet(const PedigreeGraph &graph, int root, unsigned lastGeneration, QStringList &order, QSet<int> &listed)
+void firstMet(const PedigreeGraph &graph, int root, unsigned lastGeneration, QStringList &order,
+              std::vector<char> &listed)
 {
     if (root == PedigreeGraph::None)
         return;
@@ -78,8 +78,8 @@ void firstMet(const PedigreeGraph &graph, int root, unsigned lastGeneration, QSt
     while (!pending.empty()) {
         const auto [animal, generation] = pending.back();
         pending.pop_back();
-        if (!listed.contains(animal)) {
-            listed.insert(animal);
+        if (!listed[size_t(animal)]) {
+            listed[size_t(animal)] = 1;
             order.append(graph.node(animal).key);
         }
         if (generation >= lastGeneration || walkedAt[size_t(animal)] <= generation)
@@ -138,9 +138,10 @@ void AhnenCalc::calculate(const QString &dam, const QString &sire, unsigned maxG
     m_sireDepth = counter(sireSide);
     m_deepest = std::max(m_damDepth, m_sireDepth);
 
-    QSet<int> listed;
+    std::vector<char> listed(size_t(graph.size()), 0);
     firstMet(graph, sireIndex, lastGeneration, m_distinct, listed);
     firstMet(graph, damIndex, lastGeneration, m_distinct, listed);
+    m_shares.reserve(m_distinct.size());
     for (const QString &key : std::as_const(m_distinct))
         m_shares.insert(key, shares[size_t(graph.indexOf(key))]);
 }

@@ -8,14 +8,15 @@ PedigreeGraph::PedigreeGraph(ParentSource &source, const QStringList &roots, int
 {
     // Breadth first, so that each animal keeps its nearest generation.
     std::vector<Node> found;
+    // One lookup per parent: a new key's slot holds 0 until it is numbered.
     QHash<QString, int> &index = m_index;
     const auto add = [&](const QString &key, int depth) {
-        auto known = index.find(key);
-        if (known == index.end()) {
-            known = index.insert(key, int(found.size()));
+        int &slot = index[key];
+        if (slot == 0) {
             found.push_back({key, None, None, depth});
+            slot = int(found.size());
         }
-        return *known;
+        return slot - 1;
     };
     std::vector<int> rootIndexes;
     for (const QString &root : roots)
@@ -77,5 +78,5 @@ PedigreeGraph::PedigreeGraph(ParentSource &source, const QStringList &roots, int
         m_nodes[size_t(at)] = std::move(node);
     }
     for (auto entry = m_index.begin(); entry != m_index.end(); ++entry)
-        *entry = order[size_t(*entry)];
+        *entry = order[size_t(*entry - 1)];
 }
