@@ -1,0 +1,58 @@
+#include "StoreParentSource.h"
+
+#include "ELTERN_.h"
+#include "FREMDTIER_.h"
+#include "ObjectDataStore.h"
+#include "WURF_.h"
+
+namespace {
+bool isForeignKey(const QString &key) { return key.startsWith(QLatin1Char('u')); }
+bool isYoungKey(const QString &key) { return key.contains(QLatin1Char('j')); }
+} // namespace
+
+ParentSource::Parents StoreParentSource::parents(const QString &key)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    Parents found;
+    if (!isKnown(key))
+        return found;
+    if (isForeignKey(key)) {
+        const FREMDTIER_ animal = store.getFremdtier(key);
+        found = {animal.mother.trimmed(), animal.father.trimmed()};
+    } else if (isYoungKey(key)) {
+        const WURF_ litter = store.getWurf(key.left(key.indexOf(QLatin1Char('j'))));
+        found = {litter.mother.trimmed(), litter.father.trimmed()};
+    } else {
+        const ELTERN_ row = store.getEltern(key);
+        found = {row.mother.trimmed(), row.father.trimmed()};
+    }
+    if (!isKnown(found.mother))
+        found.mother.clear();
+    if (!isKnown(found.father))
+        found.father.clear();
+    return found;
+}
+
+bool StoreParentSource::isKnown(const QString &key)
+{
+    if (key.isEmpty() || key == QLatin1String("n"))
+        return false;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    if (isForeignKey(key))
+        return store.hasFremdtierId(key);
+    return isYoungKey(key) || store.hasTierId(key);
+}
+
+QString StoreParentSource::name(const QString &key)
+{
+    if (key.isEmpty() || key == QLatin1String("n"))
+        return QString();
+    return ObjectDataStore::instance().getTierNameMitJung(key);
+}
+
+QString StoreParentSource::colorNames(const QString &key)
+{
+    if (key.isEmpty() || key == QLatin1String("n"))
+        return QString();
+    return ObjectDataStore::instance().getTierColorNames(key);
+}
