@@ -130,9 +130,6 @@ public:
     static ObjectDataStore &instance();
     ~ObjectDataStore() override;
 
-    // The ground the record groups stand on; for the store's own groups and tests.
-    StoreCore &core() { return *m_core; }
-
     // Failures and progress go here; without a reporter they go to the log.
     void setReporter(StoreReporter *reporter);
 
@@ -718,6 +715,10 @@ public:
     QStringList getFavoritFarben();
 
 private:
+    // The store's tests reach the core past the record groups; nothing else may.
+    friend class ObjectDataStoreTestAccess;
+    StoreCore &core() { return *m_core; }
+
     ObjectDataStore();
     QList<StammListRow> stammListRows(const QString &onlyId);
     void reindexRemaining();

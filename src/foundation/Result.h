@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <utility>
@@ -28,13 +29,21 @@ public:
 
     explicit operator bool() const { return m_value.has_value(); }
     bool hasValue() const { return m_value.has_value(); }
-    const T &value() const { return *m_value; }
-    T &value() { return *m_value; }
+    const T &value() const { requireValue(); return *m_value; }
+    T &value() { requireValue(); return *m_value; }
     const T &operator*() const { return *m_value; }
     const T *operator->() const { return &*m_value; }
     const Error &error() const { return m_error; }
 
 private:
+    // Taking the value of a failure is a programmer mistake: stop, naming the
+    // failure, rather than read a value that is not there (Q_ASSERT is off in releases).
+    void requireValue() const
+    {
+        if (!m_value)
+            qFatal("Result::value() on a failure: %s", qUtf8Printable(m_error.text));
+    }
+
     std::optional<T> m_value;
     Error m_error;
 };

@@ -28,14 +28,15 @@ void step(const char *name)
         g_step(name);
 }
 
-QString systemError()
+QString systemError(int code)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return QString::fromLocal8Bit(std::strerror(code));
 }
 
-Error ioError(const QString &what, const QString &path)
+// The cause is errno unless the caller saved it before a later call could change it.
+Error ioError(const QString &what, const QString &path, int code = errno)
 {
-    return Error::io(what, path + QStringLiteral(": ") + systemError());
+    return Error::io(what, path + QStringLiteral(": ") + systemError(code));
 }
 
 QByteArray nativePath(const QString &path)
@@ -249,10 +250,10 @@ Result<void> DiskFile::syncFolderOf(const QString &path)
     const int fd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return ioError(QStringLiteral("Ordner nicht lesbar"), path);
-    const bool ok = ::fsync(fd) == 0;
+    const int syncError = ::fsync(fd) == 0 ? 0 : errno; // close may overwrite errno
     ::close(fd);
-    if (!ok)
-        return ioError(QStringLiteral("Ordner nicht gesichert"), path);
+    if (syncError != 0)
+        return ioError(QStringLiteral("Ordner nicht gesichert"), path, syncError);
     return {};
 }
 

@@ -429,8 +429,8 @@ TEST_F(DatabaseExportTest, ARowWaitingForItsPackIsNotExported)
 {
     appendTexts(Id::Dtw, {{col::ID, "1"}, {col::DID, "a"}});
     appendTexts(Id::Dtw, {{col::ID, "2"}, {col::DID, "b"}});
-    ASSERT_TRUE(store().core().findKey(Id::Dtw, tag::DID, col::DID, "a"));
-    ASSERT_TRUE(store().core().markDeleted(Id::Dtw));
+    ASSERT_TRUE(ObjectDataStoreTestAccess::core().findKey(Id::Dtw, tag::DID, col::DID, "a"));
+    ASSERT_TRUE(ObjectDataStoreTestAccess::core().markDeleted(Id::Dtw));
     EXPECT_EQ(sectionLines(exported(), "DTW").value(0), "<<<DTW>#0#$1$");
 }
 

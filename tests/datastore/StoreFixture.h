@@ -45,6 +45,7 @@ public:
         return ObjectDataStore::instance().core().appendWithNewKey(counter, [](rows::FieldWriter &) {});
     }
     static xbase::Table *handle(ObjectDataStore::TableId id) { return ObjectDataStore::instance().core().handle(id); }
+    static StoreCore &core() { return ObjectDataStore::instance().core(); }
     static QString counterName(ObjectDataStore::IdCounter counter);
     static void selectTag(ObjectDataStore::TableId id, const QString &tag);
     static QString selectedTag(ObjectDataStore::TableId id);

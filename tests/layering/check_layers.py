@@ -1,5 +1,10 @@
 #!/usr/bin/python3
-"""Fails when a source file under src/ includes a header of a library it may not use.
+"""Fails when the libraries under src/ break their layering.
+
+A fault is: an include of a header of a library the includer may not use (also
+when only one of several libraries owning that header name is forbidden); a
+project header included with angle brackets; a link line naming a project
+library whose headers the library never includes; a cycle in the allowed graph.
 
 Usage: check_layers.py SRC_DIR LAYERS_FILE QT_INCLUDE_DIR
 """
@@ -8,35 +13,95 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+LINK_CALL = re.compile(r'\b(quiek_library|target_link_libraries)\s*\(([^)]*)\)', re.S)
+LINK_KEYWORDS = {'PUBLIC', 'PRIVATE', 'INTERFACE'}
 WIDGET_MODULES = ('QtWidgets', 'QtPrintSupport')
 
 
-def read_layers(path):
-    rules, windows, widgets_allowed = {}, [], set()
-    for line in open(path, encoding='utf-8'):
-        line = line.split('#', 1)[0].strip()
-        if not line:
-            continue
-        name, _, rest = line.partition(':')
-        words = rest.split()
-        if name == 'windows':
-            windows = words
-        elif name == 'widgets-allowed':
-            widgets_allowed = set(words)
-        else:
-            rules[name] = words
+def read(path):
+    with open(path, encoding='utf-8', errors='replace') as f:
+        return f.read()
 
-    def expand(words):
-        out = set()
-        for w in words:
-            out.update(windows if w == '@windows' else [w])
-        return out
 
-    allowed = {}
-    for name, words in rules.items():
-        for lib in (windows if name == '@windows' else [name]):
-            allowed[lib] = expand(words) - {lib}
-    return allowed, expand(widgets_allowed)
+class Layers:
+    """The rules of layers.txt: which library may include which."""
+
+    def __init__(self, path):
+        self.path = path
+        self.faults = []
+        aliases, rules, private, widgets = {}, {}, [], []
+        for line in read(path).splitlines():
+            line = line.split('#', 1)[0].strip()
+            if not line:
+                continue
+            name, _, rest = line.partition(':')
+            words = rest.split()
+            if name.startswith('@'):
+                aliases[name] = words
+            elif name == 'private':
+                private += words
+            elif name == 'widgets-allowed':
+                widgets = words
+            else:
+                rules[name] = words
+
+        def expand(words, seen=()):
+            out = set()
+            for w in words:
+                if not w.startswith('@'):
+                    out.add(w)
+                elif w in seen or w not in aliases:
+                    self.faults.append(f'{path}: alias "{w}" is undefined or refers to itself')
+                else:
+                    out |= expand(aliases[w], seen + (w,))
+            return out
+
+        # A private part is a sub-folder only its parent library may include; it
+        # may use what its parent may.
+        self.parent = {part: part.rpartition('/')[0] for part in private}
+        self.allowed = {lib: expand(words) - {lib} for lib, words in rules.items()}
+        for part, parent in self.parent.items():
+            if parent not in self.allowed:
+                self.faults.append(f'{path}: private part "{part}" has no parent library')
+                continue
+            self.allowed[part] = (self.allowed[parent] | {parent}) - {part}
+            self.allowed[parent].add(part)
+        self.widgets_allowed = expand(widgets)
+        self.check_names()
+        self.check_cycles()
+
+    def check_names(self):
+        for lib, uses in sorted(self.allowed.items()):
+            for used in sorted(uses):
+                if used not in self.allowed:
+                    self.faults.append(f'{self.path}: "{lib}" may use "{used}", which has no line')
+                elif used in self.parent and self.parent[used] != self.parent.get(lib, lib):
+                    self.faults.append(f'{self.path}: "{used}" is private to "{self.parent[used]}", not "{lib}"')
+
+    def check_cycles(self):
+        def node(lib):
+            return self.parent.get(lib, lib)
+
+        graph = {}
+        for lib, uses in self.allowed.items():
+            graph.setdefault(node(lib), set()).update(node(u) for u in uses if node(u) != node(lib))
+        state, path = {}, []
+
+        def visit(lib):
+            state[lib] = 'open'
+            path.append(lib)
+            for used in sorted(graph.get(lib, ())):
+                if state.get(used) == 'open':
+                    cycle = path[path.index(used):] + [used]
+                    self.faults.append(f'{self.path}: cycle in the allowed graph: {" -> ".join(cycle)}')
+                elif used not in state:
+                    visit(used)
+            path.pop()
+            state[lib] = 'done'
+
+        for lib in sorted(graph):
+            if lib not in state:
+                visit(lib)
 
 
 def library_of(src, path):
@@ -62,39 +127,91 @@ def widget_headers(qt_include):
     return names
 
 
-def check(src, layers, qt_include):
-    allowed, widgets_allowed = read_layers(layers)
-    files = list(source_files(src))
-    owner = {}
-    for path in files:
-        owner.setdefault(os.path.basename(path), set()).add(library_of(src, path))
-    widget_names = widget_headers(qt_include)
-    faults = []
+def check_includes(src, layers, files, owner, widget_names):
+    """Faults of the includes, and the libraries each library includes from."""
+    faults, used = [], {}
     for path in files:
         lib = library_of(src, path)
         if lib == '.':
             continue  # the program's entry links everything
-        if lib not in allowed:
-            faults.append(f'{path}: library "{lib}" has no line in {layers}')
+        if lib not in layers.allowed:
+            faults.append(f'{path}: library "{lib}" has no line in {layers.path}')
             continue
-        text = open(path, encoding='utf-8', errors='replace').read()
+        text = read(path)
         for m in INCLUDE.finditer(text):
             kind, name = m.group(1), m.group(2)
             line = text.count('\n', 0, m.start()) + 1
-            if kind == '<':
-                if name in widget_names and lib not in widgets_allowed:
-                    faults.append(f'{path}:{line}: <{name}> is a widget header; "{lib}" is below the window layer')
-                continue
             base = os.path.basename(name)
             libs = owner.get(base)
+            if kind == '<':
+                if libs:
+                    faults.append(f'{path}:{line}: <{name}> is a project header; include it with quotes')
+                elif name in widget_names and lib not in layers.widgets_allowed:
+                    faults.append(f'{path}:{line}: <{name}> is a widget header; "{lib}" is below the window layer')
+                continue
             if not libs or lib in libs:
                 continue  # a local or generated header
+            used.setdefault(lib, set()).update(libs)
             if '/' in name:
                 faults.append(f'{path}:{line}: "{name}": include headers by their bare name')
-            bad = sorted(l for l in libs if l not in allowed[lib])
-            if bad and len(bad) == len(libs):
+            # Which of the owners the compiler finds depends on the include path:
+            # every owner must be allowed.
+            bad = sorted(l for l in libs if l not in layers.allowed[lib])
+            if bad:
                 faults.append(f'{path}:{line}: "{name}" belongs to "{bad[0]}", which "{lib}" may not use')
+    return faults, used
+
+
+def link_lines(src):
+    """Per library folder: its CMake file, target name and the targets its own link lines name."""
+    found = {}
+    for root, _, files in os.walk(src):
+        if 'CMakeLists.txt' not in files:
+            continue
+        path = os.path.join(root, 'CMakeLists.txt')
+        text = '\n'.join(l.split('#', 1)[0] for l in read(path).splitlines())
+        target, linked = None, []
+        for m in LINK_CALL.finditer(text):
+            args = m.group(2).split()
+            if not args:
+                continue
+            if m.group(1) == 'quiek_library':
+                target = args[0]
+            if args[0] == target:
+                linked += [a for a in args[1:] if a not in LINK_KEYWORDS]
+        if target:
+            found[library_of(src, path)] = (path, target, linked)
+    return found
+
+
+def check_links(src, layers, used):
+    faults = []
+    lines = link_lines(src)
+    library_of_target = {target: lib for lib, (_, target, _) in lines.items()}
+    for lib, (path, target, linked) in sorted(lines.items()):
+        reached = set(used.get(lib, ()))
+        for part, parent in layers.parent.items():
+            if parent == lib:
+                reached |= used.get(part, set())
+        for name in linked:
+            other = library_of_target.get(name)
+            if other is None:
+                continue  # Qt, system or generated
+            if other not in layers.allowed.get(lib, ()):
+                faults.append(f'{path}: "{target}" links "{name}", which "{lib}" may not use')
+            elif other not in reached:
+                faults.append(f'{path}: "{target}" links "{name}", whose headers "{lib}" never includes')
     return faults
+
+
+def check(src, layers_path, qt_include):
+    layers = Layers(layers_path)
+    files = list(source_files(src))
+    owner = {}
+    for path in files:
+        owner.setdefault(os.path.basename(path), set()).add(library_of(src, path))
+    faults, used = check_includes(src, layers, files, owner, widget_headers(qt_include))
+    return layers.faults + faults + check_links(src, layers, used)
 
 
 def main(argv):
