@@ -93,7 +93,7 @@ MonthDlg::MonthDlg(QWidget *parent, bool treeDesign, bool ownStore, const QStrin
     }
     m_format->setEditText(shown);
     m_format->lineEdit()->setCursorPosition(0);
-    cancel->setFocus();
+    buttons->cancel()->setFocus();
     setNewPreview(m_format->currentText());
 }
 
