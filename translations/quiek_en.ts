@@ -2,10 +2,4254 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>AppPaths</name>
+    <message>
+        <source>Ungültiger Bildname: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoSicherung</name>
+    <message>
+        <source>Quiekbuch II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die automatische Sicherungskopie vor dem Öffnen von Quiekbuch II gestartet werden?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, keine Sicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielverzeichnis/Laufwerk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Zielverzeichnis/Laufwerk ist ungültig!
+
+      </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Der Sicherungsvorgang wurde abgebrochen. Bitte überprüfen Sie Ihre Eingabe
+im Hauptmenü unter &quot;Datei&quot;-&quot;Konfiguration/Sicherung&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erfolgreich...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie wurde erfolgreich durchgeführt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überschreiben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die vorhergehende Datensicherung soll wirklich überschrieben werden?
+
+Sie können diese Sicherungseinstellungen im Menü &quot;Einstellungen-Automatische Sicherungskopie&quot;
+jederzeit ändern bzw. anpassen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, überschreiben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, andere Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatische Sicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivierungsfortschritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackKonfHintDlg</name>
+    <message>
+        <source>Sicherungskopie erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Konf. ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sicherungskopie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommands</name>
+    <message>
+        <source>Sicherungskopie...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivierungsfortschritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie wurde erfolgreich erstellt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherungskopie anlegen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Verzeichnis/Laufwerk in dem/auf dem die Sicherungskopie erstellt werden soll...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupDlg</name>
+    <message>
+        <source>Automatische Sicherung...Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatische Datensicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemeine Einstellungen für die Datensicherung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielverzeichnis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beim Programmstart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wöchentlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monatlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ablage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherung überschreiben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherung als neue Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überschreiben bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meldung/Abfrage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vor Beginn der Sicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nach erfolgreicher Beendigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusätzlich zu sichernde Dateien:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafiken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AKTIVIERT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deaktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Verzeichnis/Laufwerk in dem/auf dem die Sicherungskopie erstellt werden soll...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupFiles</name>
+    <message>
+        <source>Die Datei %1 konnte nicht ersetzt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht nach %2 kopiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupSummary</name>
+    <message>
+        <source>inklusive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=#00A400&gt;aktiviert&lt;/font&gt;&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=#FF0000&gt;deaktiviert&lt;/font&gt;&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>immer als neue Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>überschreiben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt bgcolor=#E1E1E1&gt;&lt;font size=+1&gt;&lt;b&gt;Aktuelle Konfiguration&lt;/b&gt;&lt;/font&gt;&lt;ul&gt;&lt;li&gt;Automatische Sicherung %1 %2&lt;/li&gt;&lt;li&gt;Ablage: %3&lt;/li&gt;&lt;li&gt;Speichern: %7&lt;/li&gt;&lt;li&gt;Zielverzeichnis: &lt;font color=#0000CC&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/font&gt;&lt;/li&gt;&lt;li&gt;%4 Bilder, %5 Grafiken, %6 Designs&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BaseDataForm</name>
+    <message>
+        <source>Zuchtname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kastrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Zeigt das Alter des Tiers in folgender Schreibweise:&lt;br&gt;&lt;b&gt;1/6/2&lt;/b&gt; &lt;br&gt;(entspricht: 1 Jahr/6 Monate/2 Wochen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Öffnet das Namensvorschlags-Fenster...&lt;ul&gt;&lt;li&gt;Mit der rechten Maustaste auf einen geeigneten Namen klicken&lt;/li&gt;&lt;li&gt;Im Menü den Punkt &quot;Namen als Eingabe übernehmen und Fenster schließen&quot; wählen&lt;/li&gt;&lt;li&gt;Fertig!&lt;/li&gt;&lt;/ul&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingabe von Zuchtbuch-/Ohrmarkennummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtbuch-Nr.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schlägt automatisch eine neue Zuchtbuch-/Ohrmarkennummer vor!
+Vorgaben in den Einstellungen ampassbar:
+Präfix-ZAHL-Postfix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip-Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farb- und Fellvarietät ändern bzw. einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbschlag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Ihre Eingabe ist unvollständig!&lt;/nobr&gt;&lt;br&gt;Es wird ein Name erwartet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Ihre Eingabe ist unvollständig!&lt;/nobr&gt;&lt;br&gt;Es wird die Angabe von Rasse und Farbschlag erwartet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Geburtsdatum ist inkorrekt?!&lt;br&gt;Das kann für das Datum selbst oder dessen Format gelten.&lt;br&gt;Es wird folgendes Format erwartet:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ButtonTexts</name>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CabArchive</name>
+    <message>
+        <source>Die Sicherungskopie %1 existiert nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie %1 kann nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie %1 ist beschädigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie %1 enthält nicht alle Dateien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde nicht vollständig entpackt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Entpacken entstand die unerwartete Datei %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es gibt keine Dateien, die gesichert werden könnten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie %1 enthält unzulässige Dateinamen und wird nicht entpackt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie %1 enthält keine passenden Dateien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner zum Entpacken ist nicht leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht entpackt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDlg</name>
+    <message>
+        <source>Datum festlegen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum ist ungültig!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColTransDlg</name>
+    <message>
+        <source>Your Personal List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernimmt die Übersetzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genotype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Übersetzung konnte keinem Eintrag zugeordnet werden!
+KEINE SICHERUNG MÖGLICH...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Übersetzung?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihr Eingabefeld ist leer!
+Bitte geben Sie einen gültigen Text ein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorBase</name>
+    <message>
+        <source>ChT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TdT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ST </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown color (German: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalmatiner/Schimmel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannte Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Fox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Tan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Satin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CH-Teddy </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US-Teddy </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Langhaar </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-Langhaar </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lunkarya </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lunkarya ohne-Modifikator </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curly-Abyssinian </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curly-Abyssinian ohne-Modifikator </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curly </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rosetten/Wirbel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rosetten-/Wirbel-ohne-Modifikator </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rex </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satin </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crested </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannte Rasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorInput</name>
+    <message>
+        <source>Auswahl von Rasse und Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamt-Vorschau...so werden Rasse/Farbe im Programm erscheinen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode (red.):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Bitte korrigieren Sie jeden fehlerhaften Locus per Hand
+oder durch Doppelklicken mit der Maus auf den Locus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbgene...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rassegene...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doppelt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Farbe mit dieser Bezeichnung existiert bereits in der Favoritenliste!
+Bitte vergeben Sie einen anderen Farbnamen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoriten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe erfolgreich in die Liste der Favoriten übertragen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Rasse mit dieser Bezeichnung existiert bereits in der Favoritenliste!
+Bitte vergeben Sie einen anderen Rassenamen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse erfolgreich in die Liste der Favoriten übertragen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse-Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurzhaar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Langhaar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haarlos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satin-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Träger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;US-Teddy&quot;-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;CH-Teddy&quot;-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rex-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glatthaar-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texel-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merino-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpaka-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skinny-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baldwin-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überträgt diese Rasse in die Liste Ihrer persönlichen Favoriten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben &quot;%1&quot; markiert!
+Dies steht im Widerspruch zu Ihrer aktuellen Auswahl.
+
+Die Markierung für &quot;%1&quot; wird entfernt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Langhaartiere können Texel-Träger sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texel-Träger...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben &quot;Texel-Träger&quot; markiert!
+Dies steht im Widerspruch zu Ihrer aktuellen Auswahl.
+%1
+Die Markierung für &quot;Texel-Träger&quot; wird entfernt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie sind im Begriff die aktuelle Rasse zu ändern!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefinierte Rasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode geändert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihr Eingriff in den Gencode der Rassemerkmale führt zur Änderung der Rasse- oder Trägerbezeichnung!
+
+Soll die Bezeichnung geändert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, beibehalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farben-Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschlag basteln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelbverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agouti:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einfarbig:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tan/Fox:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grundfarben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a[-]-Faktor: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Zeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißscheckung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteil unter 50% </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e[p]-Farbzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;oder wählen Sie Mehrfarbigkeit nach &lt;b&gt;Namens-Schema&lt;/b&gt;:&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überträgt diese Farbe in die Liste Ihrer persönlichen Favoriten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefinierter Farbschlag</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConOptionsDlg</name>
+    <message>
+        <source>Einstellungen - Inhaltsverzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design für Spalte:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w/m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtgruppe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaltenausrichtung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linksbündig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechtsbündig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Schrift...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jessy%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tassilo%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peruaner, Schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peru...-Gruppe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stall, Nr.%1, Hinterzimmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataTable</name>
+    <message>
+        <source>Titel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untertitel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fußzeile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit der Achsen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x-Achse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y-Achse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flitzgraf-Diagramm (*.adg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagramme anpassen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen auch die Diagramme wiederhergestellt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, so belassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateArithmetic</name>
+    <message>
+        <source>%1/%2/%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (1 Tag)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 Tage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (über 1 Monat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (über %1 Monate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (über 1 Jahr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (über %1 Jahre)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateControlDlg</name>
+    <message>
+        <source>&lt;qt&gt;%1 liegt in der Zukunft. Ist das korrekt oder wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateDlg</name>
+    <message>
+        <source>Dieses Datum existiert bereits!
+Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
+ändern das bereits bestehende identische Datum und versuchen Sie es erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateEdit</name>
+    <message>
+        <source>Anklicken, um das Datum zu bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Anklicken, um &lt;b&gt;kein&lt;/b&gt; Datum zu setzen&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateMultiControlDlg</name>
+    <message>
+        <source>&lt;qt&gt;&lt;center&gt;&lt;h3&gt;Achtung Datumskonflikte!!!&lt;/h3&gt;&lt;/center&gt;&lt;br&gt;&lt;p&gt;&lt;ul&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;%1 liegt in der Zukunft. Ist das korrekt oder wollen Sie den Eintrag ändern?&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/ul&gt;&lt;/p&gt;&lt;br&gt;&lt;p&gt;Wollen Sie den Eintrag ändern?&lt;/p&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateQuestionDlg</name>
+    <message>
+        <source>Datumskontrolle...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ä&amp;ndern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DelDlg</name>
+    <message>
+        <source>Tier löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das zu löschende Tier!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Auswahl?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben kein Tier ausgewählt.&lt;br&gt;Wollen Sie das Fenster schließen oder ein Tier auswählen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Stammtier konnte nicht zugeordnet werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmergencyBackup</name>
+    <message>
+        <source>Sicherungskopie anlegen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherungskopie...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivierungsfortschritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie wurde erfolgreich erstellt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FarbGenCheck</name>
+    <message>
+        <source>Die Zahl der Farb-Loci liegt bei %1 statt bei %2!
+
+Überprüfen Sie bitte, ob alle Loci angegeben und 
+korrekt durch ein Leerzeichen getrennt vorliegen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der A-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der B-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der C-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der E-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der P-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Rn-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der S-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesWidget</name>
+    <message>
+        <source>Favoriten-Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wo bekomme ich die Favoriten her?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löscht die angezeigte Rasse
+aus der Liste der Favoriten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trägereigenschaften ergänzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Träger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löscht die angezeigte Farbe
+aus der Liste der Favoriten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Rasse?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen die Rasse zuerst auswählen, die gelöscht werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie beabsichtigen die Rasse&lt;br&gt;&lt;br&gt;&lt;p&gt;&lt;h2&gt;%1&lt;/h2&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;aus Ihrer Favoritenliste zu streichen?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Rasse konnte nicht gelöscht werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Rasse wurde erfolgreich aus der Liste der Favoriten gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Farbe?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen die Farbe zuerst auswählen, die gelöscht werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie beabsichtigen die Farbe&lt;br&gt;&lt;br&gt;&lt;p&gt;&lt;h2&gt;%1&lt;/h2&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;aus Ihrer Favoritenliste zu streichen?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Farbe konnte nicht gelöscht werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Farbe wurde erfolgreich aus der Liste der Favoriten gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wo kommen die Favoriten her?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;ol&gt;&lt;li&gt;Öffnen Sie bitte die Standard-Farbauswahl&lt;/li&gt;&lt;li&gt;Wählen Sie Ihre favorisierte Rasse bzw. Farbe aus&lt;/li&gt;&lt;li&gt;Passen Sie den Namen/Bezeichung und den Gencode Ihren Vorstellungen an&lt;/li&gt;&lt;li&gt;Klicken Sie auf den Knopf mit dem kleinen grünen Männchen zur Linken der Rasse- bzw. Farbbezeichnung&lt;/li&gt;&lt;li&gt;Fertig! Diese Rasse oder Farbe wird jetzt unter den Favoriten geführt&lt;/li&gt;&lt;/ol&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;WICHTIG&lt;/b&gt;: Bei den Rassen werden ebenfalls die Trägereigenschaften übernommen&lt;/li&gt;&lt;li&gt;&lt;b&gt;WICHTIG&lt;/b&gt;: Es wird der Gencode übernommen, den Sie aktuell eingestellt haben, also auch inkl. aller versteckten rezessiven Gene wie &quot;Aa[r] Bb...&quot;&lt;/li&gt;&lt;li&gt;&lt;b&gt;TIP&lt;/b&gt;: Über diesen Weg können Sie auch bequem Rassen und Farben erstellen, die Quiekbuch II nicht von sich aus zur Verfügung stellt!&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie sind im Begriff die aktuelle Rasse zu ändern!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderChecks</name>
+    <message>
+        <source>Backup-Verzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Das %1 ist ungültig und konnte&lt;br&gt;auch nicht erstellt werden.&lt;br&gt;Überpfüfen Sie bitte den Pfad&lt;br&gt;%2&lt;br&gt; und die entsprechenden Zugriffsrechte!&lt;br&gt;Versuchen Sie dieses Verzeichnis bitte manuell anzulegen!&lt;br&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnis für die Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorlagen-Verzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder/Hintergrund-Verzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnis für die temporären Quiekbuch II-Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnis für die Hilfedateien und Textablage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnis für die Diagrammablage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnis für die temporäre Diagrammablage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FullPix</name>
+    <message>
+        <source>Variable Ansichten des Galeriebilds....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf maximale Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDlg</name>
+    <message>
+        <source>Neue Herkunft anlegen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunftsdaten bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurzbezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernimmt alle vorgenommenen Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anrede:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(d):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(p):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben noch keine Kurzbezeichnung in die Herkunftsliste
+eingegeben?!
+Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie haben die Kurzbezeichnung für diese Herkunft geändert?!&lt;p&gt;Diese Bezeichnung &lt;b&gt;existiert&lt;/b&gt; allerdings bereits!!&lt;/p&gt;&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Die Kurzbezeichnung für diese Herkunft &lt;b&gt;existiert&lt;/b&gt; bereits!!&lt;/p&gt;&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HerkListDlg</name>
+    <message>
+        <source>Halter auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Herkunftsliste) Halter/Besitzer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Abnehmerliste) Halter/Besitzer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HtmlText</name>
+    <message>
+        <source>&lt;table border=0 width=100%&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KOptionsDlg</name>
+    <message>
+        <source>Grafik-Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafikqualität (Speicherung/Drucken, nur JPEG/PNG):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unkomprimiert (100), vollkomprimiert (1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LitterSizeText</name>
+    <message>
+        <source>%1 (%2,%3,%4/%5,%6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%2,%3,%4 / %5,%6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2,%3,%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%2,%3,%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Squeakchart - Diagrams/Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Werte speichern unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grafik speichern unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kreisdiagramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Segmentabstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verhältnisse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prozente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Legende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Liniendiagramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikale Gitternetzlinie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontale Gitternetzlinie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untertitel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheiten d. Achsen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Säulendiagramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfslinien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftart für</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legendentitel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x-Achse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y-Achse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheiten der Achse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschriftung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x-Achsen Beschriftung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grafik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Farbzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Über</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werte anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreis-Diagramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linien-Diagramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Säulen-Diagramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagramm öffnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Statistik geöffnet? Abbruch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das erstellen der Grafikdatei war nicht möglich!&lt;br&gt;Fehlen die Zugriffsrechte auf den ausgewählten Ordner?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafik speichern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafikformate (*.png *.bmp *.ppm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafikformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Dateiendung des Dateinamens entspricht keinem der gültigen
+Grafikformate (*.png, *.bmp, *.ppm)
+Es wird automatisch das PNG-Format verwendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Erstellen der Grafik ist ein Fehler aufgetreten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagramm löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das von Ihnen ausgewählte Diagramm konnte nicht gelöscht werden!
+Fehlen die Zugriffsrechte?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagrammdarstellung für das Programm &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%2 Release %3, Win32-Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teil von %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;h3&gt;Kurzinformation!&lt;/h3&gt;Dieses Hilfsprogramm ist keine Tabellenkalkulation oder etwas vergleichbares. Es visualisiert lediglich bestimmte Daten aus Ihrer Meerschweinchenverwaltung.&lt;p&gt;Die standardmäßig ausgegebenen Daten können in gewissem Umfang Ihren persönlichen Ansprüchen angepaßt werden:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Ändern Sie Titel, Untertitel, Fußzeilen oder Achsenbeschriftung&lt;/li&gt;&lt;li&gt;Verbessern oder aktualisieren Sie Werte und Beschriftungen&lt;/li&gt;&lt;li&gt;Löschen Sie unsinnige Datensätze oder Datenfelder&lt;/li&gt;&lt;li&gt;Passen Sie das Diagrammlayout an. Hinzufügen/Entfernen von Titel, Fußzeile, Legende.... über das jeweilige Diagramm-Menü&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Nach Änderungen an den Daten/Datensätzen in der tabellarischen Ansicht müssen die Diagramme aktualisiert werden.&lt;/p&gt;&lt;p&gt;Intessante Diagramme können als Graphik oder in Form der tabellarischen Werte gespeichert werden.&lt;/p&gt;&lt;p&gt;Falls die Datenauswahl zur Visualisierung eines Diagrammtyps ungeeignet ist, wird dieser Typ inaktiv oder nicht angezeigt. Zum Beispiel ein Punkt für ein Liniendiagramm oder mehr als ein Datentyp für Kreisdaigramme.&lt;/p&gt;&lt;h3&gt;%1 befindet sich noch in der Entwicklung: Fehler und Unstimmigkeiten sind eher die Regel!&lt;/h3&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MasterTool</name>
+    <message>
+        <source>Basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Basis-/Stammdaten des Tiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kondition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten zu Größe, Gewicht und Kondition des Tiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Stammbaum, Stammbaumerstellung und -verwaltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildergalerie für das Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe und Verpaarungsdaten des Tiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwandt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen aller Verwandten (Vor- und Nachfahren)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungen und Preise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MausData</name>
+    <message>
+        <source>Klick mich an, um ein Bild einzufügen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichert die aktuellen Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bricht diesen Vorgang ab.&lt;br&gt;Alle Eingaben gehen verloren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>???</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das zugehörige Bild konnte nicht geladen werden!&lt;br&gt;Soll in Zukunft kein Bild mehr angezeigt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das ausgewählte Bild konnte nicht geladen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild ändern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das aktuelle Bild ersetzen oder kein Bild mehr anzeigen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ersetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kein Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Namen bzw. die Bezeichnung des Tiers darf nicht mit einer Ziffer beginnen.&lt;br&gt;Falsch ist:  3Anna oder 33&lt;br&gt;Alternativen:  Anna3 oder #33</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puuuhhh!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlechterwechsel?!&lt;br&gt;&lt;br&gt;Es existieren bereits Einträge im Bereich Würfe und/oder Zuchtpaar!&lt;br&gt;Ein Geschlechterwechsel kann nicht mehr durchgeführt werden!&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie das Datum der Kastration ein:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kastrationsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten sichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Sie haben den aktuellen Datensatz bearbeitet.&lt;/nobr&gt;Sollen die Änderungen gespeichert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein, &amp;verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Status dieses Tiers sollte Änderungen unwahrscheinlich machen?!&lt;br&gt;Mit Ausnahme des Todesdatums nach Abgabe natürlich.Wollen Sie trotzdem sichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist nicht möglich zwei Tiere mit gleichem Namen&lt;br&gt;anzulegen!? Versuchen Sie es doch mit einem Zahlenanhang&lt;br&gt;z.B. &quot;Mara2&quot;.&lt;br&gt;Ändern Sie bitte den Namen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Stammtier wurde aus einem Ihrer Würfe übernommen.&lt;br&gt;Eine Änderung des Geburtsdatums ist hier nicht möglich!&lt;br&gt;&lt;br&gt;Ändern Sie stattdessen das Geburtsdatum im entsprechenden Wurf!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MausDataDlg</name>
+    <message>
+        <source>Stammtier-Eingabe...Basisdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist nicht möglich zwei Tiere mit gleichem Namen&lt;br&gt;anzulegen!? Versuchen Sie es doch mit einem Zahlenanhang&lt;br&gt;z.B. &quot;Mara2&quot; oder einer anderen Variation.&lt;br&gt;Ändern Sie bitte den Namen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft...?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Herkunft ist neu!&lt;br&gt;Wollen Sie die zugehörigen Daten sofort eingeben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft-Zuchtnamen...verknüpfen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie haben der aktuellen Herkunft &lt;b&gt;%1&lt;/b&gt; eine neue Zuchtnamenbezeichnung zugeordnet.&lt;p&gt;&lt;ul&gt;&lt;li&gt;alt: &lt;b&gt;%2&lt;/b&gt;&lt;/li&gt;&lt;li&gt;neu: &lt;b&gt;%3&lt;/b&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;Soll die neue Bezeichnung für die gewählte Herkunft gespeichert werden?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MausList</name>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl nach Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zur Abgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegeben/Tod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spalten anzeigen (max.4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtgruppe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statusicons einfärben (m/w)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigenschaften</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;Suchen....&lt;/b&gt;&lt;p&gt;Namen des Tiers eingeben oder Teil des Namens eingeben, z. B.:&lt;ul&gt;&lt;li&gt;&quot;L*&quot; listet alle Tiere mit &quot;L&quot; beginnend&lt;/li&gt;&lt;li&gt;&quot;*ele*&quot; listet alle Tiere die &quot;ele&quot; enthalten&lt;/li&gt;&lt;li&gt;&quot;*aria&quot; listet alle Tiere auf &quot;aria&quot; endend&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;Suchen....&lt;/b&gt;&lt;br&gt;Erweiterte Suchfunktionen direkt im Tierverzeichnis...&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unabhängig vom Anfangsbuchstaben
+alle Tiere auflisten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigeauswahl nach Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller gleichgeschlechtlich gehaltenen Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller Zuchttiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller abgegebenen Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller Tiere zur Abgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller verstorbenen Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller abgegebenen und verstorbenen Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximale Spaltenzahl erreicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Da es sich hier um ein Inhaltsverzeichnis handelt, ist die maximale Spaltenzahl auf vier begrenzt. Bitte entfernen Sie eine Spalte, bevor Sie eine Neue setzen!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MausMain</name>
     <message>
-        <source>Squeakbook II</source>
-        <translation>Squeakbook II</translation>
+        <source>&lt;qt&gt;Sie beabsichtigen den Datensatz folgenden Tiers zu löschen!&lt;p align=center&gt;&lt;font color=darkRed&gt;&lt;b&gt;&lt;h1&gt;%1&lt;/h1&gt;&lt;/b&gt;&lt;/font&gt;&lt;/p&gt;&lt;br&gt;&lt;h2&gt;ACHTUNG! Bitte beachten Sie:&lt;/h2&gt;&lt;p&gt;Falls Wurfeinträge für dieses Tier existieren, so gehen diese Daten vollständig verloren!&lt;/p&gt;&lt;p&gt;Falls dieses Tier Teil eines Stammbaums ist, so wird dieser automatisch verkürzt!&lt;/p&gt;Sie wollen das ausgewählte Tier wirklich löschen?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Für das Tier liegt ein Stammbaum vor.&lt;p&gt;Sollen alle Fremdzuchttiere, die nicht in anderen Stammbäumen auftauchen, gelöscht werden?&lt;br&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nichts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten keine überflüssigen Fremdzuchttiere gefunden werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgende Fremdzuchttiere werden gelöscht:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 - %4
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resultat...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie möchten die Datenbankstruktur optimieren?
+Die Optimierung erfordert einen Neustart vom Quiekbuch II.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konvertierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Mit Hilfe dieser Funktion haben Sie die Möglichkeit Ihre bestehende Datenbank in das neue Datenbankformat von &lt;b&gt;Quiekbuch IIb&lt;/b&gt; zu überführen.&lt;p&gt;Folgende Vorgehensweise:&lt;br&gt;&lt;ol&gt;&lt;li&gt;wählen Sie ein Verzeichnis auf Ihrem Rechner und geben der Konvertierungsdatei einen Namen&lt;/li&gt;&lt;li&gt;erstellen Sie die Konvertierungsdatei&lt;/li&gt;&lt;li&gt;die erstellte Datei kann anschließend in Quiekbuch IIb integriert werden (Quibu IIb: Hauptmenü-?-Korrektur-Code ... %1)&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Möchten Sie Ihre Datenbank in die Konvertierungsdatei überführen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beendet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konvertierungsdatei erfolgreich erstellt.
+
+Öffnen Sie diese Datei jetzt bitte mit Quiekbuch IIb...
+Hauptmenü-?-Korrektur-Code...Eingabe der Zahl %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Zurückschreiben der Datenbank!
+Datenbank wird nicht geschlossen, das Programm nicht beendet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Programm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann verloren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Datum verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und damit vor &lt;b&gt;&lt;font color=&quot;red&quot;&gt;%2 Tagen&lt;/font&gt;&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und damit vor %2 Tagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statussymbole:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zur Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gleichgeschlechtliche Haltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zur Abgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegeben/dort verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfsymbole:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junges jetzt Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier abgabefähig und verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier abgabefähig, wurde zurückgenommen/-gekauft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviertes Tier, der Abnehmer kann, muß aber nicht angegeben sein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviertes Tier aufgrund einer Anfrage.&lt;br&gt;Der Abnehmer ist natürlich identisch mit dem Anfragenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviertes und voll bezahltes Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviertes und angezahltes Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegebenes Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiedene Symbole...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbank-Informationen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Sicherungskopie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannt (noch nie?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Neueingabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Stammsatzänderung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DB-Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Zuchtdatenbank für Meerschweinchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux-Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releasename:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktuelles Betriebssystem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hilft Ihnen, Ihre Zucht über Jahre lückenlos zu dokumentieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erstellt unter Mithilfe von:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den Testerinnen und Testern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aller beteiligten Zuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein Dankeschön geht auch an:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Anwenderinnen und Anwender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>für Fehlerberichte und Anregungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vielen Dank!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danksagungen zu %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einige Hinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben einen Fehler entdeckt? Das Programm stürzt ab?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schreiben Sie bitte an %1, damit alle Anwender ein korrigiertes Update erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probleme und Hinweise hinsichtlich Rassen/Farben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leider kann ich es in dieser Hinsicht nicht jedem recht machen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schicken Sie doch einfach Korrekturen und/oder Änderungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haben Sie Ideen, Vorschläge, Anregungen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nichts wie her damit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versteckte Funktionalität?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Häufig finden sich erweiterte Funktionen und Features in versteckten Menüs, die durch ein Klicken mit der rechten Maustaste in ein Fenster erst sichtbar werden. Fazit: Immer mal mit rechts in ein Fenster klicken, z.B. Inhaltsverzeichnis, Stammbaum, Würfe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viel Spaß wünscht,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das %1-Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wichtige Hinweise...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Käfige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adressen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;usgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten&amp;blätter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuelles Stammtier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Statistiken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Worldwide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Stammdaten vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Jungtierdaten vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das erstellen der Grafikdatei war nicht möglich!&lt;br&gt;Fehlen die Zugriffsrechte auf den ausgewählten Ordner?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Geburtsgewichtsdaten verfügbar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>des Bestands der Art </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aller erfassten Stammtiere der Art </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>für alle erfassten Jungtiere der Art: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aller erfassten Würfe der Art: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der zuletzt von Ihnen bearbeitete Datensatz&lt;br&gt;läßt sich nicht aufrufen?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2%3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen%1%2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen%1%2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kastrate%1%2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannt%1%2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ab/Tod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: Aktuelle Altersstruktur %1SubTitle: des Bestands%2Footer: Datum: %3%6Alter(Monate)/Anzahl%7Tiere%8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: Statusverhältnis%1SubTitle: aller erfassten Stammtiere%2Footer: Zahl der Tiere vs. Status; Datum: %3%6Status/Anzahl%7Tiere%8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: Verhältnis der Geschlechter %1SubTitle: für alle erfassten Stammtiere%2Footer: Datum: %3%6Geschlecht/Anzahl%7Tiere%8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: Verhältnis der Geschlechter %1SubTitle: für alle erfassten Jungtiere%2Footer: Datum: %3%6Geschlecht/Anzahl%7Tiere%8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: Wurfgrößen%1SubTitle: aller erfassten Würfe%2Footer: Datum: %3%6Größe/Anzahl%7Würfe%8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: Geburtsgewichte aller Jungtiere
+SubTitle: Gew. im Mittel: %2gr
+Footer: Datum: %3.%4.%5
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>we</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModulDlg</name>
+    <message>
+        <source>Module...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verfügbare Module f. Quiekbuch II:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiekgraf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiekkasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthDlg</name>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;Erläuterung:&lt;/b&gt;&lt;p&gt;&lt;table border=1 bgcolor=#D7E1DB&gt;&lt;tr&gt;&lt;td&gt;Tag (ohne vorgest. Null):&lt;/td&gt;&lt;td&gt;&lt;b&gt;d&lt;/b&gt;&lt;/td&gt;&lt;td&gt;z.B. 1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Tag (Numerisch):&lt;/td&gt;&lt;td&gt;&lt;b&gt;dd&lt;/b&gt;&lt;/td&gt;&lt;td&gt;z.B. 01&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Monat (ohne vorgest. Null):&lt;/td&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;z.B. 9&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Monat (Numerisch):&lt;/td&gt;&lt;td&gt;&lt;b&gt;MM&lt;/b&gt;&lt;/td&gt;&lt;td&gt;z.B. 09&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Monat (Abk.):&lt;/td&gt;&lt;td&gt;&lt;b&gt;MMM&lt;/b&gt;&lt;/td&gt;&lt;td&gt;z.B. Sep&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Monat (Name):&lt;/td&gt;&lt;td&gt;&lt;b&gt;MMMM&lt;/b&gt;&lt;/td&gt;&lt;td&gt;z.B. September&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Jahr (vollständig):&lt;/td&gt;&lt;td&gt;&lt;b&gt;CCYY&lt;/b&gt;&lt;/td&gt;&lt;td&gt;z.B. 1967&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Jahr (ohne Jahrhundert):&lt;/td&gt;&lt;td&gt;&lt;b&gt;YY&lt;/b&gt;&lt;/td&gt;&lt;td&gt;z.B. 67&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Kombinieren Sie sich Ihr eigenes Datumsformat.&lt;br&gt;Hier einige Beispiele:&lt;p&gt;&lt;table border=1 bgcolor=#D9D8E0&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;dd&lt;/b&gt;.&lt;b&gt;MM&lt;/b&gt;.&lt;b&gt;CCYY&lt;/b&gt;&lt;/td&gt;&lt;td&gt;01.09.1967&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;d&lt;/b&gt;. &lt;b&gt;MMM&lt;/b&gt; `&lt;b&gt;YY&lt;/b&gt;&lt;/td&gt;&lt;td&gt;1 Sep `67&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;CCYY&lt;/b&gt;-&lt;b&gt;MM&lt;/b&gt;-&lt;b&gt;dd&lt;/b&gt;&lt;/td&gt;&lt;td&gt;1967-09-01&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;/&lt;b&gt;d&lt;/b&gt;/&lt;b&gt;YY&lt;/b&gt;&lt;/td&gt;&lt;td&gt;9/1/67&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;MMM&lt;/b&gt; &lt;b&gt;dd&lt;/b&gt;, &lt;b&gt;CCYY&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Sep 01, 1967&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;MMMM&lt;/b&gt; &lt;b&gt;d&lt;/b&gt;, &lt;b&gt;CCYY&lt;/b&gt;&lt;/td&gt;&lt;td&gt;September 1, 1967&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;br&gt;&lt;b&gt;Hinweis:&lt;b&gt;&lt;br&gt;&lt;table &gt;&lt;tr&gt;&lt;td&gt;a)&lt;/td&gt;&lt;td&gt;Füllende Zeichen oder Leerzeichen sind frei wählbar,&lt;br&gt;solange eine Gesamtlänge von 13 Zeichen für&lt;br&gt;das Format nicht überschritten wird&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;b)&lt;/td&gt;&lt;td&gt;Das Platzangebot für ein Datumsfeld ist eingeschränkt&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;c)&lt;/td&gt;&lt;td&gt;Am besten einfach ausprobieren!&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datumsformat...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiColorDlg</name>
+    <message>
+        <source>Mehrfarbigkeit über Namen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Wählen Sie mehrfarbige Farbschläge nach den Namen aus!&lt;br&gt;Zum Beispiel &lt;b&gt;Schwarz-Rot-Weiß&lt;/b&gt;:&lt;br&gt;&lt;table cellpadding=3 cellspacing=3&gt;&lt;tr&gt;&lt;td&gt;Erstes Feld:&lt;/td&gt;&lt;td bgcolor=#FFFFC6&gt;&lt;b&gt;Schwarz&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Zweites Feld:&lt;/td&gt;&lt;td bgcolor=#FFFFC6&gt;&lt;b&gt;Rot&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Drittes Feld:&lt;/td&gt;&lt;td bgcolor=#FFFFC6&gt;&lt;b&gt;Weiß&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erste Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zweite Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dritte Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unvollständig...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Angaben sind unvollständig!
+Wollen Sie die Eingabe verlassen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyDlg</name>
+    <message>
+        <source>Persönliche Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(d):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(p):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben Eingaben oder Änderungen vorgenommen!&lt;br&gt;Wollen Sie trotzdem abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NamensDialog</name>
+    <message>
+        <source>männlichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phantasie-Namen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl an Namen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phantasie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ABC-Auswahl:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurze Hinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelne Namen einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mehrere Namen aus Datei einlesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namen als Eingabe übernehmen und Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelnamen hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ganze Namensliste einlesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namen löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namen hinzufügen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte geben Sie einen &lt;b&gt;%1&lt;/b&gt; Namen ein, der in die Liste aufgenommen werden soll:&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Name darf &quot;##&quot; nicht enthalten und nicht mit &quot;#&quot; beginnen oder enden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doublette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser Namen ist bereits vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Daten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Programm konnte auf die Namensliste nicht zugreifen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namensliste...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Sie möchten eine komplette Namensliste neu einfügen.&lt;br&gt;Die Liste der &lt;b&gt;%1&lt;/b&gt; Namen sollte als Textdatei vorliegen.Handelt es sich um eine Liste von Namen getrennt durch&lt;ul&gt;&lt;li&gt;&lt;font color=#0000FF&gt;&lt;b&gt;&quot;Semikolon&quot; (z.B. &quot;Mia;Teresa;Maya;Sina&quot;)&lt;/b&gt;&lt;/font&gt;&lt;/li&gt;&lt;/ul&gt;oder &lt;ul&gt;&lt;li&gt;&lt;font color=#0000FF&gt;&lt;b&gt;neuen Zeile (Trennung durch Zeilenumbruch)&lt;/b&gt;&lt;/font&gt;?&lt;/li&gt;&lt;/ul&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Semikolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zeilenumbruch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text-Datei (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einlesen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht eingelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Namen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten keine Namen gefunden werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Programm konnte die neue Namensliste nicht speichern!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neueintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurdern insgesamt &lt;b&gt;%1&lt;/b&gt; Namen neu eingetragen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Soll der Name &lt;b&gt;%1&lt;/b&gt; aus der Liste entfernt werden?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Programm konnte auf die Namensliste nicht zugreifen,
+ein Entfernen war nicht möglich!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klicken Sie mit der rechten Maustaste auf einen der Namen:&lt;ol&gt;&lt;li&gt;&lt;b&gt;Kopieren&lt;/b&gt;: Kopiert den markierten Namen in die Zwischenablage. Schließen Sie das Fenster. Um den Namen in ein Eingabefeld einzufügen (z. B. bei der Eingabe eines neuen Stammtiers), müssen Sie mir der rechten Maustaste in die Eingabezeile klicken und &quot;Einfügen&quot; anwählen&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einzelnamen hinzufügen&lt;/b&gt;: Achten Sie darauf, daß richtige Feld angewählt zu haben: Männlich, Weiblich, Phantasie. Geben Sie den Namen ein und übernehmen Sie ihn&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ganze Namensliste einlesen&lt;/b&gt;: Dazu müssen Sie eine Textdatei mit Ihrer Namensliste vorliegen haben. Das Programm erkennt zwei Formatierungsarten. a) Die Namen in der Textdatei sind alle durch jeweils einen Semikolon von einander getrennt (z. B. Hans;Max;Willi) oder b) jeder Name ist in einer neuen Zeile. Wählen Sie die Datei aus und übernehmen Sie die Daten&lt;/li&gt;&lt;li&gt;&lt;b&gt;Löschen&lt;/b&gt;: Löscht den mit der Maus markierten Namenseintrag&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OPWidget</name>
+    <message>
+        <source>Dokument drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das aktuelle Dokument als PDF-Dokument speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Ausgabefenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckvorschau...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Datei erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ObjectDataStore</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Adressen sind zu lang für ihr Feld und wurden gekürzt gespeichert:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;%3 %4&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3 %4
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Schlüssel &quot;%1&quot; ist für die Tabelle %2 zu lang; der Text wurde nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cavia aperea f. porcellus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wildtyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das erstellen der externen Datenbankdatei war nicht möglich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Externe Datenbankdatei anlegen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlen die Zugriffsrechte auf den ausgewählten Ordner?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle %1 ist nicht verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, *%1*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, *%1* - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table&gt;&lt;tr&gt;&lt;td colspan=3 bgcolor=#D7D7ff&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;img src=&quot;%2&quot; /&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=6&gt;&lt;b&gt;_____________________&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%3&lt;/td&gt;&lt;td rowspan=5&gt;&lt;img src=&quot;%4&quot; width=80 height=80/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Farbschlag:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Gencode:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%9&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D7D7ff&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;img src=&quot;%2&quot; /&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=3&gt;&lt;b&gt;_____________________&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Farbschlag:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Gencode:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensatz nicht gefunden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - &quot;namenlos&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totgeburt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank konnte nicht auf die Festplatte geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabellen konnten nicht geprüft werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle %1 ist beschädigt oder nicht lesbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einen Augenblick...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbank wird überprüft...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table&gt;&lt;tr&gt;&lt;td colspan=3 bgcolor=#D7D7ff&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;img src=&quot;%2&quot; /&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=6&gt;&lt;b&gt;_____________________&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%3&lt;/td&gt;&lt;td rowspan=5&gt;&lt;img src=&quot;%4&quot; width=80 height=80/&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Farbschlag:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%9&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D7FFD7&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;img src=&quot;%2&quot; /&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=3&gt;&lt;b&gt;_____________________&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Farbschlag:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=20&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;A:%0&quot;&gt;%1,&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen eines Stammeintrags:&lt;p&gt;Fehlercode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Überschreiben eines Stammeintrags:&lt;p&gt;Fehlercode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle %1 ist beschädigt oder nicht lesbar. Sie wird nicht verändert, ihre Daten stehen aber nicht zur Verfügung.
+Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle %1 konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für die Tabelle %1 kann kein neuer Schlüssel vergeben werden: &quot;%2&quot; ist länger als das Schlüsselfeld.
+Bitte überprüfen Sie den Zähler &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben in die Tabelle %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionsColorDlg</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Farbzuweisung an weitere
+Datensätze erfolgt automatisch!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDlg</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z&amp;uchtbuch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;iverses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Programmstart...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startinfo (SplashScreen) einblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinigungsmelder zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalendereintrag dieses Tages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Währung ist korrekt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Währung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafikausgabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG - Qualität:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatische Sicherung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...konfigurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farberbformelausgabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reduzieren auf vom Wildtyp abweichende Loci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extreme Reduzierung (auch nicht reinerbig)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alphabetisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in Blocks: Rasse -/- Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitraumfestlegung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deckakt bis Geburt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburt bis Trennung Jungtier/Mutter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburt bis Jungtierabgabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburt bis direktes Nachdecken:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fensteransicht Würfe - Details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...im Wurffenster Altersangabe für Jungtiere bei Verlust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfdetails in Kurzform:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatischer Zuchtbuchnummernvorschlag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hier klicken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorlage erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BASISANSICHT: Verbergen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...der Preisangabe hinter &quot;erhalten am&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUFTRAGSBUCH: Zeitraumfestlegung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überfälligkeit in Tagen nach Abgabefähigkeit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATENBLATT: &quot;Ausstehende Würfe&quot;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe anzeigen bis Überfälligkeit maximal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATENBLATT: &quot;Anstehende Decktermine&quot;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junge Zuchtsauen in Terminausgabe einbeziehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstes Decken nach Geburtsdatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigen bis maximal Tage über Termin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckausgabe paßt nicht auf DIN A4...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...variablen Randbereich vergrößern:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Standardwert, der passen sollte: 20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt bgcolor=#E1E1E1&gt;&lt;ul&gt;&lt;li&gt;Automatische Sicherung %1 %2&lt;/li&gt;&lt;li&gt;Ablage: %3&lt;/li&gt;&lt;li&gt;Speichern: %7&lt;/li&gt;&lt;li&gt;Zielverzeichnis: %8&lt;/li&gt;&lt;li&gt;%4 Bilder, %5 Grafiken, %6 Designs&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurzinformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;100&lt;/td&gt;&lt;td&gt;=&lt;/td&gt;&lt;td&gt;keine Komprimierung, maximale Qualität, große Datei&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;1&lt;/td&gt;&lt;td&gt;=&lt;/td&gt;&lt;td&gt;max. Komprimierung, minimale Qualität, kleine Datei&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhoMoDialog</name>
+    <message>
+        <source>Bild einfügen, ändern, löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad ungültig...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gefunden werden.
+Bitte überprüfen Sie den gesetzten Pfad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder (*.jpg *.png *.mng *.tiff *.svg *.gif *.bmp *.JPG *.PNG *.MNG *.TIFF *.SVG *.GIF *.BMP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Bild...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kann es sein, daß eine Bilddatei gleichen Namens bereits existiert?
+Diese wird übernommen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PicPreviewSelect</name>
+    <message>
+        <source>Bildauswahl...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zur Photogalerie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;&lt;u&gt;Klicken Sie das Bild an&lt;/u&gt;&lt;/b&gt;, das in der Basisansicht gezeigt werden soll...&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;u&gt;Keine Bilder&lt;/u&gt; zur Auswahl vorhanden...&lt;br&gt;&lt;br&gt;Gehen Sie bitte in den Bereich &quot;&lt;b&gt;Photos&lt;/b&gt;&quot; und fügen Sie der Bildergalerie einige Bilder zu.&lt;br&gt;Anschließend können Sie aus der Galerie des Tieres das Bild für die Titelseite auswählen! &lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureImport</name>
+    <message>
+        <source>Das Bild konnte nicht in den Bilderordner kopiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PixLabel</name>
+    <message>
+        <source>&lt;qt&gt;ungültiger Pfad:&lt;p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pixi</name>
+    <message>
+        <source>Fehler beim Laden des Bildes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreDateDlg</name>
+    <message>
+        <source>Datumsergänzungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Legen Sie hier fest, welcher ergänzende Text als Erklärung vor das entsprechende Datum gestellt werden soll. Ein leeres Eingabefeld führt dazu, daß auch im Stammbaum keine Erklärung erscheint.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Präfix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tod:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 01.02.2001</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 19.11.2003</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 12.05.2001</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Seiten-Einstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Datei erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokumnet als PDF-Datei abspeichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>geb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten werden gelöscht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFrame</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breed/Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w/m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtgruppe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiekbaum konnte nicht gestartet werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiekbuch II läuft bereits auf Ihrem Rechner!
+Um Probleme beim Zugriff auf die Datenbank zu vermeiden, sollte immer nur eine Instanz
+des Programms laufen.
+
+Diese Instanz des Programms wird geschlossen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbank überprüft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Datenbank wurde überprüft und reindiziert.
+
+Bitte starten Sie Quiekbuch neu!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DB ersetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Die Datenbank wurde durch die letzte als lauffähig bekannte Version ersetzt!&lt;br&gt;&lt;br&gt;&lt;b&gt;Bitte starten Sie Quiekbuch II neu!&lt;/b&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll Ihre Datenbankstruktur optimiert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erfolgreich...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Datenbankstruktur wurde optimiert.
+
+Bitte starten Sie Quiekbuch II neu!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die automatische Sicherung ist fehlgeschlagen!
+Wollen Sie den Programmstart fortsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td width=60%&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;font size=+2&gt;&lt;b&gt;Zuchttierdaten&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Aktuelle Zahl an Zuchttieren:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;davon männlich:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%2&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;-&gt; %3 %&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;davon weiblich:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;-&gt; %5 %&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Durchschnittsalter (Tage):&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Ältestes Zuchttier (Tage):&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Jüngstes Zuchttier (Tage):&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=40%&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RasseGenCheck</name>
+    <message>
+        <source>Die Zahl der für die Rasse verantwortlichen Loci liegt bei %1 statt bei %2!
+
+Überprüfen Sie bitte, ob alle Loci angegeben und 
+korrekt durch ein Leerzeichen getrennt vorliegen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ch-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Fz-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der L-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Lu-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Modifikator-M: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Rh-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Rx-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Sn-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der St-Locus: &quot;%1&quot; ist inkorrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoreCommands</name>
+    <message>
+        <source>Wiederherstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entpacken...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild %1 wird nicht über eine Verknüpfung geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner zum Entpacken konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank konnte nicht geschlossen werden.
+Die Sicherungskopie wurde nicht eingespielt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die gewählte Sicherungskopie wurde erfolgreich wiederhergestellt!
+
+Quiekbuch II wird geschlossen. Bitte starten Sie das Programm neu!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Sicherungskopie soll entpackt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie entpacken eine Sicherungskopie Ihrer Bilder, also aller JPEG/BMP-Dateien aus Ihrem &quot;./pix&quot;-Ordner,
+jedoch nicht die zugehörige Sicherungskopie!
+
+Wollen Sie fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherungskopie?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll von der aktuellen Datenbank zuvor eine Sicherungskopie angelegt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiekbuch II hat eine Sicherungskopie mit Bildern gefunden, sollen die Bilder ebenfalls wiederhergestellt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erklärung zu den Sicherungskopieverzeichnissen:
+z.B. 01Apr2002_2106 = 1.April 2002, 21:06 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie können nicht das Quiekbuch II-Heimatverzeichnis als Wiederherstellungspunkt angeben!&lt;br&gt;&lt;p&gt;&lt;br&gt;&lt;b&gt;&lt;center&gt;Abbruch!&lt;/center&gt;&lt;/b&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoreSwap</name>
+    <message>
+        <source>Die Datei %1 konnte nicht nach %2 verschoben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SMessageBox</name>
+    <message>
+        <source>Programm...Probleme?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;font color=red&gt;&lt;h2&gt;PROBLEM/KONFLIKT&lt;/h2&gt;&lt;/font&gt;&lt;p&gt;&lt;b&gt;Hat sich Quiekbuch II bei Ihrer letzten Session unerwartet geschlossen?&lt;/b&gt;&lt;br&gt;Sofern das Programm nicht mehr startet, bieten sich hier zwei Vorgehensweisen an:&lt;hr&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Erscheint dieses Fenster zu Unrecht, klicken Sie bitte auf &quot;Einfach weiter&quot;!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;ol&gt;&lt;li&gt;Lassen Sie eine Prüfung der Datenbank vornehmen, um kleinere Indizierungs- und Speicherfehler zu beseitigen&lt;/li&gt;&lt;li&gt;falls 1. zu keinem Erfolg führt, haben Sie die Möglichkeit eine Sicherungskopie der Datenbank zu erstellen, die Sie zur erweiterten Diagnose an folgende E-Mail-Adresse schicken können: &lt;i&gt;%1&lt;/i&gt;&lt;br&gt;Bitte beschreiben Sie, falls möglich, Ihre letzten Schritte vor dem unerwarteten Programmende&lt;/li&gt;&lt;li&gt;Alternativ können Sie auch die letzte als lauffähig bekannte Version der Datenbank wiederherstellen lassen&lt;/li&gt;&lt;/ol&gt;&lt;br&gt;&lt;hr&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. &amp;DB überprüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. &amp;Sicherungskopie erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. &amp;DB ersetzen durch Vorversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Einfach weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SafetyCopy</name>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte lauffähige Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es gibt keine Sicherheitskopie der Datenbank.
+Es wurde nichts verändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.
+Es wurde nichts verändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte lauffähige Version einspielen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Einspielen wurde abgebrochen.
+Die ersetzten Dateien liegen in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextPrinter</name>
+    <message>
+        <source>Print Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Datei erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckvorschau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht gedruckt werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Datei erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei konnte nicht geschrieben werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TraegerDlg</name>
+    <message>
+        <source>Trägereigenschaften...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trägereigenschaften:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;US-Teddy&quot;-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;CH-Teddy&quot;-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rex-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glatthaar-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texel-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merino-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpaka-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skinny-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baldwin-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satin-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetForPie</name>
+    <message>
+        <source>Legende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten konnten nicht eingelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XPieWidget</name>
+    <message>
+        <source>Legende</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuchtWurfSelectDlg</name>
+    <message>
+        <source>Zuchteinträge...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Hier finden Sie eine Liste von Zuchteinträgen, die mit dem neuen Wurf in Verbindung stehen können. Bitte wählen Sie einen der Einträge aus, indem Sie ihn per Mausclick markieren. Sofern keiner der automatisch gefundenen Einträge korrekt ist, wählen Sie bitte &quot;Automatisch neu anlegen&quot;.&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zusammen seit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gedeckt am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatisch neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Eintrag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie den Eintrag, der verknüpft werden soll!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "AppFonts.h"
 #include "BaseDataForm.h"
+#include "ButtonTexts.h"
 #include "ColourChoice.h"
 #include "AppPaths.h"
 #include "DateArithmetic.h"
@@ -20,6 +21,7 @@
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
 #include "TOD_.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,14 +37,6 @@
 namespace {
 constexpr int FitMargin = 12;
 constexpr int ResizeFitMargin = 10;
-
-// Restores the cursor on every way out of a load.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 } // namespace
 
 MausData::MausData(QWidget *parent) : QFrame(parent)
@@ -83,7 +77,7 @@ QWidget *MausData::buildPictureColumn()
     yellow.setColor(QPalette::Button, QColor(255, 255, 127));
     m_save->setPalette(yellow);
     m_save->setToolTip(tr("Speichert die aktuellen Änderungen"));
-    m_cancel = new QPushButton(tr("&Abbrechen"), m_editFrame);
+    m_cancel = new QPushButton(ButtonTexts::cancel(), m_editFrame);
     m_cancel->setFixedWidth(120);
     m_cancel->setPalette(QApplication::palette());
     m_cancel->setToolTip(tr("Bricht diesen Vorgang ab.<br>Alle Eingaben gehen verloren."));
@@ -225,8 +219,7 @@ bool MausData::showPicture(const QString &path)
     }
     const QString file = PicturePath::resolve(path);
     if (!QFileInfo(file).isFile()) {
-        if (QApplication::overrideCursor())
-            QApplication::changeOverrideCursor(Qt::ArrowCursor); // the question needs a normal cursor
+        WaitCursor::change(Qt::ArrowCursor); // the question needs a normal cursor
         showPlaceholder();
         const int answer = MessageBoxes::information(
             this, tr("Bild"),
@@ -261,7 +254,7 @@ void MausData::loadPix()
     if (!m_picturePath.isEmpty()) {
         const int answer = MessageBoxes::information(
             this, tr("Bild ändern..."), tr("Wollen Sie das aktuelle Bild ersetzen oder kein Bild mehr anzeigen?"),
-            {tr("&Ersetzen"), tr("&Kein Bild"), tr("&Abbrechen")});
+            {tr("&Ersetzen"), tr("&Kein Bild"), ButtonTexts::cancel()});
         if (answer == 1) {
             showPlaceholder();
             store.setCurrentStammPix(-1, -1);

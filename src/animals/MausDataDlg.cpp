@@ -5,6 +5,7 @@
 #include "DateArithmetic.h"
 #include "ColourChoice.h"
 #include "DateEdit.h"
+#include "DialogButtons.h"
 #include "HDlg.h"
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
@@ -17,8 +18,8 @@
 #include "SexWords.h"
 #include "WURF_.h"
 #include "COLORDATA_.h"
+#include "WaitCursor.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -27,16 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The wait cursor of a save; questions in between show the normal one.
-class SaveCursor
-{
-public:
-    SaveCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~SaveCursor() { QApplication::restoreOverrideCursor(); }
-    static void pause() { QApplication::changeOverrideCursor(Qt::ArrowCursor); }
-    static void resume() { QApplication::changeOverrideCursor(Qt::WaitCursor); }
-};
-
 QString myBreeding() { return QStringLiteral("my breeding"); }
 } // namespace
 
@@ -52,19 +43,15 @@ MausDataDlg::MausDataDlg(QWidget *parent) : QDialog(parent)
     colours->setAutoFillBackground(true);
     m_form->fillOrigins();
 
-    auto *save = new QPushButton(QIcon::fromTheme(QStringLiteral("document-save")), tr("&Speichern"), this);
+    auto *buttons = new DialogButtons(this);
+    QPushButton *save = buttons->addButton(QIcon::fromTheme(QStringLiteral("document-save")), tr("&Speichern"));
     save->setMinimumWidth(120);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
+    buttons->addCancel();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_form);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     connect(save, &QPushButton::clicked, this, &MausDataDlg::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_form->origin(), &QComboBox::textActivated, this, &MausDataDlg::changesHerkunft);
     connect(m_form->proposal(), &QPushButton::clicked, this, &MausDataDlg::calcOhrmarke);
     connect(m_form->colourButton(), &QPushButton::clicked, this, &MausDataDlg::showColorSelector);
@@ -163,7 +150,7 @@ bool MausDataDlg::addNewData()
 {
     if (!m_form->validate())
         return false;
-    const SaveCursor wait;
+    const WaitCursor wait; // questions in between show the normal cursor
     tidyName();
     if (refuseDuplicateName())
         return false;
@@ -240,7 +227,7 @@ void MausDataDlg::storeExtras(const QString &originId)
 QString MausDataDlg::addNewOrigin(const QString &designation)
 {
     m_newHerkunftAdded = true;
-    SaveCursor::pause();
+    WaitCursor::change(Qt::ArrowCursor);
     const int answer = MessageBoxes::information(
         this, tr("Herkunft...?"), tr("Diese Herkunft ist neu!<br>Wollen Sie die zugehörigen Daten sofort eingeben?"),
         {tr("&Ja"), tr("&Nein, weiter")});
@@ -249,7 +236,7 @@ QString MausDataDlg::addNewOrigin(const QString &designation)
         origin = askNewOrigin(designation);
     else if (answer == 1)
         origin = storeNewOrigin(designation);
-    SaveCursor::resume();
+    WaitCursor::change(Qt::WaitCursor);
     return origin;
 }
 
@@ -289,7 +276,7 @@ void MausDataDlg::linkKennelName(const QString &designation, STAMMTIER_ &animal)
     }
     if (stored == typed)
         return;
-    SaveCursor::pause();
+    WaitCursor::change(Qt::ArrowCursor);
     const int answer = MessageBoxes::information(
         this, tr("Herkunft-Zuchtnamen...verknüpfen "),
         tr("<qt>Sie haben der aktuellen Herkunft <b>%1</b> eine neue Zuchtnamenbezeichnung zugeordnet.<p><ul><li>alt: "
@@ -301,5 +288,5 @@ void MausDataDlg::linkKennelName(const QString &designation, STAMMTIER_ &animal)
         store.setHerkunftClan(origin);
     else if (answer == 1)
         animal.clan = stored;
-    SaveCursor::resume();
+    WaitCursor::change(Qt::WaitCursor);
 }

@@ -1,5 +1,6 @@
 #include "MausData.h"
 #include "InfoKeys.h"
+#include "WaitCursor.h"
 
 #include "BaseDataForm.h"
 #include "Clock.h"
@@ -18,19 +19,8 @@
 #include "SexWords.h"
 #include "YoungCopy.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-
-namespace {
-// Restores the cursor on every way out of a save.
-class SaveCursor
-{
-public:
-    SaveCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~SaveCursor() { QApplication::restoreOverrideCursor(); }
-};
-} // namespace
 
 void MausData::overwriteData()
 {
@@ -51,7 +41,7 @@ void MausData::overwriteData()
     if (!m_form->validate() || !checkAnimalEdits())
         return;
     {
-        const SaveCursor wait;
+        const WaitCursor wait;
         saveOrigin();
         saveAnimal();
         saveYoungCopy();

@@ -2,6 +2,7 @@
 
 #include "AppFonts.h"
 #include "AppPaths.h"
+#include "DialogButtons.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "NoPicture.h"
@@ -44,17 +45,15 @@ PhoMoDialog::PhoMoDialog(QWidget *parent, const QString &path, int) : QDialog(pa
     grid->addWidget(m_preview, 0, 1, 4, 2, Qt::AlignCenter);
     grid->setRowStretch(3, 1);
 
-    auto *accept = new QPushButton(tr("Übernehmen"), this);
+    // This dialog's own texts carry no shortcut letters.
+    auto *buttons = new DialogButtons(this);
+    QPushButton *accept = buttons->addButton(tr("Übernehmen"));
     accept->setDefault(true);
-    auto *cancel = new QPushButton(tr("Abbrechen"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(accept);
-    buttons->addWidget(cancel);
+    QPushButton *cancel = buttons->addButton(tr("Abbrechen"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     connect(load, &QPushButton::clicked, this, &PhoMoDialog::setPix);
     connect(remove, &QPushButton::clicked, this, &PhoMoDialog::delPix);

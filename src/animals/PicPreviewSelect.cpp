@@ -1,5 +1,6 @@
 #include "PicPreviewSelect.h"
 
+#include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "PictureFit.h"
 #include "PictureLoader.h"
@@ -65,12 +66,9 @@ PicPreviewSelect::PicPreviewSelect(QWidget *parent, const QString &key) : QDialo
         }
     }
 
-    auto *gallery = new QPushButton(tr("&Zur Photogalerie"), this);
-    auto *close = new QPushButton(tr("&Schließen"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(10);
-    buttons->addWidget(gallery);
-    buttons->addWidget(close);
+    auto *buttons = new DialogButtons(this);
+    QPushButton *gallery = buttons->addButton(tr("&Zur Photogalerie"));
+    buttons->addClose();
 
     if (number > 0) {
         text->setText(tr("<qt><b><u>Klicken Sie das Bild an</u></b>, das in der Basisansicht gezeigt werden "
@@ -88,11 +86,10 @@ PicPreviewSelect::PicPreviewSelect(QWidget *parent, const QString &key) : QDialo
     layout->addWidget(sunkenLine(this));
     layout->addLayout(grid);
     layout->addWidget(secondLine);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     connect(group, &QButtonGroup::idClicked, this, &PicPreviewSelect::clicked);
     connect(gallery, &QPushButton::clicked, this, &PicPreviewSelect::gotoGalerie);
-    connect(close, &QPushButton::clicked, this, &PicPreviewSelect::reject);
 }
 
 void PicPreviewSelect::clicked(int number)

@@ -10,10 +10,11 @@
 namespace PictureImport {
 
 namespace {
-QString tr(const char *text)
+// The translation context of this file's texts, named so that lupdate finds it.
+struct Texts
 {
-    return QCoreApplication::translate("PictureImport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PictureImport)
+};
 
 // "tier.jpg" numbered: "tier_2.jpg"; a name without suffix gets the number at its end.
 QString numberedName(const QString &name, int number)
@@ -58,7 +59,8 @@ Result<Imported> import(const QString &source)
     }
     if (!QFile::copy(source, path)) {
         QFile::remove(path); // no half-written copy under the picture's name
-        return Error::io(tr("Das Bild konnte nicht in den Bilderordner kopiert werden."), source + QStringLiteral(" -> ") + path);
+        return Error::io(Texts::tr("Das Bild konnte nicht in den Bilderordner kopiert werden."),
+                         source + QStringLiteral(" -> ") + path);
     }
     return Imported{candidate, false, false};
 }

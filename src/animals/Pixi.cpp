@@ -3,6 +3,7 @@
 #include "PictureFit.h"
 #include "PictureLoader.h"
 #include "PicturePath.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,12 +22,8 @@ Pixi::Pixi(QWidget *parent) : QLabel(parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
-Pixi::~Pixi()
-{
-    // The hand must not stay on the whole program once the viewer is gone.
-    while (m_cursorsSet > 0)
-        dropHandCursor();
-}
+// The hand must not stay on the whole program once the viewer is gone: m_hand takes it back.
+Pixi::~Pixi() = default;
 
 QSize Pixi::shownSize() const
 {
@@ -103,20 +100,16 @@ void Pixi::applyStep(QSize zoom)
 void Pixi::setHandCursor()
 {
     if (QApplication::overrideCursor()) {
-        QApplication::changeOverrideCursor(Qt::PointingHandCursor);
+        WaitCursor::change(Qt::PointingHandCursor);
         return;
     }
-    QApplication::setOverrideCursor(Qt::PointingHandCursor);
-    ++m_cursorsSet;
+    m_hand = std::make_unique<WaitCursor>(Qt::PointingHandCursor);
 }
 
 void Pixi::dropHandCursor()
 {
-    if (!QApplication::overrideCursor())
-        return;
-    QApplication::restoreOverrideCursor();
-    if (m_cursorsSet > 0)
-        --m_cursorsSet;
+    if (QApplication::overrideCursor())
+        WaitCursor::endLatest(); // the hand, or whatever override cursor shows
 }
 
 void Pixi::mousePressEvent(QMouseEvent *event)

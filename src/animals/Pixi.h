@@ -2,8 +2,11 @@
 
 #include <QLabel>
 
+#include <memory>
+
 class QEnterEvent;
 class QMouseEvent;
+class WaitCursor;
 
 // The picture of the viewer: fitted to its size, at the picture's own size, or
 // in steps of 20 pixels. The zoom size is the size the next step starts from;
@@ -38,5 +41,5 @@ private:
 
     QString m_path;
     QSize m_zoom{0, 0};
-    int m_cursorsSet = 0; // override cursors this label set and has not removed
+    std::unique_ptr<WaitCursor> m_hand; // the hand this label set, until it is taken back
 };

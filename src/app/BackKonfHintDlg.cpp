@@ -2,6 +2,7 @@
 
 #include "BackupDlg.h"
 #include "BackupSummary.h"
+#include "DialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -16,24 +17,19 @@ BackKonfHintDlg::BackKonfHintDlg(QWidget *parent) : QDialog(parent), m_summary(n
     m_summary->setReadOnly(true);
     m_summary->setFixedHeight(110);
 
-    auto *change = new QPushButton(QIcon::fromTheme(QStringLiteral("configure")), tr("&Konf. ändern"), this);
-    auto *backup = new QPushButton(QIcon::fromTheme(QStringLiteral("document-save")), tr("&Sicherungskopie"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
+    auto *buttons = new DialogButtons(this);
+    auto *change = new QPushButton(QIcon::fromTheme(QStringLiteral("configure")), tr("&Konf. ändern"), buttons);
+    buttons->addLeft(change);
+    QPushButton *backup = buttons->addButton(QIcon::fromTheme(QStringLiteral("document-save")), tr("&Sicherungskopie"));
+    QPushButton *cancel = buttons->addCancel();
     change->setObjectName(QStringLiteral("change"));
     backup->setObjectName(QStringLiteral("backup"));
     cancel->setObjectName(QStringLiteral("cancel"));
     connect(change, &QPushButton::clicked, this, &BackKonfHintDlg::konf);
     connect(backup, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(change);
-    buttons->addStretch();
-    buttons->addWidget(backup);
-    buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     showConfiguration();
     backup->setDefault(true);

@@ -18,21 +18,22 @@
 
 namespace {
 
-QString tr(const char *text)
+// The translation context of this file's texts, named so that lupdate finds it.
+struct Texts
 {
-    return QCoreApplication::translate("BackupCommands", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BackupCommands)
+};
 
 QString failureTitle()
 {
-    return tr("Sicherungskopie...");
+    return Texts::tr("Sicherungskopie...");
 }
 
 bool pack(QWidget *parent, const QString &archive, const QList<CabEntry> &entries)
 {
     Result<void> packed;
     {
-        CabArchiveProgress progress(parent, tr("Archivierungsfortschritt"));
+        CabArchiveProgress progress(parent, Texts::tr("Archivierungsfortschritt"));
         packed = CabArchive::pack(archive, entries, progress.callback());
     }
     if (!packed)
@@ -42,7 +43,8 @@ bool pack(QWidget *parent, const QString &archive, const QList<CabEntry> &entrie
 
 void reportSuccess(QWidget *parent)
 {
-    MessageBoxes::information(parent, tr("Sicherungskopie..."), tr("Die Sicherungskopie wurde erfolgreich erstellt!"));
+    MessageBoxes::information(parent, Texts::tr("Sicherungskopie..."),
+                              Texts::tr("Die Sicherungskopie wurde erfolgreich erstellt!"));
     BackupFiles::recordBackup();
 }
 
@@ -57,7 +59,7 @@ bool backup(QWidget *parent)
         return false;
     if (isOldWindows())
         return backup98(parent);
-    QString name = FileDialogs::getSaveFileName(parent, tr("Sicherungskopie anlegen..."),
+    QString name = FileDialogs::getSaveFileName(parent, Texts::tr("Sicherungskopie anlegen..."),
                                                 AppPaths::instance().backupDir(), QStringLiteral("*.cab"));
     if (name.isEmpty())
         return false;
@@ -93,7 +95,8 @@ bool archiveDatabase(QWidget *parent, const QString &name)
 bool backup98(QWidget *parent)
 {
     const QString folder = FileDialogs::getExistingDirectory(
-        parent, tr("Wählen Sie ein Verzeichnis/Laufwerk in dem/auf dem die Sicherungskopie erstellt werden soll..."),
+        parent,
+        Texts::tr("Wählen Sie ein Verzeichnis/Laufwerk in dem/auf dem die Sicherungskopie erstellt werden soll..."),
         AppPaths::instance().backupDir());
     if (folder.isEmpty())
         return false;

@@ -1,6 +1,7 @@
 #include "BackupDlg.h"
 
 #include "AppPaths.h"
+#include "DialogButtons.h"
 #include "FileDialogs.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -84,21 +85,15 @@ BackupDlg::BackupDlg(QWidget *parent) : QDialog(parent)
     grid->addWidget(buildMessageGroup(), 6, 1);
     grid->addWidget(sunkenLine(this), 7, 0, 1, 2);
 
-    auto *ok = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    ok->setObjectName(QStringLiteral("ok"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 8, 0, 1, 2);
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->ok()->setObjectName(QStringLiteral("ok"));
+    buttons->cancel()->setObjectName(QStringLiteral("cancel"));
+    buttons->cancel()->setDefault(true);
+    buttons->onOk(this, &BackupDlg::ok_pressed);
+    grid->addWidget(buttons, 8, 0, 1, 2);
 
     connect(m_backup, &QCheckBox::clicked, this, &BackupDlg::backClicked);
     connect(m_storage, &QButtonGroup::idClicked, this, &BackupDlg::overwriteClicked);
-    connect(ok, &QPushButton::clicked, this, &BackupDlg::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The groups follow the state the dialog opened with.
     period->setEnabled(m_backup->isChecked());

@@ -5,6 +5,7 @@
 #include "AppIcons.h"
 #include "ContentDelegate.h"
 #include "ContentStyles.h"
+#include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -49,20 +50,15 @@ ConOptionsDlg::ConOptionsDlg(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_view);
     showAlignment(m_delegates[0]->style().alignment);
 
-    auto *bottom = new QHBoxLayout;
+    auto *bottom = new DialogButtons(this);
     auto *reset = new QPushButton(AppIcons::themeIcon(QStringLiteral("edit-undo")), tr("Standard wiederherstellen"),
-                                  this);
+                                  bottom);
     connect(reset, &QPushButton::clicked, this, &ConOptionsDlg::resetAllEntries);
-    auto *apply = new QPushButton(tr("&Übernehmen"), this);
-    connect(apply, &QPushButton::clicked, this, &ConOptionsDlg::ok_pressed);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    cancel->setDefault(true);
-    bottom->addWidget(reset);
-    bottom->addStretch();
-    bottom->addWidget(apply);
-    bottom->addWidget(cancel);
-    layout->addLayout(bottom);
+    bottom->addLeft(reset);
+    bottom->addOk();
+    bottom->onOk(this, &ConOptionsDlg::ok_pressed);
+    bottom->addCancel()->setDefault(true);
+    layout->addWidget(bottom);
 
     fillSamples();
     connect(m_columns, &QComboBox::activated, this, &ConOptionsDlg::colSelect);

@@ -1,5 +1,7 @@
 #include "DelDlg.h"
 
+#include "ButtonTexts.h"
+#include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 
@@ -23,15 +25,11 @@ DelDlg::DelDlg(QWidget *parent)
     m_names->addItems(names);
     layout->addWidget(m_names);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *remove = new QPushButton(tr("&Löschen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    buttons->addWidget(remove);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    auto *buttons = new DialogButtons(this);
+    QPushButton *remove = buttons->addButton(tr("&Löschen"));
+    buttons->addCancel();
+    layout->addWidget(buttons);
     connect(remove, &QPushButton::clicked, this, &DelDlg::delPressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString DelDlg::chosenId() const
@@ -45,7 +43,7 @@ void DelDlg::delPressed()
         const int choice = MessageBoxes::information(
             this, tr("Keine Auswahl?"),
             tr("Sie haben kein Tier ausgewählt.<br>Wollen Sie das Fenster schließen oder ein Tier auswählen?"),
-            {tr("&Neu auswählen"), tr("&Schließen")});
+            {tr("&Neu auswählen"), ButtonTexts::close()});
         if (choice == 1)
             reject();
         return;

@@ -9,35 +9,36 @@
 #include <QCoreApplication>
 
 namespace {
-QString tr(const char *text)
+// The translation context of this file's texts, named so that lupdate finds it.
+struct Texts
 {
-    return QCoreApplication::translate("EmergencyBackup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(EmergencyBackup)
+};
 } // namespace
 
 bool makeEmergencyBackup(const QString &folder)
 {
-    QString name = FileDialogs::getSaveFileName(nullptr, tr("Sicherungskopie anlegen..."), QString(),
+    QString name = FileDialogs::getSaveFileName(nullptr, Texts::tr("Sicherungskopie anlegen..."), QString(),
                                                 QStringLiteral("*.cab"));
     if (name.isEmpty())
         return false;
     if (!name.endsWith(QStringLiteral(".cab")))
         name += QStringLiteral(".cab");
-    const QString title = tr("Sicherungskopie...");
+    const QString title = Texts::tr("Sicherungskopie...");
     if (const auto flushed = BackupFiles::flushStore(); !flushed) {
         BackupFiles::showFailure(nullptr, title, flushed.error());
         return false;
     }
     Result<void> packed;
     {
-        CabArchiveProgress progress(nullptr, tr("Archivierungsfortschritt"));
+        CabArchiveProgress progress(nullptr, Texts::tr("Archivierungsfortschritt"));
         packed = CabArchive::pack(name, BackupFiles::tableEntries(folder), progress.callback());
     }
     if (!packed) {
         BackupFiles::showFailure(nullptr, title, packed.error());
         return false;
     }
-    MessageBoxes::information(nullptr, title, tr("Die Sicherungskopie wurde erfolgreich erstellt!"));
+    MessageBoxes::information(nullptr, title, Texts::tr("Die Sicherungskopie wurde erfolgreich erstellt!"));
     BackupFiles::recordBackup();
     return true;
 }

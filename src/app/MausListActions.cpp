@@ -8,10 +8,10 @@
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "WaitCursor.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QMenu>
 
@@ -87,12 +87,11 @@ void MausList::statusIconColoring(bool on)
 
 void MausList::initABCListByClick(int id)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor busy;
     chooseLetter(m_letterIndex, false);
     chooseLetter(id, true);
     m_letterIndex = id;
     fillList();
-    QApplication::restoreOverrideCursor();
 }
 
 // A right click does not move the current row, so the menu acts on the current row.

@@ -1,5 +1,6 @@
 #include "MausMain.h"
 
+#include "ButtonTexts.h"
 #include "ControlUnit.h"
 #include "DelDlg.h"
 #include "MessageBoxes.h"
@@ -79,7 +80,7 @@ bool MausMain::dropForeignAncestors(const QString &id)
     }
     text += tr("\nSollen diese Fremdzuchttiere wirklich gelöscht werden?");
     const int choice = MessageBoxes::information(this, tr("Resultat..."), text,
-                                                 {tr("&Ja, alle"), tr("&Nein"), tr("&Abbrechen")});
+                                                 {tr("&Ja, alle"), tr("&Nein"), ButtonTexts::cancel()});
     if (choice == 0) {
         for (const QString &key : candidates)
             store.delFremdtier(key);

@@ -6,9 +6,9 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ShowChart.h"
+#include "WaitCursor.h"
 
 #include <QAction>
-#include <QApplication>
 
 namespace {
 
@@ -29,7 +29,9 @@ bool haveYoungData(QWidget *parent)
 }
 
 // The per-species chart file beside the other chart files, in the encoding of the chart files.
-void writeSpeciesChart(QWidget *parent, int n, const QString &suffix, const QString &text, bool announce)
+// The caller's wait cursor ends once the file is written.
+void writeSpeciesChart(WaitCursor &busy, QWidget *parent, int n, const QString &suffix, const QString &text,
+                       bool announce)
 {
     QString name = QStringLiteral("%1%2%3").arg(AppPaths::instance().chartTempDir(), QString::number(n), suffix);
     if (!name.endsWith(QStringLiteral(".adg")))
@@ -37,7 +39,7 @@ void writeSpeciesChart(QWidget *parent, int n, const QString &suffix, const QStr
     if (announce)
         MessageBoxes::information(parent, QString(), name);
     const auto written = LegacyText::writeFile(name, text);
-    QApplication::restoreOverrideCursor();
+    busy.end();
     if (!written) {
         MessageBoxes::information(parent, MausMain::tr("Fehler"),
                                   MausMain::tr("Das erstellen der Grafikdatei war nicht möglich!<br>Fehlen die "
@@ -53,9 +55,10 @@ void MausMain::statisticsOfStamm(QAction *action)
 {
     if (!haveStockData(this))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = MausStatistics::stammChartText(action->data().toInt());
-    QApplication::restoreOverrideCursor();
+    const QString text = [action] {
+        const WaitCursor busy;
+        return MausStatistics::stammChartText(action->data().toInt());
+    }();
     showChart(text);
 }
 
@@ -64,9 +67,10 @@ void MausMain::statisticsOfJung(QAction *action)
     if (!haveYoungData(this))
         return;
     const int kind = action->data().toInt();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = MausStatistics::jungChartText(kind);
-    QApplication::restoreOverrideCursor();
+    const QString text = [kind] {
+        const WaitCursor busy;
+        return MausStatistics::jungChartText(kind);
+    }();
     if ((kind == 2 || kind == 3) && text.isEmpty()) {
         MessageBoxes::information(this, tr("Daten?"), tr("Keine Geburtsgewichtsdaten verfügbar!"));
         return;
@@ -78,7 +82,7 @@ void MausMain::statisticsOfStammThisArt(int n)
 {
     if (!haveStockData(this))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor busy;
     const QString species = ObjectDataStore::instance().getSpeciesName();
     QString text;
     if (n == 0)
@@ -86,14 +90,14 @@ void MausMain::statisticsOfStammThisArt(int n)
     else if (n == 1)
         text = MausStatistics::withSpecies(MausStatistics::stammChartText(1),
                                            tr("aller erfassten Stammtiere der Art "), species);
-    writeSpeciesChart(this, n, QStringLiteral("_globalstamm.adg"), text, true);
+    writeSpeciesChart(busy, this, n, QStringLiteral("_globalstamm.adg"), text, true);
 }
 
 void MausMain::statisticsOfJungThisArt(int n)
 {
     if (!haveYoungData(this))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor busy;
     const QString species = ObjectDataStore::instance().getSpeciesName();
     QString text;
     if (n == 0)
@@ -102,5 +106,5 @@ void MausMain::statisticsOfJungThisArt(int n)
     else if (n == 1)
         text = MausStatistics::withSpecies(MausStatistics::jungChartText(1), tr("aller erfassten Würfe der Art: "),
                                            species);
-    writeSpeciesChart(this, n, QStringLiteral("_globaljung.adg"), text, false);
+    writeSpeciesChart(busy, this, n, QStringLiteral("_globaljung.adg"), text, false);
 }

@@ -8,8 +8,8 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "STAMMTIER_.h"
+#include "WaitCursor.h"
 
-#include <QApplication>
 #include <QStackedWidget>
 
 void MausMain::showView(int view)
@@ -107,7 +107,7 @@ void MausMain::reopenLastAnimal()
             m_list->setThisCurrent(key);
             return;
         }
-        QApplication::restoreOverrideCursor();
+        WaitCursor::endLatest(); // the start's wait cursor, so that the message shows the normal one
         MessageBoxes::information(this, tr("Ohhh..."),
                                   tr("Der zuletzt von Ihnen bearbeitete Datensatz<br>läßt sich nicht aufrufen?!"));
     }

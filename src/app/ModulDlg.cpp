@@ -1,6 +1,7 @@
 #include "ModulDlg.h"
 
 #include "AppFonts.h"
+#include "DialogButtons.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -58,11 +59,9 @@ ModulDlg::ModulDlg(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(tr("Ok"), this);
+    auto *buttons = new DialogButtons(this);
+    QPushButton *ok = buttons->addButton(tr("Ok"));
     ok->setDefault(true);
-    buttons->addWidget(ok);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

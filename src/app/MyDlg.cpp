@@ -1,5 +1,6 @@
 #include "MyDlg.h"
 
+#include "DialogButtons.h"
 #include "HERKUNFT_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -75,19 +76,14 @@ void MyDlg::buildPanel()
     m_contact[Mail] = addRow(grid, 9, tr("E-Mail:"), false);
     m_contact[Web] = addRow(grid, 10, tr("Http:"), false);
 
-    auto *ok = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    cancel->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &MyDlg::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &MyDlg::closeMe);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->cancel()->setDefault(true);
+    buttons->onOk(this, &MyDlg::ok_pressed);
+    buttons->onCancel(this, &MyDlg::closeMe);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(panel);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 void MyDlg::load()

@@ -2,6 +2,7 @@
 
 #include "BackupDlg.h"
 #include "BackupSummary.h"
+#include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ProgramSettings.h"
 #include "StudbookRule.h"
@@ -100,16 +101,10 @@ OptionsDlg::OptionsDlg(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    cancel->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &OptionsDlg::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->cancel()->setDefault(true);
+    buttons->onOk(this, &OptionsDlg::ok_pressed);
+    layout->addWidget(buttons);
 }
 
 QCheckBox *OptionsDlg::checkBox(const QString &text, SettingId key, QWidget *parent)

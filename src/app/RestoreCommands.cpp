@@ -18,19 +18,20 @@
 
 namespace {
 
-QString tr(const char *text)
+// The translation context of this file's texts, named so that lupdate finds it.
+struct Texts
 {
-    return QCoreApplication::translate("RestoreCommands", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RestoreCommands)
+};
 
 QString title()
 {
-    return tr("Wiederherstellen...");
+    return Texts::tr("Wiederherstellen...");
 }
 
 Result<QStringList> unpack(QWidget *parent, const QString &archive, CabKind kind, const QString &folder)
 {
-    CabArchiveProgress progress(parent, tr("Entpacken..."));
+    CabArchiveProgress progress(parent, Texts::tr("Entpacken..."));
     return CabArchive::unpack(archive, kind, folder, progress.callback());
 }
 
@@ -48,7 +49,7 @@ Result<void> checkPicturePath(const QString &pix, const QString &name)
     for (const QString &part : name.split(QLatin1Char('/'))) {
         path += QLatin1Char('/') + part;
         if (QFileInfo(path).isSymLink())
-            return Error::io(tr("Das Bild %1 wird nicht über eine Verknüpfung geschrieben.").arg(name), path);
+            return Error::io(Texts::tr("Das Bild %1 wird nicht über eine Verknüpfung geschrieben.").arg(name), path);
     }
     return {};
 }
@@ -61,7 +62,8 @@ Result<void> movePictures(const QString &staged, const QStringList &names)
             return checked;
         const QString target = QDir(pix).filePath(name);
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            return Error::io(tr("Der Ordner %1 konnte nicht angelegt werden.").arg(QFileInfo(target).absolutePath()));
+            return Error::io(
+                Texts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(QFileInfo(target).absolutePath()));
         if (auto moved = BackupFiles::replaceWith(staged + name, target); !moved)
             return moved;
     }
@@ -75,7 +77,7 @@ Result<void> restoreTables(const std::function<Result<void>(const QString &stagi
     const QString data = BackupFiles::withoutTrailingSeparator(AppPaths::instance().basePath());
     QTemporaryDir staging(data + QStringLiteral("_restore_XXXXXX"));
     if (!staging.isValid())
-        return Error::io(tr("Der Ordner zum Entpacken konnte nicht angelegt werden."), staging.errorString());
+        return Error::io(Texts::tr("Der Ordner zum Entpacken konnte nicht angelegt werden."), staging.errorString());
     if (auto filled = fill(staging.path()); !filled)
         return filled;
     if (auto checked = ObjectDataStore::checkTablesIn(staging.path() + QLatin1Char('/')); !checked)
@@ -87,8 +89,8 @@ Result<void> restoreTables(const std::function<Result<void>(const QString &stagi
     store.clearCurrentStammtier();
     store.clearCurrentStammColor();
     if (!store.closeDatabase())
-        return Error::io(tr("Die Datenbank konnte nicht geschlossen werden.\nDie Sicherungskopie wurde nicht "
-                            "eingespielt."));
+        return Error::io(Texts::tr("Die Datenbank konnte nicht geschlossen werden.\nDie Sicherungskopie wurde nicht "
+                                   "eingespielt."));
     const auto swapped = swapInTables(data, staging.path(), keepFolder());
     store.resetCodeBase();
     store.openDatabase();
@@ -97,16 +99,17 @@ Result<void> restoreTables(const std::function<Result<void>(const QString &stagi
 
 void finish(QWidget *parent, const RestoreHooks &hooks)
 {
-    MessageBoxes::information(parent, title(),
-                              tr("Die gewählte Sicherungskopie wurde erfolgreich wiederhergestellt!\n\nQuiekbuch II "
-                                 "wird geschlossen. Bitte starten Sie das Programm neu!"));
+    MessageBoxes::information(
+        parent, title(),
+        Texts::tr("Die gewählte Sicherungskopie wurde erfolgreich wiederhergestellt!\n\nQuiekbuch II "
+                  "wird geschlossen. Bitte starten Sie das Programm neu!"));
     if (hooks.shutDown)
         hooks.shutDown();
 }
 
 bool askPictures(QWidget *parent, const QString &text)
 {
-    return MessageBoxes::question(parent, tr("Bilder..."), text, {tr("&Ja"), tr("&Nein")}, 0) == 0;
+    return MessageBoxes::question(parent, Texts::tr("Bilder..."), text, {Texts::tr("&Ja"), Texts::tr("&Nein")}, 0) == 0;
 }
 
 } // namespace
@@ -117,10 +120,11 @@ bool restorePictures(QWidget *parent, const QString &archive)
 {
     const QString data = BackupFiles::withoutTrailingSeparator(AppPaths::instance().basePath());
     QTemporaryDir staging(data + QStringLiteral("/pix_restore_XXXXXX"));
-    Result<void> restored = staging.isValid()
-                                ? Result<void>()
-                                : Result<void>(Error::io(tr("Der Ordner zum Entpacken konnte nicht angelegt werden."),
-                                                         staging.errorString()));
+    Result<void> restored
+        = staging.isValid()
+              ? Result<void>()
+              : Result<void>(Error::io(Texts::tr("Der Ordner zum Entpacken konnte nicht angelegt werden."),
+                                       staging.errorString()));
     if (restored) {
         const auto unpacked = unpack(parent, archive, CabKind::Pictures, staging.path());
         restored = unpacked ? movePictures(staging.path() + QLatin1Char('/'), unpacked.value())
@@ -135,22 +139,26 @@ bool restore(QWidget *parent, const RestoreHooks &hooks)
 {
     if (isOldWindows())
         return restore98(parent, hooks);
-    const QString archive = FileDialogs::getOpenFileName(parent, tr("Welche Sicherungskopie soll entpackt werden?"),
-                                                         AppPaths::instance().backupDir(), QStringLiteral("*.cab"));
+    const QString archive
+        = FileDialogs::getOpenFileName(parent, Texts::tr("Welche Sicherungskopie soll entpackt werden?"),
+                                       AppPaths::instance().backupDir(), QStringLiteral("*.cab"));
     if (archive.isEmpty())
         return false;
     if (archive.endsWith(QStringLiteral("_pix.cab"))) {
-        if (!askPictures(parent, tr("Sie entpacken eine Sicherungskopie Ihrer Bilder, also aller JPEG/BMP-Dateien "
-                                    "aus Ihrem \"./pix\"-Ordner,\njedoch nicht die zugehörige Sicherungskopie!\n\n"
-                                    "Wollen Sie fortfahren?")) ||
-            !restorePictures(parent, archive))
+        if (!askPictures(parent,
+                         Texts::tr("Sie entpacken eine Sicherungskopie Ihrer Bilder, also aller JPEG/BMP-Dateien "
+                                   "aus Ihrem \"./pix\"-Ordner,\njedoch nicht die zugehörige Sicherungskopie!\n\n"
+                                   "Wollen Sie fortfahren?"))
+            || !restorePictures(parent, archive))
             return false;
         finish(parent, hooks);
         return true;
     }
-    if (MessageBoxes::question(parent, tr("Sicherungskopie?"),
-                               tr("Soll von der aktuellen Datenbank zuvor eine Sicherungskopie angelegt werden?"),
-                               {tr("&Ja"), tr("&Nein, weiter")}, 0) == 0)
+    if (MessageBoxes::question(
+            parent, Texts::tr("Sicherungskopie?"),
+            Texts::tr("Soll von der aktuellen Datenbank zuvor eine Sicherungskopie angelegt werden?"),
+            {Texts::tr("&Ja"), Texts::tr("&Nein, weiter")}, 0)
+        == 0)
         BackupCommands::backup(parent);
     const auto unpackTables = [&](const QString &staging) -> Result<void> {
         if (auto unpacked = unpack(parent, archive, CabKind::Tables, staging); !unpacked)
@@ -162,9 +170,10 @@ bool restore(QWidget *parent, const RestoreHooks &hooks)
         return false;
     }
     const QString pictures = BackupFiles::pictureArchiveName(archive);
-    if (QFileInfo::exists(pictures) &&
-        askPictures(parent, tr("Quiekbuch II hat eine Sicherungskopie mit Bildern gefunden, sollen die Bilder "
-                               "ebenfalls wiederhergestellt werden?")))
+    if (QFileInfo::exists(pictures)
+        && askPictures(parent,
+                       Texts::tr("Quiekbuch II hat eine Sicherungskopie mit Bildern gefunden, sollen die Bilder "
+                                 "ebenfalls wiederhergestellt werden?")))
         restorePictures(parent, pictures);
     finish(parent, hooks);
     return true;
@@ -177,14 +186,16 @@ namespace RestoreCommands {
 bool restore98(QWidget *parent, const RestoreHooks &hooks)
 {
     const QString folder = FileDialogs::getExistingDirectory(
-        parent, tr("Erklärung zu den Sicherungskopieverzeichnissen:\nz.B. 01Apr2002_2106 = 1.April 2002, 21:06 h"),
+        parent,
+        Texts::tr("Erklärung zu den Sicherungskopieverzeichnissen:\nz.B. 01Apr2002_2106 = 1.April 2002, 21:06 h"),
         AppPaths::instance().backupDir());
     if (folder.isEmpty())
         return false;
     if (QDir(folder).absolutePath() == QDir(AppPaths::instance().basePath()).absolutePath()) {
-        MessageBoxes::warning(parent, tr("Fehler..."),
-                              tr("<qt>Sie können nicht das Quiekbuch II-Heimatverzeichnis als Wiederherstellungspunkt "
-                                 "angeben!<br><p><br><b><center>Abbruch!</center></b></qt>"));
+        MessageBoxes::warning(
+            parent, Texts::tr("Fehler..."),
+            Texts::tr("<qt>Sie können nicht das Quiekbuch II-Heimatverzeichnis als Wiederherstellungspunkt "
+                      "angeben!<br><p><br><b><center>Abbruch!</center></b></qt>"));
         return false;
     }
     const auto copyTables = [&](const QString &staging) {

@@ -10,10 +10,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The translation context of this file's texts, named so that lupdate finds it.
+struct Texts
 {
-    return QCoreApplication::translate("RestoreSwap", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RestoreSwap)
+};
 
 class Moves
 {
@@ -28,7 +29,7 @@ public:
     Result<void> move(const QString &from, const QString &to)
     {
         if (QFileInfo::exists(to) || !QFile::rename(from, to))
-            return Error::io(tr("Die Datei %1 konnte nicht nach %2 verschoben werden.").arg(from, to));
+            return Error::io(Texts::tr("Die Datei %1 konnte nicht nach %2 verschoben werden.").arg(from, to));
         m_done.append({from, to});
         return {};
     }
@@ -48,7 +49,7 @@ Result<void> swapInTables(const QString &dataFolder, const QString &incoming, co
     for (const QFileInfo &file : arriving)
         tables.insert(file.completeBaseName().toLower());
     if (!QDir().mkpath(keepFolder))
-        return Error::io(tr("Der Ordner %1 konnte nicht angelegt werden.").arg(keepFolder));
+        return Error::io(Texts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(keepFolder));
     Moves moves;
     for (const QFileInfo &file : BackupFiles::tableFiles(dataFolder)) {
         if (!tables.contains(file.completeBaseName().toLower()))

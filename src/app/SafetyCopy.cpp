@@ -14,10 +14,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The translation context of this file's texts, named so that lupdate finds it.
+struct Texts
 {
-    return QCoreApplication::translate("SafetyCopy", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SafetyCopy)
+};
 
 QString setName(const QFileInfo &file)
 {
@@ -49,7 +50,7 @@ Result<void> refreshSet(const QFileInfoList &set, const QString &safety)
 {
     QTemporaryDir staging(safety + QStringLiteral(".neu-XXXXXX"));
     if (!staging.isValid())
-        return Error::io(tr("Der Ordner %1 konnte nicht angelegt werden.").arg(safety), staging.errorString());
+        return Error::io(Texts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(safety), staging.errorString());
     const QString staged = staging.path() + QLatin1Char('/');
     if (auto copied = BackupFiles::copyInto(set, staging.path()); !copied)
         return copied;
@@ -116,24 +117,26 @@ bool restoreFromSafety(const QString &folder)
         return false;
     const QString base = BackupFiles::withoutTrailingSeparator(folder);
     const QFileInfoList entries = BackupFiles::tableFiles(base + QStringLiteral("/safety"));
-    const QString title = tr("Letzte lauffähige Version");
+    const QString title = Texts::tr("Letzte lauffähige Version");
     if (entries.isEmpty()) {
         MessageBoxes::warning(nullptr, title,
-                              tr("Es gibt keine Sicherheitskopie der Datenbank.\nEs wurde nichts verändert."));
+                              Texts::tr("Es gibt keine Sicherheitskopie der Datenbank.\nEs wurde nichts verändert."));
         return false;
     }
     const QString kept = stampedFolder(base);
     if (!QDir().mkpath(kept)) {
-        MessageBoxes::warning(nullptr, title,
-                              tr("Der Ordner %1 konnte nicht angelegt werden.\nEs wurde nichts verändert.").arg(kept));
+        MessageBoxes::warning(
+            nullptr, title,
+            Texts::tr("Der Ordner %1 konnte nicht angelegt werden.\nEs wurde nichts verändert.").arg(kept));
         return false;
     }
-    QProgressDialog progress(tr("Letzte lauffähige Version einspielen..."), tr("Abbrechen"), 0, int(entries.size()));
+    QProgressDialog progress(Texts::tr("Letzte lauffähige Version einspielen..."), Texts::tr("Abbrechen"), 0,
+                             int(entries.size()));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     for (int i = 0; i < entries.size(); ++i) {
         if (progress.wasCanceled()) {
-            const QString text = tr("Das Einspielen wurde abgebrochen.\nDie ersetzten Dateien liegen in %1.");
+            const QString text = Texts::tr("Das Einspielen wurde abgebrochen.\nDie ersetzten Dateien liegen in %1.");
             MessageBoxes::warning(nullptr, title, text.arg(kept));
             return false;
         }

@@ -1,5 +1,6 @@
 #include "StartUp.h"
 #include "InfoKeys.h"
+#include "WaitCursor.h"
 
 #include "AppIcons.h"
 #include "AppPaths.h"
@@ -78,9 +79,9 @@ std::unique_ptr<QLockFile> StartUp::lockInstance(const QString &name)
     return lock;
 }
 
-void StartUp::openDataStore()
+std::unique_ptr<WaitCursor> StartUp::openDataStore()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto busy = std::make_unique<WaitCursor>();
     AppPaths &paths = AppPaths::instance();
     if (paths.basePath().isEmpty())
         paths.init(installPath() + QLatin1Char('/'));
@@ -88,6 +89,7 @@ void StartUp::openDataStore()
     ObjectDataStore::instance().openDatabase();
     // Breed and colour names need their terms from the first start on.
     ColorGroups::instance().seedIfEmpty();
+    return busy;
 }
 
 int StartUp::run(QApplication &app)
@@ -208,7 +210,7 @@ bool StartUp::runAutomaticBackup()
 
 void StartUp::openStore()
 {
-    openDataStore();
+    m_busy = openDataStore();
     if (m_backupMade)
         ObjectDataStore::instance().setInfo(infokey::BackupLast,
                                             Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
@@ -225,8 +227,7 @@ std::unique_ptr<MausMain> StartUp::createMainWindow()
     QApplication::setStyle(QStringLiteral("Windows"));
     auto window = std::make_unique<MausMain>(desktop.width(), desktop.height());
     window->placeOnScreen(stored);
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    m_busy.reset();
     return window;
 }
 
@@ -234,7 +235,6 @@ std::unique_ptr<MausMain> StartUp::createMainWindow()
 std::unique_ptr<MausMain> StartUp::stop()
 {
     ObjectDataStore::instance().closeDatabase();
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    m_busy.reset();
     return nullptr;
 }

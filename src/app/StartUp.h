@@ -12,6 +12,7 @@
 class MausMain;
 class QApplication;
 class QLockFile;
+class WaitCursor;
 
 // The program's start: from the application object to the running event loop.
 class StartUp
@@ -37,8 +38,8 @@ public:
     static std::unique_ptr<QLockFile> lockInstance(const QString &name);
     // Opens the data store under the wait cursor, in the data folder of the
     // settings' install path, created when missing; the cursor stays until the
-    // main window is up.
-    static void openDataStore();
+    // main window is up, and the caller ends it by dropping the returned guard.
+    [[nodiscard]] static std::unique_ptr<WaitCursor> openDataStore();
 
 private:
     bool refuseSecondInstance();
@@ -53,5 +54,6 @@ private:
     QTranslator m_translator;
     std::unique_ptr<QLockFile> m_instanceLock;
     StoreMessages m_storeMessages;
+    std::unique_ptr<WaitCursor> m_busy; // from the store's opening until the window is up
     bool m_backupMade = false;
 };

@@ -1,5 +1,7 @@
 #include "ChartOptionsDialog.h"
 
+#include "DialogButtons.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -28,17 +30,11 @@ void ChartOptionsDialog::setPanel(QWidget *content, const QColor &background)
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(content);
 
-    auto *apply = new QPushButton(tr("&Übernehmen"));
-    auto *cancel = new QPushButton(tr("&Abbrechen"));
-    cancel->setDefault(true);
-    connect(apply, &QPushButton::clicked, this, &ChartOptionsDialog::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(apply);
-    buttons->addWidget(cancel);
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->cancel()->setDefault(true);
+    buttons->onOk(this, &ChartOptionsDialog::ok_pressed);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(panel);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }

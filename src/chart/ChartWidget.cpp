@@ -1,6 +1,7 @@
 #include "ChartWidget.h"
 
-#include <QApplication>
+#include "WaitCursor.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -40,11 +41,10 @@ void ChartWidget::printTo(QPrinter &printer)
 {
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor busy;
     QPainter painter;
     if (painter.begin(&printer)) {
         draw(painter);
         painter.end();
     }
-    QApplication::restoreOverrideCursor();
 }

@@ -12,12 +12,12 @@
 #include "PieLayout.h"
 #include "SingletonRegistry.h"
 #include "SupportAddress.h"
+#include "WaitCursor.h"
 #include "WidgetForCol.h"
 #include "WidgetForLine.h"
 #include "WidgetForPie.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
@@ -348,13 +348,13 @@ void MainWindow::saveAsPix()
         format = "PNG";
     }
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor busy;
     ChartPage *pages[] = {m_pie, m_line, m_col};
     const QPixmap picture = pages[chosenChart()]->pixmap();
     // A page without a chart has no picture to give: that is no success either.
     const bool saved = !picture.isNull()
         && picture.save(name, format.constData(), ChartSettings::instance().intValue(ChartSettings::PictureQuality));
-    QApplication::restoreOverrideCursor();
+    busy.end();
     if (!saved)
         MessageBoxes::information(this, tr("Fehler"), tr("Beim Erstellen der Grafik ist ein Fehler aufgetreten!"));
 }

@@ -1,6 +1,7 @@
 #include "ColTransDlg.h"
 
 #include "ColorGroups.h"
+#include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -62,14 +63,12 @@ ColTransDlg::ColTransDlg(QWidget *parent)
     connect(m_breedTree, &QTreeView::clicked, this, &ColTransDlg::aSingleClick2);
     layout->addWidget(m_trees, 20);
     layout->addWidget(buildEditFrame());
-    auto *closeRow = new QHBoxLayout;
-    closeRow->addStretch(200);
-    auto *close = new QPushButton(tr("&Schließen"));
+    auto *closeRow = DialogButtons::closeOnly(this);
+    QPushButton *close = closeRow->cancel();
     close->setDefault(true);
     close->setFocus();
-    connect(close, &QPushButton::clicked, this, &ColTransDlg::ok_pressed);
-    closeRow->addWidget(close);
-    layout->addLayout(closeRow);
+    closeRow->onCancel(this, &ColTransDlg::ok_pressed);
+    layout->addWidget(closeRow);
     fillColorTree();
     fillBreedTree();
     updateSaveButton();

@@ -3,6 +3,7 @@
 #include "AGenLineEdit.h"
 #include "AppFonts.h"
 #include "ChoicePanels.h"
+#include "DialogButtons.h"
 #include "FarbGenCheck.h"
 #include "FavoritesWidget.h"
 #include "MessageBoxes.h"
@@ -60,16 +61,11 @@ ColorInput::ColorInput(QWidget *parent, COLOR_ current)
     layout->addWidget(tabs);
     layout->addWidget(previewPanel());
 
-    auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(tr("&Übernehmen"), this);
+    auto *buttons = DialogButtons::okCancel(this);
+    QPushButton *ok = buttons->ok();
     ok->setObjectName(QStringLiteral("ok"));
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &ColorInput::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    buttons->onOk(this, &ColorInput::ok_pressed);
     connect(m_favourites, &FavoritesWidget::setFavSum, this, &ColorInput::setSumByFavorites);
 
     if (current.codesText.isEmpty())

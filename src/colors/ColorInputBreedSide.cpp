@@ -1,4 +1,5 @@
 // The breed page of the breed and colour choice.
+#include "ButtonTexts.h"
 #include "ColorInput.h"
 
 #include "AGenLineEdit.h"
@@ -349,7 +350,7 @@ void ColorInput::satinClicked(int id)
 bool ColorInput::confirmBreedChange()
 {
     return MessageBoxes::information(this, tr("Rasse..."), tr("Sie sind im Begriff die aktuelle Rasse zu ändern!"),
-                                     {tr("&Ja, weiter"), tr("&Abbrechen")})
+                                     {tr("&Ja, weiter"), ButtonTexts::cancel()})
            == 0;
 }
 

@@ -1,6 +1,7 @@
 #include "FavoritesWidget.h"
 
 #include "AGenLineEdit.h"
+#include "ButtonTexts.h"
 #include "ChoicePanels.h"
 #include "ColorBase.h"
 #include "GenCodeMode.h"
@@ -321,7 +322,7 @@ bool FavoritesWidget::applySingleCarrier(QString &code, const QString &dominant,
     if (!code.contains(recessive))
         return true;
     if (MessageBoxes::information(this, tr("Rasse..."), tr("Sie sind im Begriff die aktuelle Rasse zu ändern!"),
-                                  {tr("&Ja, weiter"), tr("&Abbrechen")}) != 0)
+                                  {tr("&Ja, weiter"), ButtonTexts::cancel()}) != 0)
         return false;
     code = replaceGenToken(code, recessive, carrier);
     return true;

@@ -1,5 +1,6 @@
 #include "GenAdaptDlg.h"
 
+#include "DialogButtons.h"
 #include "ProgramSettings.h"
 
 #include <QCloseEvent>
@@ -33,20 +34,17 @@ GenAdaptDlg::GenAdaptDlg(QWidget *parent) : QDialog(parent)
     auto *line = new QFrame;
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     layout->addWidget(line);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *accept = new QPushButton(QStringLiteral("&Accept"));
+    auto *buttons = new DialogButtons(this);
+    QPushButton *accept = buttons->addButton(QStringLiteral("&Accept"));
     accept->setDefault(true);
     accept->setFocus();
     connect(accept, &QPushButton::clicked, this, &GenAdaptDlg::ok_pressed);
-    auto *cancel = new QPushButton(QStringLiteral("&Cancel"));
+    QPushButton *cancel = buttons->addButton(QStringLiteral("&Cancel"));
     connect(cancel, &QPushButton::clicked, this, [this] {
         m_finished = true;
         reject();
     });
-    buttons->addWidget(accept);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 QComboBox *GenAdaptDlg::addChoice(QGridLayout *grid, const QString &label, const QStringList &items, SettingId setting)

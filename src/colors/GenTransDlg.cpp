@@ -1,5 +1,6 @@
 #include "GenTransDlg.h"
 
+#include "DialogButtons.h"
 #include "GenAdaptDlg.h"
 #include "GenotypeTables.h"
 #include "ProgramSettings.h"
@@ -53,22 +54,21 @@ GenTransDlg::GenTransDlg(QWidget *parent)
     layout->addSpacing(15);
     layout->addLayout(buildBreedGrid());
     layout->addWidget(line());
-    auto *buttons = new QHBoxLayout;
-    buttons->addSpacing(100);
-    m_wild = new QPushButton(QStringLiteral("Select &Wildtype"));
+    auto *buttons = new DialogButtons(this);
+    buttons->addLeftSpacing(100);
+    m_wild = new QPushButton(QStringLiteral("Select &Wildtype"), buttons);
     m_wild->setCheckable(true);
     connect(m_wild, &QPushButton::clicked, this, &GenTransDlg::getWild);
-    buttons->addWidget(m_wild);
-    auto *adaptButton = new QPushButton(QIcon::fromTheme(QStringLiteral("configure")), QStringLiteral("&Adapt Genes"));
+    buttons->addLeft(m_wild);
+    auto *adaptButton =
+        new QPushButton(QIcon::fromTheme(QStringLiteral("configure")), QStringLiteral("&Adapt Genes"), buttons);
     connect(adaptButton, &QPushButton::clicked, this, &GenTransDlg::adapt);
-    buttons->addWidget(adaptButton);
-    buttons->addStretch();
-    auto *close = new QPushButton(tr("&Schließen"));
+    buttons->addLeft(adaptButton);
+    QPushButton *close = buttons->addClose();
     close->setDefault(true);
     close->setFocus();
-    connect(close, &QPushButton::clicked, this, &GenTransDlg::ok_pressed);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
+    buttons->onCancel(this, &GenTransDlg::ok_pressed);
+    layout->addWidget(buttons);
     connect(m_colourGenes, &QButtonGroup::idClicked, this, &GenTransDlg::getInfoColor);
     connect(m_breedGenes, &QButtonGroup::idClicked, this, &GenTransDlg::getInfoBreed);
     labelSynonyms();

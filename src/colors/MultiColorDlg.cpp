@@ -3,6 +3,7 @@
 #include "AGenLineEdit.h"
 #include "AppFonts.h"
 #include "ColorBase.h"
+#include "DialogButtons.h"
 #include "GenCodeMode.h"
 #include "GenotypeTables.h"
 #include "MessageBoxes.h"
@@ -77,19 +78,13 @@ MultiColorDlg::MultiColorDlg(QWidget *parent)
     grid->addWidget(new QLabel(tr("Gencode:"), this), 6, 0);
     grid->addWidget(m_code, 6, 1);
 
-    auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 7, 0, 1, 2);
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &MultiColorDlg::ok_pressed);
+    grid->addWidget(buttons, 7, 0, 1, 2);
 
     connect(m_first, &QComboBox::textActivated, this, &MultiColorDlg::oneClicked);
     connect(m_second, &QComboBox::textActivated, this, &MultiColorDlg::twoClicked);
     connect(m_third, &QComboBox::textActivated, this, &MultiColorDlg::threeClicked);
-    connect(ok, &QPushButton::clicked, this, &MultiColorDlg::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString MultiColorDlg::shown(const QString &german)

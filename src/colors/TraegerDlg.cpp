@@ -1,5 +1,6 @@
 #include "TraegerDlg.h"
 
+#include "DialogButtons.h"
 #include "FavoritesWidget.h"
 
 #include <QButtonGroup>
@@ -51,16 +52,11 @@ TraegerDlg::TraegerDlg(FavoritesWidget *parent)
     m_satinNone->setChecked(true);
     layout->addWidget(satinBox);
 
-    auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(tr("&Übernehmen"), this);
-    auto *close = new QPushButton(tr("&Schließen"), this);
+    auto *buttons = DialogButtons::okClose(this);
+    QPushButton *close = buttons->cancel();
     close->setAutoDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &TraegerDlg::ok_pressed);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    buttons->onOk(this, &TraegerDlg::ok_pressed);
     close->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "ObjectDataStore.h"
 
+#include "ButtonTexts.h"
 #include "Engine.h"
 #include "FolderSnapshot.h"
 #include "StammLists.h"
@@ -82,8 +83,8 @@ bool ObjectDataStore::checkDatabase()
     m_core->engine().setExclusive(true);
     StoreReporter *reporter = m_core->reporter();
     if (reporter) {
-        reporter->progressStart(tr("Einen Augenblick..."), tr("Datenbank wird überprüft..."), tr("&Abbrechen"), 23,
-                                  2000);
+        reporter->progressStart(tr("Einen Augenblick..."), tr("Datenbank wird überprüft..."), ButtonTexts::cancel(),
+                                23, 2000);
         reporter->progressValue(1);
     }
     const QList<CheckStep> &steps = checkSteps();

@@ -15,7 +15,11 @@
 #include <QtDebug>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("ObjectDataStore", text); }
+// The translation context of this file's texts, named so that lupdate finds it.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
+};
 
 QString errorText(const Error &error) { return error.text + QLatin1Char(' ') + error.detail; }
 } // namespace
@@ -132,9 +136,9 @@ void StoreCore::takeOpened(TableId id, Result<std::unique_ptr<xbase::Table>> ope
 {
     if (!opened) {
         reportOnce(id,
-                   tr("Die Tabelle %1 ist beschädigt oder nicht lesbar. Sie wird nicht verändert, "
-                      "ihre Daten stehen aber nicht zur Verfügung.\nBitte überprüfen Sie die Datenbank "
-                      "oder spielen Sie eine Sicherung zurück."),
+                   Texts::tr("Die Tabelle %1 ist beschädigt oder nicht lesbar. Sie wird nicht verändert, "
+                             "ihre Daten stehen aber nicht zur Verfügung.\nBitte überprüfen Sie die Datenbank "
+                             "oder spielen Sie eine Sicherung zurück."),
                    errorText(opened.error()));
         return;
     }
@@ -149,7 +153,7 @@ void StoreCore::createTable(TableId id)
     if (created)
         m_tables[static_cast<int>(id)] = std::move(created.value());
     else
-        reportOnce(id, tr("Die Tabelle %1 konnte nicht angelegt werden."), errorText(created.error()));
+        reportOnce(id, Texts::tr("Die Tabelle %1 konnte nicht angelegt werden."), errorText(created.error()));
 }
 
 // Rows are marked and packed within one operation, so a marked row at open is
@@ -334,7 +338,7 @@ Result<StoreCore::NewKey> StoreCore::takeNewKey(IdCounter counter)
     const storeschema::CounterSchema &c = storeschema::counter(counter);
     xbase::Table *keyed = table(c.table);
     if (!keyed || !table(TableId::Inforp))
-        return Error::io(tr("Die Tabelle %1 ist nicht verfügbar.").arg(storeschema::table(c.table).file));
+        return Error::io(Texts::tr("Die Tabelle %1 ist nicht verfügbar.").arg(storeschema::table(c.table).file));
 
     QString value = info(c.counter);
     quint64 n = 1;
@@ -359,10 +363,11 @@ Result<StoreCore::NewKey> StoreCore::takeNewKey(IdCounter counter)
     }
     // Storing a longer key would cut it onto a key that may already be in use.
     if (candidate.size() > width) {
-        const QString text = tr("Für die Tabelle %1 kann kein neuer Schlüssel vergeben werden: \"%2\" ist länger als "
-                                "das Schlüsselfeld.\nBitte überprüfen Sie den Zähler \"%3\".")
-                                 .arg(storeschema::table(c.table).file, candidate, c.counter);
-        warn(tr("Datenbankfehler"), text);
+        const QString text
+            = Texts::tr("Für die Tabelle %1 kann kein neuer Schlüssel vergeben werden: \"%2\" ist länger als "
+                        "das Schlüsselfeld.\nBitte überprüfen Sie den Zähler \"%3\".")
+                  .arg(storeschema::table(c.table).file, candidate, c.counter);
+        warn(Texts::tr("Datenbankfehler"), text);
         return Error::user(text);
     }
     return NewKey{candidate, n};
@@ -379,7 +384,7 @@ Result<QString> StoreCore::appendWithNewKey(IdCounter counter, const Fill &fill)
         fill(w);
     });
     if (!appended)
-        return Error::io(tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(c.table).file));
+        return Error::io(Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(c.table).file));
     // The row is saved: a counter left behind (reported) only makes the next call look further.
     setInfo(c.counter, QString::number(key->number + 1));
     return key->key;
@@ -387,8 +392,9 @@ Result<QString> StoreCore::appendWithNewKey(IdCounter counter, const Fill &fill)
 
 void StoreCore::reportWriteFailure(TableId id, const QString &detail)
 {
-    warn(tr("Datenbankfehler"), tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(id).file) +
-                                    QStringLiteral("\n\n") + detail);
+    warn(Texts::tr("Datenbankfehler"),
+         Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(id).file) + QStringLiteral("\n\n")
+             + detail);
 }
 
 void StoreCore::reportOnce(TableId id, const QString &text, const QString &detail)
@@ -396,7 +402,8 @@ void StoreCore::reportOnce(TableId id, const QString &text, const QString &detai
     if (m_reported.contains(static_cast<int>(id)))
         return;
     m_reported.insert(static_cast<int>(id));
-    warn(tr("Datenbankfehler"), text.arg(storeschema::table(id).file) + QStringLiteral("\n\n") + detail.trimmed());
+    warn(Texts::tr("Datenbankfehler"),
+         text.arg(storeschema::table(id).file) + QStringLiteral("\n\n") + detail.trimmed());
 }
 
 void StoreCore::warn(const QString &title, const QString &text)

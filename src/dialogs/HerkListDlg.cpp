@@ -1,5 +1,6 @@
 #include "HerkListDlg.h"
 
+#include "DialogButtons.h"
 #include "ObjectDataStore.h"
 
 #include <QComboBox>
@@ -40,15 +41,7 @@ HerkListDlg::HerkListDlg(QWidget *parent)
     m_buyers = namesBox(this, store.getAbnehmerNames());
     grid->addWidget(m_buyers, 1, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *take = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    buttons->addWidget(take);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 2, 0, 1, 2);
-    connect(take, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    grid->addWidget(DialogButtons::okCancel(this), 2, 0, 1, 2);
 }
 
 QString HerkListDlg::selectedHalter() const

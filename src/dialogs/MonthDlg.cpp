@@ -1,6 +1,7 @@
 #include "MonthDlg.h"
 
 #include "BaumDesign.h"
+#include "DialogButtons.h"
 #include "ProgramSettings.h"
 
 #include <QComboBox>
@@ -15,7 +16,9 @@ namespace {
 
 constexpr int MaxFormatLength = 13;
 
-const char *const Explanation =
+// Marked so that lupdate lists them; the dialog translates them when shown.
+const char *const Explanation = QT_TRANSLATE_NOOP(
+    "MonthDlg",
     "<qt><b>Erläuterung:</b><p><table border=1 bgcolor=#D7E1DB>"
     "<tr><td>Tag (ohne vorgest. Null):</td><td><b>d</b></td><td>z.B. 1</td></tr>"
     "<tr><td>Tag (Numerisch):</td><td><b>dd</b></td><td>z.B. 01</td></tr>"
@@ -24,9 +27,10 @@ const char *const Explanation =
     "<tr><td>Monat (Abk.):</td><td><b>MMM</b></td><td>z.B. Sep</td></tr>"
     "<tr><td>Monat (Name):</td><td><b>MMMM</b></td><td>z.B. September</td></tr>"
     "<tr><td>Jahr (vollständig):</td><td><b>CCYY</b></td><td>z.B. 1967</td></tr>"
-    "<tr><td>Jahr (ohne Jahrhundert):</td><td><b>YY</b></td><td>z.B. 67</td></tr></table></qt>";
+    "<tr><td>Jahr (ohne Jahrhundert):</td><td><b>YY</b></td><td>z.B. 67</td></tr></table></qt>");
 
-const char *const Examples =
+const char *const Examples = QT_TRANSLATE_NOOP(
+    "MonthDlg",
     "<br>Kombinieren Sie sich Ihr eigenes Datumsformat.<br>Hier einige Beispiele:<p>"
     "<table border=1 bgcolor=#D9D8E0>"
     "<tr><td><b>dd</b>.<b>MM</b>.<b>CCYY</b></td><td>01.09.1967</td></tr>"
@@ -39,7 +43,7 @@ const char *const Examples =
     "<tr><td>a)</td><td>Füllende Zeichen oder Leerzeichen sind frei wählbar,<br>solange eine Gesamtlänge von 13 "
     "Zeichen für<br>das Format nicht überschritten wird</td></tr>"
     "<tr><td>b)</td><td>Das Platzangebot für ein Datumsfeld ist eingeschränkt</td></tr>"
-    "<tr><td>c)</td><td>Am besten einfach ausprobieren!</td></tr></table></qt>";
+    "<tr><td>c)</td><td>Am besten einfach ausprobieren!</td></tr></table></qt>");
 
 } // namespace
 
@@ -75,18 +79,12 @@ MonthDlg::MonthDlg(QWidget *parent, bool treeDesign, bool ownStore, const QStrin
     grid->addWidget(m_preview, 2, 1, 1, 2);
     grid->setRowStretch(3, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 5, 0, 1, 5);
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &MonthDlg::ok_pressed);
+    grid->addWidget(buttons, 5, 0, 1, 5);
 
     connect(m_format, &QComboBox::editTextChanged, this, &MonthDlg::setNewPreview);
     connect(newButton, &QPushButton::clicked, this, &MonthDlg::clear);
-    connect(ok, &QPushButton::clicked, this, &MonthDlg::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     QString shown = format;
     if (ownStore) {
@@ -95,7 +93,7 @@ MonthDlg::MonthDlg(QWidget *parent, bool treeDesign, bool ownStore, const QStrin
     }
     m_format->setEditText(shown);
     m_format->lineEdit()->setCursorPosition(0);
-    cancel->setFocus();
+    buttons->cancel()->setFocus();
     setNewPreview(m_format->currentText());
 }
 

@@ -3,6 +3,8 @@
 
 #include "AppFonts.h"
 #include "AppPaths.h"
+#include "ButtonTexts.h"
+#include "DialogButtons.h"
 #include "FileDialogs.h"
 #include "LegacyText.h"
 #include "MessageBoxes.h"
@@ -89,13 +91,10 @@ NamensDialog::NamensDialog(QWidget *parent, bool pickMode)
     grid->addWidget(buildGroup(Fantasy, tr("Phantasie:"), Qt::darkGreen, QStringLiteral("?")), 0, 4);
     layout->addLayout(grid, 1);
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    auto *close = new QPushButton(tr("&Schließen"), this);
+    auto *bottom = DialogButtons::closeOnly(this);
+    QPushButton *close = bottom->cancel();
     close->setDefault(true);
-    bottom->addWidget(close);
-    layout->addLayout(bottom);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(bottom);
 
     for (const List list : {Male, Female, Fantasy})
         createActions(list);
@@ -276,7 +275,7 @@ void NamensDialog::insertListOfNames(List list)
            "\"Semikolon\" (z.B. \"Mia;Teresa;Maya;Sina\")</b></font></li></ul>oder <ul><li><font color=#0000FF><b>"
            "neuen Zeile (Trennung durch Zeilenumbruch)</b></font>?</li></ul></html>")
             .arg(group.kindWord),
-        {tr("&Semikolon"), tr("&Zeilenumbruch"), tr("&Abbrechen")});
+        {tr("&Semikolon"), tr("&Zeilenumbruch"), ButtonTexts::cancel()});
     if (mode != 0 && mode != 1)
         return;
     const QString file = FileDialogs::getOpenFileName(this, tr("Datei wählen..."), AppPaths::instance().tempDir(),

@@ -1,6 +1,7 @@
 #include "PreDateDlg.h"
 
 #include "BaumDesign.h"
+#include "DialogButtons.h"
 #include "ProgramSettings.h"
 
 #include <QFrame>
@@ -93,20 +94,14 @@ PreDateDlg::PreDateDlg(QWidget *parent, bool ownStore, bool allRows, const QStri
             rows[i].second.second->hide();
         }
     }
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    cancel->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 6, 0, 1, 3);
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->cancel()->setDefault(true);
+    buttons->onOk(this, &PreDateDlg::ok_pressed);
+    grid->addWidget(buttons, 6, 0, 1, 3);
 
     connect(m_birth, &QLineEdit::textChanged, this, &PreDateDlg::gebPreview);
     connect(m_death, &QLineEdit::textChanged, this, &PreDateDlg::verPreview);
     connect(m_sale, &QLineEdit::textChanged, this, &PreDateDlg::abPreview);
-    connect(ok, &QPushButton::clicked, this, &PreDateDlg::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     gebPreview(m_birth->text());
     verPreview(m_death->text());
     abPreview(m_sale->text());

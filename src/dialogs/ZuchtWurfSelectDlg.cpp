@@ -1,5 +1,6 @@
 #include "ZuchtWurfSelectDlg.h"
 
+#include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ZUCHTPAAR_.h"
@@ -36,14 +37,11 @@ ZuchtWurfSelectDlg::ZuchtWurfSelectDlg(QWidget *parent, const QStringList &pairI
     m_tree->hideColumn(Id);
     layout->addWidget(m_tree);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *take = new QPushButton(tr("&Übernehmen"), this);
-    auto *create = new QPushButton(tr("&Automatisch neu anlegen"), this);
-    buttons->addWidget(take);
-    buttons->addWidget(create);
-    layout->addLayout(buttons);
-    connect(take, &QPushButton::clicked, this, &ZuchtWurfSelectDlg::ok_pressed);
+    auto *buttons = new DialogButtons(this);
+    QPushButton *take = buttons->addOk();
+    buttons->onOk(this, &ZuchtWurfSelectDlg::ok_pressed);
+    QPushButton *create = buttons->addButton(tr("&Automatisch neu anlegen"));
+    layout->addWidget(buttons);
     connect(create, &QPushButton::clicked, this, &ZuchtWurfSelectDlg::ok_new_pressed);
     take->setFocus();
 }

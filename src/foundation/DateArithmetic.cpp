@@ -10,10 +10,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The translation context of this file's texts, named so that lupdate finds it.
+struct Texts
 {
-    return QCoreApplication::translate("DateArithmetic", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DateArithmetic)
+};
 
 // Decimal value of the count characters at pos: digits, with blanks allowed
 // around them (" 5" is 5); 0 for anything else.
@@ -117,7 +118,7 @@ QString ageYmwTextAt(const QString &birth, const QDate &reference)
         days += 31;
     }
     const int weeks = roundedQuotient(days, 7);
-    return tr("%1/%2/%3").arg(QString::number(years), QString::number(months), QString::number(weeks));
+    return Texts::tr("%1/%2/%3").arg(QString::number(years), QString::number(months), QString::number(weeks));
 }
 
 QString ageText(const QByteArray &from, const QByteArray &to)
@@ -130,16 +131,16 @@ QString ageText(const QByteArray &from, const QByteArray &to)
     if (n < 1)
         return {};
     if (n == 1)
-        return tr(" (1 Tag)");
+        return Texts::tr(" (1 Tag)");
     if (n <= 31)
-        return tr(" (%1 Tage)").arg(n);
+        return Texts::tr(" (%1 Tage)").arg(n);
     if (n <= 60)
-        return tr(" (über 1 Monat)");
+        return Texts::tr(" (über 1 Monat)");
     if (n <= 364)
-        return tr(" (über %1 Monate)").arg(roundedQuotient(n, 31));
+        return Texts::tr(" (über %1 Monate)").arg(roundedQuotient(n, 31));
     if (n <= 719)
-        return tr(" (über 1 Jahr)");
-    return tr(" (über %1 Jahre)").arg(roundedQuotient(n, 365));
+        return Texts::tr(" (über 1 Jahr)");
+    return Texts::tr(" (über %1 Jahre)").arg(roundedQuotient(n, 365));
 }
 
 QByteArray toDbfDate(const QString &dayString)

@@ -7,11 +7,11 @@
 
 namespace {
 
-
-QString tr(const char *text)
+// The translation context of this file's texts, named so that lupdate finds it.
+struct Texts
 {
-    return QCoreApplication::translate("LitterSizeText", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LitterSizeText)
+};
 
 // One pass over the pattern, so that no filled-in value is read as a marker.
 QString fill(const QString &pattern, const QList<int> &values)
@@ -47,9 +47,9 @@ QString litterSizeText(bool withTotal, int total, int males, int females, int st
     QString pattern;
     if (splitStillbirths) {
         values << stillbornMales << stillbornFemales;
-        pattern = withTotal ? tr("%1 (%2,%3,%4/%5,%6)") : tr("%2,%3,%4 / %5,%6");
+        pattern = withTotal ? Texts::tr("%1 (%2,%3,%4/%5,%6)") : Texts::tr("%2,%3,%4 / %5,%6");
     } else {
-        pattern = withTotal ? tr("%1 (%2,%3,%4)") : tr("%2,%3,%4");
+        pattern = withTotal ? Texts::tr("%1 (%2,%3,%4)") : Texts::tr("%2,%3,%4");
     }
     if (withTotal)
         values.prepend(total);

@@ -1,5 +1,6 @@
 #include "HDlg.h"
 
+#include "DialogButtons.h"
 #include "HERKUNFT_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -44,20 +45,15 @@ HDlg::HDlg(QWidget *parent, const QString &designation, bool isNew)
     top->addWidget(m_bez);
     top->addStretch();
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    auto *take = new QPushButton(tr("&Übernehmen"), this);
-    take->setToolTip(tr("Übernimmt alle vorgenommenen Änderungen"));
-    auto *close = new QPushButton(tr("&Schließen"), this);
-    bottom->addWidget(take);
-    bottom->addWidget(close);
-    connect(take, &QPushButton::clicked, this, &HDlg::modPartner);
-    connect(close, &QPushButton::clicked, this, &HDlg::closeMe);
+    auto *bottom = DialogButtons::okClose(this);
+    bottom->ok()->setToolTip(tr("Übernimmt alle vorgenommenen Änderungen"));
+    bottom->onOk(this, &HDlg::modPartner);
+    bottom->onCancel(this, &HDlg::closeMe);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(buildAddress(), 1);
-    layout->addLayout(bottom);
+    layout->addWidget(bottom);
 
     if (!designation.isEmpty() && !isNew)
         showEntry(designation);

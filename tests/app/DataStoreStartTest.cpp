@@ -5,6 +5,7 @@
 #include "AppPaths.h"
 #include "MessageBoxes.h"
 #include "ProgramSettings.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,11 +27,9 @@ QString dataFolder()
 void startStore(StoreMessages &messages)
 {
     ObjectDataStore::instance().setReporter(&messages);
-    StartUp::openDataStore();
+    const std::unique_ptr<WaitCursor> busy = StartUp::openDataStore();
     ASSERT_TRUE(QApplication::overrideCursor());
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "IntroLabel.h"
 #include "ObjectDataStore.h"
 #include "SMessageBox.h"
+#include "WaitCursor.h"
 
 #include <QDir>
 #include <QFile>
@@ -334,7 +335,7 @@ TEST_F(StartTest, CleanEndStoresTheLastAnimalAndTheNextWindowReopensIt)
     EXPECT_EQ(pfclose(), 1);
     window.reset();
 
-    StartUp::openDataStore();
+    const std::unique_ptr<WaitCursor> busy = StartUp::openDataStore();
     MausMain next(1024, 768);
     EXPECT_EQ(next.control().currentAnimal(), bruno);
     EXPECT_EQ(next.windowTitle(), "Squeakbook II **Bruno**");

@@ -1,6 +1,7 @@
 #include "DateDlg.h"
 
 #include "DateEdit.h"
+#include "DialogButtons.h"
 #include "MessageBoxes.h"
 
 #include <QGridLayout>
@@ -23,15 +24,11 @@ DateDlg::DateDlg(QWidget *parent, const QString &label, const QString &title, co
     grid->setColumnStretch(0, 10);
     layout->addLayout(grid);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(10);
-    auto *ok = new QPushButton(QStringLiteral("&Ok"));
-    auto *cancel = new QPushButton(tr("&Abbrechen"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    auto *buttons = new DialogButtons(this);
+    QPushButton *ok = buttons->addButton(QStringLiteral("&Ok"));
+    buttons->addCancel();
+    layout->addWidget(buttons);
     connect(ok, &QPushButton::clicked, this, &DateDlg::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     if (!start.isEmpty() && start.at(0).isDigit())
         m_date->setDateText(start);

@@ -1,5 +1,8 @@
 #include "DateQuestionDlg.h"
 
+#include "ButtonTexts.h"
+#include "DialogButtons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,19 +11,16 @@
 DateQuestionDlg::DateQuestionDlg(QWidget *parent)
     : QDialog(parent)
     , m_label(new QLabel)
-    , m_continue(new QPushButton)
-    , m_cancel(new QPushButton)
-    , m_changeButton(new QPushButton)
 {
     setWindowTitle(tr("Datumskontrolle..."));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_label);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(10);
-    buttons->addWidget(m_continue);
-    buttons->addWidget(m_changeButton);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
+    // The texts come with the first finding; each dialog wires its cancel button itself.
+    auto *buttons = new DialogButtons(this);
+    m_continue = buttons->addButton(QString());
+    m_changeButton = buttons->addButton(QString());
+    m_cancel = buttons->addButton(QString());
+    layout->addWidget(buttons);
 
     connect(m_continue, &QPushButton::clicked, this, &DateQuestionDlg::okClicked);
     connect(m_changeButton, &QPushButton::clicked, this, &DateQuestionDlg::secClicked);
@@ -30,7 +30,7 @@ void DateQuestionDlg::setCaptions()
 {
     m_continue->setText(tr("&Weiter"));
     m_changeButton->setText(tr("Ä&ndern"));
-    m_cancel->setText(tr("&Abbrechen"));
+    m_cancel->setText(ButtonTexts::cancel());
 }
 
 void DateQuestionDlg::okClicked()

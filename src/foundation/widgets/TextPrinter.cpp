@@ -4,11 +4,11 @@
 #include "MessageBoxes.h"
 #include "PreviewDialog.h"
 #include "PrintJob.h"
+#include "WaitCursor.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -310,7 +310,7 @@ void TextPrinter::preview(const QTextDocument *document, const QString &caption)
     auto dialog = std::make_unique<PreviewDialog>(document, this, m_parentWidget);
     dialog->setWindowTitle(caption.isEmpty() ? tr("Druckvorschau") : caption);
     // Callers show a wait cursor while they build the document; the preview ends it.
-    QGuiApplication::restoreOverrideCursor();
+    WaitCursor::endLatest();
     const bool accepted = dialog->exec() == QDialog::Accepted;
     const bool printChosen = dialog->printChosen();
     dialog.reset();
