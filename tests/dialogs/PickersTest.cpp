@@ -1,4 +1,4 @@
-#include "DialogButtons.h"
+#include "ButtonNamed.h"
 #include "DataFolderBuilder.h"
 #include "HerkListDlg.h"
 #include "MessageBoxes.h"

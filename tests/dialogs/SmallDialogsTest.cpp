@@ -1,4 +1,4 @@
-#include "DialogButtons.h"
+#include "ButtonNamed.h"
 #include "BaumDesign.h"
 #include "CalendarDlg.h"
 #include "Clock.h"
