@@ -1,4 +1,4 @@
-#include "MausMain.h"
+#include "StatisticsCommands.h"
 
 #include "AppPaths.h"
 #include "LegacyText.h"
@@ -7,7 +7,6 @@
 #include "ObjectDataStore.h"
 #include "ShowChart.h"
 
-#include <QAction>
 #include <QApplication>
 
 namespace {
@@ -16,7 +15,8 @@ bool haveStockData(QWidget *parent)
 {
     if (ObjectDataStore::instance().countStammtiere() != 0)
         return true;
-    MessageBoxes::information(parent, MausMain::tr("Ohhh..."), MausMain::tr("Keine Stammdaten vorhanden!"));
+    MessageBoxes::information(parent, StatisticsCommands::tr("Ohhh..."),
+                              StatisticsCommands::tr("Keine Stammdaten vorhanden!"));
     return false;
 }
 
@@ -24,7 +24,8 @@ bool haveYoungData(QWidget *parent)
 {
     if (ObjectDataStore::instance().countRecords(ObjectDataStore::TableId::Litanim) != 0)
         return true;
-    MessageBoxes::information(parent, MausMain::tr("Ohhh..."), MausMain::tr("Keine Jungtierdaten vorhanden!"));
+    MessageBoxes::information(parent, StatisticsCommands::tr("Ohhh..."),
+                              StatisticsCommands::tr("Keine Jungtierdaten vorhanden!"));
     return false;
 }
 
@@ -39,9 +40,9 @@ void writeSpeciesChart(QWidget *parent, int n, const QString &suffix, const QStr
     const auto written = LegacyText::writeFile(name, text);
     QApplication::restoreOverrideCursor();
     if (!written) {
-        MessageBoxes::information(parent, MausMain::tr("Fehler"),
-                                  MausMain::tr("Das erstellen der Grafikdatei war nicht möglich!<br>Fehlen die "
-                                               "Zugriffsrechte auf den ausgewählten Ordner?"));
+        MessageBoxes::information(parent, StatisticsCommands::tr("Fehler"),
+                                  StatisticsCommands::tr("Das erstellen der Grafikdatei war nicht möglich!<br>"
+                                                         "Fehlen die Zugriffsrechte auf den ausgewählten Ordner?"));
         return;
     }
     showChart(text);
@@ -49,34 +50,33 @@ void writeSpeciesChart(QWidget *parent, int n, const QString &suffix, const QStr
 
 } // namespace
 
-void MausMain::statisticsOfStamm(QAction *action)
+void StatisticsCommands::statisticsOfStamm(int kind)
 {
-    if (!haveStockData(this))
+    if (!haveStockData(m_parent))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = MausStatistics::stammChartText(action->data().toInt());
+    const QString text = MausStatistics::stammChartText(kind);
     QApplication::restoreOverrideCursor();
     showChart(text);
 }
 
-void MausMain::statisticsOfJung(QAction *action)
+void StatisticsCommands::statisticsOfJung(int kind)
 {
-    if (!haveYoungData(this))
+    if (!haveYoungData(m_parent))
         return;
-    const int kind = action->data().toInt();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString text = MausStatistics::jungChartText(kind);
     QApplication::restoreOverrideCursor();
     if ((kind == 2 || kind == 3) && text.isEmpty()) {
-        MessageBoxes::information(this, tr("Daten?"), tr("Keine Geburtsgewichtsdaten verfügbar!"));
+        MessageBoxes::information(m_parent, tr("Daten?"), tr("Keine Geburtsgewichtsdaten verfügbar!"));
         return;
     }
     showChart(text);
 }
 
-void MausMain::statisticsOfStammThisArt(int n)
+void StatisticsCommands::statisticsOfStammThisArt(int n)
 {
-    if (!haveStockData(this))
+    if (!haveStockData(m_parent))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString species = ObjectDataStore::instance().getSpeciesName();
@@ -86,12 +86,12 @@ void MausMain::statisticsOfStammThisArt(int n)
     else if (n == 1)
         text = MausStatistics::withSpecies(MausStatistics::stammChartText(1),
                                            tr("aller erfassten Stammtiere der Art "), species);
-    writeSpeciesChart(this, n, QStringLiteral("_globalstamm.adg"), text, true);
+    writeSpeciesChart(m_parent, n, QStringLiteral("_globalstamm.adg"), text, true);
 }
 
-void MausMain::statisticsOfJungThisArt(int n)
+void StatisticsCommands::statisticsOfJungThisArt(int n)
 {
-    if (!haveYoungData(this))
+    if (!haveYoungData(m_parent))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString species = ObjectDataStore::instance().getSpeciesName();
@@ -102,5 +102,5 @@ void MausMain::statisticsOfJungThisArt(int n)
     else if (n == 1)
         text = MausStatistics::withSpecies(MausStatistics::jungChartText(1), tr("aller erfassten Würfe der Art: "),
                                            species);
-    writeSpeciesChart(this, n, QStringLiteral("_globaljung.adg"), text, false);
+    writeSpeciesChart(m_parent, n, QStringLiteral("_globaljung.adg"), text, false);
 }
