@@ -1,12 +1,23 @@
 #include "MausMain.h"
 
+#include "AnimalCommands.h"
 #include "AppIcons.h"
 #include "ControlUnit.h"
+#include "DatabaseCommands.h"
+#include "DeleteCommands.h"
+#include "ExitCommands.h"
+#include "InfoCommands.h"
+#include "IntroLabel.h"
+#include "MainMenus.h"
 #include "MasterTool.h"
 #include "MausList.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StatisticsCommands.h"
+#include "ToolCommands.h"
 
+#include <QCloseEvent>
+#include <QAction>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,9 +33,8 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
         QTimer::singleShot(6000, this, &MausMain::delIntro);
     remindCleaning();
     m_control = new ControlUnit(this);
-    createActions();
-    createMenus();
-    createToolBar();
+    createCommands();
+    m_menus = std::make_unique<MainMenus>(*this);
     createDocks();
     createPageStack();
     installBaseDataPage();
@@ -37,6 +47,27 @@ MausMain::~MausMain() = default;
 QDockWidget *MausMain::animalListDock() const
 {
     return m_list;
+}
+
+QAction *MausMain::action(MainAction which) const
+{
+    return m_menus->action(which);
+}
+
+QToolBar *MausMain::toolBar() const
+{
+    return m_menus->toolBar();
+}
+
+// The list's own options ("Inhaltsverzeichnis") are offered while a list is connected.
+void MausMain::setAnimalListHooks(AnimalListHooks hooks)
+{
+    m_listHooks = std::move(hooks);
+    QAction *options = action(MainAction::Inhaltsverzeichnis);
+    disconnect(options, nullptr, this, nullptr);
+    options->setEnabled(bool(m_listHooks.setOptions));
+    if (m_listHooks.setOptions)
+        connect(options, &QAction::triggered, this, [this] { m_listHooks.setOptions(); });
 }
 
 // The cage reminder arrives with the cages: its due test and its dialog.
@@ -117,4 +148,18 @@ void MausMain::placeOnScreen(const QSize &stored)
     } else {
         showMaximized();
     }
+}
+
+void MausMain::closeEvent(QCloseEvent *event)
+{
+    if (exitus())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// The intro singleton lives on, hidden, for the rest of the run.
+void MausMain::delIntro()
+{
+    IntroLabel::instance()->hide();
 }

@@ -9,21 +9,29 @@
 #include <QList>
 #include <QMainWindow>
 
-#include <array>
+#include <memory>
 
+class AnimalCommands;
 class ControlUnit;
+class DatabaseCommands;
+class DeleteCommands;
+class ExitCommands;
+class InfoCommands;
+class MainMenus;
 class QAction;
-class QActionGroup;
 class QToolBar;
-struct RestoreHooks;
 class MasterTool;
 class MausData;
 class MausList;
 class QDockWidget;
 class QStackedWidget;
+class StatisticsCommands;
+class ToolCommands;
 
 // The program's one top-level working window: the animal list on the left, the
 // view switcher on the right and the stack of the seven animal pages between.
+// It keeps the page stack and its protocol and builds the menus; what a menu
+// entry does lives in a command object of its subsystem, the slot forwards.
 class MausMain : public QMainWindow
 {
     Q_OBJECT
@@ -49,11 +57,9 @@ public:
     void setBaseDataReloads(BaseDataReloads reloads) { m_baseDataReloads = std::move(reloads); }
     void setAnimalListHooks(AnimalListHooks hooks);
 
-    QAction *action(MainAction which) const { return m_actions[int(which)]; }
-    QToolBar *toolBar() const { return m_toolBar; }
+    QAction *action(MainAction which) const;
+    QToolBar *toolBar() const;
 
-    int desktopWidth() const { return m_desktopWidth; }
-    int desktopHeight() const { return m_desktopHeight; }
     ControlUnit &control() const { return *m_control; }
     MasterTool *masterTool() const { return m_masterTool; }
     QStackedWidget *pageStack() const { return m_stack; }
@@ -70,6 +76,8 @@ public:
     bool viewsEnabled() const;
     // Marks the view's button and shows its page.
     void showView(int view);
+    // "Squeakbook II **Name**" for the store's current animal.
+    void showCurrentAnimalTitle();
 
 public slots:
     // The orderly end; false when the program stays open.
@@ -134,44 +142,19 @@ public slots:
     void thanksTo();
     void hints();
 
-public:
-    // A young animal of a litter has become the stock animal newId: links it to
-    // the young's parents, colour and extras, drops its reservation and opens it.
-    void takeYoungIntoStock(const QString &young, const QString &newId, bool originsChanged);
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createActions();
-    void createMenus();
-    void createToolBar();
-    void bringNewAnimalIn(const QString &id, bool originsChanged);
-    void selectListRow(const QString &id);
-    void settleOnAnimal(const QString &id);
-    void forgetAnimal();
-    RestoreHooks restoreHooks();
-
-    bool confirmDeletion(const QString &name);
-    // False when the user cancels the whole deletion.
-    bool dropForeignAncestors(const QString &id);
-    void deleteCurrentAnimal();
-    void blankViewsAfterDeletion();
-
+    void createCommands();
     void createDocks();
     void createPageStack();
     void installBaseDataPage();
-    // Selects the current animal's row unless the list already shows it as current.
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();
-    void showCurrentAnimalTitle();
     bool baseDataHasAnimal(bool loaded) const;
     bool keepsUnsavedEdits() const;
-
-    void storeLayout();
-    bool askToQuitAfterFailedClose();
-    void finish(bool closed);
 
     int m_desktopWidth;
     int m_desktopHeight;
@@ -184,8 +167,12 @@ private:
     BaseDataChecks m_baseData;
     BaseDataReloads m_baseDataReloads;
     AnimalListHooks m_listHooks;
-    std::array<QAction *, int(MainAction::Count)> m_actions{};
-    QToolBar *m_toolBar = nullptr;
-    int m_failedCloses = 0;
-    bool m_ended = false;
+    std::unique_ptr<MainMenus> m_menus;
+    std::unique_ptr<AnimalCommands> m_animals;
+    std::unique_ptr<DeleteCommands> m_deletion;
+    std::unique_ptr<DatabaseCommands> m_database;
+    std::unique_ptr<ToolCommands> m_tools;
+    std::unique_ptr<StatisticsCommands> m_statistics;
+    std::unique_ptr<InfoCommands> m_info;
+    std::unique_ptr<ExitCommands> m_exit;
 };

@@ -1,8 +1,10 @@
 #include "ColorInput.h"
 
-#include "AGenLineEdit.h"
 #include "AppFonts.h"
+#include "BreedSide.h"
 #include "ChoicePanels.h"
+#include "ColourBuilder.h"
+#include "ColourSide.h"
 #include "DialogButtons.h"
 #include "FarbGenCheck.h"
 #include "FavoritesWidget.h"
@@ -10,10 +12,6 @@
 #include "ObjectDataStore.h"
 #include "RasseGenCheck.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,9 +21,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-const QColor ColorInput::BreedColour(255, 255, 187);
-const QColor ColorInput::ColourColour(204, 255, 204);
 
 namespace {
 
@@ -53,8 +48,10 @@ ColorInput::ColorInput(QWidget *parent, COLOR_ current)
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->setIconSize(QSize(80, 26));
-    tabs->addTab(breedPage(), QIcon::fromTheme(QStringLiteral("user-identity")), QString());
-    tabs->addTab(colourPage(), QIcon::fromTheme(QStringLiteral("color-management")), QString());
+    m_breed = new BreedSide(this);
+    m_colour = new ColourSide(this);
+    tabs->addTab(m_breed, QIcon::fromTheme(QStringLiteral("user-identity")), QString());
+    tabs->addTab(m_colour, QIcon::fromTheme(QStringLiteral("color-management")), QString());
     m_favourites = new FavoritesWidget(tabs);
     m_favourites->setObjectName(QStringLiteral("favourites"));
     tabs->addTab(m_favourites, QIcon::fromTheme(QStringLiteral("favorites")), QString());
@@ -67,11 +64,18 @@ ColorInput::ColorInput(QWidget *parent, COLOR_ current)
     layout->addWidget(buttons);
     buttons->onOk(this, &ColorInput::ok_pressed);
     connect(m_favourites, &FavoritesWidget::setFavSum, this, &ColorInput::setSumByFavorites);
+    connect(m_breed, &BreedSide::changed, this, &ColorInput::updatePreview);
+    connect(m_colour, &ColourSide::changed, this, &ColorInput::updatePreview);
+    connect(m_breed, &BreedSide::favouriteRequested, this, &ColorInput::setRasseFavorite);
+    connect(m_colour, &ColourSide::favouriteRequested, this, &ColorInput::setFarbeFavorite);
 
-    if (current.codesText.isEmpty())
-        presetNew();
-    else
-        presetExisting(current);
+    if (current.codesText.isEmpty()) {
+        m_breed->presetNew();
+        m_colour->presetNew();
+    } else {
+        m_breed->presetExisting(current);
+        m_colour->presetExisting(current);
+    }
     updatePreview();
     ok->setFocus();
 }
@@ -105,55 +109,16 @@ QWidget *ColorInput::previewPanel()
     return panel;
 }
 
-void ColorInput::presetNew()
-{
-    m_shortHair->setCurrentIndex(
-        m_shortHair->findText(term(QStringLiteral("Glatthaar")), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    kurzComboChanged(m_shortHair->currentText());
-    m_baseColours->setCurrentIndex(
-        m_baseColours->findText(term(QStringLiteral("Goldagouti")), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    farbComboChanged(m_baseColours->currentText());
-    m_carrierGroup->button(Rex)->setEnabled(true);
-    for (int id : {Texel, Merino, Alpaka})
-        m_carrierGroup->button(id)->setEnabled(false);
-}
-
-void ColorInput::presetExisting(const COLOR_ &current)
-{
-    m_breedName->setText(current.rasse);
-    m_marks->setText(current.zeichnung);
-    m_breedCode->setText(current.rcode);
-    m_hairlessCode->setText(current.skin);
-    m_colourName->setText(current.farbe);
-    m_colourCode->setText(current.fcode);
-    const bool longHair = current.rcode.contains(QStringLiteral("ll"));
-    m_carrierGroup->button(Rex)->setEnabled(!longHair);
-    for (int id : {Texel, Merino, Alpaka})
-        m_carrierGroup->button(id)->setEnabled(longHair);
-    if (current.skin.contains(QStringLiteral("Sksk")))
-        m_carrierGroup->button(Skinny)->setChecked(true);
-    if (current.skin.contains(QStringLiteral("Bdbd")))
-        m_carrierGroup->button(Baldwin)->setChecked(true);
-    presetTraeger(current.zeichnung);
-    presetSatin(current.rasse);
-    presetGelbverstaerker(current.fcode);
-}
-
-QString ColorInput::term(const QString &german) const
-{
-    return ObjectDataStore::instance().getTranslationByGer(german);
-}
-
-void ColorInput::presetNacktCode(const QString &code) { m_hairlessCode->QLineEdit::setText(code); }
+void ColorInput::presetNacktCode(const QString &code) { m_breed->presetNacktCode(code); }
 
 void ColorInput::updatePreview()
 {
-    m_previewNames->setText(m_breedName->text() + QStringLiteral(", ") + m_colourName->text() + QLatin1Char(' ')
-                            + m_marks->text());
+    m_previewNames->setText(m_breed->breedName() + QStringLiteral(", ") + m_colour->colourName() + QLatin1Char(' ')
+                            + m_breed->marks());
     m_previewCodes->setText(
-        ObjectDataStore::getColorCodesText(m_breedCode->text(), m_colourCode->text(), m_hairlessCode->text()));
-    m_previewReduced->setText(
-        ObjectDataStore::getColorCodesTextAlt(m_breedCode->text(), m_colourCode->text(), m_hairlessCode->text()));
+        ObjectDataStore::getColorCodesText(m_breed->breedCode(), m_colour->colourCode(), m_breed->hairlessCode()));
+    m_previewReduced->setText(ObjectDataStore::getColorCodesTextAlt(m_breed->breedCode(), m_colour->colourCode(),
+                                                                    m_breed->hairlessCode()));
 }
 
 QString ColorInput::hint()
@@ -164,12 +129,12 @@ QString ColorInput::hint()
 
 bool ColorInput::colourCodeValid()
 {
-    return passes(this, FarbGenCheck(m_colourCode->text()), tr("Farbgene..."), hint());
+    return passes(this, FarbGenCheck(m_colour->colourCode()), tr("Farbgene..."), hint());
 }
 
 bool ColorInput::breedCodeValid()
 {
-    return passes(this, RasseGenCheck(m_breedCode->text()), tr("Rassegene..."), hint());
+    return passes(this, RasseGenCheck(m_breed->breedCode()), tr("Rassegene..."), hint());
 }
 
 void ColorInput::ok_pressed()
@@ -181,12 +146,12 @@ void ColorInput::ok_pressed()
 COLOR_ ColorInput::colorResult() const
 {
     COLOR_ result;
-    result.farbe = m_colourName->text();
-    result.rasse = m_breedName->text();
-    result.zeichnung = m_marks->text();
-    result.fcode = m_colourCode->text();
-    result.rcode = m_breedCode->text();
-    result.skin = m_hairlessCode->text();
+    result.farbe = m_colour->colourName();
+    result.rasse = m_breed->breedName();
+    result.zeichnung = m_breed->marks();
+    result.fcode = m_colour->colourCode();
+    result.rcode = m_breed->breedCode();
+    result.skin = m_breed->hairlessCode();
     result.namesText = ObjectDataStore::getColorNamesText(result.rasse, result.farbe, result.zeichnung);
     result.codesText = ObjectDataStore::getColorCodesText(result.rcode, result.fcode, result.skin);
     return result;
@@ -197,8 +162,8 @@ void ColorInput::setFarbeFavorite()
     if (!colourCodeValid())
         return;
     COLOR_ favourite;
-    favourite.farbe = m_colourName->text();
-    favourite.fcode = m_colourCode->text();
+    favourite.farbe = m_colour->colourName();
+    favourite.fcode = m_colour->colourCode();
     favourite.namesText = ObjectDataStore::getColorNamesText(favourite.rasse, favourite.farbe, favourite.zeichnung);
     favourite.codesText = ObjectDataStore::getColorCodesText(favourite.rcode, favourite.fcode, favourite.zcode);
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -218,10 +183,10 @@ void ColorInput::setRasseFavorite()
     if (!breedCodeValid())
         return;
     COLOR_ favourite;
-    favourite.rasse = m_breedName->text();
-    favourite.zeichnung = m_marks->text();
-    favourite.rcode = m_breedCode->text();
-    favourite.zcode = m_hairlessCode->text();
+    favourite.rasse = m_breed->breedName();
+    favourite.zeichnung = m_breed->marks();
+    favourite.rcode = m_breed->breedCode();
+    favourite.zcode = m_breed->hairlessCode();
     favourite.namesText = ObjectDataStore::getColorNamesText(favourite.rasse, favourite.farbe, favourite.zeichnung);
     favourite.codesText = ObjectDataStore::getColorCodesText(favourite.rcode, favourite.fcode, favourite.zcode);
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -238,15 +203,44 @@ void ColorInput::setRasseFavorite()
 
 void ColorInput::setSumByFavorites(COLOR_ favourite)
 {
-    if (!favourite.rasse.isEmpty()) {
-        m_breedName->setText(favourite.rasse);
-        m_marks->setText(favourite.zeichnung);
-        m_breedCode->setText(favourite.rcode);
-        m_hairlessCode->QLineEdit::setText(favourite.skin);
-    }
-    if (!favourite.farbe.isEmpty()) {
-        m_colourName->setText(favourite.farbe);
-        m_colourCode->setText(favourite.fcode);
-    }
+    if (!favourite.rasse.isEmpty())
+        m_breed->takeFavourite(favourite);
+    if (!favourite.farbe.isEmpty())
+        m_colour->takeFavourite(favourite);
     updatePreview();
 }
+
+QString ColorInput::applyTraeger(QString genotype) { return m_breed->applyTraeger(std::move(genotype)); }
+void ColorInput::presetTraeger(const QString &marks) { m_breed->presetTraeger(marks); }
+void ColorInput::presetSatin(const QString &breedName) { m_breed->presetSatin(breedName); }
+void ColorInput::langkurzSelect(int id) { m_breed->langkurzSelect(id); }
+void ColorInput::langComboChanged(const QString &text) { m_breed->langComboChanged(text); }
+void ColorInput::kurzComboChanged(const QString &text) { m_breed->kurzComboChanged(text); }
+void ColorInput::ohneComboChanged(const QString &text) { m_breed->ohneComboChanged(text); }
+void ColorInput::ohneClicked() { m_breed->ohneClicked(); }
+void ColorInput::satinClicked(int id) { m_breed->satinClicked(id); }
+void ColorInput::traegerClicked(int id) { m_breed->traegerClicked(id); }
+void ColorInput::rasseChangedByPop() { m_breed->rasseChangedByPop(); }
+
+QString ColorInput::removeZeichnung(QString colourName)
+{
+    return m_colour->builder()->removeZeichnung(std::move(colourName));
+}
+void ColorInput::resetColorGroups(int group) { m_colour->resetColorGroups(group); }
+void ColorInput::presetGelbverstaerker(const QString &colourCode) { m_colour->presetGelbverstaerker(colourCode); }
+void ColorInput::farbComboChanged(const QString &text) { m_colour->builder()->farbComboChanged(text); }
+void ColorInput::gelbverstaerkerClicked() { m_colour->gelbverstaerkerClicked(); }
+void ColorInput::addColorSelect(int id) { m_colour->builder()->addColorSelect(id); }
+void ColorInput::weissChecked() { m_colour->builder()->weissChecked(); }
+void ColorInput::prozentweissChecked() { m_colour->builder()->prozentweissChecked(); }
+void ColorInput::epChecked() { m_colour->builder()->epChecked(); }
+void ColorInput::zeichSelected(const QString &marking) { m_colour->builder()->zeichSelected(marking); }
+void ColorInput::colorInputSelected(int id) { m_colour->colorInputSelected(id); }
+void ColorInput::farbeChangedByPop() { m_colour->farbeChangedByPop(); }
+void ColorInput::agoutiSelected(const QString &term) { m_colour->agoutiSelected(term); }
+void ColorInput::einfarbigSelected(const QString &term) { m_colour->einfarbigSelected(term); }
+void ColorInput::solidSelected(const QString &term) { m_colour->solidSelected(term); }
+void ColorInput::argenteSelected(const QString &term) { m_colour->argenteSelected(term); }
+void ColorInput::zeichnungsSelected(const QString &name) { m_colour->zeichnungsSelected(name); }
+void ColorInput::tanfoxSelected(const QString &term) { m_colour->tanfoxSelected(term); }
+void ColorInput::multi_bei_Name() { m_colour->multi_bei_Name(); }

@@ -2,23 +2,17 @@
 
 #include "COLOR_.h"
 
-#include <QColor>
 #include <QDialog>
 
-class AGenLineEdit;
+class BreedSide;
+class ColourSide;
 class FavoritesWidget;
-class QAbstractButton;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
 class QLineEdit;
-class QPushButton;
-class QStackedWidget;
 
 // The breed and colour choice of an animal: six edits (breed name, carrier marks,
-// breed, hairless and colour code, colour name) rewritten by the breed page, the
-// colour page and the favourites, and returned as a colour record when both gene
-// codes pass their checks.
+// breed, hairless and colour code, colour name) rewritten by the breed side, the
+// colour side and the favourites, and returned as a colour record when both gene
+// codes pass their checks. The slots of the two sides forward to them.
 class ColorInput : public QDialog
 {
     Q_OBJECT
@@ -68,69 +62,16 @@ public slots:
     void setSumByFavorites(COLOR_ favourite);
 
 private:
-    enum Carrier { UsTeddy, ChTeddy, Rex, Glatthaar, Texel, Merino, Alpaka, Skinny, Baldwin };
-
-    QWidget *breedPage();
-    QWidget *breedChoices(QWidget *parent);
-    QWidget *breedCodes(QWidget *parent);
-    QWidget *colourPage();
-    QWidget *selectionPage();
-    QWidget *buildPage();
-    QWidget *colourCodes(QWidget *parent);
-    QWidget *multiColourRow(QWidget *parent);
     QWidget *previewPanel();
-    void presetNew();
-    void presetExisting(const COLOR_ &current);
-
-    QString term(const QString &german) const; // the list-language term of a German term
-    void setBreedFromList(const QString &text);
-    bool carrierConflict(QString &genotype, Carrier box, const QString &homozygous, const QString &symbol,
-                         const QString &carrier, const QString &mark, QString &marks);
-    void simpleCarrier(int id);
-    void longHairCarrier(int id);
-    bool confirmBreedChange();
-    bool argenteFlag() const;
-    void selectionPicked(int group, const QString &term, const QString &code);
-    void setWhiteSpottingAllowed(bool allowed);
-    void applyWhiteRule(QString &name);
-    void undoFox(QString &code) const;
-    void showMode(int id);
     // False, with the warning shown, when a code does not pass its check.
     bool colourCodeValid();
     bool breedCodeValid();
     static QString hint();
 
-    int m_satin = 0;
-    QLineEdit *m_breedName = nullptr;
-    QLineEdit *m_marks = nullptr;
-    AGenLineEdit *m_breedCode = nullptr;
-    AGenLineEdit *m_hairlessCode = nullptr;
-    QLineEdit *m_colourName = nullptr;
-    AGenLineEdit *m_colourCode = nullptr;
+    BreedSide *m_breed = nullptr;
+    ColourSide *m_colour = nullptr;
     QLineEdit *m_previewNames = nullptr;
     QLineEdit *m_previewCodes = nullptr;
     QLineEdit *m_previewReduced = nullptr;
     FavoritesWidget *m_favourites = nullptr;
-
-    QButtonGroup *m_hairType = nullptr;
-    QComboBox *m_shortHair = nullptr;
-    QComboBox *m_longHair = nullptr;
-    QCheckBox *m_hairless = nullptr;
-    QComboBox *m_hairlessList = nullptr;
-    QButtonGroup *m_satinGroup = nullptr;
-    QButtonGroup *m_carrierGroup = nullptr;
-
-    QButtonGroup *m_modeGroup = nullptr;
-    QStackedWidget *m_colourStack = nullptr;
-    QList<QComboBox *> m_groups; // agouti, self, argente, solid, pattern, tan/fox
-    QComboBox *m_baseColours = nullptr;
-    QButtonGroup *m_aFactor = nullptr;
-    QComboBox *m_markings = nullptr;
-    QCheckBox *m_white = nullptr;
-    QCheckBox *m_partWhite = nullptr;
-    QCheckBox *m_ep = nullptr;
-    QCheckBox *m_yellowEnhancer = nullptr;
-
-    static const QColor BreedColour;
-    static const QColor ColourColour;
 };

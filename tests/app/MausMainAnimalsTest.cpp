@@ -1,3 +1,4 @@
+#include "AnimalCommands.h"
 #include "AppFixture.h"
 #include "COLOR_.h"
 #include "ColourChoice.h"
@@ -71,9 +72,10 @@ TEST_F(MausMainAnimalsTest, YoungTakenIntoStockIsLinkedToItsParentsColourAndExtr
     MausMain window(1024, 768);
     const QList<CountingPage *> pages = installCountingPages(window);
     int originReloads = 0;
-    window.setBaseDataReloads({[&](const QString &) { ++originReloads; }, {}});
-    window.setAnimalListHooks(recordingList());
-    window.takeYoungIntoStock(young, kiki, true);
+    const BaseDataReloads reloads{[&](const QString &) { ++originReloads; }, {}};
+    const AnimalListHooks list = recordingList();
+    AnimalCommands animals(window, list, reloads);
+    animals.takeYoungIntoStock(young, kiki, true);
 
     EXPECT_FALSE(store.getReservierung(young).reserved) << "the young's reservation is deleted";
 

@@ -1,10 +1,11 @@
-#include "MausMain.h"
-#include "InfoKeys.h"
+#include "InfoCommands.h"
 
 #include "AppPaths.h"
 #include "Clock.h"
 #include "DateArithmetic.h"
 #include "DesktopUrls.h"
+#include "InfoKeys.h"
+#include "MausMain.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "SupportAddress.h"
@@ -43,23 +44,23 @@ const QString RuleRow = QStringLiteral("<tr><td colspan=\"2\"><hr></td></tr>");
 QString backupAgeText(const QString &lastBackup)
 {
     if (lastBackup.isEmpty())
-        return MausMain::tr("kein Datum verfügbar");
+        return InfoCommands::tr("kein Datum verfügbar");
     const int days = daysBetween(lastBackup.left(10), Clock::today().toString(QStringLiteral("dd.MM.yyyy")));
     if (days > 8 || days < 0)
-        return MausMain::tr("und damit vor <b><font color=\"red\">%2 Tagen</font></b>").arg(days);
-    return MausMain::tr("und damit vor %2 Tagen").arg(days);
+        return InfoCommands::tr("und damit vor <b><font color=\"red\">%2 Tagen</font></b>").arg(days);
+    return InfoCommands::tr("und damit vor %2 Tagen").arg(days);
 }
 
 } // namespace
 
-void MausMain::helpMe()
+void InfoCommands::helpMe()
 {
     const QString file = AppPaths::instance().basePath() + QStringLiteral("sqbk.chm");
     if (QFileInfo::exists(file))
         DesktopUrls::openUrl(QUrl::fromLocalFile(file));
 }
 
-void MausMain::infoStatus()
+void InfoCommands::infoStatus()
 {
     QString text = QStringLiteral("<table border=\"0\" width=\"80%\" cellpadding=\"2\">");
     text += QStringLiteral("<tr><td colspan=\"2\"><h3>%1</h3><hr></td></tr>").arg(tr("Statussymbole:"));
@@ -84,10 +85,10 @@ void MausMain::infoStatus()
     text += symbolRow(QStringLiteral("teilcash_pic.xpm"), tr("Reserviertes und angezahltes Tier"));
     text += symbolRow(QStringLiteral("abgabe_mini.xpm"), tr("Abgegebenes Tier"));
     text += QStringLiteral("</table>");
-    showAbout(this, tr("Verschiedene Symbole..."), text);
+    showAbout(m_parent, tr("Verschiedene Symbole..."), text);
 }
 
-void MausMain::infotainment()
+void InfoCommands::infotainment()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString lastBackup = store.getInfo(infokey::BackupLast);
@@ -109,35 +110,35 @@ void MausMain::infotainment()
     text += infoRow(QStringLiteral("#E0E0E0"), tr("Letzte Stammsatzänderung:"),
                     store.getInfo(infokey::LastMod).toHtmlEscaped());
     text += QStringLiteral("</table>");
-    showAbout(this, tr("DB-Informationen"), text);
+    showAbout(m_parent, tr("DB-Informationen"), text);
 }
 
-void MausMain::about()
+void InfoCommands::about()
 {
     const QString text =
         QStringLiteral("<h2>%1</h2><p>%2</p><hr><hr><p>%1 Release 2.04-2 (0108-10), %3<br>%4 *Rosette*<br>%5 %6</p>"
                        "<p>%7</p>")
-            .arg(ProductName, tr("Eine Zuchtdatenbank für Meerschweinchen"), tr("Linux-Version"),
+            .arg(MausMain::ProductName, tr("Eine Zuchtdatenbank für Meerschweinchen"), tr("Linux-Version"),
                  tr("Releasename:"), tr("aktuelles Betriebssystem:"), windowsVersionName().toHtmlEscaped(),
-                 tr("%1 hilft Ihnen, Ihre Zucht über Jahre lückenlos zu dokumentieren.").arg(ProductName));
-    showAbout(this, tr("Über %1...").arg(ProductName), text);
+                 tr("%1 hilft Ihnen, Ihre Zucht über Jahre lückenlos zu dokumentieren.").arg(MausMain::ProductName));
+    showAbout(m_parent, tr("Über %1...").arg(MausMain::ProductName), text);
 }
 
 // Only groups are thanked: the program names no people.
-void MausMain::thanksTo()
+void InfoCommands::thanksTo()
 {
     const QString row = QStringLiteral("<tr><td><b>%1</b> \"%2\"</td></tr>");
     const QString text =
         QStringLiteral("<h2>%1</h2><p>%2</p><table>%3</table><p>%4</p><table>%5</table><p>%6</p>")
-            .arg(ProductName, tr("erstellt unter Mithilfe von:"),
+            .arg(MausMain::ProductName, tr("erstellt unter Mithilfe von:"),
                  row.arg(tr("Den Testerinnen und Testern"), tr("aller beteiligten Zuchten")),
                  tr("ein Dankeschön geht auch an:"),
                  row.arg(tr("Alle Anwenderinnen und Anwender"), tr("für Fehlerberichte und Anregungen")),
                  tr("Vielen Dank!"));
-    showAbout(this, tr("Danksagungen zu %1...").arg(ProductName), text);
+    showAbout(m_parent, tr("Danksagungen zu %1...").arg(MausMain::ProductName), text);
 }
 
-void MausMain::hints()
+void InfoCommands::hints()
 {
     const QString contact = SupportAddress.toHtmlEscaped();
     const QString text =
@@ -157,6 +158,6 @@ void MausMain::hints()
                  tr("Häufig finden sich erweiterte Funktionen und Features in versteckten Menüs, die durch ein "
                     "Klicken mit der rechten Maustaste in ein Fenster erst sichtbar werden. Fazit: Immer mal mit "
                     "rechts in ein Fenster klicken, z.B. Inhaltsverzeichnis, Stammbaum, Würfe..."),
-                 tr("Viel Spaß wünscht,"), tr("das %1-Team").arg(ProductName));
-    MessageBoxes::information(this, tr("Wichtige Hinweise..."), text);
+                 tr("Viel Spaß wünscht,"), tr("das %1-Team").arg(MausMain::ProductName));
+    MessageBoxes::information(m_parent, tr("Wichtige Hinweise..."), text);
 }

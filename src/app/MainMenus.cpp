@@ -1,7 +1,8 @@
-#include "MausMain.h"
+#include "MainMenus.h"
 
 #include "AppIcons.h"
 #include "AppPaths.h"
+#include "MausMain.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,7 +36,7 @@ struct ActionSpec
 constexpr std::array<Grouped, GroupCount> groupSlots{nullptr, nullptr, nullptr, &MausMain::statisticsOfStamm,
                                                      &MausMain::statisticsOfJung};
 
-#define T(text) QT_TRANSLATE_NOOP("MausMain", text)
+#define T(text) QT_TRANSLATE_NOOP("MainMenus", text)
 using A = MainAction;
 const ActionSpec actionSpecs[] = {
     {A::NeuesTier, T("Neues Tier"), "F2", "list-add", &MausMain::addNewData},
@@ -133,18 +134,25 @@ using Entry = std::variant<MainAction, Separator, SubMenu>;
 
 } // namespace
 
-void MausMain::createActions()
+MainMenus::MainMenus(MausMain &window) : m_window(window)
+{
+    createActions();
+    createMenus();
+    createToolBar();
+}
+
+void MainMenus::createActions()
 {
     std::array<QActionGroup *, GroupCount> groups{};
     for (int g = 0; g < GroupCount; ++g) {
-        groups[g] = new QActionGroup(this);
+        groups[g] = new QActionGroup(&m_window);
         groups[g]->setExclusive(false);
         groups[g]->setEnabled(groupSlots[g] != nullptr);
         if (groupSlots[g])
-            connect(groups[g], &QActionGroup::triggered, this, groupSlots[g]);
+            QObject::connect(groups[g], &QActionGroup::triggered, &m_window, groupSlots[g]);
     }
     for (const ActionSpec &entry : actionSpecs) {
-        auto *action = new QAction(tr(entry.text), this);
+        auto *action = new QAction(tr(entry.text), &m_window);
         if (*entry.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
         if (*entry.icon)
@@ -155,18 +163,18 @@ void MausMain::createActions()
         } else {
             action->setEnabled(entry.slot != nullptr);
             if (entry.slot)
-                connect(action, &QAction::triggered, this, entry.slot);
+                QObject::connect(action, &QAction::triggered, &m_window, entry.slot);
         }
         m_actions[int(entry.id)] = action;
     }
     action(A::Quiekbaum)->setEnabled(AppPaths::instance().pedigreeProgramPresent());
     action(A::Beenden)->setEnabled(true);
-    connect(action(A::Beenden), &QAction::triggered, this, &MausMain::exitus);
+    QObject::connect(action(A::Beenden), &QAction::triggered, &m_window, &MausMain::exitus);
 }
 
 namespace {
 
-void fill(MausMain &window, QMenu *menu, std::initializer_list<Entry> entries)
+void fill(const MainMenus &window, QMenu *menu, std::initializer_list<Entry> entries)
 {
     for (const Entry &entry : entries) {
         if (const auto *a = std::get_if<MainAction>(&entry)) {
@@ -175,7 +183,7 @@ void fill(MausMain &window, QMenu *menu, std::initializer_list<Entry> entries)
             menu->addSeparator();
         } else {
             const SubMenu &sub = std::get<SubMenu>(entry);
-            QMenu *child = menu->addMenu(MausMain::tr(sub.title));
+            QMenu *child = menu->addMenu(MainMenus::tr(sub.title));
             if (*sub.icon)
                 child->setIcon(AppIcons::themeIcon(QString::fromLatin1(sub.icon)));
             bool first = true;
@@ -191,10 +199,10 @@ void fill(MausMain &window, QMenu *menu, std::initializer_list<Entry> entries)
 
 } // namespace
 
-void MausMain::createMenus()
+void MainMenus::createMenus()
 {
     const Separator sep;
-    QMenuBar *bar = menuBar();
+    QMenuBar *bar = m_window.menuBar();
     // The companion entry exists only when the companion program was found.
     const bool companion = AppPaths::instance().pedigreeProgramPresent();
 
@@ -205,7 +213,7 @@ void MausMain::createMenus()
           A::TierLoeschen, sep, A::DatenExportieren, A::DatenImportieren, sep, A::Fremdzuchtiere, A::Notfalltiere});
     fill(*this, bar->addMenu(tr("&Zucht")),
          {A::Testverpaarungen, A::Verpaarungsuebersicht,
-          SubMenu{QT_TRANSLATE_NOOP("MausMain", "Stammbaum..."), "",
+          SubMenu{QT_TRANSLATE_NOOP("MainMenus", "Stammbaum..."), "",
                   {A::StammbaumStandard, A::StammbaumErstellen, A::StammbaumDrucken}},
           A::Zuchtgruppen, A::Farborakel, A::Inzucht, A::Terminberechnung});
     fill(*this, bar->addMenu(tr("&Käfige")), {A::KaefigVerwaltung, A::Reinigungsplan, A::Stallkarten});
@@ -221,10 +229,10 @@ void MausMain::createMenus()
     fill(*this, output, {sep, A::Vertrag});
     fill(*this, bar->addMenu(tr("Daten&blätter")),
          {A::BlattVerwaltung, sep,
-          SubMenu{QT_TRANSLATE_NOOP("MausMain", "Aktuelles Stammtier..."), "user-identity",
+          SubMenu{QT_TRANSLATE_NOOP("MainMenus", "Aktuelles Stammtier..."), "user-identity",
                   {A::StammDatenblatt, A::StammVerpaarungen}},
           A::AktuellerBestand, sep,
-          SubMenu{QT_TRANSLATE_NOOP("MausMain", "Zuchtdaten"), "view-statistics",
+          SubMenu{QT_TRANSLATE_NOOP("MainMenus", "Zuchtdaten"), "view-statistics",
                   {A::ZentraleDaten, A::JungtiereJahr, A::WuerfeJahr}, true},
           sep, A::AusstehendeWuerfe, A::AnstehendeDecktermine, sep, A::NichtAbgegebene, A::VerkaufteTiere,
           A::GekaufteTiere});
@@ -238,9 +246,9 @@ void MausMain::createMenus()
           A::DatenbankExport});
 }
 
-void MausMain::createToolBar()
+void MainMenus::createToolBar()
 {
-    m_toolBar = new QToolBar(tr("Werkzeugleiste"), this);
+    m_toolBar = new QToolBar(tr("Werkzeugleiste"), &m_window);
     m_toolBar->setObjectName(QStringLiteral("Werkzeugleiste"));
     m_toolBar->setIconSize(QSize(32, 32));
     const auto add = [this](std::initializer_list<MainAction> actions) {
@@ -266,15 +274,5 @@ void MausMain::createToolBar()
         add({A::Quiekbaum});
     m_toolBar->addSeparator();
     add({A::Beenden});
-    addToolBar(Qt::TopToolBarArea, m_toolBar);
-}
-
-void MausMain::setAnimalListHooks(AnimalListHooks hooks)
-{
-    m_listHooks = std::move(hooks);
-    QAction *options = action(A::Inhaltsverzeichnis);
-    disconnect(options, nullptr, this, nullptr);
-    options->setEnabled(bool(m_listHooks.setOptions));
-    if (m_listHooks.setOptions)
-        connect(options, &QAction::triggered, this, [this] { m_listHooks.setOptions(); });
+    m_window.addToolBar(Qt::TopToolBarArea, m_toolBar);
 }

@@ -1,15 +1,17 @@
-#include "MausMain.h"
+#include "DeleteCommands.h"
 
+#include "AnimalListHooks.h"
 #include "ButtonTexts.h"
 #include "ControlUnit.h"
 #include "DelDlg.h"
+#include "ELTERN_.h"
+#include "FREMDTIER_.h"
+#include "MausMain.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgressDialog.h"
-#include "TierDeletion.h"
-#include "ELTERN_.h"
-#include "FREMDTIER_.h"
 #include "STAMMTIER_.h"
+#include "TierDeletion.h"
 
 #include <memory>
 
@@ -40,7 +42,11 @@ Progress showProgress(QWidget *parent)
 
 } // namespace
 
-bool MausMain::confirmDeletion(const QString &name)
+DeleteCommands::DeleteCommands(MausMain &window, const AnimalListHooks &list) : m_window(window), m_list(list)
+{
+}
+
+bool DeleteCommands::confirmDeletion(const QString &name)
 {
     const QString text =
         tr("<qt>Sie beabsichtigen den Datensatz folgenden Tiers zu löschen!<p align=center><font color=darkRed><b>"
@@ -49,17 +55,17 @@ bool MausMain::confirmDeletion(const QString &name)
            "Stammbaums ist, so wird dieser automatisch verkürzt!</p>Sie wollen das ausgewählte Tier wirklich "
            "löschen?</qt>")
             .arg(name);
-    return MessageBoxes::information(this, tr("Wirklich löschen?"), text, {tr("&Ja"), tr("&Nein")}, 0) == 0;
+    return MessageBoxes::information(&m_window, tr("Wirklich löschen?"), text, {tr("&Ja"), tr("&Nein")}, 0) == 0;
 }
 
-bool MausMain::dropForeignAncestors(const QString &id)
+bool DeleteCommands::dropForeignAncestors(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const ELTERN_ parents = store.getEltern(id);
     if (!hasParent(parents.mother) && !hasParent(parents.father))
         return true;
     const int wanted = MessageBoxes::information(
-        this, tr("Ahnen..."),
+        &m_window, tr("Ahnen..."),
         tr("<qt>Für das Tier liegt ein Stammbaum vor.<p>Sollen alle Fremdzuchttiere, die nicht in anderen "
            "Stammbäumen auftauchen, gelöscht werden?<br></qt>"),
         {tr("&Ja"), tr("&Nein")});
@@ -68,7 +74,7 @@ bool MausMain::dropForeignAncestors(const QString &id)
 
     const QStringList candidates = store.getFremdeVorfahren(id);
     if (candidates.isEmpty()) {
-        MessageBoxes::information(this, tr("Nichts..."),
+        MessageBoxes::information(&m_window, tr("Nichts..."),
                                   tr("Es konnten keine überflüssigen Fremdzuchttiere gefunden werden!"));
         return true;
     }
@@ -79,7 +85,7 @@ bool MausMain::dropForeignAncestors(const QString &id)
                     .arg(QString::number(i + 1), ancestor.name, ancestor.clanName, ancestor.birthText);
     }
     text += tr("\nSollen diese Fremdzuchttiere wirklich gelöscht werden?");
-    const int choice = MessageBoxes::information(this, tr("Resultat..."), text,
+    const int choice = MessageBoxes::information(&m_window, tr("Resultat..."), text,
                                                  {tr("&Ja, alle"), tr("&Nein"), ButtonTexts::cancel()});
     if (choice == 0) {
         for (const QString &key : candidates)
@@ -89,14 +95,14 @@ bool MausMain::dropForeignAncestors(const QString &id)
     return choice == 0 || choice == 1;
 }
 
-void MausMain::blankViewsAfterDeletion()
+void DeleteCommands::blankViewsAfterDeletion()
 {
-    setViewsEnabled(false);
-    resetAllViews();
-    setWindowTitle(windowTitleFor(QString()));
+    m_window.setViewsEnabled(false);
+    m_window.resetAllViews();
+    m_window.setWindowTitle(MausMain::windowTitleFor(QString()));
 }
 
-void MausMain::deleteKunden(const QString &id)
+void DeleteCommands::deleteKunden(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     // The list's IDs carry the blank padding of the table, the current one may not.
@@ -107,7 +113,7 @@ void MausMain::deleteKunden(const QString &id)
     const STAMMTIER_ animal = store.getStammtier(id);
     if (!confirmDeletion(animal.name))
         return;
-    Progress progress = showProgress(this);
+    Progress progress = showProgress(&m_window);
     const bool male = TierDeletion::isMale(animal.sex, false);
     if (!dropForeignAncestors(id))
         return;
@@ -117,26 +123,26 @@ void MausMain::deleteKunden(const QString &id)
     deletion.deleteAnimal(false);
     blankViewsAfterDeletion();
     progress.reset();
-    if (m_listHooks.adaptToolbar)
-        m_listHooks.adaptToolbar(id, 2);
+    if (m_list.adaptToolbar)
+        m_list.adaptToolbar(id, 2);
 }
 
-void MausMain::deleteKunden()
+void DeleteCommands::deleteKunden()
 {
-    if (m_control->currentAnimal().isEmpty()) {
-        setFocus(Qt::OtherFocusReason);
+    if (m_window.control().currentAnimal().isEmpty()) {
+        m_window.setFocus(Qt::OtherFocusReason);
         return;
     }
     deleteCurrentAnimal();
 }
 
-void MausMain::deleteCurrentAnimal()
+void DeleteCommands::deleteCurrentAnimal()
 {
     // A copy: the deletion empties the store's current animal.
     const STAMMTIER_ animal = ObjectDataStore::instance().getCurrentStammtier();
     if (!confirmDeletion(animal.name))
         return;
-    Progress progress = showProgress(this);
+    Progress progress = showProgress(&m_window);
     const bool male = TierDeletion::isMale(animal.sex, false);
     if (!dropForeignAncestors(animal.id))
         return;
@@ -146,14 +152,14 @@ void MausMain::deleteCurrentAnimal()
     deletion.deleteAnimal(true);
     progress.reset();
     blankViewsAfterDeletion();
-    if (m_listHooks.adaptToolbar)
-        m_listHooks.adaptToolbar(animal.id, 2);
-    setFocus(Qt::OtherFocusReason);
+    if (m_list.adaptToolbar)
+        m_list.adaptToolbar(animal.id, 2);
+    m_window.setFocus(Qt::OtherFocusReason);
 }
 
-void MausMain::deleteMausDlg()
+void DeleteCommands::deleteMausDlg()
 {
-    DelDlg chooser(this);
+    DelDlg chooser(&m_window);
     if (chooser.exec() != QDialog::Accepted)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -161,7 +167,7 @@ void MausMain::deleteMausDlg()
     const QString name = store.getStammField(id, 1);
     if (!confirmDeletion(name))
         return;
-    Progress progress = showProgress(this);
+    Progress progress = showProgress(&m_window);
     const QString currentId = store.getCurrentStammtier().id;
     const bool male = TierDeletion::isMale(store.getStammField(id, 4), true);
     if (!dropForeignAncestors(id))
@@ -169,8 +175,8 @@ void MausMain::deleteMausDlg()
     TierDeletion deletion(id, male, progress.get());
     deletion.unlinkYoung(store.getStammField(id, 20), name);
     deletion.deleteDependants();
-    if (m_listHooks.adaptToolbar)
-        m_listHooks.adaptToolbar(id, 2);
+    if (m_list.adaptToolbar)
+        m_list.adaptToolbar(id, 2);
     deletion.deleteAnimal(false);
     const bool wasCurrent = id.trimmed() == currentId.trimmed();
     if (wasCurrent) {

@@ -1,4 +1,4 @@
-#include "MausMain.h"
+#include "StatisticsCommands.h"
 
 #include "AppPaths.h"
 #include "LegacyText.h"
@@ -8,7 +8,6 @@
 #include "ShowChart.h"
 #include "WaitCursor.h"
 
-#include <QAction>
 
 namespace {
 
@@ -16,7 +15,8 @@ bool haveStockData(QWidget *parent)
 {
     if (ObjectDataStore::instance().countStammtiere() != 0)
         return true;
-    MessageBoxes::information(parent, MausMain::tr("Ohhh..."), MausMain::tr("Keine Stammdaten vorhanden!"));
+    MessageBoxes::information(parent, StatisticsCommands::tr("Ohhh..."),
+                              StatisticsCommands::tr("Keine Stammdaten vorhanden!"));
     return false;
 }
 
@@ -24,7 +24,8 @@ bool haveYoungData(QWidget *parent)
 {
     if (ObjectDataStore::instance().countRecords(ObjectDataStore::TableId::Litanim) != 0)
         return true;
-    MessageBoxes::information(parent, MausMain::tr("Ohhh..."), MausMain::tr("Keine Jungtierdaten vorhanden!"));
+    MessageBoxes::information(parent, StatisticsCommands::tr("Ohhh..."),
+                              StatisticsCommands::tr("Keine Jungtierdaten vorhanden!"));
     return false;
 }
 
@@ -41,9 +42,9 @@ void writeSpeciesChart(WaitCursor &busy, QWidget *parent, int n, const QString &
     const auto written = LegacyText::writeFile(name, text);
     busy.end();
     if (!written) {
-        MessageBoxes::information(parent, MausMain::tr("Fehler"),
-                                  MausMain::tr("Das erstellen der Grafikdatei war nicht möglich!<br>Fehlen die "
-                                               "Zugriffsrechte auf den ausgewählten Ordner?"));
+        MessageBoxes::information(parent, StatisticsCommands::tr("Fehler"),
+                                  StatisticsCommands::tr("Das erstellen der Grafikdatei war nicht möglich!<br>"
+                                                         "Fehlen die Zugriffsrechte auf den ausgewählten Ordner?"));
         return;
     }
     showChart(text);
@@ -51,36 +52,35 @@ void writeSpeciesChart(WaitCursor &busy, QWidget *parent, int n, const QString &
 
 } // namespace
 
-void MausMain::statisticsOfStamm(QAction *action)
+void StatisticsCommands::statisticsOfStamm(int kind)
 {
-    if (!haveStockData(this))
+    if (!haveStockData(m_parent))
         return;
-    const QString text = [action] {
+    const QString text = [kind] {
         const WaitCursor busy;
-        return MausStatistics::stammChartText(action->data().toInt());
+        return MausStatistics::stammChartText(kind);
     }();
     showChart(text);
 }
 
-void MausMain::statisticsOfJung(QAction *action)
+void StatisticsCommands::statisticsOfJung(int kind)
 {
-    if (!haveYoungData(this))
+    if (!haveYoungData(m_parent))
         return;
-    const int kind = action->data().toInt();
     const QString text = [kind] {
         const WaitCursor busy;
         return MausStatistics::jungChartText(kind);
     }();
     if ((kind == 2 || kind == 3) && text.isEmpty()) {
-        MessageBoxes::information(this, tr("Daten?"), tr("Keine Geburtsgewichtsdaten verfügbar!"));
+        MessageBoxes::information(m_parent, tr("Daten?"), tr("Keine Geburtsgewichtsdaten verfügbar!"));
         return;
     }
     showChart(text);
 }
 
-void MausMain::statisticsOfStammThisArt(int n)
+void StatisticsCommands::statisticsOfStammThisArt(int n)
 {
-    if (!haveStockData(this))
+    if (!haveStockData(m_parent))
         return;
     WaitCursor busy;
     const QString species = ObjectDataStore::instance().getSpeciesName();
@@ -90,12 +90,12 @@ void MausMain::statisticsOfStammThisArt(int n)
     else if (n == 1)
         text = MausStatistics::withSpecies(MausStatistics::stammChartText(1),
                                            tr("aller erfassten Stammtiere der Art "), species);
-    writeSpeciesChart(busy, this, n, QStringLiteral("_globalstamm.adg"), text, true);
+    writeSpeciesChart(busy, m_parent, n, QStringLiteral("_globalstamm.adg"), text, true);
 }
 
-void MausMain::statisticsOfJungThisArt(int n)
+void StatisticsCommands::statisticsOfJungThisArt(int n)
 {
-    if (!haveYoungData(this))
+    if (!haveYoungData(m_parent))
         return;
     WaitCursor busy;
     const QString species = ObjectDataStore::instance().getSpeciesName();
@@ -106,5 +106,5 @@ void MausMain::statisticsOfJungThisArt(int n)
     else if (n == 1)
         text = MausStatistics::withSpecies(MausStatistics::jungChartText(1), tr("aller erfassten Würfe der Art: "),
                                            species);
-    writeSpeciesChart(busy, this, n, QStringLiteral("_globaljung.adg"), text, false);
+    writeSpeciesChart(busy, m_parent, n, QStringLiteral("_globaljung.adg"), text, false);
 }

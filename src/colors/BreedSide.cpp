@@ -1,14 +1,14 @@
-// The breed page of the breed and colour choice.
-#include "ButtonTexts.h"
-#include "ColorInput.h"
+#include "BreedSide.h"
 
 #include "AGenLineEdit.h"
 #include "AppFonts.h"
+#include "ButtonTexts.h"
 #include "ChoicePanels.h"
 #include "ColorBase.h"
 #include "GenCodeMode.h"
 #include "GenTokens.h"
 #include "MessageBoxes.h"
+#include "ObjectDataStore.h"
 #include "RasseGenCheck.h"
 
 #include <QButtonGroup>
@@ -54,11 +54,12 @@ QString removeMark(QString marks, const QString &mark)
 
 } // namespace
 
-QWidget *ColorInput::breedPage()
+const QColor BreedSide::BreedColour(255, 255, 187);
+
+BreedSide::BreedSide(QWidget *parent) : QWidget(parent)
 {
-    auto *page = new QWidget(this);
-    auto *layout = new QVBoxLayout(page);
-    auto *header = new QLabel(tr("Rasse-Auswahl"), page);
+    auto *layout = new QVBoxLayout(this);
+    auto *header = new QLabel(tr("Rasse-Auswahl"), this);
     header->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     header->setLineWidth(2);
     header->setAlignment(Qt::AlignCenter);
@@ -66,15 +67,14 @@ QWidget *ColorInput::breedPage()
     header->setFixedHeight(20);
     fillBackground(header, BreedColour);
     layout->addWidget(header);
-    layout->addWidget(breedChoices(page));
+    layout->addWidget(breedChoices());
     layout->addStretch();
-    layout->addWidget(breedCodes(page));
-    return page;
+    layout->addWidget(breedCodes());
 }
 
-QWidget *ColorInput::breedChoices(QWidget *parent)
+QWidget *BreedSide::breedChoices()
 {
-    auto *frame = new QFrame(parent);
+    auto *frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Raised);
     frame->setMinimumWidth(400);
     auto *grid = new QGridLayout(frame);
@@ -141,19 +141,19 @@ QWidget *ColorInput::breedChoices(QWidget *parent)
         grid->addWidget(box, 6 + places[id] / 3, 1 + places[id] % 3);
     }
 
-    connect(m_hairType, &QButtonGroup::idClicked, this, &ColorInput::langkurzSelect);
-    connect(m_satinGroup, &QButtonGroup::idClicked, this, &ColorInput::satinClicked);
-    connect(m_carrierGroup, &QButtonGroup::idClicked, this, &ColorInput::traegerClicked);
-    connect(m_hairless, &QCheckBox::clicked, this, &ColorInput::ohneClicked);
-    connect(m_shortHair, &QComboBox::textActivated, this, &ColorInput::kurzComboChanged);
-    connect(m_longHair, &QComboBox::textActivated, this, &ColorInput::langComboChanged);
-    connect(m_hairlessList, &QComboBox::textActivated, this, &ColorInput::ohneComboChanged);
+    connect(m_hairType, &QButtonGroup::idClicked, this, &BreedSide::langkurzSelect);
+    connect(m_satinGroup, &QButtonGroup::idClicked, this, &BreedSide::satinClicked);
+    connect(m_carrierGroup, &QButtonGroup::idClicked, this, &BreedSide::traegerClicked);
+    connect(m_hairless, &QCheckBox::clicked, this, &BreedSide::ohneClicked);
+    connect(m_shortHair, &QComboBox::textActivated, this, &BreedSide::kurzComboChanged);
+    connect(m_longHair, &QComboBox::textActivated, this, &BreedSide::langComboChanged);
+    connect(m_hairlessList, &QComboBox::textActivated, this, &BreedSide::ohneComboChanged);
     return frame;
 }
 
-QWidget *ColorInput::breedCodes(QWidget *parent)
+QWidget *BreedSide::breedCodes()
 {
-    auto *frame = new QFrame(parent);
+    auto *frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     fillBackground(frame, BreedColour.darker(110));
     auto *grid = new QGridLayout(frame);
@@ -184,22 +184,22 @@ QWidget *ColorInput::breedCodes(QWidget *parent)
     grid->addWidget(m_breedCode, 1, 1);
     grid->addWidget(m_hairlessCode, 1, 2);
 
-    connect(favourite, &QPushButton::clicked, this, &ColorInput::setRasseFavorite);
-    connect(m_breedCode, &AGenLineEdit::texterRasse, this, &ColorInput::rasseChangedByPop);
-    connect(m_breedName, &QLineEdit::textEdited, this, &ColorInput::updatePreview);
-    connect(m_marks, &QLineEdit::textEdited, this, &ColorInput::updatePreview);
-    connect(m_breedCode, &QLineEdit::textEdited, this, &ColorInput::updatePreview);
-    connect(m_hairlessCode, &QLineEdit::textEdited, this, &ColorInput::updatePreview);
+    connect(favourite, &QPushButton::clicked, this, &BreedSide::favouriteRequested);
+    connect(m_breedCode, &AGenLineEdit::texterRasse, this, &BreedSide::rasseChangedByPop);
+    connect(m_breedName, &QLineEdit::textEdited, this, &BreedSide::changed);
+    connect(m_marks, &QLineEdit::textEdited, this, &BreedSide::changed);
+    connect(m_breedCode, &QLineEdit::textEdited, this, &BreedSide::changed);
+    connect(m_hairlessCode, &QLineEdit::textEdited, this, &BreedSide::changed);
     return frame;
 }
 
-void ColorInput::setBreedFromList(const QString &text)
+void BreedSide::setBreedFromList(const QString &text)
 {
     const QString genotype = applyTraeger(ColorBase::instance().genotypeOfTerm(text));
     m_breedCode->setText(genotype + QLatin1Char(' ') + satinToken(m_satin));
 }
 
-bool ColorInput::carrierConflict(QString &genotype, Carrier box, const QString &homozygous, const QString &symbol,
+bool BreedSide::carrierConflict(QString &genotype, Carrier box, const QString &homozygous, const QString &symbol,
                                  const QString &carrier, const QString &mark, QString &marks)
 {
     QAbstractButton *button = m_carrierGroup->button(box);
@@ -207,7 +207,7 @@ bool ColorInput::carrierConflict(QString &genotype, Carrier box, const QString &
         return false;
     if (genotype.contains(homozygous)) {
         const QString name = QString::fromUtf8(CarrierNames[box]);
-        MessageBoxes::information(this, name + QStringLiteral("..."),
+        MessageBoxes::information(window(), name + QStringLiteral("..."),
                                   tr("Sie haben \"%1\" markiert!\nDies steht im Widerspruch zu Ihrer aktuellen "
                                      "Auswahl.\n\nDie Markierung für \"%1\" wird entfernt!")
                                       .arg(name));
@@ -221,7 +221,7 @@ bool ColorInput::carrierConflict(QString &genotype, Carrier box, const QString &
     return false;
 }
 
-QString ColorInput::applyTraeger(QString genotype)
+QString BreedSide::applyTraeger(QString genotype)
 {
     QString marks;
     carrierConflict(genotype, UsTeddy, QStringLiteral("fzfz"), QStringLiteral("Fz"), QStringLiteral("Fzfz"),
@@ -243,7 +243,7 @@ QString ColorInput::applyTraeger(QString genotype)
         const bool longHair = genotype.contains(QStringLiteral("ll"));
         if (!longHair || genotype.contains(QStringLiteral("rxrx"))) {
             const QString extra = longHair ? QString() : tr("Nur Langhaartiere können Texel-Träger sein.") + "\n";
-            MessageBoxes::information(this, tr("Texel-Träger..."),
+            MessageBoxes::information(window(), tr("Texel-Träger..."),
                                       tr("Sie haben \"Texel-Träger\" markiert!\nDies steht im Widerspruch zu Ihrer "
                                          "aktuellen Auswahl.\n%1\nDie Markierung für \"Texel-Träger\" wird entfernt!")
                                           .arg(extra));
@@ -257,7 +257,7 @@ QString ColorInput::applyTraeger(QString genotype)
     return genotype;
 }
 
-void ColorInput::presetTraeger(const QString &marks)
+void BreedSide::presetTraeger(const QString &marks)
 {
     const std::pair<const char *, int> boxes[] = {{"TdT", UsTeddy}, {"RT", Rex},    {"ChT", ChTeddy}, {"GT", Glatthaar},
                                                   {"AT", Alpaka},   {"TT", Texel}, {"MT", Merino}};
@@ -269,13 +269,13 @@ void ColorInput::presetTraeger(const QString &marks)
         m_satinGroup->button(2)->setChecked(true);
 }
 
-void ColorInput::presetSatin(const QString &breedName)
+void BreedSide::presetSatin(const QString &breedName)
 {
     if (breedName.contains(QStringLiteral("Satin")))
         m_satinGroup->button(1)->setChecked(true);
 }
 
-void ColorInput::langkurzSelect(int id)
+void BreedSide::langkurzSelect(int id)
 {
     m_longHair->setEnabled(id == 1);
     m_shortHair->setEnabled(id == 0);
@@ -285,35 +285,35 @@ void ColorInput::langkurzSelect(int id)
     m_carrierGroup->button(Rex)->setEnabled(id == 0);
     for (int box : {Texel, Merino, Alpaka})
         m_carrierGroup->button(box)->setEnabled(id == 1);
-    updatePreview();
+    emit changed();
 }
 
-void ColorInput::kurzComboChanged(const QString &)
+void BreedSide::kurzComboChanged(const QString &)
 {
     if (!m_hairless->isChecked())
         m_breedName->setText(m_shortHair->currentText());
     setBreedFromList(m_shortHair->currentText());
-    updatePreview();
+    emit changed();
 }
 
-void ColorInput::langComboChanged(const QString &)
+void BreedSide::langComboChanged(const QString &)
 {
     if (!m_hairless->isChecked())
         m_breedName->setText(m_longHair->currentText());
     setBreedFromList(m_longHair->currentText());
-    updatePreview();
+    emit changed();
 }
 
-void ColorInput::ohneComboChanged(const QString &)
+void BreedSide::ohneComboChanged(const QString &)
 {
     const QString text = m_hairlessList->currentText();
     m_breedName->setText(text);
     m_hairlessCode->QLineEdit::setText(text.contains(QStringLiteral("kin")) ? QStringLiteral("sksk")
                                                                            : QStringLiteral("bdbd"));
-    updatePreview();
+    emit changed();
 }
 
-void ColorInput::ohneClicked()
+void BreedSide::ohneClicked()
 {
     if (m_hairless->isChecked()) {
         m_hairlessList->setEnabled(true);
@@ -323,10 +323,10 @@ void ColorInput::ohneClicked()
     m_hairlessList->setEnabled(false);
     m_breedName->setText((m_hairType->checkedId() == 1 ? m_longHair : m_shortHair)->currentText());
     m_hairlessCode->clear();
-    updatePreview();
+    emit changed();
 }
 
-void ColorInput::satinClicked(int id)
+void BreedSide::satinClicked(int id)
 {
     QString code = removeGenToken(m_breedCode->text(), QStringLiteral("Sn"), Qt::CaseInsensitive);
     QString name = m_breedName->text();
@@ -344,17 +344,17 @@ void ColorInput::satinClicked(int id)
     m_breedCode->setText(code);
     m_breedName->setText(name);
     m_marks->setText(marks);
-    updatePreview();
+    emit changed();
 }
 
-bool ColorInput::confirmBreedChange()
+bool BreedSide::confirmBreedChange()
 {
-    return MessageBoxes::information(this, tr("Rasse..."), tr("Sie sind im Begriff die aktuelle Rasse zu ändern!"),
+    return MessageBoxes::information(window(), tr("Rasse..."), tr("Sie sind im Begriff die aktuelle Rasse zu ändern!"),
                                      {tr("&Ja, weiter"), ButtonTexts::cancel()})
            == 0;
 }
 
-void ColorInput::traegerClicked(int id)
+void BreedSide::traegerClicked(int id)
 {
     if (id >= Texel && id <= Alpaka)
         longHairCarrier(id);
@@ -362,7 +362,7 @@ void ColorInput::traegerClicked(int id)
         simpleCarrier(id);
 }
 
-void ColorInput::simpleCarrier(int id)
+void BreedSide::simpleCarrier(int id)
 {
     const SimpleCarrier &carrier = SimpleCarriers[id];
     QAbstractButton *box = m_carrierGroup->button(id);
@@ -392,10 +392,10 @@ void ColorInput::simpleCarrier(int id)
         m_breedName->setText(ColorBase::instance().breedNameByGenotype(m_breedCode->text()).value(0));
     }
     m_marks->setText(marks);
-    updatePreview();
+    emit changed();
 }
 
-void ColorInput::longHairCarrier(int id)
+void BreedSide::longHairCarrier(int id)
 {
     static const std::map<int, std::vector<int>> others = {{Texel, {Merino, Alpaka, Glatthaar, Rex}},
                                                            {Merino, {Texel, Alpaka, Glatthaar, Rex}},
@@ -433,17 +433,17 @@ void ColorInput::longHairCarrier(int id)
     }
     m_breedCode->setText(code);
     m_marks->setText(marks);
-    updatePreview();
+    emit changed();
 }
 
-void ColorInput::rasseChangedByPop()
+void BreedSide::rasseChangedByPop()
 {
     if (!checkRasseCode(m_breedCode->text())) {
         m_breedName->setText(tr("undefinierte Rasse"));
-        updatePreview();
+        emit changed();
         return;
     }
-    if (MessageBoxes::information(this, tr("Gencode geändert..."),
+    if (MessageBoxes::information(window(), tr("Gencode geändert..."),
                                   tr("Ihr Eingriff in den Gencode der Rassemerkmale führt zur Änderung der Rasse- "
                                      "oder Trägerbezeichnung!\n\nSoll die Bezeichnung geändert werden?"),
                                   {tr("&Ja"), tr("&Nein, beibehalten")})
@@ -455,5 +455,48 @@ void ColorInput::rasseChangedByPop()
         if (named.value(0).contains(QStringLiteral("Satin")))
             m_satinGroup->button(1)->setChecked(true);
     }
-    updatePreview();
+    emit changed();
 }
+
+void BreedSide::presetNew()
+{
+    const QString glatthaar = ObjectDataStore::instance().getTranslationByGer(QStringLiteral("Glatthaar"));
+    m_shortHair->setCurrentIndex(m_shortHair->findText(glatthaar, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    kurzComboChanged(m_shortHair->currentText());
+    m_carrierGroup->button(Rex)->setEnabled(true);
+    for (int id : {Texel, Merino, Alpaka})
+        m_carrierGroup->button(id)->setEnabled(false);
+}
+
+void BreedSide::presetExisting(const COLOR_ &current)
+{
+    m_breedName->setText(current.rasse);
+    m_marks->setText(current.zeichnung);
+    m_breedCode->setText(current.rcode);
+    m_hairlessCode->setText(current.skin);
+    const bool longHair = current.rcode.contains(QStringLiteral("ll"));
+    m_carrierGroup->button(Rex)->setEnabled(!longHair);
+    for (int id : {Texel, Merino, Alpaka})
+        m_carrierGroup->button(id)->setEnabled(longHair);
+    if (current.skin.contains(QStringLiteral("Sksk")))
+        m_carrierGroup->button(Skinny)->setChecked(true);
+    if (current.skin.contains(QStringLiteral("Bdbd")))
+        m_carrierGroup->button(Baldwin)->setChecked(true);
+    presetTraeger(current.zeichnung);
+    presetSatin(current.rasse);
+}
+
+void BreedSide::presetNacktCode(const QString &code) { m_hairlessCode->QLineEdit::setText(code); }
+
+void BreedSide::takeFavourite(const COLOR_ &favourite)
+{
+    m_breedName->setText(favourite.rasse);
+    m_marks->setText(favourite.zeichnung);
+    m_breedCode->setText(favourite.rcode);
+    m_hairlessCode->QLineEdit::setText(favourite.skin);
+}
+
+QString BreedSide::breedName() const { return m_breedName->text(); }
+QString BreedSide::marks() const { return m_marks->text(); }
+QString BreedSide::breedCode() const { return m_breedCode->text(); }
+QString BreedSide::hairlessCode() const { return m_hairlessCode->text(); }

@@ -1,29 +1,28 @@
-#include "MausMain.h"
+#include "ExitCommands.h"
 
 #include "AppPaths.h"
+#include "BaseDataChecks.h"
 #include "CompanionProcesses.h"
 #include "ControlUnit.h"
-#include "IntroLabel.h"
 #include "MausList.h"
+#include "MausMain.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "TempFolder.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDockWidget>
 
 namespace {
 QString closeFailureText()
 {
-    return MausMain::tr("Fehler beim Zurückschreiben der Datenbank!\nDatenbank wird nicht geschlossen, das "
-                        "Programm nicht beendet!");
+    return ExitCommands::tr("Fehler beim Zurückschreiben der Datenbank!\nDatenbank wird nicht geschlossen, das "
+                            "Programm nicht beendet!");
 }
 } // namespace
 
-bool MausMain::exitus()
+bool ExitCommands::exitus()
 {
     if (m_ended)
         return true;
@@ -40,7 +39,7 @@ bool MausMain::exitus()
     return true;
 }
 
-void MausMain::endWithoutQuestions()
+void ExitCommands::endWithoutQuestions()
 {
     if (m_ended)
         return;
@@ -48,7 +47,7 @@ void MausMain::endWithoutQuestions()
     finish(ObjectDataStore::instance().closeDatabase());
 }
 
-bool MausMain::endForSession(bool mayAsk)
+bool ExitCommands::endForSession(bool mayAsk)
 {
     if (mayAsk)
         return exitus();
@@ -58,55 +57,41 @@ bool MausMain::endForSession(bool mayAsk)
 
 // Window size, list layout, the current animal and the emptied temp folder are
 // kept even when the program then stays open.
-void MausMain::storeLayout()
+void ExitCommands::storeLayout()
 {
     ProgramSettings &settings = ProgramSettings::instance();
-    settings.writeInt(SettingId::Width, width());
-    settings.writeInt(SettingId::Height, height());
-    settings.writeInt(SettingId::MlwWidth, m_list->width());
-    settings.writeInt(SettingId::Abcnum, m_list->letterIndex());
-    settings.writeIntList(SettingId::VerzCol, m_list->columnWidths());
-    settings.writeIntList(SettingId::VerzSec, m_list->columnFlags());
+    settings.writeInt(SettingId::Width, m_window.width());
+    settings.writeInt(SettingId::Height, m_window.height());
+    settings.writeInt(SettingId::MlwWidth, m_window.animalList()->width());
+    settings.writeInt(SettingId::Abcnum, m_window.animalList()->letterIndex());
+    settings.writeIntList(SettingId::VerzCol, m_window.animalList()->columnWidths());
+    settings.writeIntList(SettingId::VerzSec, m_window.animalList()->columnFlags());
     settings.sync();
-    settings.writeSystemString(SettingId::Nager, m_control->currentAnimal());
+    settings.writeSystemString(SettingId::Nager, m_window.control().currentAnimal());
     TempFolder::empty(AppPaths::instance().tempDir());
 }
 
 // Tables that cannot be written back keep the program open; from the second
 // failure on the user may still end it, and the next start then offers the check.
-bool MausMain::askToQuitAfterFailedClose()
+bool ExitCommands::askToQuitAfterFailedClose()
 {
     if (++m_failedCloses == 1) {
-        MessageBoxes::warning(this, QStringLiteral("ACHTUNG"), closeFailureText());
+        MessageBoxes::warning(&m_window, QStringLiteral("ACHTUNG"), closeFailureText());
         return false;
     }
     const QString text = closeFailureText()
                          + tr("\n\nProgramm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann "
                               "verloren.");
-    return MessageBoxes::warning(this, QStringLiteral("ACHTUNG"), text, {tr("&Nein"), tr("&Ja, beenden")}, 0)
+    return MessageBoxes::warning(&m_window, QStringLiteral("ACHTUNG"), text, {tr("&Nein"), tr("&Ja, beenden")}, 0)
            == 1;
 }
 
 // Only a store closed without failure marks the run as cleanly ended.
-void MausMain::finish(bool closed)
+void ExitCommands::finish(bool closed)
 {
     CompanionProcesses::endAll();
     if (closed)
         ProgramSettings::instance().writeSystemInt(SettingId::Pfclose, 1);
     m_ended = true;
     QCoreApplication::quit();
-}
-
-void MausMain::closeEvent(QCloseEvent *event)
-{
-    if (exitus())
-        event->accept();
-    else
-        event->ignore();
-}
-
-// The intro singleton lives on, hidden, for the rest of the run.
-void MausMain::delIntro()
-{
-    IntroLabel::instance()->hide();
 }

@@ -1,0 +1,199 @@
+#include "AnimalCommands.h"
+
+#include "AnimalListHooks.h"
+#include "BaseDataReloads.h"
+#include "ControlUnit.h"
+#include "MasterTool.h"
+#include "MausDataDlg.h"
+#include "MausMain.h"
+#include "ObjectDataStore.h"
+#include "ParentsRecord.h"
+#include "YoungCopy.h"
+#include "STAMMTIER_.h"
+#include "WURF_.h"
+#include "COLOR_.h"
+#include "JUNGTIER_.h"
+
+#include <QStackedWidget>
+
+namespace {
+bool isCurrentAnimal(const QString &id)
+{
+    return id.simplified() == ObjectDataStore::instance().getCurrentStammtier().id.simplified();
+}
+} // namespace
+
+AnimalCommands::AnimalCommands(MausMain &window, const AnimalListHooks &list, const BaseDataReloads &baseData)
+    : m_window(window), m_list(list), m_baseData(baseData)
+{
+}
+
+void AnimalCommands::selectListRow(const QString &id)
+{
+    if (!m_list.setThisCurrent)
+        return;
+    const QString name = ObjectDataStore::instance().getCurrentStammtier().name;
+    if (!m_list.currentName || m_list.currentName() != name)
+        m_list.setThisCurrent(id);
+}
+
+// The animal just opened becomes visible: title, list row, the window in front.
+void AnimalCommands::settleOnAnimal(const QString &id)
+{
+    m_window.showCurrentAnimalTitle();
+    selectListRow(id);
+    m_window.raise();
+    m_window.setFocus(Qt::OtherFocusReason);
+}
+
+// Without an animal to show, the base-data page stays disabled and the view switcher usable.
+void AnimalCommands::forgetAnimal()
+{
+    m_window.pageStack()->widget(MausMain::BaseData)->setEnabled(false);
+    m_window.resetAllViews();
+    m_window.masterTool()->setSwitcherEnabled(true);
+}
+
+void AnimalCommands::openKunden(const QString &id)
+{
+    if (isCurrentAnimal(id))
+        return;
+    const bool wereEnabled = m_window.viewsEnabled();
+    if (!wereEnabled)
+        m_window.setViewsEnabled(true);
+    if (!m_window.openInCurrentView(id)) {
+        if (!wereEnabled)
+            m_window.setViewsEnabled(false);
+        return;
+    }
+    settleOnAnimal(id);
+}
+
+void AnimalCommands::openMausFromDialog(const QString &key)
+{
+    // Foreign-bred animals open in their own dialog, which arrives with that
+    // subsystem; guest and emergency animals have no page here.
+    if (key.startsWith(QLatin1Char('u')) || key.startsWith(QLatin1Char('g'))) {
+        m_window.raise();
+        return;
+    }
+    const qsizetype young = key.indexOf(QLatin1Char('j'));
+    if (young < 0) {
+        m_window.openKunden(key);
+    } else {
+        const WURF_ litter = ObjectDataStore::instance().getWurf(key.left(young));
+        const QString parent = litter.mother.startsWith(QLatin1Char('u')) ? litter.father : litter.mother;
+        if (!parent.isEmpty() && !isCurrentAnimal(parent))
+            m_window.openKunden(parent);
+        if (parent.isEmpty() || !isCurrentAnimal(parent)) {
+            m_window.raise();
+            return; // no such litter, or the user kept unsaved edits
+        }
+        m_window.showView(MausMain::Litters);
+        // The young is selected in the litter tree once that page is built.
+    }
+    m_window.setFocus(Qt::OtherFocusReason);
+    m_window.raise();
+}
+
+void AnimalCommands::openMausAndTab(const QString &key, const QString &litterId, int page)
+{
+    Q_UNUSED(litterId) // selects the litter row once the litter tree is built
+    if (!isCurrentAnimal(key))
+        m_window.openKunden(key);
+    if (page >= 0 && page < MausMain::PageCount)
+        m_window.showView(page);
+    m_window.setFocus(Qt::OtherFocusReason);
+}
+
+void AnimalCommands::multipleOpenFromBlood(const QString &key, const QString &secondKey, uint kind)
+{
+    Q_UNUSED(secondKey) // for the buyer directory, which arrives with the sales windows
+    if (kind == 0 || kind == 1)
+        m_window.openMausFromDialog(key);
+}
+
+void AnimalCommands::openExLoverAndWurf(const QString &id, const QString &litterId)
+{
+    // Unsaved base-data edits are asked about here too, as on every other road to an animal.
+    if (!m_window.openInCurrentView(id))
+        return;
+    m_window.showCurrentAnimalTitle();
+    selectListRow(id);
+    m_window.control().setCurrentView(MausMain::Litters);
+    m_window.pageStack()->setCurrentIndex(MausMain::Litters);
+    if (!m_window.control().isLoaded(MausMain::Litters))
+        m_window.loadCurrentView();
+    Q_UNUSED(litterId) // selects the litter and mating rows once the litter tree is built
+}
+
+void AnimalCommands::reloadKundenByMDW(const QString &id, uint mode)
+{
+    if (mode != 0)
+        return; // the list itself adds, updates or removes its row
+    if (id.isEmpty()) {
+        forgetAnimal();
+        return;
+    }
+    m_window.resetAllViews();
+    m_window.masterTool()->setSwitcherEnabled(true);
+    if (!ObjectDataStore::instance().hasTierId(id))
+        m_window.setViewsEnabled(false);
+    else if (!m_window.viewsEnabled())
+        m_window.setViewsEnabled(true);
+    m_window.openInCurrentView(id);
+    settleOnAnimal(id);
+}
+
+void AnimalCommands::reloadTierByLit(const QString &id)
+{
+    // The strips of the other pages are refreshed once those pages are built.
+    if (!id.isEmpty() && m_baseData.reloadForm)
+        m_baseData.reloadForm(id);
+}
+
+void AnimalCommands::bringNewAnimalIn(const QString &id, bool originsChanged)
+{
+    m_window.showView(MausMain::BaseData);
+    if (originsChanged && m_baseData.reloadHerkunftsList)
+        m_baseData.reloadHerkunftsList(QString());
+    if (!m_window.viewsEnabled())
+        m_window.setViewsEnabled(true);
+    // The pedigree page returns to its standard view once it is built.
+    reloadKundenByMDW(id, 0);
+    if (m_list.adaptToolbar)
+        m_list.adaptToolbar(id, 0);
+}
+
+void AnimalCommands::takeYoungIntoStock(const QString &young, const QString &newId, bool originsChanged)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WURF_ litter = store.getWurf(young.section(QLatin1Char('j'), 0, 0));
+    const STAMMTIER_ animal = store.getStammtier(newId);
+    const COLOR_ colour = store.getStammColor(newId, false);
+
+    JUNGTIER_ link;
+    link.name = animal.name;
+    link.sex = animal.sex;
+    link.sid = newId;
+    writeYoungCopy(young, link, colour);
+    ParentsRecord(litter.mother, litter.father, newId);
+    store.delReservierung(young); // nothing happens when the young was not reserved
+
+    bringNewAnimalIn(newId, originsChanged);
+}
+
+void AnimalCommands::addNewData()
+{
+    MausDataDlg dialog(&m_window);
+    if (dialog.exec() == QDialog::Accepted)
+        bringNewAnimalIn(dialog.newId(), dialog.newHerkunftAdded());
+}
+
+void AnimalCommands::addNewTierFromLitter(const QString &young)
+{
+    MausDataDlg dialog(&m_window);
+    dialog.loadJungtier(young);
+    if (dialog.exec() == QDialog::Accepted)
+        takeYoungIntoStock(young, dialog.newId(), dialog.newHerkunftAdded());
+}

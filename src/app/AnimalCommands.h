@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class MausMain;
+struct AnimalListHooks;
+struct BaseDataReloads;
+
+// Opening, adding and reloading stock animals in the main window: every road to
+// an animal goes through the window's page protocol, then selects the list row.
+class AnimalCommands
+{
+public:
+    AnimalCommands(MausMain &window, const AnimalListHooks &list, const BaseDataReloads &baseData);
+
+    void openKunden(const QString &id);
+    void openMausFromDialog(const QString &key);
+    void openMausAndTab(const QString &key, const QString &litterId, int page);
+    void multipleOpenFromBlood(const QString &key, const QString &secondKey, uint kind);
+    void openExLoverAndWurf(const QString &id, const QString &litterId);
+
+    void reloadKundenByMDW(const QString &id, uint mode);
+    void reloadTierByLit(const QString &id);
+    // A new stock animal through the new-animal dialog.
+    void addNewData();
+    // The new-animal dialog prefilled from the young; when it stores the animal, the young is taken into the stock.
+    void addNewTierFromLitter(const QString &young);
+    // A young animal of a litter has become the stock animal newId: links it to
+    // the young's parents, colour and extras, drops its reservation and opens it.
+    void takeYoungIntoStock(const QString &young, const QString &newId, bool originsChanged);
+
+private:
+    void bringNewAnimalIn(const QString &id, bool originsChanged);
+    // Selects the current animal's row unless the list already shows it as current.
+    void selectListRow(const QString &id);
+    void settleOnAnimal(const QString &id);
+    void forgetAnimal();
+
+    MausMain &m_window;
+    const AnimalListHooks &m_list;
+    const BaseDataReloads &m_baseData;
+};
