@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "ProgramSettings.h"
 #include "StudbookRule.h"
+#include "ZBGeneratorDlg.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -242,8 +243,7 @@ QWidget *OptionsDlg::buildStudbookTab()
     auto *grid = new QGridLayout(group);
     auto *generator = new QPushButton(themeIcon("document-edit", QStyle::SP_FileDialogContentsView), tr("Hier klicken"),
                                       group);
-    // The rule dialog is not part of the program yet.
-    generator->setEnabled(false);
+    connect(generator, &QPushButton::clicked, this, &OptionsDlg::zbGenerator);
     m_rulePreview = new QLineEdit(group);
     m_rulePreview->setObjectName(QStringLiteral("rulePreview"));
     m_rulePreview->setReadOnly(true);
@@ -254,6 +254,16 @@ QWidget *OptionsDlg::buildStudbookTab()
     grid->setColumnStretch(2, 1);
     showRulePreview();
     return page({group});
+}
+
+// The rule is stored at once: the options' own "&Abbrechen" does not take it back.
+void OptionsDlg::zbGenerator()
+{
+    ZBGeneratorDlg generator(this);
+    if (generator.exec() != QDialog::Accepted)
+        return;
+    ProgramSettings::instance().writeString(SettingId::GeneaOver, generator.syntax());
+    showRulePreview();
 }
 
 void OptionsDlg::showRulePreview()

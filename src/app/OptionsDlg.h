@@ -43,6 +43,7 @@ public slots:
     void ok_pressed();
     void setBackup();
     void doBackConf();
+    void zbGenerator();
     void wurfChanged(int index);
     void showCompressHelp();
     void jushowChanged(int state);

@@ -209,11 +209,37 @@ TEST_F(OptionsDlgTest, RulePreviewExpandsTheStoredRuleForTheFirstOfJanuary2000)
     {
         OptionsDlg dialog(nullptr);
         EXPECT_EQ(dialog.findChild<QLineEdit *>(QStringLiteral("rulePreview"))->text(), QStringLiteral("2 XYZ"));
-        EXPECT_FALSE(widgetWithText<QPushButton>(dialog, QStringLiteral("Hier klicken"))->isEnabled());
     }
     ProgramSettings::instance().writeString(SettingId::GeneaOver, QStringLiteral("ZB-<geb:dd.MM.yyyy>"));
     OptionsDlg dialog(nullptr);
     EXPECT_EQ(dialog.findChild<QLineEdit *>(QStringLiteral("rulePreview"))->text(), QStringLiteral("ZB-01.01.2000"));
+}
+
+// The rule editor's rule is stored as soon as the editor is accepted, and the
+// example follows it; a closed editor changes nothing.
+TEST_F(OptionsDlgTest, RuleEditorStoresItsRuleAndRenewsThePreview)
+{
+    OptionsDlg dialog(nullptr);
+    auto *preview = dialog.findChild<QLineEdit *>(QStringLiteral("rulePreview"));
+    QString opened;
+    whenModal([&opened](QWidget *editor) {
+        auto *syntax = editor->findChild<QLineEdit *>(QStringLiteral("syntax"));
+        opened = syntax->text();
+        syntax->setText(QStringLiteral("Q<123:41#0>/<geb:yy>"));
+        widgetWithText<QPushButton>(*editor, QStringLiteral("&Übernehmen"))->click();
+    });
+    widgetWithText<QPushButton>(dialog, QStringLiteral("Hier klicken"))->click();
+    EXPECT_EQ(opened, QStringLiteral("<123:2#0> XYZ"));
+    EXPECT_EQ(ProgramSettings::instance().readString(SettingId::GeneaOver), QStringLiteral("Q<123:41#0>/<geb:yy>"));
+    EXPECT_EQ(preview->text(), QStringLiteral("Q41/00"));
+
+    whenModal([](QWidget *editor) {
+        editor->findChild<QLineEdit *>(QStringLiteral("syntax"))->setText(QStringLiteral("lost"));
+        widgetWithText<QPushButton>(*editor, QStringLiteral("&Schließen"))->click();
+    });
+    widgetWithText<QPushButton>(dialog, QStringLiteral("Hier klicken"))->click();
+    EXPECT_EQ(ProgramSettings::instance().readString(SettingId::GeneaOver), QStringLiteral("Q<123:41#0>/<geb:yy>"));
+    EXPECT_EQ(preview->text(), QStringLiteral("Q41/00"));
 }
 
 TEST_F(OptionsDlgTest, CompressHelpExplainsTheQualityRange)

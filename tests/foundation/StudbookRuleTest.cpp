@@ -103,8 +103,20 @@ INSTANTIATE_TEST_SUITE_P(StudbookRule, StudbookRuleAdvance, ::testing::Values(
     AdvanceCase{"LeadingZerosDropped", "<123:007#0>", false, "<123:8#0>"},
     AdvanceCase{"NotANumberStepsToOne", "<123:x#0>", false, "<123:1#0>"},
     AdvanceCase{"EmptyNumberStepsToOne", "<123:#0>", true, "<123:1#0>"},
-    AdvanceCase{"LargestNumberDoesNotOverflow", "<123:9223372036854775807#0>", true,
-                "<123:9223372036854775807#0>"},
+    AdvanceCase{"ElevenDigits", "<123:12345678999#0>", false, "<123:12345679000#0>"},
+    AdvanceCase{"PastTheLargestInteger", "<123:9223372036854775807#0>", true, "<123:9223372036854775808#0>"},
+    AdvanceCase{"AllNinesGrowsADigit", "<123:9999999999999999999999999#0>", true,
+                "<123:10000000000000000000000000#0>"},
+    AdvanceCase{"LongNumberLeadingZeros", "<123:000099999999999#0>", true, "<123:100000000000#0>"},
+    AdvanceCase{"ZeroSteps", "<123:0#0>", true, "<123:1#0>"},
+    AdvanceCase{"BlanksAroundNumber", "<123: 5 #0>", true, "<123:6#0>"},
+    AdvanceCase{"PlusSign", "<123:+5#0>", true, "<123:6#0>"},
+    AdvanceCase{"NegativeNumber", "<123:-5#0>", true, "<123:-4#0>"},
+    AdvanceCase{"NegativeOne", "<123:-1#0>", true, "<123:0#0>"},
+    AdvanceCase{"NegativeLongNumber", "<123:-100000000000#0>", true, "<123:-99999999999#0>"},
+    AdvanceCase{"SignAlone", "<123:-#0>", true, "<123:1#0>"},
+    AdvanceCase{"DigitsThenText", "<123:12a#0>", true, "<123:1#0>"},
+    AdvanceCase{"NonLatinDigits", "<123:\u0661\u0662#0>", true, "<123:1#0>"},
     AdvanceCase{"UpperLetter", "<ABC:A#0>", false, "<ABC:B#0>"},
     AdvanceCase{"LowerLetter", "<abc:y#0>", false, "<abc:z#0>"},
     AdvanceCase{"UpperLetterWraps", "<ABC:Z#0>", false, "<ABC:A#0>"},
@@ -147,6 +159,113 @@ TEST(StudbookRule, WalkHandsOverEachBodyInOrder)
     });
     EXPECT_EQ(result, QStringLiteral("a#b#c<y"));
     EXPECT_EQ(bodies, QStringList({"x", ""}));
+}
+
+// A rule's whole turn: the number it gives today, the rule after one animal and
+// after a litter, and the number the animal-stepped rule gives next.
+struct TurnCase
+{
+    const char *name;
+    const char *rule;
+    const char *number;
+    const char *afterAnimal;
+    const char *afterLitter;
+    const char *nextNumber;
+};
+
+class StudbookRuleTurn : public ::testing::TestWithParam<TurnCase>
+{
+protected:
+    void SetUp() override { Clock::setToday(Today); }
+};
+
+TEST_P(StudbookRuleTurn, ProposesStepsAndProposesAgain)
+{
+    const TurnCase &c = GetParam();
+    const QString rule = QString::fromUtf8(c.rule);
+    EXPECT_EQ(expandZBRule(rule, 0, Birth), QString::fromUtf8(c.number));
+    EXPECT_EQ(advanceZBRule(rule, false), QString::fromUtf8(c.afterAnimal));
+    EXPECT_EQ(advanceZBRule(rule, true), QString::fromUtf8(c.afterLitter));
+    EXPECT_EQ(expandZBRule(advanceZBRule(rule, false), 0, Birth), QString::fromUtf8(c.nextNumber));
+}
+
+INSTANTIATE_TEST_SUITE_P(StudbookRule, StudbookRuleTurn, ::testing::Values(
+    TurnCase{"DefaultRule", "<123:2#0> XYZ", "2 XYZ", "<123:3#0> XYZ", "<123:3#0> XYZ", "3 XYZ"},
+    TurnCase{"NumberAndYear", "ZB-<123:9#0>/<y:yy>", "ZB-9/08", "ZB-<123:10#0>/<y:yy>", "ZB-<123:10#0>/<y:yy>",
+             "ZB-10/08"},
+    TurnCase{"PerAnimalAndPerLitter", "<123:4#1>-<ABC:C#0>", "4-C", "<123:4#1>-<ABC:D#0>", "<123:5#1>-<ABC:D#0>",
+             "4-D"},
+    TurnCase{"LeadingZeros", "<123:007#0>", "007", "<123:8#0>", "<123:8#0>", "8"},
+    TurnCase{"TwoLettersNeverStep", "<abc:ab#0>", "ab", "<abc:ab#0>", "<abc:ab#0>", "ab"},
+    TurnCase{"BirthDate", "<geb:dd.MM.yyyy>", "19.04.2006", "<geb:dd.MM.yyyy>", "<geb:dd.MM.yyyy>", "19.04.2006"},
+    TurnCase{"GermanMonthName", "<geb:MMMM yyyy>", "April 2006", "<geb:MMMM yyyy>", "<geb:MMMM yyyy>",
+             "April 2006"},
+    TurnCase{"GermanShortNames", "<geb:ddd, d. MMM>", "Mi., 19. Apr.", "<geb:ddd, d. MMM>", "<geb:ddd, d. MMM>",
+             "Mi., 19. Apr."},
+    TurnCase{"UnknownToken", "A<foo>B", "AB", "A<foo>B", "A<foo>B", "AB"},
+    TurnCase{"Unclosed", "AB<123", "AB<123", "AB<123", "AB<123", "AB<123"},
+    TurnCase{"ElevenDigitCounter", "Q<123:99999999999#0>", "Q99999999999", "Q<123:100000000000#0>",
+             "Q<123:100000000000#0>", "Q100000000000"},
+    TurnCase{"LastLetterWraps", "<ABC:Z#0><abc:z#0>", "Zz", "<ABC:A#0><abc:a#0>", "<ABC:A#0><abc:a#0>", "Aa"},
+    TurnCase{"CounterWithoutModePerAnimal", "<123:5>", "5", "<123:6>", "<123:6>", "6"},
+    TurnCase{"SexFormStays", "<sex:0,1>-<123:1#0>", "0,1-1", "<sex:0,1>-<123:2#0>", "<sex:0,1>-<123:2#0>",
+             "0,1-2"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(StudbookRule, SplitsIntoFixedTextsAndTokens)
+{
+    using P = ZBRulePiece;
+    EXPECT_EQ(splitZBRule(QStringLiteral("ZB-<123:12#0>/<y:yy>!<foo")),
+              QList<P>({P{"ZB-", "", false}, P{"<123:12#0>", "123:12#0", true}, P{"/", "", false},
+                        P{"<y:yy>", "y:yy", true}, P{"!<foo", "", false}}));
+    EXPECT_EQ(splitZBRule(QStringLiteral("<a><>")), QList<P>({P{"<a>", "a", true}, P{"<>", "", true}}));
+    EXPECT_TRUE(splitZBRule(QString()).isEmpty());
+}
+
+struct SteppedCase
+{
+    const char *name;
+    const char *body;
+    const char *shown;
+};
+
+class StudbookRuleSteppedToken : public ::testing::TestWithParam<SteppedCase>
+{
+protected:
+    void SetUp() override { Clock::setToday(Today); }
+};
+
+// What the following number shows: every counter stepped whatever its mode.
+TEST_P(StudbookRuleSteppedToken, ShowsTheCounterStepped)
+{
+    EXPECT_EQ(expandSteppedZBToken(QString::fromUtf8(GetParam().body), Birth), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(StudbookRule, StudbookRuleSteppedToken, ::testing::Values(
+    SteppedCase{"EveryAnimal", "123:2#0", "3"},
+    SteppedCase{"EveryLitter", "123:2#1", "3"},
+    SteppedCase{"LongNumber", "123:99999999999#1", "100000000000"},
+    SteppedCase{"Letter", "ABC:C#1", "D"},
+    SteppedCase{"LastLetter", "abc:z#0", "a"},
+    SteppedCase{"TwoLettersLeftOut", "abc:xy#0", ""},
+    SteppedCase{"OtherCaseLeftOut", "ABC:b#0", ""},
+    SteppedCase{"DateAsIs", "y:yyyy", "2008"},
+    SteppedCase{"Unknown", "foo", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(StudbookRule, CounterValueIsReadAndReplaced)
+{
+    EXPECT_EQ(zbCounterValue(QStringLiteral("123:12#0")), QStringLiteral("12"));
+    EXPECT_EQ(zbCounterValue(QStringLiteral("abc:xy#1")), QStringLiteral("xy"));
+    EXPECT_EQ(zbCounterValue(QStringLiteral("123:5")), QStringLiteral("5"));
+    EXPECT_EQ(zbCounterValue(QStringLiteral("y:yy")), QString());
+    EXPECT_EQ(withZBCounterValue(QStringLiteral("123:12#0"), QStringLiteral("20")), QStringLiteral("123:20#0"));
+    EXPECT_EQ(withZBCounterValue(QStringLiteral("abc:xy#1"), QStringLiteral("b")), QStringLiteral("abc:b#1"));
+    EXPECT_EQ(withZBCounterValue(QStringLiteral("123:5"), QStringLiteral("9")), QStringLiteral("123:9"));
+    EXPECT_EQ(withZBCounterValue(QStringLiteral("foo"), QStringLiteral("9")), QStringLiteral("foo"));
+    EXPECT_EQ(zbTokenKind(QStringLiteral("d:123:7#0")), ZBTokenKind::Number);
+    EXPECT_EQ(zbTokenKind(QStringLiteral("geb:dd")), ZBTokenKind::Birth);
+    EXPECT_EQ(zbTokenKind(QStringLiteral("foo")), ZBTokenKind::Unknown);
 }
 
 } // namespace
