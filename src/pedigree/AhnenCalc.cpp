@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -68,7 +69,7 @@ Side countSide(const PedigreeGraph &graph, int root, unsigned lastGeneration, st
 // The animals of one side in the order a walk over every position (mother
 // before father) first meets them. An animal already walked from an equal or
 // nearer generation has nothing new above it.
-void firstMet(const PedigreeGraph &graph, int root, unsigned lastGeneration, QStringList &order,
+void firstMet(const PedigreeGraph &graph, int root, unsigned lastGeneration, std::vector<int> &order,
               std::vector<char> &listed)
 {
     if (root == PedigreeGraph::None)
@@ -80,7 +81,7 @@ void firstMet(const PedigreeGraph &graph, int root, unsigned lastGeneration, QSt
         pending.pop_back();
         if (!listed[size_t(animal)]) {
             listed[size_t(animal)] = 1;
-            order.append(graph.node(animal).key);
+            order.push_back(animal);
         }
         if (generation >= lastGeneration || walkedAt[size_t(animal)] <= generation)
             continue;
@@ -93,6 +94,112 @@ void firstMet(const PedigreeGraph &graph, int root, unsigned lastGeneration, QSt
             pending.emplace_back(node.mother, generation + 1);
     }
 }
+
+// A row template parsed once and filled for every row: the same text as
+// QString::arg with one argument per placeholder, lowest number first, without
+// parsing the template again for each of thousands of rows.
+class RowTemplate
+{
+public:
+    explicit RowTemplate(const QString &text)
+    {
+        std::vector<int> numbers;
+        qsizetype literalStart = 0;
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('%') || !text[i + 1].isDigit())
+                continue;
+            qsizetype end = i + 2;
+            int number = text[i + 1].digitValue();
+            if (end < text.size() && text[end].isDigit())
+                number = number * 10 + text[end++].digitValue();
+            m_literals.append(text.mid(literalStart, i - literalStart));
+            numbers.push_back(number);
+            literalStart = end;
+            i = end - 1;
+        }
+        m_literals.append(text.mid(literalStart));
+        std::vector<int> sorted = numbers;
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        for (const int number : numbers)
+            m_arguments.push_back(int(std::lower_bound(sorted.begin(), sorted.end(), number) - sorted.begin()));
+    }
+
+    qsizetype literalSize() const
+    {
+        qsizetype size = 0;
+        for (const QString &literal : m_literals)
+            size += literal.size();
+        return size;
+    }
+
+    // Each argument is appended escaped where escaped says so.
+    void appendTo(QString &out, std::initializer_list<QStringView> arguments, std::initializer_list<bool> escaped) const
+    {
+        for (size_t i = 0; i < m_arguments.size(); ++i) {
+            out += m_literals[qsizetype(i)];
+            const size_t argument = size_t(m_arguments[i]);
+            if (escaped.begin()[argument])
+                appendEscaped(out, arguments.begin()[argument]);
+            else
+                out += arguments.begin()[argument];
+        }
+        out += m_literals.last();
+    }
+
+    // As QString::toHtmlEscaped, straight into the output.
+    static void appendEscaped(QString &out, QStringView text)
+    {
+        qsizetype plain = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            const char *entity = c == u'<'   ? "&lt;"
+                                 : c == u'>' ? "&gt;"
+                                 : c == u'&' ? "&amp;"
+                                 : c == u'"' ? "&quot;"
+                                             : nullptr;
+            if (!entity)
+                continue;
+            out += text.mid(plain, i - plain);
+            out += QLatin1String(entity);
+            plain = i + 1;
+        }
+        out += text.mid(plain);
+    }
+
+private:
+    QStringList m_literals;      // one more than the placeholders
+    std::vector<int> m_arguments; // the argument of each placeholder
+};
+
+// The texts of a share, worked out once for each distinct value: the
+// whole-number percent shown, and the value the ranking orders by.
+class ShareTexts
+{
+public:
+    struct Texts
+    {
+        QString percent;
+        double ranked = 0;
+    };
+
+    const Texts &of(double share)
+    {
+        const auto [entry, fresh] = m_known.try_emplace(share);
+        if (fresh) {
+            entry->second.percent = QString::number(share * 100, 'f', 0);
+            // Ranked as the text of the share in percent (right-aligned, two
+            // decimals): the printed shares in order.
+            char printed[64];
+            std::snprintf(printed, sizeof printed, "%15.2f", share * 100);
+            entry->second.ranked = std::strtod(printed, nullptr);
+        }
+        return entry->second;
+    }
+
+private:
+    std::unordered_map<double, Texts> m_known;
+};
 
 } // namespace
 
@@ -115,8 +222,6 @@ void AhnenCalc::calculate(const QString &dam, const QString &sire, unsigned maxG
     m_dam = dam;
     m_sire = sire;
     m_maxGen = maxGen;
-    m_distinct.clear();
-    m_shares.clear();
 
     const QString damRoot = isGiven(dam) ? dam : QString();
     const QString sireRoot = isGiven(sire) ? sire : QString();
@@ -124,13 +229,14 @@ void AhnenCalc::calculate(const QString &dam, const QString &sire, unsigned maxG
     const unsigned walked = std::min(maxGen, 100000u);
     const unsigned lastGeneration = walked + 1;
     const int expand = int(walked);
-    const PedigreeGraph graph(m_source, {damRoot, sireRoot}, expand);
+    m_graph = std::make_unique<PedigreeGraph>(m_source, QStringList{damRoot, sireRoot}, expand);
+    const PedigreeGraph &graph = *m_graph;
     const int damIndex = damRoot.isEmpty() ? PedigreeGraph::None : graph.indexOf(damRoot);
     const int sireIndex = sireRoot.isEmpty() ? PedigreeGraph::None : graph.indexOf(sireRoot);
 
-    std::vector<double> shares(size_t(graph.size()), 0.0);
-    const Side damSide = countSide(graph, damIndex, lastGeneration, shares);
-    const Side sireSide = countSide(graph, sireIndex, lastGeneration, shares);
+    m_shareOf.assign(size_t(graph.size()), 0.0);
+    const Side damSide = countSide(graph, damIndex, lastGeneration, m_shareOf);
+    const Side sireSide = countSide(graph, sireIndex, lastGeneration, m_shareOf);
     m_positions = damSide.positions + sireSide.positions;
     // A walk for generation g raises the counters to g, never above maxGen + 1.
     const auto counter = [&](const Side &side) { return side.deepest == 0 ? 1u : std::min(side.deepest, walked) + 1; };
@@ -138,12 +244,36 @@ void AhnenCalc::calculate(const QString &dam, const QString &sire, unsigned maxG
     m_sireDepth = counter(sireSide);
     m_deepest = std::max(m_damDepth, m_sireDepth);
 
+    // Every animal with a position is met; the others keep a share of 0.
     std::vector<char> listed(size_t(graph.size()), 0);
-    firstMet(graph, sireIndex, lastGeneration, m_distinct, listed);
-    firstMet(graph, damIndex, lastGeneration, m_distinct, listed);
-    m_shares.reserve(m_distinct.size());
-    for (const QString &key : std::as_const(m_distinct))
-        m_shares.insert(key, shares[size_t(graph.indexOf(key))]);
+    m_distinctAt.clear();
+    m_distinctAt.reserve(size_t(graph.size()));
+    firstMet(graph, sireIndex, lastGeneration, m_distinctAt, listed);
+    firstMet(graph, damIndex, lastGeneration, m_distinctAt, listed);
+    m_distinct.clear();
+    m_distinct.reserve(qsizetype(m_distinctAt.size()));
+    for (const int animal : m_distinctAt)
+        m_distinct.append(graph.node(animal).key);
+}
+
+double AhnenCalc::bloodShare(const QString &key) const
+{
+    const int animal = m_graph->indexOf(key);
+    return animal == PedigreeGraph::None ? 0.0 : m_shareOf[size_t(animal)];
+}
+
+void AhnenCalc::reorderDistinct(const std::vector<int> &order)
+{
+    QStringList keys;
+    keys.reserve(m_distinct.size());
+    std::vector<int> at;
+    at.reserve(order.size());
+    for (const int item : order) {
+        keys.append(m_distinct[item]);
+        at.push_back(m_distinctAt[size_t(item)]);
+    }
+    m_distinct = std::move(keys);
+    m_distinctAt = std::move(at);
 }
 
 double AhnenCalc::ancestorLoss() const
@@ -177,50 +307,82 @@ QString AhnenCalc::ahnenverlustHtml() const
 
 QString AhnenCalc::blutanteilHtml()
 {
-    std::sort(m_distinct.begin(), m_distinct.end());
-    QString html = tr("<html><table border=0><tr bgcolor=#FFF1D5><td colspan=3><h2><center>BLUTANTEIL</center></h2>"
-                      "</td></tr><tr><td colspan=3></td></tr><tr><td colspan=3 align=\"right\"><i>(sortiert nach "
-                      "Blutanteil)</i></td></tr>");
-    // Ranked as the text of the share in percent (right-aligned, two decimals)
-    // followed by the key: the printed shares in order, equal ones by key.
-    std::vector<double> printed(size_t(m_distinct.size()));
-    for (qsizetype i = 0; i < m_distinct.size(); ++i) {
-        char share[64];
-        std::snprintf(share, sizeof share, "%15.2f", m_shares.value(m_distinct[i]) * 100);
-        printed[size_t(i)] = std::strtod(share, nullptr);
+    // By key: the first eight characters packed into two numbers decide most
+    // comparisons; the rest of the key only where those are equal.
+    const qsizetype count = m_distinct.size();
+    struct Head
+    {
+        quint64 high = 0;
+        quint64 low = 0;
+    };
+    std::vector<Head> heads(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &key = m_distinct[i];
+        for (qsizetype c = 0; c < std::min<qsizetype>(key.size(), 8); ++c) {
+            quint64 &part = c < 4 ? heads[size_t(i)].high : heads[size_t(i)].low;
+            part |= quint64(key[c].unicode()) << (16 * (3 - c % 4));
+        }
     }
-    std::vector<qsizetype> ranking(size_t(m_distinct.size()));
-    std::iota(ranking.begin(), ranking.end(), 0);
-    std::sort(ranking.begin(), ranking.end(), [&](qsizetype left, qsizetype right) {
-        if (printed[size_t(left)] != printed[size_t(right)])
-            return printed[size_t(left)] < printed[size_t(right)];
+    const auto keyLess = [&](int left, int right) {
+        const Head &l = heads[size_t(left)];
+        const Head &r = heads[size_t(right)];
+        if (l.high != r.high)
+            return l.high < r.high;
+        if (l.low != r.low)
+            return l.low < r.low;
         return m_distinct[left] < m_distinct[right];
-    });
-    html += tr("<table width 100% border=1 cellpadding=3 cellspacing=1><tr><td bgcolor=#CECECE><b>Ahne:</b></td><td "
-               "bgcolor=#CECECE><b>Rasse/Farbe</b></td><td bgcolor=#CECECE><b>Blutanteil (%):</b></td></tr>");
-    const QString white = tr("<tr><td bgcolor=white><a href=\"AB:%0\">%1</a></td><td bgcolor=white>%2</td><td  "
-                             "bgcolor=white align=\"right\"><b>%3 %</b></td></tr>");
-    const QString green = tr("<tr><td bgcolor=#B7FFC9><a href=\"AB:%0\">%1</a></td><td bgcolor=#B7FFC9>%2</td><td "
-                             "bgcolor=#B7FFC9 align=\"right\"><b>%3 %</b></td></tr>");
-    QStringList rows;
-    rows.reserve(qsizetype(ranking.size()) + 2);
-    rows.append(html);
-    for (qsizetype i = qsizetype(ranking.size()) - 1; i >= 0; --i) {
-        const QString &key = m_distinct[ranking[size_t(i)]];
-        rows.append((i % 2 == 1 ? white : green)
-                        .arg(key.toHtmlEscaped(), m_source.name(key).toHtmlEscaped(),
-                             m_source.colorNames(key).toHtmlEscaped(),
-                             QString::number(m_shares.value(key) * 100, 'f', 0)));
+    };
+    std::vector<int> byKey(static_cast<size_t>(count));
+    std::iota(byKey.begin(), byKey.end(), 0);
+    if (!std::is_sorted(byKey.begin(), byKey.end(), keyLess)) {
+        std::sort(byKey.begin(), byKey.end(), keyLess);
+        reorderDistinct(byKey);
     }
-    rows.append(QStringLiteral("</table></td></tr></table></html>"));
-    return rows.join(QString());
+
+    // Ranked by the printed share, equal ones by key: the keys are in order
+    // already, so a stable sort by the printed share gives both.
+    ShareTexts texts;
+    std::vector<const ShareTexts::Texts *> shareText(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        shareText[size_t(i)] = &texts.of(m_shareOf[size_t(m_distinctAt[size_t(i)])]);
+    std::vector<int> ranking(static_cast<size_t>(count));
+    std::iota(ranking.begin(), ranking.end(), 0);
+    std::stable_sort(ranking.begin(), ranking.end(),
+                     [&](int left, int right) { return shareText[size_t(left)]->ranked < shareText[size_t(right)]->ranked; });
+
+    const QString head = tr("<html><table border=0><tr bgcolor=#FFF1D5><td colspan=3><h2><center>BLUTANTEIL</center></h2>"
+                            "</td></tr><tr><td colspan=3></td></tr><tr><td colspan=3 align=\"right\"><i>(sortiert nach "
+                            "Blutanteil)</i></td></tr>");
+    const QString tableHead =
+        tr("<table width 100% border=1 cellpadding=3 cellspacing=1><tr><td bgcolor=#CECECE><b>Ahne:</b></td><td "
+           "bgcolor=#CECECE><b>Rasse/Farbe</b></td><td bgcolor=#CECECE><b>Blutanteil (%):</b></td></tr>");
+    const RowTemplate white(tr("<tr><td bgcolor=white><a href=\"AB:%0\">%1</a></td><td bgcolor=white>%2</td><td  "
+                               "bgcolor=white align=\"right\"><b>%3 %</b></td></tr>"));
+    const RowTemplate green(tr("<tr><td bgcolor=#B7FFC9><a href=\"AB:%0\">%1</a></td><td bgcolor=#B7FFC9>%2</td><td "
+                               "bgcolor=#B7FFC9 align=\"right\"><b>%3 %</b></td></tr>"));
+    const QLatin1String tail("</table></td></tr></table></html>");
+    QString html;
+    html.reserve(head.size() + tableHead.size() + tail.size() + count * (green.literalSize() + 40));
+    html += head;
+    html += tableHead;
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        const int item = ranking[size_t(i)];
+        const QString &key = m_distinct[item];
+        (i % 2 == 1 ? white : green)
+            .appendTo(html, {key, m_source.name(key), m_source.colorNames(key), shareText[size_t(item)]->percent},
+                      {true, true, true, false});
+    }
+    html += tail;
+    return html;
 }
+
 NAMEIDLISTEN_ AhnenCalc::blutanteilListen() const
 {
     NAMEIDLISTEN_ lists;
-    for (const QString &key : m_distinct) {
-        lists.addName(key);
-        lists.addId(QString::number(m_shares.value(key) * 100, 'f', 0));
-    }
+    lists.names = m_distinct;
+    lists.ids.reserve(m_distinct.size());
+    ShareTexts texts;
+    for (const int animal : m_distinctAt)
+        lists.addId(texts.of(m_shareOf[size_t(animal)]).percent);
     return lists;
 }

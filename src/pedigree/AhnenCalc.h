@@ -3,13 +3,14 @@
 #include "NAMEIDLISTEN_.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class ParentSource;
+class PedigreeGraph;
 
 // Ancestor loss and blood share of the (possible) offspring of a dam and a
 // sire, over the ancestor positions of generations 1 (dam and sire) to
@@ -35,13 +36,16 @@ public:
     double positions() const { return m_positions; } // both sides, dam and sire included
     int distinct() const { return int(m_distinct.size()); }
     double ancestorLoss() const; // percent; 0 without positions
-    double bloodShare(const QString &key) const { return m_shares.value(key); }
+    double bloodShare(const QString &key) const;
     const QStringList &distinctKeys() const { return m_distinct; }
     unsigned deepestGeneration() const { return m_deepest - 1; }
     unsigned damDepth() const { return m_damDepth - 1; }
     unsigned sireDepth() const { return m_sireDepth - 1; }
 
 private:
+    // The distinct animals (keys and graph indexes) in the given order.
+    void reorderDistinct(const std::vector<int> &order);
+
     std::unique_ptr<ParentSource> m_ownSource;
     ParentSource &m_source;
     QString m_dam;
@@ -51,6 +55,8 @@ private:
     unsigned m_damDepth = 1;
     unsigned m_sireDepth = 1;
     double m_positions = 0;
-    QStringList m_distinct; // first met on the sire's side, then the dam's
-    QHash<QString, double> m_shares;
+    std::unique_ptr<PedigreeGraph> m_graph;
+    QStringList m_distinct;         // first met on the sire's side, then the dam's
+    std::vector<int> m_distinctAt;  // their indexes in the graph
+    std::vector<double> m_shareOf;  // by index in the graph
 };

@@ -25,6 +25,20 @@ InbreedingCoefficient::InbreedingCoefficient(ParentSource &source, const QString
     m_f.assign(count, 0.0);
     m_d.assign(count, 0.0);
     m_weights.assign(count, 0.0);
+    // Two ways up from an animal can only meet again in an ancestor that more
+    // than one parent link leads to. Above an animal without such an ancestor
+    // the pedigree is a tree and its coefficient is 0, so only animals with
+    // one are computed (in a pedigree of distinct animals: none).
+    struct Links
+    {
+        unsigned char toAnimal = 0; // parent links to the animal, counted up to 2
+        bool joinAbove = false;     // an ancestor has more than one
+    };
+    std::vector<Links> links(count);
+    for (int i = 0; i < int(count); ++i)
+        for (const int parent : {m_graph.node(i).mother, m_graph.node(i).father})
+            if (parent != PedigreeGraph::None && links[size_t(parent)].toAnimal < 2)
+                ++links[size_t(parent)].toAnimal;
     // Full siblings share their coefficient: each parent pair is computed once.
     QHash<std::pair<int, int>, double> byParents;
     for (int i = 0; i < int(count); ++i) {
@@ -32,7 +46,10 @@ InbreedingCoefficient::InbreedingCoefficient(ParentSource &source, const QString
         const double fm = animal.mother == PedigreeGraph::None ? -1.0 : m_f[size_t(animal.mother)];
         const double fv = animal.father == PedigreeGraph::None ? -1.0 : m_f[size_t(animal.father)];
         m_d[size_t(i)] = 0.5 - 0.25 * (fm + fv);
-        if (animal.mother == PedigreeGraph::None || animal.father == PedigreeGraph::None)
+        for (const int parent : {animal.mother, animal.father})
+            if (parent != PedigreeGraph::None && (links[size_t(parent)].toAnimal > 1 || links[size_t(parent)].joinAbove))
+                links[size_t(i)].joinAbove = true;
+        if (animal.mother == PedigreeGraph::None || animal.father == PedigreeGraph::None || !links[size_t(i)].joinAbove)
             continue;
         const std::pair<int, int> pair{animal.mother, animal.father};
         const auto known = byParents.constFind(pair);

@@ -26,6 +26,11 @@ private:
         QString father;
         QString name;
         QString colorNames;
+        bool motherKnown = false; // the parent is an animal here
+        bool fatherKnown = false;
     };
     QHash<QString, Animal> m_animals;
+    // Parents named before they were added, with the animals that name them:
+    // known once added, so that reading parents takes one lookup.
+    QHash<QString, QStringList> m_awaited;
 };

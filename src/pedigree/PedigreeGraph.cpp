@@ -2,21 +2,37 @@
 
 #include "ParentSource.h"
 
+#include <QHashFunctions>
+
 #include <utility>
 
 PedigreeGraph::PedigreeGraph(ParentSource &source, const QStringList &roots, int expandDepth)
 {
     // Breadth first, so that each animal keeps its nearest generation.
-    std::vector<Node> found;
-    // One lookup per parent: a new key's slot holds 0 until it is numbered.
-    QHash<QString, int> &index = m_index;
+    // Found animals are numbered in the order found until the end, so the
+    // key index refers to them by that number until then.
+    std::vector<Node> &found = m_nodes;
+    std::vector<Slot> &table = m_table;
+    table.assign(256, Slot());
+    // One lookup per parent, which numbers a new key.
     const auto add = [&](const QString &key, int depth) {
-        int &slot = index[key];
-        if (slot == 0) {
-            found.push_back({key, None, None, depth});
-            slot = int(found.size());
+        const quint32 hash = hashOf(key);
+        const size_t mask = table.size() - 1;
+        size_t at = hash & mask;
+        for (; table[at].node != None; at = (at + 1) & mask)
+            if (table[at].hash == hash && found[size_t(table[at].node)].key == key)
+                return table[at].node;
+        const int animal = int(found.size());
+        found.push_back({key, None, None, depth});
+        table[at] = {hash, animal};
+        if (found.size() * 2 > table.size()) {
+            std::vector<Slot> grown(table.size() * 2);
+            for (const Slot &slot : table)
+                if (slot.node != None)
+                    place(grown, slot);
+            table = std::move(grown);
         }
-        return slot - 1;
+        return animal;
     };
     std::vector<int> rootIndexes;
     for (const QString &root : roots)
@@ -67,16 +83,52 @@ PedigreeGraph::PedigreeGraph(ParentSource &source, const QStringList &roots, int
         }
     }
 
-    m_nodes.resize(size_t(next));
-    for (size_t i = 0; i < found.size(); ++i) {
-        const int at = order[i];
+    // Animals cut off by a dropped link are numbered last and then left out,
+    // and so are unknown here; parents of the others are never among them.
+    const int kept = next;
+    for (int &at : order)
         if (at == None)
-            continue;
-        Node node = std::move(found[i]);
+            at = next++;
+    for (Node &node : found) {
         node.mother = node.mother == None ? None : order[size_t(node.mother)];
         node.father = node.father == None ? None : order[size_t(node.father)];
-        m_nodes[size_t(at)] = std::move(node);
     }
-    for (auto entry = m_index.begin(); entry != m_index.end(); ++entry)
-        *entry = order[size_t(*entry - 1)];
+    for (Slot &slot : table)
+        if (slot.node != None)
+            slot.node = order[size_t(slot.node)] < kept ? order[size_t(slot.node)] : Dropped;
+    // Renumbered in place: each animal swapped straight to its place.
+    for (size_t i = 0; i < found.size(); ++i) {
+        while (order[i] != int(i)) {
+            const size_t to = size_t(order[i]);
+            std::swap(found[i], found[to]);
+            std::swap(order[i], order[to]);
+        }
+    }
+    found.resize(size_t(kept));
+}
+
+quint32 PedigreeGraph::hashOf(const QString &key)
+{
+    return quint32(qHash(key));
+}
+
+void PedigreeGraph::place(std::vector<Slot> &table, Slot slot)
+{
+    const size_t mask = table.size() - 1;
+    size_t at = slot.hash & mask;
+    while (table[at].node != None)
+        at = (at + 1) & mask;
+    table[at] = slot;
+}
+
+int PedigreeGraph::indexOf(const QString &key) const
+{
+    if (m_table.empty())
+        return None;
+    const quint32 hash = hashOf(key);
+    const size_t mask = m_table.size() - 1;
+    for (size_t at = hash & mask; m_table[at].node != None; at = (at + 1) & mask)
+        if (m_table[at].hash == hash && m_table[at].node != Dropped && m_nodes[size_t(m_table[at].node)].key == key)
+            return m_table[at].node;
+    return None;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -32,11 +31,22 @@ public:
 
     int size() const { return int(m_nodes.size()); }
     const Node &node(int index) const { return m_nodes[size_t(index)]; }
-    int indexOf(const QString &key) const { return m_index.value(key, None); }
+    int indexOf(const QString &key) const;
     int droppedLoopLinks() const { return m_droppedLoops; }
 
 private:
+    // The key index: open addressing over node numbers, each slot keeping the
+    // key's hash, so that growing it never reads a key again.
+    static constexpr int Dropped = -2; // a slot kept for probing past it
+    struct Slot
+    {
+        quint32 hash = 0;
+        int node = None;
+    };
+    static quint32 hashOf(const QString &key);
+    static void place(std::vector<Slot> &table, Slot slot);
+
     std::vector<Node> m_nodes;
-    QHash<QString, int> m_index;
+    std::vector<Slot> m_table; // a power of two, at most half full
     int m_droppedLoops = 0;
 };
