@@ -135,6 +135,10 @@ public:
 
     // Failures and progress go here; without a reporter they go to the log.
     void setReporter(StoreReporter *reporter);
+    // Writes that failed since the program started, each reported once. A window
+    // compares the count before and after its writes to learn whether they all
+    // reached the tables.
+    quint64 failedWrites() const;
 
     // Life cycle
     int openDatabase();
@@ -717,8 +721,16 @@ public:
     QStringList getFavoritRassen();
     QStringList getFavoritFarben();
 
+signals:
+    // Records of the group's tables were added, changed or deleted. Sent once per
+    // group when control returns to the event loop, so that no reader meets an
+    // operation halfway and a burst of writes costs one reload.
+    void recordsChanged(store::TableGroup group);
+
 private:
     ObjectDataStore();
+    void noteWritten(TableGroup group);
+    void sendRecordsChanged();
     QList<StammListRow> stammListRows(const QString &onlyId);
     void reindexRemaining();
 
@@ -776,4 +788,5 @@ private:
     std::unique_ptr<FavoritRecords> m_favoriten;
 
     QString m_speciesName;
+    QList<TableGroup> m_changedGroups; // written since the last recordsChanged
 };
