@@ -3,11 +3,11 @@
 #include "AnimalListHooks.h"
 #include "AnimalPage.h"
 #include "BaseDataChecks.h"
-#include "BaseDataReloads.h"
 #include "MainAction.h"
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -46,7 +46,6 @@ public:
     // view button is enabled from then on.
     void installPage(int view, QWidget *page, AnimalPage operations);
     void setBaseDataChecks(BaseDataChecks checks) { m_baseData = std::move(checks); }
-    void setBaseDataReloads(BaseDataReloads reloads) { m_baseDataReloads = std::move(reloads); }
     void setAnimalListHooks(AnimalListHooks hooks);
 
     QAction *action(MainAction which) const { return m_actions[int(which)]; }
@@ -59,7 +58,7 @@ public:
     QStackedWidget *pageStack() const { return m_stack; }
     QDockWidget *animalListDock() const;
     MausList *animalList() const { return m_list; }
-    MausData *baseDataPage() const { return m_baseDataPage; }
+    MausData *baseDataPage() const; // null once another page took its place
 
     // The page protocol.
     void loadCurrentView();
@@ -137,7 +136,7 @@ public slots:
 public:
     // A young animal of a litter has become the stock animal newId: links it to
     // the young's parents, colour and extras, drops its reservation and opens it.
-    void takeYoungIntoStock(const QString &young, const QString &newId, bool originsChanged);
+    void takeYoungIntoStock(const QString &young, const QString &newId);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -146,7 +145,7 @@ private:
     void createActions();
     void createMenus();
     void createToolBar();
-    void bringNewAnimalIn(const QString &id, bool originsChanged);
+    void bringNewAnimalIn(const QString &id);
     void selectListRow(const QString &id);
     void settleOnAnimal(const QString &id);
     void forgetAnimal();
@@ -177,12 +176,11 @@ private:
     int m_desktopHeight;
     ControlUnit *m_control = nullptr;
     MausList *m_list = nullptr;
-    MausData *m_baseDataPage = nullptr;
+    QPointer<MausData> m_baseDataPage;
     MasterTool *m_masterTool = nullptr;
     QStackedWidget *m_stack = nullptr;
     QList<AnimalPage> m_pages;
     BaseDataChecks m_baseData;
-    BaseDataReloads m_baseDataReloads;
     AnimalListHooks m_listHooks;
     std::array<QAction *, int(MainAction::Count)> m_actions{};
     QToolBar *m_toolBar = nullptr;

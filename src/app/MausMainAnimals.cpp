@@ -2,6 +2,7 @@
 
 #include "ControlUnit.h"
 #include "MasterTool.h"
+#include "MausData.h"
 #include "MausDataDlg.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
@@ -75,8 +76,8 @@ void MausMain::reloadKundenByMDW(const QString &id, uint mode)
 void MausMain::reloadTierByLit(const QString &id)
 {
     // The strips of the other pages are refreshed once those pages are built.
-    if (!id.isEmpty() && m_baseDataReloads.reloadForm)
-        m_baseDataReloads.reloadForm(id);
+    if (!id.isEmpty() && m_baseDataPage)
+        m_baseDataPage->openKunden(id);
 }
 
 void MausMain::hideList()
@@ -84,20 +85,17 @@ void MausMain::hideList()
     animalListDock()->setVisible(!animalListDock()->isVisible());
 }
 
-void MausMain::bringNewAnimalIn(const QString &id, bool originsChanged)
+// The base-data page's origin box and the animal list follow the store by themselves.
+void MausMain::bringNewAnimalIn(const QString &id)
 {
     showView(BaseData);
-    if (originsChanged && m_baseDataReloads.reloadHerkunftsList)
-        m_baseDataReloads.reloadHerkunftsList(QString());
     if (!viewsEnabled())
         setViewsEnabled(true);
     // The pedigree page returns to its standard view once it is built.
     reloadKundenByMDW(id, 0);
-    if (m_listHooks.adaptToolbar)
-        m_listHooks.adaptToolbar(id, 0);
 }
 
-void MausMain::takeYoungIntoStock(const QString &young, const QString &newId, bool originsChanged)
+void MausMain::takeYoungIntoStock(const QString &young, const QString &newId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const WURF_ litter = store.getWurf(young.section(QLatin1Char('j'), 0, 0));
@@ -112,14 +110,14 @@ void MausMain::takeYoungIntoStock(const QString &young, const QString &newId, bo
     ParentsRecord(litter.mother, litter.father, newId);
     store.delReservierung(young); // nothing happens when the young was not reserved
 
-    bringNewAnimalIn(newId, originsChanged);
+    bringNewAnimalIn(newId);
 }
 
 void MausMain::addNewData()
 {
     MausDataDlg dialog(this);
     if (dialog.exec() == QDialog::Accepted)
-        bringNewAnimalIn(dialog.newId(), dialog.newHerkunftAdded());
+        bringNewAnimalIn(dialog.newId());
 }
 
 void MausMain::addNewTierFromLitter(const QString &young)
@@ -127,5 +125,5 @@ void MausMain::addNewTierFromLitter(const QString &young)
     MausDataDlg dialog(this);
     dialog.loadJungtier(young);
     if (dialog.exec() == QDialog::Accepted)
-        takeYoungIntoStock(young, dialog.newId(), dialog.newHerkunftAdded());
+        takeYoungIntoStock(young, dialog.newId());
 }

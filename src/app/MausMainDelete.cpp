@@ -116,8 +116,6 @@ void MausMain::deleteKunden(const QString &id)
     deletion.deleteAnimal(false);
     blankViewsAfterDeletion();
     progress.reset();
-    if (m_listHooks.adaptToolbar)
-        m_listHooks.adaptToolbar(id, 2);
 }
 
 void MausMain::deleteKunden()
@@ -145,8 +143,6 @@ void MausMain::deleteCurrentAnimal()
     deletion.deleteAnimal(true);
     progress.reset();
     blankViewsAfterDeletion();
-    if (m_listHooks.adaptToolbar)
-        m_listHooks.adaptToolbar(animal.id, 2);
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -168,8 +164,6 @@ void MausMain::deleteMausDlg()
     TierDeletion deletion(id, male, progress.get());
     deletion.unlinkYoung(store.getStammField(id, 20), name);
     deletion.deleteDependants();
-    if (m_listHooks.adaptToolbar)
-        m_listHooks.adaptToolbar(id, 2);
     deletion.deleteAnimal(false);
     const bool wasCurrent = id.trimmed() == currentId.trimmed();
     if (wasCurrent) {
