@@ -14,6 +14,7 @@
 #include "PicturePath.h"
 #include "PixLabel.h"
 #include "ProgramSettings.h"
+#include "ReloadWhenShown.h"
 #include "SexWords.h"
 #include "StudbookRule.h"
 #include "STAMMEXTRA_.h"
@@ -60,6 +61,23 @@ MausData::MausData(QWidget *parent) : QFrame(parent)
     m_loading = true;
     m_form->fillOrigins();
     m_loading = false;
+    followStore();
+}
+
+// Origins added or changed by any window reach the origin box.
+void MausData::followStore()
+{
+    m_followOrigins = new ReloadWhenShown(this, [this] { reloadOrigins(); });
+    connect(&ObjectDataStore::instance(), &ObjectDataStore::recordsChanged, this, [this](store::TableGroup group) {
+        if (group == store::TableGroup::Herkunft)
+            m_followOrigins->changed();
+    });
+}
+
+// What the user typed, or the blank of an empty page, stays in the box.
+void MausData::reloadOrigins()
+{
+    reloadHerkunftsList(m_editing || !hasAnimal() ? m_form->origin()->currentText() : QString());
 }
 
 QWidget *MausData::buildPictureColumn()

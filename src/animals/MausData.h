@@ -8,6 +8,7 @@
 class BaseDataForm;
 class PixLabel;
 class QPushButton;
+class ReloadWhenShown;
 
 // Page 0 of the main window: the base data of the current stock animal. The
 // first edit switches it from viewing into editing; "&Speichern" checks and
@@ -68,6 +69,8 @@ private:
 
     QWidget *buildPictureColumn();
     void connectFields();
+    void followStore();
+    void reloadOrigins();
 
     void enterEditMode();
     void leaveEditMode();
@@ -95,4 +98,5 @@ private:
     QFrame *m_editFrame = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_cancel = nullptr;
+    ReloadWhenShown *m_followOrigins = nullptr;
 };

@@ -40,15 +40,19 @@ void MausData::overwriteData()
     // Every check comes before the first write.
     if (!m_form->validate() || !checkAnimalEdits())
         return;
+    ObjectDataStore &store = ObjectDataStore::instance();
     {
         const WaitCursor wait;
+        const quint64 failedBefore = store.failedWrites();
         saveOrigin();
         saveAnimal();
         saveYoungCopy();
-        ObjectDataStore::instance().setInfo(infokey::LastMod,
-                                            Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+        // The store has shown the failure; the page stays editing with what the user typed.
+        if (store.failedWrites() != failedBefore)
+            return;
+        store.setInfo(infokey::LastMod, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
         reloadNameLists();
-        m_animal = ObjectDataStore::instance().getCurrentStammtier();
+        m_animal = store.getCurrentStammtier();
         leaveEditMode();
     }
     emit workOnToolbarByMDW(m_key, 1);

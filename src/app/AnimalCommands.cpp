@@ -1,9 +1,9 @@
 #include "AnimalCommands.h"
 
 #include "AnimalListHooks.h"
-#include "BaseDataReloads.h"
 #include "ControlUnit.h"
 #include "MasterTool.h"
+#include "MausData.h"
 #include "MausDataDlg.h"
 #include "MausMain.h"
 #include "ObjectDataStore.h"
@@ -23,8 +23,7 @@ bool isCurrentAnimal(const QString &id)
 }
 } // namespace
 
-AnimalCommands::AnimalCommands(MausMain &window, const AnimalListHooks &list, const BaseDataReloads &baseData)
-    : m_window(window), m_list(list), m_baseData(baseData)
+AnimalCommands::AnimalCommands(MausMain &window, const AnimalListHooks &list) : m_window(window), m_list(list)
 {
 }
 
@@ -148,24 +147,21 @@ void AnimalCommands::reloadKundenByMDW(const QString &id, uint mode)
 void AnimalCommands::reloadTierByLit(const QString &id)
 {
     // The strips of the other pages are refreshed once those pages are built.
-    if (!id.isEmpty() && m_baseData.reloadForm)
-        m_baseData.reloadForm(id);
+    if (!id.isEmpty() && m_window.baseDataPage())
+        m_window.baseDataPage()->openKunden(id);
 }
 
-void AnimalCommands::bringNewAnimalIn(const QString &id, bool originsChanged)
+// The base-data page's origin box and the animal list follow the store by themselves.
+void AnimalCommands::bringNewAnimalIn(const QString &id)
 {
     m_window.showView(MausMain::BaseData);
-    if (originsChanged && m_baseData.reloadHerkunftsList)
-        m_baseData.reloadHerkunftsList(QString());
     if (!m_window.viewsEnabled())
         m_window.setViewsEnabled(true);
     // The pedigree page returns to its standard view once it is built.
     reloadKundenByMDW(id, 0);
-    if (m_list.adaptToolbar)
-        m_list.adaptToolbar(id, 0);
 }
 
-void AnimalCommands::takeYoungIntoStock(const QString &young, const QString &newId, bool originsChanged)
+void AnimalCommands::takeYoungIntoStock(const QString &young, const QString &newId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const WURF_ litter = store.getWurf(young.section(QLatin1Char('j'), 0, 0));
@@ -180,14 +176,14 @@ void AnimalCommands::takeYoungIntoStock(const QString &young, const QString &new
     ParentsRecord(litter.mother, litter.father, newId);
     store.delReservierung(young); // nothing happens when the young was not reserved
 
-    bringNewAnimalIn(newId, originsChanged);
+    bringNewAnimalIn(newId);
 }
 
 void AnimalCommands::addNewData()
 {
     MausDataDlg dialog(&m_window);
     if (dialog.exec() == QDialog::Accepted)
-        bringNewAnimalIn(dialog.newId(), dialog.newHerkunftAdded());
+        bringNewAnimalIn(dialog.newId());
 }
 
 void AnimalCommands::addNewTierFromLitter(const QString &young)
@@ -195,5 +191,5 @@ void AnimalCommands::addNewTierFromLitter(const QString &young)
     MausDataDlg dialog(&m_window);
     dialog.loadJungtier(young);
     if (dialog.exec() == QDialog::Accepted)
-        takeYoungIntoStock(young, dialog.newId(), dialog.newHerkunftAdded());
+        takeYoungIntoStock(young, dialog.newId());
 }

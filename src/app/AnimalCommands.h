@@ -4,14 +4,13 @@
 
 class MausMain;
 struct AnimalListHooks;
-struct BaseDataReloads;
 
 // Opening, adding and reloading stock animals in the main window: every road to
 // an animal goes through the window's page protocol, then selects the list row.
 class AnimalCommands
 {
 public:
-    AnimalCommands(MausMain &window, const AnimalListHooks &list, const BaseDataReloads &baseData);
+    AnimalCommands(MausMain &window, const AnimalListHooks &list);
 
     void openKunden(const QString &id);
     void openMausFromDialog(const QString &key);
@@ -27,10 +26,10 @@ public:
     void addNewTierFromLitter(const QString &young);
     // A young animal of a litter has become the stock animal newId: links it to
     // the young's parents, colour and extras, drops its reservation and opens it.
-    void takeYoungIntoStock(const QString &young, const QString &newId, bool originsChanged);
+    void takeYoungIntoStock(const QString &young, const QString &newId);
 
 private:
-    void bringNewAnimalIn(const QString &id, bool originsChanged);
+    void bringNewAnimalIn(const QString &id);
     // Selects the current animal's row unless the list already shows it as current.
     void selectListRow(const QString &id);
     void settleOnAnimal(const QString &id);
@@ -38,5 +37,4 @@ private:
 
     MausMain &m_window;
     const AnimalListHooks &m_list;
-    const BaseDataReloads &m_baseData;
 };

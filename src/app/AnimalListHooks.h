@@ -5,15 +5,14 @@
 #include <functional>
 
 // What the main window asks of the animal list dock. Unset while the list is
-// not built: there is then no row to select or update.
+// not built: there is then no row to select. The rows themselves follow the
+// store's recordsChanged.
 struct AnimalListHooks
 {
     // The name shown in the selected row.
     std::function<QString()> currentName;
     // Selects the animal's row.
     std::function<void(const QString &key)> setThisCurrent;
-    // Adds (0), updates (1) or removes (2) the animal's row.
-    std::function<void(const QString &key, uint mode)> adaptToolbar;
     // The list's column and filter options ("Inhaltsverzeichnis").
     std::function<void()> setOptions;
 };

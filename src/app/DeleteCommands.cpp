@@ -123,8 +123,6 @@ void DeleteCommands::deleteKunden(const QString &id)
     deletion.deleteAnimal(false);
     blankViewsAfterDeletion();
     progress.reset();
-    if (m_list.adaptToolbar)
-        m_list.adaptToolbar(id, 2);
 }
 
 void DeleteCommands::deleteKunden()
@@ -152,8 +150,6 @@ void DeleteCommands::deleteCurrentAnimal()
     deletion.deleteAnimal(true);
     progress.reset();
     blankViewsAfterDeletion();
-    if (m_list.adaptToolbar)
-        m_list.adaptToolbar(animal.id, 2);
     m_window.setFocus(Qt::OtherFocusReason);
 }
 
@@ -175,8 +171,6 @@ void DeleteCommands::deleteMausDlg()
     TierDeletion deletion(id, male, progress.get());
     deletion.unlinkYoung(store.getStammField(id, 20), name);
     deletion.deleteDependants();
-    if (m_list.adaptToolbar)
-        m_list.adaptToolbar(id, 2);
     deletion.deleteAnimal(false);
     const bool wasCurrent = id.trimmed() == currentId.trimmed();
     if (wasCurrent) {

@@ -6,6 +6,8 @@
 #include "ContentStyles.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "ReloadWhenShown.h"
+#include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
@@ -71,6 +73,27 @@ MausList::MausList(QMainWindow *parent) : QDockWidget(parent)
 
     fillList();
     applyStoredWidths();
+    followStore();
+}
+
+// The rows show the stock animals with their colours, breeding groups and cages.
+void MausList::followStore()
+{
+    m_follow = new ReloadWhenShown(this, [this] { reloadRows(); });
+    connect(&ObjectDataStore::instance(), &ObjectDataStore::recordsChanged, this, [this](store::TableGroup group) {
+        using G = store::TableGroup;
+        if (group == G::Stamm || group == G::Zuchtgruppe || group == G::Becken)
+            m_follow->changed();
+    });
+}
+
+// The current row stays on the store's current animal, which a new animal has just become.
+void MausList::reloadRows()
+{
+    fillList();
+    const QString current = ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
+    if (!current.isEmpty())
+        setThisCurrent(current);
 }
 
 void MausList::readSettings()

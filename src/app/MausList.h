@@ -16,6 +16,7 @@ class QMainWindow;
 class QMenu;
 class QPalette;
 class QPushButton;
+class ReloadWhenShown;
 class SpecialItemModel;
 class SpecialTreeView;
 struct StammListRow;
@@ -82,6 +83,8 @@ public slots:
 
 private:
     void readSettings();
+    void followStore();
+    void reloadRows();
     void buildContextMenu();
     QWidget *buildSearchRow();
     QWidget *buildLetterColumn();
@@ -121,4 +124,5 @@ private:
     QActionGroup *m_columnActions = nullptr;
     QAction *m_deleteAction = nullptr;
     QAction *m_colouringAction = nullptr;
+    ReloadWhenShown *m_follow = nullptr;
 };

@@ -86,7 +86,6 @@ void MausMain::createDocks()
     QPointer<MausList> list = m_list;
     setAnimalListHooks({[list] { return list ? list->currentName() : QString(); },
                         [list](const QString &key) { if (list) list->setThisCurrent(key); },
-                        [list](const QString &key, uint mode) { if (list) list->adaptToolbar(key, mode); },
                         [list] { if (list) list->setOptions(); }});
     addDockWidget(Qt::LeftDockWidgetArea, m_list, Qt::Vertical);
     addDockWidget(Qt::RightDockWidgetArea, m_masterTool, Qt::Vertical);

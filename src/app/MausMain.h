@@ -3,11 +3,11 @@
 #include "AnimalListHooks.h"
 #include "AnimalPage.h"
 #include "BaseDataChecks.h"
-#include "BaseDataReloads.h"
 #include "MainAction.h"
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -54,7 +54,6 @@ public:
     // view button is enabled from then on.
     void installPage(int view, QWidget *page, AnimalPage operations);
     void setBaseDataChecks(BaseDataChecks checks) { m_baseData = std::move(checks); }
-    void setBaseDataReloads(BaseDataReloads reloads) { m_baseDataReloads = std::move(reloads); }
     void setAnimalListHooks(AnimalListHooks hooks);
 
     QAction *action(MainAction which) const;
@@ -65,7 +64,7 @@ public:
     QStackedWidget *pageStack() const { return m_stack; }
     QDockWidget *animalListDock() const;
     MausList *animalList() const { return m_list; }
-    MausData *baseDataPage() const { return m_baseDataPage; }
+    MausData *baseDataPage() const; // null once another page took its place
 
     // The page protocol.
     void loadCurrentView();
@@ -160,12 +159,11 @@ private:
     int m_desktopHeight;
     ControlUnit *m_control = nullptr;
     MausList *m_list = nullptr;
-    MausData *m_baseDataPage = nullptr;
+    QPointer<MausData> m_baseDataPage;
     MasterTool *m_masterTool = nullptr;
     QStackedWidget *m_stack = nullptr;
     QList<AnimalPage> m_pages;
     BaseDataChecks m_baseData;
-    BaseDataReloads m_baseDataReloads;
     AnimalListHooks m_listHooks;
     std::unique_ptr<MainMenus> m_menus;
     std::unique_ptr<AnimalCommands> m_animals;

@@ -2,7 +2,6 @@
 
 #include "MasterTool.h"
 #include "MausData.h"
-#include "MausList.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 
@@ -22,15 +21,15 @@ void MausMain::installBaseDataPage()
                        [page] { return !page || page->checkBeforeExit(); },
                        [page] { return page && page->checkUnsavedChanges(); }});
     connect(page, &MausData::openNewTierByMDW, this, &MausMain::reloadTierByMDWCancel);
-    connect(page, &MausData::workOnToolbarByMDW, m_list, &MausList::adaptToolbar);
+    // The animal list rewrites the saved animal's row on the store's recordsChanged.
     connect(page, &MausData::workOnToolbarByMDW, this, &MausMain::reloadKundenByMDW);
-    setBaseDataReloads({[page](const QString &designation) { if (page) page->reloadHerkunftsList(designation); },
-                        [page](const QString &key) { if (page) page->openKunden(key); }});
     connect(page, &MausData::goToTheGallery, this, [this] {
         if (m_pages[Photos].load) // the photo page arrives with the gallery
             openPhotoGallery();
     });
 }
+
+MausData *MausMain::baseDataPage() const { return m_baseDataPage; }
 
 // After "&Abbrechen" the page shows the stored animal again; without one it is disabled.
 void MausMain::reloadTierByMDWCancel(const QString &id, bool isNew)

@@ -15,7 +15,7 @@
 
 void MausMain::createCommands()
 {
-    m_animals = std::make_unique<AnimalCommands>(*this, m_listHooks, m_baseDataReloads);
+    m_animals = std::make_unique<AnimalCommands>(*this, m_listHooks);
     m_deletion = std::make_unique<DeleteCommands>(*this, m_listHooks);
     // A restore empties the base-data page without saving its edits, then ends the program.
     const auto clearBaseData = [this] {

@@ -73,6 +73,8 @@
 #include "TrophyRecords.h"
 #include "WaageRecords.h"
 
+#include <utility>
+
 ObjectDataStore &ObjectDataStore::instance()
 {
     return registeredInstance<ObjectDataStore>([] { return new ObjectDataStore; });
@@ -127,7 +129,26 @@ ObjectDataStore::ObjectDataStore()
       m_favoriten(std::make_unique<FavoritRecords>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
+    m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });
 }
+
+void ObjectDataStore::noteWritten(TableGroup group)
+{
+    if (m_changedGroups.contains(group))
+        return;
+    if (m_changedGroups.isEmpty())
+        QMetaObject::invokeMethod(this, &ObjectDataStore::sendRecordsChanged, Qt::QueuedConnection);
+    m_changedGroups.append(group);
+}
+
+void ObjectDataStore::sendRecordsChanged()
+{
+    const QList<TableGroup> groups = std::exchange(m_changedGroups, {});
+    for (const TableGroup group : groups)
+        emit recordsChanged(group);
+}
+
+quint64 ObjectDataStore::failedWrites() const { return m_core->failedWrites(); }
 
 ObjectDataStore::~ObjectDataStore() = default;
 

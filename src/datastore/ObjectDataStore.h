@@ -132,6 +132,10 @@ public:
 
     // Failures and progress go here; without a reporter they go to the log.
     void setReporter(StoreReporter *reporter);
+    // Writes that failed since the program started, each reported once. A window
+    // compares the count before and after its writes to learn whether they all
+    // reached the tables.
+    quint64 failedWrites() const;
 
     // Life cycle
     int openDatabase();
@@ -714,12 +718,20 @@ public:
     QStringList getFavoritRassen();
     QStringList getFavoritFarben();
 
+signals:
+    // Records of the group's tables were added, changed or deleted. Sent once per
+    // group when control returns to the event loop, so that no reader meets an
+    // operation halfway and a burst of writes costs one reload.
+    void recordsChanged(store::TableGroup group);
+
 private:
     // The store's tests reach the core past the record groups; nothing else may.
     friend class ObjectDataStoreTestAccess;
     StoreCore &core() { return *m_core; }
 
     ObjectDataStore();
+    void noteWritten(TableGroup group);
+    void sendRecordsChanged();
     QList<StammListRow> stammListRows(const QString &onlyId);
     void reindexRemaining();
 
@@ -777,4 +789,5 @@ private:
     std::unique_ptr<FavoritRecords> m_favoriten;
 
     QString m_speciesName;
+    QList<TableGroup> m_changedGroups; // written since the last recordsChanged
 };

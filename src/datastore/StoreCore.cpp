@@ -227,7 +227,7 @@ bool StoreCore::appendRow(TableId id, const Fill &fill)
 {
     xbase::Table *t = table(id);
     if (!t)
-        return false;
+        return written(id, false);
     t->appendStart();
     t->blank();
     rows::FieldWriter writer(*t);
@@ -241,7 +241,7 @@ bool StoreCore::appendRow(TableId id, const Fill &fill)
     }
     if (!writer.ok())
         reportWriteFailure(id, writer.failure());
-    return writer.ok();
+    return written(id, writer.ok());
 }
 
 bool StoreCore::writeRow(TableId id, const Fill &fill)
@@ -261,7 +261,7 @@ bool StoreCore::commitRow(TableId id, xbase::Table &table, rows::FieldWriter &wr
         writer.fail(table.lastError());
     if (!writer.ok())
         reportWriteFailure(id, writer.failure());
-    return writer.ok();
+    return written(id, writer.ok());
 }
 
 bool StoreCore::writeKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, const Fill &fill)
@@ -297,20 +297,20 @@ bool StoreCore::markDeleted(TableId id)
         reportWriteFailure(id, t->lastError());
         return false;
     }
-    return true;
+    return written(id, true);
 }
 
 bool StoreCore::packTable(TableId id, bool compressMemo)
 {
     xbase::Table *t = table(id);
     if (!t)
-        return false;
+        return written(id, false);
     xbase::Status status = t->pack();
     if (status == xbase::Status::Ok && compressMemo)
         status = t->memoCompress();
     if (status != xbase::Status::Ok)
         reportWriteFailure(id, t->lastError());
-    return status == xbase::Status::Ok;
+    return written(id, status == xbase::Status::Ok);
 }
 
 bool StoreCore::dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo)
@@ -390,8 +390,20 @@ Result<QString> StoreCore::appendWithNewKey(IdCounter counter, const Fill &fill)
     return key->key;
 }
 
+// The one place that learns the outcome of every write: the store's change
+// signal and the windows' failure check both start here.
+bool StoreCore::written(TableId id, bool ok)
+{
+    if (ok && m_written)
+        m_written(storeschema::groupOf(id));
+    else if (!ok && !handle(id))
+        ++m_failedWrites; // a reported failure counts in reportWriteFailure
+    return ok;
+}
+
 void StoreCore::reportWriteFailure(TableId id, const QString &detail)
 {
+    ++m_failedWrites;
     warn(Texts::tr("Datenbankfehler"),
          Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(id).file) + QStringLiteral("\n\n")
              + detail);

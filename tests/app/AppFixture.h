@@ -1,11 +1,15 @@
 #pragma once
 
+#include "AnimalListRow.h"
 #include "DataFolderBuilder.h"
+#include "MausList.h"
 #include "MausMain.h"
 #include "MessageBoxes.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "SpecialItemModel.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -63,6 +67,19 @@ protected:
             pages.append(page);
         }
         return pages;
+    }
+
+    // The trimmed IDs of the animal list's rows once the window is on screen and
+    // the store's changes have reached the list.
+    static QStringList listedIds(MausMain &window)
+    {
+        window.show();
+        QCoreApplication::processEvents();
+        QStringList ids;
+        const auto *model = window.animalList()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            ids.append(model->index(row, AnimalListRow::Id).data().toString().trimmed());
+        return ids;
     }
 
     QList<MessageRequest> shown;

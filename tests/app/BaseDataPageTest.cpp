@@ -111,6 +111,7 @@ TEST_F(BaseDataPageTest, ASavedNameChangeUpdatesTheListRow)
     press("&Speichern");
     EXPECT_FALSE(page().isEditing());
     EXPECT_EQ(ObjectDataStore::instance().getStammtier(bella).name, "Belinda");
+    QCoreApplication::processEvents(); // the list follows the store's change signal
     EXPECT_EQ(rowOf("Bella"), -1);
     ASSERT_NE(rowOf("Belinda"), -1);
     EXPECT_EQ(window->animalList()->currentName(), "Belinda");

@@ -45,9 +45,7 @@ protected:
 
     AnimalListHooks recordingList()
     {
-        return {[] { return QString(); }, [](const QString &) {},
-                [this](const QString &key, uint mode) { adapted.append(key.trimmed() + "/" + QString::number(mode)); },
-                {}};
+        return {[] { return QString(); }, [](const QString &) {}, {}};
     }
 
     QString addPair(const QString &female, const QString &male)
@@ -100,7 +98,6 @@ protected:
     static QString id(const QString &key) { return key.trimmed(); }
 
     DataFolderBuilder herd;
-    QStringList adapted;
 };
 
 // Picks the name in the chooser once it runs; a missing chooser is closed so no test hangs.
@@ -260,7 +257,7 @@ TEST_F(FemaleDeletionTest, CurrentFemaleLosesHerRowsAndTheKeptOnesStay)
     EXPECT_TRUE(window.control().currentAnimal().isEmpty());
     EXPECT_EQ(window.windowTitle(), "Squeakbook II");
     EXPECT_GE(pages[MausMain::BaseData]->clears, 1);
-    EXPECT_EQ(adapted, QStringList{id(bella) + "/2"});
+    EXPECT_FALSE(listedIds(window).contains(id(bella))) << "the list drops the row";
 }
 
 TEST_F(FemaleDeletionTest, CancellingAtTheResultChangesNoFile)
@@ -276,7 +273,7 @@ TEST_F(FemaleDeletionTest, CancellingAtTheResultChangesNoFile)
     EXPECT_EQ(titles(), (QStringList{"Wirklich löschen?", "Ahnen...", "Resultat..."}));
     EXPECT_TRUE(shown[2].text.contains("1. Urahnin, ")) << shown[2].text.toStdString();
     EXPECT_EQ(folderSums(), before);
-    EXPECT_TRUE(adapted.isEmpty());
+    EXPECT_TRUE(listedIds(window).contains(id(bella)));
     EXPECT_TRUE(window.findChildren<QDialog *>().isEmpty()) << "the progress dialog is gone";
 
     answers = {No};
@@ -294,7 +291,7 @@ TEST_F(FemaleDeletionTest, YesToAllDeletesTheForeignAncestorsToo)
     window.deleteKunden(bella);
     EXPECT_EQ(store().getFremdtier(ur).id, "nf");
     EXPECT_EQ(store().getStammtier(bella).id, "nf");
-    EXPECT_EQ(adapted, QStringList{id(bella) + "/2"});
+    EXPECT_FALSE(listedIds(window).contains(id(bella))) << "the list drops the row";
 }
 
 TEST_F(FemaleDeletionTest, YesWithoutCandidatesSaysNothingFoundAndDeletes)
@@ -316,7 +313,7 @@ TEST_F(FemaleDeletionTest, ListRowOfTheCurrentAnimalWithItsPaddingRunsTheCurrent
     window.deleteKunden(bella.leftJustified(7, ' '));
     EXPECT_EQ(store().getStammtier(bella).id, "nf");
     EXPECT_TRUE(store().getCurrentStammtier().id.trimmed().isEmpty());
-    EXPECT_EQ(adapted, QStringList{id(bella) + "/2"});
+    EXPECT_FALSE(listedIds(window).contains(id(bella))) << "the list drops the row";
 }
 
 TEST_F(FemaleDeletionTest, ChosenAnimalThatIsNotCurrentLeavesTheCurrentOneShown)
@@ -331,7 +328,7 @@ TEST_F(FemaleDeletionTest, ChosenAnimalThatIsNotCurrentLeavesTheCurrentOneShown)
     EXPECT_EQ(store().getCurrentStammtier().id.trimmed(), id(clara));
     EXPECT_TRUE(window.viewsEnabled());
     EXPECT_FALSE(window.control().currentAnimal().isEmpty());
-    EXPECT_EQ(adapted, QStringList{id(bella) + "/2"});
+    EXPECT_FALSE(listedIds(window).contains(id(bella))) << "the list drops the row";
 }
 
 TEST_F(FemaleDeletionTest, DeletedIdIsNeverHandedOutAgain)
@@ -396,7 +393,7 @@ TEST_P(DeletionRoads, PairsOfTheAnimalsSexColumnGoAndItsNameListIsRebuilt)
     EXPECT_FALSE(pairs.contains(own));
     EXPECT_TRUE(pairs.contains(other));
     EXPECT_FALSE(list.contains("Opfer"));
-    EXPECT_EQ(adapted, QStringList{id(animal) + "/2"});
+    EXPECT_FALSE(listedIds(window).contains(id(animal))) << "the list drops the row";
     EXPECT_EQ(titles(), QStringList{"Wirklich löschen?"}) << "no parents: no question about ancestors";
 }
 

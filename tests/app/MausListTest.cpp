@@ -339,3 +339,49 @@ TEST_F(MausListTest, AcceptedStyleDialogReachesTheListDelegates)
     list->setOptions();
     EXPECT_EQ(list->delegate(2)->style().background, QColor(Qt::white)) << "a cancelled dialog reloads nothing";
 }
+
+// The rows follow the store: at once while the list is shown; changes made while
+// it is hidden cost one reload when it is shown again.
+TEST_F(MausListTest, RowsReloadOnTheStoreSignalWhenShownAndOnceAfterBeingHidden)
+{
+    add("Berta", 1);
+    const auto list = makeList();
+    host.addDockWidget(Qt::LeftDockWidgetArea, list.get());
+    host.show();
+    QCoreApplication::processEvents();
+    QSignalSpy reloads(list->model(), &QAbstractItemModel::rowsRemoved); // each reload empties the list first
+
+    const QString anna = add("Anna", 1);
+    EXPECT_EQ(names(*list), QStringList{"Berta"}) << "not while the store's operation runs";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(names(*list), QStringList({"Anna", "Berta"}));
+    EXPECT_EQ(reloads.count(), 1);
+
+    list->hide();
+    add("Cora", 1);
+    QCoreApplication::processEvents();
+    STAMMTIER_ renamed = ObjectDataStore::instance().getStammtier(anna);
+    renamed.name = QStringLiteral("Alma");
+    ObjectDataStore::instance().modStammtier(renamed, ObjectDataStore::instance().getStammColor(anna, false));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reloads.count(), 1);
+    list->show();
+    EXPECT_EQ(reloads.count(), 2);
+    EXPECT_EQ(names(*list), QStringList({"Alma", "Berta", "Cora"}));
+
+    ObjectDataStore::instance().setInfo("ANY", "1"); // a group the list does not show
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reloads.count(), 2);
+}
+
+TEST_F(MausListTest, AReloadSelectsTheStoresCurrentAnimal)
+{
+    add("Berta", 1);
+    const auto list = makeList();
+    host.addDockWidget(Qt::LeftDockWidgetArea, list.get());
+    host.show();
+    const QString anna = add("Anna", 1);
+    ObjectDataStore::instance().loadCurrentStammtier(anna);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->currentName(), "Anna");
+}

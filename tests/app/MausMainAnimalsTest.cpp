@@ -41,15 +41,13 @@ protected:
     // The list as a recorder of what the main window asks of it.
     AnimalListHooks recordingList()
     {
-        return {[this] { return listName; }, [this](const QString &key) { selected.append(key.trimmed()); },
-                [this](const QString &key, uint mode) { adapted.append(key.trimmed() + "/" + QString::number(mode)); },
-                {}};
+        return {[this] { return listName; }, [this](const QString &key) { selected.append(key.trimmed()); }, {}};
     }
 
     DataFolderBuilder herd;
     QString bella, bruno, litter, young;
     QString listName;
-    QStringList selected, adapted;
+    QStringList selected;
 };
 
 } // namespace
@@ -71,11 +69,9 @@ TEST_F(MausMainAnimalsTest, YoungTakenIntoStockIsLinkedToItsParentsColourAndExtr
 
     MausMain window(1024, 768);
     const QList<CountingPage *> pages = installCountingPages(window);
-    int originReloads = 0;
-    const BaseDataReloads reloads{[&](const QString &) { ++originReloads; }, {}};
     const AnimalListHooks list = recordingList();
-    AnimalCommands animals(window, list, reloads);
-    animals.takeYoungIntoStock(young, kiki, true);
+    AnimalCommands animals(window, list);
+    animals.takeYoungIntoStock(young, kiki);
 
     EXPECT_FALSE(store.getReservierung(young).reserved) << "the young's reservation is deleted";
 
@@ -89,14 +85,13 @@ TEST_F(MausMainAnimalsTest, YoungTakenIntoStockIsLinkedToItsParentsColourAndExtr
     EXPECT_TRUE(colour.rasse.contains("Sheltie")) << colour.rasse.toStdString();
     EXPECT_EQ(store.getStammExtra(young).skin, "hr") << "extras under the young's key";
 
-    EXPECT_EQ(originReloads, 1);
     EXPECT_TRUE(window.viewsEnabled());
     EXPECT_EQ(currentId(), kiki.trimmed());
     EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::BaseData);
     EXPECT_EQ(pages[MausMain::BaseData]->loads.size(), 1);
     EXPECT_EQ(window.windowTitle(), "Squeakbook II **Kiki**");
     EXPECT_EQ(selected, QStringList{kiki.trimmed()});
-    EXPECT_EQ(adapted, QStringList{kiki.trimmed() + "/0"});
+    EXPECT_TRUE(listedIds(window).contains(kiki.trimmed()));
 }
 
 TEST_F(MausMainAnimalsTest, OpeningTheSameAnimalTwiceDoesNotReloadIt)
@@ -169,11 +164,8 @@ TEST_F(MausMainAnimalsTest, SettlingAfterTheBaseDataPageStoredAnAnimal)
     EXPECT_EQ(currentId(), bruno.trimmed());
     EXPECT_EQ(window.windowTitle(), "Squeakbook II **Bruno**");
 
-    QStringList reloaded;
-    window.setBaseDataReloads({{}, [&](const QString &key) { reloaded.append(key); }});
     window.reloadTierByLit(QString());
     window.reloadTierByLit(bruno);
-    EXPECT_EQ(reloaded, QStringList{bruno});
     EXPECT_EQ(currentId(), bruno.trimmed());
 }
 
@@ -223,8 +215,6 @@ TEST_F(MausMainAnimalsTest, NeuesTierStoresTheAnimalAndMakesItCurrent)
     ColourChoice::install(sheltie);
     MausMain window(1024, 768);
     const QList<CountingPage *> pages = installCountingPages(window);
-    int originReloads = 0;
-    window.setBaseDataReloads({[&](const QString &) { ++originReloads; }, {}});
     window.setAnimalListHooks(recordingList());
     ASSERT_TRUE(window.action(MainAction::NeuesTier)->isEnabled());
     EXPECT_EQ(window.action(MainAction::NeuesTier)->shortcut(), QKeySequence("F2"));
@@ -233,7 +223,7 @@ TEST_F(MausMainAnimalsTest, NeuesTierStoresTheAnimalAndMakesItCurrent)
     driveNewAnimalDialog({});
     window.action(MainAction::NeuesTier)->trigger();
     EXPECT_TRUE(currentId().isEmpty()) << "cancelled: nothing changes";
-    EXPECT_TRUE(adapted.isEmpty());
+    const QStringList before = listedIds(window);
 
     driveNewAnimalDialog([](QDialog &dialog) {
         dialog.findChild<QLineEdit *>("name")->setText("Luna");
@@ -246,8 +236,7 @@ TEST_F(MausMainAnimalsTest, NeuesTierStoresTheAnimalAndMakesItCurrent)
     EXPECT_EQ(currentId(), luna);
     EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::BaseData);
     EXPECT_EQ(pages[MausMain::BaseData]->loads.size(), 1);
-    EXPECT_EQ(adapted, QStringList{luna + "/0"});
-    EXPECT_EQ(originReloads, 0) << "no new origin";
+    EXPECT_EQ(listedIds(window), QStringList(before) << luna);
 }
 
 TEST_F(MausMainAnimalsTest, AYoungIsTakenIntoStockThroughTheNewAnimalDialog)

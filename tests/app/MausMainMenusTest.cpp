@@ -215,10 +215,10 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
 
     // The list's options arrive with the list.
     int listOptions = 0;
-    window.setAnimalListHooks({{}, {}, {}, [&] { ++listOptions; }});
+    window.setAnimalListHooks({{}, {}, [&] { ++listOptions; }});
     ASSERT_TRUE(window.action(MainAction::Inhaltsverzeichnis)->isEnabled());
     window.action(MainAction::Inhaltsverzeichnis)->trigger();
-    window.setAnimalListHooks({{}, {}, {}, [&] { ++listOptions; }});
+    window.setAnimalListHooks({{}, {}, [&] { ++listOptions; }});
     window.action(MainAction::Inhaltsverzeichnis)->trigger();
     EXPECT_EQ(listOptions, 2) << "connected once per hook";
 }

@@ -57,6 +57,10 @@ public:
     // Failures and progress go here; without a reporter they go to the log.
     void setReporter(StoreReporter *reporter) { m_reporter = reporter; }
     StoreReporter *reporter() const { return m_reporter; }
+    // Told the group of the table after each row write, mark or pack that reached the file.
+    void setWrittenHook(std::function<void(TableGroup)> hook) { m_written = std::move(hook); }
+    // Writes that failed since the core was made: reported ones and those to a table that cannot be opened.
+    quint64 failedWrites() const { return m_failedWrites; }
 
     // Tables. table() opens the group of a table whose slot is empty and gives
     // nullptr when the table can be neither opened nor created.
@@ -128,6 +132,7 @@ private:
     void packLeftoverDeletions(TableId id);
     void takeOpened(TableId id, Result<std::unique_ptr<xbase::Table>> opened);
     void createTable(TableId id);
+    bool written(TableId id, bool ok);
 
     QString m_folder;
     std::unique_ptr<xbase::Engine> m_engine;
@@ -136,4 +141,6 @@ private:
     QSet<int> m_reported; // tables whose opening failure was already shown
     StoreReporter *m_reporter = nullptr;
     QString m_species;
+    std::function<void(TableGroup)> m_written;
+    quint64 m_failedWrites = 0;
 };
