@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,14 +29,14 @@ struct Side
 };
 
 // Positions of one side per generation: each animal of generation g passes its
-// count to both parents in generation g + 1.
-Side countSide(const PedigreeGraph &graph, int root, unsigned lastGeneration, std::vector<double> &shares)
+// count to both parents in generation g + 1. count and nextCount are scratch
+// rows shared by both sides, all 0 before and after.
+Side countSide(const PedigreeGraph &graph, int root, unsigned lastGeneration, std::vector<double> &shares,
+               std::vector<double> &count, std::vector<double> &nextCount)
 {
     Side side;
     if (root == PedigreeGraph::None)
         return side;
-    std::vector<double> count(size_t(graph.size()), 0.0);
-    std::vector<double> nextCount(size_t(graph.size()), 0.0);
     std::vector<int> current{root};
     std::vector<int> next;
     count[size_t(root)] = 1;
@@ -63,6 +64,8 @@ Side countSide(const PedigreeGraph &graph, int root, unsigned lastGeneration, st
         std::swap(count, nextCount);
         std::swap(current, next);
     }
+    for (const int animal : current)
+        count[size_t(animal)] = 0;
     return side;
 }
 
@@ -235,8 +238,10 @@ void AhnenCalc::calculate(const QString &dam, const QString &sire, unsigned maxG
     const int sireIndex = sireRoot.isEmpty() ? PedigreeGraph::None : graph.indexOf(sireRoot);
 
     m_shareOf.assign(size_t(graph.size()), 0.0);
-    const Side damSide = countSide(graph, damIndex, lastGeneration, m_shareOf);
-    const Side sireSide = countSide(graph, sireIndex, lastGeneration, m_shareOf);
+    std::vector<double> count(size_t(graph.size()), 0.0);
+    std::vector<double> nextCount(size_t(graph.size()), 0.0);
+    const Side damSide = countSide(graph, damIndex, lastGeneration, m_shareOf, count, nextCount);
+    const Side sireSide = countSide(graph, sireIndex, lastGeneration, m_shareOf, count, nextCount);
     m_positions = damSide.positions + sireSide.positions;
     // A walk for generation g raises the counters to g, never above maxGen + 1.
     const auto counter = [&](const Side &side) { return side.deepest == 0 ? 1u : std::min(side.deepest, walked) + 1; };
@@ -307,31 +312,12 @@ QString AhnenCalc::ahnenverlustHtml() const
 
 QString AhnenCalc::blutanteilHtml()
 {
-    // By key: the first eight characters packed into two numbers decide most
-    // comparisons; the rest of the key only where those are equal.
+    // By key, as QString orders them (by UTF-16 code units), compared inline.
     const qsizetype count = m_distinct.size();
-    struct Head
-    {
-        quint64 high = 0;
-        quint64 low = 0;
-    };
-    std::vector<Head> heads(static_cast<size_t>(count));
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString &key = m_distinct[i];
-        for (qsizetype c = 0; c < std::min<qsizetype>(key.size(), 8); ++c) {
-            quint64 &part = c < 4 ? heads[size_t(i)].high : heads[size_t(i)].low;
-            part |= quint64(key[c].unicode()) << (16 * (3 - c % 4));
-        }
-    }
-    const auto keyLess = [&](int left, int right) {
-        const Head &l = heads[size_t(left)];
-        const Head &r = heads[size_t(right)];
-        if (l.high != r.high)
-            return l.high < r.high;
-        if (l.low != r.low)
-            return l.low < r.low;
-        return m_distinct[left] < m_distinct[right];
-    };
+    std::vector<std::u16string_view> keys(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        keys[size_t(i)] = {reinterpret_cast<const char16_t *>(m_distinct[i].constData()), size_t(m_distinct[i].size())};
+    const auto keyLess = [&](int left, int right) { return keys[size_t(left)] < keys[size_t(right)]; };
     std::vector<int> byKey(static_cast<size_t>(count));
     std::iota(byKey.begin(), byKey.end(), 0);
     if (!std::is_sorted(byKey.begin(), byKey.end(), keyLess)) {
