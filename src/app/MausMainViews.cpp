@@ -10,6 +10,8 @@
 #include "STAMMTIER_.h"
 #include "WaitCursor.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QStackedWidget>
 
 void MausMain::showView(int view)
