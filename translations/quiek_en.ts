@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>AhnenCalc</name>
+    <message>
+        <source> Generationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soviele Generationen wie möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table border=0 cellpadding=4 cellspacing=1&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;h2&gt;&lt;center&gt;AHNENVERLUST&lt;/center&gt;&lt;/h2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Vorgabe für Berechnung:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;nobr&gt;Max. Stammbaumtiefe berechnet:&lt;/nobr&gt;&lt;/td&gt;&lt;td&gt;%2 Generationen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;nobr&gt;Stammbaumtiefe mütterlicherseits:&lt;/nobr&gt;&lt;/td&gt;&lt;td&gt;%3 Generationen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;nobr&gt;Stammbaumtiefe väterlicherseits:&lt;/nobr&gt;&lt;/td&gt;&lt;td&gt;%4 Generationen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;table width=100% border=1 cellpadding=4 cellspacing=1&gt;&lt;tr&gt;&lt;td bgcolor=white&gt;&lt;nobr&gt;Max. mögliche Zahl unterschiedlicher Ahnen:&lt;/nobr&gt;&lt;/td&gt;&lt;td bgcolor=white align=&quot;right&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td bgcolor=white&gt;Unterschiedliche Ahnen gefunden:&lt;/td&gt;&lt;td bgcolor=white align=&quot;right&quot;&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td bgcolor=white&gt;&lt;b&gt;Ahnenverlust:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#FFB693 align=&quot;right&quot;&gt;&lt;b&gt;%3 %&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table border=0&gt;&lt;tr bgcolor=#FFF1D5&gt;&lt;td colspan=3&gt;&lt;h2&gt;&lt;center&gt;BLUTANTEIL&lt;/center&gt;&lt;/h2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=3 align=&quot;right&quot;&gt;&lt;i&gt;(sortiert nach Blutanteil)&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table width 100% border=1 cellpadding=3 cellspacing=1&gt;&lt;tr&gt;&lt;td bgcolor=#CECECE&gt;&lt;b&gt;Ahne:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#CECECE&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#CECECE&gt;&lt;b&gt;Blutanteil (%):&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;&lt;a href=&quot;AB:%0&quot;&gt;%1&lt;/a&gt;&lt;/td&gt;&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td  bgcolor=white align=&quot;right&quot;&gt;&lt;b&gt;%3 %&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#B7FFC9&gt;&lt;a href=&quot;AB:%0&quot;&gt;%1&lt;/a&gt;&lt;/td&gt;&lt;td bgcolor=#B7FFC9&gt;%2&lt;/td&gt;&lt;td bgcolor=#B7FFC9 align=&quot;right&quot;&gt;&lt;b&gt;%3 %&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppPaths</name>
     <message>
         <source>Ungültiger Bildname: %1</source>
@@ -357,6 +392,149 @@ Präfix-ZAHL-Postfix</source>
     </message>
 </context>
 <context>
+    <name>BreedSide</name>
+    <message>
+        <source>Rasse-Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurzhaar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Langhaar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haarlos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satin-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Träger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;US-Teddy&quot;-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;CH-Teddy&quot;-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rex-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glatthaar-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texel-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merino-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpaka-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skinny-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baldwin-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überträgt diese Rasse in die Liste Ihrer persönlichen Favoriten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben &quot;%1&quot; markiert!
+Dies steht im Widerspruch zu Ihrer aktuellen Auswahl.
+
+Die Markierung für &quot;%1&quot; wird entfernt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Langhaartiere können Texel-Träger sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texel-Träger...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben &quot;Texel-Träger&quot; markiert!
+Dies steht im Widerspruch zu Ihrer aktuellen Auswahl.
+%1
+Die Markierung für &quot;Texel-Träger&quot; wird entfernt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie sind im Begriff die aktuelle Rasse zu ändern!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefinierte Rasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode geändert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihr Eingriff in den Gencode der Rassemerkmale führt zur Änderung der Rasse- oder Trägerbezeichnung!
+
+Soll die Bezeichnung geändert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, beibehalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ButtonTexts</name>
     <message>
         <source>&amp;Übernehmen</source>
@@ -676,138 +854,52 @@ Bitte vergeben Sie einen anderen Rassenamen.</source>
         <source>Rasse erfolgreich in die Liste der Favoriten übertragen!</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>ColourBuilder</name>
     <message>
-        <source>Rasse-Auswahl</source>
+        <source>Grundfarben:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kurzhaar:</source>
+        <source>a[-]-Faktor: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Langhaar:</source>
+        <source>Solid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Haarlos:</source>
+        <source>Tan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Satin:</source>
+        <source>Fox</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>nein</source>
+        <source>Zeichnung:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Satin</source>
+        <source>keine Zeichnung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Satin-Träger</source>
+        <source>Weißscheckung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Träger:</source>
+        <source>Anteil unter 50% </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;US-Teddy&quot;-Träger</source>
+        <source>e[p]-Farbzeichnung</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>&quot;CH-Teddy&quot;-Träger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rex-Träger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glatthaar-Träger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Texel-Träger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merino-Träger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alpaka-Träger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skinny-Träger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Baldwin-Träger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Überträgt diese Rasse in die Liste Ihrer persönlichen Favoriten!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sie haben &quot;%1&quot; markiert!
-Dies steht im Widerspruch zu Ihrer aktuellen Auswahl.
-
-Die Markierung für &quot;%1&quot; wird entfernt!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nur Langhaartiere können Texel-Träger sein.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Texel-Träger...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sie haben &quot;Texel-Träger&quot; markiert!
-Dies steht im Widerspruch zu Ihrer aktuellen Auswahl.
-%1
-Die Markierung für &quot;Texel-Träger&quot; wird entfernt!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rasse...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sie sind im Begriff die aktuelle Rasse zu ändern!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Ja, weiter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undefinierte Rasse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gencode geändert...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ihr Eingriff in den Gencode der Rassemerkmale führt zur Änderung der Rasse- oder Trägerbezeichnung!
-
-Soll die Bezeichnung geändert werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Ja</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Nein, beibehalten</source>
-        <translation type="unfinished"></translation>
-    </message>
+</context>
+<context>
+    <name>ColourSide</name>
     <message>
         <source>Farben-Auswahl</source>
         <translation type="unfinished"></translation>
@@ -849,47 +941,19 @@ Soll die Bezeichnung geändert werden?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Grundfarben:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a[-]-Faktor: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>keine Zeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weißscheckung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anteil unter 50% </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>e[p]-Farbzeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;qt&gt;oder wählen Sie Mehrfarbigkeit nach &lt;b&gt;Namens-Schema&lt;/b&gt;:&lt;/qt&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Überträgt diese Farbe in die Liste Ihrer persönlichen Favoriten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1056,6 +1120,45 @@ Soll die Bezeichnung geändert werden?</source>
     </message>
 </context>
 <context>
+    <name>DatabaseCommands</name>
+    <message>
+        <source>Optimieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie möchten die Datenbankstruktur optimieren?
+Die Optimierung erfordert einen Neustart vom Quiekbuch II.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konvertierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Mit Hilfe dieser Funktion haben Sie die Möglichkeit Ihre bestehende Datenbank in das neue Datenbankformat von &lt;b&gt;Quiekbuch IIb&lt;/b&gt; zu überführen.&lt;p&gt;Folgende Vorgehensweise:&lt;br&gt;&lt;ol&gt;&lt;li&gt;wählen Sie ein Verzeichnis auf Ihrem Rechner und geben der Konvertierungsdatei einen Namen&lt;/li&gt;&lt;li&gt;erstellen Sie die Konvertierungsdatei&lt;/li&gt;&lt;li&gt;die erstellte Datei kann anschließend in Quiekbuch IIb integriert werden (Quibu IIb: Hauptmenü-?-Korrektur-Code ... %1)&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Möchten Sie Ihre Datenbank in die Konvertierungsdatei überführen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beendet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konvertierungsdatei erfolgreich erstellt.
+
+Öffnen Sie diese Datei jetzt bitte mit Quiekbuch IIb...
+Hauptmenü-?-Korrektur-Code...Eingabe der Zahl %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DateArithmetic</name>
     <message>
         <source>%1/%2/%3</source>
@@ -1179,6 +1282,65 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
     </message>
 </context>
 <context>
+    <name>DeleteCommands</name>
+    <message>
+        <source>&lt;qt&gt;Sie beabsichtigen den Datensatz folgenden Tiers zu löschen!&lt;p align=center&gt;&lt;font color=darkRed&gt;&lt;b&gt;&lt;h1&gt;%1&lt;/h1&gt;&lt;/b&gt;&lt;/font&gt;&lt;/p&gt;&lt;br&gt;&lt;h2&gt;ACHTUNG! Bitte beachten Sie:&lt;/h2&gt;&lt;p&gt;Falls Wurfeinträge für dieses Tier existieren, so gehen diese Daten vollständig verloren!&lt;/p&gt;&lt;p&gt;Falls dieses Tier Teil eines Stammbaums ist, so wird dieser automatisch verkürzt!&lt;/p&gt;Sie wollen das ausgewählte Tier wirklich löschen?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Für das Tier liegt ein Stammbaum vor.&lt;p&gt;Sollen alle Fremdzuchttiere, die nicht in anderen Stammbäumen auftauchen, gelöscht werden?&lt;br&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nichts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten keine überflüssigen Fremdzuchttiere gefunden werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgende Fremdzuchttiere werden gelöscht:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 - %4
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resultat...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmergencyBackup</name>
     <message>
         <source>Sicherungskopie anlegen...</source>
@@ -1194,6 +1356,28 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
     </message>
     <message>
         <source>Die Sicherungskopie wurde erfolgreich erstellt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExitCommands</name>
+    <message>
+        <source>Fehler beim Zurückschreiben der Datenbank!
+Datenbank wird nicht geschlossen, das Programm nicht beendet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Programm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann verloren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, beenden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1567,6 +1751,264 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
 </context>
 <context>
+    <name>InfoCommands</name>
+    <message>
+        <source>kein Datum verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und damit vor &lt;b&gt;&lt;font color=&quot;red&quot;&gt;%2 Tagen&lt;/font&gt;&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und damit vor %2 Tagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statussymbole:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zur Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gleichgeschlechtliche Haltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zur Abgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegeben/dort verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfsymbole:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junges jetzt Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier abgabefähig und verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier abgabefähig, wurde zurückgenommen/-gekauft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviertes Tier, der Abnehmer kann, muß aber nicht angegeben sein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviertes Tier aufgrund einer Anfrage.&lt;br&gt;Der Abnehmer ist natürlich identisch mit dem Anfragenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviertes und voll bezahltes Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviertes und angezahltes Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegebenes Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiedene Symbole...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbank-Informationen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Sicherungskopie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannt (noch nie?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Neueingabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Stammsatzänderung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DB-Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Zuchtdatenbank für Meerschweinchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux-Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releasename:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktuelles Betriebssystem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hilft Ihnen, Ihre Zucht über Jahre lückenlos zu dokumentieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erstellt unter Mithilfe von:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den Testerinnen und Testern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aller beteiligten Zuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein Dankeschön geht auch an:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Anwenderinnen und Anwender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>für Fehlerberichte und Anregungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vielen Dank!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danksagungen zu %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einige Hinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben einen Fehler entdeckt? Das Programm stürzt ab?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schreiben Sie bitte an %1, damit alle Anwender ein korrigiertes Update erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probleme und Hinweise hinsichtlich Rassen/Farben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leider kann ich es in dieser Hinsicht nicht jedem recht machen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schicken Sie doch einfach Korrekturen und/oder Änderungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haben Sie Ideen, Vorschläge, Anregungen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nichts wie her damit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versteckte Funktionalität?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Häufig finden sich erweiterte Funktionen und Features in versteckten Menüs, die durch ein Klicken mit der rechten Maustaste in ein Fenster erst sichtbar werden. Fazit: Immer mal mit rechts in ein Fenster klicken, z.B. Inhaltsverzeichnis, Stammbaum, Würfe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viel Spaß wünscht,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das %1-Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wichtige Hinweise...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InzCalc</name>
+    <message>
+        <source>&quot;unbenannt&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#f9ffbe&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; liegt bei &lt;b&gt;0.&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table border=1 bgcolor=#ffffff width=100%&gt;&lt;tr&gt;&lt;th&gt;&lt;b&gt;Gemeinsamer Vorfahre&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Vaterlinie&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mutterlinie&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Koeffizient&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=3&gt;&lt;i&gt;Weitere Pfadpaare sind nicht einzeln aufgeführt; sie ergeben zusammen:&lt;/i&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table width=100%&gt;&lt;tr&gt;&lt;th colspan=3&gt;Der Inzuchtkoeffizient für dieses Jungtier als Nachkomme von&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td bgcolor=#f9ffbe colspan=3&gt;&lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; beträgt &lt;b&gt;%3&lt;/b&gt; %4. Das bedeutet %5 % der Gene sind wahrscheinlich gleich bzw. homozygot.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KOptionsDlg</name>
     <message>
         <source>Grafik-Einstellungen</source>
@@ -1601,6 +2043,381 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
     <message>
         <source>%2,%3,%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainMenus</name>
+    <message>
+        <source>Neues Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingabe-Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übergeordnetes Adressverzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmerverzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunftsverzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persönlichen Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meerschweinchen-Farborakel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testverpaarungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verpaarungsübersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inzucht berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urlaubs-/Notfalltiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käfig-Verwaltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagrammdarstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auftragsbuch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiekkasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenblatt-Ver&amp;waltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiekbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sicherungskopie erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopie &amp;wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Konfiguration/Sicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorkommen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tagebuch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktuelles &amp;Tier löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier &amp;löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Standardansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Erstellen/Übersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;rucken...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;HTML-Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zuchtgruppen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ter&amp;minberechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ärzteverzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Andere Adressen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinigungs&amp;plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stallkarten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fakten-Ideen-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namensvorschläge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhaltsverzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe/FAQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Symbolerklärungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbank-&amp;Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ergänzende Hinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Danksagung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Über...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbank-Export nach IIb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abstammungsnachweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deckblatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vertragserstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ausstehende Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An&amp;stehende Decktermine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Noch nicht abgegebene Jungtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verkaufte Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gekaufte Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;ktueller Bestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrale Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtiere/Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe/Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Datenblatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verpaarungen/Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Altersstruktur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Statusverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/&amp;W-Verteilung Stammtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;M/W-Verteilung Jungtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W&amp;urfgrößen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alte Kopie wiederherstellen (W95/98/ME)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbank optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtsauen/Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Internationalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Genetic differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Breeds/Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Käfige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adressen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;usgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten&amp;blätter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuelles Stammtier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Statistiken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Worldwide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2278,438 +3095,11 @@ alle Tiere auflisten</source>
 <context>
     <name>MausMain</name>
     <message>
-        <source>&lt;qt&gt;Sie beabsichtigen den Datensatz folgenden Tiers zu löschen!&lt;p align=center&gt;&lt;font color=darkRed&gt;&lt;b&gt;&lt;h1&gt;%1&lt;/h1&gt;&lt;/b&gt;&lt;/font&gt;&lt;/p&gt;&lt;br&gt;&lt;h2&gt;ACHTUNG! Bitte beachten Sie:&lt;/h2&gt;&lt;p&gt;Falls Wurfeinträge für dieses Tier existieren, so gehen diese Daten vollständig verloren!&lt;/p&gt;&lt;p&gt;Falls dieses Tier Teil eines Stammbaums ist, so wird dieser automatisch verkürzt!&lt;/p&gt;Sie wollen das ausgewählte Tier wirklich löschen?&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wirklich löschen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Ja</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Nein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ahnen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Für das Tier liegt ein Stammbaum vor.&lt;p&gt;Sollen alle Fremdzuchttiere, die nicht in anderen Stammbäumen auftauchen, gelöscht werden?&lt;br&gt;&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nichts...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es konnten keine überflüssigen Fremdzuchttiere gefunden werden!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folgende Fremdzuchttiere werden gelöscht:
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1. %2, %3 - %4
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resultat...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Ja, alle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Optimieren?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sie möchten die Datenbankstruktur optimieren?
-Die Optimierung erfordert einen Neustart vom Quiekbuch II.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Konvertierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Mit Hilfe dieser Funktion haben Sie die Möglichkeit Ihre bestehende Datenbank in das neue Datenbankformat von &lt;b&gt;Quiekbuch IIb&lt;/b&gt; zu überführen.&lt;p&gt;Folgende Vorgehensweise:&lt;br&gt;&lt;ol&gt;&lt;li&gt;wählen Sie ein Verzeichnis auf Ihrem Rechner und geben der Konvertierungsdatei einen Namen&lt;/li&gt;&lt;li&gt;erstellen Sie die Konvertierungsdatei&lt;/li&gt;&lt;li&gt;die erstellte Datei kann anschließend in Quiekbuch IIb integriert werden (Quibu IIb: Hauptmenü-?-Korrektur-Code ... %1)&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Möchten Sie Ihre Datenbank in die Konvertierungsdatei überführen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beendet...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Konvertierungsdatei erfolgreich erstellt.
-
-Öffnen Sie diese Datei jetzt bitte mit Quiekbuch IIb...
-Hauptmenü-?-Korrektur-Code...Eingabe der Zahl %1...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehler beim Zurückschreiben der Datenbank!
-Datenbank wird nicht geschlossen, das Programm nicht beendet!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-
-Programm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann verloren.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Ja, beenden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kein Datum verfügbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>und damit vor &lt;b&gt;&lt;font color=&quot;red&quot;&gt;%2 Tagen&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>und damit vor %2 Tagen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statussymbole:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zur Zucht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gleichgeschlechtliche Haltung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verstorben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zur Abgabe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Abgegeben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Abgegeben/dort verstorben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wurfsymbole:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jungtier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Junges jetzt Stammtier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tier abgabefähig und verfügbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tier abgabefähig, wurde zurückgenommen/-gekauft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reserviertes Tier, der Abnehmer kann, muß aber nicht angegeben sein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reserviertes Tier aufgrund einer Anfrage.&lt;br&gt;Der Abnehmer ist natürlich identisch mit dem Anfragenden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reserviertes und voll bezahltes Tier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reserviertes und angezahltes Tier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abgegebenes Tier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verschiedene Symbole...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Datenbank-Informationen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stammtiere:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fremdzuchttiere:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jungtiere:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Letzte Sicherungskopie:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unbekannt (noch nie?)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Letzte Neueingabe:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Letzte Stammsatzänderung:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DB-Informationen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eine Zuchtdatenbank für Meerschweinchen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linux-Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Releasename:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aktuelles Betriebssystem:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 hilft Ihnen, Ihre Zucht über Jahre lückenlos zu dokumentieren.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Über %1...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>erstellt unter Mithilfe von:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Den Testerinnen und Testern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aller beteiligten Zuchten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ein Dankeschön geht auch an:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle Anwenderinnen und Anwender</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>für Fehlerberichte und Anregungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vielen Dank!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Danksagungen zu %1...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einige Hinweise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sie haben einen Fehler entdeckt? Das Programm stürzt ab?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schreiben Sie bitte an %1, damit alle Anwender ein korrigiertes Update erhalten.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Probleme und Hinweise hinsichtlich Rassen/Farben:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Leider kann ich es in dieser Hinsicht nicht jedem recht machen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schicken Sie doch einfach Korrekturen und/oder Änderungen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Haben Sie Ideen, Vorschläge, Anregungen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nichts wie her damit: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Versteckte Funktionalität?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Häufig finden sich erweiterte Funktionen und Features in versteckten Menüs, die durch ein Klicken mit der rechten Maustaste in ein Fenster erst sichtbar werden. Fazit: Immer mal mit rechts in ein Fenster klicken, z.B. Inhaltsverzeichnis, Stammbaum, Würfe...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Viel Spaß wünscht,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>das %1-Team</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wichtige Hinweise...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Tiere</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Zucht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stammbaum...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Käfige</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Adressen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E&amp;xtras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A&amp;usgabe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Daten&amp;blätter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aktuelles Stammtier...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zuchtdaten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Statistiken</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Einstellungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Worldwide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ohhh...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine Stammdaten vorhanden!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine Jungtierdaten vorhanden!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das erstellen der Grafikdatei war nicht möglich!&lt;br&gt;Fehlen die Zugriffsrechte auf den ausgewählten Ordner?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Daten?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine Geburtsgewichtsdaten verfügbar!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>des Bestands der Art </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aller erfassten Stammtiere der Art </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>für alle erfassten Jungtiere der Art: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aller erfassten Würfe der Art: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3749,6 +4139,69 @@ Diese wird übernommen!</source>
     </message>
 </context>
 <context>
+    <name>PureInzCalc</name>
+    <message>
+        <source>man spricht von &lt;b&gt;Inzest-Zucht&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>man spricht von &lt;b&gt;Inzucht&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>man spricht von &lt;b&gt;Verwandtenzucht&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>man spricht von &lt;b&gt;Linienzucht&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es liegt &lt;b&gt;keinerlei&lt;/b&gt; Inzucht vor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Unbenannt&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table width=100% border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4 bgcolor=#FDFFEC&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; liegt bei &lt;b&gt;0.00&lt;/b&gt;.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren bekannt,&lt;br&gt;ist der Inzuchtkoeffizient nicht aussagekräftig.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table width=100% border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;h2&gt;&lt;center&gt;Inzuchtkoeffizient&lt;/center&gt;&lt;/h2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4 bgcolor=#f9ffbe&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; liegt bei &lt;b&gt;0.00&lt;/b&gt;.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren bekannt,&lt;br&gt;ist der Inzuchtkoeffizient nicht aussagekräftig.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;table width=100% border=0 bgcolor=#FFFFFF cellpadding=4 cellspacing=1&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Gemeinsamer Vorfahre&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Vaterlinie&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Mutterlinie&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Koeffizient&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;h2&gt;&lt;center&gt;Inzuchtkoeffizient&lt;/center&gt;&lt;/h2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;table width=100% border=1 bgcolor=#FFE6D9 cellpadding=4 cellspacing=1&gt;&lt;tr&gt;&lt;th&gt;&lt;b&gt;Gemeinsamer Vorfahre&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mutterlinie&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Vaterlinie&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Koeffizient&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;a href=&quot;AB:%0&quot;&gt;%1&lt;/a&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=3&gt;&lt;i&gt;Weitere Pfadpaare sind nicht einzeln aufgeführt; sie ergeben zusammen:&lt;/i&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FDFFEC colspan=4&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; beträgt &lt;b&gt;%3&lt;/b&gt; %4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;Das bedeutet %5 % der Gene sind wahrscheinlich gleich bzw. homozygot.&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#f9ffbe colspan=4&gt;Der Inzuchtkoeffizient für die Nachkommen von&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td bgcolor=#f9ffbe colspan=4&gt;&lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; beträgt &lt;b&gt;%3&lt;/b&gt; %4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;Das bedeutet %5 % der Gene sind wahrscheinlich gleich bzw. homozygot.&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=4&gt;Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren bekannt,&lt;br&gt;ist der Inzuchtkoeffizient nicht aussagekräftig.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QFrame</name>
     <message>
         <source>Name:</source>
@@ -4100,6 +4553,53 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
+    <name>StatisticsCommands</name>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Stammdaten vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Jungtierdaten vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das erstellen der Grafikdatei war nicht möglich!&lt;br&gt;Fehlen die Zugriffsrechte auf den ausgewählten Ordner?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Geburtsgewichtsdaten verfügbar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>des Bestands der Art </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aller erfassten Stammtiere der Art </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>für alle erfassten Jungtiere der Art: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aller erfassten Würfe der Art: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextPrinter</name>
     <message>
         <source>Print Document</source>
@@ -4214,6 +4714,65 @@ Die ersetzten Dateien liegen in %1.</source>
     <name>XPieWidget</name>
     <message>
         <source>Legende</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZBGeneratorDlg</name>
+    <message>
+        <source>Zuchtbuchnummerngenerator....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Einfügen anklicken:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startwert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erhöhen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bei jedem Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bei jedem Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie funktioniert das?
+Knopf drücken:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löscht die aktuelle Syntaxzeile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syntax basteln: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erste autom. ZBNr. (Vorschau): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nächste autom. ZBNr. (Vorschau): </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZBStarterDlg</name>
+    <message>
+        <source>Parameter anpassen...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
