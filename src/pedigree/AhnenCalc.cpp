@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -312,16 +311,19 @@ QString AhnenCalc::ahnenverlustHtml() const
 
 QString AhnenCalc::blutanteilHtml()
 {
-    // By key, as QString orders them (by UTF-16 code units), compared inline.
+    // By key, the views sorted beside their places in the list.
     const qsizetype count = m_distinct.size();
-    std::vector<std::u16string_view> keys(static_cast<size_t>(count));
+    std::vector<std::pair<QStringView, int>> keys(static_cast<size_t>(count));
     for (qsizetype i = 0; i < count; ++i)
-        keys[size_t(i)] = {reinterpret_cast<const char16_t *>(m_distinct[i].constData()), size_t(m_distinct[i].size())};
-    const auto keyLess = [&](int left, int right) { return keys[size_t(left)] < keys[size_t(right)]; };
-    std::vector<int> byKey(static_cast<size_t>(count));
-    std::iota(byKey.begin(), byKey.end(), 0);
-    if (!std::is_sorted(byKey.begin(), byKey.end(), keyLess)) {
-        std::sort(byKey.begin(), byKey.end(), keyLess);
+        keys[size_t(i)] = {m_distinct[i], int(i)};
+    const auto keyLess = [](const std::pair<QStringView, int> &left, const std::pair<QStringView, int> &right) {
+        return left.first < right.first;
+    };
+    if (!std::is_sorted(keys.begin(), keys.end(), keyLess)) {
+        std::sort(keys.begin(), keys.end(), keyLess);
+        std::vector<int> byKey(static_cast<size_t>(count));
+        for (qsizetype i = 0; i < count; ++i)
+            byKey[size_t(i)] = keys[size_t(i)].second;
         reorderDistinct(byKey);
     }
 
