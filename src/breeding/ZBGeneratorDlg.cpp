@@ -77,12 +77,9 @@ ZBGeneratorDlg::ZBGeneratorDlg(QWidget *parent)
     layout->addLayout(grid);
     layout->addWidget(buildSyntaxPanel());
     layout->addWidget(separatorLine(this));
-    // "&Schließen" is the default with the focus: Enter in the rule field must not take it.
     auto *buttons = DialogButtons::okClose(this);
     buttons->onOk(this, &ZBGeneratorDlg::ok_pressed);
-    buttons->ok()->setAutoDefault(false);
-    buttons->cancel()->setDefault(true);
-    buttons->cancel()->setFocus();
+    buttons->preferCancel();
     layout->addWidget(buttons);
 
     m_syntax->setText(ProgramSettings::instance().readString(SettingId::GeneaOver));

@@ -47,12 +47,9 @@ ZBStarterDlg::ZBStarterDlg(QWidget *parent, const QString &rule)
         grid->addWidget(new QLabel(piece.text, this), 1, column);
     }
 
-    // "&Schließen" is the default with the focus: Enter in the rule field must not take it.
     auto *buttons = DialogButtons::okClose(this);
     buttons->onOk(this, &ZBStarterDlg::ok_pressed);
-    buttons->ok()->setAutoDefault(false);
-    buttons->cancel()->setDefault(true);
-    buttons->cancel()->setFocus();
+    buttons->preferCancel();
     layout->addWidget(buttons);
 }
 

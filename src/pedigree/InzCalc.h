@@ -1,12 +1,9 @@
 #pragma once
 
-#include "InzPathPair.h"
+#include "PureInzCalc.h"
 
 #include <QCoreApplication>
-#include <QList>
 #include <QString>
-
-#include <memory>
 
 class ParentSource;
 
@@ -23,18 +20,11 @@ public:
 
     void calculate(const QString &dam, const QString &sire);
     QString htmlReport() const;
-    double coefficient() const { return m_coefficient; }
+    double coefficient() const { return m_calc.coefficient(); }
 
     static QString verdictText(double coefficient);
     QString nameOf(const QString &key) const;
 
 private:
-    std::unique_ptr<ParentSource> m_ownSource;
-    ParentSource &m_source;
-    QString m_dam;
-    QString m_sire;
-    double m_coefficient = 0;
-    QList<InzPathPair> m_pairs;
-    bool m_complete = true;
-    double m_rest = 0;
+    PureInzCalc m_calc;
 };

@@ -30,6 +30,11 @@ public:
     double coefficient() const { return m_coefficient; }
     const QList<InzPathPair> &pairs() const { return m_pairs; }
     bool isComplete() const { return m_complete; }
+    // What the listed pairs leave of the coefficient when the list was cut.
+    double rest() const { return m_rest; }
+    const QString &dam() const { return m_dam; }
+    const QString &sire() const { return m_sire; }
+    ParentSource &source() const { return m_source; }
 
     static QString verdictText(double coefficient);
     // printf's %g: six significant digits, no trailing zeros.

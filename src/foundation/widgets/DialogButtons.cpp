@@ -87,3 +87,12 @@ void DialogButtons::addLeftSpacing(int size)
 {
     m_row->insertSpacing(m_leftCount++, size);
 }
+
+void DialogButtons::preferCancel()
+{
+    Q_ASSERT(m_cancel);
+    if (m_ok)
+        m_ok->setAutoDefault(false);
+    m_cancel->setDefault(true);
+    m_cancel->setFocus();
+}

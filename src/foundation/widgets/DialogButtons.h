@@ -42,6 +42,10 @@ public:
     QPushButton *ok() const { return m_ok; }
     QPushButton *cancel() const { return m_cancel; }
 
+    // Makes the rejecting button the default with the focus, so that Enter in a
+    // text field of the dialog does not take OK.
+    void preferCancel();
+
     // Sends OK or the rejecting button to a slot of the dialog instead.
     template <typename Receiver, typename Slot> void onOk(Receiver *receiver, Slot slot)
     {
