@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the program.
+# Installs what is missing, builds the program (not the tests) and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build"
+echo "run: building the program into build/ (the first build takes a while; see README)"
+QUIEK_TARGET=quiekbuch "$root/scripts/build.sh" "$root/build"
+echo "run: starting build/bin/quiekbuch"
 exec "$root/build/bin/quiekbuch" "$@"

@@ -8,8 +8,10 @@ jobs="$(nproc)"
 
 "$root/scripts/install-deps.sh"
 
+echo "test: building the program, the tests and the benchmarks into build/"
 "$root/scripts/build.sh" "$root/build"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 
+echo "test: building the engines with the sanitizers into build-sanitize/"
 "$root/scripts/build.sh" "$root/build-sanitize" -DQUIEK_SANITIZE=ON -DQUIEK_ONLY_XBASE=ON -DCMAKE_BUILD_TYPE=Debug
 (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" --timeout 600)
