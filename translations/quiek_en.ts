@@ -4652,6 +4652,13 @@ korrekt durch ein Leerzeichen getrennt vorliegen.</source>
     </message>
 </context>
 <context>
+    <name>RelativesQuery</name>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RestoreCommands</name>
     <message>
         <source>Wiederherstellen...</source>

@@ -2,11 +2,11 @@
 // litters and mating entries.
 #include "ContactDialog.h"
 
+#include "ABSTAMMUNG_.h"
 #include "AnimalKindIcon.h"
 #include "COLOR_.h"
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
-#include "STAMMTIER_.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
@@ -121,10 +121,11 @@ QList<ContactDialog::Descendant> ContactDialog::listChildren(const QString &pare
         const QString key = stored.trimmed();
         if (skipped(key))
             continue;
-        const STAMMTIER_ animal = store.getStammtier(key);
-        if (animal.id == QLatin1String("nf"))
+        // The descent record is the stock record without the picture lookup, colour names included.
+        const ABSTAMMUNG_ animal = store.getStammAbstammungRecord(key);
+        if (animal.id.isEmpty())
             continue;
-        append(key, animal.name, animal.sex, store.getStammColor(key, false).namesText, animal.birthText);
+        append(key, animal.name, animal.sex, animal.colorNames, animal.birthText);
     }
     for (const QString &stored : store.getFremdtierVaterKinderIds(parent, parentFemale)) {
         const QString key = stored.trimmed();

@@ -4,11 +4,8 @@
 #include "ABSTAMMUNG_.h"
 #include "AncestorWalk.h"
 #include "AnimalKindIcon.h"
-#include "COLORDATA_.h"
-#include "FREMDTIER_.h"
-#include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
-#include "STAMMTIER_.h"
+#include "RelativesQuery.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
@@ -18,7 +15,6 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QMenu>
-#include <QSet>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -36,17 +32,6 @@ ABSTAMMUNG_ descent(const QString &key)
     ObjectDataStore &store = ObjectDataStore::instance();
     return key.startsWith(QLatin1Char('u')) ? store.getFremdtierAbstammungRecord(key)
                                             : store.getStammAbstammungRecord(key);
-}
-
-QString litterDay(const WURF_ &litter)
-{
-    return litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay).toString(QStringLiteral("dd.MM.yyyy"))
-                                : QString();
-}
-
-bool isKnown(const QString &key)
-{
-    return !key.isEmpty() && !key.startsWith(QLatin1Char('n'));
 }
 
 // The parents of any animal key from the store's "mother§§father" text.
@@ -192,37 +177,8 @@ void SearchWidget::lookForSister()
 {
     const WaitCursor busy;
     m_siblings->removeRows(0, m_siblings->rowCount());
-    const auto [mother, father] = parentsOf(m_shownId);
-    // Full siblings need both parents: animals without known parents are no family.
-    if (!isKnown(mother) || !isKnown(father))
-        return;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString shown = m_shownId.trimmed();
-    QSet<QString> taken;
-    for (const QString &litterId : store.getWurfIdsOfPaar(mother, father)) {
-        const QString day = litterDay(store.getWurf(litterId));
-        for (const QString &youngId : store.getJungtierIds(litterId)) {
-            const JUNGTIER_ young = store.getJungtier(youngId);
-            const QString stockId = young.sid.trimmed();
-            if (youngId.trimmed() == shown || (!stockId.isEmpty() && stockId == shown))
-                continue;
-            if (!stockId.isEmpty())
-                taken.insert(stockId);
-            addSiblingRow(youngId, young.name, day, young.sex, store.getJungtierColor(youngId).namesText, stockId);
-        }
-    }
-    for (const QString &id : store.getMutterKinderIds(mother, father, shown)) {
-        if (taken.contains(id.trimmed()))
-            continue;
-        const ABSTAMMUNG_ sibling = store.getStammAbstammungRecord(id);
-        addSiblingRow(id, sibling.name, sibling.birthText, sibling.sex, sibling.colorNames, QString());
-    }
-    for (const QString &id : store.getFremdtierMutterKinderIds(mother, father)) {
-        if (id.trimmed() == shown)
-            continue;
-        const ABSTAMMUNG_ sibling = store.getFremdtierAbstammungRecord(id);
-        addSiblingRow(id, sibling.name, sibling.birthText, sibling.sex, sibling.colorNames, QString());
-    }
+    for (const RelativeRow &row : RelativesQuery::siblings(m_shownId))
+        addSiblingRow(row.key, row.name, row.born, row.sex, row.colour, row.stockId);
 }
 
 void SearchWidget::addPupRow(const QString &key, const QString &name, const QString &birth, const QString &sex,
@@ -241,35 +197,8 @@ void SearchWidget::lookForPup()
 {
     const WaitCursor busy;
     m_pups->removeRows(0, m_pups->rowCount());
-    ObjectDataStore &store = ObjectDataStore::instance();
-    QString key = m_shownId.trimmed();
-    if (key.startsWith(QLatin1Char('u'))) {
-        const bool female = store.getFremdtier(key).sex.startsWith(tr("w"));
-        for (const QString &id : store.getKinderIds(key, female)) {
-            if (id.contains(QLatin1Char('j')) || !store.hasTierId(id))
-                continue;
-            const ABSTAMMUNG_ child = store.getStammAbstammungRecord(id);
-            addPupRow(id, child.name, child.birthText, child.sex, child.colorNames, QString());
-        }
-        for (const QString &id : store.getFremdtierVaterKinderIds(key, female)) {
-            const ABSTAMMUNG_ child = store.getFremdtierAbstammungRecord(id);
-            addPupRow(id, child.name, child.birthText, child.sex, child.colorNames, QString());
-        }
-        return;
-    }
-    if (key.contains(QLatin1Char('j'))) {
-        key = store.getJungtier(key).sid.trimmed();
-        if (key.isEmpty())
-            return; // never taken into the stock: no offspring
-    }
-    const bool female = store.getStammtier(key).sex.startsWith(tr("w"));
-    for (const QString &litterId : store.getWurfIds(key, !female)) {
-        const QString day = litterDay(store.getWurf(litterId));
-        for (const QString &youngId : store.getJungtierIds(litterId)) {
-            const JUNGTIER_ young = store.getJungtier(youngId);
-            addPupRow(youngId, young.name, day, young.sex, store.getJungtierColor(youngId).namesText, young.sid);
-        }
-    }
+    for (const RelativeRow &row : RelativesQuery::offspring(m_shownId))
+        addPupRow(row.key, row.name, row.born, row.sex, row.colour, row.stockId);
 }
 
 QString SearchWidget::currentCell(SpecialTreeView *view, int column) const
