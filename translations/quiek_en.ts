@@ -37,6 +37,128 @@
     </message>
 </context>
 <context>
+    <name>AncestorWalk</name>
+    <message>
+        <source>Grandmother</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grandfather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ur-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein Tier ist in seiner eigenen Ahnenreihe eingetragen (Schleife)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mehr als %1 Generationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mehr als %1 Ahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnenliste gekürzt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnimalDataSheet</name>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Rasse/Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ZBNr.:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ZBNr.:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#FFF2D9&gt;&lt;h3&gt;&lt;center&gt;%1&lt;/center&gt;&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;HK:%4&quot;&gt;%5&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Besitzer:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;HK:%6&quot;&gt;%7&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Auszeichnung:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;HK:%4&quot;&gt;%5&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Status:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnimalSelectDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahlliste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Tier?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie das Tier,
+für welches das Vorkommen in der Datenbank untersucht werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppPaths</name>
     <message>
         <source>Ungültiger Bildname: %1</source>
@@ -1065,6 +1187,149 @@ Bitte vergeben Sie einen anderen Rassenamen.</source>
     </message>
     <message>
         <source>Stall, Nr.%1, Hinterzimmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactDialog</name>
+    <message>
+        <source>&lt;qt&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#FFF2D9&gt;&lt;h3&gt;&lt;center&gt;%1&lt;/center&gt;&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;HK:%4&quot;&gt;%5&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Rasse/Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ZBNr.:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wichtige Informationen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#FFF2D9&gt;&lt;h3&gt;&lt;center&gt;Kein Tier ausgewählt...&lt;/center&gt;&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;HK:%4&quot;&gt;&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Rasse/Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe/Verpaarungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigen von:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Springe zu...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Mit dieser Funktion haben Sie die Möglichkeit die komplette Datenbank nach Daten des ausgewählten Tieres zu durchsuchen:&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stammbaum&lt;/b&gt;, ERSTMALS &lt;font color=&quot;red&quot;&gt;&lt;b&gt;reverse Suche&lt;/b&gt;&lt;/font&gt; nach Vorkommen eines Tieres in den Stammbäumen aller anderen Tiere. Aus Gründen der Übersichtlichkeit nur bis Urgroßelternschaft&lt;/li&gt;&lt;li&gt;Beteiligung an &lt;b&gt;Würfen&lt;/b&gt;...vorallem interessant für &lt;font color=&quot;blue&quot;&gt;&lt;b&gt;Fremdzuchttiere&lt;/b&gt;&lt;/font&gt;&lt;/li&gt;&lt;li&gt;&lt;b&gt;Verpaarungsvermerke&lt;/b&gt;, separat aufgelistet sofern erfolglos, direkt bei dem entsprechenden Wurfeintrag sofern erfolgreich...vorallem interessant für &lt;font color=&quot;blue&quot;&gt;&lt;b&gt;Fremdzuchttiere&lt;/b&gt;&lt;/font&gt;&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zu...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstelle Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Wurf/Verpaarungs-Einträge öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Wurf/Verpaarungs-Einträge schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Tier?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie das Tier, dessen Daten angezeigt werden sollen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter von  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater von  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GM von  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GV von  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UGM von  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UGV von  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, erfolgreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, ---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verpaarung:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4387,6 +4652,13 @@ korrekt durch ein Leerzeichen getrennt vorliegen.</source>
     </message>
 </context>
 <context>
+    <name>RelativesQuery</name>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RestoreCommands</name>
     <message>
         <source>Wiederherstellen...</source>
@@ -4549,6 +4821,169 @@ Es wurde nichts verändert.</source>
     <message>
         <source>Das Einspielen wurde abgebrochen.
 Die ersetzten Dateien liegen in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchWidget</name>
+    <message>
+        <source>Suchen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;Suchen....&lt;/b&gt;&lt;br&gt;Suchkriterium auswählen, z.B. Name des Tiers:&lt;br&gt;&lt;p&gt;Namen des Tiers eingeben oder Teil des Namens eingeben, Ergebnis:&lt;br&gt;&lt;ul&gt;&lt;li&gt;&quot;L*&quot; listet alle Tiere mit &quot;L&quot; beginnend&lt;/li&gt;&lt;li&gt;&quot;*ele*&quot; listet alle Tiere die &quot;ele&quot; enthalten&lt;/li&gt;&lt;li&gt;&quot;*aria&quot; listet alle Tiere auf &quot;aria&quot; endend&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Erweiterte Suchfunktionen schließen...zurück zum Tierverzeichnis&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchbegriff:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtbuchnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nur Böcke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nur Sauen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchkriterium:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchen nach:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einschränkung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treffer einschränken:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trefferliste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variabel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Öffnet ein eigenes ausführliche Suchfenster, mit Detailangaben zu den ausgewählten Tieren:&lt;ul&gt;&lt;li&gt;Ahnen&lt;/li&gt;&lt;li&gt;Geschwister&lt;/li&gt;&lt;li&gt;Nachkommen/Jungtiere&lt;/li&gt;&lt;/ul&gt;&lt;html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Treffer&lt;/b&gt;:&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w/m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschwister</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwester</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bruder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Tier in Hauptansicht (nur Stamm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Wurf in Wurfansicht</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,6 +8,7 @@
 #include "ProgramSettings.h"
 #include "ReloadWhenShown.h"
 #include "STAMMTIER_.h"
+#include "SearchWidget.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
@@ -64,8 +65,13 @@ MausList::MausList(QMainWindow *parent) : QDockWidget(parent)
     m_letterColumn = buildLetterColumn();
     buildView();
     m_statusBox = buildStatusBox();
+    m_search = new SearchWidget(container, true);
+    m_search->hide();
+    connect(m_search, &SearchWidget::showMausList, this, &MausList::downTheSearch);
+    connect(m_search, &SearchWidget::openByID, this, &MausList::openTierBySearch);
     right->addWidget(m_searchRow);
     right->addWidget(m_view);
+    right->addWidget(m_search);
     right->addWidget(m_statusBox);
     outer->addWidget(m_letterColumn);
     outer->addLayout(right);
@@ -145,7 +151,6 @@ void MausList::buildContextMenu()
     m_menu->addAction(tr("Eigenschaften"), this, &MausList::setOptions);
 }
 
-// The embedded search arrives with the search subsystem; until then its row is shown but disabled.
 QWidget *MausList::buildSearchRow()
 {
     auto *row = new QWidget(this);
@@ -166,7 +171,6 @@ QWidget *MausList::buildSearchRow()
     layout->addWidget(m_searchField, 10);
     layout->addWidget(find);
     layout->addWidget(extended);
-    row->setEnabled(false);
     return row;
 }
 

@@ -17,6 +17,7 @@ class QMenu;
 class QPalette;
 class QPushButton;
 class ReloadWhenShown;
+class SearchWidget;
 class SpecialItemModel;
 class SpecialTreeView;
 struct StammListRow;
@@ -46,6 +47,8 @@ public:
     QAbstractButton *letterButton(int id) const;
     QAbstractButton *statusButton(int status) const;
     QMenu *contextMenu() const { return m_menu; }
+    SearchWidget *searchWidget() const { return m_search; }
+    QLineEdit *searchField() const { return m_searchField; }
     QList<QAction *> statusActions() const;
     QList<QAction *> columnActions() const;
     QAction *colouringAction() const { return m_colouringAction; }
@@ -114,6 +117,7 @@ private:
     QList<ContentDelegate *> m_delegates;
     QWidget *m_searchRow = nullptr;
     QLineEdit *m_searchField = nullptr;
+    SearchWidget *m_search = nullptr;
     QWidget *m_letterColumn = nullptr;
     QButtonGroup *m_letters = nullptr;
     QGroupBox *m_statusBox = nullptr;

@@ -5,6 +5,7 @@
 #include "ContentDelegate.h"
 #include "MessageBoxes.h"
 #include "ProgramSettings.h"
+#include "SearchWidget.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
@@ -13,15 +14,29 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 
-// The embedded search belongs to the search subsystem; its row stays disabled until it arrives.
+// The text stays in the field; the embedded search keeps its own criteria.
 void MausList::searchForMe()
 {
+    const QString text = m_searchField->text();
+    if (m_search->isHidden())
+        downTheSearch();
+    m_search->searchExtended(text, -1, -1, -1);
 }
 
 void MausList::downTheSearch()
 {
+    const bool toList = !m_search->isHidden();
+    m_search->setVisible(!toList);
+    if (toList)
+        m_search->clearResults();
+    for (QWidget *part : std::initializer_list<QWidget *>{m_letterColumn, m_searchRow, m_view, m_statusBox})
+        part->setVisible(toList);
+    if (!toList)
+        m_search->setFocus();
 }
 
 void MausList::openTierBySearch(const QString &id)

@@ -12,6 +12,8 @@
 #include "MasterTool.h"
 #include "MausList.h"
 #include "ProgramSettings.h"
+#include "SearchCommands.h"
+#include "SearchWidget.h"
 #include "SettingIds.h"
 #include "StatisticsCommands.h"
 #include "ToolCommands.h"
@@ -81,6 +83,7 @@ void MausMain::createDocks()
     connect(m_list, &MausList::openSelected, this, &MausMain::openKunden);
     connect(m_list, &MausList::loadBySearch, this, &MausMain::openMausFromDialog);
     connect(m_list, &MausList::deleteSelected, this, qOverload<const QString &>(&MausMain::deleteKunden));
+    connect(m_list->searchWidget(), &SearchWidget::goSearchExtended, this, &MausMain::extendedSearchFromMLW);
     m_masterTool = new MasterTool(this);
     connect(m_masterTool, &MasterTool::sendNewView, this, &MausMain::changeMasterView);
     QPointer<MausList> list = m_list;

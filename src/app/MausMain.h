@@ -25,6 +25,7 @@ class MausData;
 class MausList;
 class QDockWidget;
 class QStackedWidget;
+class SearchCommands;
 class StatisticsCommands;
 class ToolCommands;
 
@@ -65,6 +66,7 @@ public:
     QDockWidget *animalListDock() const;
     MausList *animalList() const { return m_list; }
     MausData *baseDataPage() const; // null once another page took its place
+    SearchCommands &searchCommands() const { return *m_search; }
 
     // The page protocol.
     void loadCurrentView();
@@ -127,6 +129,11 @@ public slots:
     void openDiagramm();
     void stammbaumDeLuxe();
 
+    // Searching animals.
+    void search();
+    void allLinksFor();
+    void extendedSearchFromMLW(const QString &text, int restriction, int criterion, int target);
+
     // Statistics for the chart window; the kind travels as the action's data.
     void statisticsOfStamm(QAction *action);
     void statisticsOfJung(QAction *action);
@@ -171,6 +178,7 @@ private:
     std::unique_ptr<DatabaseCommands> m_database;
     std::unique_ptr<ToolCommands> m_tools;
     std::unique_ptr<StatisticsCommands> m_statistics;
+    std::unique_ptr<SearchCommands> m_search;
     std::unique_ptr<InfoCommands> m_info;
     std::unique_ptr<ExitCommands> m_exit;
 };

@@ -7,6 +7,7 @@
 #include "DeleteCommands.h"
 #include "ExitCommands.h"
 #include "InfoCommands.h"
+#include "SearchCommands.h"
 #include "StatisticsCommands.h"
 #include "ToolCommands.h"
 
@@ -25,6 +26,7 @@ void MausMain::createCommands()
     m_database = std::make_unique<DatabaseCommands>(this, RestoreHooks{clearBaseData, [this] { exitus(); }});
     m_tools = std::make_unique<ToolCommands>(*this);
     m_statistics = std::make_unique<StatisticsCommands>(this);
+    m_search = std::make_unique<SearchCommands>(*this);
     m_info = std::make_unique<InfoCommands>(this);
     m_exit = std::make_unique<ExitCommands>(*this, m_baseData);
 }
@@ -53,6 +55,13 @@ void MausMain::addNewData() { m_animals->addNewData(); }
 void MausMain::addNewTierFromLitter(const QString &young) { m_animals->addNewTierFromLitter(young); }
 void MausMain::openPhotoGallery() { showView(Photos); }
 void MausMain::hideList() { animalListDock()->setVisible(!animalListDock()->isVisible()); }
+
+void MausMain::search() { m_search->search(); }
+void MausMain::allLinksFor() { m_search->allLinksFor(); }
+void MausMain::extendedSearchFromMLW(const QString &text, int restriction, int criterion, int target)
+{
+    m_search->extendedSearchFromMLW(text, restriction, criterion, target);
+}
 
 void MausMain::deleteKunden(const QString &id) { m_deletion->deleteKunden(id); }
 void MausMain::deleteKunden() { m_deletion->deleteKunden(); }

@@ -81,6 +81,14 @@ QStringList ElternRecords::fatherChildren(const QString &parent, bool isMother, 
     return ids;
 }
 
+QStringList ElternRecords::children(const QString &parent, bool isMother)
+{
+    QStringList ids;
+    m_core.forEachKeyRow(Id::Geneal1, isMother ? tag::MAM : tag::PAP, isMother ? col::M : col::V, parent,
+                         [&](xbase::Table &row) { ids.append(rows::stored(row, col::ID)); });
+    return ids;
+}
+
 QStringList ElternRecords::foreignMotherChildren(const QString &mother, const QString &father)
 {
     QStringList ids;

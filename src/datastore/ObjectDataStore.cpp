@@ -193,6 +193,10 @@ QStringList ObjectDataStore::getVaterKinderIds(const QString &parent, bool isMot
 {
     return m_eltern->fatherChildren(parent, isMother, partner);
 }
+QStringList ObjectDataStore::getKinderIds(const QString &parent, bool isMother)
+{
+    return m_eltern->children(parent, isMother);
+}
 QStringList ObjectDataStore::getFremdtierMutterKinderIds(const QString &mother, const QString &father)
 {
     return m_eltern->foreignMotherChildren(mother, father);

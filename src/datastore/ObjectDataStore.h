@@ -443,6 +443,8 @@ public:
     // Pedigree children (keys of geneal1.dbf as stored) and re-pointing of parent keys
     QStringList getMutterKinderIds(const QString &mother, const QString &father, const QString &own);
     QStringList getVaterKinderIds(const QString &parent, bool isMother, const QString &partner);
+    // Every pedigree link naming the parent, young animals and unknown keys included.
+    QStringList getKinderIds(const QString &parent, bool isMother);
     QStringList getFremdtierMutterKinderIds(const QString &mother, const QString &father);
     QStringList getFremdtierVaterKinderIds(const QString &parent, bool isMother);
     void replaceElternId(const QString &newId, const QString &oldId);        // new key first

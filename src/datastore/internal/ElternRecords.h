@@ -29,6 +29,8 @@ public:
 
     QStringList motherChildren(const QString &mother, const QString &father, const QString &own);
     QStringList fatherChildren(const QString &parent, bool isMother, const QString &partner);
+    // Every linked own animal (stock or young) of the parent, in the order of its parent tag.
+    QStringList children(const QString &parent, bool isMother);
     QStringList foreignMotherChildren(const QString &mother, const QString &father);
     QStringList foreignFatherChildren(const QString &parent, bool isMother);
     void replaceId(const QString &newId, const QString &oldId);

@@ -1,0 +1,198 @@
+// The lists of the whole-database lookup: descendants over three generations,
+// litters and mating entries.
+#include "ContactDialog.h"
+
+#include "ABSTAMMUNG_.h"
+#include "AnimalKindIcon.h"
+#include "COLOR_.h"
+#include "FREMDTIER_.h"
+#include "ObjectDataStore.h"
+#include "SpecialItem.h"
+#include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
+#include "WURF_.h"
+#include "WaitCursor.h"
+#include "ZUCHTPAAR_.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+// Row-kind marks: a letter on a coloured square.
+QIcon kindMark(const QColor &colour, QChar letter)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(1, 1, 14, 14));
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(letter));
+    return QIcon(pixmap);
+}
+
+const QIcon &pedigreeIcon()
+{
+    static const QIcon icon = kindMark(QColor(70, 110, 170), u'S');
+    return icon;
+}
+const QIcon &litterIcon()
+{
+    static const QIcon icon = kindMark(QColor(200, 130, 40), u'W');
+    return icon;
+}
+const QIcon &matingIcon()
+{
+    static const QIcon icon = kindMark(QColor(150, 80, 160), u'V');
+    return icon;
+}
+const QIcon &successIcon()
+{
+    static const QIcon icon = kindMark(QColor(46, 160, 67), u'+');
+    return icon;
+}
+const QIcon &failureIcon()
+{
+    static const QIcon icon = kindMark(QColor(190, 50, 50), u'-');
+    return icon;
+}
+
+QString dayText(const QDate &date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+} // namespace
+
+void ContactDialog::fillLists()
+{
+    const WaitCursor busy;
+    m_model->removeRows(0, m_model->rowCount());
+    m_litterRows.clear();
+    // Without a chosen animal there is nothing to look for.
+    if (m_key.isEmpty())
+        return;
+    if (m_pedigree)
+        listNachkommen();
+    if (m_litters)
+        listWuerfe();
+}
+
+QList<QStandardItem *> ContactDialog::rowItems(const QString &kind, const QIcon &kindIcon, const QString &info,
+                                               const QString &key) const
+{
+    auto *first = new SpecialItem(kind);
+    first->setIcon(kindIcon);
+    QList<QStandardItem *> items{first, new SpecialItem(info)};
+    for (int column = NameColumn; column < KeyColumn; ++column)
+        items.append(new SpecialItem);
+    items.append(new SpecialItem(key));
+    return items;
+}
+
+// Children by the parent's own column of both pedigree tables; young animals
+// and the chosen animal itself are left out, and so are keys naming no animal.
+QList<ContactDialog::Descendant> ContactDialog::listChildren(const QString &parent, bool parentFemale,
+                                                             const QString &label)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString female = tr("w");
+    QList<Descendant> found;
+    auto append = [&](const QString &key, const QString &name, const QString &sex, const QString &colour,
+                      const QString &born) {
+        QList<QStandardItem *> items = rowItems(tr("Stammbaum:"), pedigreeIcon(), label, key);
+        items[NameColumn]->setText(name);
+        items[NameColumn]->setIcon(animalKindIcon(animalKindOf(key)));
+        items[SexColumn]->setText(sex);
+        items[ColourColumn]->setText(colour);
+        items[BornColumn]->setText(born);
+        m_model->appendRow(items);
+        found.append({key, sex.startsWith(female)});
+    };
+    auto skipped = [&](const QString &key) { return key.contains(QLatin1Char('j')) || key == m_key; };
+
+    for (const QString &stored : store.getKinderIds(parent, parentFemale)) {
+        const QString key = stored.trimmed();
+        if (skipped(key))
+            continue;
+        // The descent record is the stock record without the picture lookup, colour names included.
+        const ABSTAMMUNG_ animal = store.getStammAbstammungRecord(key);
+        if (animal.id.isEmpty())
+            continue;
+        append(key, animal.name, animal.sex, animal.colorNames, animal.birthText);
+    }
+    for (const QString &stored : store.getFremdtierVaterKinderIds(parent, parentFemale)) {
+        const QString key = stored.trimmed();
+        if (skipped(key))
+            continue;
+        const FREMDTIER_ animal = store.getFremdtier(key);
+        if (animal.id == QLatin1String("nf"))
+            continue;
+        append(key, animal.name, animal.sex, store.getFremdtierColor(key).namesText, animal.birthText);
+    }
+    return found;
+}
+
+void ContactDialog::listNachkommen()
+{
+    const QList<Descendant> children = listChildren(m_key, m_female, m_female ? tr("Mutter von  ") : tr("Vater von  "));
+    for (const Descendant &child : children)
+        listEnkel(child);
+}
+
+void ContactDialog::listEnkel(const Descendant &child)
+{
+    const QList<Descendant> grandchildren =
+        listChildren(child.key, child.female, m_female ? tr("GM von  ") : tr("GV von  "));
+    for (const Descendant &grandchild : grandchildren)
+        listUrenkel(grandchild);
+}
+
+void ContactDialog::listUrenkel(const Descendant &grandchild)
+{
+    listChildren(grandchild.key, grandchild.female, m_female ? tr("UGM von  ") : tr("UGV von  "));
+}
+
+void ContactDialog::listWuerfe()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    QHash<QString, QStandardItem *> litters;
+    for (const QString &stored : store.getWurfIds(m_key, !m_female)) {
+        const QString id = stored.simplified();
+        const WURF_ litter = store.getWurf(id);
+        const QDate day = litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate();
+        const QList<QStandardItem *> items = rowItems(
+            tr("Wurf:"), litterIcon(), dayText(day) + QStringLiteral(", ") + store.getWurfStaerkeText(id),
+            QStringLiteral("w") + id);
+        m_model->appendRow(items);
+        litters.insert(id, items.first());
+    }
+
+    for (const QString &entryId : store.getZuchtpaarIds(m_key, m_female)) {
+        const ZUCHTPAAR_ entry = store.getZuchtpaar(entryId);
+        const QString partner = (m_female ? entry.male : entry.female).trimmed();
+        const QString partnerName = partner.startsWith(QLatin1Char('u')) ? store.getFremdtierName(partner)
+                                                                         : store.getStammField(partner, 1);
+        QString text = tr("mit ") + partnerName.simplified();
+        const QString litterId = entry.wurf.simplified();
+        QStandardItem *litterRow = litterId.isEmpty() ? nullptr : litters.value(litterId);
+        text += litterRow ? tr(", erfolgreich") : tr(", ---");
+        // An entry without a litter has nothing to jump to: its key column stays empty.
+        QList<QStandardItem *> items = rowItems(tr("Verpaarung:"), matingIcon(), text,
+                                                litterId.isEmpty() ? QString() : QStringLiteral("v") + litterId);
+        items[InfoColumn]->setIcon(litterRow ? successIcon() : failureIcon());
+        if (litterRow) {
+            litterRow->appendRow(items);
+            m_view->expand(litterRow->index());
+            m_litterRows.append(QPersistentModelIndex(litterRow->index()));
+        } else {
+            m_model->appendRow(items);
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#include "SearchCommands.h"
+
+#include "ContactDialog.h"
+#include "MausMain.h"
+#include "SearchWidget.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+SearchCommands::SearchCommands(MausMain &window) : m_main(window)
+{
+}
+
+SearchCommands::~SearchCommands() = default;
+
+void SearchCommands::search()
+{
+    if (!m_window) {
+        m_window = std::make_unique<SearchWidget>(nullptr, false);
+        QObject::connect(m_window.get(), qOverload<const QString &>(&SearchWidget::openLink), &m_main,
+                         &MausMain::openMausFromDialog);
+        if (QGuiApplication::screens().size() > 1) {
+            m_window->move(m_main.pos() + QPoint(20, 20));
+        } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect desktop = screen->geometry();
+            m_window->move((desktop.width() - 849) / 2, (desktop.height() - 599) / 2 + 20);
+        }
+    }
+    if (m_window->isVisible())
+        m_window->raise();
+    else
+        m_window->show();
+}
+
+void SearchCommands::extendedSearchFromMLW(const QString &text, int restriction, int criterion, int target)
+{
+    search();
+    m_window->searchExtended(text, restriction, criterion, target);
+}
+
+void SearchCommands::allLinksFor()
+{
+    ContactDialog lookup(&m_main);
+    if (lookup.exec() != QDialog::Accepted)
+        return;
+    followLookupTarget(lookup.jumpTarget(), lookup.animalKey());
+}
+
+void SearchCommands::followLookupTarget(const QString &target, const QString &animal)
+{
+    if (target.isEmpty())
+        return;
+    if (target.startsWith(QLatin1Char('w')) || target.startsWith(QLatin1Char('v'))) {
+        // The litter page of the chosen animal; the rows are selected once the litter tree is built.
+        m_main.openExLoverAndWurf(animal, target.mid(1));
+        return;
+    }
+    m_main.openKunden(target);
+}

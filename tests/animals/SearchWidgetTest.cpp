@@ -1,0 +1,385 @@
+#include "FamilyFixture.h"
+#include "JUNGTIER_.h"
+#include "SearchWidget.h"
+#include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+
+class SearchWidgetTest : public FamilyTest
+{
+protected:
+    static QStringList column(const SpecialItemModel *model, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts.append(model->item(row, column) ? model->item(row, column)->text() : QString());
+        return texts;
+    }
+
+    // Types the pattern with the three combo indexes chosen and presses Enter.
+    static void search(SearchWidget &widget, const QString &pattern, int criterion = SearchWidget::Names,
+                       int target = SearchWidget::Stock, int restriction = 0)
+    {
+        widget.criterionBox()->setCurrentIndex(criterion);
+        widget.targetBox()->setCurrentIndex(target);
+        widget.restrictionBox()->setCurrentIndex(restriction);
+        widget.patternField()->setText(pattern);
+        QTest::keyClick(widget.patternField(), Qt::Key_Return);
+    }
+
+    static QString hitCount(const SearchWidget &widget)
+    {
+        QTextDocument doc;
+        doc.setHtml(widget.hitCountLabel()->text());
+        return doc.toPlainText().simplified();
+    }
+
+    // The row under the key in a relationship list becomes current.
+    static void makeCurrent(SpecialTreeView *view, int keyColumn, const QString &key)
+    {
+        auto *model = static_cast<SpecialItemModel *>(view->model());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->item(row, keyColumn) && model->item(row, keyColumn)->text() == key) {
+                view->setCurrentIndex(model->index(row, 0));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << key.toStdString();
+    }
+};
+
+TEST_F(SearchWidgetTest, CapitalLStarListsStockNamesBeginningWithLInNameOrder)
+{
+    stock("Luna", "weiblich");
+    stock("lotte", "weiblich");
+    stock("Alma L", "weiblich");
+    stock("Lilli", "weiblich");
+    SearchWidget widget(nullptr, true);
+    search(widget, "L*");
+    EXPECT_EQ(column(widget.hitModel(), 0), QStringList({"Lilli", "Luna"}));
+    EXPECT_EQ(hitCount(widget), "Treffer: 2");
+    search(widget, "l*");
+    EXPECT_EQ(column(widget.hitModel(), 0), QStringList({"lotte"}));
+    search(widget, "*L*");
+    EXPECT_EQ(widget.hitModel()->rowCount(), 3);
+}
+
+TEST_F(SearchWidgetTest, ChipCodeOfYoungAnimalsListsNothing)
+{
+    const QString mother = stock("Mama", "weiblich");
+    const QString l = litter(mother, "n", "01.03.2024");
+    JUNGTIER_ young;
+    young.wid = l;
+    young.tid = l + "j1";
+    young.name = "Krümel";
+    young.sex = "weiblich";
+    store().addJungtier(young);
+    SearchWidget widget(nullptr, true);
+    search(widget, "*", SearchWidget::Chip, SearchWidget::Young);
+    EXPECT_EQ(widget.hitModel()->rowCount(), 0);
+    EXPECT_EQ(hitCount(widget), "Treffer: 0");
+    search(widget, "*", SearchWidget::Names, SearchWidget::Young);
+    EXPECT_EQ(column(widget.hitModel(), 0), QStringList({"Krümel"}));
+    EXPECT_EQ(column(widget.hitModel(), 2), QStringList({l + "j1"}));
+}
+
+TEST_F(SearchWidgetTest, MalesOnlyNeverListsACastrate)
+{
+    stock("Bock", "männlich");
+    stock("Kasimir", "Kastrat");
+    stock("Sau", "weiblich");
+    SearchWidget widget(nullptr, true);
+    search(widget, "*", SearchWidget::Names, SearchWidget::Stock, 1);
+    EXPECT_EQ(column(widget.hitModel(), 0), QStringList({"Bock"}));
+    search(widget, "*", SearchWidget::Names, SearchWidget::Stock, 2);
+    EXPECT_EQ(column(widget.hitModel(), 0), QStringList({"Sau"}));
+    search(widget, "*", SearchWidget::Names, SearchWidget::Stock, 0);
+    EXPECT_EQ(widget.hitModel()->rowCount(), 3);
+}
+
+TEST_F(SearchWidgetTest, EmptyPatternListsAnimalsWhoseFieldIsEmpty)
+{
+    stock("Mit", "weiblich", {}, {}, {}, "ZB-17");
+    stock("Ohne", "weiblich");
+    SearchWidget widget(nullptr, true);
+    search(widget, "", SearchWidget::Studbook);
+    EXPECT_EQ(column(widget.hitModel(), 0), QStringList({"Ohne"}));
+    search(widget, "ZB-17", SearchWidget::Studbook);
+    EXPECT_EQ(column(widget.hitModel(), 0), QStringList({"Mit"}));
+}
+
+TEST_F(SearchWidgetTest, ColourCriterionAddsTheColourColumn)
+{
+    stock("Rosa", "weiblich", {}, {}, "rot");
+    SearchWidget widget(nullptr, true);
+    search(widget, "*");
+    EXPECT_TRUE(widget.hitView()->isColumnHidden(1));
+    search(widget, "rot", SearchWidget::Colour);
+    EXPECT_FALSE(widget.hitView()->isColumnHidden(1));
+    EXPECT_EQ(widget.hitModel()->horizontalHeaderItem(1)->text(), "Farbe");
+    EXPECT_EQ(column(widget.hitModel(), 1), QStringList({"rot"}));
+}
+
+TEST_F(SearchWidgetTest, EmbeddedClickAsksToOpenTheAnimalAndChangesNothingElse)
+{
+    const QString id = stock("Luna", "weiblich");
+    SearchWidget widget(nullptr, true);
+    search(widget, "Luna");
+    QSignalSpy opened(&widget, &SearchWidget::openByID);
+    widget.trefferClicked(widget.hitModel()->index(0, 0));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().first().toString(), id);
+    EXPECT_EQ(widget.hitModel()->rowCount(), 1);
+    EXPECT_EQ(widget.patternField()->text(), "Luna");
+    EXPECT_EQ(widget.tabs(), nullptr);
+}
+
+TEST_F(SearchWidgetTest, ExtendedSearchWithEmptyPatternOnlyPresetsTheCombos)
+{
+    stock("Luna", "weiblich");
+    SearchWidget widget(nullptr, false);
+    widget.searchExtended("", 2, SearchWidget::Colour, SearchWidget::Foreign);
+    EXPECT_EQ(widget.restrictionBox()->currentIndex(), 2);
+    EXPECT_EQ(widget.criterionBox()->currentIndex(), SearchWidget::Colour);
+    EXPECT_EQ(widget.targetBox()->currentIndex(), SearchWidget::Foreign);
+    EXPECT_EQ(widget.hitModel()->rowCount(), 0);
+    EXPECT_TRUE(widget.isVisible());
+    widget.searchExtended("L*", -1, -1, -1);
+    EXPECT_EQ(widget.criterionBox()->currentIndex(), SearchWidget::Colour);
+    widget.searchExtended("L*", 0, SearchWidget::Names, SearchWidget::Stock);
+    EXPECT_EQ(column(widget.hitModel(), 0), QStringList({"Luna"}));
+}
+
+TEST_F(SearchWidgetTest, ExtendButtonHandsOverPatternAndCombos)
+{
+    SearchWidget widget(nullptr, true);
+    widget.patternField()->setText("B*");
+    widget.restrictionBox()->setCurrentIndex(1);
+    widget.criterionBox()->setCurrentIndex(SearchWidget::Breed);
+    widget.targetBox()->setCurrentIndex(SearchWidget::Young);
+    QSignalSpy extended(&widget, &SearchWidget::goSearchExtended);
+    widget.extend();
+    ASSERT_EQ(extended.size(), 1);
+    EXPECT_EQ(extended.first(), QVariantList({"B*", 1, int(SearchWidget::Breed), int(SearchWidget::Young)}));
+}
+
+// Mother's line first, depth first, mother before father; the father's line follows.
+TEST_F(SearchWidgetTest, AncestorsTabListsTheLabelsInWalkOrder)
+{
+    const QString ggm = stock("UrOma", "weiblich");
+    const QString ggf = stock("UrOpa", "männlich");
+    const QString gm = stock("Oma", "weiblich", ggm, ggf);
+    const QString gf = stock("Opa", "männlich");
+    const QString gfFather = foreign("FremdUrOpa", "männlich");
+    store().modEltern(ELTERN_{gf, "n", gfFather});
+    const QString mother = stock("Mutti", "weiblich", gm, gf);
+    const QString father = stock("Papa", "männlich");
+    const QString child = stock("Kind", "weiblich", mother, father);
+
+    SearchWidget widget(nullptr, false);
+    search(widget, "Kind");
+    widget.trefferClicked(widget.hitModel()->index(0, 0));
+    EXPECT_EQ(widget.shownId(), child);
+    ASSERT_TRUE(widget.tabs()->isTabEnabled(SearchWidget::AncestorsTab));
+    widget.tabs()->setCurrentIndex(SearchWidget::AncestorsTab);
+    const SpecialItemModel *rows = widget.relativesModel(SearchWidget::AncestorsTab);
+    EXPECT_EQ(column(rows, 0), QStringList({"Mutter", "Grandmother", "Ur-GM", "Ur-GF", "Grandfather", "Ur-GF", "Vater"}));
+    EXPECT_EQ(column(rows, 1), QStringList({"Mutti", "Oma", "UrOma", "UrOpa", "Opa", "FremdUrOpa", "Papa"}));
+    EXPECT_EQ(column(rows, 5), QStringList({mother, gm, ggm, ggf, gf, gfFather, father}));
+
+    // A search disables the tabs again; the next animal empties them.
+    search(widget, "Kind");
+    EXPECT_FALSE(widget.tabs()->isTabEnabled(SearchWidget::AncestorsTab));
+}
+
+TEST_F(SearchWidgetTest, PedigreeLoopEndsTheBranchWithANotice)
+{
+    const QString a = stock("A", "weiblich");
+    const QString b = stock("B", "weiblich", a);
+    store().modEltern(ELTERN_{a, b, "n"}); // A is her own grandmother
+    const QString child = stock("Kind", "männlich", b);
+    SearchWidget widget(nullptr, false);
+    QElapsedTimer clock;
+    clock.start();
+    widget.openLink(QUrl("a:" + child));
+    widget.tabs()->setCurrentIndex(SearchWidget::AncestorsTab);
+    EXPECT_LT(clock.elapsed(), 1000);
+    const QStringList labels = column(widget.relativesModel(SearchWidget::AncestorsTab), 0);
+    EXPECT_EQ(labels, QStringList({"Mutter", "Grandmother", "Hinweis"}));
+    EXPECT_TRUE(column(widget.relativesModel(SearchWidget::AncestorsTab), 1).last().contains("Schleife"));
+}
+
+// Each generation's two parents are the same pair: 2^25 paths, cut at 16 generations and the row limit.
+TEST_F(SearchWidgetTest, ClosedLineOf25GenerationsStaysBounded)
+{
+    QString mother = stock("W0", "weiblich"), father = stock("M0", "männlich");
+    for (int g = 1; g <= 25; ++g) {
+        const QString w = stock(QString("W%1").arg(g), "weiblich", mother, father);
+        const QString m = stock(QString("M%1").arg(g), "männlich", mother, father);
+        mother = w;
+        father = m;
+    }
+    const QString child = stock("Kind", "weiblich", mother, father);
+    SearchWidget widget(nullptr, false);
+    QElapsedTimer clock;
+    clock.start();
+    widget.openLink(QUrl("A:" + child));
+    widget.tabs()->setCurrentIndex(SearchWidget::AncestorsTab);
+    EXPECT_LT(clock.elapsed(), 1000);
+    const SpecialItemModel *rows = widget.relativesModel(SearchWidget::AncestorsTab);
+    EXPECT_LE(rows->rowCount(), 2001);
+    EXPECT_EQ(column(rows, 0).last(), "Hinweis");
+    EXPECT_FALSE(column(rows, 0).contains("Ur-Ur-Ur-Ur-Ur-Ur-Ur-Ur-Ur-Ur-Ur-Ur-Ur-Ur-Ur-GM")) << "generation 17";
+}
+
+TEST_F(SearchWidgetTest, MarkupAndMarkersInNamesShowLiterally)
+{
+    const QString mother = stock("<i>M%1</i>", "weiblich");
+    const QString id = stock("<b>X%2", "weiblich", mother, {}, "<u>rot</u>", "%3");
+    SearchWidget widget(nullptr, false);
+    search(widget, "<b>X%2");
+    ASSERT_EQ(widget.hitModel()->rowCount(), 1);
+    EXPECT_EQ(widget.hitModel()->item(0, 0)->text(), "<b>X%2");
+    widget.trefferClicked(widget.hitModel()->index(0, 0));
+    const QString sheet = widget.dataSheet()->toPlainText();
+    EXPECT_TRUE(sheet.contains("<b>X%2")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("<i>M%1</i>"));
+    EXPECT_TRUE(sheet.contains("%3"));
+    EXPECT_FALSE(widget.dataSheet()->toHtml().contains("<b>X")) << "escaped";
+    // The mother's link, lower-cased by Qt, opens her sheet.
+    widget.openLink(QUrl(QString("a: %1 ").arg(mother)));
+    EXPECT_EQ(widget.shownId(), mother);
+}
+
+TEST_F(SearchWidgetTest, SiblingTakenIntoStockIsListedOnceAsYoung)
+{
+    const QString mother = stock("Mama", "weiblich");
+    const QString father = stock("Papa", "männlich");
+    const QString l = litter(mother, father, "01.03.2024");
+    const QString shown = stock("Anna", "weiblich", mother, father);
+    const QString sister = stock("Berta", "weiblich", mother, father);
+    JUNGTIER_ young;
+    young.wid = l;
+    young.tid = l + "j1";
+    young.name = "Berta";
+    young.sex = "weiblich";
+    young.sid = sister;
+    store().addJungtier(young);
+    young.tid = l + "j2";
+    young.name = "Bodo";
+    young.sex = "männlich";
+    young.sid.clear();
+    store().addJungtier(young);
+    const QString brother = stock("Carl", "männlich", mother, father);
+
+    SearchWidget widget(nullptr, false);
+    widget.openLink(QUrl("A:" + shown));
+    widget.tabs()->setCurrentIndex(SearchWidget::SiblingsTab);
+    const SpecialItemModel *rows = widget.relativesModel(SearchWidget::SiblingsTab);
+    EXPECT_EQ(column(rows, 1), QStringList({"Berta", "Bodo", "Carl"}));
+    EXPECT_EQ(column(rows, 0), QStringList({"Schwester", "Bruder", "Bruder"}));
+    EXPECT_EQ(column(rows, 2).first(), "01.03.2024");
+
+    SpecialTreeView *view = widget.relativesView(SearchWidget::SiblingsTab);
+    makeCurrent(view, 5, l + "j1");
+    widget.popTheSisterContextMenu(QPoint(1, 1));
+    widget.contextMenu()->hide();
+    EXPECT_EQ(widget.openId(), sister);
+    EXPECT_EQ(widget.litterId(), l + "j1");
+    EXPECT_TRUE(widget.openAnimalAction()->isEnabled());
+    EXPECT_TRUE(widget.openLitterAction()->isEnabled());
+    QSignalSpy open(&widget, qOverload<const QString &>(&SearchWidget::openLink));
+    widget.openLitterAction()->trigger();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.first().first().toString(), l + "j1");
+
+    makeCurrent(view, 5, brother);
+    widget.popTheSisterContextMenu(QPoint(1, 1));
+    widget.contextMenu()->hide();
+    EXPECT_TRUE(widget.openAnimalAction()->isEnabled());
+    EXPECT_FALSE(widget.openLitterAction()->isEnabled());
+}
+
+TEST_F(SearchWidgetTest, OffspringOfAForeignParentCannotBeOpenedAsStock)
+{
+    const QString sire = foreign("Fremdbock", "männlich");
+    const QString mother = stock("Mama", "weiblich");
+    stock("Kind", "weiblich", mother, sire);
+    foreign("FremdKind", "männlich", {}, sire);
+    SearchWidget widget(nullptr, false);
+    widget.openLink(QUrl("A:" + sire));
+    widget.tabs()->setCurrentIndex(SearchWidget::OffspringTab);
+    const SpecialItemModel *rows = widget.relativesModel(SearchWidget::OffspringTab);
+    EXPECT_EQ(column(rows, 0), QStringList({"Kind", "FremdKind"}));
+    EXPECT_EQ(column(rows, 5), QStringList({"", ""}));
+    widget.relativesView(SearchWidget::OffspringTab)->setCurrentIndex(rows->index(0, 0));
+    widget.popThePupContextMenu(QPoint(1, 1));
+    widget.contextMenu()->hide();
+    EXPECT_FALSE(widget.openAnimalAction()->isEnabled());
+}
+
+TEST_F(SearchWidgetTest, OffspringOfAStockMotherAreTheYoungOfHerLitters)
+{
+    const QString mother = stock("Mama", "weiblich");
+    const QString l = litter(mother, "n", "05.06.2024");
+    JUNGTIER_ young;
+    young.wid = l;
+    young.tid = l + "j1";
+    young.name = "Jung";
+    young.sex = "männlich";
+    store().addJungtier(young);
+    SearchWidget widget(nullptr, false);
+    widget.openLink(QUrl("A:" + mother));
+    widget.tabs()->setCurrentIndex(SearchWidget::OffspringTab);
+    const SpecialItemModel *rows = widget.relativesModel(SearchWidget::OffspringTab);
+    EXPECT_EQ(column(rows, 0), QStringList({"Jung"}));
+    EXPECT_EQ(column(rows, 1), QStringList({"05.06.2024"}));
+    widget.relativesView(SearchWidget::OffspringTab)->setCurrentIndex(rows->index(0, 0));
+    widget.popThePupContextMenu(QPoint(1, 1));
+    widget.contextMenu()->hide();
+    EXPECT_FALSE(widget.openAnimalAction()->isEnabled()) << "never taken into the stock";
+    EXPECT_TRUE(widget.openLitterAction()->isEnabled());
+}
+
+TEST_F(SearchWidgetTest, YoungDataSheetShowsNoMessageBox)
+{
+    answerBoxes(0);
+    const QString mother = stock("Mama", "weiblich");
+    const QString l = litter(mother, "n", "05.06.2024");
+    JUNGTIER_ young;
+    young.wid = l;
+    young.tid = l + "j1";
+    young.name = "Jung";
+    young.sex = "männlich";
+    store().addJungtier(young);
+    SearchWidget widget(nullptr, false);
+    widget.openLink(QUrl("A:" + l + "j1"));
+    EXPECT_TRUE(m_boxes.isEmpty());
+    EXPECT_TRUE(widget.dataSheet()->toPlainText().contains("Jung"));
+    EXPECT_TRUE(widget.dataSheet()->toPlainText().contains("Mama"));
+}
+
+TEST_F(SearchWidgetTest, EmbeddedContextMenuDoesNothing)
+{
+    stock("Luna", "weiblich");
+    SearchWidget widget(nullptr, true);
+    search(widget, "Luna");
+    widget.hitView()->setCurrentIndex(widget.hitModel()->index(0, 0));
+    widget.popTheContextMenu(QPoint(1, 1));
+    EXPECT_EQ(widget.contextMenu(), nullptr);
+}
+
+} // namespace

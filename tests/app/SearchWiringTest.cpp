@@ -1,0 +1,103 @@
+#include "AppFixture.h"
+#include "ContactDialog.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
+#include "SearchCommands.h"
+#include "SearchWidget.h"
+#include "SpecialTreeView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QAction>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+class SearchWiringTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        cleanlyEnded();
+        luna = herd.addStammtier("Luna", "weiblich");
+        herd.addStammtier("Lotte", "weiblich");
+        herd.addStammtier("lisa", "weiblich");
+        herd.addStammtier("Bruno", "männlich");
+    }
+
+    static QStringList hits(const SearchWidget &search)
+    {
+        QStringList names;
+        for (int row = 0; row < search.hitModel()->rowCount(); ++row)
+            names.append(search.hitModel()->item(row, 0)->text());
+        return names;
+    }
+
+    DataFolderBuilder herd;
+    QString luna;
+};
+
+TEST_F(SearchWiringTest, EnterInTheListSearchFieldShowsTheEmbeddedSearchWithItsHits)
+{
+    MausMain window(1024, 768);
+    MausList *list = window.animalList();
+    SearchWidget *search = list->searchWidget();
+    ASSERT_TRUE(search->isHidden());
+    list->searchField()->setText("L*");
+    QTest::keyClick(list->searchField(), Qt::Key_Return);
+    EXPECT_FALSE(search->isHidden());
+    EXPECT_TRUE(list->view()->isHidden());
+    EXPECT_EQ(search->patternField()->text(), "L*");
+    EXPECT_EQ(hits(*search), QStringList({"Lotte", "Luna"}));
+    EXPECT_EQ(list->searchField()->text(), "L*") << "the list keeps its text";
+
+    // A hit opens the animal in the main window.
+    QSignalSpy loaded(list, &MausList::loadBySearch);
+    search->trefferClicked(search->hitModel()->index(1, 0));
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded.first().first().toString(), luna);
+
+    // "Back" returns to the list and empties the search.
+    search->backToMausList();
+    EXPECT_TRUE(search->isHidden());
+    EXPECT_FALSE(list->view()->isHidden());
+    EXPECT_TRUE(search->patternField()->text().isEmpty());
+    EXPECT_EQ(search->hitModel()->rowCount(), 0);
+}
+
+TEST_F(SearchWiringTest, ExtendHandsTheSearchToTheFreeWindow)
+{
+    MausMain window(1024, 768);
+    SearchWidget *embedded = window.animalList()->searchWidget();
+    embedded->searchExtended("L*", 0, SearchWidget::Names, SearchWidget::Stock);
+    embedded->extend();
+    SearchWidget *free = window.searchCommands().searchWindow();
+    ASSERT_NE(free, nullptr);
+    EXPECT_FALSE(free->isEmbedded());
+    EXPECT_TRUE(free->isVisible());
+    EXPECT_EQ(hits(*free), QStringList({"Lotte", "Luna"}));
+    free->hide();
+    window.action(MainAction::Suchen)->trigger();
+    EXPECT_EQ(window.searchCommands().searchWindow(), free) << "kept from its first use";
+    EXPECT_TRUE(free->isVisible());
+    free->hide();
+}
+
+TEST_F(SearchWiringTest, LookupTargetsOpenTheAnimalOrItsLitterPage)
+{
+    MausMain window(1024, 768);
+    installCountingPages(window);
+    window.searchCommands().followLookupTarget(luna, QString());
+    EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), luna);
+    const QString bruno = herd.addStammtier("Bruno2", "männlich");
+    window.searchCommands().followLookupTarget("w5", bruno);
+    EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), bruno);
+    EXPECT_EQ(window.pageStack()->currentIndex(), int(MausMain::Litters));
+    window.searchCommands().followLookupTarget(QString(), luna);
+    EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), bruno) << "an empty target does nothing";
+}
+
+} // namespace
