@@ -4479,6 +4479,18 @@ z.B. 01Apr2002_2106 = 1.April 2002, 21:06 h</source>
         <source>&lt;qt&gt;Sie können nicht das Quiekbuch II-Heimatverzeichnis als Wiederherstellungspunkt angeben!&lt;br&gt;&lt;p&gt;&lt;br&gt;&lt;b&gt;&lt;center&gt;Abbruch!&lt;/center&gt;&lt;/b&gt;&lt;/qt&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sicherungskopie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vor der Wiederherstellung der Sicherungskopie wurde versucht
+eine Sicherung der aktuellen Datenbank zu erstellen.
+Dieser Vorgang ist fehlgeschlagen.
+
+Der Vorgang wird abgebrochen!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RestoreSwap</name>
