@@ -3185,6 +3185,14 @@ Fehlen die Zugriffsrechte?</source>
         <source>Dieses Stammtier wurde aus einem Ihrer Würfe übernommen.&lt;br&gt;Eine Änderung des Geburtsdatums ist hier nicht möglich!&lt;br&gt;&lt;br&gt;Ändern Sie stattdessen das Geburtsdatum im entsprechenden Wurf!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Herkunft-Zuchtname...verknüpfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie haben der aktuellen Herkunft &lt;b&gt;%1&lt;/b&gt; eine neue Zuchtnamenbezeichnung zugeordnet.&lt;p&gt;&lt;ul&gt;&lt;li&gt;alt: &lt;b&gt;%2&lt;/b&gt;&lt;/li&gt;&lt;li&gt;neu: &lt;b&gt;%3&lt;/b&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;Soll die neue Bezeichnung für die gewählte Herkunft gespeichert werden?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MausDataDlg</name>
@@ -4743,6 +4751,18 @@ z.B. 01Apr2002_2106 = 1.April 2002, 21:06 h</source>
         <source>&lt;qt&gt;Sie können nicht das Quiekbuch II-Heimatverzeichnis als Wiederherstellungspunkt angeben!&lt;br&gt;&lt;p&gt;&lt;br&gt;&lt;b&gt;&lt;center&gt;Abbruch!&lt;/center&gt;&lt;/b&gt;&lt;/qt&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sicherungskopie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vor der Wiederherstellung der Sicherungskopie wurde versucht
+eine Sicherung der aktuellen Datenbank zu erstellen.
+Dieser Vorgang ist fehlgeschlagen.
+
+Der Vorgang wird abgebrochen!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RestoreSwap</name>
@@ -5031,6 +5051,13 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
     <message>
         <source>aller erfassten Würfe der Art: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StorableText</name>
+    <message>
+        <source>Nicht speicherbare Zeichen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

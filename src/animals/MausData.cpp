@@ -121,6 +121,11 @@ void MausData::connectFields()
     connect(m_form->name(), &QLineEdit::textChanged, this, &MausData::changesName);
     connect(m_form->sex(), &QComboBox::textActivated, this, &MausData::changesGeschlecht);
     connect(m_form->birth(), &DateEdit::textChanged, this, &MausData::changesStamm);
+    // The age follows the typed birth date before it is saved.
+    connect(m_form->birth(), &DateEdit::textChanged, this, [this] {
+        if (!m_loading && !m_key.isEmpty())
+            showAge();
+    });
     connect(m_form->code(), &QLineEdit::textChanged, this, &MausData::changesStamm);
     connect(m_form->chip(), &QLineEdit::textChanged, this, &MausData::changesStamm);
     connect(m_form->colourNames(), &QLineEdit::textChanged, this, &MausData::changesColor);
@@ -213,10 +218,11 @@ void MausData::showAge()
     if (status >= 2 && status <= 4) {
         // A sold or dead animal ages no further: up to its death, unknown without a death date.
         const QDate died = ObjectDataStore::instance().getTod(m_animal.id).date;
-        m_form->age()->setText(died.isValid() ? ageYmwTextAt(m_animal.birthText, died) : tr("???"));
+        m_form->age()->setText(died.isValid() ? ageYmwTextAt(m_form->birth()->dateText(), died) : tr("???"));
         return;
     }
-    m_form->age()->setText(ageYmwText(m_animal.birthText));
+    // The form shows the stored date after loading and the typed one while editing.
+    m_form->age()->setText(ageYmwText(m_form->birth()->dateText()));
 }
 
 void MausData::showPlaceholder()

@@ -78,6 +78,7 @@ private:
     void showPlaceholder();
     void showAge();
     void askCastrationDate();
+    void linkKennelName(const QString &designation);
     bool checkAnimalEdits();
     void saveOrigin();
     void saveAnimal();

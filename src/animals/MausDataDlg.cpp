@@ -16,6 +16,7 @@
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
+#include "StorableText.h"
 #include "WURF_.h"
 #include "COLORDATA_.h"
 #include "WaitCursor.h"
@@ -120,7 +121,7 @@ void MausDataDlg::searchAName()
 
 void MausDataDlg::ok_pressed()
 {
-    if (addNewData())
+    if (StorableText::check(this) && addNewData())
         accept();
 }
 

@@ -16,6 +16,7 @@
 #include "ProgramSettings.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
+#include "StorableText.h"
 #include "SexWords.h"
 #include "YoungCopy.h"
 
@@ -38,7 +39,7 @@ void MausData::overwriteData()
         }
     }
     // Every check comes before the first write.
-    if (!m_form->validate() || !checkAnimalEdits())
+    if (!m_form->validate() || !StorableText::check(m_form) || !checkAnimalEdits())
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     {
@@ -81,6 +82,36 @@ void MausData::saveOrigin()
         bought.tid = m_key;
         store.setHerkunftTierHerkunft(bought);
     }
+    linkKennelName(designation);
+}
+
+// The origin takes the kennel name the page shows; a different one it already has is replaced only on request.
+void MausData::linkKennelName(const QString &designation)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString kept = store.getHerkunftClanByName(designation);
+    const QString shown = m_form->clan()->text();
+    HERKUNFT_ origin;
+    origin.bez = designation;
+    origin.clan = shown;
+    if (kept.isEmpty()) {
+        if (!shown.isEmpty())
+            store.setHerkunftClan(origin);
+        return;
+    }
+    if (kept == shown)
+        return;
+    const int answer = MessageBoxes::information(
+        this, tr("Herkunft-Zuchtname...verknüpfen"),
+        tr("<qt>Sie haben der aktuellen Herkunft <b>%1</b> eine neue Zuchtnamenbezeichnung zugeordnet.<p><ul><li>alt: "
+           "<b>%2</b></li><li>neu: <b>%3</b></li></ul></p>Soll die neue Bezeichnung für die gewählte Herkunft "
+           "gespeichert werden?</qt>")
+            .arg(designation.toHtmlEscaped(), kept.toHtmlEscaped(), shown.toHtmlEscaped()),
+        {tr("&Ja"), tr("&Nein")});
+    if (answer == 0)
+        store.setHerkunftClan(origin);
+    else if (answer == 1)
+        m_form->clan()->setText(kept);
 }
 
 bool MausData::checkAnimalEdits()

@@ -128,8 +128,12 @@ void AnimalCommands::openExLoverAndWurf(const QString &id, const QString &litter
 
 void AnimalCommands::reloadKundenByMDW(const QString &id, uint mode)
 {
-    if (mode != 0)
-        return; // the list itself adds, updates or removes its row
+    if (mode != 0) {
+        // The list itself adds, updates or removes its row; a saved name shows in the title at once.
+        if (!id.trimmed().isEmpty() && id.trimmed() == ObjectDataStore::instance().getCurrentStammtier().id.trimmed())
+            m_window.showCurrentAnimalTitle();
+        return;
+    }
     if (id.isEmpty()) {
         forgetAnimal();
         return;

@@ -91,10 +91,7 @@ void AutoSicherung::run()
 
 QString AutoSicherung::archiveName(const QDate &day, bool archive)
 {
-    QString base = targetFolder();
-    if (!base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    base += QStringLiteral("quibu_ab_") + day.toString(QStringLiteral("yyyy_MM_dd"));
+    const QString base = BackupFiles::datedName(targetFolder(), day);
     const QString extension = archive ? QStringLiteral(".cab") : QString();
     QString name = base + extension;
     bool unique = settings().readSystemInt(SettingId::Backover) != 0;

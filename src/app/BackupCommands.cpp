@@ -59,8 +59,11 @@ bool backup(QWidget *parent)
         return false;
     if (isOldWindows())
         return backup98(parent);
-    QString name = FileDialogs::getSaveFileName(parent, Texts::tr("Sicherungskopie anlegen..."),
-                                                AppPaths::instance().backupDir(), QStringLiteral("*.cab"));
+    // The dialog proposes the dated name the automatic backup uses, in the backup folder.
+    const QString proposed = BackupFiles::datedName(AppPaths::instance().backupDir(), Clock::today())
+        + QStringLiteral(".cab");
+    QString name = FileDialogs::getSaveFileName(parent, Texts::tr("Sicherungskopie anlegen..."), proposed,
+                                                QStringLiteral("*.cab"));
     if (name.isEmpty())
         return false;
     if (!name.endsWith(QStringLiteral(".cab")))

@@ -66,6 +66,14 @@ QList<CabEntry> pictureEntries(const QString &pixFolder)
     return entries;
 }
 
+QString datedName(const QString &folder, const QDate &day)
+{
+    QString name = folder;
+    if (!name.isEmpty() && !name.endsWith(QLatin1Char('/')))
+        name += QLatin1Char('/');
+    return name + QStringLiteral("quibu_ab_") + day.toString(QStringLiteral("yyyy_MM_dd"));
+}
+
 QString pictureArchiveName(const QString &archive)
 {
     QString name = archive;

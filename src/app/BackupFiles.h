@@ -3,6 +3,7 @@
 #include "CabArchive.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfoList>
 #include <QString>
 
@@ -18,6 +19,8 @@ QList<CabEntry> tableEntries(const QString &folder);
 // Entries for a picture archive: *.jpg, *.png, *.bmp and *.mng of the folder and
 // its sub-folders, named by their path relative to it ("\" between folders).
 QList<CabEntry> pictureEntries(const QString &pixFolder);
+// The dated name of a backup of the day in the folder: "quibu_ab_yyyy_MM_dd", no extension.
+QString datedName(const QString &folder, const QDate &day);
 // Backup.cab -> Backup_pix.cab: "_pix" before the last four characters.
 QString pictureArchiveName(const QString &archive);
 

@@ -110,6 +110,9 @@ void DeleteCommands::deleteKunden(const QString &id)
         deleteCurrentAnimal();
         return;
     }
+    // The pages are blanked afterwards: the shown animal's edits are asked about first, as before opening another.
+    if (m_window.keepsUnsavedEdits())
+        return;
     const STAMMTIER_ animal = store.getStammtier(id);
     if (!confirmDeletion(animal.name))
         return;

@@ -102,6 +102,7 @@ private:
     void setColoringRole();
     void writeStatusFlags();
     void chooseLetter(int id, bool chosen);
+    void refreshLetters(const QList<StammListRow> &rows);
     QList<int> rowsOf(const QString &paddedId) const;
     void makeCurrent(int row);
 

@@ -27,9 +27,28 @@ void MausList::fillList()
     clearList();
     const QString letter = m_letterIndex > 0 ? m_letters->button(m_letterIndex)->text() : QString();
     const QList<StammListRow> rows = ObjectDataStore::instance().getStammListRows();
+    refreshLetters(rows);
     for (const StammListRow &row : rows) {
         if (isShown(row, letter))
             appendRow(row);
+    }
+}
+
+// A first animal under a letter, added or renamed during the run, makes its button usable at once.
+void MausList::refreshLetters(const QList<StammListRow> &rows)
+{
+    if (!m_letters)
+        return;
+    for (const StammListRow &row : rows) {
+        if (!row.storedName.isEmpty())
+            m_letterMap.insert(row.storedName.left(1), true);
+    }
+    for (int id = 1; id <= 26; ++id) {
+        QAbstractButton *button = m_letters->button(id);
+        if (!button || button->isEnabled() || !m_letterMap.value(button->text()))
+            continue;
+        button->setEnabled(true);
+        button->setPalette(id == m_letterIndex ? chosenLetterPalette() : letterPalette());
     }
 }
 

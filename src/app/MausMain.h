@@ -59,6 +59,8 @@ public:
 
     QAction *action(MainAction which) const;
     QToolBar *toolBar() const;
+    // Asks the base-data page about unsaved edits; true when the user keeps them.
+    bool keepsUnsavedEdits() const;
 
     ControlUnit &control() const { return *m_control; }
     MasterTool *masterTool() const { return m_masterTool; }
@@ -160,7 +162,6 @@ private:
     void reopenLastAnimal();
     void applyStoredSize();
     bool baseDataHasAnimal(bool loaded) const;
-    bool keepsUnsavedEdits() const;
 
     int m_desktopWidth;
     int m_desktopHeight;

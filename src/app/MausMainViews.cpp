@@ -70,6 +70,8 @@ void MausMain::setViewsEnabled(bool enabled)
     for (const int view : {BaseData, Pedigree, Photos, Litters, Relatives, Condition, Trophies})
         m_stack->widget(view)->setEnabled(enabled);
     m_masterTool->setSwitcherEnabled(enabled);
+    // Deleting the current animal needs one.
+    action(MainAction::AktuellesLoeschen)->setEnabled(enabled);
     if (!enabled)
         m_control->clearCurrentAnimal();
 }

@@ -26,7 +26,7 @@ QLabel *iconLabel(const char *name, QStyle::StandardPixmap fallback, int size, Q
 
 } // namespace
 
-ModulDlg::ModulDlg(QWidget *parent)
+ModulDlg::ModulDlg(QWidget *parent, bool chartAvailable, bool cashBookAvailable)
     : QDialog(parent)
 {
     setWindowTitle(tr("Module..."));
@@ -40,19 +40,22 @@ ModulDlg::ModulDlg(QWidget *parent)
         const char *icon;
         QStyle::StandardPixmap fallback;
         QString name;
+        bool available;
     };
-    // Both modules come with the program, so both always show the check mark.
+    // A tick beside a module whose menu entry is disabled would promise what the program does not offer.
     const Module modules[] = {
-        {"office-chart-bar", QStyle::SP_FileDialogDetailedView, tr("Quiekgraf")},
-        {"wallet-open", QStyle::SP_DriveHDIcon, tr("Quiekkasse")},
+        {"office-chart-bar", QStyle::SP_FileDialogDetailedView, tr("Quiekgraf"), chartAvailable},
+        {"wallet-open", QStyle::SP_DriveHDIcon, tr("Quiekkasse"), cashBookAvailable},
     };
     int row = 0;
     for (const Module &module : modules) {
         grid->addWidget(iconLabel(module.icon, module.fallback, 32, group), row, 0);
         auto *name = new QLabel(module.name, group);
         name->setFont(boldFont());
+        name->setEnabled(module.available);
         grid->addWidget(name, row, 1);
-        grid->addWidget(iconLabel("dialog-ok-apply", QStyle::SP_DialogApplyButton, 22, group), row, 2);
+        if (module.available)
+            grid->addWidget(iconLabel("dialog-ok-apply", QStyle::SP_DialogApplyButton, 22, group), row, 2);
         ++row;
     }
     grid->setColumnStretch(1, 1);

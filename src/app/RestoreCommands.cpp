@@ -72,7 +72,8 @@ Result<void> movePictures(const QString &staged, const QStringList &names)
 
 // Fills a folder beside the data folder and checks its tables while the store
 // still runs on the current ones; only then the store closes and the files change places.
-Result<void> restoreTables(const std::function<Result<void>(const QString &staging)> &fill, const RestoreHooks &hooks)
+Result<void> restoreTables(const std::function<Result<void>(const QString &staging)> &fill, const RestoreHooks &hooks,
+                           const QString &keep = keepFolder())
 {
     const QString data = BackupFiles::withoutTrailingSeparator(AppPaths::instance().basePath());
     QTemporaryDir staging(data + QStringLiteral("_restore_XXXXXX"));
@@ -91,7 +92,7 @@ Result<void> restoreTables(const std::function<Result<void>(const QString &stagi
     if (!store.closeDatabase())
         return Error::io(Texts::tr("Die Datenbank konnte nicht geschlossen werden.\nDie Sicherungskopie wurde nicht "
                                    "eingespielt."));
-    const auto swapped = swapInTables(data, staging.path(), keepFolder());
+    const auto swapped = swapInTables(data, staging.path(), keep);
     store.resetCodeBase();
     store.openDatabase();
     return swapped;
@@ -198,10 +199,19 @@ bool restore98(QWidget *parent, const RestoreHooks &hooks)
                       "angeben!<br><p><br><b><center>Abbruch!</center></b></qt>"));
         return false;
     }
+    // The current tables are kept in the backup folder first; without that place nothing is restored.
+    const QString keep = keepFolder();
+    if (!QDir().mkpath(keep) || !QFileInfo(keep).isWritable()) {
+        MessageBoxes::warning(parent, Texts::tr("Sicherungskopie"),
+                              Texts::tr("Vor der Wiederherstellung der Sicherungskopie wurde versucht\neine Sicherung "
+                                        "der aktuellen Datenbank zu erstellen.\nDieser Vorgang ist fehlgeschlagen.\n\n"
+                                        "Der Vorgang wird abgebrochen!"));
+        return false;
+    }
     const auto copyTables = [&](const QString &staging) {
         return BackupFiles::copyInto(BackupFiles::tableFiles(folder), staging);
     };
-    if (const auto restored = restoreTables(copyTables, hooks); !restored) {
+    if (const auto restored = restoreTables(copyTables, hooks, keep); !restored) {
         BackupFiles::showFailure(parent, title(), restored.error());
         return false;
     }

@@ -134,16 +134,34 @@ bool restoreFromSafety(const QString &folder)
                              int(entries.size()));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
-    for (int i = 0; i < entries.size(); ++i) {
+    // A table's files (dbf, cdx, fpt) go back together: a cancel takes effect
+    // between tables, never between the files of one.
+    QList<QFileInfoList> tables;
+    QStringList names;
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.completeBaseName().toLower();
+        const qsizetype at = names.indexOf(name);
+        if (at >= 0) {
+            tables[at].append(entry);
+        } else {
+            names.append(name);
+            tables.append({entry});
+        }
+    }
+    int done = 0;
+    for (const QFileInfoList &table : std::as_const(tables)) {
         if (progress.wasCanceled()) {
             const QString text = Texts::tr("Das Einspielen wurde abgebrochen.\nDie ersetzten Dateien liegen in %1.");
             MessageBoxes::warning(nullptr, title, text.arg(kept));
             return false;
         }
-        progress.setValue(i);
-        if (const auto restored = restoreEntry(entries[i], base, kept); !restored) {
-            BackupFiles::showFailure(nullptr, title, restored.error());
-            return false;
+        progress.setValue(done);
+        for (const QFileInfo &entry : table) {
+            if (const auto restored = restoreEntry(entry, base, kept); !restored) {
+                BackupFiles::showFailure(nullptr, title, restored.error());
+                return false;
+            }
+            ++done;
         }
     }
     progress.setValue(int(entries.size()));

@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLockFile>
 #include <QScreen>
 #include <QSessionManager>
@@ -67,6 +69,12 @@ bool StartUp::loadTranslation(QTranslator &translator, const QString &programDir
     return false;
 }
 
+bool StartUp::loadQtTranslation(QTranslator &translator)
+{
+    return translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 std::unique_ptr<QLockFile> StartUp::lockInstance(const QString &name)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -114,6 +122,8 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
     if (!loadTranslation(m_translator, programDir))
         return nullptr;
     app.installTranslator(&m_translator);
+    if (loadQtTranslation(m_qtTranslator))
+        app.installTranslator(&m_qtTranslator);
     if (refuseSecondInstance())
         return nullptr;
     AppPaths::instance().init(installPath() + QLatin1Char('/'));

@@ -33,6 +33,9 @@ public:
     // Loads the translation file from the working folder, then from the program's
     // folder. On failure shows the "TR-022" box and returns false.
     static bool loadTranslation(QTranslator &translator, const QString &programDir);
+    // Qt's own German texts for the standard dialogs and buttons; false when
+    // they are not installed, and the start goes on without them.
+    static bool loadQtTranslation(QTranslator &translator);
     // The instance lock of the name; null when another process of the program
     // holds it. The system drops the lock when the process ends.
     static std::unique_ptr<QLockFile> lockInstance(const QString &name);
@@ -52,6 +55,7 @@ private:
 
     StartUpSteps m_steps;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     std::unique_ptr<QLockFile> m_instanceLock;
     StoreMessages m_storeMessages;
     std::unique_ptr<WaitCursor> m_busy; // from the store's opening until the window is up

@@ -47,7 +47,8 @@ void ToolCommands::setOptions()
 
 void ToolCommands::modules()
 {
-    runModal<ModulDlg>(&m_window);
+    runModal<ModulDlg>(&m_window, m_window.action(MainAction::Diagramm)->isEnabled(),
+                       m_window.action(MainAction::Quiekkasse)->isEnabled());
 }
 
 void ToolCommands::doBreedColor()

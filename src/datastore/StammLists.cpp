@@ -57,7 +57,7 @@ std::vector<ListedAnimal> listedAnimals(xbase::Table &basis, bool females, bool 
         const unsigned long statusNumber = rows::number(bytesOf(basis.view(status)));
         const bool breeding = statusNumber == 1 ||
                               (statusNumber == 0 && isBreedingSubStatus(rows::integer(bytesOf(basis.view(subStatus)))));
-        animals.push_back({rows::simplified(bytesOf(basis.view(name))), female, breeding});
+        animals.push_back({rows::simplified(basis.view(name), basis.codePage()), female, breeding});
     }
     return animals;
 }

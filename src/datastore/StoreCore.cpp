@@ -249,8 +249,11 @@ bool StoreCore::writeRow(TableId id, const Fill &fill)
     xbase::Table *t = handle(id);
     if (!t || t->recno() <= 0)
         return false;
+    const QByteArray before = t->recordBytes();
     rows::FieldWriter writer(*t);
     fill(writer);
+    if (!writer.ok() && t->restoreRecord(before) != xbase::Status::Ok)
+        writer.fail(t->lastError());
     return commitRow(id, *t, writer);
 }
 

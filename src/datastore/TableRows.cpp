@@ -163,7 +163,7 @@ int integer(QLatin1String stored)
 
 // Words parted by single blanks, the usual content, are decoded as they stand;
 // only other texts are simplified character by character.
-QString simplified(QLatin1String stored)
+QString simplified(QByteArrayView stored, const xbase::CodePage &page)
 {
     const char *begin = stored.data();
     const char *end = withoutTrailingBlanks(begin, begin + stored.size());
@@ -172,7 +172,7 @@ QString simplified(QLatin1String stored)
     bool plain = *begin != ' ';
     for (const char *c = begin; plain && c < end; ++c)
         plain = *c == ' ' ? c[1] != ' ' : !isSpaceByte(uchar(*c));
-    return plain ? QString(QLatin1String(begin, end)) : orEmpty(QString(stored).simplified());
+    return plain ? page.decode(QByteArrayView(begin, end)) : orEmpty(page.decode(stored).simplified());
 }
 
 PositionGuard::PositionGuard(xbase::Table &table) : m_table(table), m_tag(table.selectedTag()), m_recno(table.recno())
@@ -188,6 +188,8 @@ PositionGuard::~PositionGuard()
 
 FieldWriter &FieldWriter::text(const QString &field, const QString &value)
 {
+    if (!ok())
+        return *this;
     if (const int i = index(field); i >= 0)
         check(m_table.assign(i, value), field);
     return *this;
@@ -195,6 +197,8 @@ FieldWriter &FieldWriter::text(const QString &field, const QString &value)
 
 FieldWriter &FieldWriter::memo(const QString &field, const QString &value)
 {
+    if (!ok())
+        return *this;
     if (const int i = index(field); i >= 0)
         check(m_table.setMemo(i, value), field);
     return *this;
@@ -202,6 +206,8 @@ FieldWriter &FieldWriter::memo(const QString &field, const QString &value)
 
 FieldWriter &FieldWriter::date(const QString &field, const QString &dayText, const QString &picture)
 {
+    if (!ok())
+        return *this;
     if (const int i = index(field); i >= 0)
         check(m_table.assign(i, QString::fromLatin1(DatePicture::parse(dayText, picture))), field);
     return *this;

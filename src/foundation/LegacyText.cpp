@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <array>
 
@@ -17,22 +18,29 @@ constexpr std::array<char16_t, 32> highControls{
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-QChar fromWindows1252(uchar byte)
+QChar characterOf(uchar byte)
 {
     if (byte >= 0x80 && byte <= 0x9F)
         return QChar(highControls[byte - 0x80]);
     return QChar(byte);
 }
 
-char toWindows1252(char32_t codePoint)
+// The byte of a code point, or -1 when Windows-1252 has none.
+int windows1252Byte(char32_t codePoint)
 {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
-        return char(codePoint);
+        return int(codePoint);
     for (std::size_t i = 0; i < highControls.size(); ++i) {
         if (highControls[i] == codePoint)
-            return char(0x80 + i);
+            return int(0x80 + i);
     }
-    return '?';
+    return -1;
+}
+
+char byteOrMark(char32_t codePoint)
+{
+    const int byte = windows1252Byte(codePoint);
+    return byte < 0 ? '?' : char(byte);
 }
 } // namespace
 
@@ -43,11 +51,61 @@ QString LegacyText::decode(const QByteArray &bytes)
     if (!utf8.hasError())
         return text;
 
-    text.clear();
-    text.reserve(bytes.size());
-    for (const char byte : bytes)
-        text.append(fromWindows1252(uchar(byte)));
+    return fromWindows1252(bytes);
+}
+
+QString LegacyText::fromWindows1252(QByteArrayView bytes)
+{
+    // Most stored texts have no byte in 0x80..0x9F, where alone the code page
+    // differs from Latin-1.
+    QString text = QString::fromLatin1(bytes);
+    for (QChar &c : text) {
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = characterOf(uchar(c.unicode()));
+    }
     return text;
+}
+
+bool LegacyText::toWindows1252(QStringView text, QByteArray &bytes)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *to = out.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *to++ = char(u);
+            continue;
+        }
+        const int byte = windows1252Byte(u); // a surrogate half never has one
+        if (byte < 0)
+            return false;
+        *to++ = char(byte);
+    }
+    bytes = out;
+    return true;
+}
+
+QString LegacyText::outsideWindows1252(QStringView text)
+{
+    QString outside;
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (windows1252Byte(codePoint) >= 0)
+            continue;
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        if (!outside.contains(character))
+            outside += character;
+    }
+    return outside;
+}
+
+QString LegacyText::refusal(const QString &characters)
+{
+    QStringList named;
+    for (const char32_t codePoint : characters.toUcs4())
+        named.append(QStringLiteral("\u201E%1\u201C").arg(QString::fromUcs4(&codePoint, 1)));
+    return QStringLiteral("Diese Zeichen kann die Datenbank nicht speichern: %1. "
+                          "Bitte ersetzen Sie sie, zum Beispiel durch Buchstaben ohne Sonderzeichen.")
+        .arg(named.join(QStringLiteral(", ")));
 }
 
 QByteArray LegacyText::encode(const QString &text)
@@ -55,7 +113,7 @@ QByteArray LegacyText::encode(const QString &text)
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const char32_t codePoint : text.toUcs4())
-        bytes.append(toWindows1252(codePoint));
+        bytes.append(byteOrMark(codePoint));
     return bytes;
 }
 

@@ -3,7 +3,9 @@
 #include "Result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 // The 8-bit text files that Windows installations write (exchange files, chart
 // files, name lists) hold Windows-1252. Newer files may hold UTF-8, so reading
@@ -15,6 +17,16 @@ public:
     static QString decode(const QByteArray &bytes);
     // Characters outside Windows-1252 become "?", as the Windows conversion writes them.
     static QByteArray encode(const QString &text);
+
+    // Windows-1252 alone, for stores that declare it (tables): no UTF-8 guess on
+    // reading, and no silent "?" on writing.
+    static QString fromWindows1252(QByteArrayView bytes);
+    // False, with bytes untouched, when a character has no Windows-1252 byte.
+    static bool toWindows1252(QStringView text, QByteArray &bytes);
+    // The characters of text that Windows-1252 cannot hold, each once, in order.
+    static QString outsideWindows1252(QStringView text);
+    // The German sentence that names characters a store cannot hold.
+    static QString refusal(const QString &characters);
 
     // Failures carry the system's reason as text and the path as detail; the
     // caller words the message. Writing replaces the file as a whole: a failed

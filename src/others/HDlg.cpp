@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "StoreColumns.h"
+#include "StorableText.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -182,6 +183,8 @@ void HDlg::modPartner()
         refuseDesignation();
         return;
     }
+    if (!StorableText::check(this))
+        return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const bool isNew = m_isNew || m_designation.isEmpty();
     const bool taken = !store.getHerkunftIdByName(designation).isNull();

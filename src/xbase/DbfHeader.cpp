@@ -99,7 +99,7 @@ Result<DbfHeader> DbfHeader::forNewTable(const QList<FieldSpec> &fields, const Q
     h.m_headerLength = FixedSize + DescriptorSize * int(fields.size()) + 1;
     h.m_raw = QByteArray(h.m_headerLength, '\0');
     h.m_raw[0] = '\x03';
-    h.m_raw[29] = '\x03'; // code page mark: Windows ANSI, the nearest mark to Latin-1
+    h.m_raw[29] = '\x03'; // code page mark: Windows ANSI (Windows-1252), in which texts are written
     int offset = 1;
     for (int i = 0; i < fields.size(); ++i) {
         const FieldSpec &declared = fields[i];

@@ -41,6 +41,7 @@ public:
     quint32 storedCount() const { return m_storedCount; }
     bool hasMemoFields() const;
     bool indexFlag() const { return m_raw.size() > 28 && (quint8(m_raw[28]) & 0x01) != 0; }
+    quint8 codePageMark() const { return m_raw.size() > 29 ? quint8(m_raw[29]) : 0; }
 
     // The whole header with the count, the date and the index flag brought up to date.
     QByteArray bytes(quint32 count, const QDate &updated, bool hasIndex) const;

@@ -7,11 +7,25 @@
 
 namespace xbase {
 
-KeyBytes::KeyBytes(const QString &text, int keyLength)
+namespace {
+// Bytes that stand for the same code point in every page below 0x80, and in
+// Windows-1252 from 0xA0 on as well.
+bool sameByte(char16_t c, bool windows1252)
+{
+    return c < 0x80 || (windows1252 && c >= 0xA0 && c < 0x100);
+}
+} // namespace
+
+KeyBytes::KeyBytes(const QString &text, int keyLength, const CodePage &page)
 {
     const int length = int(std::min<qsizetype>(text.size(), std::max(keyLength, 0)));
+    const bool windows1252 = page.isWindows1252();
     if (length > Held) {
-        m_bytes = text.toLatin1().left(length);
+        m_bytes = QByteArray(length, Qt::Uninitialized);
+        for (int i = 0; i < length; ++i) {
+            const QChar c = text.at(i);
+            m_bytes[i] = sameByte(c.unicode(), windows1252) ? char(c.unicode()) : page.keyByte(c);
+        }
         return;
     }
     // Eight bytes are stored at once: the search reads them back in words,
@@ -21,7 +35,8 @@ KeyBytes::KeyBytes(const QString &text, int keyLength)
         quint64 word = 0;
         for (int i = 0; i < 8 && from + i < length; ++i) {
             const char16_t c = chars[from + i].unicode();
-            word |= quint64(c < 0x100 ? quint8(c) : quint8('?')) << (8 * i);
+            const quint8 byte = sameByte(c, windows1252) ? quint8(c) : quint8(page.keyByte(QChar(c)));
+            word |= quint64(byte) << (8 * i);
         }
         word = qToLittleEndian(word);
         std::memcpy(m_held + from, &word, 8);

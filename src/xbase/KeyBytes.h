@@ -3,15 +3,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include "CodePage.h"
+
 namespace xbase {
 
-// The Latin-1 bytes of a key text, cut to a tag's key length (characters
-// outside Latin-1 become '?'). Keys of usual length are held in place, so a
-// seek in a loop allocates nothing.
+// The bytes of a key text in the table's code page, cut to a tag's key length
+// (characters the page cannot hold become '?', which no stored key of them
+// holds). Keys of usual length are held in place, so a seek in a loop allocates
+// nothing.
 class KeyBytes
 {
 public:
-    KeyBytes(const QString &text, int keyLength);
+    KeyBytes(const QString &text, int keyLength, const CodePage &page);
     KeyBytes(const KeyBytes &) = delete;
     KeyBytes &operator=(const KeyBytes &) = delete;
 

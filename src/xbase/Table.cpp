@@ -58,10 +58,10 @@ Status Table::go(int recno) { return m_impl->go(recno); }
 
 QString Table::str(int field) const
 {
-    const QByteArrayView bytes = m_impl->view(field);
-    return QString::fromLatin1(bytes.data(), bytes.size());
+    return m_impl->codePage().decode(m_impl->view(field));
 }
 QString Table::str(const QString &name) const { return str(fieldIndex(name)); }
+const CodePage &Table::codePage() const { return m_impl->codePage(); }
 QByteArray Table::raw(int field) const { return m_impl->raw(field); }
 QByteArrayView Table::view(int field) const { return m_impl->view(field); }
 int Table::width(int field) const { return m_impl->width(field); }
@@ -87,6 +87,8 @@ Status Table::assign(int field, const QString &text) { return m_impl->assign(fie
 Status Table::assign(const QString &name, const QString &text) { return m_impl->assign(fieldIndex(name), text); }
 QString Table::memo(int field) const { return m_impl->memo(field); }
 Status Table::setMemo(int field, const QString &text) { return m_impl->setMemo(field, text); }
+QByteArray Table::recordBytes() const { return m_impl->recordBytes(); }
+Status Table::restoreRecord(const QByteArray &record) { return m_impl->restoreRecord(record); }
 
 void Table::appendStart() { m_impl->appendStart(); }
 void Table::blank() { m_impl->blank(); }

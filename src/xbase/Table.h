@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodePage.h"
 #include "Result.h"
 #include "Types.h"
 
@@ -62,19 +63,26 @@ public:
     Status go(int recno);
 
     // Field values of the current record
-    QString str(int field) const;           // as stored, with trailing blanks (Latin-1)
+    // Texts are in the code page the header declares (Windows-1252 for ours).
+    QString str(int field) const;           // as stored, with trailing blanks
     QString str(const QString &name) const; // convenience, by field name
+    const CodePage &codePage() const;
     QByteArray raw(int field) const;
     QByteArrayView view(int field) const; // the stored bytes in place, valid until the table changes
     int width(int field) const;
     long toLong(int field) const;
     double toDouble(int field) const;
-    // Stores Latin-1, blank-padded or cut to the width. Duplicate: a unique tag
-    // already holds the resulting key; the record is left unchanged.
+    // Stores the text blank-padded or cut to the width. Duplicate: a unique tag
+    // already holds the resulting key; Failed: the code page cannot hold a
+    // character, named in lastError(). The record is left unchanged either way.
     Status assign(int field, const QString &text);
     Status assign(const QString &name, const QString &text);
     QString memo(int field) const;
     Status setMemo(int field, const QString &text);
+    // The current record as it stands, and putting such bytes back, so that a
+    // write refused halfway leaves the row as it was.
+    QByteArray recordBytes() const;
+    Status restoreRecord(const QByteArray &record);
 
     // Append sequence: appendStart, blank, assign fields, append.
     void appendStart();

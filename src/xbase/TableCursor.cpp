@@ -2,6 +2,7 @@
 #include "TableImpl.h"
 
 #include "KeyBytes.h"
+#include "LegacyText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -181,8 +182,33 @@ Status TableImpl::assign(int field, const QString &text)
         return fail(QStringLiteral("Unbekanntes Feld"));
     if (m_header.fields()[field].type == 'M')
         return fail(QStringLiteral("Memofelder werden als Memo geschrieben"));
+    QByteArray bytes;
+    if (!m_codePage.encode(text, bytes))
+        return refuseCharacters(text);
     const int w = m_header.fields()[field].width;
-    return store(field, text.toLatin1().left(w).leftJustified(w, ' '));
+    return store(field, bytes.left(w).leftJustified(w, ' '));
+}
+
+QByteArray TableImpl::recordBytes() const
+{
+    const char *record = m_appending ? nullptr : current();
+    return record ? QByteArray(record, m_records.recordLength()) : QByteArray();
+}
+
+Status TableImpl::restoreRecord(const QByteArray &record)
+{
+    const char *now = m_appending ? nullptr : current();
+    if (!now || record.size() != m_records.recordLength())
+        return fail(QStringLiteral("Kein aktueller Satz"));
+    if (std::memcmp(now, record.constData(), size_t(record.size())) == 0)
+        return Status::Ok;
+    return changeCurrent(record);
+}
+
+// Nothing is stored: a "?" in place of a character would lose it unnoticed.
+Status TableImpl::refuseCharacters(const QString &text) const
+{
+    return fail(Error::user(LegacyText::refusal(m_codePage.outside(text))));
 }
 
 Status TableImpl::store(int field, const QByteArray &bytes)
@@ -244,7 +270,7 @@ QString TableImpl::memo(int field) const
     if (!block || *block == 0)
         return {};
     const auto data = m_memo->read(*block);
-    return data ? QString::fromLatin1(*data) : QString();
+    return data ? m_codePage.decode(*data) : QString();
 }
 
 Status TableImpl::setMemo(int field, const QString &text)
@@ -255,7 +281,9 @@ Status TableImpl::setMemo(int field, const QString &text)
     if (!record)
         return fail(QStringLiteral("Kein aktueller Satz"));
     const int w = m_header.fields()[field].width;
-    const QByteArray data = text.toLatin1();
+    QByteArray data;
+    if (!m_codePage.encode(text, data))
+        return refuseCharacters(text);
     if (data.isEmpty())
         return store(field, QByteArray(w, ' '));
     m_unsynced = true;
@@ -381,7 +409,7 @@ Status TableImpl::seek(const QString &key)
     const TagIndex *tag = selected();
     if (!tag)
         return fail(QStringLiteral("Kein Index gewählt"));
-    const KeyBytes keyBytes(key, tag->keyLength());
+    const KeyBytes keyBytes(key, tag->keyLength(), m_codePage);
     const QByteArray &text = keyBytes.bytes();
     const int position = tag->lowerBound(text);
     if (position >= tag->size() || !tag->keyAtStartsWith(position, text)) {
@@ -401,7 +429,7 @@ Status TableImpl::seekNext(const QString &key)
     const TagIndex *tag = selected();
     if (!tag)
         return fail(QStringLiteral("Kein Index gewählt"));
-    const KeyBytes keyBytes(key, tag->keyLength());
+    const KeyBytes keyBytes(key, tag->keyLength(), m_codePage);
     const QByteArray &text = keyBytes.bytes();
     if (m_recno == 0 || !tag->keyStartsWith(m_recno, text))
         return seek(key);
@@ -420,7 +448,7 @@ int TableImpl::findExact(int tag, const QString &key) const
     if (!m_open || tag < 0 || tag >= tagCount())
         return 0;
     const TagIndex &index = *m_tags[size_t(tag)];
-    const QByteArray text = key.toLatin1().left(index.keyLength()).leftJustified(index.keyLength(), ' ');
+    const QByteArray text = KeyBytes(key, index.keyLength(), m_codePage).bytes().leftJustified(index.keyLength(), ' ');
     return index.holderOf(text);
 }
 

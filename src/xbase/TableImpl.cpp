@@ -178,6 +178,7 @@ Result<void> TableImpl::openFiles(const QString &resolvedPath)
     if (!header)
         return header.error();
     m_header = header.value();
+    m_codePage = CodePage(m_header.codePageMark());
     m_indexFlag = m_header.indexFlag();
     if (auto dropped = dropRecordsBeyondCount(fileSize); !dropped)
         return dropped;

@@ -4,6 +4,7 @@
 #include "CdxStamp.h"
 #include "CdxTagReader.h"
 #include "CdxWriter.h"
+#include "CodePage.h"
 #include "DbfHeader.h"
 #include "DiskFile.h"
 #include "MemoFile.h"
@@ -94,12 +95,15 @@ public:
     Status skip(int count);
     Status go(int recno);
 
+    const CodePage &codePage() const { return m_codePage; }
     QByteArray raw(int field) const { return view(field).toByteArray(); }
     QByteArrayView view(int field) const; // valid until the table changes
     int width(int field) const;
     Status assign(int field, const QString &text);
     QString memo(int field) const;
     Status setMemo(int field, const QString &text);
+    QByteArray recordBytes() const;
+    Status restoreRecord(const QByteArray &record);
 
     void appendStart();
     void blank();
@@ -163,6 +167,7 @@ private:
 
     Status changeCurrent(const QByteArray &record);
     Status store(int field, const QByteArray &bytes);
+    Status refuseCharacters(const QString &text) const;
     std::optional<quint32> memoReference(const char *record, int field) const;
 
     Result<void> writeRecord(int recno);
@@ -180,6 +185,7 @@ private:
     QString m_indexPath;
     bool m_indexExists = false; // when the files were opened
     DbfHeader m_header;
+    CodePage m_codePage;
     DiskFile m_file;
     std::optional<MemoFile> m_memo;
     RecordBuffer m_records;

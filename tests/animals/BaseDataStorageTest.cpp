@@ -1,6 +1,7 @@
 #include "BaseDataFixture.h"
 
 #include "AnimalInfoFrame.h"
+#include "DateArithmetic.h"
 #include "DateEdit.h"
 #include "JUNGTIER_.h"
 #include "PicPreviewSelect.h"
@@ -326,4 +327,96 @@ TEST_F(BaseDataStorage, KeepingTheOriginLeavesThePurchaseWhereItIs)
     EXPECT_EQ(dbfRows("originanim.dbf", {"ID", "T_ID"}), QStringList{m_origin.trimmed() + "|" + key.trimmed()});
 }
 
+} // namespace
+
+namespace {
+using BaseDataText = BaseDataTest;
+
+TEST_F(BaseDataText, WindowsLettersAreSavedAsTheirCodePageAndReadBackEqual)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    const QString name = QStringLiteral("„Šárka“ – €1 Žœ");
+    openPage(key);
+    answerBoxes(0);
+    line("name")->setText(name);
+    clickSave();
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
+    EXPECT_FALSE(m_page->isEditing());
+    EXPECT_EQ(store().getTierName(key), name);
+    ASSERT_TRUE(store().closeDatabase());
+    EXPECT_TRUE(dbfRows("basis.dbf", {"NAME"}).contains(name)) << "read by dbfread as Windows-1252";
+
+    store().resetCodeBase();
+    store().openDatabase();
+    openPage(key);
+    EXPECT_EQ(line("name")->text(), name);
+}
+
+TEST_F(BaseDataText, CharactersTheTablesCannotHoldAreRefusedAndTheFormKeepsThem)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    ASSERT_TRUE(store().closeDatabase());
+    const QStringList before = dbfRows("basis.dbf", BasisFields);
+    store().resetCodeBase();
+    store().openDatabase();
+
+    MausData &page = openPage(key);
+    answerBoxes(0);
+    line("name")->setText(QStringLiteral("Żółć"));
+    line("code")->setText(QStringLiteral("🐹"));
+    clickSave();
+    ASSERT_EQ(m_boxes.size(), 1);
+    for (const QString &named : {QStringLiteral("„Ż“"), QStringLiteral("„ł“"), QStringLiteral("„ć“"),
+                                 QStringLiteral("„🐹“")})
+        EXPECT_TRUE(m_boxes.at(0).contains(named)) << m_boxes.at(0).toStdString();
+    EXPECT_FALSE(m_boxes.at(0).contains(QStringLiteral("„ó“")));
+    EXPECT_TRUE(page.isEditing());
+    EXPECT_EQ(line("name")->text(), QStringLiteral("Żółć"));
+    EXPECT_EQ(store().getTierName(key), QStringLiteral("Mara"));
+    ASSERT_TRUE(store().closeDatabase());
+    EXPECT_EQ(dbfRows("basis.dbf", BasisFields), before);
+}
+} // namespace
+
+namespace {
+TEST_F(BaseDataText, TheAgeFollowsTheTypedBirthDateBeforeSaving)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    openPage(key);
+    const QString before = field<QLabel>("age")->text();
+    field<DateEdit>("birth")->setDateText("05.11.2020");
+    EXPECT_TRUE(m_page->isEditing());
+    EXPECT_EQ(field<QLabel>("age")->text(), ageYmwText("05.11.2020"));
+    EXPECT_NE(field<QLabel>("age")->text(), before);
+}
+} // namespace
+
+namespace {
+using BaseDataKennel = BaseDataTest;
+
+TEST_F(BaseDataKennel, ADifferentKennelNameIsLinkedToTheOriginOnlyWhenConfirmed)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    openPage(key);
+    ASSERT_EQ(line("clan")->text(), "vom Sonnenhof");
+    for (const int answer : {1, 0}) {
+        m_boxes.clear();
+        answerBoxes(answer);
+        line("code")->setText(answer == 1 ? "ZB-1" : "ZB-2");
+        combo("origin")->setEditText("Sonnenhof");
+        emit combo("origin")->textActivated("Sonnenhof");
+        line("clan")->setText("vom <Bach>");
+        clickSave();
+        ASSERT_EQ(m_boxes.size(), 1);
+        EXPECT_TRUE(m_boxes[0].startsWith("Herkunft-Zuchtname...verknüpfen | "));
+        EXPECT_TRUE(m_boxes[0].contains("<li>alt: <b>vom Sonnenhof</b></li><li>neu: <b>vom &lt;Bach&gt;</b></li>"))
+            << m_boxes[0].toStdString();
+        if (answer == 1) {
+            EXPECT_EQ(store().getHerkunftClanByName("Sonnenhof"), "vom Sonnenhof");
+            EXPECT_EQ(line("clan")->text(), "vom Sonnenhof") << "the origin's name is shown again";
+        } else {
+            EXPECT_EQ(store().getHerkunftClanByName("Sonnenhof"), "vom <Bach>");
+        }
+    }
+}
 } // namespace

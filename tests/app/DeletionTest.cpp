@@ -2,6 +2,7 @@
 #include "AppPaths.h"
 #include "ControlUnit.h"
 #include "DelDlg.h"
+#include "MausData.h"
 #include "ObjectDataStore.h"
 #include "ABGABE_.h"
 #include "COLOR_.h"
@@ -24,6 +25,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 
@@ -443,12 +445,44 @@ TEST_F(DeletionTest, ChooserListsAllNamesSortedAndRefusesAnUnknownOne)
     EXPECT_EQ(second.result(), QDialog::Rejected);
 }
 
-TEST_F(DeletionTest, MenuDeleteActionsAreEnabled)
+TEST_F(DeletionTest, DeletingTheCurrentAnimalIsOfferedOnlyWithOne)
+{
+    const QString mara = herd.addStammtier("Mara", "weiblich");
+    MausMain window(1024, 768);
+    EXPECT_FALSE(window.action(MainAction::AktuellesLoeschen)->isEnabled()) << "no current animal";
+    EXPECT_TRUE(window.action(MainAction::TierLoeschen)->isEnabled());
+    window.openKunden(mara);
+    EXPECT_TRUE(window.action(MainAction::AktuellesLoeschen)->isEnabled());
+    answers = {No};
+    window.action(MainAction::AktuellesLoeschen)->trigger();
+    EXPECT_EQ(titles(), QStringList{"Wirklich löschen?"});
+}
+
+namespace {
+
+TEST_F(FemaleDeletionTest, DeletingAnotherAnimalAsksFirstAboutTheShownAnimalsEdits)
 {
     MausMain window(1024, 768);
-    EXPECT_TRUE(window.action(MainAction::AktuellesLoeschen)->isEnabled());
-    EXPECT_TRUE(window.action(MainAction::TierLoeschen)->isEnabled());
-    answers = {};
-    window.action(MainAction::AktuellesLoeschen)->trigger();
-    EXPECT_TRUE(shown.isEmpty()) << "without a current animal nothing is asked";
+    window.setAnimalListHooks(recordingList());
+    window.openKunden(clara);
+    auto *name = window.baseDataPage()->findChild<QLineEdit *>(QStringLiteral("name"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("Clara-Luise"));
+    ASSERT_TRUE(window.baseDataPage()->isEditing());
+
+    answers = {-1}; // the question closed without a choice: the edits stay
+    window.deleteKunden(kiki);
+    EXPECT_EQ(titles(), QStringList{"Daten sichern?"});
+    EXPECT_EQ(store().getStammtier(kiki).id.trimmed(), id(kiki)) << "nothing deleted";
+    EXPECT_TRUE(window.baseDataPage()->isEditing());
+    EXPECT_EQ(name->text(), QStringLiteral("Clara-Luise"));
+
+    shown.clear();
+    answers = {1, Yes, No}; // discard the edits, then delete as usual
+    window.deleteKunden(kiki);
+    EXPECT_EQ(titles().value(0), QStringLiteral("Daten sichern?"));
+    EXPECT_EQ(titles().value(1), QStringLiteral("Wirklich löschen?"));
+    EXPECT_EQ(store().getStammtier(kiki).id, "nf");
 }
+
+} // namespace

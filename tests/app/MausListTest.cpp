@@ -385,3 +385,19 @@ TEST_F(MausListTest, AReloadSelectsTheStoresCurrentAnimal)
     QCoreApplication::processEvents();
     EXPECT_EQ(list->currentName(), "Anna");
 }
+
+TEST_F(MausListTest, TheFirstAnimalUnderALetterMakesItsButtonUsable)
+{
+    const auto list = makeList();
+    host.addDockWidget(Qt::LeftDockWidgetArea, list.get());
+    host.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->letterButton(13)->isEnabled()); // M, a fresh installation
+    add("Mara", 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->letterButton(13)->isEnabled());
+    EXPECT_EQ(list->letterButton(13)->palette().color(QPalette::ButtonText), QColor(Qt::darkRed));
+    EXPECT_FALSE(list->letterButton(11)->isEnabled()) << "K has no animal yet";
+    list->letterButton(13)->click();
+    EXPECT_EQ(names(*list), QStringList{"Mara"});
+}

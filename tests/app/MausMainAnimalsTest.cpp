@@ -4,6 +4,7 @@
 #include "ColourChoice.h"
 #include "ControlUnit.h"
 #include "MasterTool.h"
+#include "MausData.h"
 #include "ObjectDataStore.h"
 #include "COLORDATA_.h"
 #include "ELTERN_.h"
@@ -267,4 +268,18 @@ TEST_F(MausMainAnimalsTest, AYoungIsTakenIntoStockThroughTheNewAnimalDialog)
     EXPECT_EQ(store.getEltern(kiki).mother.trimmed(), bella.trimmed());
     EXPECT_EQ(currentId(), kiki);
     EXPECT_EQ(window.windowTitle(), "Squeakbook II **Kiki**");
+}
+
+TEST_F(MausMainAnimalsTest, ASavedNewNameShowsInTheTitleAtOnce)
+{
+    MausMain window(1024, 768);
+    window.setAnimalListHooks(recordingList());
+    window.openKunden(bella);
+    ASSERT_EQ(window.windowTitle(), "Squeakbook II **Bella**");
+    auto *name = window.baseDataPage()->findChild<QLineEdit *>("name");
+    ASSERT_NE(name, nullptr);
+    name->setText("Belinda");
+    window.baseDataPage()->overwriteData();
+    EXPECT_FALSE(window.baseDataPage()->isEditing());
+    EXPECT_EQ(window.windowTitle(), "Squeakbook II **Belinda**");
 }

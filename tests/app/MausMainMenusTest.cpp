@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "AppIcons.h"
 #include "AppPaths.h"
 #include "Clock.h"
 #include "CompanionProcesses.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -205,7 +208,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Danksagung, MainAction::Ueber, MainAction::AlteKopie, MainAction::Optimieren,
         MainAction::Altersstruktur, MainAction::Statusverhaeltnis, MainAction::SexStamm, MainAction::SexJung,
         MainAction::Wurfgroessen, MainAction::BreedsColors, MainAction::GeneticDifferences,
-        MainAction::AktuellesLoeschen, MainAction::TierLoeschen, MainAction::Suchen, MainAction::Vorkommen};
+        MainAction::TierLoeschen, MainAction::Suchen, MainAction::Vorkommen}; // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));
         EXPECT_EQ(a->isEnabled(), built.contains(MainAction(i))) << a->text().toStdString();
@@ -422,4 +425,25 @@ TEST_F(MausMainMenusTest, ConversionExportAsksFirstAndReportsOnlyAWrittenFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(qUncompress(file.readAll()).startsWith("<quibu_db>"));
     ObjectDataStore::instance().setReporter(nullptr);
+}
+
+TEST_F(MausMainMenusTest, TheLegendShowsFifteenPicturesOnceTheStartPutTheSymbolsInPlace)
+{
+    const QString icons = AppPaths::instance().iconsDir();
+    ASSERT_TRUE(QDir().mkpath(icons));
+    ASSERT_TRUE(AppIcons::installMissing(icons));
+    MausMain window(1024, 768);
+    window.infoStatus();
+    ASSERT_EQ(shown.size(), 1);
+    static const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\">"));
+    int shownPictures = 0;
+    for (auto match = picture.globalMatch(shown[0].text); match.hasNext();) {
+        const QString path = match.next().captured(1);
+        EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
+        shownPictures += QImage(path).isNull() ? 0 : 1;
+    }
+    EXPECT_EQ(shownPictures, 15);
+    // The other symbols looked up in the folder are there too.
+    for (const char *name : {"zstamm_pic.xpm", "zfremd_pic.xpm", "prior_0.xpm", "prior_4.xpm"})
+        EXPECT_FALSE(QImage(icons + QLatin1String(name)).isNull()) << name;
 }

@@ -8,7 +8,7 @@
 
 TEST(ModulDlg, ListsBothModulesWithACheckMarkAndCloses)
 {
-    ModulDlg dialog(nullptr);
+    ModulDlg dialog(nullptr, true, true);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Module..."));
     EXPECT_GE(dialog.minimumWidth(), 350);
     auto *group = dialog.findChild<QGroupBox *>();
@@ -33,4 +33,19 @@ TEST(ModulDlg, ListsBothModulesWithACheckMarkAndCloses)
     EXPECT_TRUE(buttons[0]->isDefault());
     buttons[0]->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(ModulDlg, AModuleWhoseCommandIsDisabledHasNoCheckMark)
+{
+    ModulDlg dialog(nullptr, true, false);
+    auto *group = dialog.findChild<QGroupBox *>();
+    ASSERT_NE(group, nullptr);
+    int pictures = 0;
+    for (QLabel *label : group->findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull())
+            ++pictures;
+        else
+            EXPECT_EQ(label->isEnabled(), label->text() == QStringLiteral("Quiekgraf")) << label->text().toStdString();
+    }
+    EXPECT_EQ(pictures, 3); // both module icons, one check mark
 }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -193,6 +194,32 @@ TEST_F(RestoreTest, AFolderCopyOfOldWindowsIsRestoredInTheSameSafeSteps)
     EXPECT_EQ(differing(tableBytes(data()), copied), QStringList());
     const QString kept = AppPaths::instance().backupDir() + QStringLiteral("restore_20261212_2106");
     EXPECT_EQ(differing(tableBytes(kept), replaced), QStringList());
+}
+
+TEST_F(RestoreTest, AnOldWindowsRestoreWithoutRoomToKeepTheCurrentTablesSaysSoAndChangesNothing)
+{
+    m_file = home() + QStringLiteral("/kopien/");
+    ASSERT_TRUE(BackupCommands::backup98(nullptr));
+    const QStringList copies = QDir(home() + QStringLiteral("/kopien")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(copies.size(), 1);
+    addAnimals(1, QStringLiteral("Nachher"));
+    const QMap<QString, QByteArray> before = currentTables();
+    // A file where the backup folder belongs: the current tables have nowhere to go.
+    const QString backup = BackupFiles::withoutTrailingSeparator(AppPaths::instance().backupDir());
+    ASSERT_TRUE(QDir(backup).removeRecursively());
+    {
+        QFile blocker(backup);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    m_file = home() + QStringLiteral("/kopien/") + copies[0];
+    m_shown.clear();
+    EXPECT_FALSE(RestoreCommands::restore98(nullptr, m_hooks));
+    ASSERT_EQ(titles(), QStringList{"Sicherungskopie"});
+    EXPECT_EQ(m_shown[0].text, QStringLiteral("Vor der Wiederherstellung der Sicherungskopie wurde versucht\neine "
+                                              "Sicherung der aktuellen Datenbank zu erstellen.\nDieser Vorgang ist "
+                                              "fehlgeschlagen.\n\nDer Vorgang wird abgebrochen!"));
+    EXPECT_EQ(m_shutDowns, 0);
+    EXPECT_EQ(differing(currentTables(), before), QStringList());
 }
 
 TEST(RestoreSwap, AFailedMoveUndoesEveryMoveBeforeIt)

@@ -5,8 +5,12 @@
 #include "ObjectDataStore.h"
 #include "SafetyCopy.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
+#include <QSet>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -139,4 +143,36 @@ TEST_F(RestoreFromSafetyTest, PutsTheSafetyCopyBackAndKeepsTheCurrentTables)
     QMap<QString, QByteArray> expected = crashed;
     expected.remove(QStringLiteral("trans.dbf"));
     EXPECT_EQ(differing(kept, expected), QStringList());
+}
+
+TEST_F(RestoreFromSafetyTest, CancellingPutsBackWholeTablesOnly)
+{
+    ASSERT_TRUE(copyToSafety(data()));
+    const QMap<QString, QByteArray> saved = tableBytes(safety());
+    closeStore();
+    for (const QString &name : saved.keys())
+        writeFile(data() + name, "current " + name.toLatin1());
+    // The cancel comes with the first event the progress dialog lets through.
+    QTimer::singleShot(0, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(widget))
+                progress->cancel();
+        }
+    });
+    EXPECT_FALSE(restoreFromSafety(data()));
+    ASSERT_EQ(m_shown.size(), 1);
+
+    QMap<QString, QSet<bool>> restoredByTable; // per table: whether each of its files is the safety copy
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+        const QByteArray now = bytes(data() + it.key());
+        ASSERT_TRUE(now == it.value() || now == "current " + it.key().toLatin1()) << it.key().toStdString();
+        restoredByTable[QFileInfo(it.key()).completeBaseName()].insert(now == it.value());
+    }
+    int restored = 0;
+    for (auto it = restoredByTable.cbegin(); it != restoredByTable.cend(); ++it) {
+        EXPECT_EQ(it.value().size(), 1) << "a table of mixed states: " << it.key().toStdString();
+        restored += it.value().contains(true) ? 1 : 0;
+    }
+    EXPECT_GE(restored, 1);
+    EXPECT_LT(restored, restoredByTable.size());
 }

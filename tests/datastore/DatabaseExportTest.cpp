@@ -395,16 +395,16 @@ TEST_F(DatabaseExportTest, ForeignAndGuestAnimalsCarryTheirDatesAsDigitsAndTheCo
     EXPECT_EQ(runChecker(m_dir.path() + "/daten.quibu_dbb", folder()), "");
 }
 
-TEST_F(DatabaseExportTest, ValuesAreWrittenVerbatimAndTheCodePageReplacesWhatItCannotHold)
+TEST_F(DatabaseExportTest, ValuesAreWrittenVerbatimInTheTablesCodePage)
 {
     appendTexts(Id::Container, {{col::ID, "1"}, {col::BEZ, "50% von <g>" + Sep + " %1"}});
-    appendTexts(Id::Container, {{col::ID, "2"}, {col::BEZ, QStringLiteral("a") + QChar(0x80) + "b" + QChar(0x81)}});
+    appendTexts(Id::Container, {{col::ID, "2"}, {col::BEZ, QStringLiteral("a€b") + QChar(0x81)}});
     const QString path = m_dir.path() + "/daten.quibu_dbb";
     ASSERT_TRUE(exportAs(path));
     const QByteArray raw = qUncompress(fileBytes(path));
     EXPECT_TRUE(raw.contains("<g>1\xA7*\xA7" "50% von <g>\xA7*\xA7 %1\xA7*\xA7"));
-    EXPECT_TRUE(raw.contains("<g>2\xA7*\xA7" "a?b\x81\xA7*\xA7"))
-        << "the byte 0x80 read as Latin-1 has no place in Windows-1252";
+    EXPECT_TRUE(raw.contains("<g>2\xA7*\xA7" "a\x80" "b\x81\xA7*\xA7"))
+        << "the table's Windows-1252 bytes go out as they are stored";
     EXPECT_TRUE(raw.endsWith("</quibu_db>")) << "nothing is cut off";
 }
 

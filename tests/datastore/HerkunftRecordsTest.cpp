@@ -228,3 +228,13 @@ TEST_F(HerkunftRecordsTest, PurchaseYearsAreDistinctSortedAndPlausible)
     }
     EXPECT_EQ(m_bought.years(), (QList<int>{1971, 2018, 2020}));
 }
+
+TEST_F(HerkunftRecordsTest, AnEmptyRemarkOfAnOriginOrBuyerReadsBackEmptyNotNull)
+{
+    const HERKUNFT_ read = m_origins.get(m_origins.add(origin("Bachs"), false));
+    EXPECT_TRUE(read.bem.isEmpty() && !read.bem.isNull());
+    const QString buyerKey = m_buyers.add(person("Kunde"), false);
+    ASSERT_FALSE(buyerKey.isEmpty());
+    const ADRESSE_ bought = m_buyers.get(buyerKey);
+    EXPECT_TRUE(bought.bem.isEmpty() && !bought.bem.isNull());
+}

@@ -30,7 +30,7 @@ protected:
     QStringList originsOnDisk() const
     {
         return python(QStringLiteral("from dbfread import DBF\n"
-                                     "for r in DBF('%1/origin.dbf', encoding='latin-1').records:\n"
+                                     "for r in DBF('%1/origin.dbf', encoding='cp1252').records:\n"
                                      "    print(r['ID'].rstrip() + '|' + r['BEZ'].rstrip())\n")
                           .arg(m_dir.path()))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -172,3 +172,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1|Abel"}},
         FailedStep{"Pack", [](StoreCore &core) { return core.packTable(Id::Origin, false); }, {"1|Abel"}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(StoreCoreTest, ARowWithATextTheCodePageCannotHoldStaysAsItWas)
+{
+    addOrigin("1", "Abel");
+    // The first column is written before the refused one; neither may stay.
+    EXPECT_FALSE(m_core->writeKeyRow(Id::Origin, tag::ID, col::ID, "1", [](rows::FieldWriter &w) {
+        w.text(col::CLAN, "Neu").text(col::BEZ, QStringLiteral("Żółć")).text(col::ORT, "Ort");
+    }));
+    ASSERT_EQ(m_reporter.warnings.size(), 1);
+    EXPECT_TRUE(m_reporter.warnings.first().contains(QStringLiteral("„Ż“"))) << m_reporter.warnings.first().toStdString();
+    const xbase::Table *row = m_core->findKey(Id::Origin, tag::ID, col::ID, "1");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(rows::text(*row, col::CLAN), QString());
+    EXPECT_EQ(rows::text(*row, col::ORT), QString());
+    EXPECT_FALSE(m_core->appendRow(Id::Origin, [](rows::FieldWriter &w) { w.text(col::ID, "2").text(col::BEZ, "猫"); }));
+    EXPECT_EQ(originsOnDisk(), QStringList{"1|Abel"});
+
+    EXPECT_TRUE(m_core->writeKeyRow(Id::Origin, tag::ID, col::ID, "1",
+                                    [](rows::FieldWriter &w) { w.text(col::BEZ, QStringLiteral("Šárka €")); }));
+    EXPECT_EQ(originsOnDisk(), QStringList{QStringLiteral("1|Šárka €")});
+}

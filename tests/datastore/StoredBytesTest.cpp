@@ -1,3 +1,4 @@
+#include "LegacyText.h"
 #include "TableRows.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,18 @@ protected:
     QByteArray bytes() const { return QByteArray::fromStdString(GetParam()); }
     QLatin1String stored() const { return QLatin1String(m_bytes.constData(), m_bytes.size()); }
     QString text() const { return QString::fromLatin1(m_bytes); }
+    QString decoded() const { return LegacyText::fromWindows1252(m_bytes); }
 
     void SetUp() override { m_bytes = bytes(); }
 
-private:
     QByteArray m_bytes;
 };
 
 TEST_P(StoredBytes, ReadAsTheirText)
 {
-    EXPECT_EQ(rows::simplified(stored()), rows::orEmpty(text().simplified()));
-    EXPECT_FALSE(rows::simplified(stored()).isNull());
+    const xbase::CodePage page;
+    EXPECT_EQ(rows::simplified(m_bytes, page), rows::orEmpty(decoded().simplified()));
+    EXPECT_FALSE(rows::simplified(m_bytes, page).isNull());
     EXPECT_EQ(rows::integer(stored()), text().simplified().toInt());
     EXPECT_EQ(rows::number(stored()), rows::number(text()));
 }
@@ -44,7 +46,8 @@ TEST(StoredBytesEveryByte, ReadsAsItsCharacterAmongWordsAndBlanks)
                                         "7" + QByteArray(1, char(byte)) + "        "}) {
             const QLatin1String stored(bytes.constData(), bytes.size());
             const QString text = QString::fromLatin1(bytes);
-            EXPECT_EQ(rows::simplified(stored), text.simplified()) << byte;
+            EXPECT_EQ(rows::simplified(bytes, xbase::CodePage()), LegacyText::fromWindows1252(bytes).simplified())
+                << byte;
             EXPECT_EQ(rows::integer(stored), text.simplified().toInt()) << byte;
             EXPECT_EQ(rows::number(stored), rows::number(text)) << byte;
         }

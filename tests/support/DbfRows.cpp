@@ -10,7 +10,7 @@ QStringList dbfRowsOf(const QString &path, const QStringList &fields)
     const QString script = QStringLiteral(R"(
 import sys
 from dbfread import DBF
-t = DBF(sys.argv[1], encoding='latin-1')
+t = DBF(sys.argv[1], encoding='cp1252')
 fields = sys.argv[2:]
 for r in t.records:
     print('|'.join(str(r[f]).rstrip().replace('\r', '').replace('\n', '\\n') if r[f] is not None else ''

@@ -237,12 +237,13 @@ TEST(TwoFieldTag, OrdersByTheFirstFieldThenTheSecond)
     EXPECT_EQ(table->tag(table->tagIndex("NAME TAG")).expression, QStringLiteral("NAME+VORNAME"));
 }
 
-TEST(SeekKey, TakesLatin1CharactersAndMarksOthers)
+TEST(SeekKey, TakesCodePageCharactersAndMarksOthers)
 {
-    auto table = animals({{"1", "MÜLLER", ""}, {"2", "M?X", ""}});
+    auto table = animals({{"1", "MÜLLER", ""}, {"2", "M?X", ""}, {"3", "M€X", ""}});
     table->selectTag(table->tagIndex("NAME TAG"));
     EXPECT_EQ(seekAll(*table, "MÜL"), QList<int>{1});
-    EXPECT_EQ(seekAll(*table, "M€"), QList<int>{2}); // as the text converted to Latin-1 reads
+    EXPECT_EQ(seekAll(*table, "M€"), QList<int>{3});
+    EXPECT_EQ(seekAll(*table, "MŻ"), QList<int>{2}); // a character the code page lacks reads as "?"
 }
 
 TEST(SeekKey, KeysOfTheLongestLengthAreFound)

@@ -105,7 +105,7 @@ public:
         address.telp = rows::text(row, col::TELP);
         address.teld = rows::text(row, col::TELD);
         address.fax = rows::text(row, col::FAX);
-        address.bem = rows::memo(row, col::BEM).simplified();
+        address.bem = rows::memoText(row, col::BEM); // an empty remark is empty, never null
     }
 
     // First name, one blank, last name; the fallback when that is blank.

@@ -36,7 +36,8 @@ QDate date(const xbase::Table &table, const QString &field);
 unsigned long number(const QString &text); // leading decimal digits; 0 when none
 unsigned long number(QLatin1String stored);
 int integer(QLatin1String stored); // the simplified text as a signed number; 0 when it is none
-QString simplified(QLatin1String stored); // as QString::simplified gives it, "" when blank
+// The stored bytes decoded as QString::simplified gives them, "" when blank.
+QString simplified(QByteArrayView stored, const xbase::CodePage &page);
 
 // A stored date as the picture shows it and as a date; "" and a null date when blank.
 struct Day
@@ -75,7 +76,7 @@ private:
 };
 
 // A series of writes to the current row that keeps the first failure, so that
-// one operation reports one failure.
+// one operation reports one failure; the writes after it are skipped.
 class FieldWriter
 {
 public:
