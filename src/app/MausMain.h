@@ -23,6 +23,7 @@ class QToolBar;
 class MasterTool;
 class MausData;
 class MausList;
+class PaarWurfWidget;
 class QDockWidget;
 class QStackedWidget;
 class StatisticsCommands;
@@ -65,6 +66,7 @@ public:
     QDockWidget *animalListDock() const;
     MausList *animalList() const { return m_list; }
     MausData *baseDataPage() const; // null once another page took its place
+    PaarWurfWidget *littersPage() const; // null once another page took its place
 
     // The page protocol.
     void loadCurrentView();
@@ -149,6 +151,7 @@ private:
     void createDocks();
     void createPageStack();
     void installBaseDataPage();
+    void installLittersPage();
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();
@@ -160,6 +163,7 @@ private:
     ControlUnit *m_control = nullptr;
     MausList *m_list = nullptr;
     QPointer<MausData> m_baseDataPage;
+    QPointer<PaarWurfWidget> m_littersPage;
     MasterTool *m_masterTool = nullptr;
     QStackedWidget *m_stack = nullptr;
     QList<AnimalPage> m_pages;
