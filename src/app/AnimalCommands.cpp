@@ -100,11 +100,12 @@ void AnimalCommands::openMausFromDialog(const QString &key)
 
 void AnimalCommands::openMausAndTab(const QString &key, const QString &litterId, int page)
 {
-    Q_UNUSED(litterId) // selects the litter row once the litter tree is built
     if (!isCurrentAnimal(key))
         m_window.openKunden(key);
     if (page >= 0 && page < MausMain::PageCount)
         m_window.showView(page);
+    if (PaarWurfWidget *litters = m_window.littersPage(); litters && page == MausMain::Litters)
+        litters->litter()->selectThisJungtier(litterId, QString());
     m_window.setFocus(Qt::OtherFocusReason);
 }
 

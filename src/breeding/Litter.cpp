@@ -212,12 +212,13 @@ QList<QAction *> Litter::menuActions() const
 
 void Litter::popTheContextMenu(const QPoint &point)
 {
-    m_menuIndex = m_view->currentIndex();
-    if (m_menuIndex.isValid())
-        aSingleClick(m_menuIndex);
-    const QString key = m_menuIndex.siblingAtColumn(RealIdColumn).data().toString().simplified();
-    const int code = m_menuIndex.siblingAtColumn(CodeColumn).data().toString().toInt();
-    const bool hasBuyer = !m_menuIndex.siblingAtColumn(BuyerColumn).data().toString().simplified().isEmpty();
+    const QModelIndex current = m_view->currentIndex();
+    m_menuIndex = current;
+    if (current.isValid())
+        aSingleClick(current);
+    const QString key = current.siblingAtColumn(RealIdColumn).data().toString().simplified();
+    const int code = current.siblingAtColumn(CodeColumn).data().toString().toInt();
+    const bool hasBuyer = !current.siblingAtColumn(BuyerColumn).data().toString().simplified().isEmpty();
     const bool hasTakeBack =
         code >= YoungStatus::Available && ObjectDataStore::instance().hasRuecknahmeOfTier(key);
     m_menuState = LitterMenuState::forRow(code, hasTakeBack, hasBuyer);

@@ -115,7 +115,7 @@ private:
 
     bool m_isFemale = true;
     QString m_lossHeader;
-    QModelIndex m_menuIndex;
+    QPersistentModelIndex m_menuIndex;
     LitterMenuState m_menuState;
     SpecialTreeView *m_view = nullptr;
     SpecialItemModel *m_model = nullptr;

@@ -251,7 +251,9 @@ void Litter::selectThisJungtier(const QString &litterId, const QString &number)
     const int row = lastLitterRow(litterId);
     if (row < 0)
         return;
+    // The litter row is current until its young is found: without a number it stays so.
     const QModelIndex litter = m_model->index(row, WurfColumn);
+    m_view->setCurrentIndex(litter);
     m_view->expand(litter);
     const QString wanted = litterId.simplified() + QLatin1Char('j') + number.simplified();
     for (int child = 0; child < 2 && child < m_model->rowCount(litter); ++child) {

@@ -75,3 +75,15 @@ TEST_F(LittersPageTest, GoingToAPartnerSelectsTheLitterThere)
     EXPECT_EQ(current.siblingAtColumn(Litter::RealIdColumn).data().toString(), cleos);
     EXPECT_TRUE(tree->view()->isExpanded(current));
 }
+
+TEST_F(LittersPageTest, OpeningTheLittersPageWithALitterSelectsItsRow)
+{
+    MausMain window(1024, 768);
+    window.setViewsEnabled(true);
+    window.openMausAndTab(bruno, cleos, MausMain::Litters);
+    EXPECT_EQ(currentId(), bruno);
+    const Litter *tree = window.littersPage()->litter();
+    const QModelIndex current = tree->view()->currentIndex();
+    EXPECT_EQ(current.siblingAtColumn(Litter::RealIdColumn).data().toString(), cleos);
+    EXPECT_EQ(current.parent(), QModelIndex()) << "the litter row, no young";
+}
