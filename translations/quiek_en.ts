@@ -2293,6 +2293,317 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
 </context>
 <context>
+    <name>Litter</name>
+    <message>
+        <source>Verlust am (Alter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlust am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w/tgb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ursache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB_Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interne Kennung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Wurf anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf bearbeiten...Details anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos/Bemerkungen anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wägungen anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junges manuell übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junges automatisch übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompletten Wurf übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junges reservieren (einfach)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junges reservieren (plus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junges abgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junges angezahlt/bezahlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabedaten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rücknahme/-kauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inzuchtkoeffizient d. Jungtiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten aufrufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Abnehmerdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testverpaarung: Jungtier/Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenblatt für den Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenblatt für Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abstammungsnachweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucke Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtierdaten exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verhältnis m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfgrößen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistiken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiere übernehmen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe/Finanz...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabe/Drucken...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Öffnet ein Menü mit allen Funktionen,&lt;br&gt;die für die Wurf-/Jungtierbearbeitung und -anlage verfügbar sind.&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Würfe öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Würfe schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diverse Statistiken darstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung/Abgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zur Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Wurf?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Wurf markiert!
+Bitte markieren Sie mit der Maus zuerst den Wurf,
+der gelöscht werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie beabsichtigen einen ganzen Wurf zu löschen!&lt;br&gt;Die Daten des Wurfs &lt;b&gt;%1&lt;/b&gt; sind unwiderruflich verloren!&lt;br&gt;&lt;br&gt;Trotzdem löschen?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verpaarungseintrag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll der zugehörige Verpaarungseintrag gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Zuchteintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde kein passender Zuchteintrag gefunden,
+soll ein entsprechender Zuchteintrag angelegt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatisch anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchteintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde ein passender Zuchteintrag gefunden:
+
+Deckungsdatum: %1
+Bemerkungen: %2
+
+Soll der Zuchteintrag mit diesem Wurf verknüpft werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verknüpfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Zuchteintrag wird automatisch angelegt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alter b.W.: %1 Monate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partnerin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LitterSizeText</name>
     <message>
         <source>%1 (%2,%3,%4/%5,%6)</source>
@@ -4215,6 +4526,41 @@ Datensätze erfolgt automatisch!</source>
     </message>
 </context>
 <context>
+    <name>PaarWurfWidget</name>
+    <message>
+        <source>Verpaarungsfenster zeigen/verbergen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Verpaarungen: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfefenster zeigen/verbergen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Würfe: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verpaarungen verborgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verpaarungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe verborgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PhoMoDialog</name>
     <message>
         <source>Bild einfügen, ändern, löschen...</source>
@@ -5176,6 +5522,13 @@ Die ersetzten Dateien liegen in %1.</source>
     <name>XPieWidget</name>
     <message>
         <source>Legende</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YoungStatus</name>
+    <message>
+        <source>Totgeburt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -13,6 +13,8 @@
 #include "WURF_.h"
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
+#include "Litter.h"
+#include "PaarWurfWidget.h"
 
 #include <QStackedWidget>
 
@@ -89,7 +91,8 @@ void AnimalCommands::openMausFromDialog(const QString &key)
             return; // no such litter, or the user kept unsaved edits
         }
         m_window.showView(MausMain::Litters);
-        // The young is selected in the litter tree once that page is built.
+        if (PaarWurfWidget *page = m_window.littersPage())
+            page->litter()->selectThisJungtier(key.left(young), key.mid(young + 1));
     }
     m_window.setFocus(Qt::OtherFocusReason);
     m_window.raise();
@@ -97,11 +100,12 @@ void AnimalCommands::openMausFromDialog(const QString &key)
 
 void AnimalCommands::openMausAndTab(const QString &key, const QString &litterId, int page)
 {
-    Q_UNUSED(litterId) // selects the litter row once the litter tree is built
     if (!isCurrentAnimal(key))
         m_window.openKunden(key);
     if (page >= 0 && page < MausMain::PageCount)
         m_window.showView(page);
+    if (PaarWurfWidget *litters = m_window.littersPage(); litters && page == MausMain::Litters)
+        litters->litter()->selectThisJungtier(litterId, QString());
     m_window.setFocus(Qt::OtherFocusReason);
 }
 
@@ -123,7 +127,9 @@ void AnimalCommands::openExLoverAndWurf(const QString &id, const QString &litter
     m_window.pageStack()->setCurrentIndex(MausMain::Litters);
     if (!m_window.control().isLoaded(MausMain::Litters))
         m_window.loadCurrentView();
-    Q_UNUSED(litterId) // selects the litter and mating rows once the litter tree is built
+    // The mating list selects its entry once that list is part of the program.
+    if (PaarWurfWidget *page = m_window.littersPage(); page && !litterId.isEmpty())
+        page->litter()->selectThisWurf(litterId, true);
 }
 
 void AnimalCommands::reloadKundenByMDW(const QString &id, uint mode)

@@ -40,6 +40,7 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     createDocks();
     createPageStack();
     installBaseDataPage();
+    installLittersPage();
     reopenLastAnimal();
     applyStoredSize();
 }

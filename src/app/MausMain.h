@@ -23,6 +23,7 @@ class QToolBar;
 class MasterTool;
 class MausData;
 class MausList;
+class PaarWurfWidget;
 class QDockWidget;
 class QStackedWidget;
 class SearchCommands;
@@ -69,6 +70,7 @@ public:
     MausList *animalList() const { return m_list; }
     MausData *baseDataPage() const; // null once another page took its place
     SearchCommands &searchCommands() const { return *m_search; }
+    PaarWurfWidget *littersPage() const; // null once another page took its place
 
     // The page protocol.
     void loadCurrentView();
@@ -158,6 +160,7 @@ private:
     void createDocks();
     void createPageStack();
     void installBaseDataPage();
+    void installLittersPage();
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();
@@ -168,6 +171,7 @@ private:
     ControlUnit *m_control = nullptr;
     MausList *m_list = nullptr;
     QPointer<MausData> m_baseDataPage;
+    QPointer<PaarWurfWidget> m_littersPage;
     MasterTool *m_masterTool = nullptr;
     QStackedWidget *m_stack = nullptr;
     QList<AnimalPage> m_pages;

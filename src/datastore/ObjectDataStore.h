@@ -643,7 +643,8 @@ public:
     void modZuchtpaar(const ZUCHTPAAR_ &pair);
     void delZuchtpaar(const QString &id);
     void setZuchtpaarWurf(const QString &id, const QString &wurf);
-    void clearZuchtpaarWurf(const QString &animal, bool male);
+    // Only the animal's entries that link to the litter lose the link; false when a write failed.
+    bool clearZuchtpaarWurf(const QString &animal, bool male, const QString &wurf);
     void delZuchtpaareOfTier(const QString &animal, bool male);
     void delZuchtpaareOfWurf(const QString &wurf);
     bool hasZuchtpaarForWurf(const QString &wurf);

@@ -31,7 +31,10 @@ ZUCHTPAAR_ ObjectDataStore::getZuchtpaar(const QString &id) { return m_zuchtpaar
 void ObjectDataStore::modZuchtpaar(const ZUCHTPAAR_ &pair) { m_zuchtpaare->mod(pair); }
 void ObjectDataStore::delZuchtpaar(const QString &id) { m_zuchtpaare->del(id); }
 void ObjectDataStore::setZuchtpaarWurf(const QString &id, const QString &wurf) { m_zuchtpaare->setWurf(id, wurf); }
-void ObjectDataStore::clearZuchtpaarWurf(const QString &animal, bool male) { m_zuchtpaare->clearWurf(animal, male); }
+bool ObjectDataStore::clearZuchtpaarWurf(const QString &animal, bool male, const QString &wurf)
+{
+    return m_zuchtpaare->clearWurf(animal, male, wurf);
+}
 void ObjectDataStore::delZuchtpaareOfTier(const QString &animal, bool male) { m_zuchtpaare->delOfTier(animal, male); }
 void ObjectDataStore::delZuchtpaareOfWurf(const QString &wurf) { m_zuchtpaare->delOfWurf(wurf); }
 bool ObjectDataStore::hasZuchtpaarForWurf(const QString &wurf) { return m_zuchtpaare->hasForWurf(wurf); }

@@ -104,11 +104,19 @@ void ZuchtpaarRecords::setWurf(const QString &id, const QString &wurf)
     m_core.writeKeyRow(Id::Stazu, tag::BEMID, col::BEMID, id, [&](rows::FieldWriter &w) { w.text(col::WURF, wurf); });
 }
 
-void ZuchtpaarRecords::clearWurf(const QString &animal, bool male)
+bool ZuchtpaarRecords::clearWurf(const QString &animal, bool male, const QString &wurf)
 {
     const QString &tag = male ? tag::MID : tag::WID;
     const QString &field = male ? col::MID : col::WID;
-    m_core.writeKeyRow(Id::Stazu, tag, field, animal, [](rows::FieldWriter &w) { w.text(col::WURF, QString()); });
+    const QString litter = wurf.trimmed();
+    bool ok = true;
+    m_core.forEachKeyRow(Id::Stazu, tag, field, animal, [&](xbase::Table &row) {
+        // The first failed write is reported by the core; the rest are not tried.
+        if (!ok || litter.isEmpty() || rows::stored(row, col::WURF).trimmed() != litter)
+            return;
+        ok = m_core.writeRow(Id::Stazu, [](rows::FieldWriter &w) { w.text(col::WURF, QString()); });
+    });
+    return ok;
 }
 
 void ZuchtpaarRecords::delOfTier(const QString &animal, bool male)

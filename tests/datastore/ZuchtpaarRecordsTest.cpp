@@ -119,16 +119,18 @@ TEST_F(ZuchtpaarTest, ChangingKeepsNullMembersAndDeletingKeepsTheRemark)
     EXPECT_EQ(m_remarks.get2(id), "getrennt");
 }
 
-TEST_F(ZuchtpaarTest, ClearingAnAnimalsLitterLinkBlanksOnlyItsOldestEntry)
+TEST_F(ZuchtpaarTest, ClearingALitterLinkBlanksOnlyTheAnimalsEntriesOfThatLitter)
 {
-    addPair("1", "2", "01.01.2024", QString(), "7");
-    addPair("1", "3", "01.02.2024", QString(), "8");
-    m_pairs.clearWurf("1", true);
-    EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "WURF"}), (QStringList{"zp1|", "zp2|8"}));
-    m_pairs.setWurf("zp1", "9");
-    m_pairs.clearWurf("3", false);
-    EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "WURF"}), (QStringList{"zp1|9", "zp2|"}));
-    EXPECT_TRUE(m_pairs.hasForWurf("9"));
+    addPair("1", "2", "01.01.2024", QString(), "8");
+    addPair("1", "2", "01.02.2024", QString(), "7");
+    addPair("1", "3", "01.03.2024", QString(), "7");
+    addPair("4", "2", "01.04.2024", QString(), "7");
+    EXPECT_TRUE(m_pairs.clearWurf("1", true, "7"));
+    EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "WURF"}), (QStringList{"zp1|8", "zp2|", "zp3|", "zp4|7"}));
+    EXPECT_TRUE(m_pairs.clearWurf("2", false, " 8 "));
+    EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "WURF"}), (QStringList{"zp1|", "zp2|", "zp3|", "zp4|7"}));
+    EXPECT_TRUE(m_pairs.clearWurf("2", false, QString())) << "an empty litter key clears nothing";
+    EXPECT_TRUE(m_pairs.hasForWurf("7"));
     EXPECT_FALSE(m_pairs.hasForWurf("8"));
 }
 

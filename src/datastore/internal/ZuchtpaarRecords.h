@@ -29,7 +29,8 @@ public:
     void mod(const ZUCHTPAAR_ &pair);    // null members keep what is stored
     void del(const QString &id);
     void setWurf(const QString &id, const QString &wurf);
-    void clearWurf(const QString &animal, bool male); // of the animal's oldest entry
+    // Empties the link of every entry of the animal that links to the litter; false when a write failed.
+    bool clearWurf(const QString &animal, bool male, const QString &wurf);
     void delOfTier(const QString &animal, bool male);
     void delOfWurf(const QString &wurf);
     bool hasForWurf(const QString &wurf);

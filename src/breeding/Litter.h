@@ -1,0 +1,162 @@
+#pragma once
+
+#include "LitterMenuState.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QStandardItem;
+class QToolButton;
+class SpecialItemModel;
+class SpecialTreeView;
+struct WURF_;
+
+// The row of the litter that a row of the litter tree belongs to: the index
+// itself for a litter row, else its top-level ancestor.
+QModelIndex topLevelIndex(const QModelIndex &index);
+
+// The tree of the current stock animal's litters: one top-level row per litter,
+// under it a partner row and a strength row holding one row per young. Every
+// row carries a hidden code (litter, partner, or the young's YoungStatus), which
+// decides the context menu. The tree only reads, except when it deletes a litter.
+class Litter : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Column {
+        WurfColumn,
+        NameColumn,
+        SexColumn,
+        ColourColumn,
+        GenCodeColumn,
+        HandOverColumn,
+        BuyerColumn,
+        LossColumn,
+        CauseColumn,
+        StudbookColumn,
+        NumberColumn,
+        StockIdColumn,
+        RealIdColumn,
+        CodeColumn,
+        ColumnCount
+    };
+
+    explicit Litter(QWidget *parent = nullptr);
+
+    void loadWuerfe(const QString &animalKey);
+    void clearWuerfe();
+    // Rewrites one litter in place after it was edited; the young keys read.
+    QStringList refreshWurf(const QString &litterId, const QModelIndex &litterRow);
+    // Appends the rows of a newly stored litter, expanded, and offers to link it
+    // to a mating entry; parentChanged: the colour record of a parent was rewritten.
+    void showNewLitter(const QString &litterId, bool parentChanged);
+    void selectThisJungtier(const QString &litterId, const QString &number);
+
+    bool isFemale() const { return m_isFemale; }
+    SpecialTreeView *view() const { return m_view; }
+    SpecialItemModel *model() const { return m_model; }
+    QMenu *contextMenu() const { return m_contextMenu; }
+    QMenu *toolMenu() const { return m_toolMenu; }
+    QMenu *statisticsMenu() const { return m_statMenu; }
+    QModelIndex menuIndex() const { return m_menuIndex; }
+    // Which entries applied to the row the context menu was last opened on.
+    LitterMenuState menuState() const { return m_menuState; }
+    QList<QToolButton *> toolButtons() const { return m_buttons; }
+    // Every entry of the menus, in the context menu's order.
+    QList<QAction *> menuActions() const;
+
+public slots:
+    void selectThisWurf(const QString &litterId, bool expand);
+    void openAll();
+    void closeAll();
+    void aSingleClick(const QModelIndex &index);
+    void popTheContextMenu(const QPoint &point);
+    void delLitter();
+
+signals:
+    void newFromBaby(const QString &youngKey);
+    void goAbDlg(const QString &buyer, const QString &youngKey);
+    void updateToolbarFromLitter(const QString &animalId, uint mode);
+    void goToAuftrag();
+    void newVerpaarungsEintrag(const QString &entryId);
+    void setCurrentVerpaarungsEintrag(const QString &litterId, bool reload);
+    void openParent(const QString &animalKey, const QString &litterId);
+    void reloadTier(const QString &animalId);
+
+private:
+    struct Counts;
+
+    void createActions();
+    void createMenus();
+    void createToolColumn(QWidget *column);
+    QAction *makeAction(QMenu *menu, const QString &text, const char *iconName = nullptr);
+    // An entry whose window is not part of the program yet: shown, never enabled.
+    QAction *waiting(QAction *action);
+    void enable(QAction *action, bool applies);
+
+    // The rows of one litter: the cells of the litter row but column 0's sort
+    // key and background, the partner row and the strength row with the young.
+    // Returns the strength row's item.
+    QStandardItem *fillLitter(const QList<QStandardItem *> &litterRow, const WURF_ &litter, const QString &litterId);
+    QStandardItem *appendLitterRow(const WURF_ &litter, const QString &litterId, bool withSortKey);
+    void writePartnerRow(QStandardItem *litterItem, int row, const WURF_ &litter);
+    QList<QStandardItem *> youngRow(const QString &litterId, const QString &key, Counts &counts);
+    QString ageText(const WURF_ &litter) const;
+    int lastLitterRow(const QString &litterId) const;
+    QString topLevelText(const QModelIndex &index, int column) const;
+    void linkToMatingEntry(const WURF_ &litter, const QString &litterId);
+    void addMatingEntry(const WURF_ &litter, const QString &litterId);
+
+    bool m_isFemale = true;
+    QString m_lossHeader;
+    QPersistentModelIndex m_menuIndex;
+    LitterMenuState m_menuState;
+    SpecialTreeView *m_view = nullptr;
+    SpecialItemModel *m_model = nullptr;
+    QList<QStandardItem *> m_litterItems;
+    QList<QStandardItem *> m_strengthItems;
+    QList<QToolButton *> m_buttons;
+    QSet<QAction *> m_waiting;
+
+    QMenu *m_toolMenu = nullptr;
+    QMenu *m_statMenu = nullptr;
+    QMenu *m_contextMenu = nullptr;
+    QMenu *m_takeMenu = nullptr;
+    QMenu *m_saleMenu = nullptr;
+    QMenu *m_outputMenu = nullptr;
+    QMenu *m_pedigreeMenu = nullptr;
+
+    QAction *m_newLitter = nullptr;
+    QAction *m_editLitter = nullptr;
+    QAction *m_delLitter = nullptr;
+    QAction *m_photos = nullptr;
+    QAction *m_weighings = nullptr;
+    QAction *m_manualTake = nullptr;
+    QAction *m_autoTake = nullptr;
+    QAction *m_allTake = nullptr;
+    QAction *m_reserve = nullptr;
+    QAction *m_reservePlus = nullptr;
+    QAction *m_unreserve = nullptr;
+    QAction *m_giveAway = nullptr;
+    QAction *m_paid = nullptr;
+    QAction *m_editGiveAway = nullptr;
+    QAction *m_takeBack = nullptr;
+    QAction *m_inbreeding = nullptr;
+    QAction *m_stammdata = nullptr;
+    QAction *m_otherParent = nullptr;
+    QAction *m_buyer = nullptr;
+    QAction *m_testPairing = nullptr;
+    QAction *m_litterSheet = nullptr;
+    QAction *m_youngSheet = nullptr;
+    QAction *m_descent = nullptr;
+    QAction *m_printPedigree = nullptr;
+    QAction *m_export = nullptr;
+    QAction *m_ratio = nullptr;
+    QAction *m_sizes = nullptr;
+};

@@ -1,0 +1,117 @@
+#include "Litter.h"
+
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
+#include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
+#include "WURF_.h"
+#include "ZUCHTPAAR_.h"
+#include "ZuchtWurfSelectDlg.h"
+
+namespace {
+ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
+} // namespace
+
+void Litter::delLitter()
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid()) {
+        MessageBoxes::information(this, tr("Welchen Wurf?"),
+                                  tr("Sie haben keinen Wurf markiert!\nBitte markieren Sie mit der Maus zuerst den "
+                                     "Wurf,\nder gelöscht werden soll!"));
+        return;
+    }
+    const QModelIndex top = topLevelIndex(current);
+    const QString litterId = top.siblingAtColumn(RealIdColumn).data().toString().simplified();
+    const QString label = top.siblingAtColumn(WurfColumn).data().toString();
+    const int answer = MessageBoxes::warning(
+        this, tr("Löschen"),
+        tr("<qt>Sie beabsichtigen einen ganzen Wurf zu löschen!<br>Die Daten des Wurfs <b>%1</b> sind "
+           "unwiderruflich verloren!<br><br>Trotzdem löschen?</qt>")
+            .arg(label.toHtmlEscaped()),
+        {tr("&Ja"), tr("&Nein")});
+    if (answer != 0)
+        return;
+
+    if (theStore().hasZuchtpaarForWurf(litterId)) {
+        const int entries = MessageBoxes::information(this, tr("Verpaarungseintrag?"),
+                                                      tr("Soll der zugehörige Verpaarungseintrag gelöscht werden?"),
+                                                      {tr("&Ja, löschen"), tr("&Nein, weiter")});
+        if (entries == 0)
+            theStore().delZuchtpaareOfWurf(litterId);
+        else // the entries stay, but none of the animal's may point at a litter that is gone
+            theStore().clearZuchtpaarWurf(theStore().getCurrentStammtier().id, !m_isFemale, litterId);
+    }
+    theStore().delWurf(litterId);
+
+    QStandardItem *litterItem = m_model->itemFromIndex(top.siblingAtColumn(WurfColumn));
+    for (int row = 0; litterItem && row < litterItem->rowCount(); ++row)
+        m_strengthItems.removeOne(litterItem->child(row));
+    m_litterItems.removeOne(litterItem);
+    m_model->removeRow(top.row());
+    emit setCurrentVerpaarungsEintrag(QString(), true);
+}
+
+void Litter::showNewLitter(const QString &litterId, bool parentChanged)
+{
+    const QString id = litterId.simplified();
+    if (!id.isEmpty()) { // a litter that could not be stored leaves nothing to show or link
+        const WURF_ litter = theStore().getWurf(id);
+        QStandardItem *litterItem = appendLitterRow(litter, id, false);
+        if (theStore().getJungtierIds(id).isEmpty())
+            m_model->item(litterItem->row(), SexColumn)->setText(QString());
+        m_view->expand(litterItem->index());
+        linkToMatingEntry(litter, id);
+    }
+    if (parentChanged)
+        emit reloadTier(theStore().getCurrentStammtier().id);
+}
+
+void Litter::addMatingEntry(const WURF_ &litter, const QString &litterId)
+{
+    ZUCHTPAAR_ entry;
+    entry.male = litter.father;
+    entry.female = litter.mother;
+    entry.wurf = litterId;
+    entry.remark = QStringLiteral("");
+    const QString entryId = theStore().addZuchtpaar(entry);
+    if (!entryId.isEmpty()) // the store has told the user why not
+        emit newVerpaarungsEintrag(entryId);
+}
+
+void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
+{
+    const QList<ZUCHTPAAR_> candidates = theStore().getZuchtpaareForWurf(litter);
+    if (candidates.isEmpty()) {
+        // Entering an entry by hand comes with the mating entry dialog; until then it is made here.
+        MessageBoxes::information(this, tr("Kein Zuchteintrag"),
+                                  tr("Es wurde kein passender Zuchteintrag gefunden,\nsoll ein entsprechender "
+                                     "Zuchteintrag angelegt werden?"),
+                                  {tr("&Automatisch anlegen")});
+        addMatingEntry(litter, litterId);
+        return;
+    }
+    if (candidates.size() == 1) {
+        const ZUCHTPAAR_ &candidate = candidates.first();
+        const int answer = MessageBoxes::information(
+            this, tr("Zuchteintrag"),
+            tr("Es wurde ein passender Zuchteintrag gefunden:\n\nDeckungsdatum: %1\nBemerkungen: %2\n\nSoll der "
+               "Zuchteintrag mit diesem Wurf verknüpft werden?")
+                .arg(candidate.matedText, candidate.remark),
+            {tr("&Verknüpfen"), tr("&Nein, weiter")});
+        if (answer == 0) {
+            theStore().setZuchtpaarWurf(candidate.id, litterId);
+            emit setCurrentVerpaarungsEintrag(QString(), true);
+        }
+        return;
+    }
+    QStringList ids;
+    for (const ZUCHTPAAR_ &candidate : candidates)
+        ids.append(candidate.id);
+    ZuchtWurfSelectDlg dialog(this, ids, litterId);
+    if (dialog.exec() != QDialog::Accepted || dialog.isLinked())
+        return;
+    MessageBoxes::information(this, tr("Zuchteintrag"), tr("Der Zuchteintrag wird automatisch angelegt!"));
+    addMatingEntry(litter, litterId);
+}

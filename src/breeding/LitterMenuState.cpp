@@ -1,0 +1,25 @@
+#include "LitterMenuState.h"
+
+#include "YoungStatus.h"
+
+LitterMenuState LitterMenuState::forRow(int code, bool hasTakeBack, bool hasBuyer)
+{
+    LitterMenuState state;
+    if (code < YoungStatus::Available)
+        return state; // litter, partner or strength row, a stillborn young, or no row
+    const bool inStock = code == YoungStatus::InStock;
+    state.manualTake = state.autoTake = code < YoungStatus::GivenAway && !inStock;
+    state.saleMenu = !inStock;
+    if (state.saleMenu) {
+        state.reserve = code == YoungStatus::Available || code == YoungStatus::TakenBack;
+        state.unreserve = code == YoungStatus::Reserved;
+        state.giveAway = code < YoungStatus::GivenAway;
+        state.paid = code >= YoungStatus::Reserved && code <= YoungStatus::DepositPaid;
+        state.editGiveAway = code == YoungStatus::GivenAway || code == YoungStatus::GivenAwayLost;
+        state.takeBack = hasTakeBack;
+    }
+    state.buyer = hasBuyer;
+    state.stammdata = inStock;
+    state.youngEntries = true;
+    return state;
+}

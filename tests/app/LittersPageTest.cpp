@@ -1,0 +1,89 @@
+#include "AppFixture.h"
+
+#include "Litter.h"
+#include "MasterTool.h"
+#include "ObjectDataStore.h"
+#include "PaarWurfWidget.h"
+#include "STAMMTIER_.h"
+#include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+class LittersPageTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        cleanlyEnded();
+        bella = herd.addStammtier("Bella", "weiblich").trimmed();
+        bruno = herd.addStammtier("Bruno", "männlich").trimmed();
+        cleo = herd.addStammtier("Cleo", "weiblich").trimmed();
+        litter = herd.addWurf(bella, bruno, "01.03.2026").trimmed();
+        cleos = herd.addWurf(cleo, bruno, "02.04.2026").trimmed();
+        herd.addJungtier(litter, "1", "Krümel", "weiblich");
+        herd.addJungtier(litter, "2", "Keks", "männlich");
+    }
+
+    static QString currentId() { return ObjectDataStore::instance().getCurrentStammtier().id.trimmed(); }
+
+    DataFolderBuilder herd;
+    QString bella, bruno, cleo, litter, cleos;
+};
+
+} // namespace
+
+TEST_F(LittersPageTest, TheLittersPageIsTheFifthViewAndLoadsTheCurrentAnimal)
+{
+    MausMain window(1024, 768);
+    PaarWurfWidget *page = window.littersPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(window.pageStack()->widget(MausMain::Litters), page);
+    EXPECT_TRUE(window.masterTool()->button(MausMain::Litters)->isEnabledTo(window.masterTool()));
+    window.setViewsEnabled(true);
+    window.openKunden(bruno);
+    window.showView(MausMain::Litters);
+    EXPECT_EQ(page->litter()->model()->rowCount(), 2);
+    window.openKunden(bella);
+    EXPECT_EQ(page->litter()->model()->rowCount(), 1) << "the visible page follows the current animal";
+}
+
+TEST_F(LittersPageTest, AYoungsKeyOpensItsMotherWithTheYoungSelected)
+{
+    MausMain window(1024, 768);
+    window.setViewsEnabled(true);
+    window.openMausFromDialog(litter + "j2");
+    EXPECT_EQ(currentId(), bella);
+    EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::Litters);
+    EXPECT_EQ(window.littersPage()->litter()->view()->currentIndex().data().toString(), litter + "j2");
+}
+
+TEST_F(LittersPageTest, GoingToAPartnerSelectsTheLitterThere)
+{
+    MausMain window(1024, 768);
+    window.setViewsEnabled(true);
+    window.openKunden(bruno);
+    emit window.littersPage()->enterExLoverFromPaar(cleo, cleos);
+    EXPECT_EQ(currentId(), cleo);
+    EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::Litters);
+    const Litter *tree = window.littersPage()->litter();
+    const QModelIndex current = tree->view()->currentIndex();
+    EXPECT_EQ(current.siblingAtColumn(Litter::RealIdColumn).data().toString(), cleos);
+    EXPECT_TRUE(tree->view()->isExpanded(current));
+}
+
+TEST_F(LittersPageTest, OpeningTheLittersPageWithALitterSelectsItsRow)
+{
+    MausMain window(1024, 768);
+    window.setViewsEnabled(true);
+    window.openMausAndTab(bruno, cleos, MausMain::Litters);
+    EXPECT_EQ(currentId(), bruno);
+    const Litter *tree = window.littersPage()->litter();
+    const QModelIndex current = tree->view()->currentIndex();
+    EXPECT_EQ(current.siblingAtColumn(Litter::RealIdColumn).data().toString(), cleos);
+    EXPECT_EQ(current.parent(), QModelIndex()) << "the litter row, no young";
+}

@@ -1,0 +1,159 @@
+#include "LitterFixture.h"
+
+#include "Litter.h"
+#include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
+#include "WURF_.h"
+#include "ZUCHTPAAR_.h"
+
+namespace {
+
+class LitterChangesTest : public LitterTest
+{
+protected:
+    void loadFor(const QString &animal)
+    {
+        ASSERT_TRUE(store().loadCurrentStammtier(animal));
+        m_tree.loadWuerfe(animal);
+    }
+    int rowOf(const QString &litter) const
+    {
+        for (int row = 0; row < m_tree.model()->rowCount(); ++row) {
+            if (m_tree.model()->index(row, Litter::RealIdColumn).data().toString() == litter)
+                return row;
+        }
+        return -1;
+    }
+    // Deletes the litter through a young row of it, answering the boxes in turn.
+    void deleteThrough(const QString &litter, QList<int> answers)
+    {
+        const QModelIndex top = m_tree.model()->index(rowOf(litter), 0);
+        m_tree.view()->setCurrentIndex(m_tree.model()->index(0, 0, top));
+        m_answers = std::move(answers);
+        m_tree.delLitter();
+    }
+    QStringList titles() const
+    {
+        QStringList t;
+        for (const MessageRequest &r : m_shown)
+            t.append(r.title);
+        return t;
+    }
+
+    Litter m_tree;
+};
+
+} // namespace
+
+TEST_F(LitterChangesTest, NoKeepsTheLitterAndDeletingNeedsAMarkedRow)
+{
+    buildHerd();
+    loadFor(m_bella);
+    m_tree.delLitter();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Welchen Wurf?");
+    EXPECT_TRUE(m_shown[0].text.endsWith("der gelöscht werden soll!"));
+
+    deleteThrough(m_late, {1});
+    EXPECT_EQ(titles(), (QStringList{"Welchen Wurf?", "Löschen"}));
+    EXPECT_TRUE(m_shown[1].text.contains("<b>vom 01.03.2025</b>"));
+    EXPECT_EQ(m_shown[1].buttons, (QStringList{"&Ja", "&Nein"}));
+    EXPECT_EQ(m_tree.model()->rowCount(), 2);
+    EXPECT_TRUE(store().hasWurfId(m_late));
+}
+
+TEST_F(LitterChangesTest, NoFurtherClearsOnlyTheAnimalsLinksToTheDeletedLitter)
+{
+    buildHerd();
+    const QString first = addEntry(m_bruno, m_bella, "01.01.2025", m_late);
+    const QString second = addEntry(m_bruno, m_bella, "15.01.2025", m_late);
+    const QString older = addEntry(m_bruno, m_bella, "01.06.2024", m_early);
+    const QString cleos = addEntry(m_bruno, m_cleo, "01.02.2025", m_late); // another female's entry, wrongly linked
+    loadFor(m_bella);
+    QStringList told;
+    QObject::connect(&m_tree, &Litter::setCurrentVerpaarungsEintrag,
+                     [&](const QString &litter, bool reload) { told.append(litter + (reload ? "+" : "-")); });
+
+    deleteThrough(m_late, {0, 1});
+    EXPECT_EQ(titles(), (QStringList{"Löschen", "Verpaarungseintrag?"}));
+    EXPECT_EQ(m_shown[1].buttons, (QStringList{"&Ja, löschen", "&Nein, weiter"}));
+    EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "WID", "WURF"}),
+              (QStringList{first + "|" + m_bella + "|", second + "|" + m_bella + "|",
+                           older + "|" + m_bella + "|" + m_early, cleos + "|" + m_cleo + "|" + m_late}));
+    EXPECT_FALSE(store().hasWurfId(m_late));
+    for (const QString &row : dbfRows("litanim.dbf", {"TID"}))
+        EXPECT_FALSE(row.startsWith(m_late + "j")) << row.toStdString();
+    EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty()) << "the reservations of its young went with them";
+
+    ASSERT_EQ(m_tree.model()->rowCount(), 1);
+    EXPECT_EQ(m_tree.model()->index(0, Litter::RealIdColumn).data().toString(), m_early);
+    EXPECT_EQ(told.last(), "+");
+    m_tree.openAll();
+    EXPECT_TRUE(m_tree.view()->isExpanded(m_tree.model()->index(0, 0)));
+}
+
+TEST_F(LitterChangesTest, YesDeletesEveryEntryLinkedToTheLitter)
+{
+    buildHerd();
+    addEntry(m_bruno, m_bella, "01.01.2025", m_late);
+    const QString older = addEntry(m_bruno, m_bella, "01.06.2024", m_early);
+    addEntry(m_bruno, m_cleo, "01.02.2025", m_late);
+    loadFor(m_bruno);
+    deleteThrough(m_late, {0, 0});
+    EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "WURF"}), QStringList{older + "|" + m_early});
+    EXPECT_EQ(m_tree.model()->rowCount(), 2);
+}
+
+TEST_F(LitterChangesTest, ALitterWithoutEntriesIsDeletedWithoutTheEntryQuestion)
+{
+    buildHerd();
+    loadFor(m_bella);
+    deleteThrough(m_early, {0});
+    EXPECT_EQ(titles(), QStringList{"Löschen"});
+    EXPECT_FALSE(store().hasWurfId(m_early));
+    EXPECT_EQ(m_tree.model()->rowCount(), 1);
+}
+
+TEST_F(LitterChangesTest, ANewLitterIsAppendedExpandedAndLinkedToItsOnlyEntry)
+{
+    buildHerd();
+    loadFor(m_bella);
+    // Put together 70 days before the litter, without a mating date: still a candidate.
+    ZUCHTPAAR_ entry;
+    entry.male = m_bruno;
+    entry.female = m_bella;
+    entry.togetherText = "22.09.2025";
+    entry.remark = "ruhig";
+    const QString entryId = store().addZuchtpaar(entry);
+    const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.12.2025").simplified();
+    QStringList told;
+    QObject::connect(&m_tree, &Litter::setCurrentVerpaarungsEintrag,
+                     [&](const QString &id, bool reload) { told.append(id + (reload ? "+" : "-")); });
+
+    m_tree.showNewLitter(litter, false);
+    ASSERT_EQ(m_tree.model()->rowCount(), 3);
+    EXPECT_EQ(m_tree.model()->index(2, Litter::RealIdColumn).data().toString(), litter);
+    EXPECT_TRUE(m_tree.view()->isExpanded(m_tree.model()->index(2, 0)));
+    EXPECT_EQ(m_tree.model()->index(2, Litter::SexColumn).data().toString(), "") << "no young yet";
+    ASSERT_EQ(titles(), QStringList{"Zuchteintrag"});
+    EXPECT_TRUE(m_shown[0].text.contains("Deckungsdatum: 22.09.2025\nBemerkungen: ruhig"));
+    EXPECT_EQ(store().getZuchtpaar(entryId).wurf.trimmed(), litter);
+    EXPECT_EQ(told, QStringList{"+"});
+}
+
+TEST_F(LitterChangesTest, WithoutACandidateTheEntryIsMadeAndAnnounced)
+{
+    buildHerd();
+    loadFor(m_bella);
+    addEntry(m_bruno, m_bella, "01.01.2025", QString()); // too long before
+    const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.12.2025").simplified();
+    QStringList made;
+    QObject::connect(&m_tree, &Litter::newVerpaarungsEintrag, [&](const QString &id) { made.append(id); });
+    m_tree.showNewLitter(litter, false);
+    EXPECT_EQ(titles(), QStringList{"Kein Zuchteintrag"});
+    ASSERT_EQ(made.size(), 1);
+    const ZUCHTPAAR_ entry = store().getZuchtpaar(made[0]);
+    EXPECT_EQ(entry.wurf.trimmed(), litter);
+    EXPECT_EQ(entry.male, m_bruno);
+    EXPECT_EQ(entry.female, m_bella);
+}

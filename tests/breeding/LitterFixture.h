@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DataFolderBuilder.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+class QStandardItem;
+class QStandardItemModel;
+
+// A data folder with a small herd: the female Bella (born 01.01.2024) with two
+// litters by the male Bruno, the later one holding a young of every state,
+// and a litter of the female Cleo by Bruno. Message boxes are recorded and
+// answered from a queue (an empty queue answers 0).
+class LitterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static ObjectDataStore &store() { return ObjectDataStore::instance(); }
+    // Builds the herd described above.
+    void buildHerd();
+    QString addYoung(const QString &litter, int number, const QString &sex, const QString &handOver = QString(),
+                     const QString &buyer = QString(), const QString &death = QString(),
+                     const QString &cause = QString(), const QString &sid = QString());
+    void reserve(const QString &young, double payment, const QString &buyer);
+    void takeBack(const QString &young);
+    QString addEntry(const QString &male, const QString &female, const QString &mated, const QString &litter);
+    // Rows of a table of the data folder as python3-dbfread reads them.
+    QStringList dbfRows(const QString &table, const QStringList &fields) const;
+
+    std::unique_ptr<DataFolderBuilder> m_builder;
+    QString m_bella, m_bruno, m_cleo;
+    QString m_early, m_late, m_cleos; // litter IDs: Bella's of 2024 and 2025, Cleo's
+    QList<MessageRequest> m_shown;
+    QList<int> m_answers;
+};
