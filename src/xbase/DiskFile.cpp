@@ -95,7 +95,8 @@ DiskFile::~DiskFile()
 }
 
 DiskFile::DiskFile(DiskFile &&other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)), m_readOnly(other.m_readOnly)
+    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)), m_readOnly(other.m_readOnly),
+      m_refusal(std::move(other.m_refusal))
 {
 }
 
@@ -106,6 +107,7 @@ DiskFile &DiskFile::operator=(DiskFile &&other) noexcept
         m_fd = std::exchange(other.m_fd, -1);
         m_path = std::move(other.m_path);
         m_readOnly = other.m_readOnly;
+        m_refusal = std::move(other.m_refusal);
     }
     return *this;
 }
@@ -199,6 +201,8 @@ Result<void> DiskFile::mayChange() const
         return Error::io(QStringLiteral("Datei nicht offen"), m_path);
     if (m_readOnly)
         return Error::io(QStringLiteral("Datei schreibgeschützt"), m_path);
+    if (m_refusal)
+        return *m_refusal;
     return injectedFailure(m_path);
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace xbase {
@@ -43,6 +44,9 @@ public:
 
     bool isOpen() const { return m_fd >= 0; }
     bool isReadOnly() const { return m_readOnly; }
+    // From now on every change of this file fails with why: a file found
+    // damaged is kept as it is.
+    void refuseChanges(const Error &why) { m_refusal = why; }
     int descriptor() const { return m_fd; }
     const QString &path() const { return m_path; }
     qint64 size() const;
@@ -90,6 +94,7 @@ private:
     int m_fd = -1;
     QString m_path;
     bool m_readOnly = false;
+    std::optional<Error> m_refusal;
 };
 
 } // namespace xbase

@@ -18,7 +18,9 @@ QString findExisting(const QString &path)
             return path;
         if (info.exists())
             return info.isFile() ? path : QString();
-        return listed.isEmpty() ? QString() : folder.filePath(listed);
+        if (!listed.isEmpty())
+            return folder.filePath(listed);
+        // Not listed: it may have come in another case since the listing was taken.
     }
     if (info.exists())
         return info.isFile() ? path : QString();

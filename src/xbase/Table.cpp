@@ -43,6 +43,7 @@ Result<std::unique_ptr<Table>> Table::create(const QString &path, const QList<Fi
 
 QString Table::path() const { return m_impl->path(); }
 QString Table::lastError() const { return m_impl->lastError(); }
+QList<Error> Table::takeNotices() { return m_impl->takeNotices(); }
 
 int Table::fieldCount() const { return m_impl->fieldCount(); }
 int Table::fieldIndex(const QString &name) const { return m_impl->fieldIndex(name); }

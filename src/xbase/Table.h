@@ -46,6 +46,9 @@ public:
 
     QString path() const;
     QString lastError() const;
+    // What opening found damaged and kept as it is (e.g. bytes beyond the
+    // counted records), each told once; such a table refuses every change.
+    QList<Error> takeNotices();
 
     // Fields
     int fieldCount() const;

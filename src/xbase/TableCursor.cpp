@@ -301,7 +301,9 @@ Status TableImpl::append()
     const qint64 offset = m_header.headerLength() + qint64(recno - 1) * m_records.recordLength();
     m_modified = true;
     m_unsynced = true;
-    if (auto written = m_file.write(offset, m_appendRecord + '\x1A'); !written)
+    // The old end marker stays until the count is written, so that a kill
+    // leaves a file every reader takes to end where the count says (TableImpl).
+    if (auto written = m_file.write(offset + 1, m_appendRecord.mid(1) + '\x1A'); !written)
         return fail(written.error());
     m_records.append(m_appendRecord);
     if (auto written = writeHeader(); !written) {
@@ -309,12 +311,14 @@ Status TableImpl::append()
         m_records.removeLast();
         return fail(written.error());
     }
+    // Counted from here: should this last write fail, the next open completes it.
+    const auto flagged = m_file.write(offset, m_appendRecord.left(1));
     m_appending = false;
     for (const auto &tag : m_tags)
         tag->insert(recno);
     m_indexDirty = m_indexKnown && !m_tags.empty();
     m_recno = recno;
-    return Status::Ok;
+    return flagged ? Status::Ok : fail(flagged.error());
 }
 
 Status TableImpl::deleteRecord()

@@ -8,6 +8,7 @@
 #include "FolderSnapshot.h"
 #include "TableRegistry.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <future>
@@ -42,6 +43,13 @@ Result<void> TableImpl::finishInterrupted(const QString &tablePath)
 {
     const QFileInfo table(tablePath);
     const FolderSnapshot *listing = FolderSnapshot::covering(table.absolutePath());
+    if (!listing || listing->holdsFormerIndexTemporaries()) {
+        // The former index writer's temporaries: "name.cdx.XXXXXX".
+        const QDir folder = table.absoluteDir();
+        const QString pattern = table.completeBaseName() + QStringLiteral(".cdx.??????");
+        for (const QString &name : folder.entryList({pattern}, QDir::Files | QDir::Hidden))
+            QFile::remove(folder.filePath(name)); // best effort: a leftover is harmless
+    }
     if (listing && !listing->holdsHiddenFiles())
         return {}; // intent records and temporaries all begin with a dot
     auto mayExist = [listing](const QString &path) {
@@ -179,11 +187,13 @@ Result<void> TableImpl::openFiles(const QString &resolvedPath)
         return header.error();
     m_header = header.value();
     m_indexFlag = m_header.indexFlag();
-    if (auto dropped = dropRecordsBeyondCount(fileSize); !dropped)
-        return dropped;
+    if (auto reconciled = reconcileEnd(fileSize); !reconciled)
+        return reconciled;
     m_openedSize = m_file.size();
     if (auto opened = openMemo(); !opened)
         return opened;
+    if (m_refusal)
+        refuseChanges(*m_refusal); // the memo file too
     const QString index = FileNames::existingCompanion(m_path, QStringLiteral("cdx"));
     m_indexExists = !index.isEmpty();
     m_indexPath = m_indexExists ? index : FileNames::companionName(m_path, QStringLiteral("cdx"));
@@ -210,7 +220,14 @@ Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
         return read.error();
     }
     m_truncated = m_records.count() < qint64(m_header.storedCount());
+    if (m_truncated)
+        notice(Error::corrupt(QStringLiteral("Tabelle beschädigt"),
+                              QStringLiteral("%1: die Datei hält %2 von %3 gezählten Sätzen")
+                                  .arg(m_path)
+                                  .arg(m_records.count())
+                                  .arg(m_header.storedCount())));
     m_fieldsHash = fieldsHash();
+    tellMemoReferences();
     if (aside && (tags ? !tags->isEmpty() : true))
         (void)recordsHash(); // wanted for the stamp either way: an index is taken or written
 
@@ -222,23 +239,68 @@ Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
     return {};
 }
 
-// An append cut short leaves bytes beyond the counted records: the count is
-// the commit point, so they go, and the end marker follows the last record.
-Result<void> TableImpl::dropRecordsBeyondCount(qint64 fileSize)
+// Beyond the counted records a kill of this engine's append can leave only
+// one record behind the old end marker (the count not yet written), or the
+// marker still in place of the last counted record's first byte (the count
+// written): the first is dropped, the second finished. Anything else there
+// is not ours to judge: every byte is kept and reported.
+Result<void> TableImpl::reconcileEnd(qint64 fileSize)
 {
-    const qint64 end = m_header.headerLength() + qint64(m_header.storedCount()) * m_header.recordLength();
-    if (fileSize <= end || m_readOnly)
-        return {};
-    if (fileSize == end + 1) {
-        const auto marker = m_file.read(end, 1);
-        if (marker && *marker == "\x1A")
+    const qint64 length = m_header.recordLength();
+    const qint64 end = m_header.headerLength() + qint64(m_header.storedCount()) * length;
+    if (fileSize < end)
+        return {}; // cut short: the records the file holds are read, and reported at load
+    const auto tail = m_file.read(end, std::min<qint64>(fileSize - end, length + 1));
+    if (!tail)
+        return tail.error();
+    const qint64 surplus = fileSize - end;
+    const bool markerAtEnd = !tail->isEmpty() && tail->at(0) == '\x1A';
+    if (surplus <= 1 && (surplus == 0 || markerAtEnd)) {
+        if (m_header.storedCount() == 0 || m_readOnly)
             return {};
+        const qint64 lastFlag = end - length;
+        const auto flag = m_file.read(lastFlag, 1);
+        if (!flag)
+            return flag.error();
+        if (*flag != "\x1A")
+            return {};
+        if (auto written = m_file.write(lastFlag, QByteArray(" ")); !written)
+            return written;
+        return m_file.sync();
     }
-    if (auto written = m_file.write(end, QByteArray("\x1A")); !written)
-        return written;
-    if (auto cut = m_file.truncate(end + 1); !cut)
-        return cut;
-    return m_file.sync();
+    if (surplus == length + 1 && markerAtEnd && tail->at(length) == '\x1A') {
+        if (m_readOnly)
+            return {};
+        if (auto cut = m_file.truncate(end + 1); !cut)
+            return cut;
+        return m_file.sync();
+    }
+    const Error damage = Error::corrupt(
+        QStringLiteral("Tabelle beschädigt"),
+        QStringLiteral("%1, Byte %2: %3 Bytes hinter dem letzten gezählten Satz (Kopf: %4 Sätze); sie bleiben "
+                       "erhalten, die Tabelle wird nicht verändert")
+            .arg(m_path)
+            .arg(end)
+            .arg(surplus)
+            .arg(m_header.storedCount()));
+    notice(damage);
+    refuseChanges(damage);
+    return {};
+}
+
+void TableImpl::notice(const Error &damage)
+{
+    m_notices.append(damage);
+}
+
+// Every later change fails with why, before anything reaches a file.
+void TableImpl::refuseChanges(const Error &why)
+{
+    m_refusal = why;
+    m_readOnly = true;
+    m_file.refuseChanges(why);
+    if (m_memo)
+        m_memo->refuseChanges(why);
 }
 
 Result<void> TableImpl::openMemo()
@@ -258,6 +320,12 @@ Result<void> TableImpl::openMemo()
         return memo.error();
     m_memo.emplace(std::move(memo.value()));
     m_readOnly = m_readOnly || m_memo->isReadOnly();
+    if (m_memo->nextFreeIsLow())
+        notice(Error::corrupt(QStringLiteral("Memodatei beschädigt"),
+                              QStringLiteral("%1, Byte 0: nächster freier Block %2 vor dem Dateiende; alle Memos "
+                                             "werden gelesen, neue kommen hinter das Dateiende")
+                                  .arg(m_memoPath)
+                                  .arg(m_memo->nextFree())));
     return {};
 }
 
@@ -401,6 +469,22 @@ void TableImpl::rebuildTags()
     m_indexDirty = m_indexKnown && !m_tags.empty();
 }
 
+void TableImpl::tellMemoReferences()
+{
+    if (!m_memo)
+        return;
+    std::vector<quint32> blocks;
+    for (int f = 0; f < fieldCount(); ++f) {
+        if (m_header.fields()[f].type != 'M')
+            continue;
+        for (int recno = 1; recno <= m_records.count(); ++recno) {
+            if (const auto block = memoReference(std::as_const(m_records).record(recno), f); block && *block)
+                blocks.push_back(*block);
+        }
+    }
+    m_memo->setReferences(std::move(blocks));
+}
+
 Result<void> TableImpl::reopenFiles()
 {
     auto file = DiskFile::openExisting(m_path);
@@ -412,6 +496,7 @@ Result<void> TableImpl::reopenFiles()
         if (!memo)
             return memo.error();
         m_memo.emplace(std::move(memo.value()));
+        tellMemoReferences();
     }
     return {};
 }
@@ -576,6 +661,8 @@ Result<void> TableImpl::close()
 
 Status TableImpl::refuseReadOnly()
 {
+    if (m_refusal)
+        return fail(*m_refusal);
     return fail(Error::io(QStringLiteral("Tabelle schreibgeschützt"), m_path));
 }
 

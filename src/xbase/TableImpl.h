@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace xbase {
@@ -34,10 +35,14 @@ class TableRegistry;
 //   flush and close.
 // - Tags always reflect the records in memory, pending change included, so a
 //   seek sees what the next flush will write.
-// - An append writes the record with the end marker and then the header
-//   count: the stored count is the commit point. Whole or partial records
-//   beyond the count (an append cut short) are dropped at open, and the file
-//   again ends with the marker right after the counted records.
+// - An append writes the record after the end marker but its first byte,
+//   with a new end marker, then the header count (the commit point), then the
+//   record's first byte over the old marker. What a kill leaves is therefore
+//   this engine's own and told apart from damage: exactly one record behind
+//   the old marker is dropped at open, a last counted record still beginning
+//   with the marker gets its first byte. Any other bytes beyond the count are
+//   damage (a count lowered by a bit flip or by another program): reported,
+//   every byte kept, the counted records read, and the table refuses changes.
 // - The table file is written last when a table is created (memo and index
 //   files first), so a table file that exists is complete; an empty table
 //   whose memo file is missing gets a new empty one at open.
@@ -47,6 +52,8 @@ class TableRegistry;
 // - Opening writes only what is missing or stale: an interrupted replacement,
 //   records beyond the count, a missing memo file of an empty table, an index
 //   file that is missing, stale or damaged. Nothing else, and never the header.
+// - What open finds damaged but readable is kept as it is and told once
+//   through takeNotices().
 // - Tags are taken from the index file only when the file is intact and its
 //   stamp names the table as it is (count, size, hash of the records);
 //   otherwise they are rebuilt from the records.
@@ -81,6 +88,8 @@ public:
     QString path() const { return m_path; }
     QString lastError() const { return m_lastError; }
     bool isOpen() const { return m_open; }
+    // Damage found and kept, each told once: the caller reports them.
+    QList<Error> takeNotices() { return std::exchange(m_notices, {}); }
 
     int fieldCount() const { return int(m_header.fields().size()); }
     int fieldIndex(const QString &name) const;
@@ -140,8 +149,11 @@ private:
     };
     StoredIndex readStoredIndex(const std::optional<QList<TagSpec>> &tags) const;
     Result<void> loadTags(const std::optional<QList<TagSpec>> &tags, const StoredIndex &stored);
-    Result<void> dropRecordsBeyondCount(qint64 fileSize);
+    Result<void> reconcileEnd(qint64 fileSize);
+    void notice(const Error &damage);
+    void refuseChanges(const Error &why);
     Result<void> openMemo();
+    void tellMemoReferences();
     bool adoptStoredTags(const StoredIndex &index);
     quint64 fieldsHash() const;
     quint64 recordsHash() const;
@@ -186,6 +198,8 @@ private:
     std::vector<std::unique_ptr<TagIndex>> m_tags;
     std::shared_ptr<TableRegistry> m_registry;
     mutable QString m_lastError;
+    QList<Error> m_notices;
+    std::optional<Error> m_refusal; // changes refused: the files are kept as found
 
     int m_selected = -1;
     int m_recno = 0;
