@@ -146,6 +146,24 @@ qint64 DiskFile::modifiedNs() const
     return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
 }
 
+DiskFile::Identity DiskFile::identity() const
+{
+    Identity identity;
+    struct stat info {};
+    if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
+        return identity;
+    identity.device = info.st_dev;
+    identity.inode = info.st_ino;
+    identity.size = info.st_size;
+    identity.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    struct stat named {};
+    if (::stat(nativePath(m_path).constData(), &named) == 0) {
+        identity.namedDevice = named.st_dev;
+        identity.namedInode = named.st_ino;
+    }
+    return identity;
+}
+
 Result<QByteArray> DiskFile::read(qint64 offset, qint64 length) const
 {
     if (m_fd < 0 || offset < 0 || length < 0)

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <chrono>
 #include <future>
 
 #include <algorithm>
@@ -194,6 +195,7 @@ Result<void> TableImpl::openFiles(const QString &resolvedPath)
         return opened;
     if (m_refusal)
         refuseChanges(*m_refusal); // the memo file too
+    noteOwnWrite();
     const QString index = FileNames::existingCompanion(m_path, QStringLiteral("cdx"));
     m_indexExists = !index.isEmpty();
     m_indexPath = m_indexExists ? index : FileNames::companionName(m_path, QStringLiteral("cdx"));
@@ -212,6 +214,7 @@ qint64 TableImpl::recordsToRead() const
 // its own while the records are read and hashed.
 Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
 {
+    m_declared = tags;
     const bool aside = m_openedSize >= (qint64(1) << 20);
     auto index = std::async(aside ? std::launch::async : std::launch::deferred,
                             [this, &tags] { return readStoredIndex(tags); });
@@ -288,9 +291,51 @@ Result<void> TableImpl::reconcileEnd(qint64 fileSize)
     return {};
 }
 
-void TableImpl::notice(const Error &damage)
+void TableImpl::notice(const Error &found)
 {
-    m_notices.append(damage);
+    m_notices.append(found);
+}
+
+Error TableImpl::changedOutsideError(const QString &path)
+{
+    return Error::io(QStringLiteral("Die Tabelle wurde von einem anderen Programm geändert"), path);
+}
+
+bool TableImpl::changedOutside(bool now)
+{
+    if (!m_open)
+        return false;
+    const qint64 time = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    if (!now && time - m_checkedAt < 10'000'000)
+        return false;
+    m_checkedAt = time;
+    return m_file.identity() != m_seen;
+}
+
+Result<void> TableImpl::mayWrite()
+{
+    if (changedOutside(true))
+        return changedOutsideError(m_path);
+    return {};
+}
+
+void TableImpl::noteOwnWrite()
+{
+    m_seen = m_file.identity();
+}
+
+void TableImpl::abandon(const Error &why)
+{
+    m_lastError = why.text + QStringLiteral(": ") + why.detail;
+    m_open = false;
+    m_dirty = false;
+    m_appending = false;
+    m_recno = 0;
+    m_file.close();
+    if (m_memo)
+        m_memo->close();
 }
 
 // Every later change fails with why, before anything reaches a file.
@@ -329,12 +374,9 @@ Result<void> TableImpl::openMemo()
     return {};
 }
 
-// The records are mapped from the file; where the system cannot map it, read.
 Result<void> TableImpl::readRecords()
 {
     const qint64 count = recordsToRead();
-    if (m_records.map(m_file.descriptor(), m_header.headerLength(), m_header.recordLength(), int(count)))
-        return {};
     char *records = nullptr;
     try {
         records = m_records.reset(m_header.recordLength(), int(count));
@@ -498,25 +540,34 @@ Result<void> TableImpl::reopenFiles()
         m_memo.emplace(std::move(memo.value()));
         tellMemoReferences();
     }
+    noteOwnWrite();
     return {};
 }
 
 Result<void> TableImpl::writeRecord(int recno)
 {
     const qint64 offset = m_header.headerLength() + qint64(recno - 1) * m_header.recordLength();
+    if (auto refused = mayWrite(); !refused)
+        return refused;
     m_modified = true;
     m_unsynced = true;
     m_stampCurrent = false;
-    return m_file.write(offset, m_records.record(recno), m_header.recordLength());
+    auto written = m_file.write(offset, std::as_const(m_records).record(recno), m_header.recordLength());
+    noteOwnWrite();
+    return written;
 }
 
 Result<void> TableImpl::writeHeader()
 {
+    if (auto refused = mayWrite(); !refused)
+        return refused;
     const QDate updated = m_modified ? Clock::today() : QDate();
     m_unsynced = true;
     m_stampCurrent = false;
     m_truncated = false;
-    return m_file.write(0, m_header.fixedBytes(quint32(m_records.count()), updated, m_indexFlag));
+    auto written = m_file.write(0, m_header.fixedBytes(quint32(m_records.count()), updated, m_indexFlag));
+    noteOwnWrite();
+    return written;
 }
 
 Result<void> TableImpl::writePending()
@@ -600,6 +651,8 @@ QByteArray TableImpl::fileBytes(const QByteArray &records, int count) const
 // the records in memory stay as they were.
 Result<void> TableImpl::replaceRecords(QByteArray records, int count)
 {
+    if (auto refused = mayWrite(); !refused)
+        return refused;
     // The new table refers to memo blocks: they must be on disk before it is.
     if (auto synced = syncFiles(); !synced)
         return synced.error();
@@ -646,6 +699,12 @@ Result<void> TableImpl::close()
 {
     if (!m_open)
         return {};
+    if (changedOutside(true)) { // nothing of this session belongs in that file now
+        const Error changed = changedOutsideError(m_path);
+        abandon(changed);
+        notice(changed);
+        return changed;
+    }
     if (auto flushed = flush(true); !flushed) {
         m_lastError = flushed.error().text + QStringLiteral(": ") + flushed.error().detail;
         return flushed.error();
@@ -698,6 +757,8 @@ Status TableImpl::memoCompress()
         return fail(Error::corrupt(QStringLiteral("Memodatei beschädigt"), m_memoPath + QStringLiteral(", Byte 0")));
     if (const Status left = leaveRecord(); left != Status::Ok)
         return left;
+    if (auto refused = mayWrite(); !refused)
+        return fail(refused.error());
 
     MemoFile::Builder builder(m_memo->blockSize());
     QByteArray records = m_records.all().toByteArray();

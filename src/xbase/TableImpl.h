@@ -66,6 +66,11 @@ class TableRegistry;
 //   flushAll. An index left stale by a kill is detected at the next open.
 // - A table the user may read but not write is opened read-only; every write
 //   then fails with an error saying so.
+// - The records are read into memory, never mapped: another program that
+//   truncates or rewrites the file cannot pull records from under a reader.
+//   Such a change (size, time, another file under the name) is noticed before
+//   every write, which it then refuses, and by the Table on navigation, which
+//   then reads the table anew.
 // - A table whose files failed to open never exists as an object, so it is never written.
 class TableImpl
 {
@@ -90,6 +95,16 @@ public:
     bool isOpen() const { return m_open; }
     // Damage found and kept, each told once: the caller reports them.
     QList<Error> takeNotices() { return std::exchange(m_notices, {}); }
+    void notice(const Error &found);
+
+    // Another program changed the table file since this engine last read or
+    // wrote it. Looked at no more often than every few milliseconds, unless now.
+    bool changedOutside(bool now);
+    // Closes without writing anything: the file is no longer what was read.
+    void abandon(const Error &why);
+    static Error changedOutsideError(const QString &path);
+    const std::optional<QList<TagSpec>> &declaredTags() const { return m_declared; }
+    const std::shared_ptr<TableRegistry> &registry() const { return m_registry; }
 
     int fieldCount() const { return int(m_header.fields().size()); }
     int fieldIndex(const QString &name) const;
@@ -150,7 +165,8 @@ private:
     StoredIndex readStoredIndex(const std::optional<QList<TagSpec>> &tags) const;
     Result<void> loadTags(const std::optional<QList<TagSpec>> &tags, const StoredIndex &stored);
     Result<void> reconcileEnd(qint64 fileSize);
-    void notice(const Error &damage);
+    Result<void> mayWrite(); // fails, writing nothing, when another program changed the file
+    void noteOwnWrite();
     void refuseChanges(const Error &why);
     Result<void> openMemo();
     void tellMemoReferences();
@@ -199,6 +215,9 @@ private:
     std::shared_ptr<TableRegistry> m_registry;
     mutable QString m_lastError;
     QList<Error> m_notices;
+    std::optional<QList<TagSpec>> m_declared; // as opened
+    DiskFile::Identity m_seen;                // of the table file as last read or written here
+    qint64 m_checkedAt = 0;                   // steady clock, nanoseconds
     std::optional<Error> m_refusal; // changes refused: the files are kept as found
 
     int m_selected = -1;
