@@ -4,6 +4,7 @@
 #include "TableRegistry.h"
 
 #include "DiskFile.h"
+#include "FileNames.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -120,9 +121,8 @@ Result<void> Engine::finishInterrupted(const QString &folder)
     // Intent records and the temporaries of replacements begin with a dot; the
     // former index writer left "name.cdx.XXXXXX".
     static const QRegularExpression intent(QStringLiteral("^\\..+\\.replace$"));
-    static const QRegularExpression temporary(
-        QStringLiteral("^(\\..+\\.(dbf|fpt|cdx|replace)\\.new|.+\\.cdx\\.[A-Za-z0-9]{6})$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression temporary(QStringLiteral("^\\..+\\.(dbf|fpt|cdx|replace)\\.new$"),
+                                              QRegularExpression::CaseInsensitiveOption);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     Result<void> outcome;
     for (const QString &name : names) {
@@ -134,7 +134,7 @@ Result<void> Engine::finishInterrupted(const QString &folder)
     if (!outcome)
         return outcome; // a temporary an unfinished record names must stay
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (temporary.match(name).hasMatch())
+        if (temporary.match(name).hasMatch() || FileNames::isFormerIndexTemporary(name))
             QFile::remove(dir.filePath(name)); // best effort: a leftover is harmless
     }
     return {};

@@ -48,8 +48,10 @@ Result<void> TableImpl::finishInterrupted(const QString &tablePath)
         // The former index writer's temporaries: "name.cdx.XXXXXX".
         const QDir folder = table.absoluteDir();
         const QString pattern = table.completeBaseName() + QStringLiteral(".cdx.??????");
-        for (const QString &name : folder.entryList({pattern}, QDir::Files | QDir::Hidden))
-            QFile::remove(folder.filePath(name)); // best effort: a leftover is harmless
+        for (const QString &name : folder.entryList({pattern}, QDir::Files | QDir::Hidden)) {
+            if (FileNames::isFormerIndexTemporary(name))
+                QFile::remove(folder.filePath(name)); // best effort: a leftover is harmless
+        }
     }
     if (listing && !listing->holdsHiddenFiles())
         return {}; // intent records and temporaries all begin with a dot

@@ -5,6 +5,7 @@
 #include "FolderSnapshot.h"
 
 #include "DiskFile.h"
+#include "Engine.h"
 #include "Table.h"
 #include "TestEnvironment.h"
 
@@ -103,6 +104,30 @@ TEST(CrashSafety, MemoCompactionKilledAtAnyRenameLeavesOldOrNewFilesWhole)
             QFile::remove(path("people.dbf"));
         }
     }
+}
+
+// Backups copy the files of a folder before any table is opened: the folder
+// call finishes what a kill left, so every copy holds matching files.
+TEST(CrashSafety, FolderCallFinishesAnInterruptedCompactionBeforeAnyOpen)
+{
+    const QStringList expected{"B|" + QString(20, 'b'), "C|" + QString(20, 'c')};
+    threeWithMemos();
+    {
+        auto table = Table::open(path("people.dbf"));
+        table.value()->top();
+        table.value()->deleteRecord();
+        ASSERT_EQ(table.value()->pack(), Status::Ok);
+    }
+    ASSERT_TRUE(killedAt([] { (void)Table::open(path("people.dbf")).value()->memoCompress(); }, "rename", 1));
+    ASSERT_FALSE(hiddenLeftovers().isEmpty());
+    writeFile(path("people.cdx.k3Xz9Q"), "former writer's index");
+    writeFile(path("people.cdx.backup"), "the user's own file");
+    ASSERT_TRUE(xbase::Engine::finishInterrupted(testenv::home()));
+    EXPECT_TRUE(hiddenLeftovers().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path("people.cdx.k3Xz9Q")));
+    EXPECT_TRUE(QFileInfo::exists(path("people.cdx.backup")));
+    EXPECT_EQ(dbfreadRows(path("people.dbf")), expected);
+    EXPECT_EQ(engineRows("people.dbf"), expected);
 }
 
 TEST(CrashSafety, LeftoverTemporaryWithoutIntentIsRemovedAndNeverUsed)

@@ -460,6 +460,7 @@ TEST(Table, TemporariesOfTheFormerIndexWriterGoAtOpen)
     createPeople("people.dbf", peopleTags())->close();
     writeFile(path("people.cdx.aB3xYz"), "half an index");
     writeFile(path("other.cdx.aB3xYz"), "not ours");
+    writeFile(path("people.cdx.backup"), "the user's own file");
     for (const bool listed : {false, true}) {
         writeFile(path("people.cdx.Qw12er"), "half an index");
         std::optional<xbase::FolderSnapshot> listing;
@@ -469,5 +470,6 @@ TEST(Table, TemporariesOfTheFormerIndexWriterGoAtOpen)
         EXPECT_FALSE(QFileInfo::exists(path("people.cdx.aB3xYz")));
         EXPECT_FALSE(QFileInfo::exists(path("people.cdx.Qw12er")));
         EXPECT_TRUE(QFileInfo::exists(path("other.cdx.aB3xYz")));
+        EXPECT_TRUE(QFileInfo::exists(path("people.cdx.backup")));
     }
 }
