@@ -313,7 +313,12 @@ bool TableImpl::changedOutside(bool now)
     if (!now && time - m_checkedAt < 10'000'000)
         return false;
     m_checkedAt = time;
-    return m_file.identity() != m_seen;
+    DiskFile::Identity current = m_file.identity();
+    if (current.namedInode == 0) { // the name leads nowhere now: nothing else to read, and writes harm no other file
+        current.namedDevice = m_seen.namedDevice;
+        current.namedInode = m_seen.namedInode;
+    }
+    return current != m_seen;
 }
 
 Result<void> TableImpl::mayWrite()
