@@ -313,12 +313,12 @@ bool TableImpl::changedOutside(bool now)
     if (!now && time - m_checkedAt < 10'000'000)
         return false;
     m_checkedAt = time;
-    DiskFile::Identity current = m_file.identity();
-    if (current.namedInode == 0) { // the name leads nowhere now: nothing else to read, and writes harm no other file
-        current.namedDevice = m_seen.namedDevice;
-        current.namedInode = m_seen.namedInode;
-    }
-    return current != m_seen;
+    const DiskFile::Identity current = m_file.identity();
+    // A name that leads nowhere (the folder moved away) is no other file: nothing
+    // else could be read, and writes reach no other program's file.
+    const bool otherFileNamed = current.namedInode != 0
+        && (current.namedDevice != current.device || current.namedInode != current.inode);
+    return otherFileNamed || current.size != m_seen.size || current.modifiedNs != m_seen.modifiedNs;
 }
 
 Result<void> TableImpl::mayWrite()
