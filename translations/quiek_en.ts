@@ -4301,6 +4301,15 @@ Bitte überprüfen Sie den Zähler &quot;%3&quot;.</source>
         <source>Fehler beim Schreiben in die Tabelle %1!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Tabelle %1 ist beschädigt. Ihre Daten bleiben, wie sie sind; zu sehen ist, was lesbar ist.
+Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis zur Tabelle %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsColorDlg</name>

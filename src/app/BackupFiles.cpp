@@ -7,7 +7,9 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "TableFolders.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -28,6 +30,10 @@ namespace BackupFiles {
 
 QFileInfoList tableFiles(const QString &folder)
 {
+    // A table and its memo file caught half-way through their replacement
+    // would be copied as a pair that does not belong together.
+    if (const auto finished = TableFolders::finishInterruptedIn(folder); !finished)
+        qWarning().noquote() << finished.error().text << finished.error().detail;
     static const QStringList patterns{QStringLiteral("*.dbf"), QStringLiteral("*.cdx"), QStringLiteral("*.fpt")};
     QFileInfoList files;
     for (const QFileInfo &info : QDir(folder).entryInfoList(patterns, QDir::Files | QDir::Hidden, QDir::Name)) {

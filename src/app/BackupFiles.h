@@ -12,7 +12,9 @@ class QWidget;
 // What the backups save and how they tell the user.
 namespace BackupFiles {
 
-// The tables of a folder: its *.dbf, *.cdx and *.fpt files (any case), no sub-folders.
+// The tables of a folder: its *.dbf, *.cdx and *.fpt files (any case), no
+// sub-folders; replacements a kill interrupted there are finished first, so
+// that every backup, copy and restore takes tables whole with their own memos.
 QFileInfoList tableFiles(const QString &folder);
 // Entries for a table archive: the files under their own names, no folders.
 QList<CabEntry> tableEntries(const QString &folder);

@@ -123,6 +123,9 @@ bool restoreFromSafety(const QString &folder)
                               Texts::tr("Es gibt keine Sicherheitskopie der Datenbank.\nEs wurde nichts verändert."));
         return false;
     }
+    // The current tables are kept whole, and a replacement left unfinished
+    // among them must not be finished later over the restored files.
+    (void)BackupFiles::tableFiles(base);
     const QString kept = stampedFolder(base);
     if (!QDir().mkpath(kept)) {
         MessageBoxes::warning(

@@ -76,7 +76,18 @@ xbase::Table *StoreCore::table(TableId id)
 {
     if (!handle(id))
         openGroup(storeschema::groupOf(id));
-    return handle(id);
+    xbase::Table *t = handle(id);
+    if (t)
+        reportNotices(id, *t);
+    return t;
+}
+
+void StoreCore::reportNotices(TableId id, xbase::Table &table)
+{
+    for (const Error &notice : table.takeNotices())
+        warn(Texts::tr("Datenbankfehler"),
+             Texts::tr("Hinweis zur Tabelle %1:").arg(storeschema::table(id).file) + QStringLiteral("\n\n")
+                 + errorText(notice));
 }
 
 void StoreCore::openGroup(TableGroup group)
@@ -143,7 +154,14 @@ void StoreCore::takeOpened(TableId id, Result<std::unique_ptr<xbase::Table>> ope
         return;
     }
     m_tables[static_cast<int>(id)] = std::move(opened.value());
-    packLeftoverDeletions(id);
+    const QList<Error> damage = m_tables[static_cast<int>(id)]->takeNotices();
+    for (const Error &found : damage)
+        reportOnce(id,
+                   Texts::tr("Die Tabelle %1 ist beschädigt. Ihre Daten bleiben, wie sie sind; zu sehen ist, was "
+                             "lesbar ist.\nBitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück."),
+                   errorText(found));
+    if (damage.isEmpty())
+        packLeftoverDeletions(id);
 }
 
 void StoreCore::createTable(TableId id)

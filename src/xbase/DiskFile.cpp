@@ -95,7 +95,8 @@ DiskFile::~DiskFile()
 }
 
 DiskFile::DiskFile(DiskFile &&other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)), m_readOnly(other.m_readOnly)
+    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)), m_readOnly(other.m_readOnly),
+      m_refusal(std::move(other.m_refusal))
 {
 }
 
@@ -106,6 +107,7 @@ DiskFile &DiskFile::operator=(DiskFile &&other) noexcept
         m_fd = std::exchange(other.m_fd, -1);
         m_path = std::move(other.m_path);
         m_readOnly = other.m_readOnly;
+        m_refusal = std::move(other.m_refusal);
     }
     return *this;
 }
@@ -142,6 +144,24 @@ qint64 DiskFile::modifiedNs() const
     if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
         return 0;
     return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+DiskFile::Identity DiskFile::identity() const
+{
+    Identity identity;
+    struct stat info {};
+    if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
+        return identity;
+    identity.device = info.st_dev;
+    identity.inode = info.st_ino;
+    identity.size = info.st_size;
+    identity.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    struct stat named {};
+    if (::stat(nativePath(m_path).constData(), &named) == 0) {
+        identity.namedDevice = named.st_dev;
+        identity.namedInode = named.st_ino;
+    }
+    return identity;
 }
 
 Result<QByteArray> DiskFile::read(qint64 offset, qint64 length) const
@@ -199,6 +219,8 @@ Result<void> DiskFile::mayChange() const
         return Error::io(QStringLiteral("Datei nicht offen"), m_path);
     if (m_readOnly)
         return Error::io(QStringLiteral("Datei schreibgeschützt"), m_path);
+    if (m_refusal)
+        return *m_refusal;
     return injectedFailure(m_path);
 }
 

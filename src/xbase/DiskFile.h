@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace xbase {
@@ -43,10 +44,26 @@ public:
 
     bool isOpen() const { return m_fd >= 0; }
     bool isReadOnly() const { return m_readOnly; }
+    // From now on every change of this file fails with why: a file found
+    // damaged is kept as it is.
+    void refuseChanges(const Error &why) { m_refusal = why; }
     int descriptor() const { return m_fd; }
     const QString &path() const { return m_path; }
     qint64 size() const;
     qint64 modifiedNs() const; // modification time, nanoseconds since the epoch; 0 when unknown
+    // What tells that another program changed the file: the open file's size
+    // and time, and which file its name leads to now.
+    struct Identity
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        quint64 namedDevice = 0; // of the file the path names now; 0 when none
+        quint64 namedInode = 0;
+        bool operator==(const Identity &) const = default;
+    };
+    Identity identity() const;
 
     Result<QByteArray> read(qint64 offset, qint64 length) const; // short only at the end of the file
     // Reads into memory of at least length bytes; the number read, short only at the end of the file.
@@ -90,6 +107,7 @@ private:
     int m_fd = -1;
     QString m_path;
     bool m_readOnly = false;
+    std::optional<Error> m_refusal;
 };
 
 } // namespace xbase

@@ -3,6 +3,12 @@
 #include "TableImpl.h"
 #include "TableRegistry.h"
 
+#include "DiskFile.h"
+#include "FileNames.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <atomic>
 #include <numeric>
@@ -107,6 +113,31 @@ Result<std::unique_ptr<Table>> Engine::create(const QString &path, const QList<F
                                               const QList<TagSpec> &tags)
 {
     return d->adopt(TableImpl::create(path, fields, tags));
+}
+
+Result<void> Engine::finishInterrupted(const QString &folder)
+{
+    const QDir dir(folder);
+    // Intent records and the temporaries of replacements begin with a dot; the
+    // former index writer left "name.cdx.XXXXXX".
+    static const QRegularExpression intent(QStringLiteral("^\\..+\\.replace$"));
+    static const QRegularExpression temporary(QStringLiteral("^\\..+\\.(dbf|fpt|cdx|replace)\\.new$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    Result<void> outcome;
+    for (const QString &name : names) {
+        if (!intent.match(name).hasMatch())
+            continue;
+        if (auto finished = DiskFile::finishReplacement(dir.filePath(name)); !finished && outcome)
+            outcome = finished;
+    }
+    if (!outcome)
+        return outcome; // a temporary an unfinished record names must stay
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (temporary.match(name).hasMatch() || FileNames::isFormerIndexTemporary(name))
+            QFile::remove(dir.filePath(name)); // best effort: a leftover is harmless
+    }
+    return {};
 }
 
 // Every table is tried even after a failure; the first failure is reported.

@@ -31,6 +31,13 @@ public:
     Result<std::unique_ptr<Table>> create(const QString &path, const QList<FieldSpec> &fields,
                                           const QList<TagSpec> &tags);
 
+    // Completes every replacement a kill interrupted in the folder (a table
+    // and its memo file changed together) and removes the temporaries kills
+    // left there, so that the files may be copied: to be called before
+    // anything copies, archives or replaces the tables of a folder. Tables
+    // of the folder must not be open through an engine then.
+    static Result<void> finishInterrupted(const QString &folder);
+
     Result<void> flushAll(); // a checkpoint: every table's pending change, and index files whose keys changed
     Result<void> closeAll();
 

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace xbase::FileNames {
 
@@ -18,7 +21,9 @@ QString findExisting(const QString &path)
             return path;
         if (info.exists())
             return info.isFile() ? path : QString();
-        return listed.isEmpty() ? QString() : folder.filePath(listed);
+        if (!listed.isEmpty())
+            return folder.filePath(listed);
+        // Not listed: it may have come in another case since the listing was taken.
     }
     if (info.exists())
         return info.isFile() ? path : QString();
@@ -28,6 +33,21 @@ QString findExisting(const QString &path)
             return folder.filePath(name);
     }
     return {};
+}
+
+bool isFormerIndexTemporary(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.cdx\\.([A-Za-z0-9]{6})$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    if (!match.hasMatch())
+        return false;
+    // A digit, or upper and lower case mixed beyond a capital first letter: no word.
+    const QString random = match.captured(1);
+    const bool digit = std::any_of(random.begin(), random.end(), [](QChar c) { return c.isDigit(); });
+    const bool lower = std::any_of(random.begin(), random.end(), [](QChar c) { return c.isLower(); });
+    const bool innerUpper = std::any_of(random.begin() + 1, random.end(), [](QChar c) { return c.isUpper(); });
+    return digit || (lower && innerUpper);
 }
 
 QString existingCompanion(const QString &tablePath, const QString &lowerExtension)

@@ -18,4 +18,8 @@ QString companionName(const QString &tablePath, const QString &lowerExtension);
 // An existing companion in any case; empty when there is none.
 QString existingCompanion(const QString &tablePath, const QString &lowerExtension);
 
+// "name.cdx.XXXXXX": a temporary the former index writer left behind a kill
+// (six random letters and digits; a word such as "backup" or "Backup" is not one).
+bool isFormerIndexTemporary(const QString &fileName);
+
 } // namespace xbase::FileNames

@@ -1,5 +1,7 @@
 #include "FolderSnapshot.h"
 
+#include "FileNames.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,6 +18,7 @@ FolderSnapshot::FolderSnapshot(const QString &folder) : m_folder(cleanFolder(fol
     // first by code points is kept, whatever order the folder gives.
     for (const QString &name : QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
         m_hidden = m_hidden || name.startsWith(QLatin1Char('.'));
+        m_indexTemporaries = m_indexTemporaries || FileNames::isFormerIndexTemporary(name);
         const QString key = name.toCaseFolded();
         const auto known = m_names.constFind(key);
         if (known == m_names.cend() || name < known.value())

@@ -51,6 +51,11 @@ QByteArray MemoFile::emptyFile(int blockSize)
     return builder.finish();
 }
 
+bool MemoFile::nextFreeIsLow() const
+{
+    return isSound() && qint64(m_nextFree) * m_blockSize < m_file.size();
+}
+
 bool MemoFile::isSound() const
 {
     return m_blockSize > 0 && m_nextFree >= firstUsableBlock();
@@ -78,12 +83,18 @@ std::optional<quint32> MemoFile::storedLength(quint32 block) const
 {
     if (!isSound() || block < firstUsableBlock())
         return std::nullopt;
-    // Memos end before the next free block, or before the end of the file when
-    // the header points beyond it.
+    // Memos end before the end of the file and before the next memo the table
+    // refers to; before the next free block too, unless that is low, as a low
+    // one would hide every memo behind it.
     const qint64 offset = qint64(block) * m_blockSize;
     const qint64 fileSize = m_file.size();
+    qint64 limit = fileSize;
+    if (const auto next = std::upper_bound(m_references.begin(), m_references.end(), block);
+        next != m_references.end())
+        limit = std::min(limit, qint64(*next) * m_blockSize);
     const qint64 nextFree = qint64(m_nextFree) * m_blockSize;
-    const qint64 limit = nextFree <= fileSize ? nextFree : fileSize;
+    if (block < m_nextFree && nextFree >= fileSize)
+        limit = std::min(limit, nextFree);
     if (offset + 8 > limit)
         return std::nullopt;
     const auto header = m_file.read(offset, 8);
@@ -93,6 +104,13 @@ std::optional<quint32> MemoFile::storedLength(quint32 block) const
     if (offset + 8 + qint64(length) > limit)
         return std::nullopt;
     return length;
+}
+
+void MemoFile::setReferences(std::vector<quint32> blocks)
+{
+    std::sort(blocks.begin(), blocks.end());
+    blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
+    m_references = std::move(blocks);
 }
 
 std::optional<QByteArray> MemoFile::read(quint32 block) const
@@ -121,13 +139,17 @@ Result<quint32> MemoFile::append(const QByteArray &data)
 
     QByteArray bytes = blockHeader(quint32(data.size())) + data;
     bytes.append(QByteArray(blocks * m_blockSize - bytes.size(), '\0'));
-    if (auto written = m_file.write(block * m_blockSize, bytes); !written)
-        return written.error();
+    // The header first: a kill between the two writes leaves a next free
+    // block beyond the end of the file, which is ignored, never one that is low.
     QByteArray next(4, '\0');
     putBe32(next, 0, quint32(block + blocks));
     if (auto written = m_file.write(0, next); !written)
         return written.error();
     m_nextFree = quint32(block + blocks);
+    if (auto written = m_file.write(block * m_blockSize, bytes); !written)
+        return written.error();
+    if (m_references.empty() || m_references.back() < quint32(block))
+        m_references.push_back(quint32(block)); // past every block in use
     return quint32(block);
 }
 

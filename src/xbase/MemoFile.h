@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace xbase {
 
@@ -15,8 +16,9 @@ namespace xbase {
 // length).
 //
 // Rules kept here:
-// - A reference is checked against the header and the file size before
-//   anything is read or allocated, so a damaged reference or length gives no
+// - A reference is checked against the file size, the next memo the table
+//   refers to, and the next free block unless that lies before the end of the
+//   file (damage may have lowered it), before anything is read or allocated, so a damaged reference or length gives no
 //   memo instead of garbage or a huge allocation.
 // - A file whose header is impossible (block size 0, next free block inside
 //   the header) is read as having no memos and is never written.
@@ -38,12 +40,20 @@ public:
     const QString &path() const { return m_file.path(); }
     int blockSize() const { return m_blockSize; }
     bool isSound() const;
+    // The header's next free block lies before the end of the file: damage
+    // (this engine raises it before it writes a memo). Memos are read all the same.
+    bool nextFreeIsLow() const;
+    quint32 nextFree() const { return m_nextFree; }
 
     // The memo at a block; nullopt when the reference does not lead to one.
     std::optional<QByteArray> read(quint32 block) const;
+    // The blocks the table refers to, in any order: a memo ends before the
+    // next of them, so that a damaged length never reads into other memos.
+    void setReferences(std::vector<quint32> blocks);
     // Stores data in new blocks; returns the first one.
     Result<quint32> append(const QByteArray &data);
     bool isReadOnly() const { return m_file.isReadOnly(); }
+    void refuseChanges(const Error &why) { m_file.refuseChanges(why); }
     Result<void> sync() { return m_file.sync(); }
     void close() { m_file.close(); }
 
@@ -67,6 +77,7 @@ private:
     std::optional<quint32> storedLength(quint32 block) const;
 
     DiskFile m_file;
+    std::vector<quint32> m_references; // sorted, unique
     int m_blockSize = 0;
     quint32 m_nextFree = 0;
 };

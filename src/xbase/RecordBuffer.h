@@ -10,11 +10,9 @@ namespace xbase {
 // All records of a table in memory, in record order, exactly as in the file:
 // record access is a multiplication, and index tags compare keys in place.
 //
-// An opened table's records are the file mapped privately: nothing is copied
-// until a record changes, and then only its page, in this process alone. The
-// table's own writes go to the file as before. Room for appended records
-// follows the mapping. Records made anew (a pack, a new table) lie in memory
-// of their own, on huge pages where the system allows them.
+// The records lie in memory of their own, on huge pages where the system
+// allows them; they are read from the file, never mapped, so that another
+// program changing the file cannot change them or take them away.
 class RecordBuffer
 {
 public:
@@ -26,9 +24,6 @@ public:
     // Room for count records, for the caller to fill; the former records go.
     char *reset(int recordLength, int count);
     void reset(int recordLength, QByteArrayView records, int count);
-    // The count records at offset of the open file fd, mapped; false, and the
-    // former records kept, when the system cannot map it.
-    bool map(int fd, qint64 offset, int recordLength, int count);
     void truncate(int count); // keeps the first count records
 
     int recordLength() const { return m_recordLength; }
@@ -53,8 +48,6 @@ private:
 
     char *m_data = nullptr;
     std::size_t m_capacity = 0;
-    void *m_mapping = nullptr; // when mapped: the whole reserved range, file first
-    std::size_t m_mappingLength = 0;
     int m_recordLength = 0;
     int m_count = 0;
     quint64 m_version = 0;

@@ -20,6 +20,28 @@ Result<std::unique_ptr<Table>> wrap(Result<std::unique_ptr<TableImpl>> impl,
 
 Table::Table(std::unique_ptr<TableImpl> impl) : m_impl(std::move(impl)) {}
 
+void Table::followOutsideChange(bool now)
+{
+    if (!m_impl->changedOutside(now))
+        return;
+    const Error changed = TableImpl::changedOutsideError(m_impl->path());
+    m_impl->abandon(changed);
+    auto again = TableImpl::open(m_impl->path(), m_impl->declaredTags());
+    if (!again) {
+        m_impl->notice({changed.kind, changed.text, changed.detail + QStringLiteral(": ") + again.error().text
+                                                        + QLatin1Char(' ') + again.error().detail});
+        return;
+    }
+    std::unique_ptr<TableImpl> fresh = std::move(again.value());
+    if (m_impl->registry())
+        fresh->attach(m_impl->registry());
+    fresh->selectTag(m_impl->selectedTag());
+    for (const Error &earlier : m_impl->takeNotices())
+        fresh->notice(earlier);
+    fresh->notice(changed);
+    m_impl = std::move(fresh);
+}
+
 Table::~Table() = default;
 
 Result<std::unique_ptr<Table>> Table::open(const QString &path)
@@ -43,6 +65,7 @@ Result<std::unique_ptr<Table>> Table::create(const QString &path, const QList<Fi
 
 QString Table::path() const { return m_impl->path(); }
 QString Table::lastError() const { return m_impl->lastError(); }
+QList<Error> Table::takeNotices() { return m_impl->takeNotices(); }
 
 int Table::fieldCount() const { return m_impl->fieldCount(); }
 int Table::fieldIndex(const QString &name) const { return m_impl->fieldIndex(name); }
@@ -51,10 +74,22 @@ FieldSpec Table::field(int index) const { return m_impl->field(index); }
 int Table::recordCount() const { return m_impl->recordCount(); }
 int Table::recno() const { return m_impl->recno(); }
 bool Table::eof() const { return m_impl->eof(); }
-Status Table::top() { return m_impl->top(); }
-Status Table::bottom() { return m_impl->bottom(); }
+Status Table::top()
+{
+    followOutsideChange();
+    return m_impl->top();
+}
+Status Table::bottom()
+{
+    followOutsideChange();
+    return m_impl->bottom();
+}
 Status Table::skip(int count) { return m_impl->skip(count); }
-Status Table::go(int recno) { return m_impl->go(recno); }
+Status Table::go(int recno)
+{
+    followOutsideChange();
+    return m_impl->go(recno);
+}
 
 QString Table::str(int field) const
 {
@@ -90,7 +125,11 @@ Status Table::setMemo(int field, const QString &text) { return m_impl->setMemo(f
 QByteArray Table::recordBytes() const { return m_impl->recordBytes(); }
 Status Table::restoreRecord(const QByteArray &record) { return m_impl->restoreRecord(record); }
 
-void Table::appendStart() { m_impl->appendStart(); }
+void Table::appendStart()
+{
+    followOutsideChange(true);
+    m_impl->appendStart();
+}
 void Table::blank() { m_impl->blank(); }
 Status Table::append() { return m_impl->append(); }
 
@@ -98,20 +137,44 @@ Status Table::deleteRecord() { return m_impl->deleteRecord(); }
 Status Table::recall() { return m_impl->recall(); }
 bool Table::isDeleted() const { return m_impl->isDeleted(); }
 bool Table::holdsDeletedRecords() const { return m_impl->holdsDeletedRecords(); }
-Status Table::pack() { return m_impl->pack(); }
-Status Table::memoCompress() { return m_impl->memoCompress(); }
+Status Table::pack()
+{
+    followOutsideChange(true);
+    return m_impl->pack();
+}
+Status Table::memoCompress()
+{
+    followOutsideChange(true);
+    return m_impl->memoCompress();
+}
 
 int Table::tagCount() const { return m_impl->tagCount(); }
 int Table::tagIndex(const QString &name) const { return m_impl->tagIndex(name); }
 TagSpec Table::tag(int index) const { return m_impl->tag(index); }
 void Table::selectTag(int index) { m_impl->selectTag(index); }
 int Table::selectedTag() const { return m_impl->selectedTag(); }
-Status Table::seek(const QString &key) { return m_impl->seek(key); }
-Status Table::seekNext(const QString &key) { return m_impl->seekNext(key); }
+Status Table::seek(const QString &key)
+{
+    followOutsideChange();
+    return m_impl->seek(key);
+}
+Status Table::seekNext(const QString &key)
+{
+    followOutsideChange();
+    return m_impl->seekNext(key);
+}
 int Table::findExact(int tag, const QString &key) const { return m_impl->findExact(tag, key); }
-Status Table::reindex() { return m_impl->reindex(); }
+Status Table::reindex()
+{
+    followOutsideChange(true);
+    return m_impl->reindex();
+}
 
-Result<void> Table::flush() { return m_impl->flush(); }
+Result<void> Table::flush()
+{
+    followOutsideChange(true);
+    return m_impl->flush();
+}
 Result<void> Table::close() { return m_impl->close(); }
 bool Table::isOpen() const { return m_impl->isOpen(); }
 

@@ -24,6 +24,9 @@ class TableImpl;
 //
 // Damage in any of the files gives an error value naming the file and the
 // offset, or a table that reads what is sound; never a crash or an abort.
+// When another program changes the table file while it is open, the next
+// top, bottom, go, seek or change reads the table anew and tells it once;
+// answers never mix the file as it was with the file as it is.
 class Table
 {
 public:
@@ -47,6 +50,9 @@ public:
 
     QString path() const;
     QString lastError() const;
+    // What opening found damaged and kept as it is (e.g. bytes beyond the
+    // counted records), each told once; such a table refuses every change.
+    QList<Error> takeNotices();
 
     // Fields
     int fieldCount() const;
@@ -119,6 +125,9 @@ public:
 private:
     friend class Engine;
     explicit Table(std::unique_ptr<TableImpl> impl);
+    // When another program changed the table file, the table is read anew
+    // (told once through takeNotices); when it cannot be, it stays closed.
+    void followOutsideChange(bool now = false);
     std::unique_ptr<TableImpl> m_impl;
 };
 

@@ -327,22 +327,32 @@ Status TableImpl::append()
     }
     const int recno = m_records.count() + 1;
     const qint64 offset = m_header.headerLength() + qint64(recno - 1) * m_records.recordLength();
+    if (auto refused = mayWrite(); !refused) {
+        m_appending = false;
+        return fail(refused.error());
+    }
     m_modified = true;
     m_unsynced = true;
-    if (auto written = m_file.write(offset, m_appendRecord + '\x1A'); !written)
+    // The old end marker stays until the count is written, so that a kill
+    // leaves a file every reader takes to end where the count says (TableImpl).
+    if (auto written = m_file.write(offset + 1, m_appendRecord.mid(1) + '\x1A'); !written)
         return fail(written.error());
+    noteOwnWrite();
     m_records.append(m_appendRecord);
     if (auto written = writeHeader(); !written) {
         // The count on disk was not raised, so the file still ends before this record.
         m_records.removeLast();
         return fail(written.error());
     }
+    // Counted from here: should this last write fail, the next open completes it.
+    const auto flagged = m_file.write(offset, m_appendRecord.left(1));
+    noteOwnWrite();
     m_appending = false;
     for (const auto &tag : m_tags)
         tag->insert(recno);
     m_indexDirty = m_indexKnown && !m_tags.empty();
     m_recno = recno;
-    return Status::Ok;
+    return flagged ? Status::Ok : fail(flagged.error());
 }
 
 Status TableImpl::deleteRecord()

@@ -8,8 +8,10 @@
 #include "FolderSnapshot.h"
 #include "TableRegistry.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include <chrono>
 #include <future>
 
 #include <algorithm>
@@ -42,6 +44,15 @@ Result<void> TableImpl::finishInterrupted(const QString &tablePath)
 {
     const QFileInfo table(tablePath);
     const FolderSnapshot *listing = FolderSnapshot::covering(table.absolutePath());
+    if (!listing || listing->holdsFormerIndexTemporaries()) {
+        // The former index writer's temporaries: "name.cdx.XXXXXX".
+        const QDir folder = table.absoluteDir();
+        const QString pattern = table.completeBaseName() + QStringLiteral(".cdx.??????");
+        for (const QString &name : folder.entryList({pattern}, QDir::Files | QDir::Hidden)) {
+            if (FileNames::isFormerIndexTemporary(name))
+                QFile::remove(folder.filePath(name)); // best effort: a leftover is harmless
+        }
+    }
     if (listing && !listing->holdsHiddenFiles())
         return {}; // intent records and temporaries all begin with a dot
     auto mayExist = [listing](const QString &path) {
@@ -180,11 +191,14 @@ Result<void> TableImpl::openFiles(const QString &resolvedPath)
     m_header = header.value();
     m_codePage = CodePage(m_header.codePageMark());
     m_indexFlag = m_header.indexFlag();
-    if (auto dropped = dropRecordsBeyondCount(fileSize); !dropped)
-        return dropped;
+    if (auto reconciled = reconcileEnd(fileSize); !reconciled)
+        return reconciled;
     m_openedSize = m_file.size();
     if (auto opened = openMemo(); !opened)
         return opened;
+    if (m_refusal)
+        refuseChanges(*m_refusal); // the memo file too
+    noteOwnWrite();
     const QString index = FileNames::existingCompanion(m_path, QStringLiteral("cdx"));
     m_indexExists = !index.isEmpty();
     m_indexPath = m_indexExists ? index : FileNames::companionName(m_path, QStringLiteral("cdx"));
@@ -203,6 +217,7 @@ qint64 TableImpl::recordsToRead() const
 // its own while the records are read and hashed.
 Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
 {
+    m_declared = tags;
     const bool aside = m_openedSize >= (qint64(1) << 20);
     auto index = std::async(aside ? std::launch::async : std::launch::deferred,
                             [this, &tags] { return readStoredIndex(tags); });
@@ -211,7 +226,14 @@ Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
         return read.error();
     }
     m_truncated = m_records.count() < qint64(m_header.storedCount());
+    if (m_truncated)
+        notice(Error::corrupt(QStringLiteral("Tabelle beschädigt"),
+                              QStringLiteral("%1: die Datei hält %2 von %3 gezählten Sätzen")
+                                  .arg(m_path)
+                                  .arg(m_records.count())
+                                  .arg(m_header.storedCount())));
     m_fieldsHash = fieldsHash();
+    tellMemoReferences();
     if (aside && (tags ? !tags->isEmpty() : true))
         (void)recordsHash(); // wanted for the stamp either way: an index is taken or written
 
@@ -223,23 +245,115 @@ Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
     return {};
 }
 
-// An append cut short leaves bytes beyond the counted records: the count is
-// the commit point, so they go, and the end marker follows the last record.
-Result<void> TableImpl::dropRecordsBeyondCount(qint64 fileSize)
+// Beyond the counted records a kill of this engine's append can leave only
+// one record behind the old end marker (the count not yet written), or the
+// marker still in place of the last counted record's first byte (the count
+// written): the first is dropped, the second finished. Anything else there
+// is not ours to judge: every byte is kept and reported.
+Result<void> TableImpl::reconcileEnd(qint64 fileSize)
 {
-    const qint64 end = m_header.headerLength() + qint64(m_header.storedCount()) * m_header.recordLength();
-    if (fileSize <= end || m_readOnly)
-        return {};
-    if (fileSize == end + 1) {
-        const auto marker = m_file.read(end, 1);
-        if (marker && *marker == "\x1A")
+    const qint64 length = m_header.recordLength();
+    const qint64 end = m_header.headerLength() + qint64(m_header.storedCount()) * length;
+    if (fileSize < end)
+        return {}; // cut short: the records the file holds are read, and reported at load
+    const auto tail = m_file.read(end, std::min<qint64>(fileSize - end, length + 1));
+    if (!tail)
+        return tail.error();
+    const qint64 surplus = fileSize - end;
+    const bool markerAtEnd = !tail->isEmpty() && tail->at(0) == '\x1A';
+    if (surplus <= 1 && (surplus == 0 || markerAtEnd)) {
+        if (m_header.storedCount() == 0 || m_readOnly)
             return {};
+        const qint64 lastFlag = end - length;
+        const auto flag = m_file.read(lastFlag, 1);
+        if (!flag)
+            return flag.error();
+        if (*flag != "\x1A")
+            return {};
+        if (auto written = m_file.write(lastFlag, QByteArray(" ")); !written)
+            return written;
+        return m_file.sync();
     }
-    if (auto written = m_file.write(end, QByteArray("\x1A")); !written)
-        return written;
-    if (auto cut = m_file.truncate(end + 1); !cut)
-        return cut;
-    return m_file.sync();
+    if (surplus == length + 1 && markerAtEnd && tail->at(length) == '\x1A') {
+        if (m_readOnly)
+            return {};
+        if (auto cut = m_file.truncate(end + 1); !cut)
+            return cut;
+        return m_file.sync();
+    }
+    const Error damage = Error::corrupt(
+        QStringLiteral("Tabelle beschädigt"),
+        QStringLiteral("%1, Byte %2: %3 Bytes hinter dem letzten gezählten Satz (Kopf: %4 Sätze); sie bleiben "
+                       "erhalten, die Tabelle wird nicht verändert")
+            .arg(m_path)
+            .arg(end)
+            .arg(surplus)
+            .arg(m_header.storedCount()));
+    notice(damage);
+    refuseChanges(damage);
+    return {};
+}
+
+void TableImpl::notice(const Error &found)
+{
+    m_notices.append(found);
+}
+
+Error TableImpl::changedOutsideError(const QString &path)
+{
+    return Error::io(QStringLiteral("Die Tabelle wurde von einem anderen Programm geändert"), path);
+}
+
+bool TableImpl::changedOutside(bool now)
+{
+    if (!m_open)
+        return false;
+    const qint64 time = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    if (!now && time - m_checkedAt < 10'000'000)
+        return false;
+    m_checkedAt = time;
+    const DiskFile::Identity current = m_file.identity();
+    // A name that leads nowhere (the folder moved away) is no other file: nothing
+    // else could be read, and writes reach no other program's file.
+    const bool otherFileNamed = current.namedInode != 0
+        && (current.namedDevice != current.device || current.namedInode != current.inode);
+    return otherFileNamed || current.size != m_seen.size || current.modifiedNs != m_seen.modifiedNs;
+}
+
+Result<void> TableImpl::mayWrite()
+{
+    if (changedOutside(true))
+        return changedOutsideError(m_path);
+    return {};
+}
+
+void TableImpl::noteOwnWrite()
+{
+    m_seen = m_file.identity();
+}
+
+void TableImpl::abandon(const Error &why)
+{
+    m_lastError = why.text + QStringLiteral(": ") + why.detail;
+    m_open = false;
+    m_dirty = false;
+    m_appending = false;
+    m_recno = 0;
+    m_file.close();
+    if (m_memo)
+        m_memo->close();
+}
+
+// Every later change fails with why, before anything reaches a file.
+void TableImpl::refuseChanges(const Error &why)
+{
+    m_refusal = why;
+    m_readOnly = true;
+    m_file.refuseChanges(why);
+    if (m_memo)
+        m_memo->refuseChanges(why);
 }
 
 Result<void> TableImpl::openMemo()
@@ -259,15 +373,18 @@ Result<void> TableImpl::openMemo()
         return memo.error();
     m_memo.emplace(std::move(memo.value()));
     m_readOnly = m_readOnly || m_memo->isReadOnly();
+    if (m_memo->nextFreeIsLow())
+        notice(Error::corrupt(QStringLiteral("Memodatei beschädigt"),
+                              QStringLiteral("%1, Byte 0: nächster freier Block %2 vor dem Dateiende; alle Memos "
+                                             "werden gelesen, neue kommen hinter das Dateiende")
+                                  .arg(m_memoPath)
+                                  .arg(m_memo->nextFree())));
     return {};
 }
 
-// The records are mapped from the file; where the system cannot map it, read.
 Result<void> TableImpl::readRecords()
 {
     const qint64 count = recordsToRead();
-    if (m_records.map(m_file.descriptor(), m_header.headerLength(), m_header.recordLength(), int(count)))
-        return {};
     char *records = nullptr;
     try {
         records = m_records.reset(m_header.recordLength(), int(count));
@@ -402,6 +519,22 @@ void TableImpl::rebuildTags()
     m_indexDirty = m_indexKnown && !m_tags.empty();
 }
 
+void TableImpl::tellMemoReferences()
+{
+    if (!m_memo)
+        return;
+    std::vector<quint32> blocks;
+    for (int f = 0; f < fieldCount(); ++f) {
+        if (m_header.fields()[f].type != 'M')
+            continue;
+        for (int recno = 1; recno <= m_records.count(); ++recno) {
+            if (const auto block = memoReference(std::as_const(m_records).record(recno), f); block && *block)
+                blocks.push_back(*block);
+        }
+    }
+    m_memo->setReferences(std::move(blocks));
+}
+
 Result<void> TableImpl::reopenFiles()
 {
     auto file = DiskFile::openExisting(m_path);
@@ -413,26 +546,36 @@ Result<void> TableImpl::reopenFiles()
         if (!memo)
             return memo.error();
         m_memo.emplace(std::move(memo.value()));
+        tellMemoReferences();
     }
+    noteOwnWrite();
     return {};
 }
 
 Result<void> TableImpl::writeRecord(int recno)
 {
     const qint64 offset = m_header.headerLength() + qint64(recno - 1) * m_header.recordLength();
+    if (auto refused = mayWrite(); !refused)
+        return refused;
     m_modified = true;
     m_unsynced = true;
     m_stampCurrent = false;
-    return m_file.write(offset, m_records.record(recno), m_header.recordLength());
+    auto written = m_file.write(offset, std::as_const(m_records).record(recno), m_header.recordLength());
+    noteOwnWrite();
+    return written;
 }
 
 Result<void> TableImpl::writeHeader()
 {
+    if (auto refused = mayWrite(); !refused)
+        return refused;
     const QDate updated = m_modified ? Clock::today() : QDate();
     m_unsynced = true;
     m_stampCurrent = false;
     m_truncated = false;
-    return m_file.write(0, m_header.fixedBytes(quint32(m_records.count()), updated, m_indexFlag));
+    auto written = m_file.write(0, m_header.fixedBytes(quint32(m_records.count()), updated, m_indexFlag));
+    noteOwnWrite();
+    return written;
 }
 
 Result<void> TableImpl::writePending()
@@ -516,6 +659,8 @@ QByteArray TableImpl::fileBytes(const QByteArray &records, int count) const
 // the records in memory stay as they were.
 Result<void> TableImpl::replaceRecords(QByteArray records, int count)
 {
+    if (auto refused = mayWrite(); !refused)
+        return refused;
     // The new table refers to memo blocks: they must be on disk before it is.
     if (auto synced = syncFiles(); !synced)
         return synced.error();
@@ -562,6 +707,12 @@ Result<void> TableImpl::close()
 {
     if (!m_open)
         return {};
+    if (changedOutside(true)) { // nothing of this session belongs in that file now
+        const Error changed = changedOutsideError(m_path);
+        abandon(changed);
+        notice(changed);
+        return changed;
+    }
     if (auto flushed = flush(true); !flushed) {
         m_lastError = flushed.error().text + QStringLiteral(": ") + flushed.error().detail;
         return flushed.error();
@@ -577,6 +728,8 @@ Result<void> TableImpl::close()
 
 Status TableImpl::refuseReadOnly()
 {
+    if (m_refusal)
+        return fail(*m_refusal);
     return fail(Error::io(QStringLiteral("Tabelle schreibgeschützt"), m_path));
 }
 
@@ -612,6 +765,8 @@ Status TableImpl::memoCompress()
         return fail(Error::corrupt(QStringLiteral("Memodatei beschädigt"), m_memoPath + QStringLiteral(", Byte 0")));
     if (const Status left = leaveRecord(); left != Status::Ok)
         return left;
+    if (auto refused = mayWrite(); !refused)
+        return fail(refused.error());
 
     MemoFile::Builder builder(m_memo->blockSize());
     QByteArray records = m_records.all().toByteArray();

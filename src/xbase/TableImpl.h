@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace xbase {
@@ -35,10 +36,14 @@ class TableRegistry;
 //   flush and close.
 // - Tags always reflect the records in memory, pending change included, so a
 //   seek sees what the next flush will write.
-// - An append writes the record with the end marker and then the header
-//   count: the stored count is the commit point. Whole or partial records
-//   beyond the count (an append cut short) are dropped at open, and the file
-//   again ends with the marker right after the counted records.
+// - An append writes the record after the end marker but its first byte,
+//   with a new end marker, then the header count (the commit point), then the
+//   record's first byte over the old marker. What a kill leaves is therefore
+//   this engine's own and told apart from damage: exactly one record behind
+//   the old marker is dropped at open, a last counted record still beginning
+//   with the marker gets its first byte. Any other bytes beyond the count are
+//   damage (a count lowered by a bit flip or by another program): reported,
+//   every byte kept, the counted records read, and the table refuses changes.
 // - The table file is written last when a table is created (memo and index
 //   files first), so a table file that exists is complete; an empty table
 //   whose memo file is missing gets a new empty one at open.
@@ -48,6 +53,8 @@ class TableRegistry;
 // - Opening writes only what is missing or stale: an interrupted replacement,
 //   records beyond the count, a missing memo file of an empty table, an index
 //   file that is missing, stale or damaged. Nothing else, and never the header.
+// - What open finds damaged but readable is kept as it is and told once
+//   through takeNotices().
 // - Tags are taken from the index file only when the file is intact and its
 //   stamp names the table as it is (count, size, hash of the records);
 //   otherwise they are rebuilt from the records.
@@ -60,6 +67,11 @@ class TableRegistry;
 //   flushAll. An index left stale by a kill is detected at the next open.
 // - A table the user may read but not write is opened read-only; every write
 //   then fails with an error saying so.
+// - The records are read into memory, never mapped: another program that
+//   truncates or rewrites the file cannot pull records from under a reader.
+//   Such a change (size, time, another file under the name) is noticed before
+//   every write, which it then refuses, and by the Table on navigation, which
+//   then reads the table anew.
 // - A table whose files failed to open never exists as an object, so it is never written.
 class TableImpl
 {
@@ -82,6 +94,18 @@ public:
     QString path() const { return m_path; }
     QString lastError() const { return m_lastError; }
     bool isOpen() const { return m_open; }
+    // Damage found and kept, each told once: the caller reports them.
+    QList<Error> takeNotices() { return std::exchange(m_notices, {}); }
+    void notice(const Error &found);
+
+    // Another program changed the table file since this engine last read or
+    // wrote it. Looked at no more often than every few milliseconds, unless now.
+    bool changedOutside(bool now);
+    // Closes without writing anything: the file is no longer what was read.
+    void abandon(const Error &why);
+    static Error changedOutsideError(const QString &path);
+    const std::optional<QList<TagSpec>> &declaredTags() const { return m_declared; }
+    const std::shared_ptr<TableRegistry> &registry() const { return m_registry; }
 
     int fieldCount() const { return int(m_header.fields().size()); }
     int fieldIndex(const QString &name) const;
@@ -144,8 +168,12 @@ private:
     };
     StoredIndex readStoredIndex(const std::optional<QList<TagSpec>> &tags) const;
     Result<void> loadTags(const std::optional<QList<TagSpec>> &tags, const StoredIndex &stored);
-    Result<void> dropRecordsBeyondCount(qint64 fileSize);
+    Result<void> reconcileEnd(qint64 fileSize);
+    Result<void> mayWrite(); // fails, writing nothing, when another program changed the file
+    void noteOwnWrite();
+    void refuseChanges(const Error &why);
     Result<void> openMemo();
+    void tellMemoReferences();
     bool adoptStoredTags(const StoredIndex &index);
     quint64 fieldsHash() const;
     quint64 recordsHash() const;
@@ -192,6 +220,11 @@ private:
     std::vector<std::unique_ptr<TagIndex>> m_tags;
     std::shared_ptr<TableRegistry> m_registry;
     mutable QString m_lastError;
+    QList<Error> m_notices;
+    std::optional<QList<TagSpec>> m_declared; // as opened
+    DiskFile::Identity m_seen;                // of the table file as last read or written here
+    qint64 m_checkedAt = 0;                   // steady clock, nanoseconds
+    std::optional<Error> m_refusal; // changes refused: the files are kept as found
 
     int m_selected = -1;
     int m_recno = 0;

@@ -3,7 +3,9 @@
 #include "DiskFile.h"
 #include "StoreColumns.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -192,4 +194,51 @@ TEST_F(StoreCoreTest, ARowWithATextTheCodePageCannotHoldStaysAsItWas)
     EXPECT_TRUE(m_core->writeKeyRow(Id::Origin, tag::ID, col::ID, "1",
                                     [](rows::FieldWriter &w) { w.text(col::BEZ, QStringLiteral("Šárka €")); }));
     EXPECT_EQ(originsOnDisk(), QStringList{QStringLiteral("1|Šárka €")});
+}
+
+// A count lowered by damage is told once; the rows beyond it stay in the file.
+TEST_F(StoreCoreTest, BytesBeyondTheCountAreReportedOnceAndKept)
+{
+    for (int i = 1; i <= 5; ++i)
+        addOrigin(QString::number(i), QStringLiteral("Ort %1").arg(i));
+    m_core.reset();
+    QFile file(m_dir.filePath("origin.dbf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes[4] = 2; // the count, little-endian
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    m_core = std::make_unique<StoreCore>(m_dir.path());
+    m_core->setReporter(&m_reporter);
+    ASSERT_TRUE(m_core->table(Id::Origin));
+    EXPECT_EQ(m_core->table(Id::Origin)->recordCount(), 2);
+    ASSERT_EQ(m_reporter.warnings.size(), 1);
+    EXPECT_TRUE(m_reporter.warnings.first().contains("origin.dbf"));
+    EXPECT_TRUE(m_reporter.warnings.first().contains(QStringLiteral("beschädigt")));
+    m_core.reset();
+    QFile after(m_dir.filePath("origin.dbf"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
+}
+
+// Another program copies an older file over an open table: told once, and
+// the store answers from the file as it now is.
+TEST_F(StoreCoreTest, ATableChangedByAnotherProgramIsToldOnceAndReadAnew)
+{
+    addOrigin("1", "Abel");
+    ASSERT_TRUE(m_core->table(Id::Origin)->flush());
+    const QString older = m_dir.filePath("older.dbf");
+    ASSERT_TRUE(QFile::copy(m_dir.filePath("origin.dbf"), older));
+    addOrigin("2", "Berg");
+    ASSERT_TRUE(m_core->table(Id::Origin)->flush());
+    QThread::msleep(20);
+    ASSERT_EQ(QProcess::execute("cp", {older, m_dir.filePath("origin.dbf")}), 0);
+    QThread::msleep(20);
+    EXPECT_EQ(m_core->table(Id::Origin)->top(), xbase::Status::Ok);
+    EXPECT_EQ(m_core->table(Id::Origin)->recordCount(), 1);
+    (void)m_core->table(Id::Origin);
+    ASSERT_EQ(m_reporter.warnings.size(), 1);
+    EXPECT_TRUE(m_reporter.warnings.first().contains(QStringLiteral("anderen Programm")));
 }

@@ -5,6 +5,7 @@
 #include "FolderSnapshot.h"
 
 #include "DiskFile.h"
+#include "Engine.h"
 #include "Table.h"
 #include "TestEnvironment.h"
 
@@ -103,6 +104,30 @@ TEST(CrashSafety, MemoCompactionKilledAtAnyRenameLeavesOldOrNewFilesWhole)
             QFile::remove(path("people.dbf"));
         }
     }
+}
+
+// Backups copy the files of a folder before any table is opened: the folder
+// call finishes what a kill left, so every copy holds matching files.
+TEST(CrashSafety, FolderCallFinishesAnInterruptedCompactionBeforeAnyOpen)
+{
+    const QStringList expected{"B|" + QString(20, 'b'), "C|" + QString(20, 'c')};
+    threeWithMemos();
+    {
+        auto table = Table::open(path("people.dbf"));
+        table.value()->top();
+        table.value()->deleteRecord();
+        ASSERT_EQ(table.value()->pack(), Status::Ok);
+    }
+    ASSERT_TRUE(killedAt([] { (void)Table::open(path("people.dbf")).value()->memoCompress(); }, "rename", 1));
+    ASSERT_FALSE(hiddenLeftovers().isEmpty());
+    writeFile(path("people.cdx.k3Xz9Q"), "former writer's index");
+    writeFile(path("people.cdx.backup"), "the user's own file");
+    ASSERT_TRUE(xbase::Engine::finishInterrupted(testenv::home()));
+    EXPECT_TRUE(hiddenLeftovers().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path("people.cdx.k3Xz9Q")));
+    EXPECT_TRUE(QFileInfo::exists(path("people.cdx.backup")));
+    EXPECT_EQ(dbfreadRows(path("people.dbf")), expected);
+    EXPECT_EQ(engineRows("people.dbf"), expected);
 }
 
 TEST(CrashSafety, LeftoverTemporaryWithoutIntentIsRemovedAndNeverUsed)
@@ -302,6 +327,11 @@ TEST(CrashSafety, AppendKilledBeforeItsCountIsDroppedForEveryReader)
     }, "write", 2); // the record with its end marker is the first write, the count the second
     ASSERT_TRUE(killed);
     ASSERT_EQ(storedCount(readFile(path("people.dbf"))), 3u);
+    {
+        auto table = Table::open(path("people.dbf"));
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(table.value()->takeNotices().isEmpty()); // its own, not damage
+    }
     const QStringList three = engineRows("people.dbf");
     EXPECT_EQ(three.size(), 3);
     EXPECT_EQ(dbfreadRows(path("people.dbf")), three);
@@ -311,4 +341,121 @@ TEST(CrashSafety, AppendKilledBeforeItsCountIsDroppedForEveryReader)
     }
     EXPECT_EQ(engineRows("people.dbf"), three + QStringList{"E|"});
     EXPECT_EQ(dbfreadRows(path("people.dbf")), three + QStringList{"E|"});
+}
+
+namespace {
+
+void putCount(QByteArray &dbf, quint32 count)
+{
+    for (int i = 0; i < 4; ++i)
+        dbf[4 + i] = char((count >> (8 * i)) & 0xFF);
+}
+
+class LoweredCount : public ::testing::TestWithParam<int>
+{
+};
+
+} // namespace
+
+// A count lowered by damage used to make the open cut the table to it: 199
+// sound rows of 200 were gone after one open, read and close.
+TEST_P(LoweredCount, KeepsEveryByteReadsTheCountedRowsAndTellsOnce)
+{
+    {
+        auto table = createPeople("people.dbf", peopleTags());
+        for (int i = 0; i < 200; ++i)
+            ASSERT_EQ(addPerson(*table, QStringLiteral("N%1").arg(i), QStringLiteral("V%1").arg(i), "20200101",
+                                QStringLiteral("memo %1").arg(i)),
+                      Status::Ok);
+        ASSERT_TRUE(table->close());
+    }
+    QByteArray dbf = readFile(path("people.dbf"));
+    putCount(dbf, quint32(GetParam()));
+    writeFile(path("people.dbf"), dbf);
+    const QByteArray fpt = readFile(path("people.fpt"));
+    for (const bool withTags : {false, true}) {
+        auto table = withTags ? Table::open(path("people.dbf"), peopleTags()) : Table::open(path("people.dbf"));
+        ASSERT_TRUE(table);
+        Table &t = *table.value();
+        EXPECT_EQ(t.recordCount(), GetParam());
+        const QList<Error> notices = t.takeNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].text, QStringLiteral("Tabelle beschädigt"));
+        EXPECT_TRUE(t.takeNotices().isEmpty()); // once
+        int rows = 0;
+        for (Status s = t.top(); s == Status::Ok; s = t.skip()) {
+            EXPECT_EQ(t.memo(3), QStringLiteral("memo %1").arg(t.str(0).trimmed().mid(1)));
+            ++rows;
+        }
+        EXPECT_EQ(rows, GetParam());
+        if (withTags) {
+            t.selectTag(0);
+            EXPECT_EQ(t.seek("N0"), Status::Ok);
+        }
+        // Changes would cut or overwrite what lies beyond the count: refused.
+        EXPECT_EQ(addPerson(t, "X", "X"), Status::Failed);
+        EXPECT_TRUE(t.lastError().contains(QStringLiteral("beschädigt"))) << qPrintable(t.lastError());
+        EXPECT_EQ(t.pack(), Status::Failed);
+        EXPECT_EQ(t.memoCompress(), Status::Failed);
+        (void)t.close();
+    }
+    EXPECT_EQ(readFile(path("people.dbf")), dbf);
+    EXPECT_EQ(readFile(path("people.fpt")), fpt);
+    // dbfread goes by the end marker, not the count: all 200 rows are still there.
+    EXPECT_EQ(python(QStringLiteral("import sys\nfrom dbfread import DBF\n"
+                                    "print(len(list(DBF(sys.argv[1], encoding='latin-1'))))"),
+                     {path("people.dbf")})
+                  .trimmed(),
+              QStringLiteral("200"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, LoweredCount, ::testing::Values(1, 150, 199));
+
+// The append's last step gives the record its first byte over the old end
+// marker; a kill just before it leaves a counted record that open completes.
+TEST(CrashSafety, AppendKilledAfterItsCountIsCompletedForEveryReader)
+{
+    threeWithMemos();
+    const bool killed = killedAt([] {
+        auto table = Table::open(path("people.dbf"));
+        addPerson(*table.value(), "D", "D");
+    }, "write", 3);
+    ASSERT_TRUE(killed);
+    ASSERT_EQ(storedCount(readFile(path("people.dbf"))), 4u);
+    {
+        auto table = Table::open(path("people.dbf"));
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(table.value()->takeNotices().isEmpty());
+    }
+    const QStringList four = engineRows("people.dbf");
+    EXPECT_EQ(four.size(), 4);
+    EXPECT_EQ(four.value(3), QStringLiteral("D|"));
+    EXPECT_EQ(dbfreadRows(path("people.dbf")), four);
+}
+
+// A next free block set too low used to hide every memo at or behind it.
+TEST(DamagedMemoHeader, NextFreeAtTheFirstBlockStillReadsEveryMemoAndIsTold)
+{
+    threeWithMemos();
+    const QStringList before = engineRows("people.dbf");
+    QByteArray fpt = readFile(path("people.fpt"));
+    putBe32(fpt, 0, 8);
+    writeFile(path("people.fpt"), fpt);
+    {
+        auto table = Table::open(path("people.dbf"), peopleTags());
+        ASSERT_TRUE(table);
+        const QList<Error> notices = table.value()->takeNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].text, QStringLiteral("Memodatei beschädigt"));
+    }
+    EXPECT_EQ(engineRows("people.dbf"), before);
+    EXPECT_EQ(dbfreadRows(path("people.dbf")), before);
+    {
+        auto table = Table::open(path("people.dbf"));
+        table.value()->go(2);
+        ASSERT_EQ(table.value()->setMemo(3, QStringLiteral("neu")), Status::Ok);
+        ASSERT_TRUE(table.value()->close());
+    }
+    EXPECT_EQ(engineRows("people.dbf"),
+              (QStringList{before[0], QStringLiteral("B|neu"), before[2]})); // nothing overwritten
 }

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace xbasetest;
@@ -438,5 +440,36 @@ for r in DBF(sys.argv[1], encoding='latin-1'):
     for (const int id : {1, 31, 4001, total}) {
         ASSERT_EQ(table.value()->seek(QString::number(id)), Status::Ok) << id;
         EXPECT_EQ(table.value()->str(0).trimmed(), QString::number(id));
+    }
+}
+
+// A table copied in under an upper-case name after the listing used to be
+// reported missing, and an empty table was then made beside it.
+TEST(Table, FolderListingIsAskedAgainForANameItDoesNotHold)
+{
+    const xbase::FolderSnapshot listing(QFileInfo(path("x")).absolutePath());
+    createPeople("LATER.DBF");
+    auto later = Table::open(path("later.dbf"));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later.value()->path(), path("LATER.DBF"));
+}
+
+// The former index writer left "name.cdx.XXXXXX" temporaries behind a kill.
+TEST(Table, TemporariesOfTheFormerIndexWriterGoAtOpen)
+{
+    createPeople("people.dbf", peopleTags())->close();
+    writeFile(path("people.cdx.aB3xYz"), "half an index");
+    writeFile(path("other.cdx.aB3xYz"), "not ours");
+    writeFile(path("people.cdx.backup"), "the user's own file");
+    for (const bool listed : {false, true}) {
+        writeFile(path("people.cdx.Qw12er"), "half an index");
+        std::optional<xbase::FolderSnapshot> listing;
+        if (listed)
+            listing.emplace(QFileInfo(path("x")).absolutePath());
+        ASSERT_TRUE(Table::open(path("people.dbf")));
+        EXPECT_FALSE(QFileInfo::exists(path("people.cdx.aB3xYz")));
+        EXPECT_FALSE(QFileInfo::exists(path("people.cdx.Qw12er")));
+        EXPECT_TRUE(QFileInfo::exists(path("other.cdx.aB3xYz")));
+        EXPECT_TRUE(QFileInfo::exists(path("people.cdx.backup")));
     }
 }

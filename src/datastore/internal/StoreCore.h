@@ -112,6 +112,8 @@ public:
     // Reporting
     void reportWriteFailure(TableId id, const QString &detail);
     void reportOnce(TableId id, const QString &text, const QString &detail);
+    // What the engine noticed since (damage kept, a change by another program).
+    void reportNotices(TableId id, xbase::Table &table);
     void warn(const QString &title, const QString &text);
     void inform(const QString &title, const QString &text);
 

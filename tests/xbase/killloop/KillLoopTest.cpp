@@ -46,6 +46,9 @@ Rows engineRows()
     if (!table)
         return rows;
     Table &t = *table.value();
+    // What a kill of this engine leaves is finished or dropped, never taken for damage.
+    for (const Error &notice : t.takeNotices())
+        ADD_FAILURE() << qPrintable(notice.text + QStringLiteral(": ") + notice.detail);
     for (Status s = t.top(); s == Status::Ok; s = t.skip()) {
         if (!t.isDeleted())
             rows[t.str(0).trimmed()] = t.memo(3);
