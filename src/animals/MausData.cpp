@@ -16,6 +16,7 @@
 #include "ProgramSettings.h"
 #include "ReloadWhenShown.h"
 #include "SexWords.h"
+#include "StatusWidget.h"
 #include "StudbookRule.h"
 #include "STAMMEXTRA_.h"
 #include "HERKUNFT_.h"
@@ -54,8 +55,8 @@ MausData::MausData(QWidget *parent) : QFrame(parent)
     m_form->setSideWidget(buildPictureColumn());
     auto *page = new QVBoxLayout(this);
     page->addWidget(m_form);
-    // The status panel of the other subsystems takes this place once it exists.
-    page->addStretch(20);
+    m_status = new StatusWidget(this);
+    page->addWidget(m_status, 20);
     connectFields();
     showPlaceholder();
     m_loading = true;
@@ -133,6 +134,7 @@ void MausData::connectFields()
     connect(m_form->origin(), &QComboBox::editTextChanged, this, &MausData::changesHerkunft);
     connect(m_form->eyes(), &QComboBox::textActivated, this, &MausData::changesEyes);
     connect(m_form->eyes(), &QComboBox::editTextChanged, this, &MausData::changesEyes);
+    connect(m_status, &StatusWidget::dataChanged, this, &MausData::changesExtern);
 }
 
 void MausData::openKunden(const QString &key)
@@ -164,6 +166,8 @@ void MausData::openKunden(const QString &key)
     m_key = key;
     const QString path = store.getStammPicturePath(key);
     m_form->code()->setText(m_animal.code);
+    m_status->setEnabled(true);
+    m_status->loadData(key);
     m_form->chip()->setText(extra.chip);
     // Only the user's answer about a missing file changes the stored choice.
     if (!showPicture(path) && !path.isEmpty())
@@ -188,6 +192,7 @@ void MausData::clearAnimal()
     m_form->code()->clear();
     m_form->colourNames()->clear();
     m_form->geneCode()->clear();
+    m_status->clearData();
     m_marks = {};
     leaveEditMode();
     m_loading = wasLoading;

@@ -9,6 +9,7 @@ class BaseDataForm;
 class PixLabel;
 class QPushButton;
 class ReloadWhenShown;
+class StatusWidget;
 
 // Page 0 of the main window: the base data of the current stock animal. The
 // first edit switches it from viewing into editing; "&Speichern" checks and
@@ -30,6 +31,7 @@ public:
     bool checkBeforeExit();
     void askSaveChanges();
     bool isEditing() const { return m_editing; }
+    StatusWidget *statusPanel() const { return m_status; }
 
 public slots:
     void reloadThePix();
@@ -96,6 +98,7 @@ private:
 
     BaseDataForm *m_form = nullptr;
     PixLabel *m_picture = nullptr;
+    StatusWidget *m_status = nullptr;
     QFrame *m_editFrame = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_cancel = nullptr;

@@ -18,6 +18,7 @@
 #include "STAMMTIER_.h"
 #include "StorableText.h"
 #include "SexWords.h"
+#include "StatusWidget.h"
 #include "YoungCopy.h"
 
 #include <QComboBox>
@@ -25,7 +26,8 @@
 
 void MausData::overwriteData()
 {
-    const QString status = m_animal.status.trimmed();
+    // The stored status: a take-back on the status panel may have changed it since the load.
+    const QString status = ObjectDataStore::instance().getCurrentStammtier().status.trimmed();
     if (status == QLatin1String("2") || status == QLatin1String("3") || status == QLatin1String("4")) {
         const int answer = MessageBoxes::information(
             this, tr("Änderungen?!"),
@@ -48,8 +50,11 @@ void MausData::overwriteData()
         saveOrigin();
         saveAnimal();
         saveYoungCopy();
+        // A refusal of the status panel has been told there; the page stays editing with its marks.
+        const bool statusStored = !m_marks.status || m_status->saveData(m_key);
+        m_animal = store.getCurrentStammtier();
         // The store has shown the failure; the page stays editing with what the user typed.
-        if (store.failedWrites() != failedBefore)
+        if (!statusStored || store.failedWrites() != failedBefore)
             return;
         store.setInfo(infokey::LastMod, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
         reloadNameLists();
@@ -140,7 +145,8 @@ void MausData::saveAnimal()
     if (!m_marks.base && !m_marks.colour)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    STAMMTIER_ animal = m_animal;
+    // The stored state, cage and group stay as the store has them now.
+    STAMMTIER_ animal = store.getCurrentStammtier();
     animal.id = m_key;
     animal.name = m_form->name()->text();
     animal.sex = m_form->sex()->currentText();

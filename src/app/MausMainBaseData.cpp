@@ -1,9 +1,12 @@
 #include "MausMain.h"
 
+#include "ErhaltWidget.h"
+#include "GoneWidget.h"
 #include "MasterTool.h"
 #include "MausData.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StatusWidget.h"
 
 #include <QPointer>
 #include <QStackedWidget>
@@ -23,6 +26,11 @@ void MausMain::installBaseDataPage()
     connect(page, &MausData::openNewTierByMDW, this, &MausMain::reloadTierByMDWCancel);
     // The animal list rewrites the saved animal's row on the store's recordsChanged.
     connect(page, &MausData::workOnToolbarByMDW, this, &MausMain::reloadKundenByMDW);
+    // The status panel: the received panel's litter link opens the animal, a
+    // castrate picked on the page shows the castration date.
+    StatusWidget *status = page->statusPanel();
+    connect(status->erhalt(), &ErhaltWidget::callWurf, this, &MausMain::openMausFromDialog);
+    connect(page, &MausData::showKastrat, status->gone(), &GoneWidget::enableKastration);
     connect(page, &MausData::goToTheGallery, this, [this] {
         if (m_pages[Photos].load) // the photo page arrives with the gallery
             openPhotoGallery();

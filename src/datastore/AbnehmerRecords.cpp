@@ -90,6 +90,11 @@ QStringList AbnehmerRecords::names()
     return m_addresses.names(Id::Export, tag::BEZ, AddressRows::Names::NonEmpty);
 }
 
+NAMEIDLISTEN_ AbnehmerRecords::nameIds()
+{
+    return m_addresses.nameIds(Id::Export, tag::BEZ);
+}
+
 QStringList AbnehmerRecords::addressLines(const QString &designation)
 {
     if (!hasName(designation))

@@ -91,6 +91,23 @@ QStringList AddressRows::names(Id table, const QString &tag, Names which)
     return names;
 }
 
+NAMEIDLISTEN_ AddressRows::nameIds(Id table, const QString &tag)
+{
+    NAMEIDLISTEN_ lists;
+    xbase::Table *t = m_core.table(table);
+    if (!t)
+        return lists;
+    t->selectTag(t->tagIndex(tag));
+    m_core.forEachRow(table, [&](xbase::Table &row) {
+        const QString name = rows::text(row, col::BEZ);
+        if (name.isEmpty())
+            return;
+        lists.addName(name);
+        lists.addId(rows::text(row, col::ID));
+    });
+    return lists;
+}
+
 QString AddressRows::columnText(const QString &text)
 {
     return isLong(text) ? memoMarker() : text;

@@ -252,6 +252,7 @@ public:
     ADRESSE_ getAbnehmerByName(const QString &designation);
     QString getAbnehmerIdByName(const QString &designation);
     QStringList getAbnehmerNames();
+    NAMEIDLISTEN_ getAbnehmerNameIds(); // the non-empty designations and their IDs
     QStringList getAbnehmerAddressLines(const QString &designation);
     QString getAbnehmerAddressText(const QString &id, bool html);
     QStringList getAbnehmerNameAddress(const QString &id, bool html);
@@ -665,6 +666,7 @@ public:
     QString getZuchtgruppeIdByName(const QString &designation);
     QString getZuchtgruppeName(const QString &id);
     QStringList getZuchtgruppeNames();
+    NAMEIDLISTEN_ getZuchtgruppeNameIds(); // the designations and their IDs
 
     // Remark memos
     QString getBemerkung(const QString &id); // null when the ID has none

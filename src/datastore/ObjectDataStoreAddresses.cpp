@@ -39,6 +39,7 @@ ADRESSE_ ObjectDataStore::getAbnehmer(const QString &id) { return m_abnehmer->ge
 ADRESSE_ ObjectDataStore::getAbnehmerByName(const QString &designation) { return m_abnehmer->getByName(designation); }
 QString ObjectDataStore::getAbnehmerIdByName(const QString &designation) { return m_abnehmer->idByName(designation); }
 QStringList ObjectDataStore::getAbnehmerNames() { return m_abnehmer->names(); }
+NAMEIDLISTEN_ ObjectDataStore::getAbnehmerNameIds() { return m_abnehmer->nameIds(); }
 QStringList ObjectDataStore::getAbnehmerAddressLines(const QString &designation) { return m_abnehmer->addressLines(designation); }
 QString ObjectDataStore::getAbnehmerAddressText(const QString &id, bool html) { return m_abnehmer->addressText(id, html); }
 QStringList ObjectDataStore::getAbnehmerNameAddress(const QString &id, bool html) { return m_abnehmer->nameAddress(id, html); }

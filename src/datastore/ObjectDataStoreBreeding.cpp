@@ -67,6 +67,7 @@ QString ObjectDataStore::getZuchtgruppeIdByName(const QString &designation)
 }
 QString ObjectDataStore::getZuchtgruppeName(const QString &id) { return m_zuchtgruppen->name(id); }
 QStringList ObjectDataStore::getZuchtgruppeNames() { return m_zuchtgruppen->names(); }
+NAMEIDLISTEN_ ObjectDataStore::getZuchtgruppeNameIds() { return m_zuchtgruppen->nameIds(); }
 
 // Remark memos
 QString ObjectDataStore::getBemerkung(const QString &id) { return m_bemerkungen->get(id); }

@@ -76,3 +76,18 @@ QStringList ZuchtgruppeRecords::names()
     m_core.forEachRow(Id::Zgf, [&names](xbase::Table &row) { names.append(rows::text(row, col::BEZ)); });
     return names;
 }
+
+NAMEIDLISTEN_ ZuchtgruppeRecords::nameIds()
+{
+    NAMEIDLISTEN_ lists;
+    xbase::Table *table = m_core.table(Id::Zgf);
+    if (!table)
+        return lists;
+    const rows::PositionGuard keep(*table);
+    table->selectTag(table->tagIndex(tag::BEZ));
+    m_core.forEachRow(Id::Zgf, [&lists](xbase::Table &row) {
+        lists.addName(rows::text(row, col::BEZ));
+        lists.addId(rows::text(row, col::ID));
+    });
+    return lists;
+}

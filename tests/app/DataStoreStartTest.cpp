@@ -64,7 +64,8 @@ print(n, [r['BEZ'] for r in DBF(sys.argv[1] + 'origin.dbf', encoding='latin-1')]
 )", folder});
     ASSERT_TRUE(reader.waitForFinished(60000));
     EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), "25 ['my breeding']");
+    // The window's status panel lists the breeding groups and the cages: two tables more.
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), "27 ['my breeding']");
 }
 
 TEST(DataStoreStart, TablesThatCannotBeWrittenBackKeepTheWindowOpen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NAMEIDLISTEN_.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,7 @@ public:
     QString name(const QString &id);                // null when absent
     QString idByName(const QString &designation); // null when absent
     QStringList names();
+    NAMEIDLISTEN_ nameIds();
     QStringList addressLines(const QString &designation); // eight lines; none when absent
     QString addressText(const QString &id, bool html);
     QStringList nameAddress(const QString &id, bool html); // name and short address

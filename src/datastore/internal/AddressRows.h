@@ -6,6 +6,8 @@
 #include "TableRows.h"
 #include "ADRESSE_.h"
 
+#include "NAMEIDLISTEN_.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -129,6 +131,8 @@ public:
     QString idByName(store::TableId table, const QString &designation, bool trimmed = false);
     enum class Names { NonEmpty, All, Raw };
     QStringList names(store::TableId table, const QString &tag, Names which);
+    // The non-empty designations in the tag's order with their IDs beside them.
+    NAMEIDLISTEN_ nameIds(store::TableId table, const QString &tag);
 
     // What MAIL or HTTP holds for the text: the text, or the marker when it is too long.
     static QString columnText(const QString &text);

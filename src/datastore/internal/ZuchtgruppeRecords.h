@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NAMEIDLISTEN_.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,7 @@ public:
     QString idByName(const QString &designation); // null when absent
     QString name(const QString &id);              // null when absent
     QStringList names();                          // in the order of the designation index
+    NAMEIDLISTEN_ nameIds();                      // the same, with the IDs beside them
 
 private:
     StoreCore &m_core;

@@ -27,7 +27,7 @@ DateConfirmation::Outcome DateConfirmation::ask()
         return Proceed;
 
     std::unique_ptr<DateQuestionDlg> dialog;
-    if (m_findings.size() == 1) {
+    if (m_findings.size() == 1 && !m_alwaysList) {
         auto single = std::make_unique<DateControlDlg>(m_caller);
         const Finding &finding = m_findings.first();
         if (finding.description.isEmpty())

@@ -22,6 +22,8 @@ public:
     void addFinding(const QString &question, const QString &listItem, QWidget *field);
 
     bool isEmpty() const { return m_findings.isEmpty(); }
+    // Shows even a single finding as a list item, as the status panels ask.
+    void setAlwaysList(bool always) { m_alwaysList = always; }
 
     // Proceed without asking when nothing was found. ChangeEntry gives the
     // keyboard focus to the field of the first finding; the save stops then,
@@ -41,4 +43,5 @@ private:
 
     QPointer<QWidget> m_caller;
     QList<Finding> m_findings;
+    bool m_alwaysList = false;
 };

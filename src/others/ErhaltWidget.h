@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QFrame>
+
+class DateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+// The upper section of a stock animal's status page: how the animal came into
+// the stock. A bought animal shows the day it arrived, its price, birth weight
+// and a remark; an animal of an own litter a link to its litter, its birth
+// weight from the litter weighings and a remark.
+class ErhaltWidget : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit ErhaltWidget(QWidget *parent);
+
+    void clearData();
+    void loadData(const QString &key);
+    // False when the user must correct something or cancelled.
+    bool saveData(const QString &key);
+    void setOptions();
+    bool isOwnBreeding() const { return !m_young.isEmpty(); }
+
+public slots:
+    void setCurrency();
+    void setNewDate(const QString &text);
+    void changed();
+    void changed(const QString &text);
+    void changedWeight(const QString &text);
+    void backOrdered();
+    void jumpToWurf();
+
+signals:
+    void exChanged(uint what);
+    void callWurf(const QString &youngKey);
+
+private:
+    QFrame *buildPurchase();
+    QFrame *buildOwnBreeding();
+    QPushButton *takeBackButton(QWidget *parent);
+    void showOwnView(bool own);
+    void loadOwn(const QString &key);
+    void loadPurchase(const QString &key);
+    bool saveOwn(const QString &key);
+    bool savePurchase(const QString &key);
+    bool checkDates(const QString &key);
+
+    QString m_young;
+    QString m_weighingId;
+    bool m_weightChanged = false;
+    bool m_filling = false;
+
+    QLabel *m_buyPicture = nullptr;
+    QLabel *m_ownPicture = nullptr;
+    QFrame *m_buyFrame = nullptr;
+    QFrame *m_ownFrame = nullptr;
+    DateEdit *m_got = nullptr;
+    QLabel *m_priceLabel = nullptr;
+    QLineEdit *m_price = nullptr;
+    QLabel *m_currency = nullptr;
+    QPushButton *m_buyBack = nullptr;
+    QLineEdit *m_weight = nullptr;
+    QTextEdit *m_remark = nullptr;
+    QPushButton *m_ownBack = nullptr;
+    QLineEdit *m_ownWeight = nullptr;
+    QTextEdit *m_ownRemark = nullptr;
+};

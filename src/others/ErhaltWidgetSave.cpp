@@ -1,0 +1,153 @@
+#include "ErhaltWidget.h"
+
+#include "ABGABE_.h"
+#include "DateComparison.h"
+#include "DateConfirmation.h"
+#include "DateEdit.h"
+#include "HERKUNFTTIER_.h"
+#include "JUNGTIER_.h"
+#include "JUNGWAAGE_.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "STAMMTIER_.h"
+#include "TOD_.h"
+#include "TextChecks.h"
+#include "WAAGE_.h"
+#include "WaitCursor.h"
+#include "WeighingDay.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace {
+// The origin that stands for the user's own breeding.
+const QString MyBreeding = QStringLiteral("my breeding");
+
+QString written(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+} // namespace
+
+bool ErhaltWidget::saveData(const QString &key)
+{
+    return m_young.isEmpty() ? savePurchase(key) : saveOwn(key);
+}
+
+bool ErhaltWidget::saveOwn(const QString &key)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    HERKUNFTTIER_ bought;
+    bought.id = store.getHerkunftIdByName(MyBreeding).trimmed();
+    bought.tid = key;
+    bought.got = QStringLiteral("");
+    bought.euro = QStringLiteral("");
+    bought.bem = m_ownRemark->toPlainText();
+    store.modHerkunftTier(bought);
+
+    const JUNGTIER_ young = store.getJungtier(m_young);
+    QString youngKey = m_young;
+    youngKey.remove(QLatin1Char(' '));
+    JUNGWAAGE_ weight = store.getJungWaage(youngKey + young.ex1.trimmed());
+    weight.gramm = written(m_ownWeight->text());
+    if (weight.tid.trimmed().isEmpty()) {
+        // An empty field is no weighing: nothing is appended for it.
+        if (m_ownWeight->text().trimmed().isEmpty())
+            return true;
+        const QString birth = store.getCurrentStammtier().birthText;
+        QString birthKey = birth;
+        birthKey.remove(QLatin1Char(' '));
+        weight.tid = m_young;
+        weight.dateText = weighingDay(birth);
+        const qsizetype litterEnd = m_young.indexOf(QLatin1Char('j'));
+        weight.wid = litterEnd < 0 ? QString() : m_young.left(litterEnd);
+        weight.id = youngKey + birthKey;
+        store.setJungtierEx1(m_young, birthKey);
+        store.addJungWaage(weight);
+    } else {
+        store.modJungWaage(weight);
+    }
+    return true;
+}
+
+bool ErhaltWidget::checkDates(const QString &key)
+{
+    const QString day = m_got->dateText();
+    if (day.isEmpty() || ProgramSettings::instance().readInt(SettingId::Datecontrol) == 0)
+        return true;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    DateConfirmation dates(this);
+    dates.setAlwaysList(true);
+    if (!isDateNotBefore(day, store.getCurrentStammtier().birthText))
+        dates.addFinding({}, tr("<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt vor dem Geburtsdatum des Tieres</li>"),
+                         m_got);
+    if (!isDateNotInFuture(day))
+        dates.addFutureDate(tr("Das Datum, an dem Sie Ihr Tier erhalten haben, "), m_got);
+    const QString handOver = store.getAbgabe(key, true).dateText;
+    if (!handOver.trimmed().isEmpty() && !isDateNotBefore(handOver, day))
+        dates.addFinding({}, tr("<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt nach dem Abgabedatum des Tieres</li>"),
+                         m_got);
+    const QString death = store.getTod(key).dateText;
+    if (!death.trimmed().isEmpty() && !isDateNotBefore(death, day))
+        dates.addFinding({}, tr("<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt nach dem Todesdatum des Tieres</li>"),
+                         m_got);
+    if (dates.isEmpty())
+        return true;
+    if (QGuiApplication::overrideCursor())
+        WaitCursor::endLatest();
+    return dates.ask() == DateConfirmation::Proceed;
+}
+
+bool ErhaltWidget::savePurchase(const QString &key)
+{
+    if (!checkDates(key))
+        return false;
+    if (!hasNoLetters(m_price->text())) {
+        MessageBoxes::information(this, tr("Betrag..."),
+                                  tr("Der Betrag ist inkorrekt!\n\nBitte verwenden Sie für die Betragseingabe nur Zahlen "
+                                     "und einen Punkt als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den "
+                                     "Cent-Anteil)."));
+        return false;
+    }
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const STAMMTIER_ &animal = store.getCurrentStammtier();
+    HERKUNFTTIER_ bought;
+    bought.id = animal.herkunft.trimmed();
+    bought.tid = animal.id.trimmed();
+    bought.got = written(m_got->dateText());
+    bought.bem = m_remark->toPlainText();
+    bought.euro = written(m_price->text());
+    store.modHerkunftTier(bought);
+
+    const QString weight = m_weight->text().trimmed();
+    if (!weight.isEmpty() && m_weightChanged) {
+        const QString birth = animal.birthText;
+        if (birth.isEmpty() || !birth.at(0).isDigit()) {
+            MessageBoxes::information(this, tr("Geburtsdatum..."),
+                                      tr("Ohne Geburtsdatum kann kein Geburtsgewicht festgelegt werden!"));
+            m_filling = true;
+            m_weight->clear();
+            m_filling = false;
+        } else {
+            WAAGE_ weighing;
+            weighing.id = m_weighingId;
+            weighing.tid = animal.id.trimmed();
+            weighing.dateText = weighingDay(birth);
+            weighing.gramm = m_weight->text();
+            weighing.grund = tr("Geburtsgewicht");
+            const QString found = store.getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed();
+            if (m_weighingId.isEmpty() && !found.isEmpty())
+                weighing.id = found; // stored by a save before: overwritten, not appended again
+            store.modWaage(weighing);
+            if (weighing.id.isEmpty())
+                m_weighingId = store.getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed();
+            else
+                m_weighingId = weighing.id;
+        }
+    }
+    // Written: a later save writes the weighing only when the weight is typed again.
+    m_weightChanged = false;
+    return true;
+}

@@ -1,0 +1,473 @@
+#include "GoneWidget.h"
+
+#include "ABGABE_.h"
+#include "AppFonts.h"
+#include "AppPaths.h"
+#include "DateEdit.h"
+#include "MessageBoxes.h"
+#include "NAMEIDLISTEN_.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "STAMMTIER_.h"
+#include "SexWords.h"
+#include "StatusWindows.h"
+#include "TOD_.h"
+#include "TextChecks.h"
+#include "ThemeIcon.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+const QColor ForSaleColour(213, 230, 172);
+
+QLabel *rowIcon(QWidget *parent, QStyle::StandardPixmap picture)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(parent->style()->standardIcon(picture).pixmap(16, 16));
+    return label;
+}
+} // namespace
+
+GoneWidget::GoneWidget(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    buildLayout();
+
+    m_loading = true;
+    fillBuyers();
+    m_buyer->setEditText(QString());
+    m_loading = false;
+    fillGroups();
+
+    for (QWidget *field : std::initializer_list<QWidget *>{m_handOverDate, m_deathDate, m_buyer, m_newBuyer, m_cause,
+                                                            m_price, m_back})
+        field->setEnabled(false);
+
+    connect(m_states, &QButtonGroup::idClicked, this, &GoneWidget::changed);
+    connect(m_group, &QComboBox::textActivated, this, &GoneWidget::changedTxt);
+    connect(m_buyer, &QComboBox::editTextChanged, this, &GoneWidget::changedTxt);
+    connect(m_cause, &QLineEdit::textChanged, this, &GoneWidget::changedTxt);
+    connect(m_subStatus, &QComboBox::activated, this, &GoneWidget::changedStanBox);
+    connect(m_handOverDate, &DateEdit::textChanged, this, &GoneWidget::setNewDate);
+    connect(m_deathDate, &DateEdit::textChanged, this, &GoneWidget::setNewDate);
+    connect(m_castration, &DateEdit::textChanged, this, &GoneWidget::setNewKastratDate);
+    connect(m_price, &QLineEdit::textChanged, this, &GoneWidget::changedTxtPrice);
+    connect(m_newGroup, &QPushButton::clicked, this, &GoneWidget::doZuchtgruppe);
+    connect(m_back, &QPushButton::clicked, this, &GoneWidget::backSelect);
+    connect(m_newBuyer, &QPushButton::clicked, this, &GoneWidget::newAbnehmer);
+}
+
+void GoneWidget::buildLayout()
+{
+    const QFont bold = boldFont();
+    auto makeCheck = [&](const QString &text, const char *name) {
+        auto *box = new QCheckBox(text, this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setFont(bold);
+        return box;
+    };
+    m_breeding = makeCheck(tr("Zucht"), "breeding");
+    m_standard = makeCheck(tr("Standard"), "standard");
+    m_handedOver = makeCheck(tr("abgegeben  "), "handedOver");
+    m_deceased = makeCheck(tr("gestorben"), "deceased");
+    m_forSale = new QPushButton(tr("zur Abgabe"), this);
+    m_forSale->setObjectName(QStringLiteral("forSale"));
+    m_forSale->setFont(bold);
+    m_forSale->setCheckable(true);
+    m_states = new QButtonGroup(this);
+    m_states->setExclusive(false);
+    m_states->addButton(m_handedOver, HandedOver);
+    m_states->addButton(m_deceased, Deceased);
+    m_states->addButton(m_breeding, Breeding);
+    m_states->addButton(m_standard, Standard);
+    m_states->addButton(m_forSale, ForSale);
+
+    m_group = new QComboBox(this);
+    m_group->setObjectName(QStringLiteral("group"));
+    m_group->setEditable(false);
+    m_newGroup = new QPushButton(this);
+    m_newGroup->setFixedSize(20, 20);
+    m_newGroup->setIcon(themeIcon("list-add", QStyle::SP_FileDialogNewFolder));
+    m_newGroup->setToolTip(tr("Erstellen Sie eine neue Zuchtgruppe"));
+    m_subStatus = new QComboBox(this);
+    m_subStatus->setObjectName(QStringLiteral("subStatus"));
+    m_subStatus->addItems({tr("Nachwuchs"), tr("Rentner/in"), tr("Ungeeignet zur Zucht"),
+                           tr("Gleichgeschlechtliche Haltung"), tr("Kastrat"), tr("Gemischte Haltung"),
+                           tr("Notfalltier"), tr("Gast-/Urlaubstier"), tr("Ausstellungstier")});
+    m_subStatus->setCurrentIndex(3);
+    m_castrationLabel = new QLabel(tr("kastriert am:"), this);
+    m_castration = new DateEdit(this);
+    m_castration->setObjectName(QStringLiteral("castration"));
+    m_handOverDate = new DateEdit(this);
+    m_handOverDate->setObjectName(QStringLiteral("handOverDate"));
+    m_price = new QLineEdit(this);
+    m_price->setObjectName(QStringLiteral("price"));
+    auto *currency = new QLabel(QStringLiteral(" ") + ProgramSettings::instance().readString(SettingId::Curry), this);
+    m_back = new QPushButton(themeIcon("edit-undo", QStyle::SP_ArrowBack), tr("Zurück..."), this);
+    m_back->setObjectName(QStringLiteral("takeBack"));
+    m_back->setFixedHeight(24);
+    m_back->setToolTip(tr("<qt>Abgegebenes Tier wurde<br><br><ul><li>zurückgekauft</li><li>zurückgenommen</li>...dann "
+                          "klicken Sie hier!</ul></qt>"));
+    m_buyer = new QComboBox(this);
+    m_buyer->setObjectName(QStringLiteral("buyer"));
+    m_buyer->setEditable(true);
+    m_buyer->setMinimumWidth(150);
+    m_buyer->setDuplicatesEnabled(false);
+    m_buyer->setInsertPolicy(QComboBox::NoInsert);
+    m_newBuyer = new QPushButton(this);
+    m_newBuyer->setFixedSize(25, 25);
+    m_newBuyer->setIconSize(QSize(22, 22));
+    m_newBuyer->setIcon(themeIcon("contact-new", QStyle::SP_FileDialogNewFolder));
+    m_newBuyer->setToolTip(tr("Neuen Abnehmer eingeben"));
+    m_deathDate = new DateEdit(this);
+    m_deathDate->setObjectName(QStringLiteral("deathDate"));
+    m_cause = new QLineEdit(this);
+    m_cause->setObjectName(QStringLiteral("cause"));
+    // Without their dialogs these buttons could only do nothing.
+    m_newGroup->setVisible(bool(StatusWindows::newBreedingGroup()));
+    m_newBuyer->setVisible(bool(StatusWindows::newBuyer()));
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 5, 6, 5);
+    auto *picture = new QLabel(this);
+    picture->setPixmap(QPixmap(AppPaths::instance().iconsDir() + QStringLiteral("stat.png")));
+    grid->addWidget(picture, 0, 0, 5, 1);
+    grid->addWidget(rowIcon(this, QStyle::SP_DialogYesButton), 0, 1);
+    grid->addWidget(rowIcon(this, QStyle::SP_FileIcon), 1, 1);
+    grid->addWidget(rowIcon(this, QStyle::SP_ArrowRight), 2, 1);
+    grid->addWidget(rowIcon(this, QStyle::SP_DialogApplyButton), 3, 1);
+    grid->addWidget(rowIcon(this, QStyle::SP_DialogCancelButton), 4, 1);
+
+    grid->addWidget(m_breeding, 0, 2);
+    grid->addWidget(new QLabel(tr("Zuchtgruppe:"), this), 0, 3, 1, 2, Qt::AlignRight);
+    grid->addWidget(m_group, 0, 5, 1, 4);
+    grid->addWidget(m_newGroup, 0, 9, Qt::AlignLeft);
+    grid->addWidget(m_standard, 1, 2);
+    grid->addWidget(new QLabel(tr("als..."), this), 1, 3);
+    grid->addWidget(m_subStatus, 1, 4, 1, 3);
+    grid->addWidget(m_castrationLabel, 1, 7, Qt::AlignRight);
+    grid->addWidget(m_castration, 1, 8);
+    grid->addWidget(m_handedOver, 2, 2);
+    grid->addWidget(new QLabel(tr("am"), this), 2, 3);
+    grid->addWidget(m_handOverDate, 2, 4);
+    grid->addWidget(new QLabel(tr("    Preis:"), this), 2, 6);
+    grid->addWidget(m_price, 2, 7);
+    grid->addWidget(currency, 2, 8, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(m_back, 2, 9, Qt::AlignRight);
+    grid->addWidget(m_forSale, 3, 2, 1, 2);
+    grid->addWidget(new QLabel(tr("an"), this), 3, 5);
+    grid->addWidget(m_buyer, 3, 6, 1, 3);
+    grid->addWidget(m_newBuyer, 3, 9, Qt::AlignLeft);
+    grid->addWidget(m_deceased, 4, 2);
+    grid->addWidget(new QLabel(tr("am"), this), 4, 3);
+    grid->addWidget(m_deathDate, 4, 4);
+    grid->addWidget(new QLabel(tr("Todesursache:"), this), 5, 2, 1, 2, Qt::AlignRight);
+    grid->addWidget(m_cause, 5, 4, 1, 5);
+    grid->setRowStretch(5, 20);
+    grid->setColumnStretch(9, 20);
+    m_castrationLabel->hide();
+    m_castration->hide();
+}
+
+// Buyers keep their ID beside the designation: two buyers may share one.
+void GoneWidget::fillBuyers()
+{
+    const NAMEIDLISTEN_ buyers = ObjectDataStore::instance().getAbnehmerNameIds();
+    m_buyer->clear();
+    for (int i = 0; i < buyers.names.size(); ++i)
+        m_buyer->addItem(buyers.names.at(i), buyers.ids.value(i).trimmed());
+}
+
+void GoneWidget::fillGroups()
+{
+    const NAMEIDLISTEN_ groups = ObjectDataStore::instance().getZuchtgruppeNameIds();
+    m_group->clear();
+    m_group->addItem(QString());
+    for (int i = 0; i < groups.names.size(); ++i)
+        m_group->addItem(groups.names.at(i), groups.ids.value(i).trimmed());
+    m_group->setCurrentIndex(0);
+}
+
+void GoneWidget::updateAbnehmerList()
+{
+    m_loading = true;
+    const QString kept = m_buyer->currentText();
+    fillBuyers();
+    m_buyer->setEditText(kept);
+    m_loading = false;
+}
+
+QString GoneWidget::currentKey() const
+{
+    return ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
+}
+
+void GoneWidget::enableHandOver(bool on)
+{
+    for (QWidget *field : std::initializer_list<QWidget *>{m_handOverDate, m_buyer, m_newBuyer, m_price, m_back})
+        field->setEnabled(on);
+}
+
+void GoneWidget::enableDeath(bool on)
+{
+    m_deathDate->setEnabled(on);
+    m_cause->setEnabled(on);
+}
+
+void GoneWidget::enableGroup(bool on)
+{
+    m_newGroup->setEnabled(on);
+    m_group->setEnabled(on);
+}
+
+void GoneWidget::setForSaleLook(bool highlighted)
+{
+    m_forSale->setPalette(highlighted ? QPalette(ForSaleColour) : palette());
+}
+
+void GoneWidget::showCastration(bool show)
+{
+    m_castrationLabel->setVisible(show);
+    m_castration->setVisible(show);
+}
+
+void GoneWidget::applyState(int id)
+{
+    switch (id) {
+    case HandedOver:
+    case Deceased:
+        if (id == HandedOver)
+            enableHandOver(m_handedOver->isChecked());
+        else
+            enableDeath(m_deceased->isChecked());
+        m_standard->setChecked(false);
+        m_breeding->setChecked(false);
+        m_subStatus->setEnabled(false);
+        m_forSale->setChecked(false);
+        m_forSale->setEnabled(false);
+        setForSaleLook(false);
+        enableGroup(false);
+        break;
+    case Breeding:
+    case Standard:
+        m_deceased->setChecked(false);
+        m_handedOver->setChecked(false);
+        if (id == Breeding)
+            m_standard->setChecked(false);
+        else
+            m_breeding->setChecked(false);
+        enableHandOver(false);
+        enableDeath(false);
+        m_subStatus->setEnabled(id == Standard);
+        m_forSale->setChecked(false);
+        m_forSale->setEnabled(true);
+        setForSaleLook(false);
+        enableGroup(id == Breeding);
+        break;
+    case ForSale:
+        m_deceased->setChecked(false);
+        m_handedOver->setChecked(false);
+        m_standard->setChecked(false);
+        m_breeding->setChecked(false);
+        m_subStatus->setEnabled(false);
+        enableHandOver(false);
+        enableDeath(false);
+        enableGroup(false);
+        setForSaleLook(true);
+        break;
+    }
+}
+
+void GoneWidget::fallBackToStandard()
+{
+    for (QAbstractButton *button : m_states->buttons())
+        if (button->isChecked())
+            return;
+    m_handedOver->setChecked(false);
+    m_deceased->setChecked(false);
+    m_breeding->setChecked(false);
+    m_standard->setChecked(true);
+    m_subStatus->setEnabled(true);
+    m_forSale->setEnabled(true);
+    m_forSale->setChecked(false);
+    setForSaleLook(false);
+    enableGroup(false);
+}
+
+void GoneWidget::changed(int id)
+{
+    applyState(id);
+    fallBackToStandard();
+    emit exChanged(5);
+}
+
+void GoneWidget::changedStanBox(int index)
+{
+    const QString sex = ObjectDataStore::instance().getCurrentStammtier().sex;
+    showCastration(index == 4 || SexWords::kind(sex) == SexKind::Castrate);
+    changedTxt(QString());
+}
+
+void GoneWidget::enableKastration(bool show)
+{
+    showCastration(show);
+    if (!show)
+        return;
+    m_filling = true;
+    m_castration->setDateText(ObjectDataStore::instance().getInfo(QStringLiteral("K") + currentKey()));
+    m_filling = false;
+}
+
+void GoneWidget::setNewKastratDate(const QString &text)
+{
+    if (m_filling)
+        return;
+    ObjectDataStore::instance().setInfo(QStringLiteral("K") + currentKey(), text);
+}
+
+void GoneWidget::setNewDate(const QString &)
+{
+    emit exChanged(5);
+}
+
+void GoneWidget::changedTxt(const QString &)
+{
+    if (!m_loading)
+        emit exChanged(5);
+}
+
+namespace {
+QString amountRefusal()
+{
+    return GoneWidget::tr("Der Betrag ist inkorrekt!\n\nBitte verwenden Sie für die Betragseingabe nur Zahlen und einen "
+                          "Punkt als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den Cent-Anteil).");
+}
+} // namespace
+
+void GoneWidget::changedTxtPrice(const QString &text)
+{
+    if (!hasNoLetters(text)) {
+        MessageBoxes::information(this, tr("Betrag..."), amountRefusal());
+        return;
+    }
+    if (!m_loading)
+        emit exChanged(5);
+}
+
+void GoneWidget::clearData()
+{
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(m_breeding), static_cast<QAbstractButton *>(m_handedOver),
+                                    static_cast<QAbstractButton *>(m_deceased), static_cast<QAbstractButton *>(m_forSale)})
+        button->setChecked(false);
+    m_hasHandOver = false;
+    m_hasDeath = false;
+    m_loadedBuyer.clear();
+    m_handOverDate->clearDate();
+    m_deathDate->clearDate();
+    m_buyer->setEditText(QString());
+    m_cause->clear();
+    m_price->clear();
+    m_group->setCurrentIndex(0);
+    showCastration(false);
+}
+
+void GoneWidget::loadData(const QString &key)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const STAMMTIER_ &animal = store.getCurrentStammtier();
+    const unsigned status = animal.status.trimmed().toUInt();
+    m_lastStatus = status;
+    m_filling = true;
+    if (status == 5) {
+        setForSaleLook(true);
+        m_forSale->setChecked(true);
+        m_forSale->setEnabled(true);
+        m_breeding->setChecked(false);
+        m_handedOver->setChecked(false);
+        m_deceased->setChecked(false);
+        m_standard->setChecked(false);
+        enableHandOver(false);
+        enableDeath(false);
+        enableGroup(false);
+        m_subStatus->setCurrentIndex(0);
+        m_subStatus->setEnabled(false);
+    }
+    if (status == 2 || status == 4) {
+        m_handedOver->setChecked(true);
+        m_breeding->setChecked(false);
+        m_standard->setChecked(false);
+        m_forSale->setChecked(false);
+        m_forSale->setEnabled(false);
+        applyState(HandedOver);
+        const ABGABE_ handOver = store.getAbgabe(key, true);
+        m_handOverDate->setDateText(handOver.dateText);
+        const QString buyer = handOver.buyer.trimmed();
+        m_loading = true;
+        const int index = buyer.isEmpty() ? -1 : m_buyer->findData(buyer);
+        if (index >= 0)
+            m_buyer->setCurrentIndex(index);
+        m_buyer->setEditText(buyer.isEmpty() ? QString() : store.getAbnehmerName(buyer));
+        m_loading = false;
+        m_price->setText(handOver.price);
+        m_hasHandOver = true;
+        m_loadedBuyer = m_buyer->currentText();
+    }
+    if (status == 3 || status == 4) {
+        m_deceased->setChecked(true);
+        applyState(Deceased);
+        const TOD_ death = store.getTod(key);
+        m_deathDate->setDateText(death.dateText);
+        m_cause->setText(death.cause);
+        m_hasDeath = true;
+        m_forSale->setChecked(false);
+        m_forSale->setEnabled(false);
+    }
+    if (status > 1 && status != 5) {
+        m_breeding->setChecked(false);
+        m_standard->setChecked(false);
+        m_subStatus->setCurrentIndex(0);
+        m_subStatus->setEnabled(false);
+        setForSaleLook(false);
+        enableGroup(false);
+    }
+    if (status == 1) {
+        m_breeding->setChecked(true);
+        enableHandOver(false);
+        enableDeath(false);
+        enableGroup(true);
+        const QString group = animal.linie.trimmed();
+        m_group->setCurrentIndex(group.isEmpty() ? -1 : m_group->findData(group));
+        m_standard->setChecked(false);
+        m_subStatus->setCurrentIndex(0);
+        m_subStatus->setEnabled(false);
+        m_forSale->setChecked(false);
+        m_forSale->setEnabled(true);
+        setForSaleLook(false);
+    }
+    if (status == 0) {
+        m_standard->setChecked(true);
+        const int sub = store.getStammSubStatus(key);
+        m_subStatus->setCurrentIndex(sub >= 0 && sub < m_subStatus->count() ? sub : 0);
+        m_subStatus->setEnabled(true);
+        m_forSale->setChecked(false);
+        m_forSale->setEnabled(true);
+        setForSaleLook(false);
+        enableHandOver(false);
+        enableDeath(false);
+        enableGroup(false);
+        if (sub == 4)
+            enableKastration(true);
+    }
+    if (SexWords::kind(animal.sex) == SexKind::Castrate)
+        enableKastration(true);
+    m_filling = false;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QFrame>
+
+struct ABGABE_;
+class DateEdit;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The lower section of a stock animal's status page: standard (with its
+// sub-status), breeding (with its group), for sale, handed over (date, price,
+// buyer) and deceased (date, cause). Its save writes the status code, the
+// hand-over and the death rows, mirrors them into an own litter's young row
+// and empties the cage of an animal that left.
+class GoneWidget : public QFrame
+{
+    Q_OBJECT
+public:
+    // Ids of the state buttons in their group.
+    enum State { HandedOver = 0, Deceased = 1, Breeding = 2, Standard = 3, ForSale = 4 };
+
+    explicit GoneWidget(QWidget *parent);
+
+    void clearData();
+    void loadData(const QString &key);
+    // False when the user must correct something or cancelled; nothing is written then.
+    bool saveData(const QString &key);
+    void updateAbnehmerList();
+    unsigned lastStatus() const { return m_lastStatus; }
+
+public slots:
+    void enableKastration(bool show);
+    void setNewKastratDate(const QString &text);
+    void setNewDate(const QString &text);
+    void changed(int id);
+    void changedTxt(const QString &text);
+    void changedTxtPrice(const QString &text);
+    void doZuchtgruppe();
+    void changedStanBox(int index);
+    void backSelect();
+    void newAbnehmer();
+
+signals:
+    void exChanged(uint what);
+    void updateAb();
+    // A take-back was stored: the animal is a standard animal again.
+    void takenBack();
+
+private:
+    void buildLayout();
+    void fillBuyers();
+    void fillGroups();
+    void applyState(int id);
+    void fallBackToStandard();
+    void enableHandOver(bool on);
+    void enableDeath(bool on);
+    void enableGroup(bool on);
+    void setForSaleLook(bool highlighted);
+    void showCastration(bool show);
+    QString currentKey() const;
+
+    bool checkHandOver();
+    bool checkDeath();
+    QString chosenBuyerId();
+    void writeHandOver(const QString &key, const QString &young);
+    void writeDeath(const QString &key, const QString &young, unsigned &status);
+    void deleteRowsAndReloadLists();
+    void returnToStandard(unsigned oldStatus);
+
+    unsigned m_lastStatus = 0;
+    bool m_loading = false;
+    bool m_filling = false; // the panel shows an animal: its castration date is not stored again
+    bool m_hasHandOver = false;
+    bool m_hasDeath = false;
+    QString m_loadedBuyer;
+
+    QButtonGroup *m_states = nullptr;
+    QCheckBox *m_breeding = nullptr;
+    QCheckBox *m_standard = nullptr;
+    QCheckBox *m_handedOver = nullptr;
+    QCheckBox *m_deceased = nullptr;
+    QPushButton *m_forSale = nullptr;
+    QComboBox *m_group = nullptr;
+    QPushButton *m_newGroup = nullptr;
+    QComboBox *m_subStatus = nullptr;
+    QLabel *m_castrationLabel = nullptr;
+    DateEdit *m_castration = nullptr;
+    DateEdit *m_handOverDate = nullptr;
+    QLineEdit *m_price = nullptr;
+    QPushButton *m_back = nullptr;
+    QComboBox *m_buyer = nullptr;
+    QPushButton *m_newBuyer = nullptr;
+    DateEdit *m_deathDate = nullptr;
+    QLineEdit *m_cause = nullptr;
+};

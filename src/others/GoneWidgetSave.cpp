@@ -1,0 +1,341 @@
+#include "GoneWidget.h"
+
+#include "ABGABE_.h"
+#include "ADRESSE_.h"
+#include "BackTierDlg.h"
+#include "DateCheck.h"
+#include "DateComparison.h"
+#include "DateConfirmation.h"
+#include "DateEdit.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "RUECKNAHME_.h"
+#include "STAMMTIER_.h"
+#include "SexWords.h"
+#include "StatusWindows.h"
+#include "TOD_.h"
+#include "TextChecks.h"
+#include "WaitCursor.h"
+#include "ZUCHTGRUPPE_.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int StatusCode = 9;
+constexpr int CageCode = 14;
+constexpr int YoungCode = 20;
+constexpr int SubStatusCode = 21;
+
+bool dateControlOn()
+{
+    return ProgramSettings::instance().readInt(SettingId::Datecontrol) != 0;
+}
+
+// A text the store writes as an empty column rather than leaving the old value.
+QString written(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// The questions of a save must not wait under a busy cursor.
+DateConfirmation::Outcome askDates(DateConfirmation &dates)
+{
+    if (dates.isEmpty())
+        return DateConfirmation::Proceed;
+    if (QGuiApplication::overrideCursor())
+        WaitCursor::endLatest();
+    return dates.ask();
+}
+} // namespace
+
+bool GoneWidget::checkHandOver()
+{
+    const QString day = m_handOverDate->dateText();
+    if (!day.isEmpty() && dateControlOn()) {
+        const QString birth = ObjectDataStore::instance().getCurrentStammtier().birthText;
+        DateConfirmation dates(this);
+        dates.setAlwaysList(true);
+        if (!isDateNotBefore(day, birth))
+            dates.addFinding({}, tr("<li>Das Abgabedatum liegt vor dem Geburtsdatum des Tieres</li>"), m_handOverDate);
+        const QString death = m_deathDate->dateText();
+        if (m_deceased->isChecked() && !death.isEmpty() && !isDateNotBefore(death, day))
+            dates.addFinding({}, tr("<li>Das Abgabedatum liegt nach dem Todesdatum des Tieres</li>"), m_handOverDate);
+        if (askDates(dates) != DateConfirmation::Proceed)
+            return false;
+    }
+    // A price is checked also without a date: it is stored either way.
+    if (!m_price->text().isEmpty() && !hasNoLetters(m_price->text())) {
+        MessageBoxes::information(this, tr("Betrag..."),
+                                  tr("Der Betrag ist inkorrekt!\n\nBitte verwenden Sie für die Betragseingabe nur Zahlen "
+                                     "und einen Punkt als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den "
+                                     "Cent-Anteil)."));
+        return false;
+    }
+    return true;
+}
+
+bool GoneWidget::checkDeath()
+{
+    const QString day = m_deathDate->dateText();
+    if (day.isEmpty())
+        return true;
+    if (!DateCheck(day).valid) {
+        if (QGuiApplication::overrideCursor())
+            WaitCursor::endLatest();
+        MessageBoxes::warning(this, QStringLiteral("Ouupss..."),
+                              tr("Das Todesdatum ist inkorrekt?!\nDas kann für das Datum selbst oder dessen Format "
+                                 "gelten.\nEs wird folgendes Format erwartet:\n\nTT.MM.JJJJ\n\nBitte verbessern Sie Ihre "
+                                 "Eingabe!"));
+        m_deathDate->setFocus();
+        return false;
+    }
+    if (!dateControlOn())
+        return true;
+    const QString birth = ObjectDataStore::instance().getCurrentStammtier().birthText;
+    DateConfirmation dates(this);
+    dates.setAlwaysList(true);
+    if (!isDateNotBefore(day, birth))
+        dates.addFinding({}, tr("<li>Das Todesdatum liegt vor dem Geburtsdatum des Tieres</li>"), m_deathDate);
+    if (!isDateNotInFuture(day))
+        dates.addFutureDate(tr("Das Todesdatum"), m_deathDate);
+    const QString handOver = m_handOverDate->dateText();
+    if (m_handedOver->isChecked() && !handOver.isEmpty() && !isDateNotBefore(day, handOver))
+        dates.addFinding({}, tr("<li>Das Abgabedatum liegt nach dem Todesdatum des Tieres</li>"), m_deathDate);
+    return askDates(dates) == DateConfirmation::Proceed;
+}
+
+// The buyer picked from the list by its ID, else the one of the typed
+// designation, else a new one of that designation; none for an empty field.
+QString GoneWidget::chosenBuyerId()
+{
+    const QString text = m_buyer->currentText();
+    if (text.trimmed().isEmpty())
+        return QString();
+    int index = m_buyer->currentIndex();
+    if (index < 0 || m_buyer->itemText(index) != text)
+        index = m_buyer->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0 && !m_buyer->itemData(index).toString().isEmpty())
+        return m_buyer->itemData(index).toString();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString known = store.getAbnehmerIdByName(text);
+    if (!known.isNull())
+        return known.trimmed();
+    ADRESSE_ buyer;
+    buyer.bez = text;
+    const QString id = store.addAbnehmer(buyer, true).trimmed();
+    updateAbnehmerList();
+    const int added = m_buyer->findData(id);
+    if (added >= 0) {
+        m_loading = true;
+        m_buyer->setCurrentIndex(added);
+        m_loading = false;
+    }
+    emit updateAb();
+    return id;
+}
+
+void GoneWidget::writeHandOver(const QString &key, const QString &young)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    ABGABE_ handOver;
+    handOver.id = key;
+    handOver.buyer = chosenBuyerId();
+    handOver.dateText = written(m_handOverDate->dateText());
+    handOver.price = written(m_price->text());
+    if (m_hasHandOver) {
+        const ABGABE_ stored = store.getAbgabe(key, true);
+        if (handOver.buyer.isEmpty() && !stored.buyer.trimmed().isEmpty()) {
+            // The store keeps a buyer that is not replaced: the row is written anew, its remark kept.
+            handOver.remark = stored.remark;
+            store.delAbgabe(key);
+            store.addAbgabe(handOver);
+        } else {
+            store.modAbgabe(key, handOver, false);
+        }
+    } else {
+        store.addAbgabe(handOver);
+    }
+    if (!young.isEmpty())
+        store.setJungtierAbgabe(young, handOver);
+}
+
+void GoneWidget::writeDeath(const QString &key, const QString &young, unsigned &status)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    TOD_ death;
+    death.id = key;
+    death.dateText = written(m_deathDate->dateText());
+    death.cause = written(m_cause->text());
+    // The row is looked for, not taken from the load: a save before may have added it.
+    if (store.getTod(key).id.trimmed().isEmpty())
+        store.addTod(death);
+    else
+        store.modTod(key, death);
+    if (!young.isEmpty())
+        store.setJungtierTod(young, death);
+    status = status == 2 ? 4 : 3;
+}
+
+void GoneWidget::deleteRowsAndReloadLists()
+{
+    if (m_lastStatus <= 1)
+        return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString key = currentKey();
+    store.delAbgabe(key);
+    store.delTod(key);
+    if (store.getCurrentStammtier().sex.contains(tr("weiblich")))
+        store.reloadWeibchenLists();
+    else
+        store.reloadMaennchenLists();
+}
+
+bool GoneWidget::saveData(const QString &key)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const STAMMTIER_ &current = store.getCurrentStammtier();
+    const bool isCurrent = current.id.trimmed() == key.trimmed();
+    const unsigned oldStatus = (isCurrent ? current.status : store.getStammField(key, StatusCode)).trimmed().toUInt();
+
+    const bool breeding = m_breeding->isEnabled() && m_breeding->isChecked();
+    const bool forSale = m_forSale->isEnabled() && m_forSale->isChecked();
+    // Every check comes before the first write: a refused save has written nothing.
+    if (!breeding && !forSale) {
+        if (m_handedOver->isChecked() && !checkHandOver())
+            return false;
+        if (m_deceased->isChecked() && !checkDeath())
+            return false;
+    }
+
+    if (!m_breeding->isChecked() && !m_deceased->isChecked() && !m_handedOver->isChecked() && !m_forSale->isChecked()) {
+        store.setCurrentStammField(QStringLiteral("0"), StatusCode);
+        store.setCurrentStammField(QString::number(m_subStatus->currentIndex()), SubStatusCode);
+    }
+    if (breeding) {
+        deleteRowsAndReloadLists();
+        const int index = m_group->currentIndex();
+        const QString group = index >= 0 ? m_group->itemData(index).toString() : QString();
+        if (!group.isEmpty())
+            store.setStammLinie(currentKey(), group);
+        store.setCurrentStammField(QStringLiteral("1"), StatusCode);
+        m_lastStatus = 1;
+        m_hasHandOver = m_hasDeath = false;
+        return true;
+    }
+    if (forSale) {
+        deleteRowsAndReloadLists();
+        store.setCurrentStammField(QStringLiteral("5"), StatusCode);
+        m_lastStatus = 5;
+        m_hasHandOver = m_hasDeath = false;
+        return true;
+    }
+
+    const QString young = store.getStammField(key, YoungCode).trimmed();
+    unsigned status = 0;
+    if (m_handedOver->isChecked()) {
+        status = 2;
+        writeHandOver(key, young);
+    }
+    if (m_deceased->isChecked())
+        writeDeath(key, young, status);
+
+    if (status != 0) {
+        // A row the animal no longer has a state for would still count in the year lists.
+        if (status == 2 && (oldStatus == 3 || oldStatus == 4 || m_hasDeath))
+            store.delTod(key);
+        if (status == 3 && (oldStatus == 2 || oldStatus == 4 || m_hasHandOver))
+            store.delAbgabe(key);
+        if (isCurrent)
+            store.setCurrentStammField(QString(), CageCode);
+        else
+            store.setStammField(key, QString(), CageCode);
+        if (status != oldStatus) {
+            if (isCurrent)
+                store.setCurrentStammField(QString::number(status), StatusCode);
+            else
+                store.setStammField(key, QString::number(status), StatusCode);
+        }
+        m_lastStatus = status;
+        m_hasHandOver = status == 2 || status == 4;
+        m_hasDeath = status == 3 || status == 4;
+        m_loadedBuyer = m_buyer->currentText();
+        return true;
+    }
+    returnToStandard(oldStatus);
+    return true;
+}
+
+void GoneWidget::returnToStandard(unsigned oldStatus)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString key = currentKey();
+    bool deathKept = false;
+    if (oldStatus == 2 || oldStatus == 4)
+        store.delAbgabe(key);
+    if (oldStatus == 3 || oldStatus == 4)
+        deathKept = !store.delTod(key);
+    if (deathKept)
+        MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
+    enableHandOver(false);
+    enableDeath(false);
+    if (store.getCurrentStammtier().status.trimmed().toUInt() > 1)
+        store.setCurrentStammField(QStringLiteral("0"), StatusCode);
+    m_handOverDate->clearDate();
+    m_deathDate->clearDate();
+    m_loading = true;
+    m_buyer->setEditText(QString());
+    m_loading = false;
+    m_cause->clear();
+    m_lastStatus = 0;
+    m_hasHandOver = m_hasDeath = false;
+    m_loadedBuyer.clear();
+}
+
+void GoneWidget::backSelect()
+{
+    const QString key = currentKey();
+    BackTierDlg dialog(this, key);
+    if (dialog.exec() != QDialog::Accepted || !dialog.isTakenBack())
+        return;
+    {
+        const WaitCursor wait;
+        ObjectDataStore &store = ObjectDataStore::instance();
+        store.addRuecknahme(dialog.ruecknahme());
+        store.delAbgabe(key);
+        store.setCurrentStammField(QStringLiteral("0"), StatusCode);
+    }
+    emit takenBack();
+}
+
+void GoneWidget::newAbnehmer()
+{
+    const StatusWindows::NewBuyer &dialog = StatusWindows::newBuyer();
+    if (!dialog)
+        return;
+    const QString designation = dialog(this);
+    if (designation.isEmpty())
+        return;
+    m_loading = true;
+    fillBuyers();
+    m_buyer->setEditText(designation);
+    m_loading = false;
+}
+
+void GoneWidget::doZuchtgruppe()
+{
+    const StatusWindows::NewBreedingGroup &dialog = StatusWindows::newBreedingGroup();
+    if (!dialog)
+        return;
+    const QString typed = dialog(this);
+    if (typed.isEmpty())
+        return;
+    const ZUCHTGRUPPE_ group = ObjectDataStore::instance().getZuchtgruppeByName(typed);
+    m_group->insertItem(0, group.bez, group.id.trimmed());
+    m_group->setCurrentIndex(0);
+    changedTxt(QString());
+}

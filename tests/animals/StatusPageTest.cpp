@@ -1,0 +1,439 @@
+#include "BaseDataFixture.h"
+
+#include "ABGABE_.h"
+#include "BECKEN_.h"
+#include "COLOR_.h"
+#include "JUNGTIER_.h"
+#include "DateEdit.h"
+#include "ProgramSettings.h"
+#include "STAMMTIER_.h"
+#include "WAAGE_.h"
+#include "ZUCHTGRUPPE_.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+const QStringList StateFields = {"ID", "STATUS", "BECKEN", "LINIE"};
+const QStringList HandOverFields = {"ID", "IDAB", "ABAM", "PREIS", "BEM"};
+const QStringList DeathFields = {"ID", "WANN", "WARUM"};
+
+class StatusPage : public BaseDataTest
+{
+protected:
+    void SetUp() override
+    {
+        BaseDataTest::SetUp();
+        answerBoxes(0);
+    }
+
+    // Rows of a table as an independent reader sees them, the store opened again after.
+    // The rows whose first field is the key; the current animal is the key's unless another is given.
+    QStringList rowsOf(const QString &table, const QStringList &fields, const QString &key,
+                       const QString &current = QString())
+    {
+        EXPECT_TRUE(store().closeDatabase());
+        QStringList rows;
+        for (const QString &row : dbfRows(table, fields))
+            if (row.section('|', 0, 0) == key)
+                rows.append(row);
+        store().resetCodeBase();
+        store().openDatabase();
+        store().loadCurrentStammtier(current.isEmpty() ? key : current);
+        return rows;
+    }
+    QString stateOf(const QString &key)
+    {
+        const QStringList rows = rowsOf("basis.dbf", StateFields, key);
+        return rows.isEmpty() ? QString("missing") : rows.first().section('|', 1);
+    }
+
+    void click(const char *name) { field<QAbstractButton>(name)->click(); }
+    void setDate(const char *name, const QString &day) { field<DateEdit>(name)->setDateText(day); }
+    void typeBuyer(const QString &text) { combo("buyer")->setEditText(text); }
+    void pickCage(const QString &designation)
+    {
+        QComboBox *cages = combo("cage");
+        cages->setCurrentIndex(cages->findText(designation));
+        emit cages->textActivated(designation);
+    }
+    void pickGroup(const QString &designation)
+    {
+        QComboBox *groups = combo("group");
+        groups->setCurrentIndex(groups->findText(designation));
+        emit groups->textActivated(designation);
+    }
+    // Any base edit, so that the page has something to save.
+    void touchBase(const QString &code) { line("code")->setText(code); }
+
+    // Answers the next date question with the button of that text and keeps its text.
+    void answerDateQuestion(const QString &button)
+    {
+        QTimer::singleShot(0, [this, button] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                m_question += label->text();
+            for (QPushButton *push : dialog->findChildren<QPushButton *>())
+                if (push->text() == button) {
+                    push->click();
+                    return;
+                }
+            dialog->reject();
+        });
+    }
+
+    QString m_question;
+};
+
+struct StateCase
+{
+    const char *name;
+    QString status;
+    bool handOver;
+    bool death;
+};
+
+class StatusPageStates : public StatusPage, public ::testing::WithParamInterface<StateCase>
+{
+};
+
+TEST_P(StatusPageStates, WritesTheRowsAndTheCodeAndBackToStandardRemovesThem)
+{
+    const StateCase &c = GetParam();
+    ZUCHTGRUPPE_ group;
+    group.bez = "Gruppe Rot";
+    const QString groupId = store().addZuchtgruppe(group).trimmed();
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    openPage(key);
+
+    if (c.status == "5")
+        click("forSale");
+    if (c.status == "1") {
+        click("breeding");
+        pickGroup("Gruppe Rot");
+    }
+    if (c.handOver) {
+        click("handedOver");
+        setDate("handOverDate", "01.03.2022");
+        line("price")->setText("25.50");
+        typeBuyer("Meier");
+    }
+    if (c.death) {
+        click("deceased");
+        setDate("deathDate", "05.03.2022");
+        line("cause")->setText("Herzschwäche");
+    }
+    ASSERT_TRUE(m_page->isEditing());
+    clickSave();
+    EXPECT_FALSE(m_page->isEditing()) << m_boxes.join("\n").toStdString();
+
+    const QString buyer = store().getAbnehmerIdByName("Meier").trimmed();
+    EXPECT_EQ(stateOf(key), c.status + "||" + (c.status == "1" ? groupId : QString()));
+    EXPECT_EQ(rowsOf("staab.dbf", HandOverFields, key),
+              c.handOver ? QStringList{key + "|" + buyer + "|2022-03-01|25.50|"} : QStringList());
+    EXPECT_EQ(rowsOf("stato.dbf", DeathFields, key),
+              c.death ? QStringList{key + "|2022-03-05|Herzschwäche"} : QStringList());
+
+    openPage(key);
+    click("standard");
+    clickSave();
+    EXPECT_FALSE(m_page->isEditing());
+    EXPECT_EQ(stateOf(key).section('|', 0, 0), "0");
+    EXPECT_TRUE(rowsOf("staab.dbf", HandOverFields, key).isEmpty());
+    EXPECT_TRUE(rowsOf("stato.dbf", DeathFields, key).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StatusPageStates,
+                         ::testing::Values(StateCase{"Sold", "2", true, false}, StateCase{"Deceased", "3", false, true},
+                                           StateCase{"SoldAndDeceased", "4", true, true},
+                                           StateCase{"ForSale", "5", false, false},
+                                           StateCase{"BreedingWithGroup", "1", false, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(StatusPage, LeavingDeceasedRemovesTheDeathRowAndABuyerChangeKeepsTheRemark)
+{
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    openPage(key);
+    click("handedOver");
+    setDate("handOverDate", "01.03.2022");
+    typeBuyer("Meier");
+    click("deceased");
+    setDate("deathDate", "05.03.2022");
+    clickSave();
+    ABGABE_ handOver = store().getAbgabe(key, true);
+    handOver.remark = "mit Papieren";
+    store().modAbgabe(key, handOver, false);
+
+    openPage(key);
+    click("deceased");
+    typeBuyer("Schulz");
+    clickSave();
+    const QString schulz = store().getAbnehmerIdByName("Schulz").trimmed();
+    EXPECT_EQ(stateOf(key).section('|', 0, 0), "2");
+    EXPECT_EQ(rowsOf("staab.dbf", HandOverFields, key),
+              QStringList{key + "|" + schulz + "|2022-03-01||mit Papieren"});
+    EXPECT_TRUE(rowsOf("stato.dbf", DeathFields, key).isEmpty());
+}
+
+TEST_F(StatusPage, AnEmptyBuyerFieldCreatesNoBuyer)
+{
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    openPage(key);
+    click("handedOver");
+    setDate("handOverDate", "01.03.2022");
+    clickSave();
+    EXPECT_TRUE(store().getAbnehmerNames().isEmpty());
+    EXPECT_EQ(rowsOf("staab.dbf", HandOverFields, key), QStringList{key + "||2022-03-01||"});
+}
+
+TEST_F(StatusPage, ATakeBackFollowedByASaveLeavesNoHandOverAndStatusZero)
+{
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    openPage(key);
+    click("handedOver");
+    setDate("handOverDate", "01.03.2022");
+    line("price")->setText("40");
+    typeBuyer("Meier");
+    clickSave();
+    const QString buyer = store().getAbnehmerIdByName("Meier").trimmed();
+    openPage(key);
+
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QCheckBox *>("takenBack")->click();
+        dialog->findChild<DateEdit *>("backDate")->setDateText("10.03.2022");
+        dialog->findChild<QLineEdit *>("backPrice")->setText("30");
+        for (QPushButton *push : dialog->findChildren<QPushButton *>())
+            if (push->text() == "&Übernehmen")
+                push->click();
+    });
+    click("takeBack");
+    EXPECT_TRUE(field<QCheckBox>("standard")->isChecked());
+    EXPECT_TRUE(field<QWidget>("boughtTakeBack")->isVisibleTo(m_page.get()));
+
+    touchBase("ZB-9");
+    field<QTextEdit>("boughtRemark")->setPlainText("zurück"); // the status panel saves what it shows
+    clickSave();
+    EXPECT_FALSE(m_page->isEditing());
+    EXPECT_EQ(stateOf(key).section('|', 0, 0), "0");
+    EXPECT_TRUE(rowsOf("staab.dbf", HandOverFields, key).isEmpty());
+    EXPECT_EQ(rowsOf("backrev.dbf", {"TID", "AM", "PREIS", "AN", "ZAM", "ZPREIS"}, key),
+              QStringList{key + "|2022-03-01|40|" + buyer + "|2022-03-10|30"});
+}
+
+TEST_F(StatusPage, ABoughtAnimalKeepsItsPurchaseAndTheEditedRemarkOfItsBirthWeighing)
+{
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    openPage(key);
+    setDate("got", "10.03.2020");
+    line("boughtPrice")->setText("80.00");
+    line("birthWeight")->setText("95");
+    field<QTextEdit>("boughtRemark")->setPlainText("vom Markt");
+    clickSave();
+    EXPECT_FALSE(m_page->isEditing()) << m_boxes.join("\n").toStdString();
+    EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "ID", "GOT", "EURO", "BEM"}, key),
+              QStringList{key + "|" + m_origin.trimmed() + "|2020-03-10|80.00|vom Markt"});
+    const QStringList weighings = rowsOf("waa.dbf", {"TID", "DATE", "GRAMM", "GRUND", "ID"}, key);
+    ASSERT_EQ(weighings.size(), 1);
+    EXPECT_EQ(weighings.first().section('|', 0, 3), key + "|2020-02-01|95|Geburtsgewicht");
+
+    WAAGE_ weighing = store().getWaage(weighings.first().section('|', 4));
+    weighing.id = weighings.first().section('|', 4);
+    weighing.grund = "gewogen beim Züchter";
+    store().modWaage(weighing);
+    openPage(key);
+    field<QTextEdit>("boughtRemark")->setPlainText("vom Markt, gesund");
+    clickSave();
+    field<QTextEdit>("boughtRemark")->setPlainText("vom Markt, sehr gesund");
+    clickSave();
+    EXPECT_FALSE(m_page->isEditing());
+    EXPECT_EQ(rowsOf("waa.dbf", {"TID", "DATE", "GRAMM", "GRUND"}, key),
+              QStringList{key + "|2020-02-01|95|gewogen beim Züchter"});
+}
+
+TEST_F(StatusPage, AnEmptyWeightAppendsNoWeighing)
+{
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    openPage(key);
+    field<QTextEdit>("boughtRemark")->setPlainText("ohne Gewicht");
+    clickSave();
+    EXPECT_TRUE(rowsOf("waa.dbf", {"TID"}, key).isEmpty());
+}
+
+TEST_F(StatusPage, AnOwnBredAnimalRecordsMyBreedingAndOneBirthWeighing)
+{
+    const QString mother = addAnimal("Lotte", "weiblich", "1");
+    const QString litter = addLitter(mother, "n", "01.02.2020");
+    JUNGTIER_ young;
+    young.clear();
+    young.wid = litter;
+    young.tid = litter + "j1";
+    young.name = "Kleine";
+    young.sex = "weiblich";
+    young.birthText = "01.02.2020";
+    store().addJungtier(young);
+    STAMMTIER_ animal;
+    animal.name = "Kleine";
+    animal.sex = "weiblich";
+    animal.birthText = "01.02.2020";
+    animal.status = "0";
+    animal.wid = young.tid;
+    const QString key = store().addStammtier(animal, COLOR_(), false);
+
+    openPage(key);
+    EXPECT_TRUE(field<QWidget>("ownBirthWeight")->isVisibleTo(m_page.get()));
+    field<QTextEdit>("ownRemark")->setPlainText("eigene");
+    clickSave();
+    const QString mine = store().getHerkunftIdByName("my breeding").trimmed();
+    EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "ID", "BEM"}, key), QStringList{key + "|" + mine + "|eigene"});
+    EXPECT_TRUE(rowsOf("juwati.dbf", {"TID"}, young.tid, key).isEmpty()); // no weight typed: no weighing
+
+    line("ownBirthWeight")->setText("88");
+    clickSave();
+    openPage(key);
+    EXPECT_EQ(line("ownBirthWeight")->text(), "88");
+    line("ownBirthWeight")->setText("90");
+    clickSave();
+    EXPECT_EQ(rowsOf("juwati.dbf", {"TID", "GRAMM"}, young.tid, key), QStringList{young.tid + "|90"});
+}
+
+TEST_F(StatusPage, ASoldAnimalLeavesItsCageAlsoAfterASecondSave)
+{
+    BECKEN_ cage;
+    cage.bez = "Käfig A";
+    const QString cageId = store().addBecken(cage).trimmed();
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    openPage(key);
+    pickCage("Käfig A");
+    click("handedOver");
+    setDate("handOverDate", "01.03.2022");
+    typeBuyer("Meier");
+    clickSave();
+    EXPECT_EQ(combo("cage")->currentText(), "");
+    line("price")->setText("30"); // a status edit: the panel saves again
+    clickSave();
+    EXPECT_FALSE(m_page->isEditing());
+    EXPECT_EQ(stateOf(key), "2||"); // status, no cage, no group
+    EXPECT_FALSE(cageId.isEmpty());
+}
+
+TEST_F(StatusPage, ACageChoiceIsStoredOnce)
+{
+    BECKEN_ cage;
+    cage.bez = "Käfig A";
+    const QString cageId = store().addBecken(cage).trimmed();
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    openPage(key);
+    pickCage("Käfig A");
+    EXPECT_TRUE(m_page->isEditing());
+    clickSave();
+    EXPECT_EQ(stateOf(key), "0|" + cageId + "|");
+}
+
+// Each refusal with its message; the page stays editing and nothing of the status is stored.
+enum class RefusedEdit { HandOverPriceWithComma, HandOverBeforeBirth, DeathInTheFuture, HandOverAfterDeath,
+                         ReceivedBeforeBirth, ReceivedPriceWithLetters };
+
+struct Refusal
+{
+    const char *name;
+    RefusedEdit edit;
+    QString dateButton; // empty: no date question expected
+    QString message;    // in a message box or in the date question
+};
+
+class StatusPageRefusals : public StatusPage, public ::testing::WithParamInterface<Refusal>
+{
+protected:
+    void makeEdit(RefusedEdit edit)
+    {
+        switch (edit) {
+        case RefusedEdit::HandOverPriceWithComma:
+            click("handedOver");
+            setDate("handOverDate", "01.03.2022");
+            line("price")->setText("25,50");
+            break;
+        case RefusedEdit::HandOverBeforeBirth:
+            click("handedOver");
+            setDate("handOverDate", "01.01.2020");
+            break;
+        case RefusedEdit::DeathInTheFuture:
+            click("deceased");
+            setDate("deathDate", "01.04.2022");
+            break;
+        case RefusedEdit::HandOverAfterDeath:
+            click("handedOver");
+            setDate("handOverDate", "10.03.2022");
+            click("deceased");
+            setDate("deathDate", "01.03.2022");
+            break;
+        case RefusedEdit::ReceivedBeforeBirth:
+            setDate("got", "01.01.2020");
+            break;
+        case RefusedEdit::ReceivedPriceWithLetters:
+            line("boughtPrice")->setText("80 Euro");
+            break;
+        }
+    }
+};
+
+TEST_P(StatusPageRefusals, TellTheFaultAndKeepThePageEditing)
+{
+    const Refusal &c = GetParam();
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    openPage(key);
+    makeEdit(c.edit);
+    m_boxes.clear();
+    if (!c.dateButton.isEmpty())
+        answerDateQuestion(c.dateButton);
+    clickSave();
+    EXPECT_TRUE(m_page->isEditing());
+    const QString told = m_boxes.join("\n") + m_question;
+    EXPECT_TRUE(told.contains(c.message)) << told.toStdString();
+    EXPECT_EQ(stateOf(key).section('|', 0, 0), "0");
+    EXPECT_TRUE(rowsOf("staab.dbf", HandOverFields, key).isEmpty());
+    EXPECT_TRUE(rowsOf("originanim.dbf", {"T_ID"}, key).isEmpty());
+}
+
+const QString AmountText = "Betrag... | Der Betrag ist inkorrekt!\n\nBitte verwenden Sie für die Betragseingabe nur "
+                           "Zahlen und einen Punkt als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den Cent-Anteil).";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StatusPageRefusals,
+    ::testing::Values(
+        Refusal{"HandOverPriceWithComma", RefusedEdit::HandOverPriceWithComma, {}, AmountText},
+        Refusal{"HandOverBeforeBirth", RefusedEdit::HandOverBeforeBirth, "&Abbrechen",
+                "<li>Das Abgabedatum liegt vor dem Geburtsdatum des Tieres</li>"},
+        Refusal{"DeathInTheFuture", RefusedEdit::DeathInTheFuture, "Ä&ndern", "<li>Das Todesdatum liegt in der Zukunft."},
+        Refusal{"HandOverAfterDeath", RefusedEdit::HandOverAfterDeath, "&Abbrechen",
+                "<li>Das Abgabedatum liegt nach dem Todesdatum des Tieres</li>"},
+        Refusal{"ReceivedBeforeBirth", RefusedEdit::ReceivedBeforeBirth, "&Abbrechen",
+                "<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt vor dem Geburtsdatum des Tieres</li>"},
+        Refusal{"ReceivedPriceWithLetters", RefusedEdit::ReceivedPriceWithLetters, {}, AmountText}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(StatusPage, AnyPanelEditSwitchesThePageToEditing)
+{
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    for (const auto &edit : std::vector<std::function<void()>>{
+             [this] { field<QTextEdit>("boughtRemark")->setPlainText("x"); },
+             [this] { click("forSale"); },
+             [this] { line("cause")->setText("x"); }}) {
+        openPage(key);
+        ASSERT_FALSE(m_page->isEditing());
+        edit();
+        EXPECT_TRUE(m_page->isEditing());
+    }
+}
+
+} // namespace
