@@ -38,6 +38,7 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     createDocks();
     createPageStack();
     installBaseDataPage();
+    installPedigreePages();
     reopenLastAnimal();
     applyStoredSize();
 }

@@ -23,6 +23,8 @@ class QToolBar;
 class MasterTool;
 class MausData;
 class MausList;
+class BloodWidget;
+class Derivation;
 class QDockWidget;
 class QStackedWidget;
 class StatisticsCommands;
@@ -65,6 +67,8 @@ public:
     QDockWidget *animalListDock() const;
     MausList *animalList() const { return m_list; }
     MausData *baseDataPage() const; // null once another page took its place
+    Derivation *pedigreePage() const;
+    BloodWidget *relativesPage() const;
 
     // The page protocol.
     void loadCurrentView();
@@ -126,6 +130,8 @@ public slots:
     void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();
+    // The pedigree menu: its entry's data names the pedigree page's view.
+    void stammbaumSelect(QAction *action);
 
     // Statistics for the chart window; the kind travels as the action's data.
     void statisticsOfStamm(QAction *action);
@@ -149,6 +155,7 @@ private:
     void createDocks();
     void createPageStack();
     void installBaseDataPage();
+    void installPedigreePages();
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();
@@ -160,6 +167,8 @@ private:
     ControlUnit *m_control = nullptr;
     MausList *m_list = nullptr;
     QPointer<MausData> m_baseDataPage;
+    QPointer<Derivation> m_pedigreePage;
+    QPointer<BloodWidget> m_relativesPage;
     MasterTool *m_masterTool = nullptr;
     QStackedWidget *m_stack = nullptr;
     QList<AnimalPage> m_pages;

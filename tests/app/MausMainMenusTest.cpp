@@ -205,7 +205,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Danksagung, MainAction::Ueber, MainAction::AlteKopie, MainAction::Optimieren,
         MainAction::Altersstruktur, MainAction::Statusverhaeltnis, MainAction::SexStamm, MainAction::SexJung,
         MainAction::Wurfgroessen, MainAction::BreedsColors, MainAction::GeneticDifferences,
-        MainAction::AktuellesLoeschen, MainAction::TierLoeschen};
+        MainAction::AktuellesLoeschen, MainAction::TierLoeschen, MainAction::StammbaumStandard};
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));
         EXPECT_EQ(a->isEnabled(), built.contains(MainAction(i))) << a->text().toStdString();
