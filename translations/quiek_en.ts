@@ -514,6 +514,177 @@ Präfix-ZAHL-Postfix</source>
     </message>
 </context>
 <context>
+    <name>BloodWidget</name>
+    <message>
+        <source>  Geschwister</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Halbgeschwister</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Junge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Enkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Urenkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Alle (Hierarchie)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ahnen (Hierarchie)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwandschaftslisten (Plan/Hierarchie):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwandtschaftsgrad:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbgebung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbliche Unterscheidung der Geschlechter: an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verw. Beziehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschlag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter/Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Wurf/Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten aufrufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompletten Ast öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ast schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Daten des Züchters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Daten des Abnehmers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamt: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dubletten: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwester</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bruder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Väterlicherseits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mütterlicherseits: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halbschwester</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halbbruder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste gekürzt: Ahnen bis zur %1. Generation (höchstens %2 Zeilen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnenkette abgebrochen: ein Tier ist als sein eigener Vorfahr eingetragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ur-</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BreedSide</name>
     <message>
         <source>Rasse-Auswahl</source>
@@ -1606,6 +1777,33 @@ Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
     </message>
 </context>
 <context>
+    <name>Derivation</name>
+    <message>
+        <source>Schaltet um zwischen Standardgestaltung und Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckt den Stammbaum (A4/Hochformat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht/Erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken...DIN A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Stammtier wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmergencyBackup</name>
     <message>
         <source>Sicherungskopie anlegen...</source>
@@ -1892,6 +2090,25 @@ aus der Liste der Favoriten</source>
     </message>
     <message>
         <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Genicus</name>
+    <message>
+        <source>Serif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Erstellen der Grafik ist ein Fehler aufgetreten!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

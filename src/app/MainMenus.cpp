@@ -33,7 +33,7 @@ struct ActionSpec
 };
 
 // The slot of each group, or none while its windows are not built.
-constexpr std::array<Grouped, GroupCount> groupSlots{nullptr, nullptr, nullptr, &MausMain::statisticsOfStamm,
+constexpr std::array<Grouped, GroupCount> groupSlots{&MausMain::stammbaumSelect, nullptr, nullptr, &MausMain::statisticsOfStamm,
                                                      &MausMain::statisticsOfJung};
 
 using A = MainAction;
@@ -166,6 +166,9 @@ void MainMenus::createActions()
         m_actions[int(entry.id)] = action;
     }
     action(A::Quiekbaum)->setEnabled(AppPaths::instance().pedigreeProgramPresent());
+    // Of the pedigree entries only the standard chart is built so far.
+    action(A::StammbaumErstellen)->setEnabled(false);
+    action(A::StammbaumDrucken)->setEnabled(false);
     action(A::Beenden)->setEnabled(true);
     QObject::connect(action(A::Beenden), &QAction::triggered, &m_window, &MausMain::exitus);
 }

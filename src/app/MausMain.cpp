@@ -41,6 +41,7 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     createPageStack();
     installBaseDataPage();
     installLittersPage();
+    installPedigreePages();
     reopenLastAnimal();
     applyStoredSize();
 }

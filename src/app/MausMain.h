@@ -24,6 +24,8 @@ class MasterTool;
 class MausData;
 class MausList;
 class PaarWurfWidget;
+class BloodWidget;
+class Derivation;
 class QDockWidget;
 class QStackedWidget;
 class SearchCommands;
@@ -71,6 +73,8 @@ public:
     MausData *baseDataPage() const; // null once another page took its place
     SearchCommands &searchCommands() const { return *m_search; }
     PaarWurfWidget *littersPage() const; // null once another page took its place
+    Derivation *pedigreePage() const;
+    BloodWidget *relativesPage() const;
 
     // The page protocol.
     void loadCurrentView();
@@ -132,6 +136,8 @@ public slots:
     void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();
+    // The pedigree menu: its entry's data names the pedigree page's view.
+    void stammbaumSelect(QAction *action);
 
     // Searching animals.
     void search();
@@ -161,6 +167,7 @@ private:
     void createPageStack();
     void installBaseDataPage();
     void installLittersPage();
+    void installPedigreePages();
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();
@@ -172,6 +179,8 @@ private:
     MausList *m_list = nullptr;
     QPointer<MausData> m_baseDataPage;
     QPointer<PaarWurfWidget> m_littersPage;
+    QPointer<Derivation> m_pedigreePage;
+    QPointer<BloodWidget> m_relativesPage;
     MasterTool *m_masterTool = nullptr;
     QStackedWidget *m_stack = nullptr;
     QList<AnimalPage> m_pages;

@@ -1,0 +1,71 @@
+#include "AppFixture.h"
+#include "BloodWidget.h"
+#include "ControlUnit.h"
+#include "Derivation.h"
+#include "Genicus.h"
+#include "ObjectDataStore.h"
+#include "ParentsRecord.h"
+#include "STAMMTIER_.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+class PedigreePagesTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        cleanlyEnded();
+        bella = herd.addStammtier("Bella", "weiblich");
+        bruno = herd.addStammtier("Bruno", "männlich");
+        kira = herd.addStammtier("Kira", "weiblich");
+        ParentsRecord(bella, bruno, kira);
+    }
+
+    static QString currentId() { return ObjectDataStore::instance().getCurrentStammtier().id.trimmed(); }
+
+    DataFolderBuilder herd;
+    QString bella, bruno, kira;
+};
+
+} // namespace
+
+TEST_F(PedigreePagesTest, PedigreeMenuShowsTheStandardChartOfTheCurrentAnimal)
+{
+    MausMain window(1024, 768);
+    ASSERT_EQ(window.pageStack()->widget(MausMain::Pedigree), window.pedigreePage());
+    ASSERT_EQ(window.pageStack()->widget(MausMain::Relatives), window.relativesPage());
+    window.setViewsEnabled(true);
+    window.openKunden(kira);
+    EXPECT_FALSE(window.action(MainAction::StammbaumErstellen)->isEnabled());
+    EXPECT_FALSE(window.pedigreePage()->tabs()->isTabEnabled(1));
+
+    window.action(MainAction::StammbaumStandard)->trigger();
+    EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::Pedigree);
+    EXPECT_TRUE(window.pedigreePage()->chartLoaded());
+    window.pedigreePage()->chart()->grab();
+    EXPECT_EQ(window.pedigreePage()->chart()->boxIds(), QList<QString>({bruno, bella}));
+
+    // A click on a box opens that animal.
+    emit window.pedigreePage()->chart()->openStammtierByOVT(bella);
+    EXPECT_EQ(currentId(), bella);
+}
+
+TEST_F(PedigreePagesTest, RelationshipPageListsAndOpensRelatives)
+{
+    MausMain window(1024, 768);
+    window.setViewsEnabled(true);
+    window.openKunden(kira);
+    window.showView(MausMain::Relatives);
+    BloodWidget *page = window.relativesPage();
+    page->degreeList()->setCurrentRow(BloodWidget::Ancestors);
+    page->loadAnimal(kira);
+    ASSERT_EQ(page->model()->rowCount(), 2);
+    emit page->openFromBlood(bruno, QString(), 1);
+    EXPECT_EQ(currentId(), bruno);
+}
