@@ -242,6 +242,71 @@ jederzeit ändern bzw. anpassen.</source>
     </message>
 </context>
 <context>
+    <name>BackDirectDlg</name>
+    <message>
+        <source>Rückkauf/Rücknahme...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An-/Verkauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer/Kommentar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkauf/Abgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rücknahme/-kauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Rücknahme/den Rückkauf wirklich dauerhaft entfernen?
+ACHTUNG: Der ursprüngliche Abgabeeintrag wird nicht automatisch wieder eingesetzt!
+Daher tragen Sie bitte per Hand die ursprünglichen Abgabedaten in die entsprechenden Felder ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackKonfHintDlg</name>
     <message>
         <source>Sicherungskopie erstellen...</source>
@@ -253,6 +318,86 @@ jederzeit ändern bzw. anpassen.</source>
     </message>
     <message>
         <source>&amp;Sicherungskopie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackModDlg</name>
+    <message>
+        <source>Rücknahme/-kauf-Daten ändern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackTierDlg</name>
+    <message>
+        <source>Abgabedaten ändern für das Tier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte einen Haken setzen, sofern das abgegebene Tier
+zurückgenommen oder zurückgekauft wurde....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...zurückgekauft/-genommen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabetermin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anmerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Rückkaufdatum ist inkorrekt?!
+Das kann für das Datum selbst oder dessen Format gelten.
+Es wird folgendes Format erwartet:
+
+TT.MM.JJJJ
+
+Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Rückkauf-Betrag ist inkorrekt!
+
+Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
+für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -824,6 +969,63 @@ Soll die Bezeichnung geändert werden?</source>
     </message>
     <message>
         <source>&amp;Nein, beibehalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Breeding</name>
+    <message>
+        <source>Käfig:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt einen neuen Käfig/Stall und belegt ihn
+mit dem aktuell geöffneten Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt die Käfig-/Stallübersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Käfig/Stall?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Tier wird seiner Behausung beraubt, korrekt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Käfig?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Tier wird seiner Behausung beraubt, korrekt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richtig?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Tier kommt in einen anderen Käfig?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die neue Behausung für das aktuelle Tier übernommen werden?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1823,6 +2025,77 @@ Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
     </message>
 </context>
 <context>
+    <name>ErhaltWidget</name>
+    <message>
+        <source>Das Tier wurde nach der Abgabe zurückgenommen oder -gekauft.
+Klicken Sie hier für mehr Infos...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erhalten am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>übernommen aus eigener Zucht. Gehe zum Wurf...  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Das Datum, an dem Sie Ihr Tier erhalten haben, liegt vor dem Geburtsdatum des Tieres&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum, an dem Sie Ihr Tier erhalten haben, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Das Datum, an dem Sie Ihr Tier erhalten haben, liegt nach dem Abgabedatum des Tieres&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Das Datum, an dem Sie Ihr Tier erhalten haben, liegt nach dem Todesdatum des Tieres&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag ist inkorrekt!
+
+Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
+für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsdatum...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Geburtsdatum kann kein Geburtsgewicht festgelegt werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExitCommands</name>
     <message>
         <source>Fehler beim Zurückschreiben der Datenbank!
@@ -2109,6 +2382,158 @@ aus der Liste der Favoriten</source>
     </message>
     <message>
         <source>Beim Erstellen der Grafik ist ein Fehler aufgetreten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GoneWidget</name>
+    <message>
+        <source>Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgegeben  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gestorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zur Abgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellen Sie eine neue Zuchtgruppe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachwuchs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rentner/in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungeeignet zur Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gleichgeschlechtliche Haltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kastrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemischte Haltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notfalltier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gast-/Urlaubstier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausstellungstier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kastriert am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurück...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Abgegebenes Tier wurde&lt;br&gt;&lt;br&gt;&lt;ul&gt;&lt;li&gt;zurückgekauft&lt;/li&gt;&lt;li&gt;zurückgenommen&lt;/li&gt;...dann klicken Sie hier!&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Abnehmer eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtgruppe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>als...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todesursache:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag ist inkorrekt!
+
+Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
+für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Das Abgabedatum liegt vor dem Geburtsdatum des Tieres&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Das Abgabedatum liegt nach dem Todesdatum des Tieres&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Todesdatum ist inkorrekt?!
+Das kann für das Datum selbst oder dessen Format gelten.
+Es wird folgendes Format erwartet:
+
+TT.MM.JJJJ
+
+Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Das Todesdatum liegt vor dem Geburtsdatum des Tieres&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Todesdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensatz konnte nicht gelöscht werden!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2506,6 +2931,17 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
     <message>
         <source>Unkomprimiert (100), vollkomprimiert (1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KaefigDlg</name>
+    <message>
+        <source>Käfigwechsel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Das Tier wurde aus Käfig/Stall &quot;&lt;b&gt;%1&lt;/b&gt;&quot;&lt;br&gt;umquartiert in....&lt;/qt&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5630,6 +6066,17 @@ Die ersetzten Dateien liegen in %1.</source>
     <name>StorableText</name>
     <message>
         <source>Nicht speicherbare Zeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGFrame</name>
+    <message>
+        <source>Tagebuch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt eine Liste aller Termine/Daten für das aktuell geöffnete Stammtier</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
