@@ -16,14 +16,18 @@ QIcon filledSquare(const QColor &colour)
 }
 } // namespace
 
+// Drawn once each: long lists share the pictures instead of painting one a row.
 QIcon animalKindIcon(AnimalKind kind)
 {
+    static const QIcon foreign = filledSquare(QColor(139, 90, 43));
+    static const QIcon young = filledSquare(QColor(46, 160, 67));
+    static const QIcon stock = filledSquare(QColor(40, 90, 200));
     switch (kind) {
-    case AnimalKind::Foreign: return filledSquare(QColor(139, 90, 43));
-    case AnimalKind::Young: return filledSquare(QColor(46, 160, 67));
+    case AnimalKind::Foreign: return foreign;
+    case AnimalKind::Young: return young;
     case AnimalKind::Stock: break;
     }
-    return filledSquare(QColor(40, 90, 200));
+    return stock;
 }
 
 AnimalKind animalKindOf(const QString &key)
