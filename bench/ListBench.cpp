@@ -3,6 +3,7 @@
 // table once and fetches group and cage names once, so the time should grow
 // about linearly: compare the rows; the goal is under a second for 20,000.
 #include "BenchDatabase.h"
+#include "WindowBenchMain.h"
 #include "StammListRow.h"
 #include "MausList.h"
 
@@ -57,13 +58,5 @@ BENCHMARK(BM_SwitchStatusFilter)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchm
 
 int main(int argc, char **argv)
 {
-    // The settings stores must not touch the real home folder.
-    bench::useTemporaryHome();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    ObjectDataStore::instance().closeDatabase();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // stock), entered through the store. The goal is a full load under 200 ms.
 #include "ADRESSE_.h"
 #include "BenchDatabase.h"
+#include "WindowBenchMain.h"
 #include "JUNGTIER_.h"
 #include "Litter.h"
 #include "RESERVIERUNG_.h"
@@ -123,12 +124,5 @@ BENCHMARK(BM_LoadStudLittersShown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    bench::useTemporaryHome();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    ObjectDataStore::instance().closeDatabase();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "AncestorWalk.h"
 #include "AppPaths.h"
 #include "BenchDatabase.h"
+#include "WindowBenchMain.h"
 #include "BloodWidget.h"
 #include "MemoryPedigree.h"
 #include "ParentsRecord.h"
@@ -136,12 +137,5 @@ BENCHMARK(BM_AncestorWalkInMemory)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    bench::useTemporaryHome();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    ObjectDataStore::instance().closeDatabase();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // search window. Each should stay under a second.
 #include "AppPaths.h"
 #include "BenchDatabase.h"
+#include "WindowBenchMain.h"
 #include "ContactDialog.h"
 #include "ELTERN_.h"
 #include "SUCHTREFFER_.h"
@@ -107,12 +108,5 @@ BENCHMARK(BM_SearchWindowAll)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    bench::useTemporaryHome();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    ObjectDataStore::instance().closeDatabase();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }
