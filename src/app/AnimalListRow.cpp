@@ -2,6 +2,7 @@
 #include "StammListRow.h"
 
 #include "ContentDelegate.h"
+#include "NameItem.h"
 #include "SexWords.h"
 #include "StringTables.h"
 
@@ -43,8 +44,9 @@ QList<QStandardItem *> items(const StammListRow &row, bool colouring)
 {
     QList<QStandardItem *> cells;
     cells.reserve(ColumnCount);
-    for (const QString &text : cellTexts(row))
-        cells.append(new QStandardItem(text));
+    const QStringList texts = cellTexts(row);
+    for (int column = Id; column < ColumnCount; ++column)
+        cells.append(column == Name ? new NameItem(texts[column]) : new QStandardItem(texts[column]));
     setNameData(*cells[Name], row, colouring);
     return cells;
 }

@@ -401,3 +401,15 @@ TEST_F(MausListTest, TheFirstAnimalUnderALetterMakesItsButtonUsable)
     list->letterButton(13)->click();
     EXPECT_EQ(names(*list), QStringList{"Mara"});
 }
+
+TEST_F(MausListTest, SortingByNameFilesAccentedNamesUnderTheirLetter)
+{
+    for (const char *name : {"Zora", "Sarah", "Šárka", "ärger", "Bella"})
+        add(QString::fromUtf8(name), 1);
+    const auto list = makeList();
+    list->adaptToolbar(add(QStringLiteral("Anton"), 1), 0);
+    EXPECT_EQ(names(*list), (QStringList{"Anton", "ärger", "Bella", "Sarah", "Šárka", "Zora"}));
+    list->view()->sortByColumn(AnimalListRow::Name, Qt::DescendingOrder);
+    EXPECT_EQ(names(*list).first(), QStringLiteral("Zora"));
+    EXPECT_EQ(names(*list).at(1), QStringLiteral("Šárka"));
+}

@@ -1,0 +1,37 @@
+#include "NameOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+QStringList sortedByKey(QStringList names)
+{
+    std::sort(names.begin(), names.end(), [](const QString &left, const QString &right) {
+        return NameOrder::sortKey(left) < NameOrder::sortKey(right);
+    });
+    return names;
+}
+} // namespace
+
+TEST(NameOrderTest, AccentsAndCaseStayWithTheirLetter)
+{
+    const QStringList names{QStringLiteral("Zora"), QStringLiteral("Šárka"), QStringLiteral("Sarah"),
+                            QStringLiteral("Ärger"), QStringLiteral("Anton"), QStringLiteral("berta"),
+                            QStringLiteral("Bella"), QStringLiteral("Œdipus"), QStringLiteral("Otto")};
+    EXPECT_EQ(sortedByKey(names),
+              (QStringList{QStringLiteral("Anton"), QStringLiteral("Ärger"), QStringLiteral("Bella"),
+                           QStringLiteral("berta"), QStringLiteral("Œdipus"), QStringLiteral("Otto"),
+                           QStringLiteral("Sarah"), QStringLiteral("Šárka"), QStringLiteral("Zora")}));
+}
+
+TEST(NameOrderTest, TiesAndPrefixesKeepAFixedOrder)
+{
+    EXPECT_EQ(sortedByKey({QStringLiteral("Abc"), QStringLiteral("ab"), QStringLiteral("Ab")}),
+              (QStringList{QStringLiteral("Ab"), QStringLiteral("ab"), QStringLiteral("Abc")}));
+    EXPECT_EQ(sortedByKey({QStringLiteral("Strauss"), QStringLiteral("Straußi"), QStringLiteral("Strauß")}),
+              (QStringList{QStringLiteral("Strauss"), QStringLiteral("Strauß"), QStringLiteral("Straußi")}));
+}
+
