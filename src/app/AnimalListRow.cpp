@@ -2,7 +2,6 @@
 #include "StammListRow.h"
 
 #include "ContentDelegate.h"
-#include "NameItem.h"
 #include "SexWords.h"
 #include "StringTables.h"
 
@@ -17,7 +16,11 @@ QString statusText(int status)
     return status >= 0 && status < int(StatusNames.size()) ? StatusNames[status] : QString();
 }
 
-QStringList cellTexts(const StammListRow &row)
+} // namespace
+
+namespace AnimalListRow {
+
+QStringList texts(const StammListRow &row)
 {
     return {row.id,
             row.name,
@@ -30,47 +33,65 @@ QStringList cellTexts(const StammListRow &row)
             row.becken};
 }
 
+QVariant nameData(const StammListRow &row, bool colouring, int role)
+{
+    switch (role) {
+    case ContentDelegate::StatusRole:
+        return row.status;
+    case ContentDelegate::ColouringRole:
+        return colouring ? 1 : 0;
+    case ContentDelegate::FemaleRole:
+        return SexWords::isFemale(row.sex);
+    default:
+        return {};
+    }
+}
+
+namespace {
 void setNameData(QStandardItem &name, const StammListRow &row, bool colouring)
 {
-    name.setData(row.status, ContentDelegate::StatusRole);
-    name.setData(colouring ? 1 : 0, ContentDelegate::ColouringRole);
-    name.setData(SexWords::isFemale(row.sex), ContentDelegate::FemaleRole);
+    for (int role : {ContentDelegate::StatusRole, ContentDelegate::ColouringRole, ContentDelegate::FemaleRole})
+        name.setData(nameData(row, colouring, role), role);
 }
 } // namespace
-
-namespace AnimalListRow {
 
 QList<QStandardItem *> items(const StammListRow &row, bool colouring)
 {
     QList<QStandardItem *> cells;
     cells.reserve(ColumnCount);
-    const QStringList texts = cellTexts(row);
-    for (int column = Id; column < ColumnCount; ++column)
-        cells.append(column == Name ? new NameItem(texts[column]) : new QStandardItem(texts[column]));
+    for (const QString &text : texts(row))
+        cells.append(new QStandardItem(text));
     setNameData(*cells[Name], row, colouring);
     return cells;
 }
 
-void rewrite(QStandardItemModel &model, int modelRow, const StammListRow &row, bool colouring)
+QStringList titles()
 {
-    const QStringList texts = cellTexts(row);
-    for (int column = Name; column < ColumnCount; ++column)
-        model.item(modelRow, column)->setText(texts[column]);
-    setNameData(*model.item(modelRow, Name), row, colouring);
+    return {QObject::tr("ID"),      QObject::tr(" Name"),       QObject::tr("geboren"),
+            QObject::tr("w/m"),     QObject::tr("Status"),      QObject::tr("Rasse/Farbe"),
+            QObject::tr("Gencode"), QObject::tr("Zuchtgruppe"), QObject::tr("Käfig")};
+}
+
+QIcon nameTitleIcon()
+{
+    return QIcon::fromTheme(QStringLiteral("view-list-details"));
 }
 
 void setTitles(QStandardItemModel &model)
 {
-    model.setHorizontalHeaderLabels({QObject::tr("ID"), QObject::tr(" Name"), QObject::tr("geboren"),
-                                     QObject::tr("w/m"), QObject::tr("Status"), QObject::tr("Rasse/Farbe"),
-                                     QObject::tr("Gencode"), QObject::tr("Zuchtgruppe"), QObject::tr("Käfig")});
-    model.horizontalHeaderItem(Name)->setIcon(QIcon::fromTheme(QStringLiteral("view-list-details")));
+    model.setHorizontalHeaderLabels(titles());
+    model.horizontalHeaderItem(Name)->setIcon(nameTitleIcon());
 }
 
 QList<ContentDelegate *> setUpView(QTreeView &view, QStandardItemModel &model)
 {
     model.setColumnCount(ColumnCount);
     setTitles(model);
+    return setUpView(view, static_cast<QAbstractItemModel &>(model));
+}
+
+QList<ContentDelegate *> setUpView(QTreeView &view, QAbstractItemModel &model)
+{
     view.setModel(&model);
     view.setRootIsDecorated(false);
     view.setColumnHidden(Id, true);

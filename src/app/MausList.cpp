@@ -1,5 +1,7 @@
 #include "MausList.h"
 
+#include "AnimalListFilter.h"
+#include "AnimalListModel.h"
 #include "AnimalListRow.h"
 #include "AppIcons.h"
 #include "ContentDelegate.h"
@@ -10,7 +12,6 @@
 #include "STAMMTIER_.h"
 #include "SearchWidget.h"
 #include "SettingIds.h"
-#include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StatusIcons.h"
 
@@ -77,6 +78,7 @@ MausList::MausList(QMainWindow *parent) : QDockWidget(parent)
     outer->addLayout(right);
     setWidget(container);
 
+    readRows();
     fillList();
     applyStoredWidths();
     followStore();
@@ -96,6 +98,7 @@ void MausList::followStore()
 // The current row stays on the store's current animal, which a new animal has just become.
 void MausList::reloadRows()
 {
+    readRows();
     fillList();
     const QString current = ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
     if (!current.isEmpty())
@@ -224,9 +227,10 @@ QWidget *MausList::buildLetterColumn()
 
 void MausList::buildView()
 {
-    m_model = new SpecialItemModel(this);
+    m_rows = new AnimalListModel(this);
+    m_filter = new AnimalListFilter(m_rows, this);
     m_view = new SpecialTreeView(this);
-    m_delegates = AnimalListRow::setUpView(*m_view, *m_model);
+    m_delegates = AnimalListRow::setUpView(*m_view, *m_filter);
     m_view->setUniformRowHeights(true);
     QHeaderView *header = m_view->header();
     header->setSortIndicator(ProgramSettings::instance().readInt(SettingId::MlwMinimum), Qt::DescendingOrder);

@@ -18,7 +18,9 @@ class QPalette;
 class QPushButton;
 class ReloadWhenShown;
 class SearchWidget;
-class SpecialItemModel;
+class AnimalListFilter;
+class AnimalListModel;
+class QAbstractItemModel;
 class SpecialTreeView;
 struct StammListRow;
 
@@ -42,7 +44,8 @@ public:
     QList<int> columnFlags() const { return m_columnFlags; }
     int letterIndex() const { return m_letterIndex; }
 
-    SpecialItemModel *model() const { return m_model; }
+    // The shown rows, in the order shown.
+    QAbstractItemModel *model() const;
     SpecialTreeView *view() const { return m_view; }
     QAbstractButton *letterButton(int id) const;
     QAbstractButton *statusButton(int status) const;
@@ -81,7 +84,7 @@ public slots:
     void setOptions();
     void headerClicked(int section);
 
-    // Fills the list again from the data store (after a filter or letter change).
+    // Shows the rows the status filters and the chosen letter select (after a filter or letter change).
     void fillList();
 
 private:
@@ -94,16 +97,15 @@ private:
     void buildView();
     QGroupBox *buildStatusBox();
     void applyStoredWidths();
-    void clearList();
+    void readRows();
     void applyColumns();
     QList<int> shownStatuses() const;
-    bool isShown(const StammListRow &row, const QString &letter) const;
-    void appendRow(const StammListRow &row);
     void setColoringRole();
     void writeStatusFlags();
     void chooseLetter(int id, bool chosen);
     void refreshLetters(const QList<StammListRow> &rows);
-    QList<int> rowsOf(const QString &paddedId) const;
+    int rowOf(const QString &paddedId) const; // the shown row, -1 when not shown
+    QString shownId(int row) const;           // the padded ID of a shown row
     void makeCurrent(int row);
 
     QList<int> m_statusFlags;
@@ -113,7 +115,8 @@ private:
     QHash<QString, bool> m_letterMap;
     int m_contextRow = -1;
 
-    SpecialItemModel *m_model = nullptr;
+    AnimalListModel *m_rows = nullptr;
+    AnimalListFilter *m_filter = nullptr;
     SpecialTreeView *m_view = nullptr;
     QList<ContentDelegate *> m_delegates;
     QWidget *m_searchRow = nullptr;

@@ -115,21 +115,21 @@ void MausList::popTheContextMenu(const QPoint &pos)
     const QModelIndex current = m_view->currentIndex();
     m_contextRow = current.isValid() ? current.row() : -1;
     m_deleteAction->setEnabled(m_contextRow >= 0
-                               && !m_model->item(m_contextRow, AnimalListRow::Id)->text().simplified().isEmpty());
+                               && !shownId(m_contextRow).simplified().isEmpty());
     m_menu->popup(m_view->viewport()->mapToGlobal(pos));
 }
 
 void MausList::delMe()
 {
-    if (m_contextRow >= 0 && m_contextRow < m_model->rowCount())
-        emit deleteSelected(m_model->item(m_contextRow, AnimalListRow::Id)->text());
+    if (m_contextRow >= 0 && m_contextRow < model()->rowCount())
+        emit deleteSelected(shownId(m_contextRow));
 }
 
 void MausList::openThisAnimal(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    const QString id = m_model->item(index.row(), AnimalListRow::Id)->text();
+    const QString id = shownId(index.row());
     if (!id.simplified().isEmpty())
         emit openSelected(id);
 }

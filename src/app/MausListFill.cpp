@@ -2,9 +2,9 @@
 #include "StammListRow.h"
 
 #include "AnimalListRow.h"
-#include "ContentDelegate.h"
 #include "ObjectDataStore.h"
-#include "SpecialItemModel.h"
+#include "AnimalListFilter.h"
+#include "AnimalListModel.h"
 #include "SpecialTreeView.h"
 
 #include <QAbstractButton>
@@ -20,18 +20,22 @@ QString padded(const QString &id)
 }
 } // namespace
 
-// One fill reads the rows, their colours and all designations at once; only the
-// shown rows become items.
+// Filters and letters only choose among the rows read once; the store is read
+// again only when its stock tables changed.
 void MausList::fillList()
 {
-    clearList();
-    const QString letter = m_letterIndex > 0 ? m_letters->button(m_letterIndex)->text() : QString();
+    const QChar letter = m_letterIndex > 0 ? m_letters->button(m_letterIndex)->text().at(0) : QChar();
+    m_filter->setCriteria(m_statusFlags, letter);
+    // A refill shows the rows in the store's name order until the user sorts again.
+    m_filter->sort(-1);
+    applyColumns();
+}
+
+void MausList::readRows()
+{
     const QList<StammListRow> rows = ObjectDataStore::instance().getStammListRows();
     refreshLetters(rows);
-    for (const StammListRow &row : rows) {
-        if (isShown(row, letter))
-            appendRow(row);
-    }
+    m_rows->setRows(rows);
 }
 
 // A first animal under a letter, added or renamed during the run, makes its button usable at once.
@@ -52,25 +56,6 @@ void MausList::refreshLetters(const QList<StammListRow> &rows)
     }
 }
 
-bool MausList::isShown(const StammListRow &row, const QString &letter) const
-{
-    if (row.status < 0 || row.status >= StatusCount || m_statusFlags[row.status] == 0)
-        return false;
-    return letter.isEmpty() || (!row.storedName.isEmpty() && row.storedName.at(0) == letter.at(0));
-}
-
-void MausList::appendRow(const StammListRow &row)
-{
-    m_model->appendRow(AnimalListRow::items(row, m_colouring));
-}
-
-// All rows go in one call: removing them one by one costs a model update each.
-void MausList::clearList()
-{
-    m_model->removeRows(0, m_model->rowCount());
-    applyColumns();
-}
-
 void MausList::applyColumns()
 {
     for (int column = AnimalListRow::Birth; column < AnimalListRow::ColumnCount; ++column)
@@ -88,28 +73,38 @@ QList<int> MausList::shownStatuses() const
     return shown;
 }
 
-QList<int> MausList::rowsOf(const QString &paddedId) const
+int MausList::rowOf(const QString &paddedId) const
 {
-    QList<int> found;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->item(row, AnimalListRow::Id)->text() == paddedId)
-            found.append(row);
-    }
-    return found;
+    const int sourceRow = m_rows->rowOf(paddedId);
+    if (sourceRow < 0)
+        return -1;
+    return m_filter->mapFromSource(m_rows->index(sourceRow, AnimalListRow::Name)).row();
+}
+
+QString MausList::shownId(int row) const
+{
+    return m_filter->index(row, AnimalListRow::Id).data().toString();
+}
+
+QAbstractItemModel *MausList::model() const
+{
+    return m_filter;
 }
 
 void MausList::makeCurrent(int row)
 {
-    m_view->setCurrentIndex(m_model->index(row, AnimalListRow::Name));
+    m_view->setCurrentIndex(m_filter->index(row, AnimalListRow::Name));
 }
 
 void MausList::setThisCurrent(const QString &id)
 {
-    const QList<int> rows = rowsOf(padded(id));
-    if (!rows.isEmpty())
-        makeCurrent(rows.first());
+    const int row = rowOf(padded(id));
+    if (row >= 0)
+        makeCurrent(row);
 }
 
+// Mode 0: an animal was added; 1: one was changed; 2: one was removed. The
+// added or changed row stays listed whatever the filters say.
 void MausList::adaptToolbar(const QString &id, uint mode)
 {
     const QString key = padded(id);
@@ -117,24 +112,24 @@ void MausList::adaptToolbar(const QString &id, uint mode)
         StammListRow row = ObjectDataStore::instance().getStammListRow(key);
         if (row.id.isEmpty())
             return; // no such animal: nothing to show
-        appendRow(row);
+        m_filter->showAnyway(row.id);
+        m_rows->appendRow(row);
         m_view->sortByColumn(AnimalListRow::Name, Qt::AscendingOrder);
         setThisCurrent(key);
         return;
     }
-    if (mode != 1 && mode != 2)
-        return;
-    const QList<int> rows = rowsOf(key);
-    if (rows.size() != 1)
+    const int sourceRow = m_rows->rowOf(key);
+    if (sourceRow < 0 || rowOf(key) < 0)
         return;
     if (mode == 1) {
         const StammListRow row = ObjectDataStore::instance().getStammListRow(key);
         if (row.id.isEmpty())
             return;
-        AnimalListRow::rewrite(*m_model, rows.first(), row, m_colouring);
-        makeCurrent(rows.first());
-    } else {
-        m_model->removeRow(rows.first());
+        m_filter->showAnyway(row.id);
+        m_rows->replaceRow(sourceRow, row);
+        setThisCurrent(key);
+    } else if (mode == 2) {
+        m_rows->removeRowAt(sourceRow);
         m_view->setCurrentIndex(QModelIndex());
     }
 }
@@ -144,7 +139,7 @@ QString MausList::currentName() const
     const QModelIndex current = m_view->currentIndex();
     if (!current.isValid())
         return NoName;
-    return m_model->item(current.row(), AnimalListRow::Name)->text();
+    return m_filter->index(current.row(), AnimalListRow::Name).data().toString();
 }
 
 QList<int> MausList::columnWidths() const
@@ -157,6 +152,5 @@ QList<int> MausList::columnWidths() const
 
 void MausList::setColoringRole()
 {
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        m_model->item(row, AnimalListRow::Name)->setData(m_colouring ? 1 : 0, ContentDelegate::ColouringRole);
+    m_rows->setColouring(m_colouring);
 }

@@ -63,9 +63,9 @@ protected:
     }
     int rowOf(const QString &name) const
     {
-        const SpecialItemModel *model = window->animalList()->model();
+        const QAbstractItemModel *model = window->animalList()->model();
         for (int row = 0; row < model->rowCount(); ++row)
-            if (model->item(row, AnimalListRow::Name)->text() == name)
+            if (model->index(row, AnimalListRow::Name).data().toString() == name)
                 return row;
         return -1;
     }

@@ -55,7 +55,7 @@ protected:
     {
         QStringList shown;
         for (int row = 0; row < list.model()->rowCount(); ++row)
-            shown.append(list.model()->item(row, AnimalListRow::Name)->text());
+            shown.append(list.model()->index(row, AnimalListRow::Name).data().toString());
         return shown;
     }
 
@@ -96,14 +96,14 @@ TEST_F(MausListTest, RowCellsFollowTheColumnTable)
     const QString id = add("Anna", 1);
     const auto list = makeList();
     ASSERT_EQ(list->model()->rowCount(), 1);
-    auto cell = [&list](int column) { return list->model()->item(0, column); };
-    EXPECT_EQ(cell(AnimalListRow::Id)->text(), id.leftJustified(7));
-    EXPECT_EQ(cell(AnimalListRow::Birth)->text(), "2007/03/19");
-    EXPECT_EQ(cell(AnimalListRow::Sex)->text(), "weiblich");
-    EXPECT_EQ(cell(AnimalListRow::Status)->text(), StatusNames[1]);
-    EXPECT_EQ(cell(AnimalListRow::Name)->data(ContentDelegate::StatusRole).toInt(), 1);
-    EXPECT_TRUE(cell(AnimalListRow::Name)->data(ContentDelegate::FemaleRole).toBool());
-    EXPECT_EQ(cell(AnimalListRow::Name)->data(ContentDelegate::ColouringRole).toInt(), 0);
+    auto cell = [&list](int column) { return list->model()->index(0, column); };
+    EXPECT_EQ(cell(AnimalListRow::Id).data().toString(), id.leftJustified(7));
+    EXPECT_EQ(cell(AnimalListRow::Birth).data().toString(), "2007/03/19");
+    EXPECT_EQ(cell(AnimalListRow::Sex).data().toString(), "weiblich");
+    EXPECT_EQ(cell(AnimalListRow::Status).data().toString(), StatusNames[1]);
+    EXPECT_EQ(cell(AnimalListRow::Name).data(ContentDelegate::StatusRole).toInt(), 1);
+    EXPECT_TRUE(cell(AnimalListRow::Name).data(ContentDelegate::FemaleRole).toBool());
+    EXPECT_EQ(cell(AnimalListRow::Name).data(ContentDelegate::ColouringRole).toInt(), 0);
 }
 
 TEST_F(MausListTest, AFourthOptionalColumnIsRefusedWithTheMessage)
@@ -201,7 +201,7 @@ TEST_F(MausListTest, SelectingByKeyFindsThePaddedRow)
     const auto list = makeList();
     list->setThisCurrent(bert.trimmed());
     EXPECT_EQ(list->currentName(), "Bert");
-    EXPECT_EQ(list->model()->item(list->view()->currentIndex().row(), 0)->text(), bert.trimmed().leftJustified(7));
+    EXPECT_EQ(list->model()->index(list->view()->currentIndex().row(), 0).data().toString(), bert.trimmed().leftJustified(7));
     list->setThisCurrent("999");
     EXPECT_EQ(list->currentName(), "Bert") << "an unknown key changes nothing";
 }
@@ -258,7 +258,7 @@ TEST_F(MausListTest, ColouringIsStoredAndReachesEveryNameCell)
     list->colouringAction()->trigger();
     EXPECT_EQ(settings().readInt(SettingId::ListSexColoring), 1);
     for (int row = 0; row < 2; ++row)
-        EXPECT_EQ(list->model()->item(row, AnimalListRow::Name)->data(ContentDelegate::ColouringRole).toInt(), 1);
+        EXPECT_EQ(list->model()->index(row, AnimalListRow::Name).data(ContentDelegate::ColouringRole).toInt(), 1);
 }
 
 TEST_F(MausListTest, StoredLayoutIsAppliedAndRefillsLimitTheNameColumn)
@@ -315,7 +315,7 @@ TEST_F(MausListTest, FemalesAreToldByTheStoredSexWordInEitherLanguage)
     const auto list = makeList();
     QList<bool> female;
     for (int row = 0; row < 3; ++row)
-        female.append(list->model()->item(row, AnimalListRow::Name)->data(ContentDelegate::FemaleRole).toBool());
+        female.append(list->model()->index(row, AnimalListRow::Name).data(ContentDelegate::FemaleRole).toBool());
     EXPECT_EQ(female, QList<bool>({true, true, false}));
 }
 
@@ -349,7 +349,7 @@ TEST_F(MausListTest, RowsReloadOnTheStoreSignalWhenShownAndOnceAfterBeingHidden)
     host.addDockWidget(Qt::LeftDockWidgetArea, list.get());
     host.show();
     QCoreApplication::processEvents();
-    QSignalSpy reloads(list->model(), &QAbstractItemModel::rowsRemoved); // each reload empties the list first
+    QSignalSpy reloads(list->model(), &QAbstractItemModel::modelReset); // each reload reads the rows anew
 
     const QString anna = add("Anna", 1);
     EXPECT_EQ(names(*list), QStringList{"Berta"}) << "not while the store's operation runs";

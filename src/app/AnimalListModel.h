@@ -1,0 +1,54 @@
+#pragma once
+
+#include "StammListRow.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QStringList>
+
+// The rows of the animal list as read from the store once: the list's filters
+// and sorting work on these snapshots, and a single changed animal replaces
+// only its own row.
+class AnimalListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit AnimalListModel(QObject *parent = nullptr);
+
+    void setRows(const QList<StammListRow> &rows);
+    void appendRow(const StammListRow &row);
+    void replaceRow(int row, const StammListRow &replacement);
+    void removeRowAt(int row);
+    void setColouring(bool on);
+
+    // The row of a padded ID, -1 when it is not listed.
+    int rowOf(const QString &paddedId) const { return m_rowOfId.value(paddedId, -1); }
+    const StammListRow &rowAt(int row) const { return m_entries.at(row).row; }
+    // The name's place in the reader's order of names (see NameOrder).
+    const QString &nameKey(int row) const { return m_entries.at(row).nameKey; }
+    const QString &text(int row, int column) const { return m_entries.at(row).texts.at(column); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    struct Entry
+    {
+        StammListRow row;
+        QStringList texts;
+        QString nameKey;
+    };
+    static Entry entryOf(const StammListRow &row);
+    void indexIds();
+
+    QList<Entry> m_entries;
+    QHash<QString, int> m_rowOfId;
+    bool m_colouring = false;
+    const QStringList m_titles;
+    const QIcon m_titleIcon;
+};
