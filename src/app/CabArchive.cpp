@@ -1,6 +1,7 @@
 #include "CabArchive.h"
 
 #include "BackupFiles.h"
+#include "CabWriter.h"
 #include "SingletonRegistry.h"
 
 #include <QDir>
@@ -70,12 +71,6 @@ void step(FileWalk &walk)
         (*walk.progress)(walk.done, walk.total);
 }
 
-gboolean onPacked(GCabFile *, gpointer data)
-{
-    step(*static_cast<FileWalk *>(data));
-    return TRUE;
-}
-
 // Decides per file whether it is written, and writes it under its name with "/".
 gboolean onUnpacking(GCabFile *file, gpointer data)
 {
@@ -138,33 +133,11 @@ QList<CabMember> members(GCabCabinet *cabinet)
 
 Result<void> write(const QString &target, const QList<CabEntry> &entries, const CabArchive::Progress &progress)
 {
-    const QString failed = CabArchive::tr("Die Sicherungskopie %1 konnte nicht geschrieben werden.").arg(target);
-    GErrorSlot error;
-    GPtr<GCabCabinet> cabinet(gcab_cabinet_new());
-    GPtr<GCabFolder> folder(gcab_folder_new(GCAB_COMPRESSION_MSZIP));
-    for (const CabEntry &entry : entries) {
-        GPtr<GFile> source(g_file_new_for_path(local(entry.path).constData()));
-        GPtr<GCabFile> file(gcab_file_new_with_file(entry.name.toUtf8().constData(), source.get()));
-        if (!gcab_folder_add_file(folder.get(), file.get(), FALSE, nullptr, error.out()))
-            return Error::io(failed, entry.path + QStringLiteral(": ") + error.text());
-    }
-    if (!gcab_cabinet_add_folder(cabinet.get(), folder.get(), error.out()))
-        return Error::io(failed, error.text());
-    GPtr<GFile> out(g_file_new_for_path(local(target).constData()));
-    GPtr<GFileOutputStream> stream(
-        g_file_replace(out.get(), nullptr, FALSE, G_FILE_CREATE_REPLACE_DESTINATION, nullptr, error.out()));
-    if (!stream)
-        return Error::io(failed, error.text());
-    FileWalk walk{&progress, 0, int(entries.size()), CabKind::Tables};
-    const bool written = gcab_cabinet_write(cabinet.get(), G_OUTPUT_STREAM(stream.get()), onPacked, nullptr, &walk,
-                                            nullptr, error.out());
-    if (!written)
-        return Error::io(failed, error.text());
-    if (!g_output_stream_close(G_OUTPUT_STREAM(stream.get()), nullptr, error.out()))
-        return Error::io(failed, error.text());
-    if (!simulatedFailure().isEmpty())
-        return Error::io(failed, simulatedFailure());
-    return {};
+    Result<void> written = CabWriter::write(target, entries, progress);
+    if (written && !simulatedFailure().isEmpty())
+        return Error::io(CabArchive::tr("Die Sicherungskopie %1 konnte nicht geschrieben werden.").arg(target),
+                         simulatedFailure());
+    return written;
 }
 
 // The archive read back must hold exactly the entries, each with its size.

@@ -27,8 +27,9 @@ struct CabMember
     bool operator==(const CabMember &) const = default;
 };
 
-// Microsoft Cabinet archives (MSZIP) through libgcab. Every library error
-// comes back as a failure with the library's own text in the detail.
+// Microsoft Cabinet archives (MSZIP): written by our own writer over zlib,
+// read through libgcab. Every library error comes back as a failure with the
+// library's own text in the detail.
 class CabArchive
 {
     Q_DECLARE_TR_FUNCTIONS(CabArchive)

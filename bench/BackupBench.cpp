@@ -1,0 +1,63 @@
+// The backup of a 20,000-animal folder: the tables packed into a cabinet
+// (written, read back and checked, as every backup is) against `tar czf` of
+// the same files in the same run. Goal: at most twice the time of tar.
+#include "BenchDatabase.h"
+#include "StoreBenchMain.h"
+
+#include "BackupFiles.h"
+#include "CabArchive.h"
+
+#include <QProcess>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Animals = 20000;
+
+QList<CabEntry> tableEntries()
+{
+    bench::useDatabase(Animals);
+    QList<CabEntry> entries;
+    for (const QFileInfo &file : BackupFiles::tableFiles(AppPaths::instance().basePath()))
+        entries.append({file.fileName(), file.absoluteFilePath()});
+    return entries;
+}
+
+void BM_PackTables(benchmark::State &state)
+{
+    const QList<CabEntry> entries = tableEntries();
+    const QString archive = bench::home().path() + QStringLiteral("/Sicherung.cab");
+    for (auto _ : state) {
+        if (!CabArchive::pack(archive, entries))
+            state.SkipWithError("packing failed");
+    }
+    state.counters["files"] = double(entries.size());
+    qint64 bytes = 0;
+    for (const CabEntry &entry : entries)
+        bytes += QFileInfo(entry.path).size();
+    state.counters["MB"] = double(bytes) / 1e6;
+}
+
+void BM_TarCzf(benchmark::State &state)
+{
+    const QList<CabEntry> entries = tableEntries();
+    QStringList arguments{QStringLiteral("czf"), bench::home().path() + QStringLiteral("/Sicherung.tgz"),
+                          QStringLiteral("-C"), AppPaths::instance().basePath()};
+    for (const CabEntry &entry : entries)
+        arguments.append(entry.name);
+    for (auto _ : state) {
+        if (QProcess::execute(QStringLiteral("tar"), arguments) != 0)
+            state.SkipWithError("tar failed");
+    }
+}
+
+BENCHMARK(BM_PackTables)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TarCzf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return runStoreBenchmarks(argc, argv, bench::home().path());
+}
