@@ -3,6 +3,7 @@
 // the picture.
 #include "ColorWurfTheorie.h"
 #include "DataFolderBuilder.h"
+#include "ProgramSettings.h"
 #include "RasseWurfTheorie.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
@@ -69,6 +70,7 @@ int main(int argc, char **argv)
     const QString target = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("predictor-window.png");
     DataFolderBuilder herd;
     herd.addSampleHerd();
+    ProgramSettings::instance().writeInt(SettingId::Whichlist, 0); // the German list
 
     TryWidget window(nullptr);
     window.findChild<AGenLineEdit *>("parent1Colour")->setText("Aa Bb CC Ee PP rnrn SS");
