@@ -5371,6 +5371,105 @@ Diese wird übernommen!</source>
     </message>
 </context>
 <context>
+    <name>PredictionTree</name>
+    <message>
+        <source>Prozent(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschlag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erbformeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefinierte Farbe(n)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefinierte Rasse(n)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannte Farbe(n)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarz-Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brindle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mohair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpaka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peruaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PredictorInputFile</name>
+    <message>
+        <source>&lt;e1&gt;
+&lt;farbe1&gt;%1
+&lt;ff1&gt;%2
+&lt;gf1&gt;%3
+&lt;rasse&gt;%4
+&lt;farbe&gt;%5
+&lt;zeich&gt;%6
+&lt;nf1&gt;%7
+&lt;/e1&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;e2&gt;
+&lt;farbe2&gt;%1
+&lt;ff2&gt;%2
+&lt;gf2&gt;%3
+&lt;rasse&gt;%4
+&lt;farbe&gt;%5
+&lt;zeich&gt;%6
+&lt;nf2&gt;%7
+&lt;/e2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Seiten-Einstellung</source>
@@ -6177,6 +6276,172 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
+    <name>TryWidget</name>
+    <message>
+        <source>Quiekbuch II-Farborakel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alles Berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnet die Farb- und Fellvarietäten möglicher Nachkommen
+aus der Verpaarung zweier Elterntiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Über...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elterntier 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elterntier 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farb-/Fellvarietät für Elterntier 1 einfügen bzw. ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farb-/Fellvarietät für Elterntier 2 einfügen bzw. ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erbformel...f. Rasse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erbformel...f. Farbschlag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unvollständig...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Erbformeln für Elterntier 1 sind unvollständig.
+Es ist keine Berechnung möglich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Erbformeln für Elterntier 2 sind unvollständig.
+Es ist keine Berechnung möglich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ELTERNTIER 1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ELTERNTIER 2
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Bitte korrigieren Sie jeden fehlerhaften Locus per Hand
+oder durch Doppelklicken mit der Maus auf den Locus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbgene...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rassegene...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über Meerschweinchen-Farborakel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Hilfsprogramm zur Berechnung möglicher Farbschläge und Genkombinationen der Jungtiere aus der Kreuzung zweier Rassemeerschweinchen (Cavia aperea f. porcellus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erstellt mit Hilfe von:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den Züchterinnen und Züchtern der Farbschlag-Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den Testerinnen und Testern aller beteiligten Zuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Quiekbuch II-Farborakel ist ein Teil von Quiekbuch II.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nichts zum Speichern gefunden?!
+Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern Sie Ihre Eingabe unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farborakel-Input (*.fmi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Orakel-Input-Datei konnte nicht geschrieben werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Farborakel-Datei...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Farborakel-Input konnte nicht ausgelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WidgetForPie</name>
     <message>
         <source>Legende</source>
@@ -6188,6 +6453,31 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
     <message>
         <source>Daten konnten nicht eingelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WurfTheorie</name>
+    <message>
+        <source>&lt;h3&gt;... &lt;b&gt;Rassen&lt;/b&gt; möglicher Nachkommen: &lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;... &lt;b&gt;Farbschläge&lt;/b&gt; möglicher Nachkommen: &lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;Unkorrekt, aber übersichtlicher&lt;/b&gt;&lt;p&gt;Entfernt die undefinierten Rassen und
+setzt die Errechneten in der Summe auf 100%!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;Unkorrekt, aber übersichtlicher&lt;/b&gt;&lt;p&gt;Entfernt die undefinierten Farbschläge und
+setzt die Errechneten in der Summe auf 100%!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;ul&gt;&lt;li&gt;Für Erbformeln...Listenpunkte anklicken&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

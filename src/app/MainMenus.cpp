@@ -46,7 +46,7 @@ const ActionSpec actionSpecs[] = {
     {A::Abnehmer, QT_TRANSLATE_NOOP("MainMenus", "Abnehmerverzeichnis"), "Ctrl+A", "im-user"},
     {A::Herkunft, QT_TRANSLATE_NOOP("MainMenus", "Herkunftsverzeichnis"), "Ctrl+H", "go-home"},
     {A::PersoenlicheDaten, QT_TRANSLATE_NOOP("MainMenus", "Persönlichen Daten"), "Ctrl+E", "user-identity", &MausMain::myVer},
-    {A::Farborakel, QT_TRANSLATE_NOOP("MainMenus", "Meerschweinchen-Farborakel"), "F12", "color-management"},
+    {A::Farborakel, QT_TRANSLATE_NOOP("MainMenus", "Meerschweinchen-Farborakel"), "F12", "color-management", &MausMain::calcTheSpeck},
     {A::Testverpaarungen, QT_TRANSLATE_NOOP("MainMenus", "Testverpaarungen"), "Ctrl+Z", "distribute-graph"},
     {A::Verpaarungsuebersicht, QT_TRANSLATE_NOOP("MainMenus", "Verpaarungsübersicht"), "Ctrl+P", "view-list-details"},
     {A::Inzucht, QT_TRANSLATE_NOOP("MainMenus", "Inzucht berechnen"), "Ctrl+I", "accessories-calculator"},

@@ -208,7 +208,8 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Danksagung, MainAction::Ueber, MainAction::AlteKopie, MainAction::Optimieren,
         MainAction::Altersstruktur, MainAction::Statusverhaeltnis, MainAction::SexStamm, MainAction::SexJung,
         MainAction::Wurfgroessen, MainAction::BreedsColors, MainAction::GeneticDifferences,
-        MainAction::TierLoeschen, MainAction::Suchen, MainAction::Vorkommen, MainAction::StammbaumStandard};
+        MainAction::TierLoeschen, MainAction::Suchen, MainAction::Vorkommen, MainAction::StammbaumStandard,
+        MainAction::Farborakel};
         // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));
@@ -384,6 +385,24 @@ TEST_F(MausMainMenusTest, TheWorldwideMenuOpensTheNamingAndGeneDialogs)
         window.action(action)->trigger();
         EXPECT_EQ(shown, title);
     }
+}
+
+TEST_F(MausMainMenusTest, TheColourPredictorRunsModallyOverTheMainWindow)
+{
+    MausMain window(1024, 768);
+    QString shown;
+    QWidget *parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        shown = dialog->windowTitle();
+        parent = dialog->parentWidget();
+        dialog->reject();
+    });
+    window.action(MainAction::Farborakel)->trigger();
+    EXPECT_EQ(shown, "Quiekbuch II-Farborakel");
+    EXPECT_EQ(parent, &window);
+    EXPECT_EQ(window.action(MainAction::Farborakel)->shortcut(), QKeySequence("F12"));
 }
 
 TEST_F(MausMainMenusTest, ConversionExportAsksFirstAndReportsOnlyAWrittenFile)
