@@ -4757,6 +4757,29 @@ ein Entfernen war nicht möglich!!</source>
     </message>
 </context>
 <context>
+    <name>NewPixLabel</name>
+    <message>
+        <source>&lt;qt&gt;ungültiger Pfad:&lt;p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Möchten Sie das Bild bearbeiten oder in der erweiterten Ansicht öffnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OPWidget</name>
     <message>
         <source>Dokument drucken</source>
@@ -5280,6 +5303,58 @@ Diese wird übernommen!</source>
     </message>
 </context>
 <context>
+    <name>PhotoModDialog</name>
+    <message>
+        <source>Bild einfügen, ändern, löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zusammen mit den Stammdaten anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untertitel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Bild...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kann es sein, daß eine Bilddatei gleichen Namens bereits existiert?
+Das Programm verwendet die Vorhandene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PicPreviewSelect</name>
     <message>
         <source>Bildauswahl...</source>
@@ -5671,6 +5746,17 @@ korrekt durch ein Leerzeichen getrennt vorliegen.</source>
     <name>RelativesQuery</name>
     <message>
         <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Remarks</name>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen speichern</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6173,6 +6259,207 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
     <message>
         <source>Satin-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrophyDlg</name>
+    <message>
+        <source>Neue Auszeichnung/Bewertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnung/Bewertung bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platz:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prädikat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veranstaltung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veranstalter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Auszeichnung/Bewertung anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrophyWidget</name>
+    <message>
+        <source>Auszeichnungen/Bewertungen/Preise:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platz/Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Präd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veranstaltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veranstalter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legen Sie den Text fest, der unter dem Punkt &quot;Auszeichnungen&quot;
+im Abstammungsnachweis für dieses Tier eingetragen wird</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Auszeichnung/Bewertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten des markierten Eintrags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen des markierten Eintrags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anmerkungen zu Körperbau, Körpermerkmale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen der Anmerkungen zu Körperbau/Körpermerkmale gespeichert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Auszeichnung/Bewertung?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!
+Bitte markieren Sie mit der Maus zuerst den Eintrag,
+der bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!
+Bitte markieren Sie mit der Maus zuerst den Eintrag,
+der gelöscht werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen den Eintrag zu löschen!
+Diese Daten sind unwiderruflich verloren!
+Trotzdem löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungstext...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte geben Sie den Auszeichnungstext für dieses Tier ein, der im Abstammungsnachweis erscheinen soll:&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Eintrag anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text für Abstammungsnachweis</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
