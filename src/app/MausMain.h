@@ -24,6 +24,8 @@ class MasterTool;
 class MausData;
 class MausList;
 class PaarWurfWidget;
+class PhotoWidget;
+class TrophyWidget;
 class BloodWidget;
 class Derivation;
 class QDockWidget;
@@ -75,6 +77,8 @@ public:
     PaarWurfWidget *littersPage() const; // null once another page took its place
     Derivation *pedigreePage() const;
     BloodWidget *relativesPage() const;
+    PhotoWidget *photosPage() const;
+    TrophyWidget *trophiesPage() const;
 
     // The page protocol.
     void loadCurrentView();
@@ -170,6 +174,7 @@ private:
     void installBaseDataPage();
     void installLittersPage();
     void installPedigreePages();
+    void installAnimalPages();
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();
@@ -183,6 +188,8 @@ private:
     QPointer<PaarWurfWidget> m_littersPage;
     QPointer<Derivation> m_pedigreePage;
     QPointer<BloodWidget> m_relativesPage;
+    QPointer<PhotoWidget> m_photosPage;
+    QPointer<TrophyWidget> m_trophiesPage;
     MasterTool *m_masterTool = nullptr;
     QStackedWidget *m_stack = nullptr;
     QList<AnimalPage> m_pages;

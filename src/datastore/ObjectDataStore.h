@@ -682,6 +682,8 @@ public:
     TROPHY_ getTrophy(const QString &id);
     void modTrophy(const TROPHY_ &result);
     bool delTrophy(const QString &id);
+    QList<TROPHY_> getTrophyList(const QString &animal); // the animal's results in TID order, award text not among them
+    // "abs" followed by an animal key gives its award text, whatever the key's length.
     QString getTrophyKomment(const QString &animal);
     void setTrophyKomment(const TROPHY_ &result);
 

@@ -78,6 +78,7 @@ QString ObjectDataStore::findTrophyId(const QString &id) { return m_trophies->fi
 TROPHY_ ObjectDataStore::getTrophy(const QString &id) { return m_trophies->get(id); }
 void ObjectDataStore::modTrophy(const TROPHY_ &result) { m_trophies->mod(result); }
 bool ObjectDataStore::delTrophy(const QString &id) { return m_trophies->del(id); }
+QList<TROPHY_> ObjectDataStore::getTrophyList(const QString &animal) { return m_trophies->list(animal); }
 QString ObjectDataStore::getTrophyKomment(const QString &animal) { return m_trophies->komment(animal); }
 void ObjectDataStore::setTrophyKomment(const TROPHY_ &result) { m_trophies->setKomment(result); }
 

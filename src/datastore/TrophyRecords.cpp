@@ -1,6 +1,7 @@
 #include "TrophyRecords.h"
 
 #include "DatePicture.h"
+#include "InfoKeys.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TROPHY_.h"
@@ -10,6 +11,8 @@ using Id = store::TableId;
 using rows::orEmpty;
 
 namespace {
+const QString AwardPrefix = QStringLiteral("abs");
+
 // The date goes in as its stored form, so no date picture is involved.
 void writeResult(rows::FieldWriter &w, const TROPHY_ &result)
 {
@@ -40,19 +43,32 @@ QString TrophyRecords::findId(const QString &id)
 
 TROPHY_ TrophyRecords::get(const QString &id)
 {
-    TROPHY_ result;
     const xbase::Table *row = m_core.findKey(Id::Shf, tag::ID, col::ID, id);
-    if (!row)
-        return result;
-    result.id = rows::stored(*row, col::ID);
-    result.date = rows::date(*row, col::DATE);
-    result.verort = rows::memoText(*row, col::VERORT);
-    result.veran = rows::text(*row, col::VERAN);
-    result.platz = rows::text(*row, col::PLATZ);
-    result.ausz = rows::text(*row, col::AUSZ);
-    result.juroren = rows::memoText(*row, col::JUROREN);
-    result.komment = rows::memoText(*row, col::KOMMENT);
-    result.extra = rows::text(*row, col::EXTRA);
+    return row ? readRow(*row) : TROPHY_();
+}
+
+QList<TROPHY_> TrophyRecords::list(const QString &animal)
+{
+    QList<TROPHY_> results;
+    if (animal.trimmed().isEmpty() || !fitsTid(animal.trimmed()))
+        return results;
+    m_core.forEachKeyRow(Id::Shf, tag::TID, col::TID, animal.trimmed(),
+                         [&](xbase::Table &row) { results.append(readRow(row)); });
+    return results;
+}
+
+TROPHY_ TrophyRecords::readRow(const xbase::Table &row) const
+{
+    TROPHY_ result;
+    result.id = rows::stored(row, col::ID);
+    result.date = rows::date(row, col::DATE);
+    result.verort = rows::memoText(row, col::VERORT);
+    result.veran = rows::text(row, col::VERAN);
+    result.platz = rows::text(row, col::PLATZ);
+    result.ausz = rows::text(row, col::AUSZ);
+    result.juroren = rows::memoText(row, col::JUROREN);
+    result.komment = rows::memoText(row, col::KOMMENT);
+    result.extra = rows::text(row, col::EXTRA);
     return result;
 }
 
@@ -63,15 +79,39 @@ void TrophyRecords::mod(const TROPHY_ &result)
 
 bool TrophyRecords::del(const QString &id) { return m_core.dropKeyRow(Id::Shf, tag::ID, col::ID, id, true); }
 
+bool TrophyRecords::fitsTid(const QString &tid)
+{
+    const xbase::Table *t = m_core.table(Id::Shf);
+    return t && rows::fits(*t, col::TID, tid);
+}
+
+QString TrophyRecords::awardRowId(const QString &tid)
+{
+    const QString id = m_core.info(infokey::AwardTextPrefix + tid.mid(AwardPrefix.size()));
+    return !id.isEmpty() && findId(id) == id ? id : QString();
+}
+
 // The earliest appended result comes first among equal keys.
 QString TrophyRecords::komment(const QString &animal)
 {
+    const QString tid = animal.trimmed();
+    if (tid.startsWith(AwardPrefix) && !fitsTid(tid)) {
+        if (const QString own = awardRowId(tid); !own.isNull()) {
+            const xbase::Table *row = m_core.findKey(Id::Shf, tag::ID, col::ID, own);
+            return row ? rows::memoText(*row, col::KOMMENT) : QStringLiteral("");
+        }
+    }
     const xbase::Table *row = m_core.findKey(Id::Shf, tag::TID, col::TID, animal);
     return row ? rows::memoText(*row, col::KOMMENT) : QStringLiteral("");
 }
 
 void TrophyRecords::setKomment(const TROPHY_ &result)
 {
+    const QString tid = result.tid.trimmed();
+    if (tid.startsWith(AwardPrefix) && !fitsTid(tid)) {
+        setLongKomment(tid, orEmpty(result.komment));
+        return;
+    }
     if (m_core.findKey(Id::Shf, tag::TID, col::TID, result.tid)) {
         m_core.writeRow(Id::Shf, [&](rows::FieldWriter &w) { w.memo(col::KOMMENT, orEmpty(result.komment)); });
         return;
@@ -79,4 +119,18 @@ void TrophyRecords::setKomment(const TROPHY_ &result)
     m_core.appendWithNewKey(store::IdCounter::Trophy, [&](rows::FieldWriter &w) {
         w.text(col::TID, orEmpty(result.tid)).memo(col::KOMMENT, orEmpty(result.komment));
     });
+}
+
+// The old row of the cut TID may be another animal's: it is left alone.
+void TrophyRecords::setLongKomment(const QString &tid, const QString &text)
+{
+    if (const QString own = awardRowId(tid); !own.isNull()) {
+        m_core.writeKeyRow(Id::Shf, tag::ID, col::ID, own, [&](rows::FieldWriter &w) { w.memo(col::KOMMENT, text); });
+        return;
+    }
+    const auto id = m_core.appendWithNewKey(store::IdCounter::Trophy, [&](rows::FieldWriter &w) {
+        w.text(col::TID, AwardPrefix).memo(col::KOMMENT, text);
+    });
+    if (id)
+        m_core.setInfo(infokey::AwardTextPrefix + tid.mid(AwardPrefix.size()), id->trimmed());
 }

@@ -82,3 +82,68 @@ TEST_F(TrophyTest, ACommentForAnAnimalWithoutResultsTakesTheNextId)
     EXPECT_EQ(dbfRows("shf.dbf", {"ID", "TID", "KOMMENT", "VERAN"}), QStringList{"1|12|gut|"});
     EXPECT_EQ(group().komment("12"), "gut");
 }
+
+TEST_F(TrophyTest, TheListHoldsOnlyTheAnimalsOwnResults)
+{
+    group().add(result("12", "erste", QDate(2024, 5, 4)));
+    group().add(result("13", "fremd"));
+    group().add(result("12", "zweite", QDate(2023, 1, 2)));
+    TROPHY_ award;
+    award.tid = "abs12";
+    award.komment = "Champion";
+    group().setKomment(award);
+    const QList<TROPHY_> listed = group().list("12     ");
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed.at(0).komment, "erste");
+    EXPECT_EQ(listed.at(1).komment, "zweite");
+    EXPECT_EQ(listed.at(1).date, QDate(2023, 1, 2));
+    EXPECT_EQ(listed.at(1).id.trimmed(), "3");
+    EXPECT_TRUE(group().list("").isEmpty());
+    EXPECT_TRUE(group().list("12345678").isEmpty()); // longer than any stored TID
+}
+
+// Keys of five characters and more would be cut to one TID ("abs1234").
+TEST_F(TrophyTest, LongKeysKeepTheirOwnAwardTexts)
+{
+    struct Case { const char *tid; const char *text; };
+    const Case cases[] = {{"abs12345", "Sieger 2024"}, {"abs12346", "Jugendsieger"}, {"abs1234", "kurz"},
+                          {"abs1234567", "sieben Stellen"}};
+    for (const Case &c : cases) {
+        TROPHY_ award;
+        award.tid = c.tid;
+        award.komment = c.text;
+        group().setKomment(award);
+    }
+    for (const Case &c : cases)
+        EXPECT_EQ(group().komment(c.tid), c.text) << c.tid;
+    // Written twice, the text changes in its own row.
+    TROPHY_ again;
+    again.tid = "abs12345";
+    again.komment = "Bester der Rasse";
+    group().setKomment(again);
+    EXPECT_EQ(group().komment("abs12345"), "Bester der Rasse");
+    EXPECT_EQ(group().komment("abs12346"), "Jugendsieger");
+    EXPECT_EQ(core().info("ABS_12345"), "1");
+    EXPECT_EQ(dbfRows("shf.dbf", {"ID", "TID", "KOMMENT"}),
+              (QStringList{"1|abs|Bester der Rasse", "2|abs|Jugendsieger", "3|abs1234|kurz", "4|abs|sieben Stellen"}));
+    EXPECT_EQ(group().list("abs").size(), 3); // the rows of long keys, under no animal's key
+}
+
+TEST_F(TrophyTest, AnOldCutRowIsReadUntilTheAnimalHasItsOwn)
+{
+    // As earlier versions stored the text of 12345: under the cut TID.
+    TROPHY_ old;
+    old.tid = "abs1234";
+    old.komment = "alter Text";
+    group().setKomment(old);
+    EXPECT_EQ(group().komment("abs12345"), "alter Text");
+    TROPHY_ own;
+    own.tid = "abs12345";
+    own.komment = "neuer Text";
+    group().setKomment(own);
+    EXPECT_EQ(group().komment("abs12345"), "neuer Text");
+    EXPECT_EQ(group().komment("abs1234"), "alter Text"); // the old row stays as it was
+    // An info entry naming a deleted row falls back as well.
+    EXPECT_TRUE(group().del("2"));
+    EXPECT_EQ(group().komment("abs12345"), "alter Text");
+}

@@ -1,0 +1,62 @@
+#include "Remarks.h"
+
+#include "ObjectDataStore.h"
+#include "ThemeIcon.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+Remarks::Remarks(QWidget *page) : QWidget(page)
+{
+    m_text = new QTextEdit(this);
+    m_text->setAcceptRichText(false);
+    m_save = new QPushButton(themeIcon("document-save", QStyle::SP_DialogSaveButton), tr("Speichern"), this);
+    m_save->setToolTip(tr("Änderungen speichern"));
+    m_save->setEnabled(false);
+
+    auto *row = new QHBoxLayout;
+    row->addStretch(20);
+    row->addWidget(m_save);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->addWidget(m_text);
+    layout->addLayout(row);
+
+    connect(m_text, &QTextEdit::textChanged, this, &Remarks::txtChanged);
+    connect(m_save, &QPushButton::clicked, this, &Remarks::saveChanges);
+}
+
+void Remarks::loadData(const QString &key)
+{
+    m_key = key.trimmed();
+    m_filling = true;
+    m_text->setPlainText(ObjectDataStore::instance().getBemerkung(m_key));
+    m_filling = false;
+    m_save->setEnabled(false);
+}
+
+void Remarks::clearData()
+{
+    m_filling = true;
+    m_text->clear();
+    m_filling = false;
+    m_key.clear();
+    m_save->setEnabled(false);
+}
+
+bool Remarks::isChanged() const { return m_save->isEnabled(); }
+
+void Remarks::txtChanged()
+{
+    if (!m_filling)
+        m_save->setEnabled(true);
+}
+
+void Remarks::saveChanges()
+{
+    if (!m_key.isEmpty())
+        ObjectDataStore::instance().setBemerkung(m_key, m_text->toPlainText());
+    m_save->setEnabled(false);
+}

@@ -1,0 +1,155 @@
+#include "TrophyDlg.h"
+
+#include "DateEdit.h"
+#include "DialogButtons.h"
+#include "ObjectDataStore.h"
+#include "TROPHY_.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int ButtonWidth = 100;
+constexpr int GradeRow = 3;
+} // namespace
+
+TrophyDlg::TrophyDlg(QWidget *parent, const QString &id, const QString &animal)
+    : QDialog(parent), m_id(id.trimmed()), m_animal(animal)
+{
+    setWindowTitle(m_id.isEmpty() ? tr("Neue Auszeichnung/Bewertung") : tr("Auszeichnung/Bewertung bearbeiten"));
+    setMinimumWidth(350);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 5, 5, 5);
+    auto *grid = new QGridLayout;
+    layout->addLayout(grid);
+    grid->setColumnStretch(3, 10);
+
+    m_date = new DateEdit(this);
+    m_date->setObjectName(QStringLiteral("date"));
+    grid->addWidget(new QLabel(tr("Datum:"), this), 0, 0);
+    grid->addWidget(m_date, 0, 1);
+
+    m_hasPlatz = new QCheckBox(tr("Platz:"), this);
+    m_platz = new QSpinBox(this);
+    m_platz->setRange(1, 10);
+    m_platz->setSingleStep(1);
+    m_platz->setSuffix(QStringLiteral("."));
+    m_platz->setValue(1);
+    m_platz->setMaximumWidth(40);
+    m_platz->setEnabled(false);
+    m_hasPlatz->setObjectName(QStringLiteral("hasPlatz"));
+    m_platz->setObjectName(QStringLiteral("platz"));
+    grid->addWidget(m_hasPlatz, 1, 0);
+    grid->addWidget(m_platz, 1, 1);
+
+    m_preis = addLine(2, tr("Preis:"));
+    m_preis->setObjectName(QStringLiteral("preis"));
+
+    auto *gradeLabel = new QLabel(tr("Prädikat:"), this);
+    m_praedikat = new QComboBox(this);
+    m_praedikat->setEditable(true);
+    m_praedikat->addItems({QString(), QStringLiteral("V"), QStringLiteral("HV"), QStringLiteral("SG"),
+                           QStringLiteral("G"), QStringLiteral("AUSR"), QStringLiteral("M"), QStringLiteral("UNG"),
+                           QStringLiteral("NA")});
+    m_praedikat->setCurrentIndex(0);
+    grid->addWidget(gradeLabel, GradeRow, 0);
+    grid->addWidget(m_praedikat, GradeRow, 1);
+    gradeLabel->hide();
+    m_praedikat->hide();
+
+    m_veranstaltung = addText(4, tr("Veranstaltung:"), 40);
+    m_veranstalter = addLine(5, tr("Veranstalter:"));
+    m_richter = addText(7, tr("Richter:"), 60);
+    m_bemerkung = addText(8, tr("Bemerkung:"), 60);
+    m_veranstaltung->setObjectName(QStringLiteral("veranstaltung"));
+    m_veranstalter->setObjectName(QStringLiteral("veranstalter"));
+    m_richter->setObjectName(QStringLiteral("richter"));
+    m_bemerkung->setObjectName(QStringLiteral("bemerkung"));
+
+    auto *buttons = new DialogButtons(this);
+    QPushButton *ok = buttons->addOk();
+    ok->setFixedWidth(ButtonWidth);
+    ok->setToolTip(tr("Neue Auszeichnung/Bewertung anlegen"));
+    QPushButton *cancel = buttons->addCancel();
+    cancel->setFixedWidth(ButtonWidth);
+    cancel->setToolTip(tr("Vorgang abbrechen"));
+    buttons->onOk(this, &TrophyDlg::ok_pressed);
+    layout->addWidget(buttons);
+
+    connect(m_hasPlatz, &QCheckBox::toggled, this, &TrophyDlg::platzClicked);
+
+    if (m_id.isEmpty())
+        return;
+    const TROPHY_ stored = ObjectDataStore::instance().getTrophy(m_id);
+    if (stored.date.isValid())
+        m_date->setDate(stored.date);
+    if (!stored.platz.isEmpty()) {
+        m_platz->setValue(std::clamp(stored.platz.chopped(1).toInt(), 1, 10));
+        m_hasPlatz->setChecked(true);
+    }
+    m_praedikat->setEditText(stored.ausz);
+    m_veranstalter->setText(stored.veran);
+    m_veranstaltung->setPlainText(stored.verort);
+    m_richter->setPlainText(stored.juroren);
+    m_bemerkung->setPlainText(stored.komment);
+    m_preis->setText(stored.extra);
+}
+
+QTextEdit *TrophyDlg::addText(int row, const QString &label, int maxHeight)
+{
+    auto *caption = new QLabel(label, this);
+    auto *text = new QTextEdit(this);
+    text->setAcceptRichText(false);
+    text->setMaximumHeight(maxHeight);
+    auto *grid = static_cast<QGridLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(0)->layout());
+    grid->addWidget(caption, row, 0, Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(text, row, 1, 1, 3);
+    return text;
+}
+
+QLineEdit *TrophyDlg::addLine(int row, const QString &label)
+{
+    auto *line = new QLineEdit(this);
+    auto *grid = static_cast<QGridLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(0)->layout());
+    grid->addWidget(new QLabel(label, this), row, 0);
+    grid->addWidget(line, row, 1, 1, 3);
+    return line;
+}
+
+void TrophyDlg::platzClicked()
+{
+    m_platz->setEnabled(m_hasPlatz->isChecked());
+}
+
+void TrophyDlg::ok_pressed()
+{
+    TROPHY_ result;
+    result.date = m_date->dateText().isEmpty() ? QDate() : m_date->date();
+    result.ausz = m_praedikat->currentText();
+    result.juroren = m_richter->toPlainText();
+    result.komment = m_bemerkung->toPlainText();
+    result.verort = m_veranstaltung->toPlainText();
+    result.platz = m_hasPlatz->isChecked() ? tr("%1.").arg(m_platz->value()) : QString();
+    result.veran = m_veranstalter->text();
+    result.tid = m_animal;
+    result.extra = m_preis->text();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    if (m_id.isEmpty()) {
+        const QString added = store.addTrophy(result);
+        if (added.isNull())
+            return; // the store has told why; the input stays
+        m_id = added.trimmed();
+    } else {
+        result.id = m_id;
+        store.modTrophy(result);
+    }
+    accept();
+}

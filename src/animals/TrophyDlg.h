@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class DateEdit;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QTextEdit;
+
+// Enters a new show result of an animal or edits a stored one; "&Übernehmen"
+// writes it through the store and keeps the ID of the stored result.
+class TrophyDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // An empty ID enters a new result for the animal.
+    TrophyDlg(QWidget *parent, const QString &id, const QString &animal);
+
+    const QString &resultId() const { return m_id; }
+
+public slots:
+    void ok_pressed();
+    void platzClicked();
+
+private:
+    QTextEdit *addText(int row, const QString &label, int maxHeight);
+    QLineEdit *addLine(int row, const QString &label);
+
+    QString m_id;
+    QString m_animal;
+    DateEdit *m_date = nullptr;
+    QCheckBox *m_hasPlatz = nullptr;
+    QSpinBox *m_platz = nullptr;
+    QLineEdit *m_preis = nullptr;
+    QComboBox *m_praedikat = nullptr;
+    QTextEdit *m_veranstaltung = nullptr;
+    QLineEdit *m_veranstalter = nullptr;
+    QTextEdit *m_richter = nullptr;
+    QTextEdit *m_bemerkung = nullptr;
+};

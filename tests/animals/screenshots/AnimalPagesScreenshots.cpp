@@ -1,0 +1,137 @@
+// Shows the photo gallery and the show-results page with a small animal's data
+// and saves a screenshot of each into the folder given as argument. Fails when
+// a picture stays blank. Run under Xvfb where it is available.
+#include "AppPaths.h"
+#include "COLOR_.h"
+#include "ObjectDataStore.h"
+#include "PhotoWidget.h"
+#include "STAMMTIER_.h"
+#include "TROPHY_.h"
+#include "TrophyWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+QImage screenshot(QWidget &window)
+{
+    QPixmap picture;
+    if (QScreen *screen = window.screen())
+        picture = screen->grabWindow(window.winId());
+    if (picture.isNull())
+        picture = window.grab();
+    return picture.toImage();
+}
+
+bool isBlank(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            colours.insert(image.pixel(x, y));
+            if (colours.size() > 8)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool shoot(QWidget &page, const QString &path)
+{
+    page.resize(820, 620);
+    page.show();
+    if (!QTest::qWaitForWindowExposed(&page))
+        std::fprintf(stderr, "%s: never exposed\n", qPrintable(path));
+    QTest::qWait(200);
+    const QImage image = screenshot(page);
+    page.hide();
+    if (image.isNull() || !image.save(path, "PNG")) {
+        std::fprintf(stderr, "%s: not saved\n", qPrintable(path));
+        return false;
+    }
+    if (isBlank(image)) {
+        std::fprintf(stderr, "%s: blank\n", qPrintable(path));
+        return false;
+    }
+    std::printf("screenshot: %s\n", qPrintable(path));
+    return true;
+}
+
+QString picture(const QString &name, const QColor &colour, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setBrush(colour.lighter(160));
+    painter.drawEllipse(image.rect().adjusted(size.width() / 5, size.height() / 5, -size.width() / 5, -size.height() / 5));
+    painter.end();
+    const QString path = AppPaths::instance().picturePath(name);
+    image.save(path);
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(variable, home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("animals-screenshots");
+    QDir().mkpath(folder);
+
+    AppPaths::instance().init(home.path() + QStringLiteral("/data/"));
+    QDir().mkpath(AppPaths::instance().pixDir());
+    ObjectDataStore &store = ObjectDataStore::instance();
+    store.openDatabase();
+    STAMMTIER_ animal;
+    animal.name = QStringLiteral("Mara vom Sonnenhof");
+    animal.sex = QStringLiteral("weiblich");
+    animal.status = QStringLiteral("1");
+    COLOR_ colour;
+    colour.rasse = QStringLiteral("Glatthaar");
+    colour.farbe = QStringLiteral("Schwarz");
+    const QString key = store.addStammtier(animal, colour, false).trimmed();
+    store.loadCurrentStammtier(key);
+    store.setCurrentStammPhoto(picture("sommer.png", QColor(180, 120, 60), {800, 600}), "Sommer", 0, 0);
+    store.setCurrentStammPhoto(picture("winter.png", QColor(90, 110, 160), {600, 800}), "Winter", 0, 1);
+    store.setCurrentStammPhoto(picture("schau.png", QColor(60, 140, 80), {800, 600}), "Schau", 0, 2);
+    store.setCurrentStammPhoto(picture("jung.png", QColor(200, 180, 90), {640, 480}), "Jung", 1, 0);
+    store.setCurrentStammPix(0, 1);
+    TROPHY_ result;
+    result.tid = key;
+    result.date = QDate(2024, 5, 4);
+    result.platz = QStringLiteral("1.");
+    result.extra = QStringLiteral("Pokal");
+    result.verort = QStringLiteral("Frühjahrsschau Halle");
+    result.veran = QStringLiteral("Meerschweinchenfreunde e.V.");
+    result.juroren = QStringLiteral("Huber, Bach");
+    result.komment = QStringLiteral("schöner Kopf, dichtes Fell");
+    store.addTrophy(result);
+    result.date = QDate(2023, 10, 1);
+    result.platz.clear();
+    result.extra = QStringLiteral("Ehrenpreis");
+    store.addTrophy(result);
+    store.setBemerkung(key, QStringLiteral("kräftiger Körperbau, breiter Kopf"));
+
+    bool ok = true;
+    PhotoWidget gallery;
+    gallery.loadAnimal(key);
+    ok = shoot(gallery, folder + QStringLiteral("/gallery.png")) && ok;
+    TrophyWidget trophies;
+    trophies.loadAnimal(key);
+    ok = shoot(trophies, folder + QStringLiteral("/trophies.png")) && ok;
+    store.closeDatabase();
+    return ok ? 0 : 1;
+}

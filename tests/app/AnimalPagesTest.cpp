@@ -1,0 +1,107 @@
+#include "AppFixture.h"
+
+#include "AppPaths.h"
+#include "GalleryCanvas.h"
+#include "MausData.h"
+#include "NewPixLabel.h"
+#include "ObjectDataStore.h"
+#include "PhotoWidget.h"
+#include "PixLabel.h"
+#include "Remarks.h"
+#include "STAMMTIER_.h"
+#include "SpecialItemModel.h"
+#include "TROPHY_.h"
+#include "TrophyWidget.h"
+
+#include <QDir>
+#include <QImage>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+namespace {
+
+class AnimalPagesTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        cleanlyEnded();
+        bella = herd.addStammtier("Bella", "weiblich");
+        bruno = herd.addStammtier("Bruno", "männlich");
+    }
+
+    static ObjectDataStore &store() { return ObjectDataStore::instance(); }
+
+    DataFolderBuilder herd;
+    QString bella, bruno;
+};
+
+} // namespace
+
+TEST_F(AnimalPagesTest, PhotosAndTrophiesArePagesOfTheStack)
+{
+    MausMain window(1024, 768);
+    ASSERT_NE(window.photosPage(), nullptr);
+    ASSERT_NE(window.trophiesPage(), nullptr);
+    EXPECT_EQ(window.pageStack()->widget(MausMain::Photos), window.photosPage());
+    EXPECT_EQ(window.pageStack()->widget(MausMain::Trophies), window.trophiesPage());
+
+    TROPHY_ result;
+    result.tid = bruno;
+    result.extra = "Pokal";
+    store().addTrophy(result);
+    window.setViewsEnabled(true);
+    window.openKunden(bruno);
+    window.showView(MausMain::Trophies);
+    ASSERT_EQ(window.trophiesPage()->model()->rowCount(), 1);
+    EXPECT_EQ(window.trophiesPage()->model()->item(0, TrophyWidget::PlatzPreis)->text(), "Pokal");
+
+    // Edited remarks are asked about before another animal opens.
+    window.trophiesPage()->remarks()->editor()->setPlainText("kräftig");
+    answers = {0}; // "&Ja, speichern"
+    window.openKunden(bella);
+    EXPECT_TRUE(titles().contains("Änderungen..."));
+    EXPECT_EQ(store().getBemerkung(bruno), "kräftig");
+    EXPECT_EQ(window.trophiesPage()->model()->rowCount(), 0) << "Bella has no results";
+}
+
+TEST_F(AnimalPagesTest, TheMarkedGalleryPictureIsShownOnTheBaseDataPage)
+{
+    MausMain window(1024, 768);
+    window.setViewsEnabled(true);
+    window.openKunden(bella);
+    QDir().mkpath(AppPaths::instance().pixDir());
+    const QString picture = AppPaths::instance().picturePath("bella.png");
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    ASSERT_TRUE(image.save(picture));
+    store().setCurrentStammPhoto(picture, "Bella", 0, 0);
+
+    window.showView(MausMain::Photos);
+    PhotoWidget *gallery = window.photosPage();
+    ASSERT_EQ(gallery->frames().size(), 3);
+    EXPECT_EQ(gallery->frame("0,0")->path(), picture);
+    EXPECT_EQ(gallery->markedFrame(), nullptr);
+
+    // What the gallery's edit dialog does once the box is ticked.
+    store().setCurrentStammPix(0, 0);
+    emit gallery->frame("0,0")->reloadPixer("0,0");
+    EXPECT_EQ(gallery->markedFrame(), gallery->frame("0,0"));
+    auto *shown = window.baseDataPage()->findChild<PixLabel *>("picture");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->showsPicture());
+    EXPECT_EQ(shown->pixPath(), picture);
+
+    // "&Kein Bild" on the base-data page takes the mark from the gallery.
+    emit window.baseDataPage()->resetStammPictureInGallery();
+    EXPECT_EQ(gallery->markedFrame(), gallery->frame("0,0")) << "PIX still names it";
+    store().setCurrentStammPix(-1, -1);
+    emit window.baseDataPage()->resetStammPictureInGallery();
+    EXPECT_EQ(gallery->markedFrame(), nullptr);
+
+    // Another animal: the gallery is cleared to its blank row.
+    window.openKunden(bruno);
+    EXPECT_EQ(gallery->frames().size(), 3);
+    EXPECT_TRUE(gallery->frame("0,0")->path().isEmpty());
+}
