@@ -136,6 +136,8 @@ public slots:
     void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();
+    // The breeding-date calculator in free mode.
+    void deckDates();
     // The pedigree menu: its entry's data names the pedigree page's view.
     void stammbaumSelect(QAction *action);
 
