@@ -1707,6 +1707,29 @@ Bitte vergeben Sie einen anderen Rassenamen.</source>
     </message>
 </context>
 <context>
+    <name>DDPaint</name>
+    <message>
+        <source>gedeckt am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nächster Decktermin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataTable</name>
     <message>
         <source>Titel:</source>
@@ -1881,6 +1904,76 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
     </message>
     <message>
         <source>Ä&amp;ndern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DayDelayDlg</name>
+    <message>
+        <source>Zeitspanne anpassen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitspanne zwischen &lt;b&gt;Geburt&lt;/b&gt; und nächstem &lt;b&gt;Decktermin&lt;/b&gt;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitspanne zwischen &lt;b&gt;Decktermin&lt;/b&gt; und &lt;b&gt;Geburt&lt;/b&gt;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitspanne zwischen &lt;b&gt;Geburt&lt;/b&gt; und &lt;b&gt;Trennung&lt;/b&gt; von der Mutter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitspanne zwischen &lt;b&gt;Geburt&lt;/b&gt; und &lt;b&gt;Abgabe&lt;/b&gt;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inkorrektes internes Handling! Bitte Fenster schließen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...ungefähre Angabe in Tagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeckDateDlg</name>
+    <message>
+        <source>Zuchtdaten und -termine kalkulieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchttermine ausgehend vom Datum des Zusammensetzens %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum des Zusammensetzens eingeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe zu den Zuchtterminen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Ausgehend vom Termin des Deckens werden folgende Daten errechnet:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;nächster Decktermin&lt;/b&gt;: Zeitspanne die der Züchter bis zur nächsten Deckung mindestens offenhalten will&lt;/li&gt;&lt;li&gt;&lt;b&gt;Geburt&lt;/b&gt;: der ungefähre Zeitpunkt der Niederkunft&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trennung&lt;/b&gt;: das Datum, an dem die Jungtiere von der Mutter getrennt werden können&lt;/li&gt;&lt;li&gt;&lt;b&gt;Abgabe&lt;/b&gt;: der Termin, an dem frühestens die Abgabe der Jungtiere erfolgen sollte&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;h2&gt;Kann ich die Zeitspannen ändern?&lt;/h2&gt;Die zugrundeliegenden Zeitspannen können den persönlichen Ansprüchen angepasst werden. Wenn Sie den Mauszeiger über die runden weißen Felder mit der Zahlenangabe führen, so wird aus dem Zeiger eine Hand. Klicken Sie bitte auf das Feld und es erscheint ein Fenster, in welchem die Zeitspanne geändert werden kann.&lt;/qt&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3253,6 +3346,10 @@ Soll der Zuchteintrag mit diesem Wurf verknüpft werden?</source>
     </message>
     <message>
         <source>Partnerin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manuell anlegen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6192,6 +6289,79 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
+    <name>WurfDataField</name>
+    <message>
+        <source>&lt;qt&gt;&lt;h3&gt;&lt;center&gt;Wurf in Fremdzucht&lt;/center&gt;&lt;/h3&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Wurfdatum:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Wurfstärke:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WurfInFrame</name>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf aus Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG: Es können nur Würfe zugeordnet werden, die Sie
+zuvor als &quot;Wurf&quot; in der Datenbank erfasst haben!
+
+Wählen Sie einen Wurf:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es exisitert kein gültiger Wurf,
+der zugeordnet werden könnte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfdaten aus Fremdzucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfdatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfgröße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Wurf markiert?!
+Bitte markieren Sie zuerst den Wurf,
+der diesem Zuchteintrag zugeordnet werden soll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zumindest ein Wurfdatum ist erforderlich!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>XPieWidget</name>
     <message>
         <source>Legende</source>
@@ -6261,6 +6431,351 @@ Knopf drücken:</source>
     <name>ZBStarterDlg</name>
     <message>
         <source>Parameter anpassen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuchtInDlg</name>
+    <message>
+        <source>männlicher Zuchtpartner...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblicher Zuchtpartner...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtbock:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partnerin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller aktuellen Stammtiere (&lt;b&gt;S&lt;/b&gt;) bzw. bekannter Tiere aus Fremdzucht (&lt;b&gt;F&lt;/b&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gedrückt: Liste aller Stammtiere (&lt;b&gt;S&lt;/b&gt;), die bereits abgegeben oder verstorben sind.&lt;br&gt;Nicht gedrückt: Liste aller Stammtiere (&lt;b&gt;S&lt;/b&gt;) mit Status: Standard/Zucht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zusammengesetzt am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>von Bock gedeckt am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partnerin gedeckt am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennung des Paars:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lokaler Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf in Fremdzucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Name des Zuchtpartners ist von Interesse!
+Bitte geben Sie einen Namen ein oder wählen Sie einen Partner aus der Listenvorgabe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannter Zuchtpartner...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Name des Zuchtpartners weist auf keines der Stammtiere hin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Angaben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keine Angaben zum Wurf gemacht.
+Die Wurfzuordnung wird zurückgesetzt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Termin des Zusammensetzens liegt vor dem Geburtsdatum des %1. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decktermin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum der Paarung (Decktermin) liegt vor dem Zeitpunkt des Zusammensetzens.
+Bitte korigieren Sie die Daten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfdatum?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Wurfdatum liegt vor dem Zeitpunkt des Zusammensetzens.
+Bitte korigieren Sie die Daten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennung des Paares?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum für die Trennung des Paars liegt vor dem Zeitpunkt des Zusammensetzens.
+Bitte korigieren Sie die Daten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Wurfdatum liegt um mehr als 7 Tage hinter dem berechneten Termin.
+Ist das korrekt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Wurfdatum liegt um mehr als 5 Tage vor dem berechneten Termin.
+Ist das korrekt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja, korrekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein, abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuchtWidget</name>
+    <message>
+        <source>gelöscht? ID:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zusammen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gedeckt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf ab(theo.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tragzeit[d]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennung(m/w)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Zuchteintrag anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten...Details anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminberechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Zuchtparter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Zuchtpartner inkl. Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verpaarungseinträge: Neu, bearbeiten, löschen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen den Zuchtpaareintrag, dessen Daten bearbeitet werden sollen, zuerst markieren!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen den Zuchtpaareintrag, der gelöscht werden soll, zuerst markieren!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen den markierten Zuchtpaareintrag zu löschen!
+Beachten Sie bitte, daß Deckungstermin und Bemerkungen
+unwiderruflich verloren gehen.
+Sofern es sich um einen lokalen Wurf handelt, so bleiben
+diese Wurfdaten unangetastet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu welchem Wurf?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert, der mit einem Wurf verknüpft ist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu welchem Zuchtpartner?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert, der mit einem Zuchtpartner verknüpft ist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert, für den Termine berechnet werden könnten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für diesen Eintrag sind weder für das Zusammensetzen noch für das Decken Daten festegelegt!
+
+Es wird die unabhängige Terminberechnung mit dem aktuellen Datum geöffnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1	%2	%3	%4
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: Übersicht Tragzeit (Theorie/Praxis) - Wurfstärke
+SubTitle: von %1
+Footer: Datum: %2.%3.%4
+Alter in Monaten/Einheit	Berechnete Tragzeit	Tragzeit	Wurfstärke
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nichts zum Ausgeben!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu wenig Daten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für die Ausgabe von &quot;Übersicht Tragzeit-Wurfstärke&quot; liegen
+keine geeigneten oder zu wenig Daten vor!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

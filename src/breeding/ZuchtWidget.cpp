@@ -155,7 +155,7 @@ void ZuchtWidget::loadZuchtpaare(const QString &animalKey)
     const int gestation = ProgramSettings::instance().readInt(SettingId::ModGeb);
     for (const QString &id : theStore().getZuchtpaarIds(animalKey, m_isFemale))
         writeRow(MatingRow::read(id, m_isFemale, gestation), -1);
-    m_model->sort(WurfColumn, Qt::AscendingOrder);
+    m_view->sortByColumn(WurfColumn, Qt::AscendingOrder);
 }
 
 void ZuchtWidget::clearZuchtpaare() { m_model->removeRows(0, m_model->rowCount()); }

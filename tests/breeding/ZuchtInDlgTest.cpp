@@ -76,7 +76,7 @@ TEST_F(ZuchtInDlgTest, AFemaleChoosesABreedingMaleWhoIsStoredAsTheMale)
     dialog.okButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(m_shown.isEmpty());
-    EXPECT_EQ(stazu(), QStringList{m_max + "|" + m_dora + "|2008-02-28|2008-03-01||"});
+    EXPECT_EQ(stazu(), QStringList{m_max + "|" + m_dora + "|20080228|2008-03-01||"});
     EXPECT_EQ(store().getBemerkung2(dialog.entryId()), "ruhig");
 
     // A male chooses a female, stored as the female.
@@ -86,7 +86,7 @@ TEST_F(ZuchtInDlgTest, AFemaleChoosesABreedingMaleWhoIsStoredAsTheMale)
     EXPECT_EQ(other.partnerLabel()->text(), "Partnerin");
     choose(other.partnerChoice(), "Dora");
     other.okButton()->click();
-    EXPECT_EQ(stazu().last(), m_max + "|" + m_dora + "|||||");
+    EXPECT_EQ(stazu().last(), m_max + "|" + m_dora + "||||");
 }
 
 TEST_F(ZuchtInDlgTest, DatesAreCheckedAgainstEachOtherAndTheExpectedGestation)

@@ -181,7 +181,7 @@ TEST_F(ZuchtWidgetTest, StatisticsCountTheWholeLitterAndSkipEntriesWithoutOne)
     addPairing(m_fritz, m_dora, "", "02.03.2008", foreignLitter("20.05.2008", "4"));
     load(m_dora);
     ASSERT_EQ(m_list.model()->rowCount(), 3);
-    EXPECT_TRUE(cell(2, ZuchtWidget::SizeColumn).startsWith("12 ")) << cell(2, ZuchtWidget::SizeColumn).toStdString();
+    EXPECT_TRUE(cell(1, ZuchtWidget::SizeColumn).startsWith("12 ")) << cell(1, ZuchtWidget::SizeColumn).toStdString();
     const QStringList lines = m_list.statisticsText().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0], "Title: Übersicht Tragzeit (Theorie/Praxis) - Wurfstärke");
