@@ -15,6 +15,7 @@
 #include "JUNGTIER_.h"
 #include "Litter.h"
 #include "PaarWurfWidget.h"
+#include "ZuchtWidget.h"
 
 #include <QStackedWidget>
 
@@ -127,9 +128,10 @@ void AnimalCommands::openExLoverAndWurf(const QString &id, const QString &litter
     m_window.pageStack()->setCurrentIndex(MausMain::Litters);
     if (!m_window.control().isLoaded(MausMain::Litters))
         m_window.loadCurrentView();
-    // The mating list selects its entry once that list is part of the program.
-    if (PaarWurfWidget *page = m_window.littersPage(); page && !litterId.isEmpty())
+    if (PaarWurfWidget *page = m_window.littersPage(); page && !litterId.isEmpty()) {
         page->litter()->selectThisWurf(litterId, true);
+        page->matingList()->selectThisVerpaarung(litterId, false);
+    }
 }
 
 void AnimalCommands::reloadKundenByMDW(const QString &id, uint mode)

@@ -73,7 +73,7 @@ const ActionSpec actionSpecs[] = {
     {A::StammbaumDrucken, QT_TRANSLATE_NOOP("MainMenus", "D&rucken..."), "", "document-print-preview", nullptr, PedigreeGroup, 2},
     {A::HtmlStammbaum, QT_TRANSLATE_NOOP("MainMenus", "&HTML-Stammbaum"), "", "text-html"},
     {A::Zuchtgruppen, QT_TRANSLATE_NOOP("MainMenus", "&Zuchtgruppen"), "Ctrl+N", ""},
-    {A::Terminberechnung, QT_TRANSLATE_NOOP("MainMenus", "Ter&minberechnung"), "Ctrl+M", ""},
+    {A::Terminberechnung, QT_TRANSLATE_NOOP("MainMenus", "Ter&minberechnung"), "Ctrl+M", "", &MausMain::deckDates},
     {A::Aerzte, QT_TRANSLATE_NOOP("MainMenus", "Ärzteverzeichnis"), "Ctrl+Alt+Z", "help-contents"},
     {A::AndereAdressen, QT_TRANSLATE_NOOP("MainMenus", "Andere Adressen"), "", "contact-new"},
     {A::Reinigungsplan, QT_TRANSLATE_NOOP("MainMenus", "Reinigungs&plan"), "Ctrl+R", "edit-clear"},

@@ -142,6 +142,8 @@ public slots:
     void stammbaumDeLuxe();
     // The colour predictor, run modally.
     void calcTheSpeck();
+    // The breeding-date calculator in free mode.
+    void deckDates();
     // The pedigree menu: its entry's data names the pedigree page's view.
     void stammbaumSelect(QAction *action);
 

@@ -7,6 +7,7 @@
 #include "SpecialTreeView.h"
 #include "WURF_.h"
 #include "ZUCHTPAAR_.h"
+#include "ZuchtInDlg.h"
 #include "ZuchtWurfSelectDlg.h"
 
 namespace {
@@ -84,12 +85,17 @@ void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
 {
     const QList<ZUCHTPAAR_> candidates = theStore().getZuchtpaareForWurf(litter);
     if (candidates.isEmpty()) {
-        // Entering an entry by hand comes with the mating entry dialog; until then it is made here.
-        MessageBoxes::information(this, tr("Kein Zuchteintrag"),
-                                  tr("Es wurde kein passender Zuchteintrag gefunden,\nsoll ein entsprechender "
-                                     "Zuchteintrag angelegt werden?"),
-                                  {tr("&Automatisch anlegen")});
-        addMatingEntry(litter, litterId);
+        const int answer = MessageBoxes::information(this, tr("Kein Zuchteintrag"),
+                                                     tr("Es wurde kein passender Zuchteintrag gefunden,\nsoll ein "
+                                                        "entsprechender Zuchteintrag angelegt werden?"),
+                                                     {tr("&Automatisch anlegen"), tr("&Manuell anlegen")});
+        if (answer != 1) {
+            addMatingEntry(litter, litterId);
+            return;
+        }
+        ZuchtInDlg dialog(this, QString(), litterId);
+        if (dialog.exec() == QDialog::Accepted)
+            emit newVerpaarungsEintrag(dialog.entryId());
         return;
     }
     if (candidates.size() == 1) {

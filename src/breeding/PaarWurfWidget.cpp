@@ -4,6 +4,7 @@
 #include "AppFonts.h"
 #include "Litter.h"
 #include "LitterIcons.h"
+#include "ZuchtWidget.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -32,9 +33,7 @@ PaarWurfWidget::PaarWurfWidget(QWidget *parent)
     layout->addWidget(line(this, QFrame::Raised));
 
     m_matingToggle = addHeaderRow(tr("Verpaarungsfenster zeigen/verbergen"), m_matingLabel, tr("  Verpaarungen: "));
-    // The mating list is not part of the program yet: its place is kept, disabled.
-    m_matingList = new QFrame(this);
-    m_matingList->setEnabled(false);
+    m_matingList = new ZuchtWidget(this);
     layout->addWidget(m_matingList, 30);
 
     m_litterToggle = addHeaderRow(tr("Würfefenster zeigen/verbergen"), m_litterLabel, tr("  Würfe: "));
@@ -48,6 +47,10 @@ PaarWurfWidget::PaarWurfWidget(QWidget *parent)
     connect(m_matingToggle, &QPushButton::clicked, this, &PaarWurfWidget::openCloseVerpaarungen);
     connect(m_litterToggle, &QPushButton::clicked, this, &PaarWurfWidget::openCloseWuerfe);
     connect(m_litter, &Litter::openParent, this, &PaarWurfWidget::openThePartner);
+    connect(m_litter, &Litter::newVerpaarungsEintrag, m_matingList, &ZuchtWidget::addVerpaarung);
+    connect(m_litter, &Litter::setCurrentVerpaarungsEintrag, m_matingList, &ZuchtWidget::selectThisVerpaarung);
+    connect(m_matingList, &ZuchtWidget::setCurrentWurfEintrag, m_litter, &Litter::selectThisWurf);
+    connect(m_matingList, &ZuchtWidget::enterExLover, this, &PaarWurfWidget::openThePartner);
 }
 
 QPushButton *PaarWurfWidget::addHeaderRow(const QString &tip, QLabel *&label, const QString &text)
@@ -70,12 +73,14 @@ QPushButton *PaarWurfWidget::addHeaderRow(const QString &tip, QLabel *&label, co
 void PaarWurfWidget::loadAnimal(const QString &animalKey)
 {
     m_info->refresh();
+    m_matingList->loadZuchtpaare(animalKey);
     m_litter->loadWuerfe(animalKey);
 }
 
 void PaarWurfWidget::clearAnimal()
 {
     m_info->clear();
+    m_matingList->clearZuchtpaare();
     m_litter->clearWuerfe();
 }
 

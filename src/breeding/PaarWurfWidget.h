@@ -6,6 +6,7 @@ class AnimalInfoFrame;
 class Litter;
 class QLabel;
 class QPushButton;
+class ZuchtWidget;
 
 // The "Würfe" page of the stock view: the header strip of the current stock
 // animal, its mating entries and the tree of its litters, one above the other.
@@ -23,8 +24,7 @@ public:
     void clearAnimal();
 
     Litter *litter() const { return m_litter; }
-    // Where the mating list stands; shown disabled until the list is part of the program.
-    QWidget *matingList() const { return m_matingList; }
+    ZuchtWidget *matingList() const { return m_matingList; }
     QWidget *filler() const { return m_filler; }
     QPushButton *matingToggle() const { return m_matingToggle; }
     QPushButton *litterToggle() const { return m_litterToggle; }
@@ -45,7 +45,7 @@ private:
                 const QString &shownText);
 
     AnimalInfoFrame *m_info = nullptr;
-    QWidget *m_matingList = nullptr;
+    ZuchtWidget *m_matingList = nullptr;
     Litter *m_litter = nullptr;
     QWidget *m_filler = nullptr;
     QPushButton *m_matingToggle = nullptr;

@@ -209,7 +209,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Altersstruktur, MainAction::Statusverhaeltnis, MainAction::SexStamm, MainAction::SexJung,
         MainAction::Wurfgroessen, MainAction::BreedsColors, MainAction::GeneticDifferences,
         MainAction::TierLoeschen, MainAction::Suchen, MainAction::Vorkommen, MainAction::StammbaumStandard,
-        MainAction::Farborakel};
+        MainAction::Farborakel, MainAction::Terminberechnung};
         // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));
@@ -466,4 +466,18 @@ TEST_F(MausMainMenusTest, TheLegendShowsFifteenPicturesOnceTheStartPutTheSymbols
     // The other symbols looked up in the folder are there too.
     for (const char *name : {"zstamm_pic.xpm", "zfremd_pic.xpm", "prior_0.xpm", "prior_4.xpm"})
         EXPECT_FALSE(QImage(icons + QLatin1String(name)).isNull()) << name;
+}
+
+TEST_F(MausMainMenusTest, TheDateCalculatorOpensInFreeMode)
+{
+    MausMain window(1024, 768);
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = QString::fromLatin1(dialog->metaObject()->className()) + ": " + dialog->windowTitle();
+        dialog->reject();
+    });
+    window.action(MainAction::Terminberechnung)->trigger();
+    EXPECT_EQ(seen, "DeckDateDlg: Zuchtdaten und -termine kalkulieren...");
 }

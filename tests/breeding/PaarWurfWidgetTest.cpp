@@ -3,6 +3,8 @@
 #include "Litter.h"
 #include "PaarWurfWidget.h"
 #include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
+#include "ZuchtWidget.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +15,6 @@ TEST_F(LitterTest, HidingBothListsShowsTheFillerAndShowingOneHidesIt)
     EXPECT_TRUE(page.filler()->isHidden());
     EXPECT_EQ(page.matingLabel()->text(), "  Verpaarungen: ");
     EXPECT_EQ(page.litterLabel()->text(), "  Würfe: ");
-    EXPECT_FALSE(page.matingList()->isEnabled()) << "the mating list is not part of the program yet";
 
     page.matingToggle()->click();
     EXPECT_TRUE(page.matingList()->isHidden());
@@ -55,4 +56,25 @@ TEST_F(LitterTest, GoingToAPartnerIsPassedOnToTheMainWindow)
                      [&](const QString &animal, const QString &litter) { asked.append(animal + "/" + litter); });
     emit page.litter()->openParent("7", "12");
     EXPECT_EQ(asked, QStringList{"7/12"});
+}
+
+TEST_F(LitterTest, AClickOnAMatingEntrySelectsItsLitterAndALitterItsEntry)
+{
+    buildHerd();
+    const QString entry = addEntry(m_bruno, m_bella, "01.01.2025", m_late);
+    addEntry(m_bruno, m_bella, "01.06.2024", m_early);
+    ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+    PaarWurfWidget page;
+    page.loadAnimal(m_bella);
+    ZuchtWidget *list = page.matingList();
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    const int row = list->model()->index(0, ZuchtWidget::IdColumn).data().toString() == entry ? 0 : 1;
+    list->aSingleClick(list->model()->index(row, 0));
+    const QModelIndex tree = page.litter()->view()->currentIndex();
+    EXPECT_EQ(tree.siblingAtColumn(Litter::RealIdColumn).data().toString(), m_late);
+
+    page.litter()->aSingleClick(page.litter()->model()->index(1 - tree.row(), 0));
+    EXPECT_NE(list->view()->currentIndex().row(), row);
+    page.clearAnimal();
+    EXPECT_EQ(list->model()->rowCount(), 0);
 }

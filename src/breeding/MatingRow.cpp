@@ -1,0 +1,82 @@
+#include "MatingRow.h"
+
+#include "DateArithmetic.h"
+#include "ObjectDataStore.h"
+#include "VERPAARUNG_.h"
+#include "WURFTEXT_.h"
+#include "WURF_.h"
+#include "ZUCHTPAAR_.h"
+
+#include <QCoreApplication>
+
+namespace {
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ZuchtWidget)
+};
+
+constexpr int NameField = 1;
+const QString NoValue = QStringLiteral("---");
+const QString DayFormat = QStringLiteral("dd.MM.yyyy");
+
+ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
+} // namespace
+
+MatingRow MatingRow::read(const QString &entryId, bool isFemale, int gestationDays)
+{
+    const ZUCHTPAAR_ entry = theStore().getZuchtpaar(entryId);
+    MatingRow row;
+    row.entryId = entryId.simplified();
+    row.partnerKey = (isFemale ? entry.male : entry.female).simplified();
+    if (row.partnerKey.startsWith(QLatin1Char('u'))) {
+        row.foreignPartner = true;
+        row.partnerName = theStore().getFremdtierName(row.partnerKey);
+    } else {
+        row.partnerName = theStore().getStammField(row.partnerKey, NameField);
+        if (row.partnerName.isEmpty())
+            row.partnerName = Texts::tr("gelöscht? ID:%1").arg(row.partnerKey);
+    }
+
+    row.litterId = entry.wurf.simplified();
+    row.litterText = NoValue;
+    if (!row.litterId.isEmpty()) {
+        if (row.litterId.startsWith(QLatin1Char('F'))) {
+            const VERPAARUNG_ foreign = theStore().getVerpaarung(row.litterId);
+            row.litterDateText = foreign.dateText;
+            row.sizeText = foreign.count;
+            row.litterDate = QDate::fromString(foreign.dateText, DayFormat);
+        } else {
+            const WURF_ litter = theStore().getWurf(row.litterId);
+            row.litterDateText = litter.dateText;
+            row.sizeText = theStore().getWurfStaerkeText(row.litterId);
+            row.litterDate = parseDate(litter.dateText);
+        }
+        const QString name = theStore().getWurfText(row.litterId).bez.simplified();
+        row.litterText = name.isEmpty() ? row.litterDateText : row.litterDateText + QStringLiteral(", ") + name;
+    }
+
+    row.togetherText = entry.togetherText;
+    row.together = entry.together;
+    row.matedText = entry.matedText;
+    row.mated = entry.mated;
+    row.separatedText = entry.separatedText;
+    row.separated = entry.separated;
+
+    // The put-together date stands in for a missing mating date.
+    const QDate base = row.mated.isValid() ? row.mated : row.together;
+    if (base.isValid() && row.litterDate.isValid()) {
+        row.hasGestation = true;
+        row.gestation = int(base.daysTo(row.litterDate));
+    }
+    if (base.isValid())
+        row.theoretical = base.addDays(gestationDays);
+    row.remark = theStore().getBemerkung2(row.entryId);
+    return row;
+}
+
+QString MatingRow::theoreticalText() const
+{
+    return theoretical.isValid() ? theoretical.toString(DayFormat) : NoValue;
+}
+
+QString MatingRow::gestationText() const { return hasGestation ? QString::number(gestation) : NoValue; }

@@ -1,0 +1,202 @@
+#include "ZuchtInDlg.h"
+
+#include "DateConfirmation.h"
+#include "DateEdit.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "STAMMTIER_.h"
+#include "SettingIds.h"
+#include "TemplateText.h"
+#include "VERPAARUNG_.h"
+#include "WURF_.h"
+#include "WurfInFrame.h"
+#include "ZUCHTPAAR_.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
+const QString DayFormat = QStringLiteral("dd.MM.yyyy");
+
+// A field's date as the entry stores it: "dd.MM.yyyy", or empty (never null) for none.
+QString entryDate(const DateEdit *field)
+{
+    return field->dateText().isEmpty() ? QStringLiteral("") : field->date().toString(DayFormat);
+}
+
+QDate fieldDate(const DateEdit *field) { return field->dateText().isEmpty() ? QDate() : field->date(); }
+} // namespace
+
+void ZuchtInDlg::wurfClicked(int kind)
+{
+    m_assign->setEnabled(kind != NoLitter);
+    m_assignmentActive = kind != NoLitter;
+}
+
+void ZuchtInDlg::resetLitterChoice()
+{
+    m_kinds->button(NoLitter)->setChecked(true);
+    wurfClicked(NoLitter);
+}
+
+QString ZuchtInDlg::checkPartner()
+{
+    if (m_partner->currentText().simplified().isEmpty()) {
+        MessageBoxes::information(this, tr("Achtung"),
+                                  tr("Der Name des Zuchtpartners ist von Interesse!\nBitte geben Sie einen Namen ein "
+                                     "oder wählen Sie einen Partner aus der Listenvorgabe."));
+        return QString();
+    }
+    const QString key = partnerKey();
+    if (!key.isEmpty())
+        return key;
+    // Entering a foreign-bred animal here comes with its dialog; until then the name is refused.
+    MessageBoxes::information(this, tr("Unbekannter Zuchtpartner..."),
+                              tr("Der Name des Zuchtpartners weist auf keines der Stammtiere hin."));
+    return QString();
+}
+
+void ZuchtInDlg::setWurfData()
+{
+    const QString partner = checkPartner();
+    if (partner.isEmpty())
+        return;
+    const QString self = theStore().getCurrentStammtier().id.simplified();
+    WurfInFrame frame(this, m_isFemale ? partner : self, m_isFemale ? self : partner, m_kinds->checkedId());
+    if (frame.exec() != QDialog::Accepted) {
+        MessageBoxes::information(this, tr("Keine Angaben?"),
+                                  tr("Sie haben keine Angaben zum Wurf gemacht.\nDie Wurfzuordnung wird "
+                                     "zurückgesetzt!"));
+        resetLitterChoice();
+        return;
+    }
+    m_assignedLitterId = frame.litterId().simplified();
+    m_assignmentActive = true;
+    if (m_assignedLitterId.startsWith(QLatin1Char('F'))) {
+        m_createdForeign.append(m_assignedLitterId);
+        m_litterDate = QDate::fromString(theStore().getVerpaarung(m_assignedLitterId).dateText, DayFormat);
+    } else {
+        const WURF_ litter = theStore().getWurf(m_assignedLitterId);
+        m_litterDate = litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate();
+    }
+}
+
+bool ZuchtInDlg::checkDates()
+{
+    const QDate together = fieldDate(m_together);
+    const QDate mated = fieldDate(m_mated);
+    const QDate separated = fieldDate(m_separated);
+    const QDate litter = m_assignmentActive ? m_litterDate : QDate();
+
+    const QDate birth = theStore().getCurrentStammtier().birth;
+    if (together.isValid() && ProgramSettings::instance().readInt(SettingId::Datecontrol) != 0 && birth.isValid() &&
+        together < birth) {
+        DateConfirmation confirmation(this);
+        const QString question =
+            fillTemplate(tr("<qt>Der Termin des Zusammensetzens liegt vor dem Geburtsdatum des %1. Wollen Sie den "
+                            "Eintrag ändern?</qt>"),
+                         {m_isFemale ? tr("Weibchens") : tr("Männchens")});
+        confirmation.addFinding(question, question, m_together);
+        if (confirmation.ask() != DateConfirmation::Proceed)
+            return false;
+    }
+
+    if (together.isValid()) {
+        QString title, text;
+        if (mated.isValid() && mated < together) {
+            title = tr("Decktermin?");
+            text = tr("Das Datum der Paarung (Decktermin) liegt vor dem Zeitpunkt des Zusammensetzens.\nBitte "
+                      "korigieren Sie die Daten!");
+        } else if (litter.isValid() && litter < together) {
+            title = tr("Wurfdatum?");
+            text = tr("Das Wurfdatum liegt vor dem Zeitpunkt des Zusammensetzens.\nBitte korigieren Sie die Daten!");
+        } else if (separated.isValid() && separated < together) {
+            title = tr("Trennung des Paares?");
+            text = tr("Das Datum für die Trennung des Paars liegt vor dem Zeitpunkt des Zusammensetzens.\nBitte "
+                      "korigieren Sie die Daten!");
+        }
+        if (!title.isEmpty()) {
+            MessageBoxes::information(this, title, text);
+            return false;
+        }
+    }
+
+    if (mated.isValid() && litter.isValid()) {
+        const qint64 gestation = mated.daysTo(litter);
+        const int expected = ProgramSettings::instance().readInt(SettingId::ModGeb);
+        QString text;
+        if (gestation > expected + 7)
+            text = tr("Das Wurfdatum liegt um mehr als 7 Tage hinter dem berechneten Termin.\nIst das korrekt?");
+        else if (gestation < expected - 5)
+            text = tr("Das Wurfdatum liegt um mehr als 5 Tage vor dem berechneten Termin.\nIst das korrekt?");
+        if (!text.isEmpty() &&
+            MessageBoxes::question(this, tr("Wurfdatum?"), text, {tr("Ja, korrekt"), tr("Nein, abbrechen")}) != 0)
+            return false;
+    }
+    return true;
+}
+
+void ZuchtInDlg::newZuchtpaar()
+{
+    if (!checkDates())
+        return;
+    if (m_kinds->checkedId() != NoLitter && m_assignedLitterId.isEmpty()) {
+        const int answer = MessageBoxes::question(this, tr("Keine Angaben?"),
+                                                  tr("Sie haben keine Angaben zum Wurf gemacht.\nDie Wurfzuordnung "
+                                                     "wird zurückgesetzt!"),
+                                                  {tr("&Weiter"), tr("&Abbrechen")});
+        resetLitterChoice();
+        if (answer != 0)
+            return;
+    }
+    // An edited entry needs a partner as much as a new one.
+    const QString partner = checkPartner();
+    if (partner.isEmpty())
+        return;
+
+    ZUCHTPAAR_ entry = m_entryId.isEmpty() ? ZUCHTPAAR_() : theStore().getZuchtpaar(m_entryId);
+    const QString self = theStore().getCurrentStammtier().id.simplified();
+    entry.male = m_isFemale ? partner : self;
+    entry.female = m_isFemale ? self : partner;
+    entry.matedText = entryDate(m_mated);
+    entry.togetherText = entryDate(m_together);
+    entry.separatedText = entryDate(m_separated);
+    entry.remark = m_remark->toPlainText();
+    entry.wurf = m_assignmentActive ? m_assignedLitterId : QStringLiteral("");
+    if (entry.wurf.isNull())
+        entry.wurf = QStringLiteral("");
+
+    if (m_entryId.isEmpty()) {
+        const QString id = theStore().addZuchtpaar(entry);
+        if (id.isEmpty())
+            return; // the store has told the user why not
+        m_entryId = id.simplified();
+    } else {
+        theStore().modZuchtpaar(entry);
+    }
+    // A litter in foreign breeding belongs to its entry alone: one that it no longer links goes.
+    if (m_originalLitterId.startsWith(QLatin1Char('F')) && m_originalLitterId != entry.wurf)
+        theStore().delVerpaarung(m_originalLitterId);
+    dropForeignLitters(entry.wurf);
+    accept();
+}
+
+void ZuchtInDlg::dropForeignLitters(const QString &kept)
+{
+    for (const QString &id : std::as_const(m_createdForeign)) {
+        if (id != kept)
+            theStore().delVerpaarung(id);
+    }
+    m_createdForeign.clear();
+}
+
+void ZuchtInDlg::done(int result)
+{
+    if (result != QDialog::Accepted)
+        dropForeignLitters(QString());
+    QDialog::done(result);
+}
