@@ -31,6 +31,8 @@ std::vector<int> CdxPages::groupSizes(int nodes, int capacity)
 
 std::optional<CdxPages> CdxPages::read(const QByteArray &file, const std::vector<Tag> &tags)
 {
+    if (file.size() % PageSize != 0)
+        return std::nullopt;
     CdxPages pages;
     pages.m_file = file;
     pages.m_end = quint32((file.size() + PageSize - 1) / PageSize * PageSize);
@@ -328,19 +330,43 @@ bool CdxPages::renderInterior(TagPages &t, const std::vector<char> &touched, boo
     return true;
 }
 
+void CdxPages::hashPages()
+{
+    if (!m_pageHashes.empty() || m_file.isEmpty())
+        return;
+    m_hash = CdxStamp::sizeHash(m_file.size());
+    for (qint64 at = 0; at < m_file.size(); at += PageSize) {
+        m_pageHashes.push_back(CdxStamp::pageHash(m_file.constData() + at, PageSize, at));
+        m_hash += m_pageHashes.back();
+    }
+}
+
 std::vector<CdxPages::Page> CdxPages::takeChanged(CdxStamp &stamp)
 {
+    hashPages();
     std::vector<Page> out;
     for (auto &[offset, bytes] : m_pending) {
-        if (qint64(offset) + PageSize > m_file.size())
-            m_file.append(QByteArray(qint64(offset) + PageSize - m_file.size(), '\0'));
+        if (qint64(offset) + PageSize > m_file.size()) { // new pages, and any gap before them, as zeros
+            m_hash -= CdxStamp::sizeHash(m_file.size());
+            const QByteArray zeros(PageSize, '\0');
+            while (m_file.size() < qint64(offset) + PageSize) {
+                m_pageHashes.push_back(CdxStamp::pageHash(zeros.constData(), PageSize, m_file.size()));
+                m_hash += m_pageHashes.back();
+                m_file.append(zeros);
+            }
+            m_hash += CdxStamp::sizeHash(m_file.size());
+        }
         if (std::memcmp(m_file.constData() + offset, bytes.constData(), PageSize) == 0)
             continue;
         std::memcpy(m_file.data() + offset, bytes.constData(), PageSize);
+        quint64 &hash = m_pageHashes[offset / PageSize];
+        m_hash -= hash;
+        hash = CdxStamp::pageHash(bytes.constData(), PageSize, offset);
+        m_hash += hash;
         out.push_back({offset, std::move(bytes)});
     }
     m_pending.clear();
-    stamp.index = CdxStamp::indexHashOf(m_file);
+    stamp.index = m_hash; // the stamp's own bytes are left out of it
     QByteArray head = m_file.left(PageSize);
     head.replace(CdxStamp::Offset, CdxStamp::Size, stamp.bytes());
     if (std::memcmp(head.constData(), m_file.constData(), PageSize) != 0) {

@@ -81,7 +81,11 @@ private:
     bool renderInterior(TagPages &t, const std::vector<char> &touched, bool reshaped, const EntryAt &entryAt);
     int leafAt(const TagPages &t, int position, bool inserting) const;
 
+    void hashPages(); // once, before the first change
+
     QByteArray m_file;
+    std::vector<quint64> m_pageHashes; // by page; empty until first needed
+    quint64 m_hash = 0;                // the file's (CdxStamp::indexHashOf)
     std::vector<TagPages> m_tags;
     std::map<quint32, QByteArray> m_pending; // pages to write, by offset
     std::vector<quint32> m_free;

@@ -393,6 +393,7 @@ Result<void> TableImpl::readRecords()
     char *records = nullptr;
     try {
         records = m_records.reset(m_header.recordLength(), int(count));
+        recordsReplaced();
     } catch (const std::bad_alloc &) {
         return Error::io(QStringLiteral("Zu wenig Speicher"), m_path);
     }
@@ -514,12 +515,48 @@ quint64 TableImpl::fieldsHash() const
 
 quint64 TableImpl::recordsHash() const
 {
-    if (m_hashedVersion != m_records.version()) {
-        const QByteArrayView records = m_records.all();
-        m_recordsHash = ContentHash::of(records.data(), records.size(), m_fieldsHash);
-        m_hashedVersion = m_records.version();
+    const int count = m_records.count();
+    const int length = m_records.recordLength();
+    auto share = [&](int recno) { return CdxStamp::recordHash(m_records.record(recno), length, recno, m_fieldsHash); };
+    if (!m_recordHashesLost) {
+        for (const int recno : m_recordsWritten) {
+            if (recno < 1 || recno > count) {
+                m_recordHashesLost = true;
+                break;
+            }
+            if (size_t(recno) > m_recordHashes.size())
+                m_recordHashes.resize(size_t(recno), 0);
+            quint64 &hash = m_recordHashes[size_t(recno) - 1];
+            m_recordsHash -= hash;
+            hash = share(recno);
+            m_recordsHash += hash;
+        }
+    }
+    m_recordsWritten.clear();
+    if (m_recordHashesLost || m_recordHashes.size() != size_t(count)) {
+        m_recordHashes.resize(size_t(count));
+        m_recordsHash = m_fieldsHash;
+        for (int recno = 1; recno <= count; ++recno) {
+            m_recordHashes[size_t(recno) - 1] = share(recno);
+            m_recordsHash += m_recordHashes[size_t(recno) - 1];
+        }
+        m_recordHashesLost = false;
     }
     return m_recordsHash;
+}
+
+// Every record that reaches the file passes here (or the records are replaced
+// whole), so that the records' hash follows the file.
+void TableImpl::recordWritten(int recno)
+{
+    if (m_recordHashesLost)
+        return;
+    if (m_recordsWritten.size() >= 4096) {
+        m_recordHashesLost = true;
+        m_recordsWritten.clear();
+        return;
+    }
+    m_recordsWritten.push_back(recno);
 }
 
 void TableImpl::rebuildTags()
@@ -570,6 +607,7 @@ Result<void> TableImpl::writeRecord(int recno)
     m_modified = true;
     m_unsynced = true;
     m_stampCurrent = false;
+    recordWritten(recno);
     auto written = m_file.write(offset, std::as_const(m_records).record(recno), m_header.recordLength());
     noteOwnWrite();
     return written;
@@ -782,6 +820,7 @@ Result<void> TableImpl::replaceRecords(QByteArray records, int count)
     if (auto replaced = DiskFile::replaceWhole(m_path, fileBytes(records, count)); !replaced)
         return replaced.error();
     m_records.reset(m_header.recordLength(), std::move(records), count);
+    recordsReplaced();
     m_modified = false;
     rebuildTags();
     if (auto reopened = reopenFiles(); !reopened) {
@@ -920,6 +959,7 @@ Status TableImpl::memoCompress()
         }
     }
     m_records.reset(m_records.recordLength(), records, m_records.count());
+    recordsReplaced();
     m_modified = false;
     rebuildTags();
     if (auto reopened = reopenFiles(); !reopened) {

@@ -184,6 +184,8 @@ private:
     bool adoptStoredTags(const StoredIndex &index);
     quint64 fieldsHash() const;
     quint64 recordsHash() const;
+    void recordWritten(int recno);
+    void recordsReplaced() { m_recordHashesLost = true; }
     static QString intentPath(const QString &tablePath);
     static Result<void> finishInterrupted(const QString &tablePath);
     Status refuseReadOnly();
@@ -254,8 +256,12 @@ private:
 
     qint64 m_openedSize = 0; // of the table file once opened, before any change
     quint64 m_fieldsHash = 0;
+    // The records' hash (CdxStamp) as a sum of each record's share, brought
+    // up to date by the records written since it was last taken.
+    mutable std::vector<quint64> m_recordHashes; // by record
     mutable quint64 m_recordsHash = 0;
-    mutable quint64 m_hashedVersion = ~quint64(0); // the records' version m_recordsHash was taken of
+    mutable std::vector<int> m_recordsWritten;
+    mutable bool m_recordHashesLost = true; // all records to be hashed anew
     quint64 m_indexHash = 0;                       // of the index file as last written or taken
     std::optional<CdxPages> m_pages;               // of the index file, when it may follow page by page
     std::vector<signed char> m_plainDates;         // by tag: stored order is the tag's (1), not (0), unknown (-1)
