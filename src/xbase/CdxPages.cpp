@@ -240,15 +240,22 @@ bool CdxPages::renderLeaves(TagPages &t, std::vector<char> &touched, const Entry
         now.push_back(1);
         put(page, CdxTree(none, t.keyLength, t.pad).leafPageAt(0));
     }
+    // The node headers are compared in place: a copy of every leaf would cost as much as the tag is large.
     const bool root = leaves.size() == 1;
+    const quint16 attributes = root ? 3 : 2;
     for (size_t j = 0; j < leaves.size(); ++j) {
         const quint32 left = j > 0 ? leaves[j - 1].page : NoPage;
         const quint32 right = j + 1 < leaves.size() ? leaves[j + 1].page : NoPage;
-        const QByteArray was = pageAt(leaves[j].page);
-        QByteArray page = was;
+        const quint32 at = leaves[j].page;
+        if (!now[j]) {
+            const bool inFile = qint64(at) + PageSize <= m_file.size();
+            const char *p = m_file.constData() + at;
+            if (inFile && le16(p) == attributes && le32(p + 4) == left && le32(p + 8) == right)
+                continue;
+        }
+        QByteArray page = pageAt(at);
         CdxTree::placeNode(page, true, root, left, right);
-        if (now[j] || page != was)
-            put(leaves[j].page, std::move(page));
+        put(at, std::move(page));
     }
     t.leaves = std::move(leaves);
     touched = std::move(now);
