@@ -1,7 +1,7 @@
 // Engine benchmarks: a complete walk of a basis.dbf-shaped table (compared with
 // python3-dbfread), random exact seeks on small and large tables (through the
-// table, and in the tag alone), and opening a table with its seven tags
-// against a plain read.
+// table, and in the tag alone), opening a table with its seven tags against a
+// plain read, and appends with the index file following each.
 #include "DbfHeader.h"
 #include "KeyExpression.h"
 #include "RecordBuffer.h"
@@ -84,9 +84,10 @@ QString writeTable(const QString &name, const QList<xbase::FieldSpec> &fields, i
     return file;
 }
 
-QString basisTable()
+QString basisTable(int rows = 100000)
 {
-    return writeTable("basis.dbf", BasisFields, 100000, [](int row, const xbase::FieldSpec &field) -> QByteArray {
+    const QString name = rows == 100000 ? QStringLiteral("basis.dbf") : QStringLiteral("basis%1.dbf").arg(rows);
+    return writeTable(name, BasisFields, rows, [](int row, const xbase::FieldSpec &field) -> QByteArray {
         const QByteArray n = QByteArray::number(row);
         if (field.name == "ID")
             return QByteArray::number(row + 1);
@@ -227,6 +228,34 @@ void BM_AppendAndFlush(benchmark::State &state)
     table.value().reset();
 }
 BENCHMARK(BM_AppendAndFlush)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One append with the index file brought up to it by its changed pages (no
+// sync), on tables of 20,000 and 100,000 rows with the seven tags of basis.dbf:
+// the cost should not grow with the table.
+void BM_AppendAndWriteIndex(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    const QString file = folder().path() + QStringLiteral("/follow.dbf");
+    QFile::remove(file);
+    QFile::remove(folder().path() + QStringLiteral("/follow.cdx"));
+    if (!QFile::copy(basisTable(rows), file))
+        std::abort();
+    auto table = Table::open(file, BasisTags);
+    Table &t = *table.value();
+    if (!t.writeIndex())
+        std::abort();
+    int row = 0;
+    for (auto _ : state) {
+        t.appendStart();
+        t.blank();
+        t.assign(0, QString::number(200000 + row));
+        t.assign(1, QStringLiteral("Neu %1").arg((row++ * 7919) % 100000));
+        if (t.append() != Status::Ok || !t.writeIndex())
+            state.SkipWithError("append or index write failed");
+    }
+    table.value().reset();
+}
+BENCHMARK(BM_AppendAndWriteIndex)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 double engineWalkSeconds(const QString &file)
 {

@@ -412,9 +412,17 @@ Result<QString> StoreCore::appendWithNewKey(IdCounter counter, const Fill &fill)
 }
 
 // The one place that learns the outcome of every write: the store's change
-// signal and the windows' failure check both start here.
+// signal and the windows' failure check both start here. The table's index
+// file follows each operation, so that the folder on disk agrees with itself
+// for every reader and after a kill.
 bool StoreCore::written(TableId id, bool ok)
 {
+    if (xbase::Table *t = ok ? handle(id) : nullptr) {
+        if (const auto indexed = t->writeIndex(); !indexed) {
+            reportWriteFailure(id, indexed.error().text + QLatin1Char(' ') + indexed.error().detail);
+            ok = false;
+        }
+    }
     if (ok && m_written)
         m_written(storeschema::groupOf(id));
     else if (!ok && !handle(id))

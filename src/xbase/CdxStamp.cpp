@@ -4,12 +4,15 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace xbase {
 
 namespace {
 
 // Stamps of an earlier layout carry another mark and count as none.
-const QByteArray Mark = "QKI2";
+const QByteArray Mark = "QKI3";
+constexpr quint64 Spread = 0x9E3779B97F4A7C15ull;
 
 } // namespace
 
@@ -40,10 +43,31 @@ CdxStamp CdxStamp::parse(const QByteArray &directoryHeader)
 
 quint64 CdxStamp::indexHashOf(const QByteArray &file)
 {
-    if (file.size() < Offset + Size)
-        return ContentHash::of(file.constData(), file.size());
-    const quint64 head = ContentHash::of(file.constData(), Offset);
-    return ContentHash::of(file.constData() + Offset + Size, file.size() - Offset - Size, head);
+    quint64 sum = sizeHash(file.size());
+    for (qint64 at = 0; at < file.size(); at += PageBytes)
+        sum += pageHash(file.constData() + at, std::min<qint64>(PageBytes, file.size() - at), at);
+    return sum;
+}
+
+quint64 CdxStamp::pageHash(const char *page, qint64 length, qint64 offset)
+{
+    const quint64 seed = quint64(offset) * Spread + 1;
+    if (offset != 0 || length < Offset + Size)
+        return ContentHash::of(page, length, seed);
+    const quint64 head = ContentHash::of(page, Offset, seed);
+    return ContentHash::of(page + Offset + Size, length - Offset - Size, head);
+}
+
+quint64 CdxStamp::sizeHash(qint64 size)
+{
+    char bytes[8];
+    qToLittleEndian<qint64>(size, bytes);
+    return ContentHash::of(bytes, sizeof bytes, Spread);
+}
+
+quint64 CdxStamp::recordHash(const char *record, qint64 length, int recno, quint64 seed)
+{
+    return ContentHash::of(record, length, seed + quint64(recno) * Spread);
 }
 
 } // namespace xbase

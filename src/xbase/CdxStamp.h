@@ -7,7 +7,10 @@ namespace xbase {
 
 // What an index file records of its table when written: record count, file
 // size and a hash of the field layout and the records; and a hash of the
-// index file itself, these bytes left out. Tags are taken from an index file
+// index file itself, these bytes left out. Both hashes are sums of a hash of
+// each record (each 512-byte page of the index), taken with its place, so
+// that a change of a few records or pages brings them up to date without a
+// pass over the whole file. Tags are taken from an index file
 // only when both hashes agree: the table is byte for byte the one the tags
 // were built from, and the index file is byte for byte as written. Anything
 // else (another writer's change, a damaged page, a table copied back from an
@@ -29,6 +32,12 @@ struct CdxStamp
     static CdxStamp parse(const QByteArray &directoryHeader); // size -1 when none is stored
     // The hash of a whole index file, the stamp's bytes left out.
     static quint64 indexHashOf(const QByteArray &file);
+    // Its parts: each page's share, and the file size's.
+    static constexpr int PageBytes = 512;
+    static quint64 pageHash(const char *page, qint64 length, qint64 offset);
+    static quint64 sizeHash(qint64 size);
+    // A record's share in the records' hash; seed: the hash of the field layout.
+    static quint64 recordHash(const char *record, qint64 length, int recno, quint64 seed);
 };
 
 } // namespace xbase

@@ -217,6 +217,7 @@ Result<CdxTagReader> CdxTagReader::open(const QString &path)
         reader.m_tags.append({name, QString::fromLatin1(pool.left(end)), (quint8(tagHeader->at(14)) & 0x01) != 0});
         reader.m_roots.push_back(quint32(le(*tagHeader, 0, 4)));
         reader.m_keyLengths.push_back(keyLength);
+        reader.m_headers.push_back(offset);
     }
     return reader;
 }

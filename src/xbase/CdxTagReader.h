@@ -38,6 +38,8 @@ public:
     // Whether the file carries a stamp and is byte for byte what was written with it.
     bool isIntact() const { return m_intact; }
     int keyLength(int tag) const { return m_keyLengths[size_t(tag)]; }
+    quint32 headerOffset(int tag) const { return m_headers[size_t(tag)]; }
+    const QByteArray &bytes() const { return m_bytes; }
     // pad: the byte a key's trailing count stands for (blank, or 0x00 for date keys).
     // expected: how many entries to make room for.
     Result<Keys> keys(int tag, char pad, int expected = 0) const;
@@ -48,6 +50,7 @@ private:
     QList<TagSpec> m_tags;
     std::vector<quint32> m_roots;
     std::vector<int> m_keyLengths;
+    std::vector<quint32> m_headers;
     CdxStamp m_stamp;
     bool m_intact = false;
 };

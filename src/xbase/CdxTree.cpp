@@ -103,7 +103,7 @@ void CdxTree::packLeaves()
 
 void CdxTree::addInteriorLevels()
 {
-    const int capacity = InteriorSpace / (m_keyLength + 8);
+    const int capacity = interiorCapacity(m_keyLength);
     while (m_levels.back().size() > 1) {
         const Level &below = m_levels.back();
         const int n = int(below.size());
@@ -216,6 +216,35 @@ QByteArray CdxTree::interiorPage(quint32 base, int level, int index) const
         p += m_keyLength + 8;
     }
     return page;
+}
+
+int CdxTree::interiorCapacity(int keyLength)
+{
+    return InteriorSpace / (keyLength + 8);
+}
+
+QByteArray CdxTree::interiorNode(const std::vector<Child> &children, int keyLength, bool root, quint32 left,
+                                 quint32 right)
+{
+    QByteArray page(PageSize, '\0');
+    placeNode(page, false, root, left, right);
+    qToLittleEndian<quint16>(quint16(children.size()), page.data() + 2);
+    char *p = page.data() + NodeHeaderSize;
+    for (const Child &child : children) {
+        std::copy_n(child.key.constData(), keyLength, p);
+        qToBigEndian<quint32>(child.recno, p + keyLength);
+        qToBigEndian<quint32>(child.page, p + keyLength + 4);
+        p += keyLength + 8;
+    }
+    return page;
+}
+
+void CdxTree::placeNode(QByteArray &page, bool leaf, bool root, quint32 left, quint32 right)
+{
+    char *p = page.data();
+    qToLittleEndian<quint16>(quint16((leaf ? 2 : 0) | (root ? 1 : 0)), p);
+    qToLittleEndian<quint32>(left, p + 4);
+    qToLittleEndian<quint32>(right, p + 8);
 }
 
 } // namespace xbase

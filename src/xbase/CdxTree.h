@@ -32,6 +32,25 @@ public:
 
     int entryBytes() const { return m_entryBytes; }
 
+    // The leaves one by one, for a writer that places them itself: entries
+    // [first, first + count) each, the page's sibling pointers still to be set.
+    int leafCount() const { return int(m_levels[0].size()); }
+    std::pair<int, int> leafRange(int index) const { return {m_levels[0][index].first, m_levels[0][index].count}; }
+    QByteArray leafPageAt(int index) const { return leafPage(0, index); }
+
+    // One interior node: per child the greatest (key, recno) of its subtree and its page.
+    struct Child
+    {
+        QByteArray key;
+        quint32 recno = 0;
+        quint32 page = 0;
+    };
+    static int interiorCapacity(int keyLength);
+    static QByteArray interiorNode(const std::vector<Child> &children, int keyLength, bool root, quint32 left,
+                                   quint32 right);
+    // Sets the node header's attributes and sibling pointers of a page.
+    static void placeNode(QByteArray &page, bool leaf, bool root, quint32 left, quint32 right);
+
 private:
     struct Node
     {

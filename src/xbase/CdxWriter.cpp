@@ -144,7 +144,8 @@ Layout layOut(const QList<CdxTag> &tags, const std::vector<CdxTree> &trees)
 
 } // namespace
 
-Result<quint64> CdxWriter::write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp)
+Result<quint64> CdxWriter::write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp,
+                                 Written *written)
 {
     if (auto error = checkTags(tags))
         return *error;
@@ -185,9 +186,11 @@ Result<quint64> CdxWriter::write(const QString &path, const QList<CdxTag> &tags,
         complete.index = hash;
         out.replace(CdxStamp::Offset, CdxStamp::Size, complete.bytes());
     }
-    if (auto written = DiskFile::replaceWhole(path, out); !written)
+    if (auto replaced = DiskFile::replaceWhole(path, out); !replaced)
         return Error::io(QStringLiteral("Der Index konnte nicht geschrieben werden."),
-                         QStringLiteral("%1: %2").arg(path, written.error().detail));
+                         QStringLiteral("%1: %2").arg(path, replaced.error().detail));
+    if (written)
+        *written = {std::move(out), layout.headerOffsets};
     return hash;
 }
 

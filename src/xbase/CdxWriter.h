@@ -31,7 +31,15 @@ class CdxWriter
 public:
     // stamp: the state of the table the tags were taken from (CdxStamp); its
     // index hash is filled in here. Gives the index hash.
-    static Result<quint64> write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp = {});
+    // written, when given, receives the file's bytes and the offsets of the
+    // tags' headers, in the order of tags.
+    struct Written
+    {
+        QByteArray file;
+        std::vector<quint32> headers;
+    };
+    static Result<quint64> write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp = {},
+                                 Written *written = nullptr);
     // Brings the stamp of an index file whose keys are still right up to date, in
     // place; the stamp carries the index hash of the file as it was written.
     static Result<void> restamp(const QString &path, const CdxStamp &stamp);

@@ -279,6 +279,16 @@ Result<void> DiskFile::syncFolderOf(const QString &path)
     return {};
 }
 
+Result<DiskFile> DiskFile::create(const QString &path)
+{
+    if (auto refused = injectedFailure(path); !refused)
+        return refused.error();
+    const int fd = ::open(nativePath(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return ioError(QStringLiteral("Datei kann nicht angelegt werden"), path);
+    return DiskFile(fd, path, false);
+}
+
 QString DiskFile::temporaryFor(const QString &targetPath)
 {
     const QString absolute = QDir::isAbsolutePath(targetPath) ? targetPath : QFileInfo(targetPath).absoluteFilePath();

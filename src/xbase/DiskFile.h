@@ -41,6 +41,8 @@ public:
 
     // Opens an existing file, for writing too when the user may; never creates one.
     static Result<DiskFile> openExisting(const QString &path);
+    // Creates the file, or empties the one there, for writing.
+    static Result<DiskFile> create(const QString &path);
 
     bool isOpen() const { return m_fd >= 0; }
     bool isReadOnly() const { return m_readOnly; }

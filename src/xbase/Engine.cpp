@@ -1,5 +1,6 @@
 #include "Engine.h"
 
+#include "CdxJournal.h"
 #include "TableImpl.h"
 #include "TableRegistry.h"
 
@@ -124,12 +125,16 @@ Result<void> Engine::finishInterrupted(const QString &folder)
     static const QRegularExpression temporary(QStringLiteral("^\\..+\\.(dbf|fpt|cdx|replace)\\.new$"),
                                               QRegularExpression::CaseInsensitiveOption);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    static const QRegularExpression journal(QStringLiteral("^\\..+\\.pages$"));
     Result<void> outcome;
     for (const QString &name : names) {
-        if (!intent.match(name).hasMatch())
-            continue;
-        if (auto finished = DiskFile::finishReplacement(dir.filePath(name)); !finished && outcome)
-            outcome = finished;
+        if (intent.match(name).hasMatch()) {
+            if (auto finished = DiskFile::finishReplacement(dir.filePath(name)); !finished && outcome)
+                outcome = finished;
+        } else if (journal.match(name).hasMatch()) {
+            if (auto finished = CdxJournal::finish(dir.filePath(name)); !finished && outcome)
+                outcome = finished;
+        }
     }
     if (!outcome)
         return outcome; // a temporary an unfinished record names must stay

@@ -175,6 +175,13 @@ Result<void> Table::flush()
     followOutsideChange(true);
     return m_impl->flush();
 }
+Result<void> Table::writeIndex()
+{
+    followOutsideChange(true);
+    if (!m_impl->isOpen())
+        return Error::io(QStringLiteral("Tabelle nicht offen"), m_impl->path());
+    return m_impl->writeIndexNow();
+}
 Result<void> Table::close() { return m_impl->close(); }
 bool Table::isOpen() const { return m_impl->isOpen(); }
 

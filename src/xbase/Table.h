@@ -116,9 +116,13 @@ public:
     int findExact(int tag, const QString &key) const;
     Status reindex();
 
-    // Writes the pending change and syncs; the index file waits for close,
-    // pack, reindex or the engine's flushAll.
+    // Writes the pending change and syncs; the index file waits for writeIndex(),
+    // close, pack, reindex or the engine's flushAll.
     Result<void> flush();
+    // Writes the pending change and brings the index file up to the records
+    // by its changed pages, without a sync: from here every reader of the
+    // folder, and the next open after a kill, finds records and index agreeing.
+    Result<void> writeIndex();
     Result<void> close();
     bool isOpen() const;
 

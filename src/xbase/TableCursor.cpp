@@ -339,9 +339,11 @@ Status TableImpl::append()
         return fail(written.error());
     noteOwnWrite();
     m_records.append(m_appendRecord);
+    recordWritten(recno);
     if (auto written = writeHeader(); !written) {
         // The count on disk was not raised, so the file still ends before this record.
         m_records.removeLast();
+        recordsReplaced();
         return fail(written.error());
     }
     // Counted from here: should this last write fail, the next open completes it.

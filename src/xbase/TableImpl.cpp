@@ -1,6 +1,7 @@
 #include "TableImpl.h"
 
 #include "Clock.h"
+#include "CdxJournal.h"
 #include "CdxTagReader.h"
 #include "CdxWriter.h"
 #include "ContentHash.h"
@@ -62,6 +63,10 @@ Result<void> TableImpl::finishInterrupted(const QString &tablePath)
     const QString intent = intentPath(tablePath);
     if (mayExist(intent)) {
         if (auto finished = DiskFile::finishReplacement(intent); !finished)
+            return finished;
+    }
+    if (const QString journal = CdxJournal::pathFor(tablePath); mayExist(journal)) {
+        if (auto finished = CdxJournal::finish(journal); !finished)
             return finished;
     }
     // Companions are named in either case; looking for both spares a listing of the folder.
@@ -388,6 +393,7 @@ Result<void> TableImpl::readRecords()
     char *records = nullptr;
     try {
         records = m_records.reset(m_header.recordLength(), int(count));
+        recordsReplaced();
     } catch (const std::bad_alloc &) {
         return Error::io(QStringLiteral("Zu wenig Speicher"), m_path);
     }
@@ -483,8 +489,13 @@ bool TableImpl::adoptStoredTags(const StoredIndex &index)
         tag.rebuild();
         all = false;
     }
-    if (all)
+    if (all) {
         m_indexHash = then.index;
+        std::vector<quint32> headers;
+        for (size_t t = 0; t < m_tags.size(); ++t)
+            headers.push_back(stored.headerOffset(int(t)));
+        takePages(stored.bytes(), headers);
+    }
     return all;
 }
 
@@ -504,12 +515,48 @@ quint64 TableImpl::fieldsHash() const
 
 quint64 TableImpl::recordsHash() const
 {
-    if (m_hashedVersion != m_records.version()) {
-        const QByteArrayView records = m_records.all();
-        m_recordsHash = ContentHash::of(records.data(), records.size(), m_fieldsHash);
-        m_hashedVersion = m_records.version();
+    const int count = m_records.count();
+    const int length = m_records.recordLength();
+    auto share = [&](int recno) { return CdxStamp::recordHash(m_records.record(recno), length, recno, m_fieldsHash); };
+    if (!m_recordHashesLost) {
+        for (const int recno : m_recordsWritten) {
+            if (recno < 1 || recno > count) {
+                m_recordHashesLost = true;
+                break;
+            }
+            if (size_t(recno) > m_recordHashes.size())
+                m_recordHashes.resize(size_t(recno), 0);
+            quint64 &hash = m_recordHashes[size_t(recno) - 1];
+            m_recordsHash -= hash;
+            hash = share(recno);
+            m_recordsHash += hash;
+        }
+    }
+    m_recordsWritten.clear();
+    if (m_recordHashesLost || m_recordHashes.size() != size_t(count)) {
+        m_recordHashes.resize(size_t(count));
+        m_recordsHash = m_fieldsHash;
+        for (int recno = 1; recno <= count; ++recno) {
+            m_recordHashes[size_t(recno) - 1] = share(recno);
+            m_recordsHash += m_recordHashes[size_t(recno) - 1];
+        }
+        m_recordHashesLost = false;
     }
     return m_recordsHash;
+}
+
+// Every record that reaches the file passes here (or the records are replaced
+// whole), so that the records' hash follows the file.
+void TableImpl::recordWritten(int recno)
+{
+    if (m_recordHashesLost)
+        return;
+    if (m_recordsWritten.size() >= 4096) {
+        m_recordHashesLost = true;
+        m_recordsWritten.clear();
+        return;
+    }
+    m_recordsWritten.push_back(recno);
 }
 
 void TableImpl::rebuildTags()
@@ -560,6 +607,7 @@ Result<void> TableImpl::writeRecord(int recno)
     m_modified = true;
     m_unsynced = true;
     m_stampCurrent = false;
+    recordWritten(recno);
     auto written = m_file.write(offset, std::as_const(m_records).record(recno), m_header.recordLength());
     noteOwnWrite();
     return written;
@@ -607,20 +655,125 @@ Result<void> TableImpl::writeIndex()
     }
     if (auto written = writePending(); !written)
         return written.error();
-    if (!m_indexDirty && CdxWriter::restamp(m_indexPath, currentStamp())) {
+    if (m_pages) {
+        const auto followed = followIndex();
+        if (!followed)
+            return followed.error();
+        if (followed.value())
+            return {};
+    }
+    if (!m_indexDirty && !m_pages && CdxWriter::restamp(m_indexPath, currentStamp())) {
         m_stampCurrent = true;
         return {};
     }
+    // Pages of a journal left by a failed write must never land on the new file.
+    if (const QString journal = CdxJournal::pathFor(m_path); QFileInfo::exists(journal) && !QFile::remove(journal))
+        return Error::io(QStringLiteral("Der Index konnte nicht geschrieben werden."), journal);
     QList<CdxTag> tags;
     for (const auto &index : m_tags)
         tags.append(cdxTagOf(*index));
-    const auto written = CdxWriter::write(m_indexPath, tags, currentStamp());
+    CdxWriter::Written file;
+    const auto written = CdxWriter::write(m_indexPath, tags, currentStamp(), &file);
     if (!written)
         return written.error();
     m_indexHash = written.value();
     m_indexDirty = false;
     m_stampCurrent = true;
+    takePages(file.file, file.headers);
     return {};
+}
+
+// The pages of the index file as now written: from here on it follows the tags' changes.
+void TableImpl::takePages(const QByteArray &file, const std::vector<quint32> &headers)
+{
+    std::vector<CdxPages::Tag> tags;
+    for (size_t t = 0; t < m_tags.size() && t < headers.size(); ++t) {
+        (void)m_tags[t]->takeChanges();
+        tags.push_back({headers[t], m_tags[t]->expression().isDate() ? '\0' : ' ', m_tags[t]->size()});
+    }
+    m_pages = tags.size() == m_tags.size() ? CdxPages::read(file, tags) : std::nullopt;
+    m_plainDates.assign(m_tags.size(), -1);
+}
+
+namespace {
+
+// A date whose stored form sorts as its text does: blank, or a real date.
+bool plainDate(const QByteArray &key)
+{
+    static const QByteArray noDay = CdxWriter::dateKey(QByteArray());
+    return key.count(' ') == key.size() || CdxWriter::dateKey(key) != noDay;
+}
+
+} // namespace
+
+// Unreadable dates share the stored key of the blank date, so such a tag's
+// stored order is not its own: its file is written whole.
+bool TableImpl::plainDates(size_t tag)
+{
+    if (m_plainDates[tag] < 0) {
+        const TagIndex &index = *m_tags[tag];
+        bool plain = true;
+        for (int p = 0; plain && p < index.size(); ++p)
+            plain = plainDate(index.keyOf(index.recnoAt(p)));
+        m_plainDates[tag] = plain ? 1 : 0;
+    }
+    return m_plainDates[tag] == 1;
+}
+
+// Only the pages the tags' changes touched are written, with the stamp; a
+// stamp alone goes straight into its page, which a torn write only makes disagree.
+Result<bool> TableImpl::followIndex()
+{
+    bool follows = true;
+    for (size_t t = 0; t < m_tags.size(); ++t) {
+        const TagIndex &tag = *m_tags[t];
+        const auto changes = m_tags[t]->takeChanges();
+        if (!follows || (changes && changes->empty()))
+            continue;
+        const bool date = tag.expression().isDate();
+        if (!changes || (date && !plainDates(t))) {
+            follows = false;
+            continue;
+        }
+        follows = m_pages->follow(int(t), *changes, [&](int position) -> std::optional<std::pair<QByteArray, quint32>> {
+            if (position < 0 || position >= tag.size())
+                return std::nullopt;
+            const int recno = tag.recnoAt(position);
+            QByteArray key = tag.keyOf(recno);
+            if (date && !plainDate(key))
+                return std::nullopt;
+            return std::pair(date ? CdxWriter::dateKey(key) : std::move(key), quint32(recno));
+        });
+    }
+    if (!follows) {
+        m_pages.reset();
+        m_indexDirty = true;
+        return false;
+    }
+    CdxStamp stamp = currentStamp();
+    const std::vector<CdxPages::Page> pages = m_pages->takeChanged(stamp);
+    Result<void> written;
+    if (pages.size() == 1 && pages.front().offset == 0) {
+        auto found = DiskFile::openExisting(m_indexPath);
+        if (found) {
+            DiskFile index = std::move(found.value());
+            written = index.write(0, pages.front().bytes);
+        } else {
+            written = found.error();
+        }
+    } else if (!pages.empty()) {
+        written = CdxJournal::write(CdxJournal::pathFor(m_path), m_indexPath, pages);
+    }
+    if (!written) {
+        m_pages.reset(); // no longer known page by page: written whole next time
+        m_indexDirty = true;
+        m_stampCurrent = false;
+        return written.error();
+    }
+    m_indexHash = stamp.index;
+    m_indexDirty = false;
+    m_stampCurrent = true;
+    return true;
 }
 
 CdxTag TableImpl::cdxTagOf(const TagIndex &index)
@@ -667,6 +820,7 @@ Result<void> TableImpl::replaceRecords(QByteArray records, int count)
     if (auto replaced = DiskFile::replaceWhole(m_path, fileBytes(records, count)); !replaced)
         return replaced.error();
     m_records.reset(m_header.recordLength(), std::move(records), count);
+    recordsReplaced();
     m_modified = false;
     rebuildTags();
     if (auto reopened = reopenFiles(); !reopened) {
@@ -805,6 +959,7 @@ Status TableImpl::memoCompress()
         }
     }
     m_records.reset(m_records.recordLength(), records, m_records.count());
+    recordsReplaced();
     m_modified = false;
     rebuildTags();
     if (auto reopened = reopenFiles(); !reopened) {

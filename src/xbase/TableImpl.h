@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Result.h"
+#include "CdxPages.h"
 #include "CdxStamp.h"
 #include "CdxTagReader.h"
 #include "CdxWriter.h"
@@ -62,9 +63,13 @@ class TableRegistry;
 //   pointer moves); syncs wait for the durability points: flush, close, pack,
 //   memo compaction and reindex. A pack syncs the memo file before the new
 //   table replaces the old one.
-// - Flushing writes records and header and syncs, never the index file: the
-//   index is written at close, pack, memo compaction, reindex and the engine's
-//   flushAll. An index left stale by a kill is detected at the next open.
+// - The index file follows the records when asked (writeIndex(): the data
+//   store does after each of its operations), by its changed pages alone,
+//   written under a journal (CdxJournal) that the next open finishes should a
+//   kill come among them; written whole only when its pages are not known
+//   (an index of another writer, a new one, after a pack, memo compaction or
+//   reindex). Flushing writes records and header and syncs. An index left
+//   stale by a kill before its pages went out is detected at the next open.
 // - A table the user may read but not write is opened read-only; every write
 //   then fails with an error saying so.
 // - The records are read into memory, never mapped: another program that
@@ -153,6 +158,8 @@ public:
 
     // withIndex: write the index file too when a key changed (a checkpoint).
     Result<void> flush(bool withIndex = false);
+    // Brings the index file up to the records now, without a sync.
+    Result<void> writeIndexNow() { return writeIndex(); }
     Result<void> close();
 
 private:
@@ -177,6 +184,8 @@ private:
     bool adoptStoredTags(const StoredIndex &index);
     quint64 fieldsHash() const;
     quint64 recordsHash() const;
+    void recordWritten(int recno);
+    void recordsReplaced() { m_recordHashesLost = true; }
     static QString intentPath(const QString &tablePath);
     static Result<void> finishInterrupted(const QString &tablePath);
     Status refuseReadOnly();
@@ -202,6 +211,9 @@ private:
     Result<void> writeHeader();
     Result<void> writePending();
     Result<void> writeIndex();
+    Result<bool> followIndex(); // false: the index file must be written whole
+    bool plainDates(size_t tag);
+    void takePages(const QByteArray &file, const std::vector<quint32> &headers);
     Result<void> syncFiles(); // table and memo file, when written since the last sync
     static CdxTag cdxTagOf(const TagIndex &index);
     CdxStamp currentStamp() const;
@@ -244,9 +256,15 @@ private:
 
     qint64 m_openedSize = 0; // of the table file once opened, before any change
     quint64 m_fieldsHash = 0;
+    // The records' hash (CdxStamp) as a sum of each record's share, brought
+    // up to date by the records written since it was last taken.
+    mutable std::vector<quint64> m_recordHashes; // by record
     mutable quint64 m_recordsHash = 0;
-    mutable quint64 m_hashedVersion = ~quint64(0); // the records' version m_recordsHash was taken of
+    mutable std::vector<int> m_recordsWritten;
+    mutable bool m_recordHashesLost = true; // all records to be hashed anew
     quint64 m_indexHash = 0;                       // of the index file as last written or taken
+    std::optional<CdxPages> m_pages;               // of the index file, when it may follow page by page
+    std::vector<signed char> m_plainDates;         // by tag: stored order is the tag's (1), not (0), unknown (-1)
 
     struct Position
     {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace xbase {
 
@@ -225,6 +226,8 @@ void TagIndex::takeEntries(std::vector<Entry> &&entries)
     }
     entries = {};
     changed();
+    m_changes.clear();
+    m_changesLost = true;
 }
 
 void TagIndex::changed()
@@ -279,11 +282,14 @@ bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vect
         m_prefixes.assign(storedPrefixes.begin(), storedPrefixes.end());
         m_recnos.assign(recnos.begin(), recnos.end());
         changed();
+        m_changes.clear();
+        m_changesLost = true;
     }
     if (m_unique && !holdsFirstOfEachKey(seen)) {
         m_prefixes.clear();
         m_recnos.clear();
         changed();
+        m_changesLost = true;
         return false;
     }
     return true;
@@ -366,6 +372,7 @@ void TagIndex::insert(int recno)
     m_prefixes.insert(m_prefixes.begin() + qsizetype(position), prefixOf(key.constData(), int(key.size())));
     m_recnos.insert(m_recnos.begin() + qsizetype(position), quint32(recno));
     changed();
+    noteChange(int(position) + 1);
 }
 
 void TagIndex::erase(int recno)
@@ -376,6 +383,28 @@ void TagIndex::erase(int recno)
     m_prefixes.erase(m_prefixes.begin() + position);
     m_recnos.erase(m_recnos.begin() + position);
     changed();
+    noteChange(-position - 1);
+}
+
+void TagIndex::noteChange(int change)
+{
+    if (m_changesLost)
+        return;
+    if (m_changes.size() >= MaxChanges) {
+        m_changes.clear();
+        m_changesLost = true;
+        return;
+    }
+    m_changes.push_back(change);
+}
+
+std::optional<std::vector<int>> TagIndex::takeChanges()
+{
+    const bool lost = std::exchange(m_changesLost, false);
+    std::vector<int> changes = std::exchange(m_changes, {});
+    if (lost)
+        return std::nullopt;
+    return changes;
 }
 
 } // namespace xbase

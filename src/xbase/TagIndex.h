@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace xbase {
@@ -66,6 +67,12 @@ public:
 
     void insert(int recno);
     void erase(int recno);
+
+    // The entries added (+position+1) and taken out (-position-1) since the
+    // last call, in the order made, so that an index file can follow by its
+    // changed pages; none when the tag was built anew or changed too much
+    // since, and must be written whole.
+    std::optional<std::vector<int>> takeChanges();
 
 private:
     static constexpr size_t Fanout = 8; // prefixes per cache line
@@ -135,6 +142,10 @@ private:
     mutable size_t m_searchesWithoutBlocks = 0;
     mutable bool m_levelsValid = false;
     quint64 m_version = 0;
+    static constexpr size_t MaxChanges = 4096;
+    std::vector<int> m_changes;
+    bool m_changesLost = true; // built anew, or more changes than kept
+    void noteChange(int change);
 };
 
 } // namespace xbase

@@ -1,11 +1,17 @@
 #include "StoreFixture.h"
 
+#include "CdxTagReader.h"
 #include "DiskFile.h"
 #include "StoreColumns.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -241,4 +247,118 @@ TEST_F(StoreCoreTest, ATableChangedByAnotherProgramIsToldOnceAndReadAnew)
     (void)m_core->table(Id::Origin);
     ASSERT_EQ(m_reporter.warnings.size(), 1);
     EXPECT_TRUE(m_reporter.warnings.first().contains(QStringLiteral("anderen Programm")));
+}
+
+namespace {
+
+// What index_dump lists for a character tag of a table, taken from its rows:
+// "key recno" in key order (the key without its trailing blanks; a unique tag
+// holds the first row of each key), then the total.
+QStringList expectedListing(xbase::Table &t, const xbase::TagSpec &tag)
+{
+    QList<int> fields;
+    for (const QString &name : tag.expression.split(QLatin1Char('+')))
+        fields.append(t.fieldIndex(name.trimmed()));
+    std::vector<std::pair<QByteArray, int>> entries;
+    for (int recno = 1; recno <= t.recordCount(); ++recno) {
+        t.go(recno);
+        QByteArray key;
+        for (int field : fields)
+            key += t.raw(field);
+        entries.emplace_back(key, recno);
+    }
+    std::sort(entries.begin(), entries.end());
+    QStringList lines;
+    QByteArray last;
+    for (const auto &[key, recno] : entries) {
+        if (tag.unique && !lines.isEmpty() && key == last)
+            continue;
+        last = key;
+        QByteArray shown = key;
+        while (shown.endsWith(' '))
+            shown.chop(1);
+        lines << QString::fromLatin1(shown) + QStringLiteral(" %1").arg(recno);
+    }
+    return lines << QStringLiteral("Total records: %1").arg(lines.size());
+}
+
+QStringList indexDump(const QString &cdx, const QString &tag)
+{
+    QProcess dump;
+    dump.start(QStringLiteral("/usr/bin/index_dump"), {QStringLiteral("--type=char"), QStringLiteral("-n"), cdx, tag});
+    if (!dump.waitForFinished(60000) || dump.exitCode() != 0)
+        return {QStringLiteral("ERROR: ") + QString::fromLatin1(dump.readAllStandardError())};
+    return QString::fromLatin1(dump.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// Each operation runs in a child that is killed as soon as it returns: what
+// index_dump then reads of every tag, with nothing opened in between, are the rows.
+TEST_F(StoreCoreTest, EveryTagOnDiskMatchesTheRowsAfterEachOperationAndAKill)
+{
+    if (!QFileInfo(QStringLiteral("/usr/bin/index_dump")).isExecutable())
+        GTEST_SKIP() << "index_dump (libdbd-xbase-perl) is not installed";
+    const char *places[] = {"BERLIN", "ULM", "KIEL", "BONN", "ESSEN"};
+    for (int i = 1; i <= 300; ++i) {
+        ASSERT_TRUE(m_core->appendRow(Id::Origin, [&](rows::FieldWriter &w) {
+            w.text(col::ID, QString::number(i))
+                .text(col::BEZ, QStringLiteral("Zucht %1").arg(i * 37 % 101))
+                .text(col::NACHNAME, QStringLiteral("N%1").arg(i * 13 % 97))
+                .text(col::VORNAME, QStringLiteral("V%1").arg(i % 7))
+                .text(col::ORT, QString::fromLatin1(places[i % 5]));
+        }));
+    }
+    m_core.reset();
+
+    using Operation = std::function<bool(StoreCore &)>;
+    const std::pair<const char *, Operation> operations[] = {
+        {"add", [](StoreCore &core) {
+             return core.appendRow(Id::Origin, [](rows::FieldWriter &w) {
+                 w.text(col::ID, "900").text(col::NACHNAME, "AAA").text(col::ORT, "ZWICKAU").text(col::BEZ, "Neu");
+             });
+         }},
+        {"change", [](StoreCore &core) {
+             return core.writeKeyRow(Id::Origin, tag::ID, col::ID, "17", [](rows::FieldWriter &w) {
+                 w.text(col::NACHNAME, "ZZZ").text(col::ORT, "AACHEN").text(col::PLZ, "52062");
+             });
+         }},
+        {"delete", [](StoreCore &core) { return core.dropKeyRow(Id::Origin, tag::ID, col::ID, "42", false); }},
+        {"pack", [](StoreCore &core) {
+             return core.findKey(Id::Origin, tag::ID, col::ID, "99") && core.markDeleted(Id::Origin)
+                    && core.packTable(Id::Origin, true);
+         }},
+    };
+    const QString cdx = m_dir.filePath("origin.cdx");
+    for (const auto &[name, operation] : operations) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            RecordingReporter reporter;
+            StoreCore core(m_dir.path());
+            core.setReporter(&reporter);
+            if (!operation(core))
+                ::_exit(3);
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << name << ": status " << status;
+
+        QStringList listed;
+        const auto tags = xbase::CdxTagReader::read(cdx);
+        ASSERT_TRUE(tags) << name;
+        for (const xbase::TagSpec &tag : tags.value())
+            listed << tag.name << indexDump(cdx, tag.name);
+
+        // The rows, read from a copy so that nothing touches the folder.
+        QTemporaryDir copy;
+        for (const char *file : {"origin.dbf", "origin.cdx", "origin.fpt"})
+            ASSERT_TRUE(QFile::copy(m_dir.filePath(file), copy.filePath(file)));
+        auto table = xbase::Table::open(copy.filePath("origin.dbf"));
+        ASSERT_TRUE(table) << name;
+        QStringList expected;
+        for (const xbase::TagSpec &tag : tags.value())
+            expected << tag.name << expectedListing(*table.value(), tag);
+        EXPECT_EQ(listed, expected) << name;
+    }
 }

@@ -1,5 +1,5 @@
-// A child process appends rows, changes memos, deletes and packs and compacts
-// memos on one table, reporting each change once the engine has acknowledged
+// A child process appends rows (the index following by its pages), changes
+// memos, deletes and packs and compacts memos on one table, reporting each change once the engine has acknowledged
 // it, and is killed with SIGKILL at a random file step: a write, a rename, an
 // intent record or a replacement. After every kill the table must read back
 // with the engine and with python3-dbfread alike, hold every acknowledged
@@ -105,9 +105,10 @@ bool perform(Table &t, const Change &change)
 {
     switch (change.kind) {
     case 'A':
-        return addPerson(t, change.name, change.name, "20200101", change.memo) == Status::Ok && t.flush();
+        return addPerson(t, change.name, change.name, "20200101", change.memo) == Status::Ok && t.writeIndex()
+               && t.flush();
     case 'M':
-        return seekName(t, change.name) && t.setMemo(3, change.memo) == Status::Ok && t.flush();
+        return seekName(t, change.name) && t.setMemo(3, change.memo) == Status::Ok && t.writeIndex() && t.flush();
     case 'D':
         return seekName(t, change.name) && t.deleteRecord() == Status::Ok && t.pack() == Status::Ok;
     default:
