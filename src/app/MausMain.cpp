@@ -42,6 +42,7 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     installBaseDataPage();
     installLittersPage();
     installPedigreePages();
+    installConditionPage();
     reopenLastAnimal();
     applyStoredSize();
 }

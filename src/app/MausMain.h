@@ -25,6 +25,7 @@ class MausData;
 class MausList;
 class PaarWurfWidget;
 class BloodWidget;
+class ConditionWidget;
 class Derivation;
 class QDockWidget;
 class QStackedWidget;
@@ -75,6 +76,7 @@ public:
     PaarWurfWidget *littersPage() const; // null once another page took its place
     Derivation *pedigreePage() const;
     BloodWidget *relativesPage() const;
+    ConditionWidget *conditionPage() const;
 
     // The page protocol.
     void loadCurrentView();
@@ -136,6 +138,8 @@ public slots:
     void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();
+    // The vets directory.
+    void aerzte();
     // The pedigree menu: its entry's data names the pedigree page's view.
     void stammbaumSelect(QAction *action);
 
@@ -168,6 +172,7 @@ private:
     void installBaseDataPage();
     void installLittersPage();
     void installPedigreePages();
+    void installConditionPage();
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();
@@ -181,6 +186,7 @@ private:
     QPointer<PaarWurfWidget> m_littersPage;
     QPointer<Derivation> m_pedigreePage;
     QPointer<BloodWidget> m_relativesPage;
+    QPointer<ConditionWidget> m_conditionPage;
     MasterTool *m_masterTool = nullptr;
     QStackedWidget *m_stack = nullptr;
     QList<AnimalPage> m_pages;
