@@ -166,6 +166,192 @@ für welches das Vorkommen in der Datenbank untersucht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>ArztDlg</name>
+    <message>
+        <source>Neuen Arzt anlegen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arztdaten bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurzbezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anrede:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mrs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(Praxis):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(priv.):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Praxisinfo´s,
+Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernimmt vorgenommene Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben noch keine Kurzbezeichnung in die Arztliste
+eingegeben?!
+Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie haben die Kurzbezeichnung für diesen Arzt geändert?!&lt;p&gt;Diese Bezeichnung &lt;b&gt;existiert&lt;/b&gt; allerdings bereits!!&lt;/p&gt;&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Die Kurzbezeichnung für diesen Arzt &lt;b&gt;existiert&lt;/b&gt; bereits!!&lt;/p&gt;&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArztWidget</name>
+    <message>
+        <source>Ärzte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fon (Praxis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fon (privat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Praxisinfo´s,
+Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Straße:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;PLZ/Wohnort:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;E-Mail:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;mailto:%4&quot;&gt;%4&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;HP:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;%5&quot;&gt;%5&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Daten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Daten zum Bearbeiten vorhanden?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hmm...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Arztdaten zum Löschen vorhanden?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen die markierten Arztdaten zu löschen!
+Diese Daten sind unwiderruflich verloren!
+Die Krankheitseinträge, die diesen Arzt nennen, bleiben erhalten, jedoch ohne Arzt.
+Trotzdem löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelöscht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Arztdaten wurden gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AutoSicherung</name>
     <message>
         <source>Quiekbuch II</source>
@@ -1564,6 +1750,45 @@ Bitte vergeben Sie einen anderen Rassenamen.</source>
     </message>
 </context>
 <context>
+    <name>ConditionWidget</name>
+    <message>
+        <source>Körperbau/-daten, Fehler zeigen/verbergen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körperbau/-daten, Fehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körperbau/-daten verborgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtskontrollfenster zeigen/verbergen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtskontrolle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtskontrolle verborgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankheitsfenster zeigen/verbergen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankheiten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankheiten verborgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContactDialog</name>
     <message>
         <source>&lt;qt&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#FFF2D9&gt;&lt;h3&gt;&lt;center&gt;%1&lt;/center&gt;&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;HK:%4&quot;&gt;%5&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Rasse/Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ZBNr.:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
@@ -2285,6 +2510,50 @@ aus der Liste der Favoriten</source>
     </message>
 </context>
 <context>
+    <name>FehlerInputDlg</name>
+    <message>
+        <source>Fehler -Fell/Körperbau- bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FehlerWidget</name>
+    <message>
+        <source>Fehler (Fell/Körperbau):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus Wurf der Stärke:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichert Ihre Eingaben für Größe und Wurfstärke.
+Die Wurfstärke ist nicht änderbar für Tiere,
+die aus eigener Zucht übernommen wurden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FolderChecks</name>
     <message>
         <source>Backup-Verzeichnis</source>
@@ -2658,6 +2927,142 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
 </context>
 <context>
+    <name>IllnessWidget</name>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medikation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gibt eine Liste aller Tiere aus,
+die unter Dauermedikation stehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gibt die Krankenakte für dieses Tier aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag einer Krankheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten der ausgewählten Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen des ausgewählten Datensatzes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Stammtier ausgewählt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Eintrag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!
+Bitte markieren Sie mit der Maus zuerst den Eintrag,
+der bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!
+Bitte markieren Sie mit der Maus zuerst den Eintrag,
+der gelöscht werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie beabsichtigen einen Eintrag zu löschen!&lt;br&gt;Die Daten sind unwiderruflich verloren!&lt;br&gt;&lt;br&gt;Trotzdem löschen?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Datenausgabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu wenig Daten vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Eintrag anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopierten Eintrag einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ärzte verwalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiere mit Dauermedikationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InfoCommands</name>
     <message>
         <source>kein Datum verfügbar</source>
@@ -2942,6 +3347,153 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
     <message>
         <source>&lt;qt&gt;Das Tier wurde aus Käfig/Stall &quot;&lt;b&gt;%1&lt;/b&gt;&quot;&lt;br&gt;umquartiert in....&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KrankDlg</name>
+    <message>
+        <source>Neuer Eintrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;...tragen Sie bitte ein:&lt;ul&gt;&lt;li&gt;das &lt;b&gt;Datum&lt;/b&gt; des Auftretens der Krankheit/Auffälligkeit ein&lt;/li&gt;&lt;li&gt;den &lt;b&gt;Befund&lt;/b&gt; (persönliche Einschätzung oder die des Arztes)&lt;/li&gt;&lt;li&gt;den behandelnde &lt;b&gt;Arzt&lt;/b&gt; (sofern aufgesucht)&lt;/li&gt;&lt;li&gt;die verabreichten &lt;b&gt;Medikamente&lt;/b&gt;, &lt;b&gt;Dosierung&lt;/b&gt; etc.&lt;/li&gt;&lt;li&gt;bei &lt;b&gt;Dauer &gt; 0 Tage&lt;/b&gt;...erfolgt automatisch Klassifikation als &lt;b&gt;Dauermedikation&lt;/b&gt;&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befund:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arzt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Arzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Arzt der Liste hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medikation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arzneimittel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Arzneimittel der Liste hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dauer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosierung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1x täglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x täglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3x täglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4x täglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5x täglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1x wöchentlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1x monatlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Tropfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Tropfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Tropfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Tropfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/4 Tablette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/2 Tablette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Tablette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Msp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,1 ml / 500 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,2 ml / 500 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,1 ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,2 ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernimmt vorgenommene Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es fehlt das Datum!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6173,6 +6725,223 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
     <message>
         <source>Satin-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaageInputDlg</name>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Wägung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;für &lt;b&gt;%1&lt;b&gt;&lt;/h2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es fehlt das Datum!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum ist inkorrekt?!
+Das kann für das Datum selbst oder dessen Format gelten.
+Es wird folgendes Format erwartet:
+
+TT.MM.JJJJ
+
+Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Wägedatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaageWidget</name>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewicht[g]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gew.-Grafik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im Durchschnitt: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt ein Diagramm aus den Werten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt ein Diagramm mit der Gewichtsdifferenz zwischen 
+Folgemessungen. Finden sich hohe negative Werte oder
+mehrere negative Werte in Folge, so kann das ein Anzeichen
+für eine Krankheit oder mangelndes Wohlbefinden sein!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gibt die Gewichtsdaten für dieses Tier aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph./Num.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absetzgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im Durchschnitt: --- g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im Durchschnitt: &lt;b&gt;%1&lt;/b&gt; g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hmmm....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Eintrag markiert?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Stammtier ausgewählt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtsangaben, die für das Jungtier vorgenommen wurden, können
+ausschließlich in der Jungtiergewichtskontrolle bearbeitet werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtsangaben, die für das Jungtier vorgenommen wurden, können
+ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicher löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, daß der Eintrag gelöscht werden soll? Die Daten sind unwiederbringlich verloren!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Datenausgabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu wenig Daten vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nichts?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Daten vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine oder zu wenig Daten vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Eintrag anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung als Diagramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagramm: Gewichtsdifferenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung: Grafisch/Numerisch</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
