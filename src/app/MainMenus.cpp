@@ -74,7 +74,7 @@ const ActionSpec actionSpecs[] = {
     {A::HtmlStammbaum, QT_TRANSLATE_NOOP("MainMenus", "&HTML-Stammbaum"), "", "text-html"},
     {A::Zuchtgruppen, QT_TRANSLATE_NOOP("MainMenus", "&Zuchtgruppen"), "Ctrl+N", ""},
     {A::Terminberechnung, QT_TRANSLATE_NOOP("MainMenus", "Ter&minberechnung"), "Ctrl+M", "", &MausMain::deckDates},
-    {A::Aerzte, QT_TRANSLATE_NOOP("MainMenus", "Ärzteverzeichnis"), "Ctrl+Alt+Z", "help-contents"},
+    {A::Aerzte, QT_TRANSLATE_NOOP("MainMenus", "Ärzteverzeichnis"), "Ctrl+Alt+Z", "help-contents", &MausMain::aerzte},
     {A::AndereAdressen, QT_TRANSLATE_NOOP("MainMenus", "Andere Adressen"), "", "contact-new"},
     {A::Reinigungsplan, QT_TRANSLATE_NOOP("MainMenus", "Reinigungs&plan"), "Ctrl+R", "edit-clear"},
     {A::Stallkarten, QT_TRANSLATE_NOOP("MainMenus", "Stallkarten"), "Ctrl+S", "document-print"},

@@ -43,6 +43,7 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     installLittersPage();
     installPedigreePages();
     installAnimalPages();
+    installConditionPage();
     reopenLastAnimal();
     applyStoredSize();
 }

@@ -27,6 +27,7 @@ class PaarWurfWidget;
 class PhotoWidget;
 class TrophyWidget;
 class BloodWidget;
+class ConditionWidget;
 class Derivation;
 class QDockWidget;
 class QStackedWidget;
@@ -79,6 +80,7 @@ public:
     BloodWidget *relativesPage() const;
     PhotoWidget *photosPage() const;
     TrophyWidget *trophiesPage() const;
+    ConditionWidget *conditionPage() const;
 
     // The page protocol.
     void loadCurrentView();
@@ -144,6 +146,8 @@ public slots:
     void calcTheSpeck();
     // The breeding-date calculator in free mode.
     void deckDates();
+    // The vets directory.
+    void aerzte();
     // The pedigree menu: its entry's data names the pedigree page's view.
     void stammbaumSelect(QAction *action);
 
@@ -177,6 +181,7 @@ private:
     void installLittersPage();
     void installPedigreePages();
     void installAnimalPages();
+    void installConditionPage();
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();
@@ -192,6 +197,7 @@ private:
     QPointer<BloodWidget> m_relativesPage;
     QPointer<PhotoWidget> m_photosPage;
     QPointer<TrophyWidget> m_trophiesPage;
+    QPointer<ConditionWidget> m_conditionPage;
     MasterTool *m_masterTool = nullptr;
     QStackedWidget *m_stack = nullptr;
     QList<AnimalPage> m_pages;

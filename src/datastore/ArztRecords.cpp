@@ -32,16 +32,17 @@ void ArztRecords::mod(const ADRESSE_ &vet)
     });
 }
 
+// The vet's illness records stay with their treatment periods and name no vet from then on.
 bool ArztRecords::del(const QString &id)
 {
     const xbase::Table *row = m_core.findKey(Id::Azt, tag::ID, col::ID, id);
     if (!row)
         return false;
     const QString stored = rows::stored(*row, col::ID);
-    const int marked =
-        m_core.forEachKeyRow(Id::Ill, tag::AZID, col::AZID, stored, [&](xbase::Table &) { m_core.markDeleted(Id::Ill); });
-    if (marked > 0)
-        m_core.packTable(Id::Ill, true);
+    while (m_core.findKey(Id::Ill, tag::AZID, col::AZID, stored)) {
+        if (!m_core.writeRow(Id::Ill, [](rows::FieldWriter &w) { w.text(col::AZID, QString()); }))
+            return false;
+    }
     return m_core.dropKeyRow(Id::Azt, tag::ID, col::ID, stored, true);
 }
 

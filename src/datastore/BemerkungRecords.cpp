@@ -41,6 +41,12 @@ bool BemerkungRecords::del(const QString &id) { return m_core.dropKeyRow(Id::Bem
 
 QString BemerkungRecords::get2(const QString &id) { return remark(m_core, Id::Bem2, id); }
 
+QString BemerkungRecords::get2Raw(const QString &id)
+{
+    const xbase::Table *row = m_core.findKey(Id::Bem2, tag::ID, col::ID, id);
+    return row ? rows::orEmpty(rows::memo(*row, col::BEM)) : QString();
+}
+
 void BemerkungRecords::set2(const QString &id, const QString &text)
 {
     if (m_core.hasKey(Id::Bem2, tag::ID, col::ID, id))

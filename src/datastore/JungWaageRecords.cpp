@@ -79,3 +79,18 @@ void JungWaageRecords::mod(const JUNGWAAGE_ &weight)
 }
 
 void JungWaageRecords::del(const QString &id) { m_core.dropKeyRow(Id::Juwati, tag::ID, col::ID, id, true); }
+
+QList<JUNGWAAGE_> JungWaageRecords::ofTier(const QString &young)
+{
+    QList<JUNGWAAGE_> weights;
+    m_core.forEachKeyRow(Id::Juwati, tag::TID, col::TID, young, [&](xbase::Table &row) {
+        JUNGWAAGE_ weight;
+        weight.id = rows::stored(row, col::ID);
+        weight.dateText = rows::dateText(row, col::DATE, weighing::Picture);
+        weight.wid = rows::text(row, col::WID);
+        weight.gramm = rows::text(row, col::GRAMM);
+        weight.tid = rows::text(row, col::TID);
+        weights.append(weight);
+    });
+    return weights;
+}

@@ -12,7 +12,7 @@ struct KRANKHEIT_
     QString bem;      // BEM, description
     QString azid;     // AZID, vet
     QString med;      // MED, medication given
-    QDate date;       // neither written nor read by the store
+    QDate date;       // read by the animal's list only, never written
 
     bool operator==(const KRANKHEIT_ &) const = default;
 };

@@ -58,6 +58,24 @@ KRANKHEIT_ KrankheitRecords::get(const QString &id)
     return illness;
 }
 
+QList<KRANKHEIT_> KrankheitRecords::ofTier(const QString &animal)
+{
+    QList<KRANKHEIT_> illnesses;
+    m_core.forEachKeyRow(Id::Ill, tag::TID, col::TID, animal, [&](xbase::Table &row) {
+        KRANKHEIT_ illness;
+        illness.id = rows::text(row, col::ID);
+        illness.tid = rows::text(row, col::TID);
+        const rows::Day day = rows::day(row, col::DATE, StoreCore::datePicture());
+        illness.dateText = day.text;
+        illness.date = day.date;
+        illness.bem = rows::memoText(row, col::BEM);
+        illness.azid = rows::text(row, col::AZID);
+        illness.med = rows::memoText(row, col::MED);
+        illnesses.append(illness);
+    });
+    return illnesses;
+}
+
 void KrankheitRecords::mod(const KRANKHEIT_ &illness)
 {
     m_core.writeKeyRow(Id::Ill, tag::ID, col::ID, illness.id,

@@ -266,7 +266,7 @@ public:
     QStringList getExtraAdresseRawNames();
     QString addArzt(const ADRESSE_ &vet);
     void modArzt(const ADRESSE_ &vet);
-    bool delArzt(const QString &id);
+    bool delArzt(const QString &id); // its illness records stay, naming no vet
     ADRESSE_ getArzt(const QString &id);
     ADRESSE_ getArztByName(const QString &designation);
     QString getArztName(const QString &id);
@@ -544,6 +544,7 @@ public:
     // photos, show results, appointments, notes, colour terms, diary, favourites.
     void addKrankheit(const KRANKHEIT_ &illness);
     KRANKHEIT_ getKrankheit(const QString &id);
+    QList<KRANKHEIT_> getKrankheitenOfTier(const QString &animal); // each with its date
     void modKrankheit(const KRANKHEIT_ &illness); // an unknown ID changes nothing
     void delKrankheit(const QString &id);         // with its treatment period
     void delKrankheitenOfTier(const QString &animal); // each table packed once
@@ -557,6 +558,7 @@ public:
     WAAGE_ getWaage(const QString &id);
     void modWaage(const WAAGE_ &weighing); // the animal stays; appends when absent
     WAAGE_ getWaageOfDate(const QString &animal, const QString &dayText); // "dd.MM.yyyy"
+    QList<WAAGE_> getWaagenOfTier(const QString &animal); // IDs as stored
     void delWaage(const QString &id);
     void delWaagenOfTier(const QString &animal);
     void addJungWaageDaten(const JUNGWAAGEDATEN_ &dates);
@@ -566,6 +568,7 @@ public:
     JUNGWAAGE_ getJungWaage(const QString &id);
     void modJungWaage(const JUNGWAAGE_ &weight);
     void delJungWaage(const QString &id);
+    QList<JUNGWAAGE_> getJungWaagenOfTier(const QString &young);
 
     // Photo rows (npho.dbf): paths are stored relative to the picture folder.
     void addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);
@@ -673,6 +676,7 @@ public:
     void setBemerkung(const QString &id, const QString &text);
     bool delBemerkung(const QString &id);
     QString getBemerkung2(const QString &id); // null when the ID has none
+    QString getBemerkung2Raw(const QString &id); // line breaks kept; null when the ID has none
     void setBemerkung2(const QString &id, const QString &text);
     bool delBemerkung2(const QString &id); // else the first remark of the ID
     QStringList getPhotoPaths(const QString &id);  // stored names

@@ -29,6 +29,7 @@
 // Illnesses and treatments
 void ObjectDataStore::addKrankheit(const KRANKHEIT_ &illness) { m_krankheiten->add(illness); }
 KRANKHEIT_ ObjectDataStore::getKrankheit(const QString &id) { return m_krankheiten->get(id); }
+QList<KRANKHEIT_> ObjectDataStore::getKrankheitenOfTier(const QString &animal) { return m_krankheiten->ofTier(animal); }
 void ObjectDataStore::modKrankheit(const KRANKHEIT_ &illness) { m_krankheiten->mod(illness); }
 void ObjectDataStore::delKrankheit(const QString &id) { m_krankheiten->del(id); }
 void ObjectDataStore::delKrankheitenOfTier(const QString &animal) { m_krankheiten->delOfTier(animal); }
@@ -47,6 +48,7 @@ WAAGE_ ObjectDataStore::getWaageOfDate(const QString &animal, const QString &day
     return m_waagen->ofDate(animal, dayText);
 }
 void ObjectDataStore::delWaage(const QString &id) { m_waagen->del(id); }
+QList<WAAGE_> ObjectDataStore::getWaagenOfTier(const QString &animal) { return m_waagen->ofTier(animal); }
 void ObjectDataStore::delWaagenOfTier(const QString &animal) { m_waagen->delOfTier(animal); }
 void ObjectDataStore::addJungWaageDaten(const JUNGWAAGEDATEN_ &dates) { m_jungWaagen->addDaten(dates); }
 JUNGWAAGEDATEN_ ObjectDataStore::getJungWaageDaten(const QString &litter) { return m_jungWaagen->getDaten(litter); }
@@ -55,6 +57,7 @@ void ObjectDataStore::addJungWaage(const JUNGWAAGE_ &weight) { m_jungWaagen->add
 JUNGWAAGE_ ObjectDataStore::getJungWaage(const QString &id) { return m_jungWaagen->get(id); }
 void ObjectDataStore::modJungWaage(const JUNGWAAGE_ &weight) { m_jungWaagen->mod(weight); }
 void ObjectDataStore::delJungWaage(const QString &id) { m_jungWaagen->del(id); }
+QList<JUNGWAAGE_> ObjectDataStore::getJungWaagenOfTier(const QString &young) { return m_jungWaagen->ofTier(young); }
 
 // Photos
 void ObjectDataStore::addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot)

@@ -66,6 +66,23 @@ WAAGE_ WaageRecords::ofDate(const QString &animal, const QString &dayText)
     return weighing;
 }
 
+QList<WAAGE_> WaageRecords::ofTier(const QString &animal)
+{
+    QList<WAAGE_> weighings;
+    m_core.forEachKeyRow(Id::Waa, tag::TID, col::TID, animal, [&](xbase::Table &row) {
+        WAAGE_ weighing;
+        weighing.id = rows::stored(row, col::ID);
+        weighing.tid = rows::text(row, col::TID);
+        const rows::Day day = rows::day(row, col::DATE, weighing::Picture);
+        weighing.dateText = day.text;
+        weighing.date = day.date;
+        weighing.gramm = rows::text(row, col::GRAMM);
+        weighing.grund = rows::memoText(row, col::GRUND);
+        weighings.append(weighing);
+    });
+    return weighings;
+}
+
 void WaageRecords::del(const QString &id) { m_core.dropKeyRow(Id::Waa, tag::ID, col::ID, id, true); }
 
 void WaageRecords::delOfTier(const QString &animal)

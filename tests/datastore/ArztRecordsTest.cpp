@@ -42,7 +42,7 @@ TEST_F(ArztRecordsTest, AVetIsWrittenReadAndOverwritten)
     EXPECT_EQ(m_vets.get(key).nachname, "");
 }
 
-TEST_F(ArztRecordsTest, DeletingAVetTakesExactlyItsIllnessRecords)
+TEST_F(ArztRecordsTest, DeletingAVetKeepsItsIllnessRecordsWithNoVet)
 {
     const QString vet = m_vets.add(person("Dr. Bell"));
     const QString other = m_vets.add(person("Dr. Kern"));
@@ -55,11 +55,12 @@ TEST_F(ArztRecordsTest, DeletingAVetTakesExactlyItsIllnessRecords)
     }
     ASSERT_TRUE(m_core.appendRow(store::TableId::Idau, [](rows::FieldWriter &w) { w.text(col::KID, "1"); }));
     ASSERT_TRUE(m_vets.del(vet));
-    EXPECT_EQ(onDisk("ill.dbf", {"ID", "AZID"}), QStringList{"2|" + other});
+    EXPECT_EQ(onDisk("ill.dbf", {"ID", "AZID", "TID"}), (QStringList{"1||7", "2|" + other + "|7", "3||7"}));
     EXPECT_EQ(onDisk("idau.dbf", {"KID"}), QStringList{"1"});
     EXPECT_EQ(onDisk("azt.dbf", {"BEZ"}), QStringList{"Dr. Kern"});
     EXPECT_FALSE(m_vets.del(vet));
-    EXPECT_EQ(onDisk("ill.dbf", {"ID"}), QStringList{"2"});
+    ASSERT_TRUE(m_vets.del(other));
+    EXPECT_EQ(onDisk("ill.dbf", {"ID", "AZID"}), (QStringList{"1|", "2|", "3|"}));
 }
 
 TEST_F(ArztRecordsTest, PartnerKeysOfEachKindRoundTrip)

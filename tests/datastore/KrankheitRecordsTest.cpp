@@ -67,6 +67,26 @@ TEST_F(KrankheitTest, AnIllnessWithoutDateAndAChangedOneReadBack)
     EXPECT_EQ(dbfRows("ill.dbf", {"ID"}), QStringList{"k1"}) << "an unknown ID changes nothing";
 }
 
+TEST_F(KrankheitTest, TheIllnessesOfAnAnimalAreListedWithTheirDatesInTheUsersFormat)
+{
+    ProgramSettings::instance().writeString(SettingId::Ddmmccyy, "CCYY-MM-DD");
+    group().add(illness("k1", "2008-03-03"));
+    KRANKHEIT_ other = illness("k2", "2008-03-04");
+    other.tid = "13";
+    group().add(other);
+    group().add(illness("k3", QString()));
+    const QList<KRANKHEIT_> list = group().ofTier("12");
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].id, "k1");
+    EXPECT_EQ(list[0].dateText, "2008-03-03");
+    EXPECT_EQ(list[0].date, QDate(2008, 3, 3));
+    EXPECT_EQ(list[0].bem, "Husten und Schnupfen");
+    EXPECT_EQ(list[0].azid, "4");
+    EXPECT_EQ(list[1].id, "k3");
+    EXPECT_TRUE(list[1].date.isNull());
+    EXPECT_EQ(list[1].dateText, "");
+}
+
 TEST_F(KrankheitTest, ATreatmentEndIsStoredByItsOwnPictureWhateverTheUsersDateFormat)
 {
     ProgramSettings::instance().writeString(SettingId::Ddmmccyy, "CCYY-MM-DD");

@@ -87,6 +87,36 @@ TEST_F(WaageTest, DeletingOneOrAllWeighingsOfAnAnimal)
     EXPECT_EQ(dbfRows("waa.dbf", {"ID"}), QStringList{});
 }
 
+TEST_F(WaageTest, TheWeighingsOfAnAnimalAreListedWithTheirDates)
+{
+    ProgramSettings::instance().writeString(SettingId::Ddmmccyy, "CCYY-MM-DD");
+    group().add(weighing("12", "05.03.2008", "500"));
+    group().add(weighing("13", "06.03.2008", "700"));
+    group().add(weighing("12", "01.03.2008", " 520 "));
+    const QList<WAAGE_> list = group().ofTier("12");
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].id, "1      ");
+    EXPECT_EQ(list[0].dateText, "05.03.2008");
+    EXPECT_EQ(list[0].date, QDate(2008, 3, 5));
+    EXPECT_EQ(list[0].grund, "nach der Geburt");
+    EXPECT_EQ(list[1].gramm, "520");
+    EXPECT_TRUE(group().ofTier("99").isEmpty());
+}
+
+TEST_F(JungWaageTest, TheWeightsOfAYoungAnimalAreListed)
+{
+    group().add(weight("7j1-1", "01.02.2024", "95"));
+    JUNGWAAGE_ other = weight("7j2-1", "01.02.2024", "90");
+    other.tid = "7j2";
+    group().add(other);
+    group().add(weight("7j1-2", "08.02.2024", "160"));
+    const QList<JUNGWAAGE_> list = group().ofTier("7j1");
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].dateText, "01.02.2024");
+    EXPECT_EQ(list[1].gramm, "160");
+    EXPECT_EQ(list[1].tid, "7j1");
+}
+
 TEST_F(JungWaageTest, LitterDateListsRoundTripThroughTheSectionSign)
 {
     JUNGWAAGEDATEN_ dates{"7", {"01.02.2024", "08.02.2024", "15.02.2024"}};

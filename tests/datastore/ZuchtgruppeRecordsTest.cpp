@@ -130,6 +130,16 @@ TEST_F(ZuchtgruppeTest, RemarksReadBackOnOneLineAndNullWhenAbsent)
     EXPECT_TRUE(m_remarks.get2("7").isNull());
 }
 
+TEST_F(ZuchtgruppeTest, TheRawSecondRemarkKeepsItsLineBreaks)
+{
+    m_remarks.set2("12E", "Zeile eins\n  Zeile zwei ");
+    EXPECT_EQ(m_remarks.get2("12E"), "Zeile eins Zeile zwei");
+    EXPECT_EQ(m_remarks.get2Raw("12E"), "Zeile eins\n  Zeile zwei ");
+    EXPECT_TRUE(m_remarks.get2Raw("13E").isNull());
+    m_remarks.set2("13E", "");
+    EXPECT_TRUE(m_remarks.get2Raw("13E").isNull()) << "an empty text adds no row";
+}
+
 TEST_F(ZuchtgruppeTest, AnEmptyFirstRemarkMakesARowAnEmptySecondOneDoesNot)
 {
     m_remarks.set("7", "");

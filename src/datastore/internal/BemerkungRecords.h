@@ -16,6 +16,7 @@ public:
     void set(const QString &id, const QString &text);
     bool del(const QString &id);
     QString get2(const QString &id); // null when the ID has none
+    QString get2Raw(const QString &id); // as stored, line breaks kept; null when the ID has none
     void set2(const QString &id, const QString &text); // an empty text adds no row
     bool del2(const QString &id); // else the bem.dbf remark of the ID
 

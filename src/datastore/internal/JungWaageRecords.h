@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class StoreCore;
@@ -22,6 +23,8 @@ public:
     JUNGWAAGE_ get(const QString &id);
     void mod(const JUNGWAAGE_ &weight); // appends when absent
     void del(const QString &id);
+    // Every weight of the young animal in the order of its rows.
+    QList<JUNGWAAGE_> ofTier(const QString &young);
 
 private:
     StoreCore &m_core;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class StoreCore;
@@ -15,6 +16,8 @@ public:
 
     void add(const KRANKHEIT_ &illness);
     KRANKHEIT_ get(const QString &id);
+    // Every illness of the animal in the order of its rows, each with its date.
+    QList<KRANKHEIT_> ofTier(const QString &animal);
     void mod(const KRANKHEIT_ &illness); // every column; an unknown ID changes nothing
     void del(const QString &id);         // with its treatment period
     void delOfTier(const QString &animal); // every illness of the animal with its treatment period

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class StoreCore;
@@ -16,6 +17,8 @@ public:
     WAAGE_ get(const QString &id);
     void mod(const WAAGE_ &weighing);                            // the animal stays; appends when absent
     WAAGE_ ofDate(const QString &animal, const QString &dayText); // ID as stored and grams only
+    // Every weighing of the animal in the order of its rows, IDs as stored.
+    QList<WAAGE_> ofTier(const QString &animal);
     void del(const QString &id);
     void delOfTier(const QString &animal);
 

@@ -1,0 +1,36 @@
+#include "FehlerInputDlg.h"
+
+#include "DialogButtons.h"
+#include "ObjectDataStore.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QTextEdit>
+
+FehlerInputDlg::FehlerInputDlg(QWidget *parent, const QString &animal)
+    : QDialog(parent), m_key(animal.trimmed() + QLatin1Char('E'))
+{
+    setWindowTitle(tr("Fehler -Fell/Körperbau- bearbeiten..."));
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(tr("Beschreibung:"), this), 0, 0, 1, 4);
+    m_text = new QTextEdit(this);
+    m_text->setAcceptRichText(false);
+    m_text->setMaximumHeight(45);
+    grid->addWidget(m_text, 1, 0, 1, 4);
+    grid->setColumnStretch(3, 20);
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &FehlerInputDlg::ok_pressed);
+    grid->addWidget(buttons, 2, 0, 1, 4);
+
+    // The memo as stored, so that its line breaks survive an edit.
+    QString stored = ObjectDataStore::instance().getBemerkung2Raw(m_key);
+    stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!stored.isEmpty())
+        m_text->setPlainText(stored);
+}
+
+void FehlerInputDlg::ok_pressed()
+{
+    ObjectDataStore::instance().setBemerkung2(m_key, m_text->toPlainText());
+    accept();
+}

@@ -1,0 +1,138 @@
+#include "FehlerWidget.h"
+
+#include "FehlerInputDlg.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
+#include "ThemeIcon.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+constexpr int SizeField = 13;
+} // namespace
+
+FehlerWidget::FehlerWidget(QWidget *parent) : QWidget(parent)
+{
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(5, 1, 5, 1);
+    grid->addWidget(new QLabel(tr("Fehler (Fell/Körperbau):"), this), 0, 0);
+    m_edit = new QPushButton(tr("&Bearbeiten"), this);
+    connect(m_edit, &QPushButton::clicked, this, &FehlerWidget::modEntry);
+    grid->addWidget(m_edit, 0, 1, Qt::AlignRight);
+    m_defects = new QTextEdit(this);
+    m_defects->setReadOnly(true);
+    m_defects->setMaximumHeight(60);
+    grid->addWidget(m_defects, 1, 0, 2, 2);
+
+    auto *panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Box | QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Window).lighter(105));
+    panel->setPalette(palette);
+    auto *sizes = new QGridLayout(panel);
+    sizes->addWidget(new QLabel(tr("Größe:"), panel), 0, 0);
+    m_size = new QLineEdit(panel);
+    m_size->setValidator(new QIntValidator(0, 2000, m_size));
+    m_size->setFixedWidth(100);
+    sizes->addWidget(m_size, 0, 1);
+    sizes->addWidget(new QLabel(tr("mm"), panel), 0, 2);
+    sizes->addWidget(new QLabel(tr("aus Wurf der Stärke:"), panel), 1, 0, 1, 2);
+    m_strength = new QLineEdit(NoStrength, panel);
+    m_strength->setFixedWidth(60);
+    m_strength->setMaxLength(12);
+    sizes->addWidget(m_strength, 1, 2);
+    m_save = new QPushButton(themeIcon("document-save", QStyle::SP_DialogSaveButton), tr("Speichern"), panel);
+    m_save->setToolTip(tr("Speichert Ihre Eingaben für Größe und Wurfstärke.\nDie Wurfstärke ist nicht änderbar für "
+                          "Tiere,\ndie aus eigener Zucht übernommen wurden!"));
+    m_save->setEnabled(false);
+    connect(m_save, &QPushButton::clicked, this, &FehlerWidget::saveSize);
+    sizes->addWidget(m_save, 2, 0, 1, 3, Qt::AlignCenter);
+    grid->addWidget(panel, 0, 3, 3, 3);
+    grid->setColumnStretch(1, 10);
+    grid->setColumnMinimumWidth(2, 20);
+
+    connect(m_size, &QLineEdit::textChanged, this, &FehlerWidget::sizeChanged);
+    connect(m_strength, &QLineEdit::textChanged, this, &FehlerWidget::staerkeChanged);
+}
+
+void FehlerWidget::loadBodyData(const QString &animal)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    m_loading = true;
+    m_animal = animal;
+    // The view shows the defects as one running text; the editor keeps their lines.
+    m_defects->setPlainText(store.getBemerkung2(animal.trimmed() + QLatin1Char('E')));
+    m_size->setText(store.getStammField(animal, SizeField));
+    const QString young = store.getCurrentStammtier().wid;
+    m_strengthEdited = false;
+    if (!young.isEmpty() && young.contains(QLatin1Char('j'))) {
+        m_ownLitter = young.left(young.indexOf(QLatin1Char('j')));
+        m_strength->setText(store.getWurfStaerkeText(m_ownLitter));
+        m_strength->setReadOnly(true);
+        m_strengthStored = false;
+    } else {
+        m_ownLitter.clear();
+        const QString stored = store.getProp(animal);
+        m_strengthStored = !stored.isEmpty();
+        m_strength->setText(m_strengthStored ? stored : NoStrength);
+        m_strength->setReadOnly(false);
+    }
+    m_save->setEnabled(false);
+    m_loading = false;
+}
+
+void FehlerWidget::clearBodyData()
+{
+    m_loading = true;
+    m_defects->clear();
+    m_size->clear();
+    m_strength->setText(NoStrength);
+    m_save->setEnabled(false);
+    m_strengthEdited = false;
+    m_loading = false;
+}
+
+void FehlerWidget::sizeChanged(const QString &)
+{
+    if (!m_loading)
+        m_save->setEnabled(true);
+}
+
+void FehlerWidget::staerkeChanged(const QString &)
+{
+    if (m_loading || !m_ownLitter.isEmpty())
+        return;
+    m_strengthEdited = true;
+    m_save->setEnabled(true);
+}
+
+void FehlerWidget::saveSize()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    store.setCurrentStammField(m_size->text(), SizeField);
+    // The placeholder is no strength: it is stored only when the user typed
+    // one or the animal already has one.
+    if (m_ownLitter.isEmpty() && (m_strengthEdited || m_strengthStored)) {
+        store.setProp(m_animal, m_strength->text());
+        m_strengthStored = true;
+    }
+    m_strengthEdited = false;
+    m_save->setEnabled(false);
+}
+
+void FehlerWidget::modEntry()
+{
+    if (m_animal.isEmpty())
+        return;
+    auto *dialog = new FehlerInputDlg(this, m_animal);
+    if (dialog->exec() == QDialog::Accepted)
+        loadBodyData(m_animal);
+    delete dialog;
+}

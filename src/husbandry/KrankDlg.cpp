@@ -1,0 +1,254 @@
+#include "KrankDlg.h"
+
+#include "AppFonts.h"
+#include "ArztDlg.h"
+#include "Clock.h"
+#include "DateArithmetic.h"
+#include "DateEdit.h"
+#include "DialogButtons.h"
+#include "IllnessId.h"
+#include "KRANKHEIT_.h"
+#include "MEDIKATION_.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
+#include "ThemeIcon.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+
+namespace {
+const QString DoseSeparator = QStringLiteral("§§");
+constexpr int NoVetRole = Qt::UserRole + 1;
+
+QLabel *boldLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(boldFont());
+    return label;
+}
+
+QPushButton *plusButton(const QString &tip, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setFixedSize(24, 24);
+    button->setIconSize(QSize(20, 20));
+    button->setIcon(themeIcon("list-add", QStyle::SP_FileDialogNewFolder));
+    button->setToolTip(tip);
+    return button;
+}
+} // namespace
+
+KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m_id(illness)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    setWindowTitle(illness.isNull() ? tr("Neuer Eintrag...") : tr("Daten bearbeiten..."));
+    setMinimumWidth(450);
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(5, 5, 5, 5);
+
+    auto *help = new QLabel(
+        tr("<qt>...tragen Sie bitte ein:<ul><li>das <b>Datum</b> des Auftretens der Krankheit/Auffälligkeit ein</li>"
+           "<li>den <b>Befund</b> (persönliche Einschätzung oder die des Arztes)</li><li>den behandelnde <b>Arzt</b> "
+           "(sofern aufgesucht)</li><li>die verabreichten <b>Medikamente</b>, <b>Dosierung</b> etc.</li><li>bei "
+           "<b>Dauer > 0 Tage</b>...erfolgt automatisch Klassifikation als <b>Dauermedikation</b></li></ul><br></qt>"),
+        this);
+    help->setWordWrap(true);
+    help->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    help->setAutoFillBackground(true);
+    QPalette palette = help->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 221));
+    help->setPalette(palette);
+    grid->addWidget(help, 0, 0, 1, 5);
+
+    grid->addWidget(boldLabel(tr("Datum:"), this), 1, 0);
+    m_date = new DateEdit(this, 0, false);
+    if (illness.isNull())
+        m_date->setDate(Clock::today());
+    grid->addWidget(m_date, 1, 1);
+
+    grid->addWidget(boldLabel(tr("Befund:"), this), 2, 0);
+    m_finding = new QTextEdit(this);
+    m_finding->setAcceptRichText(false);
+    m_finding->setMaximumHeight(50);
+    grid->addWidget(m_finding, 2, 1, 2, 4);
+
+    grid->addWidget(boldLabel(tr("Arzt:"), this), 4, 0);
+    m_vets = new QComboBox(this);
+    m_vets->addItem(tr("kein Arzt"));
+    m_vets->setItemData(0, true, NoVetRole);
+    m_vets->addItems(store.getArztNames());
+    m_vets->setCurrentIndex(0);
+    grid->addWidget(m_vets, 4, 1, 1, 2);
+    QPushButton *addVet = plusButton(tr("Neuen Arzt der Liste hinzufügen"), this);
+    connect(addVet, &QPushButton::clicked, this, &KrankDlg::addArzt);
+    grid->addWidget(addVet, 4, 3);
+
+    auto *line = new QFrame(this);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    grid->addWidget(line, 5, 0, 1, 5);
+    auto *picture = new QLabel(this);
+    picture->setPixmap(themeIcon("applications-science", QStyle::SP_MessageBoxInformation).pixmap(24, 24));
+    grid->addWidget(picture, 6, 0);
+    grid->addWidget(boldLabel(tr("Medikation"), this), 6, 1, 1, 2);
+
+    grid->addWidget(boldLabel(tr("Arzneimittel:"), this), 7, 0);
+    m_medicines = new QComboBox(this);
+    m_medicines->addItem(QString());
+    m_medicines->addItems(store.getBook0NotizTexts());
+    connect(m_medicines, &QComboBox::textActivated, this, &KrankDlg::addMedSelect);
+    grid->addWidget(m_medicines, 7, 1, 1, 3);
+    m_addMedicine = plusButton(tr("Neue Arzneimittel der Liste hinzufügen"), this);
+    connect(m_addMedicine, &QPushButton::clicked, this, &KrankDlg::addMed);
+    // The notebook's note dialog is not part of the program yet.
+    m_addMedicine->setEnabled(false);
+    grid->addWidget(m_addMedicine, 7, 4);
+
+    grid->addWidget(boldLabel(tr("Dauer:"), this), 8, 0);
+    m_days = new QSpinBox(this);
+    m_days->setRange(0, 100);
+    m_days->setSingleStep(1);
+    m_days->setSuffix(tr(" Tage"));
+    grid->addWidget(m_days, 8, 1);
+
+    grid->addWidget(boldLabel(tr("Dosierung:"), this), 9, 0);
+    m_frequency = new QComboBox(this);
+    m_frequency->setEditable(true);
+    m_frequency->addItems({QString(), tr("1x täglich"), tr("2x täglich"), tr("3x täglich"), tr("4x täglich"),
+                           tr("5x täglich"), tr("1x wöchentlich"), tr("1x monatlich")});
+    grid->addWidget(m_frequency, 9, 1);
+    m_amount = new QComboBox(this);
+    m_amount->setEditable(true);
+    m_amount->addItems({QString(), tr("1 Tropfen"), tr("2 Tropfen"), tr("5 Tropfen"), tr("10 Tropfen"),
+                        tr("1/4 Tablette"), tr("1/2 Tablette"), tr("1 Tablette"), tr("1 Msp"), tr("0,1 ml / 500 g"),
+                        tr("0,2 ml / 500 g"), tr("0,1 ml"), tr("0,2 ml")});
+    grid->addWidget(m_amount, 9, 2, 1, 2);
+
+    m_medication = new QTextEdit(this);
+    m_medication->setAcceptRichText(false);
+    m_medication->setMaximumHeight(50);
+    m_medication->setMinimumWidth(330);
+    grid->addWidget(m_medication, 10, 0, 1, 5);
+
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->ok()->setToolTip(tr("Übernimmt vorgenommene Änderungen"));
+    buttons->onOk(this, &KrankDlg::closeMe);
+    grid->addWidget(buttons, 11, 0, 1, 5);
+    grid->setColumnStretch(4, 20);
+    buttons->ok()->setFocus();
+
+    if (!illness.isNull())
+        fill();
+}
+
+void KrankDlg::fill()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const KRANKHEIT_ record = store.getKrankheit(m_id);
+    m_date->setDateText(record.dateText);
+    m_finding->setPlainText(record.bem);
+    m_medication->setPlainText(record.med);
+    if (record.azid.trimmed().isEmpty())
+        m_vets->setCurrentIndex(0);
+    else
+        m_vets->setCurrentIndex(m_vets->findText(store.getArztName(record.azid), Qt::MatchExactly | Qt::MatchCaseSensitive));
+
+    const MEDIKATION_ treatment = store.getMedikation(m_id);
+    const qsizetype separator = treatment.dos.indexOf(DoseSeparator);
+    m_frequency->setCurrentText(separator < 0 ? treatment.dos : treatment.dos.left(separator));
+    m_amount->setCurrentText(separator < 0 ? QString() : treatment.dos.mid(separator + DoseSeparator.size()));
+    m_days->setValue(treatment.dauer);
+    m_medicines->setCurrentIndex(
+        treatment.arzn.isEmpty() ? 0 : m_medicines->findText(treatment.arzn, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void KrankDlg::addMedSelect(const QString &medicine)
+{
+    m_medication->setPlainText(medicine);
+}
+
+void KrankDlg::addArzt()
+{
+    ArztDlg dialog(this, QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString name = dialog.shortName();
+    if (name.isEmpty())
+        return;
+    m_vets->insertItem(0, name);
+    m_vets->setCurrentIndex(0);
+}
+
+void KrankDlg::addMed()
+{
+}
+
+void KrankDlg::closeMe()
+{
+    // An illness without a date could be neither sorted nor given a treatment end.
+    if (m_date->dateText().isEmpty()) {
+        MessageBoxes::information(this, tr("Datum?"), tr("Es fehlt das Datum!"));
+        m_date->setFocus();
+        return;
+    }
+    if (m_id.isNull() ? addEntry() : modifyEntry())
+        accept();
+}
+
+bool KrankDlg::addEntry()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString animal = store.getCurrentStammtier().id.trimmed();
+    KRANKHEIT_ record;
+    record.tid = animal;
+    record.dateText = m_date->dateText();
+    record.bem = m_finding->toPlainText();
+    record.med = m_medication->toPlainText();
+    const bool noVet = m_vets->currentIndex() < 0 || m_vets->currentData(NoVetRole).toBool();
+    record.azid = noVet ? QString() : store.getArztIdByName(m_vets->currentText()).trimmed();
+    record.id = IllnessId::make(animal, Clock::now(),
+                                [&store](const QString &id) { return !store.getKrankheit(id).id.isEmpty(); });
+    if (record.id.isEmpty())
+        return false;
+    m_created = record.id;
+    store.addKrankheit(record);
+    storeTreatment(record.id, true);
+    return true;
+}
+
+bool KrankDlg::modifyEntry()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    KRANKHEIT_ record = store.getKrankheit(m_id);
+    record.id = m_id;
+    record.dateText = m_date->dateText();
+    record.bem = m_finding->toPlainText();
+    record.med = m_medication->toPlainText();
+    const bool noVet = m_vets->currentIndex() < 0 || m_vets->currentData(NoVetRole).toBool();
+    record.azid = noVet ? QString() : store.getArztIdByName(m_vets->currentText()).trimmed();
+    store.modKrankheit(record);
+    storeTreatment(m_id, false);
+    return true;
+}
+
+void KrankDlg::storeTreatment(const QString &illness, bool isNew)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    MEDIKATION_ treatment;
+    treatment.tid = isNew ? store.getCurrentStammtier().id.trimmed() : store.getKrankheit(illness).tid;
+    treatment.dos = m_frequency->currentText() + DoseSeparator + m_amount->currentText();
+    treatment.dauer = m_days->value();
+    treatment.kid = illness;
+    treatment.ok = QStringLiteral("");
+    treatment.arzn = m_medicines->currentText();
+    // The onset is read in the user's date format, whatever its order of day, month and year.
+    treatment.end = parseDate(m_date->dateText()).addDays(treatment.dauer);
+    if (isNew)
+        store.addMedikation(treatment);
+    else
+        store.modMedikation(treatment);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+
+class DateEdit;
+class QComboBox;
+class QPushButton;
+class QSpinBox;
+class QTextEdit;
+
+// Enters a new illness record with its treatment period, or changes one.
+class KrankDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // A null illness ID: a new entry for the store's current stock animal.
+    KrankDlg(QWidget *parent, const QString &illness);
+
+    // The ID of the entry stored as new.
+    QString illnessId() const { return m_created; }
+
+    DateEdit *dateField() const { return m_date; }
+    QTextEdit *findingField() const { return m_finding; }
+    QComboBox *vetList() const { return m_vets; }
+    QComboBox *medicineList() const { return m_medicines; }
+    QSpinBox *daysField() const { return m_days; }
+    QComboBox *frequencyList() const { return m_frequency; }
+    QComboBox *amountList() const { return m_amount; }
+    QTextEdit *medicationField() const { return m_medication; }
+    QPushButton *addMedicineButton() const { return m_addMedicine; }
+
+public slots:
+    void addMedSelect(const QString &medicine);
+    void closeMe();
+    void addMed();
+    void addArzt();
+
+private:
+    void fill();
+    bool addEntry();
+    bool modifyEntry();
+    void storeTreatment(const QString &illness, bool isNew);
+
+    QString m_id;
+    QString m_created;
+    DateEdit *m_date = nullptr;
+    QTextEdit *m_finding = nullptr;
+    QComboBox *m_vets = nullptr;
+    QComboBox *m_medicines = nullptr;
+    QSpinBox *m_days = nullptr;
+    QComboBox *m_frequency = nullptr;
+    QComboBox *m_amount = nullptr;
+    QTextEdit *m_medication = nullptr;
+    QPushButton *m_addMedicine = nullptr;
+};

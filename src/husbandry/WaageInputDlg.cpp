@@ -1,0 +1,91 @@
+#include "WaageInputDlg.h"
+
+#include "Clock.h"
+#include "DateCheck.h"
+#include "DateConfirmation.h"
+#include "DateEdit.h"
+#include "DialogButtons.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "TemplateText.h"
+#include "WAAGE_.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTextEdit>
+
+WaageInputDlg::WaageInputDlg(QWidget *parent, bool change, const QString &animal, const QString &weighing)
+    : QDialog(parent), m_change(change), m_animal(animal), m_id(weighing)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    setWindowTitle(change ? tr("Eintrag bearbeiten") : tr("Neue Wägung"));
+    setMinimumWidth(300);
+    auto *grid = new QGridLayout(this);
+    const QString name = store.getStammField(animal, 1).toHtmlEscaped();
+    grid->addWidget(new QLabel(fillTemplate(tr("<h2>für <b>%1<b></h2>"), {name}), this), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(tr("Datum:"), this), 1, 0);
+    m_date = new DateEdit(this, 1, true);
+    grid->addWidget(m_date, 1, 1);
+    grid->addWidget(new QLabel(tr("Gewicht:"), this), 2, 0);
+    m_weight = new QSpinBox(this);
+    m_weight->setRange(1, 6000);
+    m_weight->setSingleStep(1);
+    m_weight->setValue(100);
+    m_weight->setSuffix(QStringLiteral("  g"));
+    grid->addWidget(m_weight, 2, 1);
+    grid->addWidget(new QLabel(tr("Bemerkungen:"), this), 3, 0);
+    m_remarks = new QTextEdit(this);
+    m_remarks->setAcceptRichText(false);
+    grid->addWidget(m_remarks, 4, 0, 2, 3);
+    grid->setColumnStretch(2, 20);
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &WaageInputDlg::ok_pressed);
+    grid->addWidget(buttons, 6, 0, 1, 3);
+
+    if (change) {
+        const WAAGE_ stored = store.getWaage(weighing);
+        m_date->setDate(stored.date);
+        m_weight->setValue(stored.gramm.trimmed().toInt());
+        m_remarks->setPlainText(stored.grund);
+    }
+}
+
+void WaageInputDlg::ok_pressed()
+{
+    const QString day = m_date->dateText();
+    if (day.isEmpty()) {
+        MessageBoxes::information(this, tr("Datum?"), tr("Es fehlt das Datum!"));
+        return;
+    }
+    if (!DateCheck(day).valid) {
+        MessageBoxes::warning(this, tr("Ouupss..."),
+                              tr("Das Datum ist inkorrekt?!\nDas kann für das Datum selbst oder dessen Format gelten.\n"
+                                 "Es wird folgendes Format erwartet:\n\nTT.MM.JJJJ\n\nBitte verbessern Sie Ihre Eingabe!"));
+        m_date->setFocus();
+        return;
+    }
+    DateConfirmation dates(this);
+    if (m_date->date() > Clock::today())
+        dates.addFutureDate(tr("Das Wägedatum"), m_date);
+    if (dates.ask() != DateConfirmation::Proceed)
+        return;
+
+    WAAGE_ weighing;
+    weighing.tid = m_animal;
+    // The weighing table keeps its dates by day, month and four-digit year,
+    // whatever the user's date format.
+    weighing.dateText = m_date->date().toString(QStringLiteral("dd.MM.yyyy"));
+    weighing.gramm = QString::number(m_weight->value());
+    weighing.grund = m_remarks->toPlainText();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    if (m_change) {
+        weighing.id = m_id;
+        store.modWaage(weighing);
+    } else {
+        m_id = store.addWaage(weighing);
+        if (m_id.isEmpty())
+            return; // the store has said why
+    }
+    accept();
+}

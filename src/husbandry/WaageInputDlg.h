@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class DateEdit;
+class QSpinBox;
+class QTextEdit;
+
+// Enters a new weighing of an animal or changes one.
+class WaageInputDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    WaageInputDlg(QWidget *parent, bool change, const QString &animal, const QString &weighing);
+
+    // The weighing changed, or the new one once it is stored.
+    QString weighingId() const { return m_id; }
+
+    DateEdit *dateField() const { return m_date; }
+    QSpinBox *weightField() const { return m_weight; }
+    QTextEdit *remarksField() const { return m_remarks; }
+
+public slots:
+    void ok_pressed();
+
+private:
+    bool m_change;
+    QString m_animal;
+    QString m_id;
+    DateEdit *m_date = nullptr;
+    QSpinBox *m_weight = nullptr;
+    QTextEdit *m_remarks = nullptr;
+};
