@@ -208,7 +208,8 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Danksagung, MainAction::Ueber, MainAction::AlteKopie, MainAction::Optimieren,
         MainAction::Altersstruktur, MainAction::Statusverhaeltnis, MainAction::SexStamm, MainAction::SexJung,
         MainAction::Wurfgroessen, MainAction::BreedsColors, MainAction::GeneticDifferences,
-        MainAction::TierLoeschen, MainAction::Suchen, MainAction::Vorkommen, MainAction::StammbaumStandard};
+        MainAction::TierLoeschen, MainAction::Suchen, MainAction::Vorkommen, MainAction::StammbaumStandard,
+        MainAction::StammbaumErstellen};
         // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));
