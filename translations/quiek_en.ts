@@ -37,6 +37,45 @@
     </message>
 </context>
 <context>
+    <name>AhnenSelectWidget</name>
+    <message>
+        <source>Weiblicher Ahnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männlicher Ahnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl an %1 %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Tier aus Fremdzucht eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Stammbaum des eingefügten Ahnen wird natürlich komplett übernommen&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AncestorWalk</name>
     <message>
         <source>Grandmother</source>
@@ -2002,6 +2041,46 @@ Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
     </message>
     <message>
         <source>Zum Stammtier wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle weiteren Funktionen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikale Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontale Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikale Ansicht revers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legende ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe zur Stammbaumerstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;A.&lt;/b&gt; Verweilen Sie kurz mit der Maus über einer &quot;Ahnenboxen&quot;, es erscheint ein Feld mit Detailinformationen zu diesem Tier&lt;p&gt;&lt;b&gt;B.&lt;/b&gt; Klicken Sie mit der rechten Maustaste in die rechteckigen &quot;Ahnenboxen&quot;. Es erscheint ein Menü mit den Bearbeitungsfunktionen&lt;ul&gt;&lt;li&gt;&lt;b&gt;Bekannter Ahne:&lt;/b&gt; Möglichkeit zu löschen, beachten Sie, daß der ganze nachfolgende Ast des Stammbaums gelöscht wird&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unbekannter Ahne:&lt;/b&gt; Möglichkeit ein bekanntes Stammtier oder Fremdzuchttier aus Ihrer Datenbank einzufügen. Der Stammbaum dieses Tieres wird automatisch übernommen&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;C.&lt;/b&gt; Zwei weitere wichtige Fragen:&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sie wollen einen Ahnen ersetzen?&lt;/b&gt; Dies funktioniert in zwei Schritten:Löschen Sie diesen Ahnen und fügen Sie einen neuen ein.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Der Ahne befindet sich nicht in der Datenbank, was nun?&lt;/b&gt; Öffnen Sie die Verwaltung für Fremdzuchttiere und tragen Sie das Tier ein oder legen Sie ein neues Stammtier an, anschließend ist das gewünschte Ahnentier verfügbar&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5188,6 +5267,105 @@ Datensätze erfolgt automatisch!</source>
     </message>
 </context>
 <context>
+    <name>OverTreeWidget</name>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Großmutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Großvater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>großmutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>großvater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legende:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...Fremdzuchttier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtier als Ahne einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttier als Ahne einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahne (inkl. Ast) löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu diesem Stammtier wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttier Daten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;center&gt;&lt;b&gt;UNBEKANNT...&lt;/b&gt;&lt;br&gt;...klicken Sie bitte mit der Maus auf das weiße Feld,&lt;br&gt;um einen Ahnen einzugeben!&lt;/center&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;center&gt;&lt;b&gt;AST FOLGEN...&lt;/b&gt;&lt;br&gt;...klicken Sie bitte mit der Maus auf das Dreieck,&lt;br&gt;um diesem Stammbaumast weiter zu folgen!&lt;/center&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;center&gt;&lt;b&gt;UNBEKANNT...&lt;/b&gt;&lt;br&gt;...klicken Sie bitte mit der Maus auf das weiße Feld, um einen Ahnen einzugeben!&lt;/center&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Tier kann hier nicht als Ahne eingetragen werden: Es ist das Tier selbst oder einer seiner Nachkommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen dieses Tier aus dem Stammbaum zu entfernen!&lt;br&gt;Der ganze Zweig wird dadurch gelöscht!&lt;p&gt;Wollen Sie trotzdem fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaarWurfWidget</name>
     <message>
         <source>Verpaarungsfenster zeigen/verbergen</source>
@@ -6173,6 +6351,25 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
     <message>
         <source>Satin-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TreeOptDlg</name>
+    <message>
+        <source>Darstellungs-Einstellungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leere Platzhalter ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zahl der angezeigten Generationen in der Übersicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Tooltips (Datenfenster) für die Ahnen anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
