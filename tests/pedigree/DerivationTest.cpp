@@ -205,7 +205,7 @@ TEST_F(DerivationTest, ScreenshotOfTheOverviewTab)
     page.show();
     page.showView(1);
     const QImage shot = page.grab().toImage();
-    const QString path = QCoreApplication::applicationDirPath() + "/../../screenshots/pedigree-overview.png";
+    const QString path = QCoreApplication::applicationDirPath() + "/../screenshots/pedigree-overview.png";
     QDir().mkpath(QFileInfo(path).absolutePath());
     EXPECT_TRUE(shot.save(path)) << path.toStdString();
     const QImage tree = page.overviewTree()->grab().toImage();
