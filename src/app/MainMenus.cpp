@@ -166,8 +166,7 @@ void MainMenus::createActions()
         m_actions[int(entry.id)] = action;
     }
     action(A::Quiekbaum)->setEnabled(AppPaths::instance().pedigreeProgramPresent());
-    // Of the pedigree entries only the standard chart is built so far.
-    action(A::StammbaumErstellen)->setEnabled(false);
+    // The printable pedigree sheet is not built yet.
     action(A::StammbaumDrucken)->setEnabled(false);
     action(A::Beenden)->setEnabled(true);
     QObject::connect(action(A::Beenden), &QAction::triggered, &m_window, &MausMain::exitus);

@@ -3,11 +3,12 @@
 #include "BloodWidget.h"
 #include "Derivation.h"
 #include "Genicus.h"
+#include "OverTreeWidget.h"
 
 #include <QAction>
 #include <QStackedWidget>
 
-// The pedigree page (its standard chart) and the relationship lists.
+// The pedigree page (standard chart and overview tree) and the relationship lists.
 void MausMain::installPedigreePages()
 {
     m_pedigreePage = new Derivation(m_stack);
@@ -16,6 +17,7 @@ void MausMain::installPedigreePages()
                                      [pedigree] { if (pedigree) pedigree->clearAnimal(); }});
     connect(pedigree, &Derivation::openStamm, this, &MausMain::openMausFromDialog);
     connect(pedigree->chart(), &Genicus::openStammtierByOVT, this, &MausMain::openMausFromDialog);
+    connect(pedigree->overviewTree(), &OverTreeWidget::openClickedAhne, this, &MausMain::openMausFromDialog);
 
     m_relativesPage = new BloodWidget(m_stack);
     QPointer<BloodWidget> relatives = m_relativesPage;

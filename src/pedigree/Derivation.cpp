@@ -2,13 +2,17 @@
 
 #include "AnimalInfoFrame.h"
 #include "Genicus.h"
+#include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "OverTreeWidget.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "ThemeIcon.h"
+#include "TreeOptDlg.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QMenu>
@@ -18,6 +22,7 @@
 
 Derivation::Derivation(QWidget *parent) : QWidget(parent)
 {
+    createActions();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 5);
     m_strip = new AnimalInfoFrame(this);
@@ -53,10 +58,24 @@ Derivation::Derivation(QWidget *parent) : QWidget(parent)
     m_printButton->setEnabled(false); // the pedigree sheet is not built yet
 
     auto *overview = new QWidget(m_tabs);
+    auto *overviewLayout = new QVBoxLayout(overview);
+    overviewLayout->setContentsMargins(0, 0, 0, 0);
+    m_treeArea = new QScrollArea(overview);
+    m_treeArea->setMinimumSize(600, 460);
+    m_tree = new OverTreeWidget;
+    m_treeArea->setWidget(m_tree); // the tree keeps its picture's size
+    overviewLayout->addWidget(m_treeArea);
+    m_menuButton = new QPushButton(overview);
+    m_menuButton->setGeometry(4, 4, 38, 38);
+    m_menuButton->setIconSize(QSize(32, 32));
+    m_menuButton->setIcon(themeIcon("open-menu", QStyle::SP_TitleBarMenuButton));
+    m_menuButton->setToolTip(tr("Alle weiteren Funktionen..."));
+    m_menuButton->setMenu(m_pageMenu);
+    m_menuButton->raise();
+
     m_tabs->addTab(m_chartArea, themeIcon("view-list-tree", QStyle::SP_FileDialogListView), tr("Standardansicht"));
     m_tabs->addTab(overview, themeIcon("view-list-details", QStyle::SP_FileDialogDetailedView),
                    tr("Übersicht/Erstellen"));
-    m_tabs->setTabEnabled(1, false); // the overview tree is not built yet
     m_tabs->setCurrentIndex(0);
 
     const ProgramSettings &settings = ProgramSettings::instance();
@@ -68,6 +87,72 @@ Derivation::Derivation(QWidget *parent) : QWidget(parent)
     }
     connect(m_designToggle, &QPushButton::clicked, this, &Derivation::adaptStammView);
     connect(m_tabs, &QTabWidget::currentChanged, this, &Derivation::changeView);
+    connect(m_tree, &OverTreeWidget::pleaseCenter, this, &Derivation::centerOVT);
+    connect(m_tree, &OverTreeWidget::simpleRightClick, this, &Derivation::popAtOVTPoint);
+}
+
+void Derivation::createActions()
+{
+    const ProgramSettings &settings = ProgramSettings::instance();
+    m_viewGroup = new QActionGroup(this);
+    const char *views[] = {QT_TR_NOOP("Vertikale Ansicht"), QT_TR_NOOP("Horizontale Ansicht"),
+                           QT_TR_NOOP("Vertikale Ansicht revers")};
+    const int view = settings.readInt(SettingId::Fullmodus);
+    for (int i = 0; i < 3; ++i) {
+        QAction *a = m_viewGroup->addAction(tr(views[i]));
+        a->setData(i);
+        a->setCheckable(true);
+        a->setChecked(i == view);
+    }
+    connect(m_viewGroup, &QActionGroup::triggered, this, &Derivation::overViewNewView);
+    m_optionsAction = new QAction(tr("Einstellungen"), this);
+    connect(m_optionsAction, &QAction::triggered, this, &Derivation::optionMe);
+    m_legendAction = new QAction(tr("Legende ein-/ausblenden"), this);
+    m_legendAction->setCheckable(true);
+    m_legendAction->setChecked(settings.readInt(SettingId::StCheck) != 0);
+    connect(m_legendAction, &QAction::triggered, this, &Derivation::setLegend);
+    m_zoomGroup = new QActionGroup(this);
+    const int percents[] = {50, 60, 70, 80, 90, 100, 120, 150};
+    for (int percent : percents) {
+        QAction *a = m_zoomGroup->addAction(QString::number(percent) + QLatin1Char('%'));
+        a->setData(percent / 100.0);
+        a->setCheckable(true);
+        a->setChecked(percent == 100);
+    }
+    connect(m_zoomGroup, &QActionGroup::triggered, this, &Derivation::setZoomingFactor);
+    m_pagePrint = new QAction(tr("Drucken...DIN A4"), this);
+    m_pagePrint->setEnabled(false); // the pedigree sheet is not built yet
+    connect(m_pagePrint, &QAction::triggered, this, &Derivation::openPrintPreview);
+    m_helpAction = new QAction(tr("Hilfe"), this);
+    connect(m_helpAction, &QAction::triggered, this, &Derivation::helpMe);
+
+    m_pageMenu = new QMenu(this);
+    m_pageMenu->addActions(m_viewGroup->actions());
+    m_pageMenu->addSeparator();
+    m_pageMenu->addAction(m_optionsAction);
+    m_pageMenu->addAction(m_legendAction);
+    QMenu *zoom = m_pageMenu->addMenu(tr("Zoom:"));
+    const QList<QAction *> zooms = m_zoomGroup->actions();
+    zoom->addAction(zooms[7]);
+    zoom->addAction(zooms[6]);
+    zoom->addSeparator();
+    zoom->addAction(zooms[5]);
+    zoom->addSeparator();
+    for (int i = 4; i >= 0; --i)
+        zoom->addAction(zooms[i]);
+    m_pageMenu->addSeparator();
+    m_pageMenu->addAction(m_pagePrint);
+    m_pageMenu->addSeparator();
+    m_pageMenu->addAction(m_helpAction);
+}
+
+QList<QAction *> Derivation::viewActions() const { return m_viewGroup->actions(); }
+
+QList<QAction *> Derivation::zoomActions() const { return m_zoomGroup->actions(); }
+
+QString Derivation::currentId()
+{
+    return ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
 }
 
 void Derivation::setChartBackground(const QColor &colour)
@@ -82,9 +167,14 @@ void Derivation::loadAnimal(const QString &id)
 {
     m_strip->refresh();
     m_chartLoaded = false;
+    m_treeBuilt = false;
     if (m_tabs->currentIndex() == 0) {
         m_chart->loadTier(id);
         m_chartLoaded = true;
+    } else {
+        m_tree->buildTree(id.trimmed());
+        m_treeBuilt = true;
+        centerOnView(ProgramSettings::instance().readInt(SettingId::Fullmodus));
     }
 }
 
@@ -92,7 +182,9 @@ void Derivation::clearAnimal()
 {
     m_strip->clear();
     m_chart->clearTier();
+    m_tree->clearTree();
     m_chartLoaded = false;
+    m_treeBuilt = false;
 }
 
 void Derivation::refreshInfo(const QString &id)
@@ -108,16 +200,97 @@ void Derivation::showView(int index)
 
 void Derivation::changeView(int index)
 {
-    if (!m_tabs->isTabEnabled(index))
-        return;
     m_tabs->setCurrentIndex(index);
-    if (index == 0 && !m_chartLoaded) {
-        const QString id = ObjectDataStore::instance().getCurrentStammtier().id;
-        if (!id.isEmpty()) {
+    const QString id = currentId();
+    if (index == 0) {
+        if (!m_chartLoaded && !id.isEmpty()) {
             m_chart->loadTier(id);
             m_chartLoaded = true;
         }
+        return;
     }
+    if (!m_treeBuilt && !id.isEmpty()) {
+        m_tree->buildTree(id);
+        m_treeBuilt = true;
+    }
+    centerOnView(ProgramSettings::instance().readInt(SettingId::Fullmodus));
+}
+
+void Derivation::centerOnView(int mode)
+{
+    const QSize v = m_treeArea->viewport()->size();
+    const QSize s = m_tree->size();
+    const int x = mode == OverTreeWidget::Horizontal ? 0 : s.width() - (s.width() - v.width()) / 2;
+    const int y = s.height() - (s.height() - v.height()) / 2;
+    m_treeArea->ensureVisible(x, y, 10, 10);
+}
+
+void Derivation::centerOVT(const QRect &rect)
+{
+    Q_UNUSED(rect)
+    centerOnView(ProgramSettings::instance().readInt(SettingId::Fullmodus));
+}
+
+void Derivation::overViewNewView(QAction *action)
+{
+    const int view = action->data().toInt();
+    if (m_tree->setFullMode(view)) {
+        m_treeBuilt = !currentId().isEmpty();
+        centerOnView(view);
+    }
+}
+
+void Derivation::setLegend()
+{
+    const bool shown = m_legendAction->isChecked();
+    ProgramSettings::instance().writeString(SettingId::StCheck, QLatin1String(shown ? "1" : "0"));
+    m_tree->setLegendShown(shown);
+    m_tree->update();
+}
+
+void Derivation::setZoomingFactor(QAction *action)
+{
+    m_tree->resetZoom();
+    m_tree->zoom(action->data().toDouble());
+}
+
+void Derivation::optionMe()
+{
+    TreeOptDlg dialog(this);
+    const int result = m_runOptions ? m_runOptions(dialog) : dialog.exec();
+    if (result == QDialog::Accepted && !currentId().isEmpty()) {
+        m_tree->buildTree(currentId());
+        m_treeBuilt = true;
+    }
+}
+
+void Derivation::popAtOVTPoint(const QPoint &point)
+{
+    const QPoint global = m_tree->mapToGlobal(point);
+    if (m_showMenu)
+        m_showMenu(m_pageMenu, global);
+    else
+        m_pageMenu->exec(global);
+}
+
+// The printable pedigree sheet is not built yet; its actions stay disabled.
+void Derivation::openPrintPreview() {}
+
+void Derivation::helpMe()
+{
+    MessageBoxes::information(
+        this, tr("Hilfe zur Stammbaumerstellung"),
+        tr("<qt><b>A.</b> Verweilen Sie kurz mit der Maus über einer \"Ahnenboxen\", es erscheint ein Feld mit "
+           "Detailinformationen zu diesem Tier<p><b>B.</b> Klicken Sie mit der rechten Maustaste in die rechteckigen "
+           "\"Ahnenboxen\". Es erscheint ein Menü mit den Bearbeitungsfunktionen<ul><li><b>Bekannter Ahne:</b> "
+           "Möglichkeit zu löschen, beachten Sie, daß der ganze nachfolgende Ast des Stammbaums gelöscht "
+           "wird</li><li><b>Unbekannter Ahne:</b> Möglichkeit ein bekanntes Stammtier oder Fremdzuchttier aus Ihrer "
+           "Datenbank einzufügen. Der Stammbaum dieses Tieres wird automatisch übernommen</li></ul><p><b>C.</b> Zwei "
+           "weitere wichtige Fragen:<ul><li><b>Sie wollen einen Ahnen ersetzen?</b> Dies funktioniert in zwei "
+           "Schritten:Löschen Sie diesen Ahnen und fügen Sie einen neuen ein.</li><li><b>Der Ahne befindet sich "
+           "nicht in der Datenbank, was nun?</b> Öffnen Sie die Verwaltung für Fremdzuchttiere und tragen Sie das "
+           "Tier ein oder legen Sie ein neues Stammtier an, anschließend ist das gewünschte Ahnentier "
+           "verfügbar</li></ul></qt>"));
 }
 
 void Derivation::adaptStammView()

@@ -3,6 +3,7 @@
 #include "ControlUnit.h"
 #include "Derivation.h"
 #include "Genicus.h"
+#include "OverTreeWidget.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "STAMMTIER_.h"
@@ -42,8 +43,6 @@ TEST_F(PedigreePagesTest, PedigreeMenuShowsTheStandardChartOfTheCurrentAnimal)
     ASSERT_EQ(window.pageStack()->widget(MausMain::Relatives), window.relativesPage());
     window.setViewsEnabled(true);
     window.openKunden(kira);
-    EXPECT_FALSE(window.action(MainAction::StammbaumErstellen)->isEnabled());
-    EXPECT_FALSE(window.pedigreePage()->tabs()->isTabEnabled(1));
 
     window.action(MainAction::StammbaumStandard)->trigger();
     EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::Pedigree);
@@ -54,6 +53,23 @@ TEST_F(PedigreePagesTest, PedigreeMenuShowsTheStandardChartOfTheCurrentAnimal)
     // A click on a box opens that animal.
     emit window.pedigreePage()->chart()->openStammtierByOVT(bella);
     EXPECT_EQ(currentId(), bella);
+}
+
+TEST_F(PedigreePagesTest, PedigreeMenuBuildsTheOverviewTreeWhoseAncestorsOpen)
+{
+    MausMain window(1024, 768);
+    window.setViewsEnabled(true);
+    window.openKunden(kira);
+    ASSERT_TRUE(window.action(MainAction::StammbaumErstellen)->isEnabled());
+    window.action(MainAction::StammbaumErstellen)->trigger();
+    EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::Pedigree);
+    EXPECT_EQ(window.pedigreePage()->tabs()->currentIndex(), 1);
+    EXPECT_TRUE(window.pedigreePage()->treeBuilt());
+    EXPECT_EQ(window.pedigreePage()->overviewTree()->ids(), QStringList({kira, bella, bruno}));
+
+    emit window.pedigreePage()->overviewTree()->openClickedAhne(bruno);
+    EXPECT_EQ(currentId(), bruno);
+    EXPECT_EQ(window.pedigreePage()->overviewTree()->ids().value(0), bruno);
 }
 
 TEST_F(PedigreePagesTest, RelationshipPageListsAndOpensRelatives)

@@ -1,0 +1,73 @@
+#include "AhnenSelectWidget.h"
+
+#include "DialogButtons.h"
+#include "ObjectDataStore.h"
+#include "TemplateText.h"
+#include "ThemeIcon.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+AhnenSelectWidget::AhnenSelectWidget(QWidget *parent, bool female, bool stock)
+    : QDialog(parent), m_female(female), m_stock(stock)
+{
+    setWindowTitle(female ? tr("Weiblicher Ahnen...") : tr("Männlicher Ahnen..."));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(fillTemplate(tr("Auswahl an %1 %2:"),
+                                              {female ? tr("weiblichen") : tr("männlichen"),
+                                               stock ? tr("Stammtieren") : tr("Fremdzuchttieren")}),
+                                 this));
+    auto *row = new QHBoxLayout;
+    layout->addLayout(row);
+    m_choice = new QComboBox(this);
+    m_choice->setEditable(false);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    if (stock)
+        m_choice->addItems(female ? store.weibchenList() : store.maennchenList());
+    else
+        m_choice->addItems(female ? store.getFremdtierWeibchenTexts() : store.getFremdtierMaennchenTexts());
+    row->addWidget(m_choice, 1);
+    if (!stock) {
+        m_newFremd = new QPushButton(this);
+        m_newFremd->setFixedSize(36, 36);
+        m_newFremd->setIcon(themeIcon("list-add", QStyle::SP_FileDialogNewFolder));
+        m_newFremd->setToolTip(tr("Neues Tier aus Fremdzucht eingeben"));
+        m_newFremd->setEnabled(false); // the foreign-animal entry is not built yet
+        connect(m_newFremd, &QPushButton::clicked, this, &AhnenSelectWidget::setNewFremd);
+        row->addWidget(m_newFremd);
+    }
+    layout->addWidget(new QLabel(tr("<qt>Der Stammbaum des eingefügten Ahnen wird natürlich komplett übernommen</qt>"),
+                                 this));
+    DialogButtons *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &AhnenSelectWidget::ok_pressed);
+    layout->addWidget(buttons);
+}
+
+QString AhnenSelectWidget::selectedId() const
+{
+    const QString text = m_choice->currentText();
+    if (m_stock)
+        return text.isEmpty() ? QString() : ObjectDataStore::instance().getStammIdByName(text);
+    const qsizetype dash = text.lastIndexOf(QLatin1String("- "));
+    if (dash < 0)
+        return QString();
+    return text.mid(dash + 2).trimmed();
+}
+
+void AhnenSelectWidget::ok_pressed()
+{
+    accept();
+}
+
+// Entering a new foreign-bred animal needs the foreign-animal dialog; its
+// button stays disabled until that exists.
+void AhnenSelectWidget::setNewFremd() {}
+
+void AhnenSelectWidget::closeEvent(QCloseEvent *event)
+{
+    reject();
+    event->accept();
+}
