@@ -79,3 +79,14 @@ void JungWaageRecords::mod(const JUNGWAAGE_ &weight)
 }
 
 void JungWaageRecords::del(const QString &id) { m_core.dropKeyRow(Id::Juwati, tag::ID, col::ID, id, true); }
+
+void JungWaageRecords::delMany(const QStringList &ids)
+{
+    bool marked = false;
+    for (const QString &id : ids) {
+        if (m_core.findKey(Id::Juwati, tag::ID, col::ID, id))
+            marked = m_core.markDeleted(Id::Juwati) || marked;
+    }
+    if (marked)
+        m_core.packTable(Id::Juwati, false);
+}

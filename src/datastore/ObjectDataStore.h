@@ -566,6 +566,7 @@ public:
     JUNGWAAGE_ getJungWaage(const QString &id);
     void modJungWaage(const JUNGWAAGE_ &weight);
     void delJungWaage(const QString &id);
+    void delJungWaagen(const QStringList &ids); // one pack for all of them
 
     // Photo rows (npho.dbf): paths are stored relative to the picture folder.
     void addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);

@@ -55,6 +55,7 @@ void ObjectDataStore::addJungWaage(const JUNGWAAGE_ &weight) { m_jungWaagen->add
 JUNGWAAGE_ ObjectDataStore::getJungWaage(const QString &id) { return m_jungWaagen->get(id); }
 void ObjectDataStore::modJungWaage(const JUNGWAAGE_ &weight) { m_jungWaagen->mod(weight); }
 void ObjectDataStore::delJungWaage(const QString &id) { m_jungWaagen->del(id); }
+void ObjectDataStore::delJungWaagen(const QStringList &ids) { m_jungWaagen->delMany(ids); }
 
 // Photos
 void ObjectDataStore::addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot)

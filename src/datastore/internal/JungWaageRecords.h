@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class StoreCore;
 struct JUNGWAAGEDATEN_;
@@ -22,6 +23,9 @@ public:
     JUNGWAAGE_ get(const QString &id);
     void mod(const JUNGWAAGE_ &weight); // appends when absent
     void del(const QString &id);
+    // Marks the rows of all the keys and packs the table once: a column of a
+    // large table goes in one pass, not one pass per young animal.
+    void delMany(const QStringList &ids);
 
 private:
     StoreCore &m_core;
