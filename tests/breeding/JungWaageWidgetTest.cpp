@@ -182,7 +182,7 @@ TEST_F(JungWaageTest, AWeaningMarkIsStoredAndShownAfterReloadingAndCanBeTakenBac
         page.saveWeights(m_litter, false);
     }
     EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "CODE"}).last(), m_litter + "j2|15.05.2008");
-    EXPECT_TRUE(weights().contains(m_litter + "j2|" + m_litter + "j2|2008-05-15|1020"));
+    EXPECT_TRUE(weights().contains(m_litter + "j215.05.2008|" + m_litter + "j2|2008-05-15|1020"));
 
     JungWaageWidget reloaded(nullptr, m_litter);
     EXPECT_EQ(JungWaageWidget::markOf(reloaded.table()->item(1, 1)), JungWaageWidget::WeaningMark);

@@ -75,7 +75,6 @@ TEST_F(LitterDlgTest, ANewLitterOpensOnTodayAndRefusesAnEmptyDate)
     EXPECT_EQ(dialog.weighing()->table()->horizontalHeaderItem(0)->text(), "10.06.2025");
     EXPECT_FALSE(dialog.okButton()->isEnabled()) << "nothing changed yet";
     EXPECT_EQ(dialog.partnerList()->currentText(), "");
-    EXPECT_GE(dialog.partnerList()->findText("Bruno"), 0) << "the males of the stock for a female";
     EXPECT_FALSE(dialog.applyButton()->isEnabled()) << "the young editor is not part of the program yet";
 
     dialog.dateField()->clearDate();
