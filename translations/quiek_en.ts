@@ -659,6 +659,36 @@ Präfix-ZAHL-Postfix</source>
     </message>
 </context>
 <context>
+    <name>BemseFrame</name>
+    <message>
+        <source>&lt;qt&gt;ID: &lt;b&gt;%1&lt;/b&gt;%2:&lt;br&gt;%3&lt;br&gt;%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klick mich an um ein Vollbild anzuzeigen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BemseWidget</name>
+    <message>
+        <source>Klick mich an um ein Vollbild anzuzeigen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen zum Wurf und Gruppenbild der Jungtiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen und Photos zu den einzelnen Jungtieren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BloodWidget</name>
     <message>
         <source>  Geschwister</source>
@@ -2916,6 +2946,161 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
 </context>
 <context>
+    <name>JungWaageWidget</name>
+    <message>
+        <source>Gewichts-/Farb-Info: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neues Wiegedatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt ein Statistikdiagramm für alle Werte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spalte als Geburtsgewicht festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spalte als Absetzgewicht festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spalte als Abgabegewicht festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelle ist Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelle ist Absetzgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelle ist Abgabegewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Absetzgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Abgabegewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum der Spalte ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spalte löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID %1, %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum des Wurfs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte legen Sier zuerst im Basis-Bereich ein Geburtsdatum für den neuen Wurf fest! Unabhängig davon, ob Sie ein Geburtsgewicht festhalten wollen oder nicht, muß das Programm eine Spalte hierfür erstellen!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum, an dem gewogen wurde...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewogen am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dublette...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Spalte mit identischem Datum ist bereits vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum für das Geburtsgewicht ist nicht änderbar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Datum...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum des Wiegens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Spalte für das Geburtsgewicht ist nicht löschbar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie wollen die Daten für dieses Datum wirklich löschen?
+Alle Eingaben sind unwiderruflich verloren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: Gewichtsentwicklung der Jungtiere
+SubTitle: im Wurf von %1 und %2 vom %3
+Footer: Datum: %4.%5.%6
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum/Gramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Daten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es sind keine oder nicht genug Daten für die Statistik vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KOptionsDlg</name>
     <message>
         <source>Grafik-Einstellungen</source>
@@ -3253,6 +3438,351 @@ Soll der Zuchteintrag mit diesem Wurf verknüpft werden?</source>
     </message>
     <message>
         <source>Partnerin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Wurf markiert!
+Bitte markieren Sie mit der Maus zuerst den Wurf,
+der bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Wurf markiert!
+Bitte markieren Sie mit der Maus zuerst den Wurf,
+für den Photos/Bemerkungen angezeigt werden sollen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Wurf markiert!
+Bitte markieren Sie mit der Maus zuerst den Wurf,
+für die Wägungen angezeigt werden sollen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LitterDlg</name>
+    <message>
+        <source>Totgeburt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farberbformel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlust am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ursache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos/Bemerkungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...&amp;Speichern und schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Wurf anlegen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basisdaten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste der Stammtiere (&lt;b&gt;S&lt;/b&gt;) bzw. bekannter Tiere aus Fremdzucht (&lt;b&gt;F&lt;/b&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gedrückt: Liste aller Stammtiere (&lt;b&gt;S&lt;/b&gt;), die bereits abgegeben oder verstorben sind.&lt;br&gt;Nicht gedrückt: Liste aller Stammtiere (&lt;b&gt;S&lt;/b&gt;) mit Status: Standard/Zucht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurftag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfstärke:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtpartner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfbezeichnug:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier-Übersicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencodes gegenprüfen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falls markiert, werden die Gencodes der Eltern- und Jungtiere auf Plausibilität überprüft!
+Korrekturvorschläge werden errechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe reduzieren (Theorie)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falls markiert, wird die Auswahl der Rasse/Farbe
+auf die theoretisch möglichen reduziert!
+Bedingung: Bekannte Rasse/Farbe für beide Elterntiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neues Jungtier anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein neuer Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Eintrag mehrfach übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf vom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie haben Daten bearbeitet!&lt;br&gt;Wenn Sie das Fenster schließen, gehen diese Änderungen verloren:&lt;br&gt;&lt;table border=0 cellpadding=5 cellspacing=4&gt;%1%2%3%4&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#ffff00&gt;&lt;b&gt; # &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Basis-Daten&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#ffff00&gt;&lt;b&gt; # &lt;/b&gt;&lt;td&gt;&lt;b&gt;Jungtier-Daten&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#ffff00&gt;&lt;b&gt; # &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Gewichtskontrolle&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#ffff00&gt;&lt;b&gt; # &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Photos/Bemerkungen&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen &amp;speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alles V&amp;erwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Das Tier ist älter als seine Mutter. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;War zu diesem Zeitpunkt das Muttertier schon fortpflanzungsfähig?&lt;br&gt; Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Das Tier ist älter als sein Vater. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;War zu diesem Zeitpunkt der Vater schon zeugungsfähig?&lt;br&gt; Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtiere...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie bearbeiten aktuell Jungtierdaten.&lt;p&gt;Bitte speichern Sie die geänderten Jungtierdaten oder brechen Sie den Vorgang ab, bevor Sie dieses Fenster schließen.&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unvollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Eingabe ist unvollständig!
+Bitte tragen Sie einen Geburtstermin ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Wurfstärkeangabe entspricht nicht der Zahl der eingetragenen Jungen!
+Die Wurfstärke wird automatisch angepaßt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Wurfstärkeangabe ist größer als die Zahl der eingetragenen Jungen!
+Wollen Sie noch weitere Jungtiere eintragen, leere Datensätze ergänzen oder einfach fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Eintragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;rgänzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfdatum ändern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen das Wurfdatum zu ändern.
+Dieser Wurf enthält allerdings bereits als Stammtiere übernommene Jungtiere,
+sollen deren Geburtsdaten automatisch angepasst werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Altes Datum wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es scheint ein Problem beim Anlegen des Datensatzes aufgetreten zu sein.
+Beenden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfparameter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es sind unlösbare Probleme mit den Wurfparametern aufgetreten!
+Bitte wenden Sie sich im Wiederholungsfall unter Angabe des Fehlers &quot;W-0401&quot;
+an </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtpartner...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Zuchtpartner ist weder ein Stammtier noch ein bekanntes Tier aus Fremdzucht!
+Bitte wählen Sie ihn aus der Liste.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

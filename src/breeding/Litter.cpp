@@ -60,7 +60,7 @@ Litter::Litter(QWidget *parent)
 
     connect(m_view, &QTreeView::clicked, this, &Litter::aSingleClick);
     connect(m_view, &QWidget::customContextMenuRequested, this, &Litter::popTheContextMenu);
-    // The double click opens the litter dialog once that dialog is part of the program.
+    connect(m_view, &QTreeView::doubleClicked, this, &Litter::aDoubleClick);
 }
 
 QAction *Litter::makeAction(QMenu *menu, const QString &text, const char *iconName)
@@ -87,15 +87,19 @@ void Litter::enable(QAction *action, bool applies)
 
 void Litter::createActions()
 {
-    // The litter dialog, the take-over into the stock, the sales windows, the
+    // The take-over into the stock, the sales windows, the
     // statistics, the outputs and the navigation come with their own windows;
     // until then their entries are shown disabled.
-    m_newLitter = waiting(makeAction(nullptr, tr("Neuen Wurf anlegen")));
-    m_editLitter = waiting(makeAction(nullptr, tr("Wurf bearbeiten...Details anzeigen")));
+    m_newLitter = makeAction(nullptr, tr("Neuen Wurf anlegen"));
+    connect(m_newLitter, &QAction::triggered, this, &Litter::doInput);
+    m_editLitter = makeAction(nullptr, tr("Wurf bearbeiten...Details anzeigen"));
+    connect(m_editLitter, &QAction::triggered, this, qOverload<>(&Litter::modInput));
     m_delLitter = makeAction(nullptr, tr("Wurf löschen"));
     connect(m_delLitter, &QAction::triggered, this, &Litter::delLitter);
-    m_photos = waiting(makeAction(nullptr, tr("Photos/Bemerkungen anzeigen"), "camera-photo"));
-    m_weighings = waiting(makeAction(nullptr, tr("Wägungen anzeigen"), "office-chart-line"));
+    m_photos = makeAction(nullptr, tr("Photos/Bemerkungen anzeigen"), "camera-photo");
+    connect(m_photos, &QAction::triggered, this, &Litter::gotoPhoto);
+    m_weighings = makeAction(nullptr, tr("Wägungen anzeigen"), "office-chart-line");
+    connect(m_weighings, &QAction::triggered, this, &Litter::gotoWaage);
     m_manualTake = waiting(makeAction(nullptr, tr("Junges manuell übernehmen")));
     m_autoTake = waiting(makeAction(nullptr, tr("Junges automatisch übernehmen")));
     m_allTake = waiting(makeAction(nullptr, tr("Kompletten Wurf übernehmen")));

@@ -78,6 +78,12 @@ public slots:
     void aSingleClick(const QModelIndex &index);
     void popTheContextMenu(const QPoint &point);
     void delLitter();
+    void doInput();
+    void modInput(const QModelIndex &litterIndex, const QModelIndex &clickedIndex, int page = 0);
+    void modInput();
+    void gotoPhoto();
+    void gotoWaage();
+    void aDoubleClick(const QModelIndex &index);
 
 signals:
     void newFromBaby(const QString &youngKey);
@@ -99,6 +105,8 @@ private:
     // An entry whose window is not part of the program yet: shown, never enabled.
     QAction *waiting(QAction *action);
     void enable(QAction *action, bool applies);
+    // Opens the litter dialog on the current row's litter; tells the user when no row is current.
+    bool openCurrent(int page, const QString &missing);
 
     // The rows of one litter: the cells of the litter row but column 0's sort
     // key and background, the partner row and the strength row with the young.

@@ -94,3 +94,14 @@ QList<JUNGWAAGE_> JungWaageRecords::ofTier(const QString &young)
     });
     return weights;
 }
+
+void JungWaageRecords::delMany(const QStringList &ids)
+{
+    bool marked = false;
+    for (const QString &id : ids) {
+        if (m_core.findKey(Id::Juwati, tag::ID, col::ID, id))
+            marked = m_core.markDeleted(Id::Juwati) || marked;
+    }
+    if (marked)
+        m_core.packTable(Id::Juwati, false);
+}

@@ -569,6 +569,7 @@ public:
     void modJungWaage(const JUNGWAAGE_ &weight);
     void delJungWaage(const QString &id);
     QList<JUNGWAAGE_> getJungWaagenOfTier(const QString &young);
+    void delJungWaagen(const QStringList &ids); // one pack for all of them
 
     // Photo rows (npho.dbf): paths are stored relative to the picture folder.
     void addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);

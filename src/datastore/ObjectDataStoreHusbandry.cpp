@@ -58,6 +58,7 @@ JUNGWAAGE_ ObjectDataStore::getJungWaage(const QString &id) { return m_jungWaage
 void ObjectDataStore::modJungWaage(const JUNGWAAGE_ &weight) { m_jungWaagen->mod(weight); }
 void ObjectDataStore::delJungWaage(const QString &id) { m_jungWaagen->del(id); }
 QList<JUNGWAAGE_> ObjectDataStore::getJungWaagenOfTier(const QString &young) { return m_jungWaagen->ofTier(young); }
+void ObjectDataStore::delJungWaagen(const QStringList &ids) { m_jungWaagen->delMany(ids); }
 
 // Photos
 void ObjectDataStore::addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot)

@@ -162,3 +162,18 @@ bool isValidDateText(const QString &text)
         return false;
     return parseDate(text).isValid();
 }
+
+QString userDateToDayString(const QString &text)
+{
+    if (!isValidDateText(text))
+        return QString();
+    return parseDate(text).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString dayStringToUserDate(const QString &day)
+{
+    const QDate date = QDate::fromString(day, QStringLiteral("dd.MM.yyyy"));
+    if (!date.isValid())
+        return QString();
+    return date.toString(QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1()));
+}

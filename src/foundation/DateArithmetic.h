@@ -35,3 +35,7 @@ QByteArray toDbfDate(const QString &dayString);
 bool isValidDateText(const QString &text);
 // The date at the positions of the user date format, valid or not.
 QDate parseDate(const QString &text);
+// A text in the user date format as the day string "dd.MM.yyyy", and back;
+// the empty text when it gives no valid date.
+QString userDateToDayString(const QString &text);
+QString dayStringToUserDate(const QString &day);

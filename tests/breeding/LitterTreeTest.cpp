@@ -184,9 +184,11 @@ TEST_F(LitterTreeTest, TheContextMenuEnablesTheEntriesOfTheRowsState)
             got.append(on ? QLatin1Char('1') : QLatin1Char('0'));
         EXPECT_EQ(got, QString::fromLatin1(c.expected));
         EXPECT_EQ(m_tree.menuIndex(), c.index);
-        // Only deleting has its window here; the others wait for theirs.
+        // The litter entries have their windows here; the others wait for theirs.
+        const QStringList ready{"Neuen Wurf anlegen", "Wurf bearbeiten...Details anzeigen", "Wurf löschen",
+                                "Photos/Bemerkungen anzeigen", "Wägungen anzeigen"};
         for (QAction *entry : m_tree.menuActions())
-            EXPECT_EQ(entry->isEnabled(), entry->text() == "Wurf löschen") << entry->text().toStdString();
+            EXPECT_EQ(entry->isEnabled(), ready.contains(entry->text())) << entry->text().toStdString();
     }
 }
 

@@ -148,3 +148,14 @@ TEST_F(JungWaageTest, YoungWeightsAreChangedOrAppendedAndDeleted)
     group().del("7j1-1");
     EXPECT_EQ(dbfRows("juwati.dbf", {"ID"}), QStringList{"7j1-2"});
 }
+
+TEST_F(JungWaageTest, ManyWeightsGoInOnePassAndUnknownKeysAreSkipped)
+{
+    for (const char *id : {"7j1x01.02.2024", "7j2x01.02.2024", "7j1x08.02.2024", "7j2x08.02.2024"})
+        group().add(weight(id, "01.02.2024", "95"));
+    group().delMany({"7j1x08.02.2024", "7j9x08.02.2024", "7j2x08.02.2024"});
+    EXPECT_EQ(dbfRows("juwati.dbf", {"ID"}), (QStringList{"7j1x01.02.2024", "7j2x01.02.2024"}));
+    EXPECT_EQ(group().get("7j2x01.02.2024").gramm, "95") << "the index still finds the rows after the pack";
+    group().delMany({});
+    EXPECT_EQ(dbfRows("juwati.dbf", {"ID"}).size(), 2);
+}

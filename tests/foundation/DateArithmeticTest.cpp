@@ -156,3 +156,15 @@ TEST(DateArithmetic, ParsesAnotherUserDateFormat)
     EXPECT_FALSE(DateCheck("05.03.2007").valid);
     EXPECT_FALSE(isValidDateText("05.03.2007"));
 }
+
+TEST(DateArithmetic, DayStringsAndUserDatesConvertBothWays)
+{
+    ProgramSettings::instance().writeString(91, "CCYY-MM-dd");
+    EXPECT_EQ(userDateToDayString("2007-03-05"), "05.03.2007");
+    EXPECT_EQ(dayStringToUserDate("05.03.2007"), "2007-03-05");
+    EXPECT_EQ(userDateToDayString("05.03.2007"), "") << "not in the user's format";
+    EXPECT_EQ(dayStringToUserDate("31.02.2007"), "");
+    ProgramSettings::instance().writeString(91, "dd.MM.CCYY");
+    EXPECT_EQ(userDateToDayString("05.03.2007"), "05.03.2007");
+    EXPECT_EQ(dayStringToUserDate(""), "");
+}

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class StoreCore;
 struct JUNGWAAGEDATEN_;
@@ -25,6 +26,9 @@ public:
     void del(const QString &id);
     // Every weight of the young animal in the order of its rows.
     QList<JUNGWAAGE_> ofTier(const QString &young);
+    // Marks the rows of all the keys and packs the table once: a column of a
+    // large table goes in one pass, not one pass per young animal.
+    void delMany(const QStringList &ids);
 
 private:
     StoreCore &m_core;

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "COLORDATA_.h"
+#include "JUNGTIER_.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class BemseWidget;
+class DateEdit;
+class JungWaageWidget;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+class SpecialItemModel;
+class SpecialTreeView;
+
+// The modal dialog in which a litter of the current stock animal is recorded
+// or edited: its base data with an overview of the young, the young editor,
+// the weighing table and the remarks and photos. The current animal is one
+// parent; its sex decides whether the partner is the father or the mother.
+// Nothing is written before OK has passed its checks.
+class LitterDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Tab { BaseTab = 0, YoungTab = 1, WeightTab = 2, RemarksTab = 3 };
+    enum YoungColumn {
+        NameColumn,
+        SexColumn,
+        ColourColumn,
+        CodesColumn,
+        HandOverColumn,
+        BuyerColumn,
+        LossColumn,
+        CauseColumn,
+        NumberColumn,
+        StudbookColumn,
+        RealIdColumn,
+        StockIdColumn,
+        YoungColumnCount
+    };
+    // The size field takes as many young as the list can hold; the list has no limit of its own.
+    static constexpr int MaxLitterSize = 99;
+
+    // An empty litter ID records a new litter. youngId: a young to open in the
+    // editor; tabIndex above 1 selects that page after loading.
+    LitterDlg(QWidget *parent, const QString &litterId, const QString &youngId = QString(), int tabIndex = 0);
+
+    // After exec: the litter's ID (for a new litter the one created, empty when none was).
+    const QString &litterId() const { return m_litterId; }
+    // After exec: the colour record of the current stock animal was rewritten.
+    bool currentAnimalChanged() const { return m_currentAnimalChanged; }
+
+    QTabWidget *tabs() const { return m_tabs; }
+    DateEdit *dateField() const { return m_date; }
+    QSpinBox *sizeField() const { return m_size; }
+    QComboBox *partnerList() const { return m_partner; }
+    QLineEdit *designationField() const { return m_designation; }
+    QToolButton *stockForeignButton() const { return m_stockForeign; }
+    QToolButton *formerButton() const { return m_former; }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *applyButton() const { return m_apply; }
+    SpecialItemModel *youngModel() const { return m_youngModel; }
+    JungWaageWidget *weighing() const { return m_waage; }
+    BemseWidget *remarks() const { return m_bemse; }
+    bool baseChanged() const { return m_baseChanged; }
+    bool remarksChanged() const { return m_remarksChanged; }
+    bool weightsChanged() const { return m_weightsChanged; }
+    bool youngListChanged() const { return m_youngListChanged; }
+    const QStringList &addedNumbers() const { return m_addedNumbers; }
+    const QStringList &presentNumbers() const { return m_presentNumbers; }
+
+public slots:
+    void ok_pressed();
+    void rejected();
+    void reject() override;
+    void globalChanged(const QString &text);
+    void globalDateChanged(const QString &text);
+    void papaChanged(const QString &text);
+    void setStammOldie();
+    void setABVERList();
+    void bemseIsChanged();
+    void waageIsChanged();
+    void copy() {}
+    void copyAbgabe() {}
+    void insertDataAsNew() {}
+    void insertOverwriteData() {}
+    void openBabyColorSelect() {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *createBasePage();
+    QWidget *createYoungPage();
+    void fillPartnerList(const QStringList &names);
+    QStringList stockPartners() const;
+    void loadWurf(const QString &youngId);
+    void appendYoungRow(const QString &youngId);
+    void appendEmptyYoung();
+    QString nextYoungNumber() const;
+    void markChanged();
+    bool checkDates();
+    QString partnerId() const;
+    // The save of a litter: the young themselves are written by the young editor's save.
+    QString createWurf();
+    void updateWurf();
+    void saveRemarks(const QString &litterId);
+
+    QString m_litterId;
+    bool m_currentAnimalChanged = false;
+    bool m_isFemale = true;
+    QString m_zbRule;
+    QString m_loadedDate;
+    bool m_loading = false;
+    int m_currentRow = -1;
+    bool m_stockListShown = true;
+    bool m_editMode = false;
+    bool m_buyerChanged = false;
+    bool m_youngEdited = false;
+    bool m_youngListChanged = false;
+    bool m_baseChanged = false;
+    bool m_remarksChanged = false;
+    bool m_weightsChanged = false;
+    bool m_adjustStockBirthDates = false;
+    bool m_hasStockYoung = false;
+    bool m_partnerRefused = false; // the last createWurf found no animal of the partner's name
+    QStringList m_touchedNumbers;
+    QStringList m_addedNumbers;
+    QStringList m_presentNumbers;
+    QMap<QString, COLORDATA_> m_pendingColours;
+    QMap<QString, JUNGTIER_> m_pendingYoung;
+
+    QTabWidget *m_tabs = nullptr;
+    DateEdit *m_date = nullptr;
+    QSpinBox *m_size = nullptr;
+    QComboBox *m_partner = nullptr;
+    QToolButton *m_stockForeign = nullptr;
+    QToolButton *m_former = nullptr;
+    QLineEdit *m_designation = nullptr;
+    SpecialItemModel *m_youngModel = nullptr;
+    SpecialTreeView *m_fullList = nullptr;
+    SpecialTreeView *m_shortList = nullptr;
+    QCheckBox *m_checkGenes = nullptr;
+    QCheckBox *m_reduceColours = nullptr;
+    QPushButton *m_newYoung = nullptr;
+    QPushButton *m_apply = nullptr;
+    QToolButton *m_multiple = nullptr;
+    QPushButton *m_cancelYoung = nullptr;
+    JungWaageWidget *m_waage = nullptr;
+    BemseWidget *m_bemse = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+};

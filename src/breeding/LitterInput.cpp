@@ -1,0 +1,69 @@
+#include "Litter.h"
+
+#include "LitterDlg.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
+#include "SpecialTreeView.h"
+#include "YoungStatus.h"
+
+#include <QApplication>
+
+void Litter::doInput()
+{
+    LitterDlg dialog(this, QString(), QString(), LitterDlg::BaseTab);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    showNewLitter(dialog.litterId(), dialog.currentAnimalChanged());
+}
+
+void Litter::modInput(const QModelIndex &litterIndex, const QModelIndex &clickedIndex, int page)
+{
+    const QString litterId = litterIndex.siblingAtColumn(RealIdColumn).data().toString().simplified();
+    const int code = clickedIndex.siblingAtColumn(CodeColumn).data().toString().toInt();
+    const QString youngKey =
+        code > YoungStatus::PartnerRow ? clickedIndex.siblingAtColumn(RealIdColumn).data().toString() : QString();
+    LitterDlg dialog(this, litterId, youngKey, page);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    refreshWurf(dialog.litterId(), litterIndex.siblingAtColumn(WurfColumn));
+    if (dialog.currentAnimalChanged())
+        emit reloadTier(ObjectDataStore::instance().getCurrentStammtier().id);
+    QApplication::restoreOverrideCursor();
+}
+
+bool Litter::openCurrent(int page, const QString &missing)
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid()) {
+        MessageBoxes::information(this, tr("Welchen Wurf?"), missing);
+        return false;
+    }
+    modInput(topLevelIndex(current), current, page);
+    return true;
+}
+
+void Litter::modInput()
+{
+    openCurrent(LitterDlg::BaseTab, tr("Sie haben keinen Wurf markiert!\nBitte markieren Sie mit der Maus zuerst den "
+                                       "Wurf,\nder bearbeitet werden soll!"));
+}
+
+void Litter::gotoPhoto()
+{
+    openCurrent(LitterDlg::RemarksTab, tr("Sie haben keinen Wurf markiert!\nBitte markieren Sie mit der Maus zuerst "
+                                          "den Wurf,\nfür den Photos/Bemerkungen angezeigt werden sollen!"));
+}
+
+void Litter::gotoWaage()
+{
+    openCurrent(LitterDlg::WeightTab, tr("Sie haben keinen Wurf markiert!\nBitte markieren Sie mit der Maus zuerst "
+                                         "den Wurf,\nfür die Wägungen angezeigt werden sollen!"));
+}
+
+void Litter::aDoubleClick(const QModelIndex &index)
+{
+    if (index.isValid())
+        modInput(topLevelIndex(index), index, LitterDlg::BaseTab);
+}

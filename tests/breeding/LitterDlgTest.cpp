@@ -1,0 +1,269 @@
+#include "LitterFixture.h"
+
+#include "BemseFrame.h"
+#include "BemseWidget.h"
+#include "Clock.h"
+#include "DateEdit.h"
+#include "JungWaageWidget.h"
+#include "LitterDlg.h"
+#include "PixLabel.h"
+#include "SpecialItemModel.h"
+#include "TableWidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+class LitterDlgTest : public LitterTest
+{
+protected:
+    void SetUp() override
+    {
+        LitterTest::SetUp();
+        Clock::setToday(QDate(2025, 6, 10));
+        buildHerd();
+        ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+    }
+    void TearDown() override
+    {
+        Clock::reset();
+        LitterTest::TearDown();
+    }
+
+    // Answers the next modal dialog (not a message box) with the button of that caption.
+    void answerDialog(const QString &caption)
+    {
+        QTimer::singleShot(0, [this, caption] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            m_dialogText = dialog->findChild<QLabel *>()->text();
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == caption)
+                    button->click();
+            }
+        });
+    }
+
+    QStringList numbers(const LitterDlg &dialog) const
+    {
+        QStringList list;
+        for (int row = 0; row < dialog.youngModel()->rowCount(); ++row)
+            list.append(dialog.youngModel()->item(row, LitterDlg::NumberColumn)->text());
+        return list;
+    }
+
+    QString m_dialogText;
+};
+} // namespace
+
+TEST_F(LitterDlgTest, ANewLitterOpensOnTodayAndRefusesAnEmptyDate)
+{
+    LitterDlg dialog(nullptr, QString());
+    EXPECT_EQ(dialog.windowTitle(), "Neuen Wurf anlegen...");
+    EXPECT_EQ(dialog.dateField()->dateText(), "10.06.2025");
+    EXPECT_EQ(dialog.weighing()->table()->horizontalHeaderItem(0)->text(), "10.06.2025");
+    EXPECT_FALSE(dialog.okButton()->isEnabled()) << "nothing changed yet";
+    EXPECT_EQ(dialog.partnerList()->currentText(), "");
+    EXPECT_FALSE(dialog.applyButton()->isEnabled()) << "the young editor is not part of the program yet";
+
+    dialog.dateField()->clearDate();
+    dialog.partnerList()->setCurrentText("Bruno");
+    dialog.ok_pressed();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Unvollständig");
+    EXPECT_EQ(m_shown[0].text, "Ihre Eingabe ist unvollständig!\nBitte tragen Sie einen Geburtstermin ein.");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(LitterDlgTest, ADateTwentyDaysAfterTheMothersBirthAsksWhetherSheWasFertile)
+{
+    LitterDlg dialog(nullptr, QString());
+    dialog.show();
+    dialog.dateField()->setDateText("21.01.2024");
+    dialog.partnerList()->setCurrentText("Bruno");
+    answerDialog("&Abbrechen");
+    dialog.ok_pressed();
+    EXPECT_EQ(m_dialogText, "<qt>War zu diesem Zeitpunkt das Muttertier schon fortpflanzungsfähig?<br> Wollen Sie "
+                            "den Eintrag ändern?</qt>");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dbfRows("litter.dbf", {"ID"}).size(), 3) << "nothing was written";
+}
+
+TEST_F(LitterDlgTest, ANewLitterWritesItsRowNameAndWeighingDate)
+{
+    LitterDlg dialog(nullptr, QString());
+    dialog.designationField()->setText("A-Wurf");
+    dialog.partnerList()->setCurrentText("Bruno");
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const QString id = dialog.litterId();
+    EXPECT_EQ(dbfRows("litter.dbf", {"ID", "MID", "PID", "DATE"}).last(),
+              id + "|" + m_bella + "|" + m_bruno + "|2025-06-10");
+    EXPECT_EQ(dbfRows("littername.dbf", {"ID", "BEZ"}).last(), id + "|A-Wurf");
+    EXPECT_EQ(dbfRows("juwa.dbf", {"ID", "DATES"}).last(), id + "|10.06.2025");
+}
+
+TEST_F(LitterDlgTest, AFreePartnerNameIsRefusedWithTheInputKept)
+{
+    LitterDlg dialog(nullptr, QString());
+    dialog.partnerList()->setCurrentText("Niemand");
+    dialog.ok_pressed();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Zuchtpartner...");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.litterId(), "");
+    EXPECT_EQ(dbfRows("litter.dbf", {"ID"}).size(), 3);
+}
+
+TEST_F(LitterDlgTest, SizeFiveWithThreeYoungAndSupplementAddsTwoEmptyRows)
+{
+    addYoung(m_early, 3, "weiblich");
+    LitterDlg dialog(nullptr, m_early);
+    EXPECT_EQ(dialog.windowTitle(), "Wurf vom 01.09.2024");
+    EXPECT_EQ(dialog.partnerList()->currentText(), "Bruno");
+    EXPECT_EQ(dialog.sizeField()->value(), 3);
+    EXPECT_EQ(dialog.sizeField()->maximum(), LitterDlg::MaxLitterSize) << "the size takes what the list holds";
+    dialog.sizeField()->setValue(5);
+    m_answers = {1}; // "E&rgänzen"
+    dialog.ok_pressed();
+    ASSERT_FALSE(m_shown.isEmpty());
+    EXPECT_EQ(m_shown[0].title, "Wurfstärke");
+    EXPECT_EQ(m_shown[0].buttons, (QStringList{"&Eintragen", "E&rgänzen", "&Fortfahren"}));
+    EXPECT_EQ(numbers(dialog), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(dialog.addedNumbers(), (QStringList{"4", "5"}));
+    EXPECT_EQ(dialog.youngModel()->item(4, LitterDlg::NameColumn)->text(), "");
+    EXPECT_EQ(dialog.presentNumbers(), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(dialog.weighing()->table()->rowCount(), 3) << "supplemented young get no weighing row";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(LitterDlgTest, ClosingAfterChangingOnlyTheDesignationListsOnlyTheBaseData)
+{
+    LitterDlg dialog(nullptr, m_early);
+    dialog.show();
+    dialog.designationField()->setText("B-Wurf");
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    m_answers = {2}; // "&Abbrechen": stay
+    dialog.close();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Änderungen...");
+    EXPECT_TRUE(m_shown[0].text.contains("Basis-Daten"));
+    for (const char *other : {"Jungtier-Daten", "Gewichtskontrolle", "Photos/Bemerkungen"})
+        EXPECT_FALSE(m_shown[0].text.contains(other)) << other;
+    EXPECT_EQ(m_shown[0].buttons, (QStringList{"Änderungen &speichern", "Alles V&erwerfen", "&Abbrechen"}));
+    EXPECT_TRUE(dialog.isVisible());
+
+    // Escape asks the same question instead of throwing the litter away.
+    m_answers = {2};
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    ASSERT_EQ(m_shown.size(), 2);
+    EXPECT_EQ(m_shown[1].text, m_shown[0].text);
+    EXPECT_TRUE(dialog.isVisible());
+
+    m_answers = {1}; // "Alles V&erwerfen"
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dbfRows("littername.dbf", {"BEZ"}).contains("B-Wurf"));
+}
+
+TEST_F(LitterDlgTest, EscapeWithoutChangesClosesAtOnce)
+{
+    LitterDlg dialog(nullptr, m_early);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(m_shown.isEmpty());
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(LitterDlgTest, AForeignPartnerShowsTheForeignListWithItsText)
+{
+    const QString foreign = m_builder->addFremdtier("Fremder", "männlich").simplified();
+    const QString litter = m_builder->addWurf(m_bella, foreign, "01.02.2025").simplified();
+    LitterDlg dialog(nullptr, litter);
+    EXPECT_EQ(dialog.stockForeignButton()->text(), "F");
+    EXPECT_EQ(dialog.partnerList()->currentText(), store().getFremdtierListText(foreign));
+    EXPECT_FALSE(dialog.baseChanged()) << "loading counts as no change";
+}
+
+TEST_F(LitterDlgTest, TheLitterTreeOpensTheWeighingAndPhotoPages)
+{
+    LitterDlg photos(nullptr, m_early, QString(), LitterDlg::RemarksTab);
+    EXPECT_EQ(photos.tabs()->currentIndex(), LitterDlg::RemarksTab);
+    LitterDlg weights(nullptr, m_early, QString(), LitterDlg::WeightTab);
+    EXPECT_EQ(weights.tabs()->currentIndex(), LitterDlg::WeightTab);
+    LitterDlg young(nullptr, m_early, QString(), LitterDlg::YoungTab);
+    EXPECT_EQ(young.tabs()->currentIndex(), LitterDlg::BaseTab) << "the editor page is reached only through a young";
+}
+
+namespace {
+QPoint gridPlace(QGridLayout *grid, QWidget *widget)
+{
+    int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(widget), &row, &column, &rowSpan, &columnSpan);
+    return {column, row};
+}
+} // namespace
+
+TEST_F(LitterDlgTest, EighteenYoungStandInEightRowsOfTwoAndANinthRowAndARemarkIsSaved)
+{
+    const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.04.2025").simplified();
+    for (int n = 1; n <= 18; ++n)
+        addYoung(litter, n, n % 2 ? "weiblich" : "männlich");
+    LitterDlg dialog(nullptr, litter);
+    const QList<BemseFrame *> frames = dialog.remarks()->frames();
+    ASSERT_EQ(frames.size(), 18);
+    QGridLayout *grid = dialog.remarks()->frameGrid();
+    EXPECT_EQ(gridPlace(grid, frames[0]), QPoint(0, 0));
+    EXPECT_EQ(gridPlace(grid, frames[3]), QPoint(1, 1));
+    EXPECT_EQ(gridPlace(grid, frames[15]), QPoint(1, 7));
+    EXPECT_EQ(gridPlace(grid, frames[16]), QPoint(0, 8));
+    EXPECT_EQ(gridPlace(grid, frames[17]), QPoint(1, 8));
+    EXPECT_EQ(frames[1]->size(), QSize(350, 150));
+    EXPECT_EQ(frames[1]->caption()->text(), "<qt>ID: <b>2</b>, Junges 2:<br>männlich<br>");
+    EXPECT_FALSE(frames[1]->photo()->showsPicture());
+
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    frames[1]->remarkField()->setPlainText("frisst gut");
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    EXPECT_TRUE(dialog.remarksChanged());
+    dialog.remarks()->remarkField()->setPlainText("ruhiger Wurf");
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const QStringList rows = dbfRows("littername.dbf", {"ID", "MEM"});
+    EXPECT_TRUE(rows.contains(litter + "|ruhiger Wurf"));
+    EXPECT_TRUE(rows.contains(litter + "j2|frisst gut")) << rows.join(" / ").toStdString();
+}
+
+TEST_F(LitterDlgTest, ANewLittersRemarksPageStartsEmptyAndTakesAddedYoungInOrder)
+{
+    BemseWidget page(nullptr, QString());
+    EXPECT_TRUE(page.frames().isEmpty());
+    EXPECT_EQ(page.remarkField()->toPlainText(), "");
+    EXPECT_FALSE(page.groupPhoto()->pixmap().isNull()) << "the question mark";
+    int changes = 0;
+    QObject::connect(&page, &BemseWidget::changes, [&] { ++changes; });
+    page.addJungtier(" 2", "Zwei");
+    page.addJungtier("1 ", "Eins");
+    ASSERT_EQ(page.frames().size(), 2);
+    EXPECT_EQ(page.frames()[0]->number(), "2");
+    EXPECT_EQ(page.frames()[1]->caption()->text(), "Eins");
+    page.setJungtierCaption("2", "Zwo");
+    EXPECT_EQ(page.frames()[0]->caption()->text(), "Zwo");
+    page.removeJungtier("2");
+    page.removeJungtier("9");
+    ASSERT_EQ(page.frames().size(), 1);
+    EXPECT_EQ(gridPlace(page.frameGrid(), page.frames()[0]), QPoint(1, 0)) << "the others keep their places";
+    EXPECT_EQ(changes, 2);
+}
