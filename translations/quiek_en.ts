@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>AddressHtml</name>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Zuchtname:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;font color=#770000&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/font&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Name:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%1 %2 %3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(office):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;E-Mail:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Homepage:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Bemerkungen:&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anschrift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#F2F2F2&gt;&lt;td colspan=2&gt;&lt;font size=+1&gt;&lt;b&gt;Anschrift&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AhnenCalc</name>
     <message>
         <source> Generationen</source>
@@ -1737,6 +1764,20 @@ Bitte vergeben Sie einen anderen Rassenamen.</source>
     </message>
 </context>
 <context>
+    <name>ContactLinks</name>
+    <message>
+        <source>Link...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser Link wird nicht geöffnet:
+%1
+
+Geöffnet werden nur Internetadressen (http, https) und E-Mail-Adressen ohne Zusätze.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataTable</name>
     <message>
         <source>Titel:</source>
@@ -2036,6 +2077,96 @@ Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
     </message>
 </context>
 <context>
+    <name>EADlg</name>
+    <message>
+        <source>Neue Adresse erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adressdaten bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurzbezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernimmt vorgenommene Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anrede:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(d):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(p):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben noch keine Bezeichnung für die Adresse eingegeben?!
+Tragen sie in die Listenzeile ganz oben im Fenster
+eine intuitive Kurzbezeichnung ein!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Die Kurzbezeichnung für diese Adresse &lt;b&gt;existiert&lt;/b&gt; bereits!!&lt;/p&gt;&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie haben die Kurzbezeichnung für diese Adresse geändert?!&lt;p&gt;Diese Bezeichnung &lt;b&gt;existiert&lt;/b&gt; allerdings bereits!!&lt;/p&gt;&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmergencyBackup</name>
     <message>
         <source>Sicherungskopie anlegen...</source>
@@ -2144,6 +2275,89 @@ Programm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann verlore
     </message>
     <message>
         <source>&amp;Ja, beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExtraAdressDlg</name>
+    <message>
+        <source>Adressen allgemein...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Adressverzeichnis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Adresse eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adressdaten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress-Liste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten der aktuellen Adresse ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adressdaten in die Zwischenablage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adressverwaltung schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Adresse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie zuerst den Adressdatensatz, der bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie zuerst den Adressdatensatz, der gelöscht werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie beabsichtigen diese Adresse:&lt;br&gt;&lt;p&gt;&lt;font color=blue&gt;&lt;h2&gt;%1&lt;/h2&gt;&lt;/font&gt;&lt;/p&gt;zu löschen?&lt;br&gt;Alle Daten sind unwiderruflich verloren.&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensatz konnte nicht gelöscht werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Alle Adressen&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;&lt;font size=+3&gt;Liste aller Adressen&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adresse&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;&lt;font size=+2&gt;Adresse von %1&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2673,6 +2887,222 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
     <message>
         <source>(Abnehmerliste) Halter/Besitzer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HerkunftsDlg</name>
+    <message>
+        <source>Herkunftsverzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Herkunftsverzeichnis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>für eigene Tiere...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt in der Tabelle/Liste unten...&lt;ul&gt;&lt;li&gt;...alle zugeordneten Stammtiere&lt;/li&gt;&lt;li&gt;...alle Fremdzuchttiere dieser Herkunft (Besitzer/Züchter)&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Herkunft eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunftsdaten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunfts-Liste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten der aktuellen Herkunft ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adressdaten in die Zwischenablage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erweitern aller Herkunfts-Tierdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunfts-Tierdaten minimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunftsverwaltung schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beziehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttiere...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erweitern aller Einträge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einträge minimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugeordnete Fremdzuchttiere anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeige/Bearbeite Tier-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugeordnete Stammtiere anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Herkunft...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie zuerst die Herkunft, deren Daten bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Herkunft?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist keine Herkunft markiert!
+Öffnen/Markieren Sie bitte zuerst die Herkunft, die gelöscht werden soll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht möglich...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist nicht möglich die eigene Zucht zu löschen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie beabsichtigen die Herkunft:&lt;br&gt; &lt;br&gt;&lt;p&gt;&lt;font color=blue&gt;&lt;h2&gt;%1&lt;/h2&gt;&lt;/font&gt;&lt;/p&gt;zu löschen?&lt;br&gt;Auf diese Herkunft verweisen %2 Stammtiere und %3 Fremdzuchttiere; sie behalten den Verweis auf eine dann fehlende Herkunft.&lt;br&gt;Alle Daten sind unwiderruflich verloren.&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensatz konnte nicht gelöscht werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Alle Herkunftsdaten&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;&lt;font size=+3&gt;Alle Herkunftsanschriften&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Herkunft&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;&lt;font size=+3&gt;Herkunftsdaten von %1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#F2F2F2&gt;&lt;td colspan=2&gt;&lt;font size=+1&gt;&lt;b&gt;Erhaltene Tiere&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;erhalten am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tierdaten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (geb.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tod:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besitzer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -139,6 +139,8 @@ public slots:
     void doBreedColor();
     void doGenes();
     void myVer();
+    void herkunft();
+    void globalAdressen();
     void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();

@@ -8,16 +8,20 @@ DesktopUrls::Hook &hook()
     static DesktopUrls::Hook h;
     return h;
 }
+} // namespace
 
-bool isOpenableLink(const QUrl &url)
+bool DesktopUrls::isOpenableLink(const QUrl &url)
 {
     if (!url.isValid())
         return false;
     // QUrl lower-cases schemes, so "HTTP:" arrives as "http".
     const QString scheme = url.scheme();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme == QLatin1String("mailto"))
+        return !url.path().trimmed().isEmpty() && !url.hasQuery() && !url.hasFragment();
+    return false;
 }
-} // namespace
 
 bool DesktopUrls::openUrl(const QUrl &url)
 {

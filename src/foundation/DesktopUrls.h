@@ -16,6 +16,9 @@ public:
     // A link the user clicked in an HTML pane: only web and mail links leave the program,
     // so a crafted link can never start a local file or program.
     static bool openLink(const QUrl &url);
+    // What openLink hands on: http or https with a host, or mailto with an address and
+    // nothing after it (a "?attach=" could make the mail program send a local file).
+    static bool isOpenableLink(const QUrl &url);
 
     // Test seam: receive the URLs instead of the desktop; an empty hook uses the desktop.
     static void setHook(Hook hook);

@@ -1,12 +1,17 @@
 #include "AppFixture.h"
 #include "AppIcons.h"
 #include "AppPaths.h"
+#include "COLOR_.h"
 #include "Clock.h"
 #include "CompanionProcesses.h"
 #include "DesktopUrls.h"
 #include "FileDialogs.h"
+#include "HERKUNFT_.h"
+#include "HerkunftsDlg.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
 #include "StoreMessages.h"
 
 #include <QAction>
@@ -18,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QMenu>
 #include <QMenuBar>
@@ -209,7 +215,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Altersstruktur, MainAction::Statusverhaeltnis, MainAction::SexStamm, MainAction::SexJung,
         MainAction::Wurfgroessen, MainAction::BreedsColors, MainAction::GeneticDifferences,
         MainAction::TierLoeschen, MainAction::Suchen, MainAction::Vorkommen, MainAction::StammbaumStandard,
-        MainAction::Farborakel, MainAction::Terminberechnung, MainAction::Aerzte, MainAction::StammbaumErstellen};
+        MainAction::Farborakel, MainAction::Terminberechnung, MainAction::Aerzte, MainAction::StammbaumErstellen, MainAction::Herkunft, MainAction::GlobalAdressen};
         // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));
@@ -403,6 +409,46 @@ TEST_F(MausMainMenusTest, TheColourPredictorRunsModallyOverTheMainWindow)
     EXPECT_EQ(shown, "Quiekbuch II-Farborakel");
     EXPECT_EQ(parent, &window);
     EXPECT_EQ(window.action(MainAction::Farborakel)->shortcut(), QKeySequence("F12"));
+}
+
+TEST_F(MausMainMenusTest, TheAddressEntriesOpenTheOriginDirectoryAndTheAddressBook)
+{
+    HERKUNFT_ origin;
+    origin.bez = "Sonnenhof";
+    const QString originId = ObjectDataStore::instance().addHerkunft(origin, false);
+    STAMMTIER_ kira;
+    kira.name = "Kira";
+    kira.sex = "weiblich";
+    kira.status = "1";
+    kira.herkunft = originId;
+    const QString kiraId = ObjectDataStore::instance().addStammtier(kira, COLOR_(), false).trimmed();
+    MausMain window(1024, 768);
+
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        title = dialog->windowTitle();
+        dialog->accept();
+    });
+    window.action(MainAction::GlobalAdressen)->trigger();
+    EXPECT_EQ(title, "Adressen allgemein...");
+
+    // Going to an animal from the directory opens it in the main window.
+    QTimer::singleShot(0, [&] {
+        auto *directory = qobject_cast<HerkunftsDlg *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(directory);
+        title = directory->windowTitle();
+        QListWidgetItem *entry = directory->originList()->findItems("Sonnenhof", Qt::MatchExactly).value(0);
+        ASSERT_TRUE(entry);
+        directory->loadHerkunft(entry);
+        directory->popTheContextMenu(directory->stockView()->visualRect(directory->stockModel()->index(0, 0)).center());
+        directory->stockMenu()->close();
+        directory->gotoStamm();
+    });
+    window.action(MainAction::Herkunft)->trigger();
+    EXPECT_EQ(title, "Herkunftsverzeichnis");
+    EXPECT_EQ(currentId(), kiraId);
 }
 
 TEST_F(MausMainMenusTest, ConversionExportAsksFirstAndReportsOnlyAWrittenFile)

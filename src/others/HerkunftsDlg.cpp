@@ -1,0 +1,387 @@
+#include "HerkunftsDlg.h"
+
+#include "AddressHtml.h"
+#include "ContactLinks.h"
+#include "HDlg.h"
+#include "HERKUNFT_.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
+#include "TemplateText.h"
+#include "ThemeIcon.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QColor panelColour(182, 209, 235);
+
+QString myBreeding()
+{
+    return QStringLiteral("my breeding");
+}
+
+QFrame *separator(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QIcon originIcon()
+{
+    return themeIcon("go-home", QStyle::SP_DirHomeIcon);
+}
+} // namespace
+
+HerkunftsDlg::HerkunftsDlg(QWidget *parent, const QString &designation, const QString &animalKey)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Herkunftsverzeichnis"));
+    setMinimumSize(920, 500);
+
+    auto *title = new QLabel(tr("  Herkunftsverzeichnis:"), this);
+    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    title->setFixedHeight(30);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    QPalette titleColours = title->palette();
+    titleColours.setColor(QPalette::Window, panelColour);
+    title->setPalette(titleColours);
+    title->setAutoFillBackground(true);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("origins"));
+    for (const QString &name : ObjectDataStore::instance().getHerkunftNames()) {
+        if (name != myBreeding())
+            new QListWidgetItem(originIcon(), name, m_list);
+    }
+    connect(m_list, &QListWidget::itemClicked, this, &HerkunftsDlg::loadHerkunft);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(title, 0, 0);
+    grid->addWidget(buildButtonBar(), 0, 1, 1, 2);
+    grid->addWidget(m_list, 1, 0, 2, 1);
+    grid->addWidget(buildInformation(), 1, 1, 2, 2);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(1, 1);
+
+    if (!designation.isEmpty()) {
+        const QList<QListWidgetItem *> found = m_list->findItems(designation, Qt::MatchExactly);
+        if (!found.isEmpty())
+            m_list->setCurrentItem(found.first());
+        showOrigin(designation, animalKey);
+    } else {
+        showAddress(designation);
+        clearTables();
+    }
+    m_closeButton->setFocus();
+}
+
+QWidget *HerkunftsDlg::buildButtonBar()
+{
+    auto *bar = new QFrame(this);
+    bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(2, 2, 2, 2);
+
+    m_viewButton = new QPushButton(tr("für eigene Tiere..."), bar);
+    m_viewButton->setObjectName(QStringLiteral("view"));
+    QFont bold = m_viewButton->font();
+    bold.setBold(true);
+    m_viewButton->setFont(bold);
+    m_viewButton->setFixedSize(155, 32);
+    QPalette colours = m_viewButton->palette();
+    colours.setColor(QPalette::Button, panelColour);
+    m_viewButton->setPalette(colours);
+    m_viewButton->setIcon(themeIcon("user-home", QStyle::SP_DirHomeIcon));
+    m_viewButton->setToolTip(tr("Zeigt in der Tabelle/Liste unten...<ul><li>...alle zugeordneten Stammtiere</li>"
+                                "<li>...alle Fremdzuchttiere dieser Herkunft (Besitzer/Züchter)</li></ul>"));
+    connect(m_viewButton, &QPushButton::clicked, this, &HerkunftsDlg::changeView);
+    row->addWidget(m_viewButton);
+    row->addWidget(separator(bar));
+
+    const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
+        auto *button = new QToolButton(bar);
+        button->setIcon(themeIcon(icon, fallback));
+        button->setIconSize(QSize(25, 25));
+        button->setAutoRaise(true);
+        button->setToolTip(tip);
+        connect(button, &QToolButton::clicked, this, slot);
+        row->addWidget(button);
+        return button;
+    };
+    tool("document-new", QStyle::SP_FileIcon, tr("Neue Herkunft eingeben"), &HerkunftsDlg::newHerkunft);
+    tool("document-edit", QStyle::SP_FileDialogDetailedView, tr("Herkunftsdaten bearbeiten"),
+         &HerkunftsDlg::modHerkunft);
+    tool("edit-delete", QStyle::SP_TrashIcon, tr("Herkunft löschen"), &HerkunftsDlg::delHerkunft);
+    row->addWidget(separator(bar));
+    tool("document-print", QStyle::SP_FileDialogListView, tr("Herkunfts-Liste ausgeben"), &HerkunftsDlg::doOutputList);
+    tool("document-print-preview", QStyle::SP_FileDialogInfoView, tr("Daten der aktuellen Herkunft ausgeben"),
+         &HerkunftsDlg::doOutputSingle);
+    tool("edit-copy", QStyle::SP_DialogSaveButton, tr("Adressdaten in die Zwischenablage"),
+         &HerkunftsDlg::snipAdress);
+    row->addWidget(separator(bar));
+    m_openAllButton = tool("list-add", QStyle::SP_ArrowDown, tr("Erweitern aller Herkunfts-Tierdaten"),
+                           &HerkunftsDlg::openAll);
+    m_closeAllButton = tool("list-remove", QStyle::SP_ArrowUp, tr("Herkunfts-Tierdaten minimieren"),
+                            &HerkunftsDlg::closeAll);
+    row->addStretch();
+    m_closeButton = new QPushButton(themeIcon("window-close", QStyle::SP_DialogCloseButton), QString(), bar);
+    m_closeButton->setObjectName(QStringLiteral("close"));
+    m_closeButton->setToolTip(tr("Herkunftsverwaltung schließen"));
+    connect(m_closeButton, &QPushButton::clicked, this, &HerkunftsDlg::ok_pressed);
+    row->addWidget(m_closeButton);
+    return bar;
+}
+
+QWidget *HerkunftsDlg::buildInformation()
+{
+    auto *frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(1);
+    frame->setPalette(QPalette(panelColour));
+    frame->setAutoFillBackground(true);
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(2, 2, 2, 2);
+    m_address = new QTextBrowser(frame);
+    m_address->setObjectName(QStringLiteral("address"));
+    m_address->setOpenLinks(false);
+    m_address->setMaximumHeight(150);
+    connect(m_address, &QTextBrowser::anchorClicked, this, &HerkunftsDlg::openLink);
+    column->addWidget(m_address);
+    m_tables = new QStackedWidget(frame);
+    buildTables();
+    column->addWidget(m_tables, 1);
+    return frame;
+}
+
+void HerkunftsDlg::buildTables()
+{
+    const auto table = [&](SpecialItemModel *&model, SpecialTreeView *&view, const QStringList &headers) {
+        model = new SpecialItemModel(this);
+        model->setHorizontalHeaderLabels(headers);
+        view = new SpecialTreeView(m_tables);
+        view->setModel(model);
+        view->setRootIsDecorated(true);
+        view->setSortingEnabled(true);
+        view->setIconSize(QSize(20, 12));
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        view->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        m_tables->addWidget(view);
+    };
+    const QString currency = ProgramSettings::instance().readString(SettingId::Curry);
+    table(m_stockModel, m_stockView,
+          {tr("  Name"), tr("Datum"), tr("Preis [%1]").arg(currency), tr("Divers"), tr("IDs")});
+    m_stockModel->horizontalHeaderItem(0)->setIcon(themeIcon("user-home", QStyle::SP_DirHomeIcon));
+    m_stockView->setColumnWidth(NameColumn, 120);
+    m_stockView->setColumnHidden(KeyColumn, true);
+    connect(m_stockView, &QWidget::customContextMenuRequested, this, &HerkunftsDlg::popTheContextMenu);
+
+    table(m_foreignModel, m_foreignView,
+          {tr("  Name"), tr("Beziehung"), tr("geboren"), tr("m/w"), tr("Rasse/Farbe"), tr("ID")});
+    m_foreignModel->horizontalHeaderItem(0)->setIcon(themeIcon("system-users", QStyle::SP_DirIcon));
+    m_foreignView->setColumnWidth(ForeignName, 140);
+    m_foreignView->setColumnWidth(BornColumn, 80);
+    m_foreignView->setColumnHidden(ForeignKey, true);
+    connect(m_foreignView, &QWidget::customContextMenuRequested, this, &HerkunftsDlg::popTheContextMenu2);
+}
+
+void HerkunftsDlg::ok_pressed()
+{
+    m_selectedKey.clear();
+    accept();
+}
+
+void HerkunftsDlg::changeView()
+{
+    if (m_tables->currentWidget() == m_stockView) {
+        m_tables->setCurrentWidget(m_foreignView);
+        m_viewButton->setText(tr("Fremdzuchttiere..."));
+        m_viewButton->setIcon(themeIcon("system-users", QStyle::SP_DirIcon));
+    } else {
+        m_tables->setCurrentWidget(m_stockView);
+        m_viewButton->setText(tr("für eigene Tiere..."));
+        m_viewButton->setIcon(themeIcon("user-home", QStyle::SP_DirHomeIcon));
+    }
+}
+
+void HerkunftsDlg::loadHerkunft(QListWidgetItem *item)
+{
+    if (item)
+        showOrigin(item->text(), QString());
+}
+
+void HerkunftsDlg::showOrigin(const QString &designation, const QString &animalKey)
+{
+    clearTables();
+    m_address->clear();
+    showAddress(designation);
+    const QString id = ObjectDataStore::instance().getHerkunftIdByName(designation);
+    fillStock(id, animalKey);
+    fillForeign(id);
+}
+
+void HerkunftsDlg::showAddress(const QString &designation)
+{
+    m_address->setHtml(AddressHtml::originPane(ObjectDataStore::instance().getHerkunftByName(designation)));
+}
+
+void HerkunftsDlg::openAll()
+{
+    for (int row = 0; row < m_stockModel->rowCount(); ++row)
+        m_stockView->expand(m_stockModel->index(row, 0));
+}
+
+void HerkunftsDlg::closeAll()
+{
+    for (int row = 0; row < m_stockModel->rowCount(); ++row)
+        m_stockView->collapse(m_stockModel->index(row, 0));
+}
+
+void HerkunftsDlg::snipAdress()
+{
+    QApplication::clipboard()->setText(m_address->toPlainText());
+}
+
+void HerkunftsDlg::popTheContextMenu(const QPoint &pos)
+{
+    const QModelIndex row = m_stockView->indexAt(pos);
+    m_stockRow = row;
+    m_selectedKey = row.isValid() ? row.siblingAtColumn(KeyColumn).data().toString() : QString();
+    if (!m_stockMenu) {
+        m_stockMenu = new QMenu(this);
+        m_gotoStamm = m_stockMenu->addAction(tr("Gehe zum Stammtier"), this, &HerkunftsDlg::gotoStamm);
+        m_stockMenu->addSeparator();
+        m_openAllAction = m_stockMenu->addAction(tr("Erweitern aller Einträge"), this, &HerkunftsDlg::openAll);
+        m_closeAllAction = m_stockMenu->addAction(tr("Einträge minimieren"), this, &HerkunftsDlg::closeAll);
+        m_stockMenu->addSeparator();
+        m_stockMenu->addAction(tr("Zugeordnete Fremdzuchttiere anzeigen"), this, &HerkunftsDlg::changeView);
+    }
+    const bool sumRow = row.isValid() && row.siblingAtColumn(NameColumn).data(Qt::UserRole).toString() == "Sum";
+    m_gotoStamm->setEnabled(!m_selectedKey.isEmpty() && !sumRow);
+    const bool several = m_stockModel->rowCount() > 1;
+    m_openAllAction->setEnabled(several);
+    m_closeAllAction->setEnabled(several);
+    m_stockMenu->popup(m_stockView->viewport()->mapToGlobal(pos));
+}
+
+void HerkunftsDlg::popTheContextMenu2(const QPoint &pos)
+{
+    const QModelIndex row = m_foreignView->indexAt(pos);
+    m_foreignRow = row;
+    m_selectedKey = row.isValid() ? row.siblingAtColumn(ForeignKey).data().toString() : QString();
+    if (!m_foreignMenu) {
+        m_foreignMenu = new QMenu(this);
+        m_gotoFremd = m_foreignMenu->addAction(tr("Zeige/Bearbeite Tier-Daten"), this, &HerkunftsDlg::gotoFremd);
+        m_foreignMenu->addSeparator();
+        m_foreignMenu->addAction(tr("Zugeordnete Stammtiere anzeigen"), this, &HerkunftsDlg::changeView);
+    }
+    // The foreign-bred entry dialog is not part of the program yet.
+    m_gotoFremd->setEnabled(false);
+    m_foreignMenu->popup(m_foreignView->viewport()->mapToGlobal(pos));
+}
+
+void HerkunftsDlg::gotoStamm()
+{
+    accept();
+}
+
+void HerkunftsDlg::gotoFremd()
+{
+}
+
+void HerkunftsDlg::newHerkunft()
+{
+    HDlg editor(this, QString(), false);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    m_changed = true;
+    const QString designation = editor.bezeichnung().trimmed();
+    if (designation.isEmpty())
+        return;
+    auto *item = new QListWidgetItem(originIcon(), designation, m_list);
+    m_list->sortItems(Qt::AscendingOrder);
+    m_list->setCurrentItem(item);
+    loadHerkunft(item);
+}
+
+void HerkunftsDlg::modHerkunft()
+{
+    QListWidgetItem *item = m_list->currentItem();
+    if (!item) {
+        MessageBoxes::information(this, tr("Keine Herkunft..."),
+                                  tr("Bitte markieren Sie zuerst die Herkunft, deren Daten bearbeitet werden soll!"));
+        return;
+    }
+    HDlg editor(this, item->text(), false);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const QString designation = editor.bezeichnung().trimmed();
+    if (designation != item->text()) {
+        item->setText(designation);
+        m_changed = true;
+    }
+    showAddress(designation);
+}
+
+void HerkunftsDlg::delHerkunft()
+{
+    QListWidgetItem *item = m_list->currentItem();
+    if (!item) {
+        MessageBoxes::information(this, tr("Welche Herkunft?"),
+                                  tr("Es ist keine Herkunft markiert!\nÖffnen/Markieren Sie bitte zuerst die Herkunft, "
+                                     "die gelöscht werden soll."));
+        return;
+    }
+    const QString designation = item->text();
+    if (designation == myBreeding()) {
+        MessageBoxes::information(this, tr("Nicht möglich..."), tr("Es ist nicht möglich die eigene Zucht zu löschen!"));
+        return;
+    }
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString id = store.getHerkunftIdByName(designation);
+    // The animals keep the origin's ID after the deletion: the user should know how many.
+    const qsizetype stock = id.isEmpty() ? 0 : store.getStammIdsByHerkunft(id).size();
+    const qsizetype foreign = id.isEmpty() ? 0 : store.getFremdtierIdsByHerkunft(id).size();
+    const QString question =
+        tr("<qt>Sie beabsichtigen die Herkunft:<br> <br><p><font color=blue><h2>%1</h2></font></p>zu löschen?<br>"
+           "Auf diese Herkunft verweisen %2 Stammtiere und %3 Fremdzuchttiere; sie behalten den Verweis auf eine "
+           "dann fehlende Herkunft.<br>Alle Daten sind unwiderruflich verloren.</qt>");
+    if (MessageBoxes::question(this, tr("Löschen?"),
+                               fillTemplate(question, {designation.toHtmlEscaped(), QString::number(stock),
+                                                       QString::number(foreign)}),
+                               {tr("&Ja"), tr("&Nein")}, 0)
+        != 0)
+        return;
+    if (id.isEmpty() || !store.delHerkunft(id)) {
+        MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
+        return;
+    }
+    m_changed = true;
+    delete item;
+    m_list->setCurrentItem(nullptr);
+    clearTables();
+    m_address->clear();
+}
+
+void HerkunftsDlg::openLink(const QUrl &url)
+{
+    ContactLinks::open(this, url);
+}

@@ -1,0 +1,141 @@
+// Shows the origin directory and the general address book with a little data
+// and saves a screenshot of each into the folder given as argument. Fails when
+// a picture stays blank. Run under Xvfb where it is available.
+#include "ADRESSE_.h"
+#include "COLOR_.h"
+#include "DataFolderBuilder.h"
+#include "ExtraAdressDlg.h"
+#include "HERKUNFTTIER_.h"
+#include "HERKUNFT_.h"
+#include "HerkunftsDlg.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+QImage screenshot(QWidget &window)
+{
+    QPixmap picture;
+    if (QScreen *screen = window.screen())
+        picture = screen->grabWindow(window.winId());
+    if (picture.isNull())
+        picture = window.grab();
+    return picture.toImage();
+}
+
+bool isBlank(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            colours.insert(image.pixel(x, y));
+            if (colours.size() > 8)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool shoot(QWidget &window, const QString &path)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "%s: window not shown\n", qPrintable(path));
+        return false;
+    }
+    QTest::qWait(200);
+    const QImage image = screenshot(window);
+    window.hide();
+    if (image.isNull() || !image.save(path, "PNG")) {
+        std::fprintf(stderr, "%s: not saved\n", qPrintable(path));
+        return false;
+    }
+    if (isBlank(image)) {
+        std::fprintf(stderr, "%s: blank\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s: %dx%d on %s\n", qPrintable(path), image.width(), image.height(),
+                qPrintable(QGuiApplication::platformName()));
+    return true;
+}
+
+void fill()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    HERKUNFT_ origin;
+    origin.bez = "Sonnenhof";
+    origin.anrede = "Mrs";
+    origin.vorname = "Erna";
+    origin.nachname = "Kunz";
+    origin.strasse = "Mühlenweg 3";
+    origin.plz = "29221";
+    origin.ort = "Celle";
+    origin.clan = "vom Sonnenhof";
+    origin.mail = "erna@example.org";
+    origin.http = "www.example.org";
+    const QString id = store.addHerkunft(origin, false);
+    origin.bez = "Waldrand";
+    store.addHerkunft(origin, false);
+    for (const auto &[name, price] : {std::pair("Anni", "12.5"), std::pair("Berta", "7")}) {
+        STAMMTIER_ animal;
+        animal.name = name;
+        animal.sex = "weiblich";
+        animal.status = "1";
+        animal.herkunft = id;
+        animal.birthText = "01.02.2024";
+        const QString key = store.addStammtier(animal, COLOR_(), false);
+        HERKUNFTTIER_ bought;
+        bought.id = id;
+        bought.tid = key;
+        bought.got = "03.04.2025";
+        bought.euro = price;
+        store.addHerkunftTier(bought);
+    }
+    for (const char *name : {"Futterhof", "Verein"}) {
+        ADRESSE_ address;
+        address.bez = name;
+        address.nachname = "Meier";
+        address.ort = "Uelzen";
+        address.mail = "info@example.org";
+        store.addExtraAdresse(address, false);
+    }
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testenv::beginTest();
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("others-screenshots");
+    QDir().mkpath(folder);
+    DataFolderBuilder data;
+    fill();
+
+    bool ok = true;
+    {
+        HerkunftsDlg directory(nullptr, "Sonnenhof", QString());
+        directory.resize(920, 500);
+        directory.openAll();
+        ok = shoot(directory, folder + QStringLiteral("/origin-directory.png")) && ok;
+    }
+    {
+        ExtraAdressDlg book(nullptr, "Futterhof");
+        book.resize(800, 400);
+        book.loadAdress(book.addressList()->currentItem());
+        ok = shoot(book, folder + QStringLiteral("/address-book.png")) && ok;
+    }
+    data.close();
+    testenv::endTest();
+    return ok ? 0 : 1;
+}
