@@ -64,6 +64,45 @@
     </message>
 </context>
 <context>
+    <name>AhnenSelectWidget</name>
+    <message>
+        <source>Weiblicher Ahnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männlicher Ahnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl an %1 %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Tier aus Fremdzucht eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Stammbaum des eingefügten Ahnen wird natürlich komplett übernommen&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AncestorWalk</name>
     <message>
         <source>Grandmother</source>
@@ -189,6 +228,192 @@ für welches das Vorkommen in der Datenbank untersucht werden soll!</source>
     <name>AppPaths</name>
     <message>
         <source>Ungültiger Bildname: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArztDlg</name>
+    <message>
+        <source>Neuen Arzt anlegen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arztdaten bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurzbezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anrede:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mrs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(Praxis):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(priv.):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Praxisinfo´s,
+Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernimmt vorgenommene Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben noch keine Kurzbezeichnung in die Arztliste
+eingegeben?!
+Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie haben die Kurzbezeichnung für diesen Arzt geändert?!&lt;p&gt;Diese Bezeichnung &lt;b&gt;existiert&lt;/b&gt; allerdings bereits!!&lt;/p&gt;&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Die Kurzbezeichnung für diesen Arzt &lt;b&gt;existiert&lt;/b&gt; bereits!!&lt;/p&gt;&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArztWidget</name>
+    <message>
+        <source>Ärzte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fon (Praxis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fon (privat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Praxisinfo´s,
+Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Straße:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;PLZ/Wohnort:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;E-Mail:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;mailto:%4&quot;&gt;%4&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;HP:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;%5&quot;&gt;%5&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Daten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Daten zum Bearbeiten vorhanden?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hmm...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Arztdaten zum Löschen vorhanden?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen die markierten Arztdaten zu löschen!
+Diese Daten sind unwiderruflich verloren!
+Die Krankheitseinträge, die diesen Arzt nennen, bleiben erhalten, jedoch ohne Arzt.
+Trotzdem löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelöscht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Arztdaten wurden gelöscht!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1153,6 +1378,25 @@ mit dem aktuell geöffneten Tier</source>
     </message>
 </context>
 <context>
+    <name>CabWriter</name>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde während der Sicherung verändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu viele oder zu große Dateien für eine Sicherungskopie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CalendarDlg</name>
     <message>
         <source>Datum festlegen...</source>
@@ -1621,6 +1865,45 @@ Bitte vergeben Sie einen anderen Rassenamen.</source>
     </message>
 </context>
 <context>
+    <name>ConditionWidget</name>
+    <message>
+        <source>Körperbau/-daten, Fehler zeigen/verbergen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körperbau/-daten, Fehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körperbau/-daten verborgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtskontrollfenster zeigen/verbergen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtskontrolle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtskontrolle verborgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankheitsfenster zeigen/verbergen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankheiten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankheiten verborgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContactDialog</name>
     <message>
         <source>&lt;qt&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#FFF2D9&gt;&lt;h3&gt;&lt;center&gt;%1&lt;/center&gt;&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;HK:%4&quot;&gt;%5&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Rasse/Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ZBNr.:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
@@ -1774,6 +2057,29 @@ Bitte vergeben Sie einen anderen Rassenamen.</source>
 %1
 
 Geöffnet werden nur Internetadressen (http, https) und E-Mail-Adressen ohne Zusätze.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DDPaint</name>
+    <message>
+        <source>gedeckt am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nächster Decktermin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1956,6 +2262,76 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
     </message>
 </context>
 <context>
+    <name>DayDelayDlg</name>
+    <message>
+        <source>Zeitspanne anpassen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitspanne zwischen &lt;b&gt;Geburt&lt;/b&gt; und nächstem &lt;b&gt;Decktermin&lt;/b&gt;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitspanne zwischen &lt;b&gt;Decktermin&lt;/b&gt; und &lt;b&gt;Geburt&lt;/b&gt;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitspanne zwischen &lt;b&gt;Geburt&lt;/b&gt; und &lt;b&gt;Trennung&lt;/b&gt; von der Mutter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitspanne zwischen &lt;b&gt;Geburt&lt;/b&gt; und &lt;b&gt;Abgabe&lt;/b&gt;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inkorrektes internes Handling! Bitte Fenster schließen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...ungefähre Angabe in Tagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeckDateDlg</name>
+    <message>
+        <source>Zuchtdaten und -termine kalkulieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchttermine ausgehend vom Datum des Zusammensetzens %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum des Zusammensetzens eingeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe zu den Zuchtterminen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Ausgehend vom Termin des Deckens werden folgende Daten errechnet:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;nächster Decktermin&lt;/b&gt;: Zeitspanne die der Züchter bis zur nächsten Deckung mindestens offenhalten will&lt;/li&gt;&lt;li&gt;&lt;b&gt;Geburt&lt;/b&gt;: der ungefähre Zeitpunkt der Niederkunft&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trennung&lt;/b&gt;: das Datum, an dem die Jungtiere von der Mutter getrennt werden können&lt;/li&gt;&lt;li&gt;&lt;b&gt;Abgabe&lt;/b&gt;: der Termin, an dem frühestens die Abgabe der Jungtiere erfolgen sollte&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;h2&gt;Kann ich die Zeitspannen ändern?&lt;/h2&gt;Die zugrundeliegenden Zeitspannen können den persönlichen Ansprüchen angepasst werden. Wenn Sie den Mauszeiger über die runden weißen Felder mit der Zahlenangabe führen, so wird aus dem Zeiger eine Hand. Klicken Sie bitte auf das Feld und es erscheint ein Fenster, in welchem die Zeitspanne geändert werden kann.&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DelDlg</name>
     <message>
         <source>Tier löschen...</source>
@@ -2073,6 +2449,46 @@ Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
     </message>
     <message>
         <source>Zum Stammtier wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle weiteren Funktionen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikale Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontale Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikale Ansicht revers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legende ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe zur Stammbaumerstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;A.&lt;/b&gt; Verweilen Sie kurz mit der Maus über einer &quot;Ahnenboxen&quot;, es erscheint ein Feld mit Detailinformationen zu diesem Tier&lt;p&gt;&lt;b&gt;B.&lt;/b&gt; Klicken Sie mit der rechten Maustaste in die rechteckigen &quot;Ahnenboxen&quot;. Es erscheint ein Menü mit den Bearbeitungsfunktionen&lt;ul&gt;&lt;li&gt;&lt;b&gt;Bekannter Ahne:&lt;/b&gt; Möglichkeit zu löschen, beachten Sie, daß der ganze nachfolgende Ast des Stammbaums gelöscht wird&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unbekannter Ahne:&lt;/b&gt; Möglichkeit ein bekanntes Stammtier oder Fremdzuchttier aus Ihrer Datenbank einzufügen. Der Stammbaum dieses Tieres wird automatisch übernommen&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;C.&lt;/b&gt; Zwei weitere wichtige Fragen:&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sie wollen einen Ahnen ersetzen?&lt;/b&gt; Dies funktioniert in zwei Schritten:Löschen Sie diesen Ahnen und fügen Sie einen neuen ein.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Der Ahne befindet sich nicht in der Datenbank, was nun?&lt;/b&gt; Öffnen Sie die Verwaltung für Fremdzuchttiere und tragen Sie das Tier ein oder legen Sie ein neues Stammtier an, anschließend ist das gewünschte Ahnentier verfügbar&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2525,6 +2941,50 @@ aus der Liste der Favoriten</source>
     </message>
     <message>
         <source>&amp;Ja, weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FehlerInputDlg</name>
+    <message>
+        <source>Fehler -Fell/Körperbau- bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FehlerWidget</name>
+    <message>
+        <source>Fehler (Fell/Körperbau):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus Wurf der Stärke:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichert Ihre Eingaben für Größe und Wurfstärke.
+Die Wurfstärke ist nicht änderbar für Tiere,
+die aus eigener Zucht übernommen wurden!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3118,6 +3578,142 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
 </context>
 <context>
+    <name>IllnessWidget</name>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medikation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gibt eine Liste aller Tiere aus,
+die unter Dauermedikation stehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gibt die Krankenakte für dieses Tier aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag einer Krankheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten der ausgewählten Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen des ausgewählten Datensatzes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Stammtier ausgewählt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Eintrag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!
+Bitte markieren Sie mit der Maus zuerst den Eintrag,
+der bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!
+Bitte markieren Sie mit der Maus zuerst den Eintrag,
+der gelöscht werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie beabsichtigen einen Eintrag zu löschen!&lt;br&gt;Die Daten sind unwiderruflich verloren!&lt;br&gt;&lt;br&gt;Trotzdem löschen?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Datenausgabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu wenig Daten vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Eintrag anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopierten Eintrag einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ärzte verwalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiere mit Dauermedikationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InfoCommands</name>
     <message>
         <source>kein Datum verfügbar</source>
@@ -3561,6 +4157,153 @@ Footer: Datum: %4.%5.%6
     </message>
 </context>
 <context>
+    <name>KrankDlg</name>
+    <message>
+        <source>Neuer Eintrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;...tragen Sie bitte ein:&lt;ul&gt;&lt;li&gt;das &lt;b&gt;Datum&lt;/b&gt; des Auftretens der Krankheit/Auffälligkeit ein&lt;/li&gt;&lt;li&gt;den &lt;b&gt;Befund&lt;/b&gt; (persönliche Einschätzung oder die des Arztes)&lt;/li&gt;&lt;li&gt;den behandelnde &lt;b&gt;Arzt&lt;/b&gt; (sofern aufgesucht)&lt;/li&gt;&lt;li&gt;die verabreichten &lt;b&gt;Medikamente&lt;/b&gt;, &lt;b&gt;Dosierung&lt;/b&gt; etc.&lt;/li&gt;&lt;li&gt;bei &lt;b&gt;Dauer &gt; 0 Tage&lt;/b&gt;...erfolgt automatisch Klassifikation als &lt;b&gt;Dauermedikation&lt;/b&gt;&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befund:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arzt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Arzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Arzt der Liste hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medikation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arzneimittel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Arzneimittel der Liste hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dauer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosierung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1x täglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x täglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3x täglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4x täglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5x täglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1x wöchentlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1x monatlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Tropfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Tropfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Tropfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Tropfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/4 Tablette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/2 Tablette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Tablette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Msp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,1 ml / 500 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,2 ml / 500 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,1 ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,2 ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernimmt vorgenommene Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es fehlt das Datum!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Litter</name>
     <message>
         <source>Verlust am (Alter)</source>
@@ -3886,6 +4629,10 @@ für den Photos/Bemerkungen angezeigt werden sollen!</source>
         <source>Sie haben keinen Wurf markiert!
 Bitte markieren Sie mit der Maus zuerst den Wurf,
 für die Wägungen angezeigt werden sollen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manuell anlegen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5717,6 +6464,29 @@ ein Entfernen war nicht möglich!!</source>
     </message>
 </context>
 <context>
+    <name>NewPixLabel</name>
+    <message>
+        <source>&lt;qt&gt;ungültiger Pfad:&lt;p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Möchten Sie das Bild bearbeiten oder in der erweiterten Ansicht öffnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OPWidget</name>
     <message>
         <source>Dokument drucken</source>
@@ -6148,6 +6918,105 @@ Datensätze erfolgt automatisch!</source>
     </message>
 </context>
 <context>
+    <name>OverTreeWidget</name>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Großmutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Großvater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>großmutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>großvater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legende:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...Fremdzuchttier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtier als Ahne einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttier als Ahne einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahne (inkl. Ast) löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu diesem Stammtier wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttier Daten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;center&gt;&lt;b&gt;UNBEKANNT...&lt;/b&gt;&lt;br&gt;...klicken Sie bitte mit der Maus auf das weiße Feld,&lt;br&gt;um einen Ahnen einzugeben!&lt;/center&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;center&gt;&lt;b&gt;AST FOLGEN...&lt;/b&gt;&lt;br&gt;...klicken Sie bitte mit der Maus auf das Dreieck,&lt;br&gt;um diesem Stammbaumast weiter zu folgen!&lt;/center&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;center&gt;&lt;b&gt;UNBEKANNT...&lt;/b&gt;&lt;br&gt;...klicken Sie bitte mit der Maus auf das weiße Feld, um einen Ahnen einzugeben!&lt;/center&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Tier kann hier nicht als Ahne eingetragen werden: Es ist das Tier selbst oder einer seiner Nachkommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen dieses Tier aus dem Stammbaum zu entfernen!&lt;br&gt;Der ganze Zweig wird dadurch gelöscht!&lt;p&gt;Wollen Sie trotzdem fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaarWurfWidget</name>
     <message>
         <source>Verpaarungsfenster zeigen/verbergen</source>
@@ -6236,6 +7105,58 @@ Bitte überprüfen Sie den gesetzten Pfad.</source>
     <message>
         <source>Kann es sein, daß eine Bilddatei gleichen Namens bereits existiert?
 Diese wird übernommen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhotoModDialog</name>
+    <message>
+        <source>Bild einfügen, ändern, löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zusammen mit den Stammdaten anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untertitel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Bild...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kann es sein, daß eine Bilddatei gleichen Namens bereits existiert?
+Das Programm verwendet die Vorhandene.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6730,6 +7651,17 @@ korrekt durch ein Leerzeichen getrennt vorliegen.</source>
     <name>RelativesQuery</name>
     <message>
         <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Remarks</name>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen speichern</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7236,6 +8168,226 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
+    <name>TreeOptDlg</name>
+    <message>
+        <source>Darstellungs-Einstellungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leere Platzhalter ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zahl der angezeigten Generationen in der Übersicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Tooltips (Datenfenster) für die Ahnen anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrophyDlg</name>
+    <message>
+        <source>Neue Auszeichnung/Bewertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnung/Bewertung bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platz:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prädikat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veranstaltung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veranstalter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Auszeichnung/Bewertung anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrophyWidget</name>
+    <message>
+        <source>Auszeichnungen/Bewertungen/Preise:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platz/Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Präd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veranstaltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veranstalter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legen Sie den Text fest, der unter dem Punkt &quot;Auszeichnungen&quot;
+im Abstammungsnachweis für dieses Tier eingetragen wird</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Auszeichnung/Bewertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten des markierten Eintrags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen des markierten Eintrags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anmerkungen zu Körperbau, Körpermerkmale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen der Anmerkungen zu Körperbau/Körpermerkmale gespeichert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Auszeichnung/Bewertung?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!
+Bitte markieren Sie mit der Maus zuerst den Eintrag,
+der bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!
+Bitte markieren Sie mit der Maus zuerst den Eintrag,
+der gelöscht werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen den Eintrag zu löschen!
+Diese Daten sind unwiderruflich verloren!
+Trotzdem löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungstext...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte geben Sie den Auszeichnungstext für dieses Tier ein, der im Abstammungsnachweis erscheinen soll:&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Eintrag anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text für Abstammungsnachweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TryWidget</name>
     <message>
         <source>Quiekbuch II-Farborakel</source>
@@ -7402,6 +8554,223 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
 </context>
 <context>
+    <name>WaageInputDlg</name>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Wägung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;für &lt;b&gt;%1&lt;b&gt;&lt;/h2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es fehlt das Datum!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum ist inkorrekt?!
+Das kann für das Datum selbst oder dessen Format gelten.
+Es wird folgendes Format erwartet:
+
+TT.MM.JJJJ
+
+Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Wägedatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaageWidget</name>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewicht[g]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gew.-Grafik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im Durchschnitt: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt ein Diagramm aus den Werten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt ein Diagramm mit der Gewichtsdifferenz zwischen 
+Folgemessungen. Finden sich hohe negative Werte oder
+mehrere negative Werte in Folge, so kann das ein Anzeichen
+für eine Krankheit oder mangelndes Wohlbefinden sein!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gibt die Gewichtsdaten für dieses Tier aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph./Num.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absetzgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im Durchschnitt: --- g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im Durchschnitt: &lt;b&gt;%1&lt;/b&gt; g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hmmm....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Eintrag markiert?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Stammtier ausgewählt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtsangaben, die für das Jungtier vorgenommen wurden, können
+ausschließlich in der Jungtiergewichtskontrolle bearbeitet werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtsangaben, die für das Jungtier vorgenommen wurden, können
+ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicher löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, daß der Eintrag gelöscht werden soll? Die Daten sind unwiederbringlich verloren!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Datenausgabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu wenig Daten vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nichts?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Daten vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine oder zu wenig Daten vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Eintrag anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung als Diagramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagramm: Gewichtsdifferenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung: Grafisch/Numerisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WidgetForPie</name>
     <message>
         <source>Legende</source>
@@ -7413,6 +8782,79 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
     <message>
         <source>Daten konnten nicht eingelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WurfDataField</name>
+    <message>
+        <source>&lt;qt&gt;&lt;h3&gt;&lt;center&gt;Wurf in Fremdzucht&lt;/center&gt;&lt;/h3&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Wurfdatum:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Wurfstärke:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WurfInFrame</name>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf aus Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG: Es können nur Würfe zugeordnet werden, die Sie
+zuvor als &quot;Wurf&quot; in der Datenbank erfasst haben!
+
+Wählen Sie einen Wurf:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es exisitert kein gültiger Wurf,
+der zugeordnet werden könnte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfdaten aus Fremdzucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfdatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfgröße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Wurf markiert?!
+Bitte markieren Sie zuerst den Wurf,
+der diesem Zuchteintrag zugeordnet werden soll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zumindest ein Wurfdatum ist erforderlich!
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7511,6 +8953,351 @@ Knopf drücken:</source>
     <name>ZBStarterDlg</name>
     <message>
         <source>Parameter anpassen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuchtInDlg</name>
+    <message>
+        <source>männlicher Zuchtpartner...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblicher Zuchtpartner...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtbock:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partnerin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller aktuellen Stammtiere (&lt;b&gt;S&lt;/b&gt;) bzw. bekannter Tiere aus Fremdzucht (&lt;b&gt;F&lt;/b&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gedrückt: Liste aller Stammtiere (&lt;b&gt;S&lt;/b&gt;), die bereits abgegeben oder verstorben sind.&lt;br&gt;Nicht gedrückt: Liste aller Stammtiere (&lt;b&gt;S&lt;/b&gt;) mit Status: Standard/Zucht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zusammengesetzt am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>von Bock gedeckt am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partnerin gedeckt am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennung des Paars:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lokaler Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf in Fremdzucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Name des Zuchtpartners ist von Interesse!
+Bitte geben Sie einen Namen ein oder wählen Sie einen Partner aus der Listenvorgabe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannter Zuchtpartner...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Name des Zuchtpartners weist auf keines der Stammtiere hin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Angaben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keine Angaben zum Wurf gemacht.
+Die Wurfzuordnung wird zurückgesetzt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Termin des Zusammensetzens liegt vor dem Geburtsdatum des %1. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decktermin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum der Paarung (Decktermin) liegt vor dem Zeitpunkt des Zusammensetzens.
+Bitte korigieren Sie die Daten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfdatum?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Wurfdatum liegt vor dem Zeitpunkt des Zusammensetzens.
+Bitte korigieren Sie die Daten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennung des Paares?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum für die Trennung des Paars liegt vor dem Zeitpunkt des Zusammensetzens.
+Bitte korigieren Sie die Daten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Wurfdatum liegt um mehr als 7 Tage hinter dem berechneten Termin.
+Ist das korrekt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Wurfdatum liegt um mehr als 5 Tage vor dem berechneten Termin.
+Ist das korrekt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja, korrekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein, abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuchtWidget</name>
+    <message>
+        <source>gelöscht? ID:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zusammen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gedeckt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf ab(theo.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tragzeit[d]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennung(m/w)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Zuchteintrag anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten...Details anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminberechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Zuchtparter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Zuchtpartner inkl. Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verpaarungseinträge: Neu, bearbeiten, löschen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen den Zuchtpaareintrag, dessen Daten bearbeitet werden sollen, zuerst markieren!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen den Zuchtpaareintrag, der gelöscht werden soll, zuerst markieren!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen den markierten Zuchtpaareintrag zu löschen!
+Beachten Sie bitte, daß Deckungstermin und Bemerkungen
+unwiderruflich verloren gehen.
+Sofern es sich um einen lokalen Wurf handelt, so bleiben
+diese Wurfdaten unangetastet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu welchem Wurf?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert, der mit einem Wurf verknüpft ist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu welchem Zuchtpartner?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert, der mit einem Zuchtpartner verknüpft ist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert, für den Termine berechnet werden könnten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für diesen Eintrag sind weder für das Zusammensetzen noch für das Decken Daten festegelegt!
+
+Es wird die unabhängige Terminberechnung mit dem aktuellen Datum geöffnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1	%2	%3	%4
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: Übersicht Tragzeit (Theorie/Praxis) - Wurfstärke
+SubTitle: von %1
+Footer: Datum: %2.%3.%4
+Alter in Monaten/Einheit	Berechnete Tragzeit	Tragzeit	Wurfstärke
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nichts zum Ausgeben!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu wenig Daten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für die Ausgabe von &quot;Übersicht Tragzeit-Wurfstärke&quot; liegen
+keine geeigneten oder zu wenig Daten vor!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -391,11 +391,9 @@ void JungWaageWidget::newWeight()
                "erstellen!</qt>"));
         return;
     }
-    QStringList shown;
-    for (const QString &day : std::as_const(m_allDates))
-        shown.append(dayStringToUserDate(day));
+    // The table refuses a date it has with its own "Dublette..." message, as for a re-dated column.
     DateDlg dialog(this, tr("Das Datum, an dem gewogen wurde..."), tr("Gewogen am"),
-                   dayStringToUserDate(Clock::today().toString(DayFormat)), shown);
+                   dayStringToUserDate(Clock::today().toString(DayFormat)), {});
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString day = userDateToDayString(dialog.dateText());

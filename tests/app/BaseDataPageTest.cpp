@@ -88,7 +88,7 @@ TEST_F(BaseDataPageTest, PageZeroIsTheBaseDataPageShowingTheReopenedAnimal)
 {
     EXPECT_EQ(window->pageStack()->widget(MausMain::BaseData), window->baseDataPage());
     EXPECT_TRUE(window->masterTool()->button(MausMain::BaseData)->isEnabled());
-    EXPECT_FALSE(window->masterTool()->button(MausMain::Condition)->isEnabled());
+    EXPECT_TRUE(window->masterTool()->button(MausMain::Condition)->isEnabled()) << "every view has its page";
     EXPECT_TRUE(page().hasAnimal());
     EXPECT_EQ(nameField()->text(), "Bella");
     EXPECT_EQ(window->windowTitle(), "Squeakbook II **Bella**");

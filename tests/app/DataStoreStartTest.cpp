@@ -77,8 +77,9 @@ TEST(DataStoreStart, TablesThatCannotBeWrittenBackKeepTheWindowOpen)
     MausMain window(2000, 1000);
     window.show();
 
-    // The index files are written anew beside their table: with the folder gone
-    // and a plain file in its place, nothing can be written back.
+    // With the folder gone and a plain file in its place, the index of a change
+    // cannot be written; the store reports that at once, and the index is still
+    // owed when the window closes.
     const QString folder = AppPaths::instance().basePath();
     QString base = folder;
     while (base.endsWith('/'))
@@ -88,6 +89,9 @@ TEST(DataStoreStart, TablesThatCannotBeWrittenBackKeepTheWindowOpen)
         QFile blocker(base);
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
+    ObjectDataStore::instance().setInfo(QStringLiteral("LAST_TEST"), QStringLiteral("1"));
+    ASSERT_EQ(shown.size(), 1);
+    shown.clear();
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(shown.size(), 1);

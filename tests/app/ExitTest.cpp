@@ -137,8 +137,11 @@ TEST_F(StartTest, SecondFailedCloseOffersToQuitWithoutTheCleanFlag)
         base.chop(1);
     ASSERT_TRUE(QDir().rename(base, base + ".moved"));
     touch(base);
-    // A change after the move: its index must be written back at the end, which now fails.
+    // A change after the move: its index cannot follow it, which the store reports
+    // at once; the index is still owed when the program ends.
     ObjectDataStore::instance().setInfo(QStringLiteral("LAST_TEST"), QStringLiteral("1"));
+    ASSERT_EQ(shown.size(), 1);
+    shown.clear();
     answers = {0, 0, 1};
     const QString failure = "Fehler beim Zurückschreiben der Datenbank!\nDatenbank wird nicht geschlossen, das "
                             "Programm nicht beendet!";

@@ -54,7 +54,6 @@ TEST_F(MausMainTest, EmptyPagesKeepTheirViewButtonsDisabledUntilTheirPageArrives
     EXPECT_FALSE(page->isEnabled()) << "disabled like the other pages while no animal is current";
     EXPECT_EQ(window.pageStack()->count(), 7);
     EXPECT_TRUE(window.masterTool()->button(MausMain::Photos)->isEnabledTo(window.masterTool()));
-    EXPECT_FALSE(window.masterTool()->button(MausMain::Condition)->isEnabledTo(window.masterTool()));
 }
 
 TEST_F(MausMainTest, ViewSwitcherHasTheSevenButtonsOfThePart)

@@ -117,7 +117,7 @@ TEST_F(JungWaageTest, ALoadedLitterShowsItsWeightsAndTheBirthColumnInBirthColour
     }
 }
 
-TEST_F(JungWaageTest, DISABLED_ADateAColumnHasIsRefusedWhenAddedOrGivenToAnotherColumn)
+TEST_F(JungWaageTest, ADateAColumnHasIsRefusedWhenAddedOrGivenToAnotherColumn)
 {
     buildWeighedLitter();
     JungWaageWidget page(nullptr, m_litter);
@@ -196,7 +196,7 @@ TEST_F(JungWaageTest, AWeaningMarkIsStoredAndShownAfterReloadingAndCanBeTakenBac
     EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "CODE"}).last(), m_litter + "j2|") << "a removed mark leaves no date";
 }
 
-TEST_F(JungWaageTest, DISABLED_DeletingAColumnRemovesItsWeightsAndStoresTheRestSorted)
+TEST_F(JungWaageTest, DeletingAColumnRemovesItsWeightsAndStoresTheRestSorted)
 {
     buildWeighedLitter();
     JungWaageWidget page(nullptr, m_litter);
@@ -226,7 +226,7 @@ class JungWaageFormatTest : public JungWaageTest, public ::testing::WithParamInt
 } // namespace
 
 // Weights are keyed by the column's date: the same input stores the same rows whatever the user's format.
-TEST_P(JungWaageFormatTest, DISABLED_TheUserDateFormatChangesNoStoredRow)
+TEST_P(JungWaageFormatTest, TheUserDateFormatChangesNoStoredRow)
 {
     const QString format = QString::fromLatin1(GetParam());
     ProgramSettings::instance().writeString(91, format);
