@@ -29,6 +29,14 @@
 #include <algorithm>
 
 namespace {
+// The key of a changed cell: "row x column".
+QString cellKey(int row, int column)
+{
+    return QString::number(row) + QLatin1Char('x') + QString::number(column);
+}
+} // namespace
+
+namespace {
 ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 
 const QString DayFormat = QStringLiteral("dd.MM.yyyy");
@@ -293,7 +301,7 @@ void JungWaageWidget::removeYoung(const QString &number)
             continue;
         if (change.row > row) {
             --change.row;
-            change.key = QStringLiteral("%1x%2").arg(change.row).arg(change.column);
+            change.key = cellKey(change.row, change.column);
         }
         kept.append(change);
     }
@@ -324,13 +332,13 @@ void JungWaageWidget::popTheContextMenu(const QPoint &globalPos, QTableWidgetIte
 
 bool JungWaageWidget::hasChange(int row, int column) const
 {
-    const QString key = QStringLiteral("%1x%2").arg(row).arg(column);
+    const QString key = cellKey(row, column);
     return std::any_of(m_changes.begin(), m_changes.end(), [&](const WeightChange &c) { return c.key == key; });
 }
 
 void JungWaageWidget::addChange(int row, int column, bool markChange)
 {
-    m_changes.append({QStringLiteral("%1x%2").arg(row).arg(column), row, column, markChange});
+    m_changes.append({cellKey(row, column), row, column, markChange});
 }
 
 void JungWaageWidget::modOnItem(QTableWidgetItem *item)
@@ -475,7 +483,7 @@ void JungWaageWidget::doDeleteCol()
             continue;
         if (change.column > column) {
             --change.column;
-            change.key = QStringLiteral("%1x%2").arg(change.row).arg(change.column);
+            change.key = cellKey(change.row, change.column);
         }
         kept.append(change);
     }
