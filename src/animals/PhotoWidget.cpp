@@ -38,9 +38,11 @@ PhotoWidget::PhotoWidget(QWidget *parent) : QWidget(parent)
     }
     m_scroll->viewport()->setPalette(m_scroll->palette());
     m_scroll->viewport()->setAutoFillBackground(true);
-    m_grid = new QGridLayout(m_canvas);
-    m_grid->addWidget(new QLabel(m_canvas), 20, 0);
-    m_grid->setRowStretch(20, 10);
+    // The frames' rows may be many; the space below them stretches.
+    auto *rows = new QVBoxLayout(m_canvas);
+    m_grid = new QGridLayout;
+    rows->addLayout(m_grid);
+    rows->addStretch(10);
     m_grid->setColumnStretch(3, 10);
     m_scroll->setWidget(m_canvas);
     m_scroll->setWidgetResizable(true);

@@ -32,7 +32,7 @@ void Remarks::loadData(const QString &key)
 {
     m_key = key.trimmed();
     m_filling = true;
-    m_text->setPlainText(ObjectDataStore::instance().getBemerkung(m_key));
+    m_text->setPlainText(ObjectDataStore::instance().getBemerkungRaw(m_key));
     m_filling = false;
     m_save->setEnabled(false);
 }

@@ -13,6 +13,13 @@ QString remark(StoreCore &core, Id table, const QString &id)
     return row ? rows::memoText(*row, col::BEM) : QString();
 }
 
+// The remark as stored, line breaks kept, for an editor that writes it back.
+QString rawRemark(StoreCore &core, Id table, const QString &id)
+{
+    const xbase::Table *row = core.findKey(table, tag::ID, col::ID, id);
+    return row ? rows::orEmpty(rows::memo(*row, col::BEM)) : QString();
+}
+
 // Overwrites the ID's remark; false when the ID has no row.
 bool overwrite(StoreCore &core, Id table, const QString &id, const QString &text)
 {
@@ -28,6 +35,7 @@ void append(StoreCore &core, Id table, const QString &id, const QString &text)
 BemerkungRecords::BemerkungRecords(StoreCore &core) : m_core(core) {}
 
 QString BemerkungRecords::get(const QString &id) { return remark(m_core, Id::Bem, id); }
+QString BemerkungRecords::getRaw(const QString &id) { return rawRemark(m_core, Id::Bem, id); }
 
 void BemerkungRecords::set(const QString &id, const QString &text)
 {
@@ -41,11 +49,7 @@ bool BemerkungRecords::del(const QString &id) { return m_core.dropKeyRow(Id::Bem
 
 QString BemerkungRecords::get2(const QString &id) { return remark(m_core, Id::Bem2, id); }
 
-QString BemerkungRecords::get2Raw(const QString &id)
-{
-    const xbase::Table *row = m_core.findKey(Id::Bem2, tag::ID, col::ID, id);
-    return row ? rows::orEmpty(rows::memo(*row, col::BEM)) : QString();
-}
+QString BemerkungRecords::get2Raw(const QString &id) { return rawRemark(m_core, Id::Bem2, id); }
 
 void BemerkungRecords::set2(const QString &id, const QString &text)
 {

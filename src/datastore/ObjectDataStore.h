@@ -674,6 +674,7 @@ public:
 
     // Remark memos
     QString getBemerkung(const QString &id); // null when the ID has none
+    QString getBemerkungRaw(const QString &id); // line breaks kept; null when the ID has none
     void setBemerkung(const QString &id, const QString &text);
     bool delBemerkung(const QString &id);
     QString getBemerkung2(const QString &id); // null when the ID has none

@@ -74,6 +74,7 @@ QString ObjectDataStore::getBemerkung(const QString &id) { return m_bemerkungen-
 void ObjectDataStore::setBemerkung(const QString &id, const QString &text) { m_bemerkungen->set(id, text); }
 bool ObjectDataStore::delBemerkung(const QString &id) { return m_bemerkungen->del(id); }
 QString ObjectDataStore::getBemerkung2(const QString &id) { return m_bemerkungen->get2(id); }
+QString ObjectDataStore::getBemerkungRaw(const QString &id) { return m_bemerkungen->getRaw(id); }
 QString ObjectDataStore::getBemerkung2Raw(const QString &id) { return m_bemerkungen->get2Raw(id); }
 void ObjectDataStore::setBemerkung2(const QString &id, const QString &text) { m_bemerkungen->set2(id, text); }
 bool ObjectDataStore::delBemerkung2(const QString &id) { return m_bemerkungen->del2(id); }

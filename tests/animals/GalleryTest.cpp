@@ -252,3 +252,27 @@ TEST_F(Gallery, AMissingFileNamesItsPathAndAClickAsksFirst)
 }
 
 } // namespace
+
+TEST_F(Gallery, ManyRowsStandOneBelowTheOther)
+{
+    const QString a = writePicture(pixDir() + "a.png", {40, 30});
+    const QString other = addAnimal("Lina", "weiblich").trimmed();
+    for (int row = 0; row < 25; ++row)
+        store().addPhoto(other, a, "", row, 0);
+    m_key = other;
+    ASSERT_TRUE(store().loadCurrentStammtier(other));
+    showAnimal();
+    m_gallery->resize(800, 600);
+    m_gallery->show();
+    QCoreApplication::processEvents();
+    QList<int> tops;
+    for (int row = 0; row < 25; ++row) {
+        const NewPixLabel *frame = m_gallery->frame(NewPixLabel::galleryKey(row, 0));
+        ASSERT_NE(frame, nullptr) << row;
+        tops.append(frame->geometry().top());
+    }
+    const int step = tops[1] - tops[0];
+    EXPECT_GT(step, 0);
+    for (int row = 1; row < 25; ++row)
+        EXPECT_EQ(tops[row] - tops[row - 1], step) << "no gap before row " << row;
+}

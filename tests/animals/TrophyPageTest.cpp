@@ -237,6 +237,15 @@ TEST_F(TrophyPage, EditedRemarksAreAskedAboutBeforeTheAnimalChanges)
     button("Speichern")->click();
     EXPECT_FALSE(remarks->isChanged());
     EXPECT_EQ(dbfRows("bem.dbf", {"ID", "BEM"}), QStringList{key + "|schmal"});
+
+    // Line breaks survive a load and a save of another edit.
+    remarks->editor()->setPlainText("schmal\nlange Ohren");
+    button("Speichern")->click();
+    m_trophies->loadAnimal(key);
+    EXPECT_EQ(remarks->editor()->toPlainText(), "schmal\nlange Ohren");
+    remarks->editor()->append("Wirbel");
+    button("Speichern")->click();
+    EXPECT_EQ(store().getBemerkungRaw(key), "schmal\nlange Ohren\nWirbel");
 }
 
 TEST_F(TrophyPage, DatesFollowTheUserFormat)

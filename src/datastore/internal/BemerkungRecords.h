@@ -13,6 +13,7 @@ public:
     explicit BemerkungRecords(StoreCore &core);
 
     QString get(const QString &id); // null when the ID has none
+    QString getRaw(const QString &id); // as stored, line breaks kept; null when the ID has none
     void set(const QString &id, const QString &text);
     bool del(const QString &id);
     QString get2(const QString &id); // null when the ID has none
