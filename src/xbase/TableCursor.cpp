@@ -460,7 +460,9 @@ int TableImpl::findExact(int tag, const QString &key) const
     if (!m_open || tag < 0 || tag >= tagCount())
         return 0;
     const TagIndex &index = *m_tags[size_t(tag)];
-    const QByteArray text = KeyBytes(key, index.keyLength(), m_codePage).bytes().leftJustified(index.keyLength(), ' ');
+    // The key's bytes may be the converter's own buffer: it lives as long as the lookup.
+    const KeyBytes bytes(key, index.keyLength(), m_codePage);
+    const QByteArray text = bytes.bytes().leftJustified(index.keyLength(), ' ');
     return index.holderOf(text);
 }
 
