@@ -61,3 +61,31 @@ function(quiek_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}"
     DISCOVERY_TIMEOUT 120)
 endfunction()
+
+# A program that photographs windows and checks the pictures (tests/support
+# Screenshot.h), run under Xvfb with a 1024 x 768 screen where xvfb-run is
+# installed, else offscreen unless it needs a real X server (XVFB_ONLY). OUTPUT
+# is the picture or folder under the build folder it is given.
+function(quiek_screenshot name)
+  cmake_parse_arguments(ARG "XVFB_ONLY" "SOURCE;OUTPUT;LABEL;TIMEOUT" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCE})
+  target_link_libraries(${name} PRIVATE testsupport ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE -O1 -g0)
+  set(timeout ${ARG_TIMEOUT})
+  if(NOT timeout)
+    set(timeout 60)
+  endif()
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    add_test(NAME ${name}
+      COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${name}> ${ARG_OUTPUT})
+    set(platform xcb)
+  elseif(NOT ARG_XVFB_ONLY)
+    add_test(NAME ${name} COMMAND $<TARGET_FILE:${name}> ${ARG_OUTPUT})
+    set(platform offscreen)
+  else()
+    return()
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
+                       LABELS ${ARG_LABEL} TIMEOUT ${timeout})
+endfunction()

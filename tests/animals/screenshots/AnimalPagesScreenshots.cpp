@@ -5,6 +5,7 @@
 #include "COLOR_.h"
 #include "ObjectDataStore.h"
 #include "PhotoWidget.h"
+#include "Screenshot.h"
 #include "STAMMTIER_.h"
 #include "TROPHY_.h"
 #include "TrophyWidget.h"
@@ -22,50 +23,6 @@
 #include <cstdio>
 
 namespace {
-
-QImage screenshot(QWidget &window)
-{
-    QPixmap picture;
-    if (QScreen *screen = window.screen())
-        picture = screen->grabWindow(window.winId());
-    if (picture.isNull())
-        picture = window.grab();
-    return picture.toImage();
-}
-
-bool isBlank(const QImage &image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2) {
-            colours.insert(image.pixel(x, y));
-            if (colours.size() > 8)
-                return false;
-        }
-    }
-    return true;
-}
-
-bool shoot(QWidget &page, const QString &path)
-{
-    page.resize(820, 620);
-    page.show();
-    if (!QTest::qWaitForWindowExposed(&page))
-        std::fprintf(stderr, "%s: never exposed\n", qPrintable(path));
-    QTest::qWait(200);
-    const QImage image = screenshot(page);
-    page.hide();
-    if (image.isNull() || !image.save(path, "PNG")) {
-        std::fprintf(stderr, "%s: not saved\n", qPrintable(path));
-        return false;
-    }
-    if (isBlank(image)) {
-        std::fprintf(stderr, "%s: blank\n", qPrintable(path));
-        return false;
-    }
-    std::printf("screenshot: %s\n", qPrintable(path));
-    return true;
-}
 
 QString picture(const QString &name, const QColor &colour, QSize size)
 {
@@ -85,8 +42,7 @@ QString picture(const QString &name, const QColor &colour, QSize size)
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(variable, home.path().toLocal8Bit());
+    screenshot::useHome(home.path());
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("animals-screenshots");
     QDir().mkpath(folder);
@@ -128,10 +84,12 @@ int main(int argc, char **argv)
     bool ok = true;
     PhotoWidget gallery;
     gallery.loadAnimal(key);
-    ok = shoot(gallery, folder + QStringLiteral("/gallery.png")) && ok;
+    gallery.resize(820, 620);
+    ok = screenshot::shoot(gallery, folder + QStringLiteral("/gallery.png")) && ok;
     TrophyWidget trophies;
     trophies.loadAnimal(key);
-    ok = shoot(trophies, folder + QStringLiteral("/trophies.png")) && ok;
+    trophies.resize(820, 620);
+    ok = screenshot::shoot(trophies, folder + QStringLiteral("/trophies.png")) && ok;
     store.closeDatabase();
     return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // stays blank. Run under Xvfb where it is available.
 #include "AppPaths.h"
 #include "MainWindow.h"
+#include "Screenshot.h"
 #include "ShowChart.h"
 
 #include <QApplication>
@@ -24,56 +25,18 @@ const char *const agesText = "Title: Age Structure\nSubTitle: of the stock\nFoot
                              "Age/Months\tFemales\tMales\n0-6\t4\t2\n7-12\t6\t3\n13-24\t5\t4\n25-36\t2\t1\n"
                              ">36\t1\t0\n";
 
-QImage screenshot(QWidget &window)
-{
-    QPixmap picture;
-    if (QScreen *screen = window.screen())
-        picture = screen->grabWindow(window.winId());
-    if (picture.isNull())
-        picture = window.grab();
-    return picture.toImage();
-}
-
-// A page counts as drawn when its picture holds more than a handful of colours.
-bool isBlank(const QImage &image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2) {
-            colours.insert(image.pixel(x, y));
-            if (colours.size() > 8)
-                return false;
-        }
-    }
-    return true;
-}
-
 bool shoot(MainWindow &window, MainWindow::Page page, const QString &path)
 {
     window.chartChanged(page);
     QTest::qWait(200);
-    const QImage image = screenshot(window);
-    if (image.isNull() || !image.save(path, "PNG")) {
-        std::fprintf(stderr, "%s: not saved\n", qPrintable(path));
-        return false;
-    }
-    if (isBlank(image)) {
-        std::fprintf(stderr, "%s: blank\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s: %dx%d on %s\n", qPrintable(path), image.width(), image.height(),
-                qPrintable(QGuiApplication::platformName()));
-    return true;
+    return screenshot::keep(screenshot::grab(window), path);
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
     static QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    screenshot::useHome(home.path());
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("chart-screenshots");
     QDir().mkpath(folder);

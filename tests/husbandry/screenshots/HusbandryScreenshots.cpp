@@ -8,6 +8,7 @@
 #include "KRANKHEIT_.h"
 #include "MEDIKATION_.h"
 #include "ObjectDataStore.h"
+#include "Screenshot.h"
 #include "WAAGE_.h"
 
 #include <QApplication>
@@ -19,62 +20,10 @@
 
 #include <cstdio>
 
-namespace {
-
-void useHome(const QString &home)
-{
-    qputenv("HOME", home.toLocal8Bit());
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString dir = home + "/" + name;
-        QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv(name, dir.toLocal8Bit());
-    }
-}
-
-// Empty when the picture has enough colours and no colour covers nearly all of it.
-QString judge(const QImage &image)
-{
-    if (image.isNull() || image.width() < 100 || image.height() < 100)
-        return QStringLiteral("no picture");
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
-    int largest = 0;
-    for (const int n : std::as_const(counts))
-        largest = std::max(largest, n);
-    if (counts.size() < 16 || double(largest) / (image.width() * image.height()) > 0.995)
-        return QStringLiteral("blank or one colour");
-    return QString();
-}
-
-bool shoot(QWidget &widget, const QString &folder, const QString &name)
-{
-    widget.show();
-    if (!QTest::qWaitForWindowExposed(&widget))
-        std::fprintf(stderr, "screenshot: %s was never exposed\n", qPrintable(name));
-    QTest::qWait(200);
-    const QImage shot = widget.grab().toImage();
-    const QString path = folder + QLatin1Char('/') + name;
-    if (!shot.save(path)) {
-        std::fprintf(stderr, "screenshot: could not save %s\n", qPrintable(path));
-        return false;
-    }
-    if (const QString wrong = judge(shot); !wrong.isEmpty()) {
-        std::fprintf(stderr, "screenshot: %s: %s\n", qPrintable(name), qPrintable(wrong));
-        return false;
-    }
-    std::printf("screenshot: %s\n", qPrintable(path));
-    return true;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    useHome(home.path());
+    screenshot::useHome(home.path());
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("husbandry-screenshots");
     QDir().mkpath(folder);
@@ -120,9 +69,7 @@ int main(int argc, char **argv)
     page.resize(760, 560);
     page.loadAnimal(bella);
     ArztWidget directory;
-    const bool ok = shoot(page, folder, "condition-page.png") && shoot(directory, folder, "vets-directory.png");
-    page.hide();
-    directory.hide();
+    const bool ok = screenshot::shoot(page, folder + "/condition-page.png") && screenshot::shoot(directory, folder + "/vets-directory.png");
     herd.close();
     return ok ? 0 : 1;
 }

@@ -5,10 +5,11 @@
 #include "COLOR_.h"
 #include "DataFolderBuilder.h"
 #include "ExtraAdressDlg.h"
-#include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
+#include "HERKUNFTTIER_.h"
 #include "ObjectDataStore.h"
+#include "Screenshot.h"
 #include "STAMMTIER_.h"
 #include "TestEnvironment.h"
 
@@ -24,51 +25,6 @@
 #include <cstdio>
 
 namespace {
-QImage screenshot(QWidget &window)
-{
-    QPixmap picture;
-    if (QScreen *screen = window.screen())
-        picture = screen->grabWindow(window.winId());
-    if (picture.isNull())
-        picture = window.grab();
-    return picture.toImage();
-}
-
-bool isBlank(const QImage &image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2) {
-            colours.insert(image.pixel(x, y));
-            if (colours.size() > 8)
-                return false;
-        }
-    }
-    return true;
-}
-
-bool shoot(QWidget &window, const QString &path)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "%s: window not shown\n", qPrintable(path));
-        return false;
-    }
-    QTest::qWait(200);
-    const QImage image = screenshot(window);
-    window.hide();
-    if (image.isNull() || !image.save(path, "PNG")) {
-        std::fprintf(stderr, "%s: not saved\n", qPrintable(path));
-        return false;
-    }
-    if (isBlank(image)) {
-        std::fprintf(stderr, "%s: blank\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s: %dx%d on %s\n", qPrintable(path), image.width(), image.height(),
-                qPrintable(QGuiApplication::platformName()));
-    return true;
-}
 
 void fill()
 {
@@ -127,13 +83,13 @@ int main(int argc, char **argv)
         HerkunftsDlg directory(nullptr, "Sonnenhof", QString());
         directory.resize(920, 500);
         directory.openAll();
-        ok = shoot(directory, folder + QStringLiteral("/origin-directory.png")) && ok;
+        ok = screenshot::shoot(directory, folder + QStringLiteral("/origin-directory.png")) && ok;
     }
     {
         ExtraAdressDlg book(nullptr, "Futterhof");
         book.resize(800, 400);
         book.loadAdress(book.addressList()->currentItem());
-        ok = shoot(book, folder + QStringLiteral("/address-book.png")) && ok;
+        ok = screenshot::shoot(book, folder + QStringLiteral("/address-book.png")) && ok;
     }
     data.close();
     testenv::endTest();
