@@ -304,7 +304,7 @@ ABSTAMMUNG_ StammRecords::abstammung(const QString &id)
     const ELTERN_ parents = m_parents.get(id);
     record.mother = parents.mother;
     record.father = parents.father;
-    record.origin = m_origins.get(herkunft).bez;
+    record.origin = rows::orEmpty(m_origins.name(herkunft)); // the designation alone, not the whole address
     return record;
 }
 
