@@ -1,15 +1,20 @@
-// Shows the origin directory and the general address book with a little data
+// Shows the origin directory, the general address book and the managers of
+// foreign-bred and guest animals with a little data
 // and saves a screenshot of each into the folder given as argument. Fails when
 // a picture stays blank. Run under Xvfb where it is available.
 #include "ADRESSE_.h"
 #include "COLOR_.h"
 #include "DataFolderBuilder.h"
 #include "ExtraAdressDlg.h"
+#include "FREMDTIER_.h"
+#include "ForeignAffairsDlg.h"
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
+#include "NotAffairsDlg.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "SpecialItemModel.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -110,6 +115,15 @@ void fill()
         address.mail = "info@example.org";
         store.addExtraAdresse(address, false);
     }
+    for (const char *name : {"Amalie", "Bruni", "Cleo"}) {
+        FREMDTIER_ animal;
+        animal.name = name;
+        animal.sex = "weiblich";
+        animal.clan = id;
+        store.addFremdtier(animal);
+        animal.art = 1;
+        store.addNottier(animal);
+    }
 }
 } // namespace
 
@@ -134,6 +148,15 @@ int main(int argc, char **argv)
         book.resize(800, 400);
         book.loadAdress(book.addressList()->currentItem());
         ok = shoot(book, folder + QStringLiteral("/address-book.png")) && ok;
+    }
+    {
+        ForeignAffairsDlg manager(nullptr);
+        manager.indexLeftClicked(manager.model()->index(0, 0));
+        ok = shoot(manager, folder + QStringLiteral("/foreign-bred-manager.png")) && ok;
+    }
+    {
+        NotAffairsDlg manager(nullptr);
+        ok = shoot(manager, folder + QStringLiteral("/guest-animal-manager.png")) && ok;
     }
     data.close();
     testenv::endTest();
