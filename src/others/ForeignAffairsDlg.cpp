@@ -153,9 +153,12 @@ void ForeignAffairsDlg::fillList()
 {
     m_model->removeRows(0, m_model->rowCount());
     const QList<QStringList> rows = ObjectDataStore::instance().getFremdtierManagerRows(!m_males);
+    // Sizing the kennel column to its contents after every row would measure the list each time.
     m_view->setSortingEnabled(false);
+    m_view->header()->setSectionResizeMode(Kennel, QHeaderView::Interactive);
     for (const QStringList &row : rows)
         appendRow(row);
+    m_view->header()->setSectionResizeMode(Kennel, QHeaderView::ResizeToContents);
     m_view->setSortingEnabled(true);
     m_view->sortByColumn(Name, Qt::AscendingOrder);
 }
