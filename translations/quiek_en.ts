@@ -173,6 +173,49 @@
     </message>
 </context>
 <context>
+    <name>AnimalEntryDlg</name>
+    <message>
+        <source>Neuen Züchter eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Besitzer eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbschlag festlegen/bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnimalSelectDialog</name>
     <message>
         <source>Name</source>
@@ -2602,6 +2645,61 @@ eine intuitive Kurzbezeichnung ein!
     </message>
 </context>
 <context>
+    <name>EntryPhoto</name>
+    <message>
+        <source>Klick mich an, um ein Photo einzufügen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das zugehörige Bild konnte nicht geladen werden!&lt;br&gt;Soll in Zukunft kein Bild mehr angezeigt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das ausgewählte Bild konnte nicht geladen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Bild...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder (*.jpg;*.png;*.mng;*.tiff;*.svg;*.gif;*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das zugehörige Bild konnte nicht geladen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kann es sein, daß eine Bilddatei gleichen Namens bereits existiert?&lt;br&gt;Soll diese überschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ErhaltWidget</name>
     <message>
         <source>Das Tier wurde nach der Abgabe zurückgenommen oder -gekauft.
@@ -3024,6 +3122,200 @@ die aus eigener Zucht übernommen wurden!</source>
     </message>
     <message>
         <source>Verzeichnis für die temporäre Diagrammablage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ForeignAffairsDlg</name>
+    <message>
+        <source>Tiere aus Fremdzucht verwalten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibliche Fremdzuchttiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männliche Fremdzuchttiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Tier eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abstammungsnachweis für das aktuelle Tier erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum des aktuellen Tiers ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Fremdzuchttier anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttierdatensatz löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abstammungsnachweis erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als Stammtier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mehrfacheinträge reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#FFF2D9&gt;&lt;h3&gt;&lt;center&gt;%1&lt;/center&gt;&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;HK:%4&quot;&gt;%5&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Besitzer:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;HK:%6&quot;&gt;%7&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Auszeichnung:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Mutter:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;A:%1&quot;&gt;%2&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Vater:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;A:%3&quot;&gt;%4&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=3 align=&quot;center&quot;&gt;&lt;b&gt;------------------------------------&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;center&gt;&lt;img src=&quot;%5&quot; width=%6 height=%7/&gt;&lt;/center&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Fremdzuchttier-Verwaltung verlassen und zum ausgewählten Stammtier
+in die Hauptansicht wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Tier?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zuerst das Tier aus, dessen Daten bearbeitet werden sollen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zuerst das Tier aus, dessen Datensatz gelöscht werden sollen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll der Fremdtiereintrag wirklich gelöscht werden?&lt;br&gt;&lt;br&gt;Beachten Sie auch:&lt;br&gt;Alle Stammbaumäste, deren Teil dieses Tier ist, werden unterbrochen!&lt;br&gt;&lt;br&gt;Alle Daten sind unwiderruflich verloren!  Wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremdzuchttier?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie zuerst ein Tier!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen das ausgewählte Tier als Stammtier zu übernehmen.
+
+Beachten Sie, daß alle Einträge des Tiers als Fremdzuchttier in Stammtiereinträge umgewandelt werden!
+Der Datenbankeintrag als FZ-Tier wird abschließend entfernt.
+
+Alle Beteiligungen als Zuchttier oder Ahne in Stammbäumen verweisen danach auf den Stammtiereintrag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok, übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namenskonflikt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen oder einen bereits vorhandenen Namen vergeben!
+Abbruch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler bei der Datenübernahme. Abbruch!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beendet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernahme erfolgreich beendet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6221,6 +6513,111 @@ Wollen Sie die Eingabe verlassen?</source>
     </message>
 </context>
 <context>
+    <name>MultiOldieDlg</name>
+    <message>
+        <source>Beseitigung von Mehrfacheinträgen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;b&gt;Vorgehensweise&lt;/b&gt;:&lt;p&gt;&lt;ol&gt;&lt;li&gt;Das Tier, das in der Datenbank verbleiben soll, bitte mit der rechten Maustaste anklicken und über das Menü markieren&lt;/li&gt;&lt;li&gt;Alle Tiere, die durch die Daten des markierten Tieres ersetzt werden sollen, bitte per Mausklick auf das Kästchen &quot;abhaken&quot;&lt;/li&gt;&lt;li&gt;Den Knopf &quot;Reduzieren&quot; drücken&lt;/li&gt;&lt;ol&gt;&lt;br&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;lle markieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbleibt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Tier soll in der Datenbank verbleiben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben kein Tier festgelegt, das in der Datenbank verbleiben soll?
+Bitte legen Sie zuerst mit einem Klick mit der rechten Maustaste
+das entsprechende Tier fest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Sie haben kein Tier festgelegt, das ersetzt werden soll?&lt;br&gt;&lt;br&gt;Bitte markieren (&quot;Haken setzen&quot;) Sie mindestens &lt;b&gt;EIN&lt;/b&gt; Tier,&lt;br&gt; das durch das &lt;font color=#FF8040&gt;&lt;b&gt;ORANGE&lt;/b&gt;&lt;/font&gt; Hinterlegte ersetzt werden soll!&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigener Elternteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Diese Tiere wären ihr eigener Elternteil geworden; dort steht jetzt &quot;unbekannt&quot;:&lt;br&gt;%1&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fertig!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde ein überzähliger Datensatz gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurden %1 überzählige Datensätze gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MyDlg</name>
     <message>
         <source>Persönliche Daten</source>
@@ -6276,6 +6673,50 @@ Wollen Sie die Eingabe verlassen?</source>
     </message>
     <message>
         <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Legen Sie bitte einen neuen Namen fest...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie haben keinen Namen gewählt?! Wollen Sie einen Namen eintragen oder das Fenster schließen und
+damit den Import abbrechen?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Eintragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oupss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Es ist nicht möglich zwei Tiere mit gleichem Namen anzulegen!? Versuchen Sie es doch mit einem Zahlanhang statt &lt;b&gt;%1&lt;/b&gt; z.B. &lt;b&gt;&quot;%2&quot;&lt;/b&gt;. Ändern Sie bitte den Namen!&lt;/qt&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6487,6 +6928,331 @@ ein Entfernen war nicht möglich!!</source>
     </message>
 </context>
 <context>
+    <name>NotAffairsDlg</name>
+    <message>
+        <source>Notfall-/Urlaubs- und Gasttiere verwalten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Tier eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflegevertrag erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notfalltier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urlaubs-/Gasttier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meerschweinchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table border=0 width=100%&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFEFE8 align=&quot;center&quot;&gt;&lt;font size=+1&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Besitzer:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;HK:%3&quot;&gt;%5&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Rasse/Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;aufgenommen am:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;abgegeben:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Abnehmer:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;AB:%1&quot;&gt;%7&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bemerkungen:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Aufenthalt bis:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Not-Telefon-Nr.:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bemerkungen:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table border=0 width=100%&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFEFE8 align=&quot;center&quot;&gt;&lt;font size=+1&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Besitzer:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Rasse/Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Mutter:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Vater:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;aufgenommen am:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;abgegeben:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Abnehmer:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Medikation:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bemerkungen:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Aufenthalt bis:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Not-Telefon-Nr.:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Medikation:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bemerkungen:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Huch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Eintrag markiert?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll der Eintrag des Urlaubs-/Notfalltiers wirklich gelöscht werden?&lt;br&gt;Alle Daten sind unwiderruflich verloren!&lt;br&gt;Löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Eintrag anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflegevertrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckvorschau...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für welches Tier?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte markieren Sie zuerst das Tier, für das ein Pflegevertrag erstellt werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotInDlg</name>
+    <message>
+        <source>Kastrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Zuordnung:    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notfalltier          </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urlaubs-/Gasttier   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weder...noch...     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basisdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notfalltier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urlaubs-/Gasttier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Datenerfassung:    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besitzer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verstorben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorlage anklicken zum Photo einfügen/bearbeiten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>direkte Vorfahren, sofern in der Datenbank:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller weiblichen Stammtiere (&lt;b&gt;S&lt;/b&gt;), Fremdzuchttiere (&lt;b&gt;F&lt;/b&gt;),
+ Notfalltiere (&lt;b&gt;N&lt;/b&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller männlichen Stammtiere (&lt;b&gt;S&lt;/b&gt;), Fremdzuchttiere (&lt;b&gt;F&lt;/b&gt;),
+ Notfalltiere (&lt;b&gt;N&lt;/b&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schutzvertrag ausgegeben, vom Abnehmer unterschrieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erhalten am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgegeben am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medikation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflegevertrag unterschrieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufnahme am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufenthalt bis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis/Tag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtbetrag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notfall-Tel.Nr.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitgegebenes
+Zubehör/Futter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Eingabe eines Namens ist erforderlich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Tier konnte nicht gespeichert werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OPWidget</name>
     <message>
         <source>Dokument drucken</source>
@@ -6691,6 +7457,132 @@ Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</s
     </message>
     <message>
         <source>Hinweis zur Tabelle %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OldieDataField</name>
+    <message>
+        <source>&lt;qt&gt;&lt;h3&gt;&lt;center&gt;&lt;b&gt;Kein Tier ausgewählt...&lt;/b&gt;&lt;/center&gt;&lt;/h3&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td width=100&gt;---&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;---&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;---&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Besitzer:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;---&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;---&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;---&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;---&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Auszeichnung:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;---&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;h3&gt;&lt;center&gt;Tier aus Fremdzucht&lt;/center&gt;&lt;/h3&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Besitzer:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Auszeichnung:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;h3&gt;&lt;center&gt;Stammtier&lt;/center&gt;&lt;/h3&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Züchter:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Art:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OldieInDlg</name>
+    <message>
+        <source>Eingabe...(Weibchen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingabe...(Männchen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingabe...neues Fremdzuchttier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besitzer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verstorben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgegeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtbuch-Nr.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorlage anklicken zum Photo einfügen/bearbeiten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>direkte Vorfahren, sofern in der Datenbank:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller weiblichen Stammtiere (&lt;b&gt;S&lt;/b&gt;) bzw. weiblicher Tiere aus Fremdzucht (&lt;b&gt;F&lt;/b&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller männlichen Stammtiere (&lt;b&gt;S&lt;/b&gt;) bzw. männlicher Tiere aus Fremdzucht (&lt;b&gt;F&lt;/b&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Eingabe eines Namens ist erforderlich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Tier konnte nicht gespeichert werden!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9040,10 +9932,6 @@ Bitte geben Sie einen Namen ein oder wählen Sie einen Partner aus der Listenvor
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Der Name des Zuchtpartners weist auf keines der Stammtiere hin.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Keine Angaben?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9111,6 +9999,19 @@ Ist das korrekt?</source>
     </message>
     <message>
         <source>&amp;Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Name des Zuchtpartners weist auf keines der Stammtiere hin.
+Wollen Sie Daten eines Tieres aus Fremdzucht eintragen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

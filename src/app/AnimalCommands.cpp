@@ -73,9 +73,14 @@ void AnimalCommands::openKunden(const QString &id)
 
 void AnimalCommands::openMausFromDialog(const QString &key)
 {
-    // Foreign-bred animals open in their own dialog, which arrives with that
-    // subsystem; guest and emergency animals have no page here.
-    if (key.startsWith(QLatin1Char('u')) || key.startsWith(QLatin1Char('g'))) {
+    // Foreign-bred animals open in their entry dialog; guest and emergency
+    // animals have no page here.
+    if (key.startsWith(QLatin1Char('u'))) {
+        m_window.openFremdtier(key);
+        m_window.raise();
+        return;
+    }
+    if (key.startsWith(QLatin1Char('g'))) {
         m_window.raise();
         return;
     }

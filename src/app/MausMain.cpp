@@ -36,6 +36,7 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     remindCleaning();
     m_control = new ControlUnit(this);
     createCommands();
+    installForeignWindows();
     m_menus = std::make_unique<MainMenus>(*this);
     createDocks();
     createPageStack();

@@ -140,6 +140,11 @@ public slots:
     void doGenes();
     void myVer();
     void herkunft();
+    // The manager of the foreign-bred animals; one of them opened in its entry dialog.
+    void fremdzuchttiere();
+    bool openFremdtier(const QString &key);
+    // The manager of the guest and emergency animals.
+    void notfalltiere();
     void globalAdressen();
     void doTransform();
     void openDiagramm();
@@ -177,6 +182,7 @@ protected:
 
 private:
     void createCommands();
+    void installForeignWindows();
     void createDocks();
     void createPageStack();
     void installBaseDataPage();

@@ -2,6 +2,7 @@
 
 #include "ContactDialog.h"
 #include "MausMain.h"
+#include "OldieInDlg.h"
 #include "SearchWidget.h"
 
 #include <QGuiApplication>
@@ -41,6 +42,9 @@ void SearchCommands::extendedSearchFromMLW(const QString &text, int restriction,
 void SearchCommands::allLinksFor()
 {
     ContactDialog lookup(&m_main);
+    // A foreign-bred descendant opens in its entry dialog over the lookup, which stays open.
+    QObject::connect(&lookup, &ContactDialog::foreignAnimalRequested, &lookup,
+                     [&lookup](const QString &key, int) { OldieInDlg::editAnimal(&lookup, key); });
     if (lookup.exec() != QDialog::Accepted)
         return;
     followLookupTarget(lookup.jumpTarget(), lookup.animalKey());

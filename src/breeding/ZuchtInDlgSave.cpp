@@ -4,6 +4,7 @@
 #include "DateEdit.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "OldieInDlg.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
@@ -54,10 +55,19 @@ QString ZuchtInDlg::checkPartner()
     const QString key = partnerKey();
     if (!key.isEmpty())
         return key;
-    // Entering a foreign-bred animal here comes with its dialog; until then the name is refused.
-    MessageBoxes::information(this, tr("Unbekannter Zuchtpartner..."),
-                              tr("Der Name des Zuchtpartners weist auf keines der Stammtiere hin."));
-    return QString();
+    const int answer = MessageBoxes::question(
+        this, tr("Unbekannter Zuchtpartner..."),
+        tr("Der Name des Zuchtpartners weist auf keines der Stammtiere hin.\nWollen Sie Daten eines Tieres aus "
+           "Fremdzucht eintragen?"),
+        {tr("&Ja"), tr("&Nein, abbrechen")});
+    if (answer != 0)
+        return QString();
+    const QString entered = OldieInDlg::enterAnimal(this, m_isFemale ? 0 : 1, m_partner->currentText().simplified());
+    if (entered.isEmpty())
+        return QString();
+    m_partner->insertItem(0, theStore().getFremdtierListText(entered));
+    m_partner->setCurrentIndex(0);
+    return entered;
 }
 
 void ZuchtInDlg::setWurfData()

@@ -197,13 +197,11 @@ void ZuchtWidget::enableMenu()
 {
     const bool hasEntry = !currentText(IdColumn).isEmpty();
     const bool hasLitter = hasEntry && !currentText(LitterIdColumn).isEmpty();
-    // The data popup of a foreign-bred partner is not part of the program yet.
-    const bool stockPartner = !currentText(PartnerIdColumn).startsWith(QLatin1Char('u'));
     for (QAction *entry : {m_edit, m_delete, m_dates})
         entry->setEnabled(hasEntry);
-    m_partner->setEnabled(hasEntry && stockPartner);
+    m_partner->setEnabled(hasEntry);
     m_showLitter->setEnabled(hasLitter);
-    m_partnerPlus->setEnabled(hasLitter && stockPartner);
+    m_partnerPlus->setEnabled(hasLitter);
     m_new->setEnabled(true);
     m_statistics->setEnabled(true);
 }

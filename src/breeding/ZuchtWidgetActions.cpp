@@ -4,6 +4,7 @@
 #include "DeckDateDlg.h"
 #include "MatingRow.h"
 #include "MessageBoxes.h"
+#include "OldieDataField.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
@@ -104,8 +105,13 @@ void ZuchtWidget::openPartner(bool withLitter)
                                   tr("Sie haben keinen Eintrag markiert, der mit einem Zuchtpartner verknüpft ist!"));
         return;
     }
-    if (key.startsWith(QLatin1Char('u')))
-        return; // the data popup of foreign-bred animals is not part of the program yet
+    if (key.startsWith(QLatin1Char('u'))) {
+        auto *card = new OldieDataField(this, key, false);
+        card->setAttribute(Qt::WA_DeleteOnClose);
+        card->move(m_menuPoint);
+        card->show();
+        return;
+    }
     emit enterExLover(key, withLitter ? currentText(LitterIdColumn) : QString());
 }
 

@@ -18,6 +18,8 @@
 #include "StoreCore.h"
 #include "TableRows.h"
 
+#include <QHash>
+
 using Id = store::TableId;
 
 namespace {
@@ -60,6 +62,31 @@ QStringList FremdtierLists::texts(bool males)
     });
     texts.sort();
     return texts;
+}
+
+QList<QStringList> FremdtierLists::managerRows(bool females)
+{
+    QList<QStringList> found;
+    xbase::Table *animals = m_core.table(Id::Genealani);
+    if (!animals)
+        return found;
+    QHash<QString, QString> clans;
+    const QString female = tr("w");
+    const rows::PositionGuard keep(*animals);
+    animals->selectTag(animals->tagIndex(tag::ID));
+    for (xbase::Status s = animals->top(); s == xbase::Status::Ok; s = animals->skip(1)) {
+        if (rows::text(*animals, col::SEX).startsWith(female) != females)
+            continue;
+        const QString key = rows::text(*animals, col::ID);
+        const QString origin = rows::stored(*animals, col::CLAN);
+        auto clan = clans.find(origin);
+        if (clan == clans.end())
+            clan = clans.insert(origin, m_origins.clan(origin));
+        found.append({rows::text(*animals, col::NAME), *clan, QString(), key});
+    }
+    for (QStringList &row : found)
+        row[2] = m_animals.color(row.at(3)).namesText;
+    return found;
 }
 
 QString FremdtierLists::html(const QString &key, const QString &caption)

@@ -88,6 +88,19 @@ void NottierRecords::mod(const QString &key, const FREMDTIER_ &animal)
 
 void NottierRecords::del(const QString &key) { m_animals.del(Id::Notani, Id::Notdates, Id::Notcolbas, key, true); }
 
+QStringList NottierRecords::ids()
+{
+    QStringList keys;
+    xbase::Table *guests = m_core.table(Id::Notani);
+    if (!guests)
+        return keys;
+    const rows::PositionGuard keep(*guests);
+    guests->selectTag(guests->tagIndex(tag::ID));
+    for (xbase::Status s = guests->top(); s == xbase::Status::Ok; s = guests->skip(1))
+        keys.append(rows::text(*guests, col::ID));
+    return keys;
+}
+
 QStringList NottierRecords::texts(bool males)
 {
     QStringList texts;

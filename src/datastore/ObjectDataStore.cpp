@@ -22,6 +22,8 @@
 #include "ExtraAdresseRecords.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
+#include "KeyRedirection.h"
+#include "NAMEIDLISTEN_.h"
 #include "FremdtierLists.h"
 #include "FremdtierRecords.h"
 #include "GenCodeNotation.h"
@@ -206,6 +208,10 @@ QStringList ObjectDataStore::getFremdtierVaterKinderIds(const QString &parent, b
     return m_eltern->foreignFatherChildren(parent, isMother);
 }
 void ObjectDataStore::replaceElternId(const QString &newId, const QString &oldId) { m_eltern->replaceId(newId, oldId); }
+QStringList ObjectDataStore::redirectTierKey(const QString &oldKey, const QString &newKey)
+{
+    return KeyRedirection(*m_core).redirect(oldKey, newKey);
+}
 void ObjectDataStore::replaceElternIdTrimmed(const QString &oldId, const QString &newId)
 {
     m_eltern->replaceIdTrimmed(oldId, newId);
@@ -253,6 +259,7 @@ const QStringList &ObjectDataStore::weibchenList() const { return m_stammLists->
 const QStringList &ObjectDataStore::maennchenList() const { return m_stammLists->maennchen(); }
 void ObjectDataStore::reloadWeibchenLists() { m_stammLists->reload(true); }
 void ObjectDataStore::reloadMaennchenLists() { m_stammLists->reload(false); }
+NAMEIDLISTEN_ ObjectDataStore::getStammNameIds(bool females) { return m_stammLists->nameIds(females); }
 QStringList ObjectDataStore::getStammNamesInStock() { return m_stammLists->namesInStock(); }
 QStringList ObjectDataStore::getStammNamesStatusBelow3() { return m_stammLists->namesStatusBelow3(); }
 QStringList ObjectDataStore::getFormerMaennchenNames() { return m_stammLists->formerMaennchenNames(); }
@@ -447,6 +454,10 @@ QStringList ObjectDataStore::findStammDuplicates(const IMPORTZEILE_ &row, const 
 {
     return m_fremdtierLists->stockDuplicates(row, breeder);
 }
+QList<QStringList> ObjectDataStore::getFremdtierManagerRows(bool females)
+{
+    return m_fremdtierLists->managerRows(females);
+}
 QString ObjectDataStore::getFremdtierListText(const QString &key) { return m_fremdtierLists->listText(key, true); }
 QString ObjectDataStore::getFremdtierListTextShort(const QString &key)
 {
@@ -463,6 +474,7 @@ QString ObjectDataStore::getFremdtierHtml(const QString &key, const QString &cap
 QString ObjectDataStore::addNottier(const FREMDTIER_ &animal) { return m_nottiere->add(animal); }
 FREMDTIER_ ObjectDataStore::getNottier(const QString &key) { return m_nottiere->get(key); }
 QString ObjectDataStore::getNottierName(const QString &key) { return m_nottiere->name(key); }
+QStringList ObjectDataStore::getNottierIds() { return m_nottiere->ids(); }
 bool ObjectDataStore::hasNottierId(const QString &key) { return m_nottiere->has(key); }
 void ObjectDataStore::modNottier(const QString &key, const FREMDTIER_ &animal) { m_nottiere->mod(key, animal); }
 void ObjectDataStore::delNottier(const QString &key) { m_nottiere->del(key); }

@@ -252,6 +252,7 @@ public:
     ADRESSE_ getAbnehmerByName(const QString &designation);
     QString getAbnehmerIdByName(const QString &designation);
     QStringList getAbnehmerNames();
+    NAMEIDLISTEN_ getStammNameIds(bool females); // every female (else every other) stock animal, by name
     NAMEIDLISTEN_ getAbnehmerNameIds(); // the non-empty designations and their IDs
     QStringList getAbnehmerAddressLines(const QString &designation);
     QString getAbnehmerAddressText(const QString &id, bool html);
@@ -450,6 +451,10 @@ public:
     QStringList getFremdtierVaterKinderIds(const QString &parent, bool isMother);
     void replaceElternId(const QString &newId, const QString &oldId);        // new key first
     void replaceElternIdTrimmed(const QString &oldId, const QString &newId); // old key first
+    // Every column holding an animal key (parents, litters, matings, guest
+    // animals' parents) moves from the old key to the new one; the keys of
+    // animals that would have become their own parent, which get "n" there.
+    QStringList redirectTierKey(const QString &oldKey, const QString &newKey);
 
     // Buyer, reservation and young-weighing records that the litters need
     QString getAbnehmerName(const QString &id); // null when no buyer has the key
@@ -486,6 +491,8 @@ public:
     QString getFremdtierListTextShort(const QString &key); // "Name, *Kennel*"; null when absent
     QStringList getFremdtierMaennchenTexts();
     QStringList getFremdtierWeibchenTexts();
+    // The manager's rows: name, breeder's kennel name, colour names, key.
+    QList<QStringList> getFremdtierManagerRows(bool females);
     QString getFremdtierHtml(const QString &key, const QString &caption); // empty when absent
     QStringList getHerkunftNames();
     static QString convertGenCodeNotation(const QString &code);
@@ -494,6 +501,7 @@ public:
     QString addNottier(const FREMDTIER_ &animal); // null when no key is free
     FREMDTIER_ getNottier(const QString &key);    // id "nf" when absent
     QString getNottierName(const QString &key);   // null when absent
+    QStringList getNottierIds();                  // every guest and emergency animal, in ID order
     bool hasNottierId(const QString &key);
     void modNottier(const QString &key, const FREMDTIER_ &animal);
     void delNottier(const QString &key);

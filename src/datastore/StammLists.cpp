@@ -111,6 +111,22 @@ void StammLists::fill(Sides sides)
     }
 }
 
+NAMEIDLISTEN_ StammLists::nameIds(bool females)
+{
+    std::vector<std::pair<QString, QString>> found;
+    m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
+        if ((SexWords::kind(rows::text(row, col::SEX)) == SexKind::Female) == females)
+            found.emplace_back(rows::text(row, col::NAME), rows::text(row, col::ID));
+    });
+    std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    NAMEIDLISTEN_ lists;
+    for (const auto &[name, id] : found) {
+        lists.addName(name);
+        lists.addId(id);
+    }
+    return lists;
+}
+
 QStringList StammLists::namesInStock()
 {
     QStringList names;

@@ -6,6 +6,7 @@
 #include "HERKUNFT_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "OldieInDlg.h"
 #include "ProgramSettings.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
@@ -293,8 +294,7 @@ void HerkunftsDlg::popTheContextMenu2(const QPoint &pos)
         m_foreignMenu->addSeparator();
         m_foreignMenu->addAction(tr("Zugeordnete Stammtiere anzeigen"), this, &HerkunftsDlg::changeView);
     }
-    // The foreign-bred entry dialog is not part of the program yet.
-    m_gotoFremd->setEnabled(false);
+    m_gotoFremd->setEnabled(!m_selectedKey.isEmpty());
     m_foreignMenu->popup(m_foreignView->viewport()->mapToGlobal(pos));
 }
 
@@ -305,6 +305,8 @@ void HerkunftsDlg::gotoStamm()
 
 void HerkunftsDlg::gotoFremd()
 {
+    if (!m_selectedKey.isEmpty())
+        OldieInDlg::editAnimal(this, m_selectedKey);
 }
 
 void HerkunftsDlg::newHerkunft()

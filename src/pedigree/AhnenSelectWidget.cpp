@@ -2,6 +2,7 @@
 
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
+#include "OldieInDlg.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 
@@ -35,7 +36,6 @@ AhnenSelectWidget::AhnenSelectWidget(QWidget *parent, bool female, bool stock)
         m_newFremd->setFixedSize(36, 36);
         m_newFremd->setIcon(themeIcon("list-add", QStyle::SP_FileDialogNewFolder));
         m_newFremd->setToolTip(tr("Neues Tier aus Fremdzucht eingeben"));
-        m_newFremd->setEnabled(false); // the foreign-animal entry is not built yet
         connect(m_newFremd, &QPushButton::clicked, this, &AhnenSelectWidget::setNewFremd);
         row->addWidget(m_newFremd);
     }
@@ -62,9 +62,23 @@ void AhnenSelectWidget::ok_pressed()
     accept();
 }
 
-// Entering a new foreign-bred animal needs the foreign-animal dialog; its
-// button stays disabled until that exists.
-void AhnenSelectWidget::setNewFremd() {}
+// The new animal's entry is the store's own list text, so that it matches the refilled list.
+void AhnenSelectWidget::setNewFremd()
+{
+    const QString key = OldieInDlg::enterAnimal(this, m_female ? 1 : 0, QString());
+    if (key.isEmpty())
+        return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    m_choice->clear();
+    m_choice->addItems(m_female ? store.getFremdtierWeibchenTexts() : store.getFremdtierMaennchenTexts());
+    const QString text = store.getFremdtierListText(key);
+    int at = m_choice->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at < 0) {
+        m_choice->addItem(text);
+        at = m_choice->count() - 1;
+    }
+    m_choice->setCurrentIndex(at);
+}
 
 void AhnenSelectWidget::closeEvent(QCloseEvent *event)
 {

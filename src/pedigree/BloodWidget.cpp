@@ -3,6 +3,7 @@
 #include "AnimalInfoFrame.h"
 #include "AppFonts.h"
 #include "ObjectDataStore.h"
+#include "OldieDataField.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
@@ -235,8 +236,7 @@ void BloodWidget::popTheContextMenu(const QPoint &pos)
             m_wurfAction->setEnabled(true);
             m_stammAction->setEnabled(!sid.isEmpty());
         } else {
-            // The data popup of foreign-bred animals is not built yet.
-            m_stammAction->setEnabled(!tid.startsWith(QLatin1Char('u')));
+            m_stammAction->setEnabled(true);
             m_wurfAction->setEnabled(false);
         }
         // Stays off until the buyer directory and the origin management exist;
@@ -261,8 +261,15 @@ void BloodWidget::openStamm()
 {
     const QString tid = contextText(Tid).trimmed();
     const QString id = tid.contains(QLatin1Char('j')) ? contextText(Sid).trimmed() : tid;
-    if (id.isEmpty() || id.startsWith(QLatin1Char('u')))
+    if (id.isEmpty())
         return;
+    if (id.startsWith(QLatin1Char('u'))) {
+        auto *card = new OldieDataField(this, id, false);
+        card->setAttribute(Qt::WA_DeleteOnClose);
+        card->move(m_tree->mapToGlobal(QPoint(30, 50)));
+        card->show();
+        return;
+    }
     emit openFromBlood(id, QString(), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "FREMDTIER_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "OldieInDlg.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "ToolTip.h"
@@ -166,7 +167,7 @@ void OverTreeWidget::mousePressEvent(QMouseEvent *event)
             }
             const bool foreign = id.startsWith(QLatin1Char('u'));
             m_open->setEnabled(!foreign);
-            m_editFremd->setEnabled(false); // the foreign-animal dialog is not built yet
+            m_editFremd->setEnabled(foreign);
             selectBox(i);
             popMenu(m_animalMenu, pos);
         }
@@ -285,9 +286,11 @@ void OverTreeWidget::openMaus()
     hideTipp();
 }
 
-// Editing a foreign-bred animal's data waits for its dialog; the action stays
-// disabled until then.
+// Names are read again while painting, so a repaint shows the changes; the
+// tips keep their text until the next rebuild.
 void OverTreeWidget::workOnMaus()
 {
     hideTipp();
+    if (m_pressedId.startsWith(QLatin1Char('u')) && OldieInDlg::editAnimal(this, m_pressedId))
+        update();
 }

@@ -46,7 +46,7 @@ TEST_F(AhnenSelectWidgetTest, OffersTheAnimalsOfTheSlotsSexAndKind)
     EXPECT_TRUE(foreign.choice()->itemText(0).startsWith("Fremde"));
     EXPECT_EQ(foreign.selectedId(), stranger);
     ASSERT_NE(foreign.newFremdButton(), nullptr);
-    EXPECT_FALSE(foreign.newFremdButton()->isEnabled()) << "waits for the foreign-animal dialog";
+    EXPECT_TRUE(foreign.newFremdButton()->isEnabled());
 
     AhnenSelectWidget males(nullptr, false, true);
     EXPECT_EQ(males.windowTitle(), "Männlicher Ahnen...");

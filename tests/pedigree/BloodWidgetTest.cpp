@@ -154,7 +154,7 @@ TEST_F(BloodWidgetTest, contextMenuEnablesTheActionsOfTheRowKind)
     EXPECT_EQ(animalActions(mother), std::make_pair(false, true));
     EXPECT_EQ(m_page.contextActions()[2]->text(), "Öffne Daten des Züchters");
     EXPECT_TRUE(m_page.contextActions()[3]->isEnabled()); // collapsed with children: open all
-    EXPECT_EQ(animalActions(model->index(0, 0, mother)), std::make_pair(false, false)); // foreign: no popup yet
+    EXPECT_EQ(animalActions(model->index(0, 0, mother)), std::make_pair(false, true)); // foreign: its data card
     EXPECT_FALSE(m_page.contextActions()[3]->isEnabled());
     EXPECT_TRUE(m_page.contextActions()[4]->isEnabled()); // a child row can close its branch
     m_page.tree()->setCurrentIndex(mother);

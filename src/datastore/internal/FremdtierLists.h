@@ -25,6 +25,9 @@ public:
 
     QString listText(const QString &key, bool withKey); // null when absent
     QStringList texts(bool males);
+    // The manager's rows (name, breeder's kennel name, colour names, key) of
+    // the female animals, else of every other one, in ID order.
+    QList<QStringList> managerRows(bool females);
     QString html(const QString &key, const QString &caption); // empty when absent
     ABSTAMMUNG_ abstammung(const QString &key);
     QStringList idsSameName(const QString &key);

@@ -32,6 +32,7 @@ public:
     void mod(const QString &key, const FREMDTIER_ &animal);
     void del(const QString &key);
     QStringList texts(bool males);
+    QStringList ids(); // in ID order
 
     void addDaten(const NOTTIERDATEN_ &stay);
     NOTTIERDATEN_ daten(const QString &key);

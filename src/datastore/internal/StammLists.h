@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NAMEIDLISTEN_.h"
 #include "SexWords.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,8 @@ public:
     QStringList formerMaennchenNames();
     QStringList formerWeibchenNames();
     QStringList zuchtWeibchenIds();
+    // Every female (else every other) animal's name and ID, sorted by name.
+    NAMEIDLISTEN_ nameIds(bool females);
     QStringList angebotIds();
     QStringList idsByHerkunft(const QString &herkunft);
     QStringList idsByAbnehmer(const QString &abnehmer);

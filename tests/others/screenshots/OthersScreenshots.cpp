@@ -1,16 +1,21 @@
-// Shows the origin directory and the general address book with a little data
+// Shows the origin directory, the general address book and the managers of
+// foreign-bred and guest animals with a little data
 // and saves a screenshot of each into the folder given as argument. Fails when
 // a picture stays blank. Run under Xvfb where it is available.
 #include "ADRESSE_.h"
 #include "COLOR_.h"
 #include "DataFolderBuilder.h"
 #include "ExtraAdressDlg.h"
+#include "FREMDTIER_.h"
+#include "ForeignAffairsDlg.h"
+#include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
-#include "HERKUNFTTIER_.h"
+#include "NotAffairsDlg.h"
 #include "ObjectDataStore.h"
 #include "Screenshot.h"
 #include "STAMMTIER_.h"
+#include "SpecialItemModel.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -66,6 +71,15 @@ void fill()
         address.mail = "info@example.org";
         store.addExtraAdresse(address, false);
     }
+    for (const char *name : {"Amalie", "Bruni", "Cleo"}) {
+        FREMDTIER_ animal;
+        animal.name = name;
+        animal.sex = "weiblich";
+        animal.clan = id;
+        store.addFremdtier(animal);
+        animal.art = 1;
+        store.addNottier(animal);
+    }
 }
 } // namespace
 
@@ -90,6 +104,15 @@ int main(int argc, char **argv)
         book.resize(800, 400);
         book.loadAdress(book.addressList()->currentItem());
         ok = screenshot::shoot(book, folder + QStringLiteral("/address-book.png")) && ok;
+    }
+    {
+        ForeignAffairsDlg manager(nullptr);
+        manager.indexLeftClicked(manager.model()->index(0, 0));
+        ok = screenshot::shoot(manager, folder + QStringLiteral("/foreign-bred-manager.png")) && ok;
+    }
+    {
+        NotAffairsDlg manager(nullptr);
+        ok = screenshot::shoot(manager, folder + QStringLiteral("/guest-animal-manager.png")) && ok;
     }
     data.close();
     testenv::endTest();

@@ -1,0 +1,216 @@
+#include "AnimalEntryDlg.h"
+
+#include "Clock.h"
+#include "DateConfirmation.h"
+#include "DateEdit.h"
+#include "EntryPhoto.h"
+#include "ForeignWindows.h"
+#include "GenCodeNotation.h"
+#include "HDlg.h"
+#include "ObjectDataStore.h"
+#include "ParentChoice.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+const QString MyBreeding = QStringLiteral("my breeding");
+constexpr int NameWidth = 30; // the name column of both animal tables
+} // namespace
+
+AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, const QList<int> &parentKinds)
+    : QDialog(parent), m_mode(mode)
+{
+    m_panel = new QFrame(this);
+    m_panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_panel->setLineWidth(1);
+    if (mode == 0 || mode == 1) {
+        QPalette palette = m_panel->palette();
+        palette.setColor(QPalette::Window, mode == 1 ? QColor(250, 230, 220) : QColor(222, 233, 250));
+        m_panel->setPalette(palette);
+        m_panel->setAutoFillBackground(true);
+    }
+    m_grid = new QGridLayout(m_panel);
+
+    m_name = new QLineEdit(name.left(NameWidth), m_panel);
+    m_name->setObjectName(QStringLiteral("name"));
+    m_name->setMaxLength(NameWidth);
+    m_clan = new QLineEdit(m_panel);
+    m_clan->setObjectName(QStringLiteral("kennelName"));
+    m_clan->setReadOnly(true);
+
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QStringList origins = store.getHerkunftNames();
+    m_breeder = new QComboBox(m_panel);
+    m_breeder->setObjectName(QStringLiteral("breeder"));
+    m_breeder->addItem(QString());
+    m_breeder->addItems(origins);
+    m_owner = new QComboBox(m_panel);
+    m_owner->setObjectName(QStringLiteral("owner"));
+    m_owner->addItem(QString());
+    for (const QString &origin : origins)
+        if (origin != MyBreeding)
+            m_owner->addItem(origin);
+    m_newBreeder = new QToolButton(m_panel);
+    m_newBreeder->setFixedSize(22, 22);
+    m_newBreeder->setText(QStringLiteral("+"));
+    m_newBreeder->setToolTip(tr("Neuen Züchter eingeben"));
+    m_newOwner = new QToolButton(m_panel);
+    m_newOwner->setFixedSize(22, 22);
+    m_newOwner->setText(QStringLiteral("+"));
+    m_newOwner->setToolTip(tr("Neuen Besitzer eingeben"));
+    connect(m_newBreeder, &QToolButton::clicked, this, &AnimalEntryDlg::newZuchter);
+    connect(m_newOwner, &QToolButton::clicked, this, &AnimalEntryDlg::newBesitzer);
+    connect(m_breeder, &QComboBox::textActivated, this, &AnimalEntryDlg::setClanNameByHerk);
+
+    m_sexLabel = new QLabel(tr("Geschlecht:"), m_panel);
+    m_sex = new QComboBox(m_panel);
+    m_sex->setObjectName(QStringLiteral("sex"));
+    m_sex->addItems({tr("weiblich"), tr("männlich")});
+    m_sexLabel->setVisible(mode == -1);
+    m_sex->setVisible(mode == -1);
+
+    m_birth = new DateEdit(m_panel);
+    m_birth->setObjectName(QStringLiteral("birth"));
+    m_colourText = new QLineEdit(m_panel);
+    m_colourText->setObjectName(QStringLiteral("colour"));
+    m_colourText->setReadOnly(true);
+    m_eyes = new QComboBox(m_panel);
+    m_eyes->setObjectName(QStringLiteral("eyes"));
+    m_eyes->setEditable(true);
+    m_eyes->addItem(QString());
+    if (ForeignWindows::eyeColours())
+        m_eyes->addItems(ForeignWindows::eyeColours()());
+    m_eyes->lineEdit()->setMaxLength(70);
+    m_colourButton = new QToolButton(m_panel);
+    m_colourButton->setFixedSize(20, 20);
+    m_colourButton->setText(QStringLiteral("..."));
+    m_colourButton->setToolTip(tr("Rasse/Farbschlag festlegen/bearbeiten"));
+    m_colourButton->setEnabled(bool(ForeignWindows::chooseColour()));
+    connect(m_colourButton, &QToolButton::clicked, this, &AnimalEntryDlg::showColorSelector);
+    m_genCode = new QLineEdit(m_panel);
+    m_genCode->setObjectName(QStringLiteral("genCode"));
+    m_genCode->setReadOnly(true);
+
+    m_photo = new EntryPhoto(m_panel);
+    QList<ParentChoice::Kind> kinds;
+    for (const int kind : parentKinds)
+        kinds.append(ParentChoice::Kind(kind));
+    m_mother = new ParentChoice(m_panel, true, kinds);
+    m_mother->setObjectName(QStringLiteral("mother"));
+    m_father = new ParentChoice(m_panel, false, kinds);
+    m_father->setObjectName(QStringLiteral("father"));
+
+    m_ok = new QPushButton(tr("&Übernehmen"), this);
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(tr("&Abbrechen"), this);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setMinimumWidth(500);
+    m_name->setFocus();
+}
+
+QLabel *AnimalEntryDlg::label(const QString &text) { return new QLabel(text, m_panel); }
+
+void AnimalEntryDlg::addRow(int row, const QString &text, QWidget *field, int span, QWidget *beside)
+{
+    m_grid->addWidget(label(text), row, 0);
+    m_grid->addWidget(field, row, 1, 1, span);
+    if (beside)
+        m_grid->addWidget(beside, row, 1 + span);
+}
+
+QString AnimalEntryDlg::sexWord() const
+{
+    if (m_mode == -1)
+        return m_sex->currentText();
+    return m_mode == 1 ? tr("weiblich") : tr("männlich");
+}
+
+QString AnimalEntryDlg::originIdOf(const QComboBox *box)
+{
+    const QString designation = box->currentText();
+    return designation.isEmpty() ? QString() : ObjectDataStore::instance().getHerkunftIdByName(designation).trimmed();
+}
+
+void AnimalEntryDlg::selectOrigin(QComboBox *box, const QString &originId)
+{
+    const QString designation =
+        originId.trimmed().isEmpty() ? QString() : ObjectDataStore::instance().getHerkunftName(originId.trimmed());
+    box->setCurrentIndex(designation.isEmpty() ? 0 : box->findText(designation, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void AnimalEntryDlg::setClanNameByHerk(const QString &designation)
+{
+    m_clan->setText(designation.isEmpty() ? QString() : ObjectDataStore::instance().getHerkunftClanByName(designation));
+}
+
+void AnimalEntryDlg::newZuchter() { newOrigin(true); }
+void AnimalEntryDlg::newBesitzer() { newOrigin(false); }
+
+void AnimalEntryDlg::newOrigin(bool breeder)
+{
+    HDlg editor(this, QString(), true);
+    if (editor.exec() != QDialog::Accepted || editor.bezeichnung().isEmpty())
+        return;
+    const QString designation = editor.bezeichnung();
+    m_breeder->addItem(designation);
+    m_owner->addItem(designation);
+    QComboBox *box = breeder ? m_breeder : m_owner;
+    box->setCurrentIndex(box->findText(designation, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (breeder)
+        m_clan->setText(editor.zuchtname());
+}
+
+void AnimalEntryDlg::showColour(const COLOR_ &colour)
+{
+    m_colourText->setText(colour.namesText);
+    QString codes = convertGenCodeNotation(colour.codesText);
+    if (!colour.skin.trimmed().isEmpty())
+        codes += QStringLiteral(" - ") + colour.skin.trimmed();
+    m_genCode->setText(codes);
+}
+
+void AnimalEntryDlg::showColorSelector()
+{
+    if (!ForeignWindows::chooseColour())
+        return;
+    const std::optional<COLOR_> chosen = ForeignWindows::chooseColour()(this, m_colour);
+    if (!chosen)
+        return;
+    m_colour = *chosen;
+    showColour(m_colour);
+}
+
+COLOR_ AnimalEntryDlg::colourToStore(COLOR_ colour, const QString &eyeColour)
+{
+    if (!colour.rasse.trimmed().isEmpty() && !colour.fcode.trimmed().isEmpty()) {
+        colour.zcode = eyeColour;
+        return colour;
+    }
+    COLOR_ unknown;
+    unknown.id = colour.id;
+    unknown.rasse = tr("unbekannt");
+    unknown.farbe = unknown.zeichnung = unknown.fcode = unknown.rcode = unknown.zcode = QStringLiteral("");
+    unknown.display = unknown.namesText = unknown.codesText = QStringLiteral("");
+    unknown.skin = colour.skin;
+    return unknown;
+}
+
+bool AnimalEntryDlg::birthDateAccepted()
+{
+    const QString birth = m_birth->dateText();
+    if (ProgramSettings::instance().readInt(SettingId::Datecontrol) == 0 || birth.isEmpty() ||
+        m_birth->date() <= Clock::today())
+        return true;
+    DateConfirmation confirmation(this);
+    confirmation.addFutureDate(tr("Dieses Geburtsdatum"), m_birth);
+    return confirmation.ask() == DateConfirmation::Proceed;
+}

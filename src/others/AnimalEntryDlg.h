@@ -1,0 +1,80 @@
+#pragma once
+
+#include "COLOR_.h"
+
+#include <QDialog>
+
+class DateEdit;
+class EntryPhoto;
+class ParentChoice;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// What the entry dialogs of foreign-bred and guest animals share: name, breeder
+// and owner with their new-origin buttons, sex, birth date, breed and colour
+// with the eye colour, the photo, the two parent boxes kept by key, and the
+// rule by which an incomplete colour is stored as an unknown breed. The
+// dialogs arrange these fields in their own grids and save them themselves.
+class AnimalEntryDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // mode 0 male, 1 female, -1 sex chosen in the dialog.
+    AnimalEntryDlg(QWidget *parent, int mode, const QString &name, const QList<int> &parentKinds);
+
+    const COLOR_ &colour() const { return m_colour; }
+
+    // The colour as stored: with a breed and a colour gene code the eye colour
+    // goes into ZCODE; otherwise the breed is "unbekannt" and all else empty.
+    static COLOR_ colourToStore(COLOR_ colour, const QString &eyeColour);
+    // The origin ID of the designation chosen in the box; empty when none.
+    static QString originIdOf(const QComboBox *box);
+
+public slots:
+    void newZuchter();
+    void newBesitzer();
+    void setClanNameByHerk(const QString &designation);
+    void showColorSelector();
+
+protected:
+    // The sex word of the mode, or the chosen one for mode -1.
+    QString sexWord() const;
+    // Selects the origin's designation in the box (first exact match); none when absent.
+    static void selectOrigin(QComboBox *box, const QString &originId);
+    void showColour(const COLOR_ &colour);
+    // The birth-date question; false when the save stops.
+    bool birthDateAccepted();
+    QLabel *label(const QString &text);
+    void addRow(int row, const QString &text, QWidget *field, int span = 5, QWidget *beside = nullptr);
+
+    int m_mode;
+    COLOR_ m_colour;
+    QFrame *m_panel = nullptr;
+    QGridLayout *m_grid = nullptr;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_clan = nullptr;
+    QComboBox *m_breeder = nullptr;
+    QComboBox *m_owner = nullptr;
+    QToolButton *m_newBreeder = nullptr;
+    QToolButton *m_newOwner = nullptr;
+    QLabel *m_sexLabel = nullptr;
+    QComboBox *m_sex = nullptr;
+    DateEdit *m_birth = nullptr;
+    QLineEdit *m_colourText = nullptr;
+    QComboBox *m_eyes = nullptr;
+    QToolButton *m_colourButton = nullptr;
+    QLineEdit *m_genCode = nullptr;
+    EntryPhoto *m_photo = nullptr;
+    ParentChoice *m_mother = nullptr;
+    ParentChoice *m_father = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+
+private:
+    void newOrigin(bool breeder);
+};

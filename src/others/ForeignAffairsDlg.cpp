@@ -1,0 +1,402 @@
+#include "ForeignAffairsDlg.h"
+
+#include "AppPaths.h"
+#include "COLOR_.h"
+#include "EntryPhoto.h"
+#include "FREMDTIERDATEN_.h"
+#include "FREMDTIER_.h"
+#include "ForeignWindows.h"
+#include "HERKUNFT_.h"
+#include "HerkunftsDlg.h"
+#include "MessageBoxes.h"
+#include "MultiOldieDlg.h"
+#include "ObjectDataStore.h"
+#include "OldieInDlg.h"
+#include "SpecialClickTreeView.h"
+#include "SpecialItemModel.h"
+#include "TemplateText.h"
+#include "ThemeIcon.h"
+#include "WaitCursor.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+QString esc(const QString &text) { return text.toHtmlEscaped(); }
+
+QString originName(const QString &originId)
+{
+    if (originId.trimmed().isEmpty())
+        return QString();
+    const HERKUNFT_ origin = ObjectDataStore::instance().getHerkunft(originId.trimmed());
+    const QString full = QStringList{origin.vorname, origin.nachname}.join(QLatin1Char(' ')).trimmed();
+    return full.isEmpty() ? origin.bez : full;
+}
+
+QString parentLinkText(const QString &key)
+{
+    const QString simple = key.trimmed();
+    if (simple.isEmpty() || simple == QLatin1String("n"))
+        return QString();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    return simple.startsWith(QLatin1Char('u')) ? store.getFremdtierListTextShort(simple) : store.getTierName(simple);
+}
+
+QToolButton *iconButton(QWidget *parent, const char *icon, QStyle::StandardPixmap fallback, const QString &tip, int size)
+{
+    auto *button = new QToolButton(parent);
+    button->setIcon(themeIcon(icon, fallback));
+    button->setIconSize(QSize(size, size));
+    button->setToolTip(tip);
+    return button;
+}
+} // namespace
+
+ForeignAffairsDlg::ForeignAffairsDlg(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Tiere aus Fremdzucht verwalten..."));
+    setMinimumSize(850, 520);
+
+    auto *panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QPalette shade = panel->palette();
+    shade.setColor(QPalette::Window, shade.color(QPalette::Window).darker(110));
+    panel->setPalette(shade);
+    panel->setAutoFillBackground(true);
+    auto *panelGrid = new QGridLayout(panel);
+    m_sexIcon = new QLabel(panel);
+    m_sexIcon->setFixedWidth(25);
+    m_sexIcon->setAlignment(Qt::AlignCenter);
+    m_sex = new QComboBox(panel);
+    m_sex->addItems({tr("Weibliche Fremdzuchttiere:"), tr("Männliche Fremdzuchttiere:")});
+    connect(m_sex, &QComboBox::activated, this, &ForeignAffairsDlg::changeSex);
+    m_model = new SpecialItemModel(this);
+    m_model->setHorizontalHeaderLabels({tr("Name"), tr("Zuchtname"), tr("Rasse/Farbe"), tr("ID")});
+    m_view = new SpecialClickTreeView(panel);
+    m_view->setModel(m_model);
+    m_view->setAlternatingRowColors(true);
+    m_view->setIconSize(QSize(20, 20));
+    m_view->setRootIsDecorated(false);
+    m_view->setSortingEnabled(true);
+    m_view->header()->setSectionResizeMode(Kennel, QHeaderView::ResizeToContents);
+    m_view->setColumnHidden(Key, true);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &SpecialClickTreeView::leftClick, this, &ForeignAffairsDlg::indexLeftClicked);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &ForeignAffairsDlg::popTheContextMenu);
+    panelGrid->addWidget(m_sexIcon, 0, 0);
+    panelGrid->addWidget(m_sex, 0, 1, 1, 5);
+    panelGrid->addWidget(m_view, 1, 0, 1, 6);
+
+    auto *newButton = iconButton(this, "list-add", QStyle::SP_FileDialogNewFolder, tr("Neues Tier eingeben"), 25);
+    auto *modButton = iconButton(this, "document-edit", QStyle::SP_FileDialogDetailedView, tr("Daten bearbeiten"), 25);
+    auto *delButton = iconButton(this, "edit-delete", QStyle::SP_TrashIcon, tr("Tier löschen"), 25);
+    m_certificate = iconButton(this, "document-print", QStyle::SP_FileIcon,
+                               tr("Abstammungsnachweis für das aktuelle Tier erstellen"), 32);
+    m_pedigree = iconButton(this, "view-list-tree", QStyle::SP_DirIcon, tr("Stammbaum des aktuellen Tiers ausgeben"), 32);
+    m_certificate->setEnabled(bool(ForeignWindows::certificate()));
+    m_pedigree->setEnabled(bool(ForeignWindows::pedigreeSheet()));
+    connect(newButton, &QToolButton::clicked, this, &ForeignAffairsDlg::newEntry);
+    connect(modButton, &QToolButton::clicked, this, &ForeignAffairsDlg::modEntry);
+    connect(delButton, &QToolButton::clicked, this, &ForeignAffairsDlg::delEntry);
+    connect(m_certificate, &QToolButton::clicked, this, &ForeignAffairsDlg::doAbstammung);
+    connect(m_pedigree, &QToolButton::clicked, this, &ForeignAffairsDlg::doStammbaum);
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(newButton);
+    commands->addWidget(modButton);
+    commands->addWidget(delButton);
+    commands->addSpacing(30);
+    commands->addWidget(m_certificate);
+    commands->addWidget(m_pedigree);
+    commands->addStretch();
+    m_pane = new QTextBrowser(this);
+    m_pane->setOpenLinks(false);
+    m_pane->setOpenExternalLinks(false);
+    connect(m_pane, &QTextBrowser::anchorClicked, this, &ForeignAffairsDlg::openLink);
+    auto *right = new QVBoxLayout;
+    right->addLayout(commands);
+    right->addWidget(m_pane, 1);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(panel, 1);
+    top->addLayout(right, 1);
+    auto *close = new QPushButton(tr("&Schließen"), this);
+    connect(close, &QPushButton::clicked, this, &ForeignAffairsDlg::ok_pressed);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(bottom);
+    changeSex(0);
+}
+
+void ForeignAffairsDlg::changeSex(int index)
+{
+    WaitCursor wait;
+    m_males = index == 1;
+    m_sexIcon->setText(m_males ? QStringLiteral("\u2642") : QStringLiteral("\u2640"));
+    fillList();
+}
+
+void ForeignAffairsDlg::fillList()
+{
+    m_model->removeRows(0, m_model->rowCount());
+    const QList<QStringList> rows = ObjectDataStore::instance().getFremdtierManagerRows(!m_males);
+    // Sizing the kennel column to its contents after every row would measure the list each time.
+    m_view->setSortingEnabled(false);
+    m_view->header()->setSectionResizeMode(Kennel, QHeaderView::Interactive);
+    for (const QStringList &row : rows)
+        appendRow(row);
+    m_view->header()->setSectionResizeMode(Kennel, QHeaderView::ResizeToContents);
+    m_view->setSortingEnabled(true);
+    m_view->sortByColumn(Name, Qt::AscendingOrder);
+}
+
+void ForeignAffairsDlg::appendRow(const QStringList &cells)
+{
+    QList<QStandardItem *> row;
+    auto *name = new QStandardItem(cells.value(Name).trimmed());
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    row << name << new QStandardItem(cells.value(Kennel)) << new QStandardItem(cells.value(Colour))
+        << new QStandardItem(cells.value(Key).trimmed());
+    m_model->appendRow(row);
+}
+
+int ForeignAffairsDlg::rowOf(const QString &key) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (m_model->item(row, Key)->text() == key)
+            return row;
+    return -1;
+}
+
+void ForeignAffairsDlg::chooseRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_key = m_model->item(row, Key)->text();
+    loadBasicData(m_key);
+}
+
+void ForeignAffairsDlg::indexLeftClicked(const QModelIndex &index)
+{
+    if (index.isValid())
+        chooseRow(index.row());
+}
+
+void ForeignAffairsDlg::popTheContextMenu(const QPoint &point)
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (current.isValid())
+        chooseRow(current.row());
+    if (!m_menu) {
+        m_menu = new QMenu(this);
+        m_menu->addAction(themeIcon("list-add", QStyle::SP_FileDialogNewFolder), tr("Neues Fremdzuchttier anlegen"), this,
+                          &ForeignAffairsDlg::newEntry);
+        m_menu->addAction(themeIcon("document-edit", QStyle::SP_FileDialogDetailedView), tr("Daten bearbeiten"), this,
+                          &ForeignAffairsDlg::modEntry);
+        m_menu->addAction(themeIcon("edit-delete", QStyle::SP_TrashIcon), tr("Fremdzuchttierdatensatz löschen"), this,
+                          &ForeignAffairsDlg::delEntry);
+        m_menu->addSeparator();
+        m_menu->addAction(themeIcon("document-print", QStyle::SP_FileIcon), tr("Abstammungsnachweis erstellen"), this,
+                          &ForeignAffairsDlg::doAbstammung);
+        m_menu->addAction(themeIcon("view-list-tree", QStyle::SP_DirIcon), tr("Stammbaum anzeigen"), this,
+                          &ForeignAffairsDlg::doStammbaum);
+        m_menu->addSeparator();
+        m_menu->addAction(tr("Als Stammtier übernehmen"), this, &ForeignAffairsDlg::addToStamm);
+        m_menu->addSeparator();
+        m_menu->addAction(tr("Mehrfacheinträge reduzieren"), this, &ForeignAffairsDlg::resetDouble);
+    }
+    const QList<QAction *> actions = m_menu->actions();
+    for (qsizetype i = 1; i < actions.size(); ++i)
+        actions.at(i)->setEnabled(!m_key.isEmpty());
+    actions.at(3 + 1)->setEnabled(!m_key.isEmpty() && bool(ForeignWindows::certificate()));
+    actions.at(3 + 2)->setEnabled(!m_key.isEmpty() && bool(ForeignWindows::pedigreeSheet()));
+    m_menu->popup(m_view->viewport()->mapToGlobal(point));
+}
+
+QString ForeignAffairsDlg::paneText(const QString &key)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const FREMDTIER_ animal = key.isEmpty() ? FREMDTIER_() : store.getFremdtier(key);
+    const FREMDTIERDATEN_ dates = key.isEmpty() ? FREMDTIERDATEN_() : store.getFremdtierDaten(key);
+    const QString colour = key.isEmpty() ? QString() : store.getFremdtierColor(key).namesText;
+    QString html = fillTemplate(
+        tr("<qt><table width=100%><tr><td bgcolor=#FFF2D9><h3><center>%1</center></h3></td></tr></table><hr><table>"
+           "<tr><td><b>Name:</b></td><td width=10></td><td>%1</td></tr><tr><td><b>Zuchtname:</b></td><td width=10>"
+           "</td><td>%3</td></tr><tr><td><b>Züchter:</b></td><td width=10></td><td><a href=\"HK:%4\">%5</a></td></tr>"
+           "<tr><td><b>Besitzer:</b></td><td width=10></td><td><a href=\"HK:%6\">%7</a></td></tr>"),
+        {esc(animal.name), esc(animal.clanName), esc(animal.clan.trimmed()), esc(originName(animal.clan)),
+         esc(animal.code.trimmed()), esc(originName(animal.code))});
+    html += fillTemplate(tr("<tr><td><b>Geschlecht:</b></td><td width=10></td><td>%6</td></tr><tr><td><b>geboren:</b>"
+                            "</td><td width=10></td><td>%7</td></tr><tr><td><b>Farbe:</b></td><td width=10></td><td>%8"
+                            "</td></tr><tr><td><b>Auszeichnung:</b></td><td width=10></td><td>%9</td></tr>"),
+                         {esc(animal.sex), esc(animal.birthText), esc(colour), esc(dates.t3)});
+    const QString mother = animal.mother.trimmed() == QLatin1String("n") ? QString() : animal.mother.trimmed();
+    const QString father = animal.father.trimmed() == QLatin1String("n") ? QString() : animal.father.trimmed();
+    const QStringList parents{esc(mother), esc(parentLinkText(mother)), esc(father), esc(parentLinkText(father))};
+    const QString parentRows = tr("<tr><td><b>Mutter:</b></td><td width=10></td><td><a href=\"A:%1\">%2</a></td></tr>"
+                                  "<tr><td><b>Vater:</b></td><td width=10></td><td><a href=\"A:%3\">%4</a></td></tr>");
+    if (dates.file.trimmed().isEmpty())
+        return html + fillTemplate(parentRows + QStringLiteral("</table></qt>"), parents);
+    const QString path = AppPaths::instance().picturePath(dates.file.trimmed());
+    const QImage picture = EntryPhoto::scaledPicture(path, 220, 150);
+    // The pane wants the wide pictures 220 wide and the others 150 high.
+    QSize shown;
+    if (!picture.isNull()) {
+        const QImage full(path);
+        shown = full.width() > full.height() ? full.size().scaled(220, 100000, Qt::KeepAspectRatio)
+                                             : full.size().scaled(100000, 150, Qt::KeepAspectRatio);
+    }
+    return html + fillTemplate(parentRows + tr("<tr><td colspan=3 align=\"center\"><b>------------------------------------"
+                                               "</b></td></tr><tr><td></td><td></td><td><center><img src=\"%5\" "
+                                               "width=%6 height=%7/></center></td></tr></table></qt>"),
+                               parents + QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                                     QString::number(shown.width()), QString::number(shown.height())});
+}
+
+void ForeignAffairsDlg::loadBasicData(const QString &key) { m_pane->setHtml(paneText(key)); }
+
+void ForeignAffairsDlg::openLink(const QUrl &link)
+{
+    const QString target = link.toString();
+    m_gotoId.clear();
+    if (target.startsWith(QLatin1String("HK:"))) {
+        const QString designation = ObjectDataStore::instance().getHerkunftName(target.mid(3));
+        if (designation.isEmpty())
+            return;
+        HerkunftsDlg directory(this, designation, QString());
+        if (directory.exec() == QDialog::Accepted && !directory.selectedTierId().isEmpty()) {
+            m_gotoId = directory.selectedTierId();
+            accept();
+        }
+        return;
+    }
+    if (!target.startsWith(QLatin1String("A:")))
+        return;
+    const QString key = target.mid(2).trimmed();
+    if (key.isEmpty())
+        return;
+    if (key.startsWith(QLatin1Char('u'))) {
+        loadBasicData(key);
+        return;
+    }
+    const int answer = MessageBoxes::question(
+        this, tr("Wechseln?"),
+        tr("Wollen Sie die Fremdzuchttier-Verwaltung verlassen und zum ausgewählten Stammtier\nin die Hauptansicht "
+           "wechseln?"),
+        {tr("&Ja"), tr("&Nein")});
+    if (answer == 0) {
+        m_gotoId = key;
+        accept();
+    }
+}
+
+void ForeignAffairsDlg::ok_pressed() { accept(); }
+
+void ForeignAffairsDlg::newEntry()
+{
+    OldieInDlg entry(this, -1, QString());
+    if (entry.exec() != QDialog::Accepted)
+        return;
+    const bool female = entry.fremdtier().sex.startsWith(tr("w"));
+    const bool male = entry.fremdtier().sex.startsWith(tr("m"));
+    if ((m_males && !male) || (!m_males && !female))
+        return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString key = entry.tierId();
+    appendRow({entry.fremdtier().name, store.getFremdtier(key).clanName, store.getFremdtierColor(key).namesText, key});
+    m_view->sortByColumn(Name, Qt::AscendingOrder);
+}
+
+void ForeignAffairsDlg::modEntry()
+{
+    if (m_key.isEmpty()) {
+        MessageBoxes::information(this, tr("Welches Tier?"),
+                                  tr("Bitte wählen Sie zuerst das Tier aus, dessen Daten bearbeitet werden sollen!"));
+        return;
+    }
+    OldieInDlg entry(this, m_males ? 0 : 1, QString());
+    entry.loadAnimal(m_key);
+    if (entry.exec() != QDialog::Accepted)
+        return;
+    const int row = rowOf(m_key);
+    if (row >= 0) {
+        ObjectDataStore &store = ObjectDataStore::instance();
+        m_model->item(row, Name)->setText(entry.fremdtier().name);
+        m_model->item(row, Kennel)->setText(store.getFremdtier(m_key).clanName);
+        m_model->item(row, Colour)->setText(store.getFremdtierColor(m_key).namesText);
+    }
+    loadBasicData(m_key);
+}
+
+void ForeignAffairsDlg::delEntry()
+{
+    if (m_key.isEmpty()) {
+        MessageBoxes::information(this, tr("Welches Tier?"),
+                                  tr("Bitte wählen Sie zuerst das Tier aus, dessen Datensatz gelöscht werden sollen!"));
+        return;
+    }
+    const int answer = MessageBoxes::question(
+        this, tr("Löschen?"),
+        tr("Soll der Fremdtiereintrag wirklich gelöscht werden?<br><br>Beachten Sie auch:<br>Alle Stammbaumäste, deren "
+           "Teil dieses Tier ist, werden unterbrochen!<br><br>Alle Daten sind unwiderruflich verloren!  Wirklich "
+           "löschen?"),
+        {tr("&Ja"), tr("&Nein")});
+    if (answer != 0)
+        return;
+    ObjectDataStore::instance().delFremdtier(m_key);
+    const int row = rowOf(m_key);
+    if (row >= 0)
+        m_model->removeRow(row);
+    m_key.clear();
+    loadBasicData(QString());
+}
+
+bool ForeignAffairsDlg::needsAnimal()
+{
+    if (!m_key.isEmpty())
+        return false;
+    MessageBoxes::information(this, tr("Fremdzuchttier?"), tr("Bitte markieren Sie zuerst ein Tier!"));
+    return true;
+}
+
+void ForeignAffairsDlg::doAbstammung()
+{
+    if (needsAnimal() || !ForeignWindows::certificate())
+        return;
+    ForeignWindows::certificate()(this, m_key);
+}
+
+void ForeignAffairsDlg::doStammbaum()
+{
+    if (needsAnimal() || !ForeignWindows::pedigreeSheet())
+        return;
+    ForeignWindows::pedigreeSheet()(this, m_key);
+}
+
+void ForeignAffairsDlg::resetDouble()
+{
+    if (m_key.isEmpty())
+        return;
+    MultiOldieDlg merge(this, m_key);
+    if (merge.exec() != QDialog::Accepted)
+        return;
+    WaitCursor wait;
+    m_key.clear();
+    fillList();
+    loadBasicData(QString());
+}

@@ -1,0 +1,356 @@
+#include "NotAffairsDlg.h"
+
+#include "AppPaths.h"
+#include "COLORDATA_.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFT_.h"
+#include "HerkunftsDlg.h"
+#include "MessageBoxes.h"
+#include "NOTTIERDATEN_.h"
+#include "NotInDlg.h"
+#include "ObjectDataStore.h"
+#include "SpecialClickTreeView.h"
+#include "SpecialItemModel.h"
+#include "StringTables.h"
+#include "TemplateText.h"
+#include "TextPrinter.h"
+#include "ThemeIcon.h"
+#include "WaitCursor.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+QString esc(const QString &text) { return text.toHtmlEscaped(); }
+
+QIcon kindIcon(int kind)
+{
+    if (kind == NotInDlg::Emergency)
+        return themeIcon("emblem-important", QStyle::SP_MessageBoxWarning);
+    if (kind == NotInDlg::Guest)
+        return themeIcon("go-home", QStyle::SP_DirHomeIcon);
+    return {};
+}
+
+QToolButton *flatButton(QWidget *parent, const char *icon, QStyle::StandardPixmap fallback, const QString &tip)
+{
+    auto *button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setIcon(themeIcon(icon, fallback));
+    button->setIconSize(QSize(25, 25));
+    button->setToolTip(tip);
+    return button;
+}
+
+// The picture row, when the picture folder's file loads; its longer side shown side pixels.
+QString pictureRow(const QString &name, int side)
+{
+    if (name.trimmed().isEmpty())
+        return QString();
+    const QString path = AppPaths::instance().picturePath(name.trimmed());
+    const QSize size = QImageReader(path).size();
+    if (!size.isValid() || QImageReader(path).read().isNull())
+        return QString();
+    const QSize shown = NotAffairsDlg::shownSize(size, side);
+    return fillTemplate(QStringLiteral("<tr><td colspan=2><hr></td></tr><tr><td colspan=2 align=\"center\"><img "
+                                       "src=\"%1\" width=%3 height=%4></td></tr>"),
+                        {esc(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)), QString::number(shown.width()),
+                         QString::number(shown.height())});
+}
+
+QString buyerName(const QString &id)
+{
+    return id.trimmed().isEmpty() ? QString() : ObjectDataStore::instance().getAbnehmerName(id.trimmed());
+}
+} // namespace
+
+NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Notfall-/Urlaubs- und Gasttiere verwalten..."));
+    resize(900, 500);
+    m_model = new SpecialItemModel(this);
+    m_model->setHorizontalHeaderLabels({tr("Name"), tr("Aufnahme"), tr("Abgabe"), tr("Rasse/Farbe"), tr("ID")});
+    m_model->setSortRole(Qt::UserRole);
+    m_view = new SpecialClickTreeView(this);
+    m_view->setModel(m_model);
+    m_view->setRootIsDecorated(false);
+    m_view->setIconSize(QSize(20, 12));
+    m_view->setSortingEnabled(true);
+    m_view->setColumnWidth(Intake, 70);
+    m_view->setColumnWidth(Leave, 70);
+    m_view->setColumnHidden(Key, true);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &SpecialClickTreeView::leftClick, this, &NotAffairsDlg::singleClick);
+    connect(m_view, &QTreeView::doubleClicked, this, &NotAffairsDlg::doubleClick);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &NotAffairsDlg::popTheContextMenu);
+
+    auto *newButton = flatButton(this, "list-add", QStyle::SP_FileDialogNewFolder, tr("Neues Tier eingeben"));
+    auto *modButton = flatButton(this, "document-edit", QStyle::SP_FileDialogDetailedView, tr("Daten bearbeiten"));
+    auto *delButton = flatButton(this, "edit-delete", QStyle::SP_TrashIcon, tr("Tier löschen"));
+    auto *outButton = flatButton(this, "document-print-preview", QStyle::SP_FileIcon, tr("Daten anzeigen"));
+    auto *contract = flatButton(this, "document-new", QStyle::SP_FileDialogContentsView, tr("Pflegevertrag erstellen"));
+    contract->setEnabled(false); // the care contract belongs to the sales windows
+    connect(newButton, &QToolButton::clicked, this, &NotAffairsDlg::newEntry);
+    connect(modButton, &QToolButton::clicked, this, &NotAffairsDlg::modEntry);
+    connect(delButton, &QToolButton::clicked, this, &NotAffairsDlg::delEntry);
+    connect(outButton, &QToolButton::clicked, this, &NotAffairsDlg::doOutput);
+    connect(contract, &QToolButton::clicked, this, &NotAffairsDlg::doPflegevertrag);
+    auto *commands = new QHBoxLayout;
+    for (QToolButton *button : {newButton, modButton, delButton})
+        commands->addWidget(button);
+    commands->addStretch();
+    commands->addWidget(outButton);
+    commands->addWidget(contract);
+    m_pane = new QTextBrowser(this);
+    m_pane->setOpenLinks(false);
+    connect(m_pane, &QTextBrowser::anchorClicked, this, &NotAffairsDlg::openLink);
+    auto *right = new QVBoxLayout;
+    right->addLayout(commands);
+    right->addWidget(m_pane, 1);
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_view, 1);
+    top->addLayout(right, 1);
+    auto *close = new QPushButton(tr("&Schließen"), this);
+    connect(close, &QPushButton::clicked, this, &NotAffairsDlg::ok_pressed);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(bottom);
+    setFocusProxy(close);
+    close->setFocus();
+
+    ObjectDataStore &store = ObjectDataStore::instance();
+    store.openNottierTables();
+    for (const QString &key : store.getNottierIds()) {
+        m_model->appendRow(QList<QStandardItem *>{new QStandardItem, new QStandardItem, new QStandardItem,
+                                                  new QStandardItem, new QStandardItem});
+        setRow(m_model->rowCount() - 1, key);
+    }
+    if (m_model->rowCount() > 0) {
+        m_view->setCurrentIndex(m_model->index(0, Name));
+        singleClick(m_model->index(0, Name));
+    }
+}
+
+void NotAffairsDlg::setRow(int row, const QString &key)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const FREMDTIER_ animal = store.getNottier(key);
+    const NOTTIERDATEN_ stay = store.getNottierDaten(key);
+    auto set = [&](int column, const QString &text, const QVariant &sortBy) {
+        QStandardItem *item = m_model->item(row, column);
+        item->setText(text);
+        item->setData(sortBy, Qt::UserRole);
+    };
+    const QString name = animal.name.simplified();
+    set(Name, name, name);
+    m_model->item(row, Name)->setIcon(kindIcon(animal.art));
+    set(Intake, stay.fromText, stay.from);
+    set(Leave, stay.untilText, stay.until);
+    const QString colour = store.getNottierColor(key).namesText;
+    set(Colour, colour, colour);
+    set(Key, key.trimmed(), key.trimmed());
+}
+
+QString NotAffairsDlg::kindTitle(int kind)
+{
+    if (kind == NotInDlg::Emergency)
+        return tr("Notfalltier");
+    if (kind == NotInDlg::Guest)
+        return tr("Urlaubs-/Gasttier");
+    return tr("Meerschweinchen");
+}
+
+QSize NotAffairsDlg::shownSize(QSize picture, int side)
+{
+    if (picture.width() <= 0 || picture.height() <= 0)
+        return {};
+    if (picture.width() >= picture.height())
+        return {side, picture.height() * side / picture.width()};
+    return {picture.width() * side / picture.height(), side};
+}
+
+QString NotAffairsDlg::paneHtml(const QString &key)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const FREMDTIER_ animal = store.getNottier(key);
+    const NOTTIERDATEN_ stay = store.getNottierDaten(key);
+    QString html = fillTemplate(
+        tr("<html><table border=0 width=100%><tr><td colspan=2 bgcolor=#FFEFE8 align=\"center\"><font size=+1><b>%1"
+           "</b></font></td></tr><tr><td colspan=2><hr></td></tr><tr><td><b>Name:</b></td><td>%2</td></tr><tr><td><b>"
+           "Besitzer:</b></td><td><a href=\"HK:%3\">%5</a></td></tr><tr><td><b>Geschlecht:</b></td><td>%6</td></tr>"
+           "<tr><td><b>geboren:</b></td><td>%7</td></tr><tr><td><b>Rasse/Farbe:</b></td><td>%8</td></tr><tr><td "
+           "colspan=2><hr></td></tr><tr><td><b>aufgenommen am:</b></td><td>%9</td></tr>"),
+        {esc(kindTitle(animal.art)), esc(animal.name), esc(animal.code.trimmed()),
+         esc(store.getHerkunftName(animal.code.trimmed())), esc(animal.sex), esc(animal.birthText),
+         esc(store.getNottierColor(key).namesText), esc(stay.fromText)});
+    if (animal.art == NotInDlg::Emergency)
+        html += fillTemplate(tr("<tr><td><b>abgegeben:</b></td><td>%6</td></tr><tr><td><b>Abnehmer:</b></td><td><a "
+                                "href=\"AB:%1\">%7</a></td></tr><tr><td><b>Bemerkungen:</b></td><td>%8</td></tr>"),
+                             {esc(stay.abnehmer.trimmed()), esc(stay.untilText), esc(buyerName(stay.abnehmer)),
+                              esc(stay.remark)});
+    else if (animal.art == NotInDlg::Guest)
+        html += fillTemplate(tr("<tr><td><b>Aufenthalt bis:</b></td><td>%6</td></tr><tr><td><b>Not-Telefon-Nr.:</b>"
+                                "</td><td>%7</td></tr><tr><td><b>Bemerkungen:</b></td><td>%8</td></tr>"),
+                             {esc(stay.untilText), esc(stay.emergencyPhone), esc(stay.remark)});
+    return html + pictureRow(stay.picture, 300) + QStringLiteral("</table></html>");
+}
+
+QString NotAffairsDlg::sheetHtml(const QString &key)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const FREMDTIER_ animal = store.getNottier(key);
+    const NOTTIERDATEN_ stay = store.getNottierDaten(key);
+    const HERKUNFT_ breeder = animal.clan.trimmed().isEmpty() ? HERKUNFT_() : store.getHerkunft(animal.clan.trimmed());
+    QString html = fillTemplate(
+        tr("<html><table border=0 width=100%><tr><td colspan=2 bgcolor=#FFEFE8 align=\"center\"><font size=+1><b>%1"
+           "</b></font></td></tr><tr><td colspan=2><hr></td></tr><tr><td><b>Name:</b></td><td>%2</td></tr><tr><td><b>"
+           "Besitzer:</b></td><td>%5</td></tr><tr><td><b>Züchter:</b></td><td>%6</td></tr><tr><td><b>Zuchtname:</b>"
+           "</td><td>%7</td></tr>"),
+        {esc(kindTitle(animal.art)), esc(animal.name), esc(store.getHerkunftName(animal.code.trimmed())),
+         esc(breeder.bez), esc(breeder.clan)});
+    const auto parentName = [&store](const QString &parent) {
+        const QString simple = parent.trimmed();
+        if (simple.isEmpty() || simple == QLatin1String("n"))
+            return QString();
+        return simple.startsWith(QLatin1Char('g')) ? store.getNottierName(simple) : store.getTierName(simple);
+    };
+    html += fillTemplate(tr("<tr><td><b>Geschlecht:</b></td><td>%1</td></tr><tr><td><b>geboren:</b></td><td>%2</td>"
+                            "</tr><tr><td><b>Rasse/Farbe:</b></td><td>%3</td></tr><tr><td><b>Mutter:</b></td><td>%4</td>"
+                            "</tr><tr><td><b>Vater:</b></td><td>%5</td></tr><tr><td colspan=2><hr></td></tr><tr><td><b>"
+                            "aufgenommen am:</b></td><td>%6</td></tr>"),
+                         {esc(animal.sex), esc(animal.birthText), esc(store.getNottierColor(key).namesText),
+                          esc(parentName(animal.mother)), esc(parentName(animal.father)), esc(stay.fromText)});
+    if (animal.art == NotInDlg::Emergency)
+        html += fillTemplate(tr("<tr><td><b>abgegeben:</b></td><td>%6</td></tr><tr><td><b>Abnehmer:</b></td><td>%7</td>"
+                                "</tr><tr><td><b>Medikation:</b></td><td>%8</td></tr><tr><td><b>Bemerkungen:</b></td>"
+                                "<td>%9</td></tr>"),
+                             {esc(stay.untilText), esc(buyerName(stay.abnehmer)), esc(animal.color), esc(stay.remark)});
+    else if (animal.art == NotInDlg::Guest)
+        html += fillTemplate(tr("<tr><td><b>Aufenthalt bis:</b></td><td>%6</td></tr><tr><td><b>Not-Telefon-Nr.:</b>"
+                                "</td><td>%7</td></tr><tr><td><b>Medikation:</b></td><td>%8</td></tr><tr><td><b>"
+                                "Bemerkungen:</b></td><td>%9</td></tr>"),
+                             {esc(stay.untilText), esc(stay.emergencyPhone), esc(animal.color), esc(stay.remark)});
+    return html + pictureRow(stay.picture, 500) + QStringLiteral("</table></html>");
+}
+
+QString NotAffairsDlg::currentKey() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? current.siblingAtColumn(Key).data().toString() : QString();
+}
+
+bool NotAffairsDlg::reportNoEntry()
+{
+    if (!currentKey().isEmpty())
+        return false;
+    MessageBoxes::information(this, tr("Huch..."), tr("Kein Eintrag markiert?"));
+    return true;
+}
+
+void NotAffairsDlg::ok_pressed() { accept(); }
+
+void NotAffairsDlg::singleClick(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    m_pane->setHtml(paneHtml(index.siblingAtColumn(Key).data().toString()));
+}
+
+void NotAffairsDlg::doubleClick(const QModelIndex &) { modEntry(); }
+
+void NotAffairsDlg::newEntry()
+{
+    NotInDlg entry(this);
+    if (entry.exec() != QDialog::Accepted)
+        return;
+    m_model->appendRow(QList<QStandardItem *>{new QStandardItem, new QStandardItem, new QStandardItem,
+                                              new QStandardItem, new QStandardItem});
+    setRow(m_model->rowCount() - 1, entry.tierId());
+}
+
+void NotAffairsDlg::modEntry()
+{
+    if (reportNoEntry())
+        return;
+    const QModelIndex current = m_view->currentIndex();
+    NotInDlg entry(this);
+    entry.loadAnimal(currentKey());
+    if (entry.exec() != QDialog::Accepted)
+        return;
+    setRow(current.row(), entry.tierId());
+    singleClick(current);
+}
+
+void NotAffairsDlg::delEntry()
+{
+    if (reportNoEntry())
+        return;
+    const int answer = MessageBoxes::question(
+        this, tr("Löschen?"),
+        tr("Soll der Eintrag des Urlaubs-/Notfalltiers wirklich gelöscht werden?<br>Alle Daten sind unwiderruflich "
+           "verloren!<br>Löschen?"),
+        {tr("&Ja"), tr("&Nein")});
+    if (answer != 0)
+        return;
+    ObjectDataStore::instance().delNottier(currentKey());
+    m_model->removeRow(m_view->currentIndex().row());
+}
+
+void NotAffairsDlg::popTheContextMenu(const QPoint &point)
+{
+    if (!m_menu) {
+        m_menu = new QMenu(this);
+        m_menu->addAction(tr("Neuen Eintrag anlegen"), this, &NotAffairsDlg::newEntry);
+        m_menu->addAction(tr("Eintrag bearbeiten"), this, &NotAffairsDlg::modEntry);
+        m_menu->addAction(tr("Eintrag löschen"), this, &NotAffairsDlg::delEntry);
+        m_menu->addSeparator();
+        m_menu->addAction(tr("Daten ausgeben"), this, &NotAffairsDlg::doOutput);
+        m_menu->addAction(tr("Pflegevertrag"), this, &NotAffairsDlg::doPflegevertrag)->setEnabled(false);
+    }
+    m_menu->popup(m_view->viewport()->mapToGlobal(point));
+}
+
+void NotAffairsDlg::openLink(const QUrl &link)
+{
+    const QString target = link.toString();
+    if (!target.startsWith(QLatin1String("HK:")))
+        return; // the buyer directory belongs to the sales windows
+    HerkunftsDlg directory(this, ObjectDataStore::instance().getHerkunftName(target.mid(3)), QString());
+    directory.exec();
+}
+
+void NotAffairsDlg::doOutput()
+{
+    if (reportNoEntry())
+        return;
+    WaitCursor wait;
+    QTextDocument document;
+    document.setHtml(sheetHtml(currentKey()));
+    TextPrinter printer;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOrientation(QPageLayout::Portrait);
+    printer.setFooterSize(10);
+    printer.setFooterText(HtmlFooter);
+    printer.preview(&document, tr("Druckvorschau..."));
+}
+
+void NotAffairsDlg::doPflegevertrag()
+{
+    if (!currentKey().isEmpty())
+        return; // the care contract belongs to the sales windows
+    MessageBoxes::information(this, tr("Für welches Tier?"),
+                              tr("Bitte markieren Sie zuerst das Tier, für das ein Pflegevertrag erstellt werden "
+                                 "soll!"));
+}

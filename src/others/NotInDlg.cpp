@@ -1,0 +1,360 @@
+#include "NotInDlg.h"
+
+#include "COLORDATA_.h"
+#include "DateEdit.h"
+#include "EntryPhoto.h"
+#include "FREMDTIER_.h"
+#include "MessageBoxes.h"
+#include "NAMEIDLISTEN_.h"
+#include "NOTTIERDATEN_.h"
+#include "ObjectDataStore.h"
+#include "ParentChoice.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+#include "StayPrice.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int PriceWidth = 10; // KOHLE
+constexpr int PhoneWidth = 30; // NOTRUF
+
+QLabel *boldLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QFrame *page(QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return frame;
+}
+
+QLabel *topLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+} // namespace
+
+NotInDlg::NotInDlg(QWidget *parent)
+    : AnimalEntryDlg(parent, -1, QString(), {ParentChoice::Foreign, ParentChoice::Guest, ParentChoice::Stock})
+{
+    m_sex->addItem(tr("Kastrat"));
+    m_sex->setEditable(false);
+    auto *kindRow = new QHBoxLayout;
+    kindRow->addWidget(boldLabel(tr("1. Zuordnung:    "), this));
+    m_kinds = new QButtonGroup(this);
+    const QStringList kindTexts{tr("Notfalltier          "), tr("Urlaubs-/Gasttier   "), tr("weder...noch...     ")};
+    for (int id = 0; id < kindTexts.size(); ++id) {
+        auto *button = new QRadioButton(kindTexts.at(id), this);
+        m_kinds->addButton(button, id);
+        kindRow->addWidget(button);
+    }
+    m_kinds->button(Neither)->setChecked(true);
+    kindRow->addStretch();
+    connect(m_kinds, &QButtonGroup::idClicked, this, &NotInDlg::selectionChanged);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->addTab(buildBase(), tr("Basisdaten"));
+    m_emergencyPage = buildEmergency();
+    m_guestPage = buildGuest();
+    m_tabs->addTab(m_emergencyPage, tr("Notfalltier"));
+    m_tabs->addTab(m_guestPage, tr("Urlaubs-/Gasttier"));
+    m_emergencyPage->setEnabled(false);
+    m_guestPage->setEnabled(false);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(kindRow);
+    layout->addWidget(boldLabel(tr("2. Datenerfassung:    "), this));
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(buttons);
+    connect(m_ok, &QPushButton::clicked, this, &NotInDlg::ok_pressed);
+    resize(700, 400);
+    m_name->setFocus();
+}
+
+QWidget *NotInDlg::buildBase()
+{
+    m_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_death = new DateEdit(m_panel);
+    m_death->setObjectName(QStringLiteral("death"));
+    addRow(0, tr("Name:"), m_name);
+    addRow(1, tr("Zuchtname:"), m_clan);
+    addRow(2, tr("Züchter:"), m_breeder, 4, m_newBreeder);
+    addRow(3, tr("Besitzer:"), m_owner, 4, m_newOwner);
+    m_grid->addWidget(m_sexLabel, 4, 0);
+    m_grid->addWidget(m_sex, 4, 1, 1, 3);
+    addRow(5, tr("geboren:"), m_birth, 2);
+    addRow(6, tr("verstorben:"), m_death, 2);
+    addRow(7, tr("Farbe:"), m_colourText, 3);
+    m_grid->addWidget(m_eyes, 7, 4);
+    m_grid->addWidget(m_colourButton, 7, 5);
+    addRow(8, tr("Gencode:"), m_genCode, 4);
+    m_grid->setColumnMinimumWidth(6, 15);
+    m_grid->addWidget(label(tr("Vorlage anklicken zum Photo einfügen/bearbeiten:")), 0, 7);
+    m_grid->addWidget(m_photo, 1, 7, 10, 1);
+    m_grid->setColumnStretch(3, 1);
+    auto *line1 = new QFrame(m_panel);
+    line1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    auto *line2 = new QFrame(m_panel);
+    line2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    m_grid->addWidget(line1, 9, 0);
+    m_grid->addWidget(label(tr("direkte Vorfahren, sofern in der Datenbank:")), 9, 1, 1, 2);
+    m_grid->addWidget(line2, 9, 3, 1, 3);
+    auto *parents = new QGridLayout;
+    parents->addWidget(label(tr("Mutter:")), 0, 0);
+    parents->addWidget(m_mother, 0, 1);
+    parents->addWidget(label(tr("Vater:")), 1, 0);
+    parents->addWidget(m_father, 1, 1);
+    parents->setColumnStretch(1, 1);
+    m_grid->addLayout(parents, 10, 0, 1, 6);
+    m_mother->button()->setToolTip(
+        tr("Liste aller weiblichen Stammtiere (<b>S</b>), Fremdzuchttiere (<b>F</b>),\n Notfalltiere (<b>N</b>)"));
+    m_father->button()->setToolTip(
+        tr("Liste aller männlichen Stammtiere (<b>S</b>), Fremdzuchttiere (<b>F</b>),\n Notfalltiere (<b>N</b>)"));
+    return m_panel;
+}
+
+QWidget *NotInDlg::buildEmergency()
+{
+    QFrame *frame = page(this);
+    auto *grid = new QGridLayout(frame);
+    m_received = new DateEdit(frame);
+    m_handedOn = new DateEdit(frame);
+    m_protection = new QCheckBox(tr("Schutzvertrag ausgegeben, vom Abnehmer unterschrieben"), frame);
+    m_buyer = new QComboBox(frame);
+    m_buyer->setObjectName(QStringLiteral("buyer"));
+    m_buyer->addItem(QString());
+    const NAMEIDLISTEN_ buyers = ObjectDataStore::instance().getAbnehmerNameIds();
+    for (qsizetype i = 0; i < buyers.names.size(); ++i)
+        m_buyer->addItem(buyers.names.at(i), buyers.ids.at(i));
+    auto *newBuyer = new QToolButton(frame);
+    newBuyer->setFixedSize(22, 22);
+    newBuyer->setText(QStringLiteral("+"));
+    newBuyer->setEnabled(false); // the buyer address dialog belongs to the sales windows
+    connect(newBuyer, &QToolButton::clicked, this, &NotInDlg::newNotAbnehmer);
+    m_price = new QLineEdit(frame);
+    m_price->setObjectName(QStringLiteral("price"));
+    m_price->setMaxLength(PriceWidth);
+    const QString currency = ProgramSettings::instance().readString(SettingId::Curry);
+    m_emergencyMedication = new QTextEdit(frame);
+    m_emergencyRemarks = new QTextEdit(frame);
+    grid->addWidget(new QLabel(tr("erhalten am:"), frame), 0, 0);
+    grid->addWidget(m_received, 0, 1);
+    grid->addWidget(new QLabel(tr("abgegeben am:"), frame), 1, 0);
+    grid->addWidget(m_handedOn, 1, 1);
+    grid->addWidget(m_protection, 1, 2, 1, 2);
+    grid->addWidget(new QLabel(tr("Abnehmer:"), frame), 2, 0);
+    grid->addWidget(m_buyer, 2, 1, 1, 2);
+    grid->addWidget(newBuyer, 2, 3);
+    grid->addWidget(new QLabel(tr("Preis:"), frame), 3, 0);
+    grid->addWidget(m_price, 3, 1);
+    grid->addWidget(new QLabel(currency, frame), 3, 2);
+    grid->addWidget(topLabel(tr("Medikation:"), frame), 4, 0);
+    grid->addWidget(m_emergencyMedication, 4, 1, 1, 4);
+    grid->addWidget(topLabel(tr("Bemerkungen:"), frame), 5, 0);
+    grid->addWidget(m_emergencyRemarks, 5, 1, 1, 4);
+    return frame;
+}
+
+QWidget *NotInDlg::buildGuest()
+{
+    QFrame *frame = page(this);
+    auto *grid = new QGridLayout(frame);
+    m_intake = new DateEdit(frame);
+    m_intake->setObjectName(QStringLiteral("intake"));
+    m_until = new DateEdit(frame);
+    m_until->setObjectName(QStringLiteral("until"));
+    m_care = new QCheckBox(tr("Pflegevertrag unterschrieben"), frame);
+    m_pricePerDay = new QLineEdit(frame);
+    m_pricePerDay->setObjectName(QStringLiteral("pricePerDay"));
+    m_pricePerDay->setAlignment(Qt::AlignRight);
+    m_pricePerDay->setMaxLength(PriceWidth);
+    m_total = new QLineEdit(frame);
+    m_total->setObjectName(QStringLiteral("total"));
+    m_total->setReadOnly(true);
+    m_total->setAlignment(Qt::AlignRight);
+    m_phone = new QLineEdit(frame);
+    m_phone->setMaxLength(PhoneWidth);
+    m_guestMedication = new QTextEdit(frame);
+    m_guestMedication->setMaximumHeight(40);
+    m_accessories = new QTextEdit(frame);
+    m_guestRemarks = new QTextEdit(frame);
+    const QString currency = ProgramSettings::instance().readString(SettingId::Curry);
+    grid->addWidget(new QLabel(tr("Aufnahme am:"), frame), 0, 0);
+    grid->addWidget(m_intake, 0, 1);
+    grid->addWidget(new QLabel(tr("Aufenthalt bis:"), frame), 1, 0);
+    grid->addWidget(m_until, 1, 1);
+    grid->addWidget(m_care, 1, 2, 1, 3);
+    grid->addWidget(new QLabel(tr("Preis/Tag:"), frame), 2, 0);
+    grid->addWidget(m_pricePerDay, 2, 1);
+    grid->addWidget(new QLabel(currency, frame), 2, 2);
+    grid->addWidget(new QLabel(tr("Gesamtbetrag:"), frame), 2, 3);
+    grid->addWidget(m_total, 2, 4);
+    grid->addWidget(new QLabel(currency, frame), 2, 5);
+    grid->addWidget(new QLabel(tr("Notfall-Tel.Nr.:"), frame), 3, 0);
+    grid->addWidget(m_phone, 3, 1, 1, 2);
+    grid->addWidget(topLabel(tr("Medikation:"), frame), 4, 0);
+    grid->addWidget(m_guestMedication, 4, 1, 1, 4);
+    grid->addWidget(topLabel(tr("Mitgegebenes\nZubehör/Futter:"), frame), 5, 0);
+    grid->addWidget(m_accessories, 5, 1, 1, 4);
+    grid->addWidget(topLabel(tr("Bemerkungen:"), frame), 6, 0);
+    grid->addWidget(m_guestRemarks, 6, 1, 1, 4);
+    connect(m_pricePerDay, &QLineEdit::textChanged, this, &NotInDlg::calcPreis);
+    connect(m_intake, &DateEdit::textChanged, this, &NotInDlg::calcPreis);
+    connect(m_until, &DateEdit::textChanged, this, &NotInDlg::calcPreis);
+    return frame;
+}
+
+void NotInDlg::setStammOldie() { m_mother->nextKind(); }
+void NotInDlg::setStammOldie2() { m_father->nextKind(); }
+void NotInDlg::photoPathWay() { m_photo->choosePicture(); }
+void NotInDlg::newNotAbnehmer() {}
+
+void NotInDlg::selectionChanged(int kind)
+{
+    m_emergencyPage->setEnabled(kind == Emergency);
+    m_guestPage->setEnabled(kind == Guest);
+    m_tabs->setCurrentIndex(kind == Emergency ? 1 : kind == Guest ? 2 : 0);
+}
+
+void NotInDlg::calcPreis(const QString &)
+{
+    const bool complete = !m_intake->dateText().isEmpty() && !m_until->dateText().isEmpty();
+    m_total->setText(complete ? StayPrice::total(m_pricePerDay->text(), m_intake->date(), m_until->date()) : QString());
+}
+
+void NotInDlg::loadAnimal(const QString &key)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    m_key = key.trimmed();
+    const FREMDTIER_ animal = store.getNottier(m_key);
+    const COLORDATA_ colour = store.getNottierColor(m_key);
+    const NOTTIERDATEN_ stay = store.getNottierDaten(m_key);
+    m_colour = colour.toColor();
+    m_name->setText(animal.name);
+    m_clan->setText(animal.clanName);
+    m_birth->setDateText(animal.birthText);
+    showColour(m_colour);
+    m_eyes->setEditText(colour.zcode);
+    m_sex->setCurrentIndex(animal.sex.startsWith(tr("w")) ? 0 : animal.sex.startsWith(tr("m")) ? 1 : 2);
+    selectOrigin(m_breeder, animal.clan);
+    selectOrigin(m_owner, animal.code);
+    if (animal.art == Emergency) {
+        m_received->setDateText(stay.fromText);
+        m_handedOn->setDateText(stay.untilText);
+        m_buyer->setCurrentIndex(std::max(0, m_buyer->findData(stay.abnehmer.trimmed())));
+        m_price->setText(stay.pricePerDay);
+        m_emergencyRemarks->setPlainText(stay.remark);
+        m_protection->setChecked(stay.vertrag == 1);
+        m_emergencyMedication->setPlainText(animal.color);
+    } else if (animal.art == Guest) {
+        m_intake->setDateText(stay.fromText);
+        m_until->setDateText(stay.untilText);
+        m_phone->setText(stay.emergencyPhone);
+        m_pricePerDay->setText(stay.pricePerDay);
+        m_guestRemarks->setPlainText(stay.remark);
+        m_care->setChecked(stay.vertrag == 2);
+        m_guestMedication->setPlainText(animal.color);
+        m_accessories->setPlainText(colour.zub);
+    }
+    if (animal.art == Emergency || animal.art == Guest) {
+        m_kinds->button(animal.art)->setChecked(true);
+        (animal.art == Emergency ? m_emergencyPage : m_guestPage)->setEnabled(true);
+    }
+    m_mother->setKey(animal.mother);
+    m_father->setKey(animal.father);
+    m_death->setDateText(stay.deathText);
+    m_photo->setFileName(stay.picture);
+}
+
+void NotInDlg::ok_pressed()
+{
+    const QString name = m_name->text().simplified();
+    if (name.isEmpty()) {
+        MessageBoxes::information(this, tr("Namen?"), tr("Die Eingabe eines Namens ist erforderlich!"));
+        return;
+    }
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const int kind = m_kinds->checkedId();
+    FREMDTIER_ animal;
+    animal.name = name;
+    animal.clanName = m_clan->text();
+    animal.clan = originIdOf(m_breeder);
+    animal.code = originIdOf(m_owner);
+    animal.birthText = m_birth->dateText();
+    animal.sex = m_sex->currentText();
+    animal.mother = m_mother->key();
+    animal.father = m_father->key();
+    animal.art = kind;
+
+    NOTTIERDATEN_ stay;
+    stay.deathText = m_death->dateText();
+    stay.picture = m_photo->fileName();
+    stay.vertrag = 0;
+    COLOR_ colour = colourToStore(m_colour, m_eyes->currentText());
+    COLORDATA_ colourRow = colour.toColorData();
+    if (kind == Emergency) {
+        animal.color = m_emergencyMedication->toPlainText();
+        stay.fromText = m_received->dateText();
+        stay.untilText = m_handedOn->dateText();
+        stay.pricePerDay = m_price->text();
+        stay.abnehmer = m_buyer->currentData().toString();
+        stay.remark = m_emergencyRemarks->toPlainText();
+        stay.vertrag = m_protection->isChecked() ? 1 : 0;
+    } else if (kind == Guest) {
+        animal.color = m_guestMedication->toPlainText();
+        stay.fromText = m_intake->dateText();
+        stay.untilText = m_until->dateText();
+        stay.pricePerDay = m_pricePerDay->text();
+        stay.emergencyPhone = m_phone->text();
+        stay.remark = m_guestRemarks->toPlainText();
+        stay.vertrag = m_care->isChecked() ? 2 : 0;
+        colourRow.zub = m_accessories->toPlainText();
+    }
+    if (m_key.isEmpty()) {
+        const QString key = store.addNottier(animal).trimmed();
+        if (key.isEmpty()) {
+            MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
+            return;
+        }
+        m_key = key;
+        stay.id = m_key;
+        colourRow.id = m_key;
+        store.addNottierDaten(stay);
+        store.addNottierColor(m_key, colourRow);
+    } else {
+        stay.id = m_key;
+        colourRow.id = m_key;
+        store.modNottier(m_key, animal);
+        store.modNottierDaten(m_key, stay);
+        store.modNottierColor(m_key, colourRow);
+    }
+    accept();
+}

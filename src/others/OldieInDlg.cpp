@@ -1,0 +1,193 @@
+#include "OldieInDlg.h"
+
+#include "DateEdit.h"
+#include "EntryPhoto.h"
+#include "FREMDTIERDATEN_.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ParentChoice.h"
+#include "STAMMEXTRA_.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int TextWidth = 50; // awards (T3) and studbook number (COLOR)
+}
+
+OldieInDlg::OldieInDlg(QWidget *parent, int mode, const QString &name)
+    : AnimalEntryDlg(parent, mode, name, {ParentChoice::Foreign, ParentChoice::Stock})
+{
+    setWindowTitle(mode == 1   ? tr("Eingabe...(Weibchen)")
+                   : mode == 0 ? tr("Eingabe...(Männchen)")
+                               : tr("Eingabe...neues Fremdzuchttier"));
+    m_death = new DateEdit(m_panel);
+    m_death->setObjectName(QStringLiteral("death"));
+    m_givenAway = new DateEdit(m_panel);
+    m_givenAway->setObjectName(QStringLiteral("givenAway"));
+    m_awards = new QLineEdit(m_panel);
+    m_awards->setObjectName(QStringLiteral("awards"));
+    m_awards->setMaxLength(TextWidth);
+    m_studbook = new QLineEdit(m_panel);
+    m_studbook->setObjectName(QStringLiteral("studbook"));
+    m_studbook->setMaxLength(TextWidth);
+
+    addRow(0, tr("Name:"), m_name);
+    addRow(1, tr("Zuchtname:"), m_clan);
+    addRow(2, tr("Züchter:"), m_breeder, 4, m_newBreeder);
+    addRow(3, tr("Besitzer:"), m_owner, 4, m_newOwner);
+    m_grid->addWidget(m_sexLabel, 4, 0);
+    m_grid->addWidget(m_sex, 4, 1, 1, 2);
+    addRow(5, tr("geboren:"), m_birth, 2);
+    addRow(6, tr("verstorben:"), m_death, 2);
+    addRow(7, tr("abgegeben:"), m_givenAway, 2);
+    addRow(8, tr("Farbe:"), m_colourText, 3);
+    m_grid->addWidget(m_eyes, 8, 4);
+    m_grid->addWidget(m_colourButton, 8, 5);
+    addRow(9, tr("Gencode:"), m_genCode, 4);
+    addRow(10, tr("Auszeichnungen:"), m_awards);
+    addRow(11, tr("Zuchtbuch-Nr.:"), m_studbook);
+    m_grid->setColumnMinimumWidth(6, 15);
+    m_grid->addWidget(label(tr("Vorlage anklicken zum Photo einfügen/bearbeiten:")), 0, 7);
+    m_grid->addWidget(m_photo, 1, 7, 11, 1);
+    m_grid->setRowMinimumHeight(12, 10);
+    m_grid->setColumnStretch(3, 1);
+
+    auto *line1 = new QFrame(m_panel);
+    line1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    auto *line2 = new QFrame(m_panel);
+    line2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    m_grid->addWidget(line1, 13, 0);
+    m_grid->addWidget(label(tr("direkte Vorfahren, sofern in der Datenbank:")), 13, 1, 1, 2);
+    m_grid->addWidget(line2, 13, 3, 1, 3);
+    auto *parents = new QGridLayout;
+    parents->addWidget(label(tr("Mutter:")), 0, 0);
+    parents->addWidget(m_mother, 0, 1);
+    parents->addWidget(label(tr("Vater:")), 1, 0);
+    parents->addWidget(m_father, 1, 1);
+    parents->setColumnStretch(1, 1);
+    m_grid->addLayout(parents, 14, 0, 1, 6);
+    m_mother->button()->setToolTip(
+        tr("Liste aller weiblichen Stammtiere (<b>S</b>) bzw. weiblicher Tiere aus Fremdzucht (<b>F</b>)"));
+    m_father->button()->setToolTip(
+        tr("Liste aller männlichen Stammtiere (<b>S</b>) bzw. männlicher Tiere aus Fremdzucht (<b>F</b>)"));
+    m_mother->setFirstForeignSelected(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_panel);
+    layout->addLayout(buttons);
+    connect(m_ok, &QPushButton::clicked, this, &OldieInDlg::ok_pressed);
+}
+
+void OldieInDlg::setStammOldie() { m_mother->nextKind(); }
+void OldieInDlg::setStammOldie2() { m_father->nextKind(); }
+void OldieInDlg::photoPathWay() { m_photo->choosePicture(); }
+
+void OldieInDlg::loadAnimal(const QString &key)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    m_key = key.trimmed();
+    m_animal = store.getFremdtier(m_key);
+    m_colour = store.getFremdtierColor(m_key);
+    const FREMDTIERDATEN_ dates = store.getFremdtierDaten(m_key);
+    m_name->setText(m_animal.name);
+    m_clan->setText(m_animal.clanName);
+    m_birth->setDateText(m_animal.birthText);
+    showColour(m_colour);
+    m_eyes->setEditText(m_colour.zcode);
+    selectOrigin(m_breeder, m_animal.clan);
+    selectOrigin(m_owner, m_animal.code);
+    m_studbook->setText(m_animal.color);
+    if (m_mode == -1)
+        m_sex->setCurrentIndex(m_animal.sex.startsWith(tr("w")) ? 0 : 1);
+    m_mother->setKey(m_animal.mother);
+    m_father->setKey(m_animal.father);
+    m_death->setDateText(dates.deathText);
+    m_givenAway->setDateText(dates.givenAwayText);
+    m_awards->setText(dates.t3);
+    m_photo->setFileName(dates.file);
+}
+
+void OldieInDlg::ok_pressed()
+{
+    if (!birthDateAccepted())
+        return;
+    const QString name = m_name->text().simplified();
+    if (name.isEmpty()) {
+        MessageBoxes::information(this, tr("Namen?"), tr("Die Eingabe eines Namens ist erforderlich!"));
+        return;
+    }
+    ObjectDataStore &store = ObjectDataStore::instance();
+    FREMDTIER_ animal;
+    animal.name = name;
+    animal.clanName = m_clan->text();
+    animal.code = originIdOf(m_owner);
+    animal.clan = originIdOf(m_breeder);
+    animal.birthText = m_birth->dateText();
+    animal.sex = sexWord();
+    animal.art = 2;
+    animal.color = m_studbook->text();
+    animal.mother = m_mother->key();
+    animal.father = m_father->key();
+
+    FREMDTIERDATEN_ dates;
+    dates.deathText = m_death->dateText();
+    dates.givenAwayText = m_givenAway->dateText();
+    dates.file = m_photo->fileName();
+    dates.t3 = m_awards->text();
+    dates.t4 = QStringLiteral("");
+
+    const COLOR_ colour = colourToStore(m_colour, m_eyes->currentText());
+    if (m_key.isEmpty()) {
+        const QString key = store.addFremdtier(animal);
+        if (key.isEmpty()) {
+            MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
+            return;
+        }
+        m_key = key.trimmed();
+        animal.id = m_key;
+        dates.id = m_key;
+        store.addFremdtierDaten(dates);
+        store.addFremdtierColor(m_key, colour);
+    } else {
+        animal.id = m_key;
+        dates.id = m_key;
+        store.modFremdtier(m_key, animal);
+        store.modFremdtierDaten(m_key, dates);
+        store.modFremdtierColor(m_key, colour);
+    }
+    STAMMEXTRA_ extra;
+    extra.id = m_key;
+    extra.skin = m_colour.skin;
+    store.modStammExtra(extra);
+    m_animal = animal;
+    m_colour = colour;
+    accept();
+}
+
+bool OldieInDlg::editAnimal(QWidget *parent, const QString &key)
+{
+    const FREMDTIER_ animal = ObjectDataStore::instance().getFremdtier(key.trimmed());
+    if (animal.id == QLatin1String("nf"))
+        return false;
+    OldieInDlg entry(parent, animal.sex.startsWith(tr("w")) ? 1 : 0, QString());
+    entry.loadAnimal(key);
+    return entry.exec() == QDialog::Accepted;
+}
+
+QString OldieInDlg::enterAnimal(QWidget *parent, int mode, const QString &name)
+{
+    OldieInDlg entry(parent, mode, name);
+    return entry.exec() == QDialog::Accepted ? entry.tierId() : QString();
+}

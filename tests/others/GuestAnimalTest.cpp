@@ -1,0 +1,213 @@
+#include "AppPaths.h"
+#include "DataFolderBuilder.h"
+#include "DbfRows.h"
+#include "FREMDTIER_.h"
+#include "FileDialogs.h"
+#include "MessageBoxes.h"
+#include "NOTTIERDATEN_.h"
+#include "NotAffairsDlg.h"
+#include "NotInDlg.h"
+#include "ObjectDataStore.h"
+#include "ParentChoice.h"
+#include "PdfTools.h"
+#include "PreviewDialog.h"
+#include "SpecialClickTreeView.h"
+#include "SpecialItemModel.h"
+#include "StayPrice.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ObjectDataStore &db() { return ObjectDataStore::instance(); }
+
+class GuestAnimalTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageBoxes::setHook([this](const MessageRequest &request) {
+            m_boxes << request.title + " | " + request.text;
+            return 0;
+        });
+    }
+    void TearDown() override
+    {
+        MessageBoxes::setHook({});
+        FileDialogs::setHook({});
+        m_folder.close();
+    }
+    QStringList rowsOf(const QString &table, const QStringList &fields)
+    {
+        m_folder.close();
+        const QStringList rows = dbfRowsOf(AppPaths::instance().basePath() + table, fields);
+        db().openDatabase();
+        return rows;
+    }
+    QString addGuest(const QString &name, const QString &sex, int kind, const QString &mother = "n",
+                     const QString &father = "n")
+    {
+        FREMDTIER_ animal;
+        animal.name = name;
+        animal.sex = sex;
+        animal.art = kind;
+        animal.mother = mother;
+        animal.father = father;
+        return db().addNottier(animal).trimmed();
+    }
+
+    DataFolderBuilder m_folder;
+    QStringList m_boxes;
+};
+
+} // namespace
+
+TEST(StayPriceTest, DaysTimesThePricePerDayRoundedToCents)
+{
+    const QDate july1(2008, 7, 1);
+    struct Case
+    {
+        QString price;
+        QDate from, to;
+        QString total;
+    };
+    const QList<Case> cases{{"2.5", july1, QDate(2008, 7, 8), "17.5"},
+                            {"3", july1, july1.addDays(14), "42"},
+                            {"0.333", july1, july1.addDays(10), "3.33"},
+                            {"0.335", july1, july1.addDays(1), "0.34"},
+                            {"2.5", july1, july1.addDays(-1), ""},
+                            {"abc", july1, july1.addDays(3), "0"},
+                            {"", july1, july1.addDays(3), ""},
+                            {"2", QDate(), july1, ""}};
+    for (const Case &c : cases)
+        EXPECT_EQ(StayPrice::total(c.price, c.from, c.to), c.total) << c.price.toStdString();
+}
+
+TEST_F(GuestAnimalTest, TheParentButtonCyclesForeignGuestStockWithTheEmptyEntrySelected)
+{
+    m_folder.addFremdtier("Fremde", "weiblich");
+    addGuest("Gästin", "weiblich", 1);
+    m_folder.addStammtier("Stamm", "weiblich");
+    NotInDlg entry(nullptr);
+    auto *mother = entry.findChild<ParentChoice *>("mother");
+    ASSERT_NE(mother, nullptr);
+    QStringList seen;
+    for (int step = 0; step < 4; ++step) {
+        seen << mother->button()->text() + ":" + mother->box()->itemText(1);
+        EXPECT_EQ(mother->box()->currentIndex(), 0);
+        mother->button()->click();
+    }
+    EXPECT_EQ(seen, QStringList({"F:" + db().getFremdtierListText(db().getFremdtierIdByName("Fremde").trimmed()),
+                                 "N:Gästin, ** - " + db().getNottierIds().first().trimmed(), "S:Stamm",
+                                 "F:" + db().getFremdtierListText(db().getFremdtierIdByName("Fremde").trimmed())}));
+}
+
+TEST_F(GuestAnimalTest, ANewAnimalWithOnlyANameIsStoredAsNeitherKindWithUnknownParents)
+{
+    NotInDlg entry(nullptr);
+    entry.findChild<QLineEdit *>("name")->setText("Flocke");
+    entry.ok_pressed();
+    ASSERT_EQ(entry.result(), QDialog::Accepted);
+    EXPECT_TRUE(entry.tierId().startsWith('g'));
+    EXPECT_EQ(rowsOf("notani.dbf", {"NAME", "SEX", "ART", "MID", "PID", "CLAN", "CODE"}),
+              QStringList({"Flocke|weiblich|2|n|n||"}));
+    EXPECT_EQ(rowsOf("notdates.dbf", {"VERTRAG", "VON", "KOHLE"}), QStringList({"0||"}));
+    EXPECT_EQ(rowsOf("notcolbas.dbf", {"RASSE", "FARBE"}), QStringList({"unbekannt|"}));
+}
+
+TEST_F(GuestAnimalTest, GuestParentsAreStoredByKeyAndLoadBackSelected)
+{
+    const QString mother = addGuest("Mama", "weiblich", 0);
+    const QString father = addGuest("Papa", "männlich", 1);
+    NotInDlg entry(nullptr);
+    entry.findChild<QLineEdit *>("name")->setText("Kind");
+    auto *motherBox = entry.findChild<ParentChoice *>("mother");
+    auto *fatherBox = entry.findChild<ParentChoice *>("father");
+    motherBox->nextKind();
+    fatherBox->nextKind();
+    motherBox->box()->setCurrentIndex(motherBox->box()->findData(mother));
+    fatherBox->box()->setCurrentIndex(fatherBox->box()->findData(father));
+    entry.ok_pressed();
+    ASSERT_EQ(entry.result(), QDialog::Accepted);
+    const FREMDTIER_ stored = db().getNottier(entry.tierId());
+    EXPECT_EQ(stored.mother.trimmed(), mother);
+    EXPECT_EQ(stored.father.trimmed(), father);
+
+    NotInDlg again(nullptr);
+    again.loadAnimal(entry.tierId());
+    auto *loadedMother = again.findChild<ParentChoice *>("mother");
+    EXPECT_EQ(loadedMother->kind(), ParentChoice::Guest);
+    EXPECT_EQ(loadedMother->key(), mother);
+    EXPECT_TRUE(loadedMother->box()->currentText().startsWith("Mama, "));
+    EXPECT_EQ(again.findChild<ParentChoice *>("father")->key(), father);
+}
+
+TEST_F(GuestAnimalTest, TheManagerScalesPicturesAndTitlesEachKind)
+{
+    EXPECT_EQ(NotAffairsDlg::shownSize({640, 480}, 300), QSize(300, 225));
+    EXPECT_EQ(NotAffairsDlg::shownSize({480, 640}, 500), QSize(375, 500));
+    EXPECT_EQ(NotAffairsDlg::shownSize({200, 200}, 300), QSize(300, 300));
+    const QString plain = addGuest("Schnuppi", "weiblich", 2);
+    QImage(640, 480, QImage::Format_RGB32).save(AppPaths::instance().picturePath("schnuppi pic.png"));
+    NOTTIERDATEN_ stay;
+    stay.id = plain;
+    stay.picture = "schnuppi pic.png";
+    db().addNottierDaten(stay);
+    addGuest("<i>Gast</i>", "männlich", 1);
+
+    NotAffairsDlg manager(nullptr);
+    ASSERT_EQ(manager.model()->rowCount(), 2);
+    const QString pane = manager.pane()->toHtml();
+    EXPECT_TRUE(NotAffairsDlg::paneHtml(plain).contains("<b>Meerschweinchen</b>"));
+    EXPECT_TRUE(NotAffairsDlg::paneHtml(plain).contains("width=300 height=225"));
+    EXPECT_TRUE(NotAffairsDlg::paneHtml(plain).contains("schnuppi%20pic.png\""));
+    EXPECT_TRUE(NotAffairsDlg::sheetHtml(plain).contains("width=500 height=375"));
+    const QString guest = manager.model()->item(1, NotAffairsDlg::Key)->text();
+    EXPECT_TRUE(NotAffairsDlg::paneHtml(guest).contains("&lt;i&gt;Gast&lt;/i&gt;"));
+    EXPECT_TRUE(NotAffairsDlg::paneHtml(guest).contains("Aufenthalt bis:"));
+    EXPECT_FALSE(pane.isEmpty());
+}
+
+TEST_F(GuestAnimalTest, TheDataSheetGoesThroughThePrintPreviewToPdf)
+{
+    addGuest("Schnuppi", "weiblich", 0);
+    QTemporaryDir out;
+    const QString pdf = out.filePath("blatt.pdf");
+    FileDialogs::setHook([pdf](const FileRequest &) { return pdf; });
+    NotAffairsDlg manager(nullptr);
+    QTimer::singleShot(0, [] {
+        auto *preview = qobject_cast<PreviewDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        for (auto *button : preview->findChildren<QPushButton *>())
+            if (button->text() == "PDF-Datei erstellen")
+                button->click();
+    });
+    manager.doOutput();
+    ASSERT_EQ(pdftools::pageCount(pdf), 1);
+    EXPECT_TRUE(pdftools::pageText(pdf, 1).contains("aufgenommen am:"));
+    EXPECT_TRUE(pdftools::pageText(pdf, 1).contains("Notfalltier"));
+}
+
+TEST_F(GuestAnimalTest, ActionsWithoutAnEntryReportIt)
+{
+    NotAffairsDlg manager(nullptr);
+    EXPECT_EQ(manager.model()->rowCount(), 0);
+    manager.modEntry();
+    manager.delEntry();
+    manager.doOutput();
+    manager.doPflegevertrag();
+    EXPECT_EQ(m_boxes, QStringList({"Huch... | Kein Eintrag markiert?", "Huch... | Kein Eintrag markiert?",
+                                    "Huch... | Kein Eintrag markiert?",
+                                    "Für welches Tier? | Bitte markieren Sie zuerst das Tier, für das ein "
+                                    "Pflegevertrag erstellt werden soll!"}));
+}
