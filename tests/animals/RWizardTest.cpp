@@ -139,6 +139,11 @@ protected:
         store().setBemerkung2(young.tid + "E", "lebhaft");
         return young.tid;
     }
+    // The weighing table comes into being with its first row.
+    QStringList weighings() const
+    {
+        return QFileInfo::exists(folder() + "waa.dbf") ? dbfRows("waa.dbf", {"TID"}) : QStringList();
+    }
     // Every file of the data folder with its bytes.
     std::map<QString, QByteArray> folderBytes() const
     {
@@ -251,7 +256,7 @@ TEST_F(RWizardTest, WithoutABirthDateTheWeightIsNotRecordedButTheBoughtRowIs)
           {RWizard::Got, [this] { edit("birthWeight")->setText("85"); }}});
     ASSERT_TRUE(finish());
     const QString id = m_wizard->newStammId().trimmed();
-    EXPECT_TRUE(dbfRows("waa.dbf", {"TID"}).isEmpty());
+    EXPECT_TRUE(weighings().isEmpty());
     EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "ID", "GOT", "EURO", "BEM"}, id),
               QStringList{id + "|" + m_origin.trimmed() + "|||"});
 }
@@ -308,7 +313,7 @@ TEST_F(RWizardTest, AnOwnYoungBecomesAStockAnimalLinkedToItsYoungParentsAndOwnBr
     EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "ID"}, id), QStringList{id + "|" + own});
     EXPECT_EQ(rowsOf("staaddbas.dbf", {"ID", "X2"}, id), QStringList{id + "|999"});
     EXPECT_EQ(rowsOf("bem2.dbf", {"ID", "BEM"}, id + "E"), QStringList{id + "E|lebhaft"});
-    EXPECT_TRUE(dbfRows("waa.dbf", {"TID"}).isEmpty());
+    EXPECT_TRUE(weighings().isEmpty());
     EXPECT_TRUE(store().getVerfuegbareJungtierIds().isEmpty());
 }
 
@@ -375,7 +380,8 @@ TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
         EXPECT_TRUE(folderBytes() == before) << c.what;
     }
     EXPECT_TRUE(store().getHerkunftIdByName("Mühlenhof").isNull());
-    EXPECT_EQ(store().getVerfuegbareJungtierIds(), QStringList{young});
+    ASSERT_EQ(store().getVerfuegbareJungtierIds().size(), 1);
+    EXPECT_EQ(store().getVerfuegbareJungtierIds().first().trimmed(), young);
 }
 
 TEST_F(RWizardTest, AWriteThatFailsStopsTheStoreAndTellsOnceWhatWasStored)
@@ -396,7 +402,7 @@ TEST_F(RWizardTest, AWriteThatFailsStopsTheStoreAndTellsOnceWhatWasStored)
         << m_boxes[0].toStdString();
     EXPECT_TRUE(m_wizard->newStammId().isEmpty());
     EXPECT_TRUE(store().getStammIdByName("Bella").isNull());
-    EXPECT_TRUE(dbfRows("waa.dbf", {"TID"}).isEmpty());
+    EXPECT_TRUE(weighings().isEmpty());
 }
 
 TEST_F(RWizardTest, AChosenPictureIsCopiedUnderAFreeNameAndBecomesTheMainPicture)
@@ -440,13 +446,14 @@ TEST_F(RWizardTest, AFailureAfterTheAnimalIsStoredNamesWhatWasStoredAndOpensTheA
     walk({{RWizard::Woher, [this] { typeOrigin("Sonnenhof"); }},
           {RWizard::Photo, [this] { QTest::mouseClick(in<QLabel>("picture"), Qt::LeftButton); }}});
     // The picture folder cannot take the copy.
-    QDir(pixDir()).removeRecursively();
-    QFile blocker(pixDir());
+    const QString pictures = QDir::cleanPath(pixDir());
+    QDir(pictures).removeRecursively();
+    QFile blocker(pictures);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
     EXPECT_TRUE(finish()) << "the stored animal is opened";
-    QFile::remove(pixDir());
+    QFile::remove(pictures);
     ASSERT_EQ(m_boxes.size(), 1) << m_boxes.join("\n").toStdString();
     EXPECT_TRUE(m_boxes[0].startsWith("Puuuhhh! | <qt>Nicht gespeichert werden konnte: das Bild. Das Speichern wurde "
                                       "hier abgebrochen.<p>Bereits gespeichert: das Tier mit Rasse und Farbe, die "
