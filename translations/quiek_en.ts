@@ -1695,6 +1695,33 @@ Bitte vergeben Sie einen anderen Rassenamen.</source>
     </message>
 </context>
 <context>
+    <name>ColorPage</name>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Wählen Sie &lt;b&gt;Rasse&lt;/b&gt; und &lt;b&gt;Farbschlag&lt;/b&gt; des Tiers.&lt;html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Wahrscheinlich ist es erforderlich den &lt;b&gt;Gencode&lt;/b&gt; anzupassen.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbschlag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augenfarbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColourBuilder</name>
     <message>
         <source>Grundfarben:</source>
@@ -1904,6 +1931,13 @@ Bitte vergeben Sie einen anderen Rassenamen.</source>
     </message>
     <message>
         <source>Stall, Nr.%1, Hinterzimmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConclusionPage</name>
+    <message>
+        <source>&lt;html&gt;&lt;h1&gt;&lt;center&gt;&lt;font color=#0000FF&gt;FERTIG!&lt;/font&gt;&lt;/center&gt;&lt;/h1&gt;&lt;table border=0 cellpadding=5 cellspacing=5&gt;&lt;tr&gt;&lt;td&gt;Gratulation, Sie haben alle notwendigen Daten des neuen Tiers erfasst! &lt;p&gt;Angaben zu Stammbaum, Würfen, Auszeichnungen etc. können Sie im Hauptprogramm vornehmen!&lt;br&gt;&lt;p&gt;Sofern Sie die Daten jetzt in die Datenbank übernehmen wollen, drücken Sie bitte den Knopf &quot;&lt;b&gt;Abschließen&lt;/b&gt;&quot;.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2123,6 +2157,67 @@ Geöffnet werden nur Internetadressen (http, https) und E-Mail-Adressen ohne Zus
     </message>
     <message>
         <source>Abgabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataPage</name>
+    <message>
+        <source>Jungtierdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Vervollständigen Sie bitte sofern notwendig &lt;b&gt;Name&lt;/b&gt;, &lt;b&gt;Geschlecht&lt;/b&gt; und &lt;b&gt;Rasse/Farbschlag&lt;/b&gt;.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten des Tiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Geben Sie bitte &lt;b&gt;Name&lt;/b&gt;, &lt;b&gt;Geburtsdatum&lt;/b&gt; und &lt;b&gt;Geschlecht&lt;/b&gt; ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kastrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schlägt automatisch eine neue Zuchtbuch-/Ohrmarkennummer vor!
+Vorgaben in den Einstellungen ampassbar:
+Präfix-ZAHL-Postfix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Die Eingabe des Namens ist verpflichtend.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip-Code:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3534,6 +3629,37 @@ Bitte verbessern Sie Ihre Eingabe!</source>
     </message>
 </context>
 <context>
+    <name>GotPage</name>
+    <message>
+        <source>Ankunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Wann haben Sie das Tier erhalten, welcher Preis, Bemerkungen? Ist das Geburtsgewicht bekannt?&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erhalten am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDlg</name>
     <message>
         <source>Neue Herkunft anlegen...</source>
@@ -3628,6 +3754,72 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
 </context>
 <context>
+    <name>HerkConPage</name>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Hier ergänzen Sie bitte die Kontakt-Daten der/des &lt;b&gt;Herkunft/Züchters&lt;/b&gt; ein.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(berufl.):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(privat):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HerkDataPage</name>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Tragen Sie hier bitte die Adresse der/des &lt;b&gt;Herkunft/Züchters&lt;/b&gt; ein.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anrede:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HerkListDlg</name>
     <message>
         <source>Halter auswählen</source>
@@ -3639,6 +3831,33 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
     <message>
         <source>(Abnehmerliste) Halter/Besitzer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HerkunftPage</name>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Die eingetragene Herkunft/Züchter ist &lt;b&gt;neu/unbekannt&lt;/b&gt;.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Gehört zu dieser Herkunft eine &lt;b&gt;Zuchtnamen-Bezeichnung&lt;/b&gt;, die dem Namen der Tiere angehängt wird?&lt;p&gt;Zum Beispiel: Mara &lt;b&gt;vom Sonnenhof&lt;/b&gt;&lt;p&gt;Tragen Sie die Bezeichnung dann bitte in die Zeile darunter ein.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja, klar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtnamen-Bezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Herkunftsdaten gleich eingeben?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4237,6 +4456,17 @@ der gelöscht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>IntroPage</name>
+    <message>
+        <source>Einleitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table border=0 cellpadding=5 cellspacing=5&gt;&lt;tr&gt;&lt;td&gt;Mit Hilfe dieses Wizards können Sie elegant Stammtiere anlegen, wobei Sie schrittweise durch den Eingabeprozess geführt werden.&lt;br&gt;&lt;p&gt;Um zu beginnen klicken Sie bitte auf &quot;Weiter&quot;.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InzCalc</name>
     <message>
         <source>&quot;unbenannt&quot;</source>
@@ -4260,6 +4490,13 @@ der gelöscht werden soll!</source>
     </message>
     <message>
         <source>&lt;table width=100%&gt;&lt;tr&gt;&lt;th colspan=3&gt;Der Inzuchtkoeffizient für dieses Jungtier als Nachkomme von&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td bgcolor=#f9ffbe colspan=3&gt;&lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; beträgt &lt;b&gt;%3&lt;/b&gt; %4. Das bedeutet %5 % der Gene sind wahrscheinlich gleich bzw. homozygot.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JColorPage</name>
+    <message>
+        <source>Jungtier, Rasse/Farbe</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5271,6 +5508,49 @@ Bitte wählen Sie ihn aus der Liste.</source>
     </message>
     <message>
         <source>%2,%3,%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MVPage</name>
+    <message>
+        <source>Jungtier-Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl des Jungtiers aus der Liste der verfügbaren Jungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Wählen Sie das gewünschte Jungtier mit der Maus aus und klicken Sie auf &quot;Weiter&quot;.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8053,6 +8333,41 @@ Das Programm verwendet die Vorhandene.</source>
     </message>
 </context>
 <context>
+    <name>PhotoPage</name>
+    <message>
+        <source>Bild/Photographie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Wollen Sie ein &lt;b&gt;Photo&lt;/b&gt; des Tiers einbinden?&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Klicken Sie dazu unten auf das große Feld und geben Sie den Pfad an.&lt;p&gt;Es werden die Bildformate JPEG, BMP, TIFF, GIF, SVG, MNG und PNG akzeptiert.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klick mich an, um ein Bild einzufügen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Bild...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder (*.jpg;*.png;*.mng;*.tiff;*.svg;*.gif;*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das zugehörige Bild konnte nicht geladen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PicPreviewSelect</name>
     <message>
         <source>Bildauswahl...</source>
@@ -8490,6 +8805,101 @@ Wollen Sie den Programmstart fortsetzen?</source>
     </message>
 </context>
 <context>
+    <name>RWizard</name>
+    <message>
+        <source>Quiekbuch II Eingabe-Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weiter &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abschließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Ihre Eingabe ist unvollständig!&lt;/nobr&gt;&lt;br&gt;Es wird ein Name erwartet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist nicht möglich zwei Tiere mit gleichem Namen&lt;br&gt;anzulegen!? Versuchen Sie es doch mit einem Zahlenanhang&lt;p&gt;z.B. &quot;Mara2&quot;.&lt;br&gt;Ändern Sie bitte den Namen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die neue Herkunft &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Tier mit Rasse und Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Zusatzdaten (Chip-Code)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Wurfstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Fehler (Körperbau/Fell)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Herkunft des Tiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Verknüpfung mit dem Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Eltern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Nicht gespeichert werden konnte: %1. Das Speichern wurde hier abgebrochen.&lt;p&gt;Bereits gespeichert: %2.&lt;p&gt;Die Datenbank kann Geschriebenes nicht zurücknehmen; diese Einträge bleiben bestehen.&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puuuhhh!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RasseGenCheck</name>
     <message>
         <source>Die Zahl der für die Rasse verantwortlichen Loci liegt bei %1 statt bei %2!
@@ -8899,6 +9309,37 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
+    <name>SizePage</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Fehlende Detail-Daten: Fehler im Fell/Körperbau? Größe etc....&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus Wurf der Stärke:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z.B. 5(3,1,1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler (Körperbau/Fell):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatisticsCommands</name>
     <message>
         <source>Ohhh...</source>
@@ -8942,6 +9383,77 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
     <message>
         <source>aller erfassten Würfe der Art: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusPage</name>
+    <message>
+        <source>Status/Käfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Legen Sie &lt;b&gt;Käfig&lt;/b&gt; und &lt;b&gt;Status&lt;/b&gt; des neuen Tiers fest?&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Der &lt;b&gt;Status&lt;/b&gt; des Tiers ist wichtig für einige weiterführende Funktionalitäten des Programms. &lt;p&gt;Wird das Tier zur &lt;b&gt;Zucht&lt;/b&gt; eingesetzt und wird es unter Umständen einer bestimmten &lt;b&gt;Zuchtgruppe&lt;/b&gt; zugeordnet oder soll es einfach nur unter &lt;b&gt;Standard&lt;/b&gt; laufen und damit als reines Liebhabertier, Rentner etc.?&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachwuchs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rentner/in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungeeignet zur Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gleichgeschlechtliche Haltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kastrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemischte Haltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notfalltier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gast-/Urlaubstier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausstellungstier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...Zuchtgruppe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...im Detail als:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käfig/Stall:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9674,6 +10186,33 @@ ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
     </message>
     <message>
         <source>Daten konnten nicht eingelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WoherPage</name>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Die Eingabe der Stammdaten Ihres neuen Tiers beginnt mit dessen &lt;b&gt;Herkunft&lt;/b&gt;.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;...damit ist der Züchter, die Zoofachhandlung oder die Freundin gemeint,von welcher das Tier stammt.&lt;p&gt;Wurde dieselbe &lt;b&gt;Herkunft&lt;/b&gt; bereits für ein anderes Tier eingegeben, so finden sie diese in der Rollleiste.&lt;p&gt;Ist die &lt;b&gt;Herkunft&lt;/b&gt; neu, so tragen Sie diese in die entsprechende Zeile der Rolleiste ein.&lt;br&gt;Wählen Sie hierzu eine für Sie eingängliche Kurzbezeichnung!&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es handelt sich um ein Jungtier aus der eigenen Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es entstammt folgender Herkunft:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

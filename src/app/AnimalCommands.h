@@ -28,8 +28,10 @@ public:
     // the young's parents, colour and extras, drops its reservation and opens it.
     void takeYoungIntoStock(const QString &young, const QString &newId);
 
-private:
+    // Shows a stock animal that was just entered on the base-data page and selects its row.
     void bringNewAnimalIn(const QString &id);
+
+private:
     // Selects the current animal's row unless the list already shows it as current.
     void selectListRow(const QString &id);
     void settleOnAnimal(const QString &id);

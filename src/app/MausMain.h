@@ -119,6 +119,8 @@ public slots:
     void addNewData();
     // The new-animal dialog prefilled from the young; when it stores the animal, the young is taken into the stock.
     void addNewTierFromLitter(const QString &young);
+    // A new stock animal through the entry wizard.
+    void addNewDataWizard();
 
     // Deleting animals: the list's context row, the current animal, one chosen by name.
     void deleteKunden(const QString &id);

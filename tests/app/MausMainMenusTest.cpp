@@ -206,7 +206,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
 {
     MausMain window(1024, 768);
     const QList<MainAction> built = {
-        MainAction::Beenden, MainAction::NeuesTier, MainAction::Inhaltsverzeichnis, MainAction::Sicherung, MainAction::Wiederherstellen,
+        MainAction::Beenden, MainAction::NeuesTier, MainAction::EingabeWizard, MainAction::Inhaltsverzeichnis, MainAction::Sicherung, MainAction::Wiederherstellen,
         MainAction::SicherungKonfiguration,
         MainAction::Einstellungen, MainAction::Module, MainAction::PersoenlicheDaten, MainAction::DatenbankExport,
         MainAction::Namensvorschlaege, MainAction::Diagramm,

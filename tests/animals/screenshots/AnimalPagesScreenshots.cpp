@@ -1,10 +1,11 @@
-// Shows the photo gallery and the show-results page with a small animal's data
+// Shows the photo gallery, the show-results page and the entry wizard with a small animal's data
 // and saves a screenshot of each into the folder given as argument. Fails when
 // a picture stays blank. Run under Xvfb where it is available.
 #include "AppPaths.h"
 #include "COLOR_.h"
 #include "ObjectDataStore.h"
 #include "PhotoWidget.h"
+#include "RWizard.h"
 #include "Screenshot.h"
 #include "STAMMTIER_.h"
 #include "TROPHY_.h"
@@ -90,6 +91,10 @@ int main(int argc, char **argv)
     trophies.loadAnimal(key);
     trophies.resize(820, 620);
     ok = screenshot::shoot(trophies, folder + QStringLiteral("/trophies.png")) && ok;
+    RWizard wizard(nullptr);
+    wizard.next(); // the origin page, with the known origins
+    wizard.resize(820, 620);
+    ok = screenshot::shoot(wizard, folder + QStringLiteral("/wizard.png")) && ok;
     store.closeDatabase();
     return ok ? 0 : 1;
 }

@@ -1,0 +1,32 @@
+#include "HerkConPage.h"
+
+#include "RWizard.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+HerkConPage::HerkConPage(QWidget *parent) : QWizardPage(parent)
+{
+    setTitle(tr("Herkunft"));
+    setSubTitle(tr("<html>Hier ergänzen Sie bitte die Kontakt-Daten der/des <b>Herkunft/Züchters</b> ein.</html>"));
+    auto *grid = new QGridLayout(this);
+    const QStringList labels{tr("Tel.(berufl.):"), tr("Tel.(privat):"), tr("Fax:"), tr("E-Mail:"), tr("Http:")};
+    const char *names[] = {"businessPhone", "privatePhone", "fax", "mail", "web"};
+    QLineEdit **edits[] = {&m_business, &m_private, &m_fax, &m_mail, &m_web};
+    for (int row = 0; row < labels.size(); ++row) {
+        *edits[row] = new QLineEdit(this);
+        (*edits[row])->setObjectName(QString::fromLatin1(names[row]));
+        grid->addWidget(new QLabel(labels[row], this), row, 0);
+        grid->addWidget(*edits[row], row, 1);
+    }
+    grid->setRowStretch(labels.size(), 10);
+}
+
+int HerkConPage::nextId() const { return RWizard::Got; }
+
+QString HerkConPage::businessPhone() const { return m_business->text(); }
+QString HerkConPage::privatePhone() const { return m_private->text(); }
+QString HerkConPage::fax() const { return m_fax->text(); }
+QString HerkConPage::mail() const { return m_mail->text(); }
+QString HerkConPage::web() const { return m_web->text(); }

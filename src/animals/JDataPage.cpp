@@ -1,0 +1,36 @@
+#include "JDataPage.h"
+
+#include "DateEdit.h"
+#include "JUNGTIER_.h"
+#include "ObjectDataStore.h"
+#include "RWizard.h"
+#include "SexWords.h"
+#include "WURF_.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+JDataPage::JDataPage(QWidget *parent) : DataPage(parent, true) {}
+
+int JDataPage::nextId() const { return RWizard::JColor; }
+
+void JDataPage::initializePage()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    m_young = field(QStringLiteral("mv_id")).toString();
+    const JUNGTIER_ young = store.getJungtier(m_young);
+    const WURF_ litter = store.getWurf(young.wid);
+    m_name->setText(young.name);
+    switch (SexWords::kind(young.sex)) {
+    case SexKind::Female:
+        m_sex->setCurrentIndex(0);
+        break;
+    case SexKind::Male:
+        m_sex->setCurrentIndex(1);
+        break;
+    default:
+        m_sex->setCurrentIndex(2);
+    }
+    m_birth->setDateText(litter.dateText);
+    m_code->setText(young.colorAdd);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QStringList>
+#include <QWizard>
+
+class ColorPage;
+class DataPage;
+class GotPage;
+class HerkConPage;
+class HerkDataPage;
+class HerkunftPage;
+class JColorPage;
+class JDataPage;
+class PhotoPage;
+class SizePage;
+class StatusPage;
+class WoherPage;
+struct COLOR_;
+struct STAMMTIER_;
+
+// Leads the user page by page through entering one new stock animal: one that
+// came from outside, with its origin and arrival, or one of the user's own
+// young. Nothing is written before the finish button on the last page.
+class RWizard : public QWizard
+{
+    Q_OBJECT
+public:
+    // The fixed page ids; arrival and details sit in the middle of the paths.
+    enum PageId {
+        Intro = 0,
+        Woher = 1,
+        Herkunft = 2,
+        HerkData = 3,
+        HerkCon = 4,
+        Data = 5,
+        Color = 6,
+        Status = 7,
+        Photo = 8,
+        Conclusion = 9,
+        MV = 10,
+        JData = 11,
+        JColor = 12,
+        Got = 13,
+        Size = 14,
+    };
+
+    explicit RWizard(QWidget *parent);
+
+    // The key of the stored animal; empty when nothing was stored.
+    QString newStammId() const { return m_newStammId; }
+    bool newHerkunftAdded() const { return m_newHerkunftAdded; }
+
+public slots:
+    // Stores the animal and closes the wizard, unless the name is refused.
+    void accept() override;
+
+private:
+    // The writes in their order; each step false after a failure was told.
+    void storeEntry(bool ownYoung, const QString &name);
+    bool refuseName(const QString &name);
+    bool storeOrigin(bool ownYoung, QString &originId);
+    bool storeAnimal(STAMMTIER_ animal, const COLOR_ &colour, const QString &chip);
+    bool storePhoto();
+    bool storeDetails();
+    bool storeBought(bool ownYoung, const QString &originId, const QString &birthText);
+    bool storeYoungLinks(const QString &young, const STAMMTIER_ &animal, const COLOR_ &colour);
+    // Whether the writes since the last step all reached the tables.
+    bool written(const QString &what);
+    // Tells once what could not be stored and what was stored before it; always false.
+    bool failed(const QString &what, const QString &detail = QString());
+
+    WoherPage *m_woher = nullptr;
+    HerkunftPage *m_herkunft = nullptr;
+    HerkDataPage *m_herkData = nullptr;
+    HerkConPage *m_herkCon = nullptr;
+    DataPage *m_data = nullptr;
+    ColorPage *m_color = nullptr;
+    StatusPage *m_status = nullptr;
+    PhotoPage *m_photo = nullptr;
+    JDataPage *m_jData = nullptr;
+    JColorPage *m_jColor = nullptr;
+    GotPage *m_got = nullptr;
+    SizePage *m_size = nullptr;
+
+    QString m_newStammId;
+    bool m_newHerkunftAdded = false;
+    QStringList m_stored; // what the current finish press has written
+    quint64 m_failedBefore = 0;
+};
