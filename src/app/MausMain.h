@@ -184,6 +184,7 @@ private:
     void installPedigreePages();
     void installAnimalPages();
     void installConditionPage();
+    void installYoungGenetics();
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();
