@@ -202,3 +202,33 @@ TEST_F(WurfAuswahlDlgTest, TheStandardChoiceAcceptsWithTheRequest)
     EXPECT_TRUE(dialog.stanRequested);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
+
+TEST_F(WurfAuswahlDlgTest, TheHairlessCasesOfBothLoci)
+{
+    struct Case
+    {
+        QString first, second;
+        int sk, bd;
+        QString token;
+    };
+    for (const Case &c : {Case{"SkSk BdBd", "SkSk BdBd", 0, 0, "SkSk BdBd"}, Case{"sksk BdBd", "sksk bdbd", 2, 3, "sksk Bdbd"},
+                          Case{"Sksk BdBd", "sksk BdBd", 1, 0, "Sksk BdBd"}, Case{"sksk Bdbd", "Sksk bdbd", 1, 1, "Sksk Bdbd"},
+                          Case{"", "sksk bdbd", 0, 0, "SkSk BdBd"}}) {
+        WurfAuswahlDlg dialog(nullptr, parent(Carrier, WildBreed, "Agouti", c.first),
+                              parent(Carrier, WildBreed, "Agouti", c.second));
+        EXPECT_EQ(dialog.skinCase, c.sk) << c.first.toStdString() << " / " << c.second.toStdString();
+        EXPECT_EQ(dialog.baldCase, c.bd) << c.first.toStdString() << " / " << c.second.toStdString();
+        EXPECT_EQ(dialog.colorResult().skin, c.token);
+    }
+}
+
+TEST_F(WurfAuswahlDlgTest, BlackRedIsCalledBrindleOnlyWhenBothParentsAre)
+{
+    const QString brindle = QStringLiteral("aa BB CC e[p]e[p] PP rnrn SS");
+    const auto names = [&](const QString &secondName) {
+        WurfAuswahlDlg dialog(nullptr, parent(brindle, WildBreed, "Brindle"), parent(brindle, WildBreed, secondName));
+        return texts(dialog.findChild<QListWidget *>("colourNames"));
+    };
+    EXPECT_EQ(names("Schwarz-Rot"), QStringList{"Schwarz-Rot"});
+    EXPECT_EQ(names("Brindle"), QStringList{"Brindle"});
+}
