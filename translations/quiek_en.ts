@@ -3071,6 +3071,69 @@ die aus eigener Zucht übernommen wurden!</source>
     </message>
 </context>
 <context>
+    <name>GeneticSolutionDlg</name>
+    <message>
+        <source>Konfliktlösung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errechnet einige Lösungsvorschläge!
+Der Gencode der Elterntiere wird angepasst!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errechnet einige Lösungsvorschläge!
+Der Gencode des Jungtiers wird angepasst!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IST:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOLL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Lösungsvorschlag für beide Elterntiere!
+Zum Übernehmen bitte anklicken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Lösungsvorschlag für das Jungtier!
+Zum Übernehmen bitte anklicken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Soll dieser Lösungsvorschlag:&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; &lt;br&gt;&lt;p&gt;übernommen werden?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Genicus</name>
     <message>
         <source>Serif</source>
@@ -7648,6 +7711,120 @@ korrekt durch ein Leerzeichen getrennt vorliegen.</source>
     </message>
 </context>
 <context>
+    <name>RedirectGeneticCheck</name>
+    <message>
+        <source>Gencodekonflikt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elterntiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-  Konflikt(e)  -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zur Problemlösung klicken Sie bitte auf die Konfliktknöpfe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt alle Loci auf die Ausgangswerte zurück!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konflikt auf dem Locus: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Zur Lösung des Konflikts anklicken!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalmatiner/Schimmel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schimmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schimmel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalmatiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalmatiner </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbgene...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rassegene...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben die Rasse/Farbdaten eines oder beider Elterntiere verändert.
+Wollen Sie die Änderungen übernehmen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist kein eigenes Tier: seine Rasse/Farbdaten werden hier nicht geändert.
+Bitte ändern Sie sie bei den Fremdtieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben die Rasse/Farbdaten des Jungtiers verändert.
+Wollen Sie die Änderungen übernehmen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RelativesQuery</name>
     <message>
         <source>w</source>
@@ -8782,6 +8959,130 @@ ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
     </message>
     <message>
         <source>Daten konnten nicht eingelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WurfAuswahlDlg</name>
+    <message>
+        <source>Theoretisch mögliche Rassen/Farbschläge...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...&amp;Standard-Rasse/Farbauswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine der mögliche Rassen bzw. Farbschläge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie einen der für Ihre Auswahl möglichen genetischen Codes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten Sie, falls nötig Rasse-/Farbschlagsbezeichnung sowie die Gencodes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unzufrieden mit den Vorgaben? Gehen Sie zur...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannte Farbe(n)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarz-Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brindle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalmatiner/Schimmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schimmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalmatiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Crested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mohair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpaka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peruaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unvollständig?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Rasse/Farb-Daten sind unvollständig!
+
+Bitte wählen Sie eine Rasse und einen Farbschlag durch Anklicken des Vorschlags in der Auswahlliste.
+Im Anschluß markieren Sie bitte den korrekten Gencode.
+Spezielle Anpassungen an Bezeichnung und Gencode sind im Wurfeingabefenster möglich.
+
+Wollen Sie erneut auswählen oder das Auswahlfenster schließen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Erneut wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Bitte korrigieren Sie jeden fehlerhaften Locus per Hand
+oder durch Doppelklicken mit der Maus auf den Locus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbgene...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rassegene...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
