@@ -271,3 +271,40 @@ TEST_F(GeneConflictTest, ClosingTheSolutionsChangesNothing)
     EXPECT_TRUE(boxes.isEmpty()) << "nothing to ask";
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
+
+TEST_F(GeneConflictTest, AYoungRoanOfARoanParentIsNamedSchimmelAndNeinToTheParentsStillAsksForTheYoung)
+{
+    const QString bella = animal("Bella", "weiblich", "AA BB CC EE PP Rnrn SS", WildBreed, "Schimmel Agouti");
+    const QString bruno = animal("Bruno", "männlich", Dominant);
+    RedirectGeneticCheck dialog(nullptr, bella, bruno, youngWith("AA BB CC EE PP RnRn SS"));
+    dialog.show();
+    ASSERT_EQ(shownButtons(dialog, "colourConflict"), QStringList{"Rn"});
+    whenShown<GeneticSolutionDlg>([](GeneticSolutionDlg *solver) {
+        click(*solver, "youngCompute");
+        click(*solver, "youngProposal0");
+    });
+    click(dialog, "colourConflict5");
+    EXPECT_EQ(edit(dialog, "youngColourCode"), "AA BB CC EE PP Rnrn SS");
+    EXPECT_TRUE(edit(dialog, "youngNewColour").startsWith("Schimmel ")) << edit(dialog, "youngNewColour").toStdString();
+
+    dialog.backToTheRoots();
+    whenShown<GeneticSolutionDlg>([](GeneticSolutionDlg *solver) {
+        click(*solver, "parentsCompute");
+        click(*solver, "parentsProposal0");
+    });
+    click(dialog, "colourConflict5");
+    whenShown<GeneticSolutionDlg>([](GeneticSolutionDlg *solver) {
+        click(*solver, "youngCompute");
+        click(*solver, "youngProposal0");
+    });
+    dialog.findChild<QAbstractButton *>("colourConflict5")->show();
+    click(dialog, "colourConflict5");
+    boxes.clear();
+    answers = {1, 0};
+    const QStringList before = colbasRows({"ID", "FCODE"});
+    dialog.okPressed();
+    ASSERT_EQ(boxes.size(), 2) << boxes.join("\n").toStdString();
+    EXPECT_TRUE(boxes[1].contains("des Jungtiers"));
+    EXPECT_EQ(colbasRows({"ID", "FCODE"}), before) << "\"&Nein\" drops the parents' changes";
+    EXPECT_EQ(dialog.jungColor().fcode, "AA BB CC EE PP Rnrn SS");
+}
