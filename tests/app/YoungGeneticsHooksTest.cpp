@@ -89,6 +89,8 @@ TEST_F(YoungGeneticsHooksTest, TheColourChoiceReturnsTheChosenRecordOrTheStandar
             emit names->itemClicked(names->item(0));
         }
         dialog->okPressed();
+        if (dialog->isVisible())
+            dialog->reject(); // refused: the test fails below instead of waiting
     });
     COLOR_ young;
     YoungGenetics::Choice choice = YoungGenetics::chooseColour()(&window, first, second, young);
@@ -131,6 +133,8 @@ TEST_F(YoungGeneticsHooksTest, TheGeneCheckPassesAPossibleYoungAndRunsTheConflic
         });
         click(dialog, "colourConflict0");
         dialog->okPressed();
+        if (dialog->isVisible())
+            dialog->reject();
     });
     check = YoungGenetics::checkGenes()(&window, bella, bruno, young);
     EXPECT_TRUE(check.passed);
