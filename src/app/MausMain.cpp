@@ -45,6 +45,7 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     installPedigreePages();
     installAnimalPages();
     installConditionPage();
+    installYoungGenetics();
     reopenLastAnimal();
     applyStoredSize();
 }

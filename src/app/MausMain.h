@@ -192,6 +192,7 @@ private:
     void installPedigreePages();
     void installAnimalPages();
     void installConditionPage();
+    void installYoungGenetics();
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();
