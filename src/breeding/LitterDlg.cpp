@@ -420,8 +420,11 @@ void LitterDlg::rejected()
              tr("<tr><td bgcolor=#ffff00><b> # </b></td><td><b>Photos/Bemerkungen</b></td></tr>"))});
     const int answer = MessageBoxes::information(
         this, tr("Änderungen..."), text, {tr("Änderungen &speichern"), tr("Alles V&erwerfen"), tr("&Abbrechen")});
-    if (answer == 0)
+    if (answer == 0) {
+        if (m_youngEdited || m_buyerChanged)
+            setBaby();
         ok_pressed();
+    }
     else if (answer == 1)
         QDialog::reject();
 }
