@@ -5491,6 +5491,297 @@ an </source>
 Bitte wählen Sie ihn aus der Liste.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Das männliche Tier ist kein Stammtier!
+
+Bitte machen Sie einige Angaben zu diesem Tier,
+wobei nur Name und Farbschlag verbindlich sind.
+
+Falls Sie den Vorgang abbrechen, sind alle Wurfeingaben
+verloren!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das weibliche Tier ist kein Stammtier!
+
+Bitte machen Sie einige Angaben zu diesem Tier,
+wobei nur Name und Farbschlag verbindlich sind.
+
+Falls Sie den Vorgang abbrechen, sind alle Wurfeingaben
+verloren!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Öffnet das Namensvorschlags-Fenster...&lt;ul&gt;&lt;li&gt;Mit der rechten Maustaste auf einen geeigneten Namen klicken&lt;/li&gt;&lt;li&gt;Im Menü den Punkt &quot;Namen als Eingabe übernehmen und Fenster schließen&quot; wählen&lt;/li&gt;&lt;li&gt;Fertig!&lt;/li&gt;&lt;/ul&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kastrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farb- und Fellvarietät ändern bzw. einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schlägt automatisch eine neue Zuchtbuch-/Ohrmarkennummer vor!
+Vorgaben in den Einstellungen ampassbar:
+Präfix-ZAHL-Postfix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:
+Nächste zu vergebende Zuchtbuchnummer!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Abnehmer eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>später verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgew.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augenfarbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtb./Ohrmarken-Nr.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau (nächste ZBNr.):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler (Fell/Körperbau):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe an:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anmerkung
+zur Abgabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todesursache:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verstorben am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie das Datum der Kastration ein:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kastrationsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totgeburt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte legen Sie zuerst das Wurfdatum fest!
+Dieses wird automatisch als Todesdatum angelegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag des Abgabepreises ist inkorrekt!
+
+Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
+für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Abgabedatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Abgabetermin liegt vor dem Geburtstermin des Jungtiers. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Abgabetermin liegt vor dem Geburtstag der Mutter. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Abgabetermin liegt vor dem Geburtstag des Vaters. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Todestag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Todestag liegt vor dem Geburtstermin des Jungtiers. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Todestag liegt vor dem Geburtstermin der Mutter. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Todestag liegt vor dem Geburtstermin ds Vaters. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trotzdem übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Zuchtpartner!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Zuchtpartner festgelegt, daher erfolgt keine Überprüfung der Gencodes!
+
+Stellen Sie bitte sicher, daß die Gencodes beider Elterntiere und des Jungen vollständig sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtpartner!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben ein Fremdzuchttier als Zuchtpartner festgelegt, daher erfolgt keine Überprüfung der Gencodes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unvollständig...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Rasse/Farbdaten des Jungtiers sind unvollständig, daher erfolgt keine Überprüfung der Gencodes!
+
+Stellen Sie bitte sicher, daß die Gencodes beider Elterntiere und des Jungen vollständig sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;ID: &lt;b&gt;%1&lt;/b&gt;%2:&lt;br&gt;%3&lt;br&gt;%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Eintrag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!
+Bitte markieren Sie mit der Maus zuerst den Eintrag,
+der bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Daten der Jungtiere, die als Stammtiere übernommen wurden,
+können nicht bearbeitet werden.
+
+Bearbeiten Sie bitte die Daten des Stammtiers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!
+Bitte markieren Sie mit der Maus zuerst den Eintrag,
+der gelöscht werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Daten der Jungtiere, die als Stammtiere übernommen wurden,
+können nicht gelöscht werden.
+
+Löschen Sie bitte den Stammtierdatensatz!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen einen Eintrag zu löschen!
+Dieser ist unwiderruflich verloren!
+Trotzdem löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtierdaten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensatz des markierten Tiers löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Zuchtpartner festgelegt, daher erfolgt keine
+Berechnung der möglichen Rassen/Farbschläge!
+
+Die Standard-Rasse-/Farbauswahl wird geöffnet!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LitterSizeText</name>

@@ -289,6 +289,27 @@ void JungWaageWidget::renameYoung(const QString &number, const QString &name)
         m_table->verticalHeaderItem(row)->setText(headerText(number.simplified(), name));
 }
 
+bool JungWaageWidget::hasBirthColumn() const
+{
+    return m_table->columnCount() > 0 && m_table->horizontalHeaderItem(0) &&
+           m_table->horizontalHeaderItem(0)->text() == m_litterDate;
+}
+
+void JungWaageWidget::setBirthWeight(const QString &number, const QString &grams)
+{
+    const int row = rowOfNumber(number);
+    QTableWidgetItem *item = row >= 0 && hasBirthColumn() ? m_table->item(row, 0) : nullptr;
+    if (item && item->text() != grams)
+        item->setText(grams);
+}
+
+QString JungWaageWidget::birthWeight(const QString &number) const
+{
+    const int row = rowOfNumber(number);
+    const QTableWidgetItem *item = row >= 0 && hasBirthColumn() ? m_table->item(row, 0) : nullptr;
+    return item ? item->text() : QString();
+}
+
 void JungWaageWidget::removeYoung(const QString &number)
 {
     const int row = rowOfNumber(number);

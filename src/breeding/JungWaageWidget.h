@@ -40,6 +40,9 @@ public:
     void addYoung(const QString &number, const QString &name);
     void renameYoung(const QString &number, const QString &name);
     void removeYoung(const QString &number);
+    // The young's weight in the birth column: the editor and this page show one value.
+    void setBirthWeight(const QString &number, const QString &grams);
+    QString birthWeight(const QString &number) const; // null when the young has no cell there
     void saveWeights(const QString &litterId, bool newLitter);
 
     TableWidget *table() const { return m_table; }
@@ -85,6 +88,7 @@ private:
     void addChange(int row, int column, bool markChange);
     bool hasChange(int row, int column) const;
     int rowOfNumber(const QString &number) const;
+    bool hasBirthColumn() const;
     QString rowNumber(int row) const;
     QString headerText(const QString &number, const QString &name) const;
     void writeMark(const QString &youngId, const QString &day, int mark);

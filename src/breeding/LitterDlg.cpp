@@ -7,6 +7,7 @@
 #include "DateComparison.h"
 #include "DateConfirmation.h"
 #include "DateEdit.h"
+#include "JUNGWAAGE_.h"
 #include "JungWaageWidget.h"
 #include "LitterIcons.h"
 #include "MessageBoxes.h"
@@ -50,7 +51,10 @@ QFont headingFont()
     return font;
 }
 
-QIcon youngIcon(const JUNGTIER_ &young)
+} // namespace
+
+// The row's state icon, the first state that applies.
+QIcon LitterDlg::youngIcon(const JUNGTIER_ &young)
 {
     const bool handedOver = !young.abnehmer.simplified().isEmpty() || !young.handOverText.simplified().isEmpty();
     const bool dead = !young.deathText.simplified().isEmpty() || !young.cause.simplified().isEmpty();
@@ -66,8 +70,6 @@ QIcon youngIcon(const JUNGTIER_ &young)
         return LitterIcons::status(YoungStatus::Lost);
     return LitterIcons::status(YoungStatus::Available);
 }
-} // namespace
-
 LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &youngId, int tabIndex)
     : QDialog(parent)
     , m_litterId(litterId.simplified())
@@ -111,6 +113,16 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
     fillPartnerList(stockPartners());
     m_partner->setEditText(QString());
     m_zbRule = ProgramSettings::instance().readString(SettingId::GeneaOver);
+    m_storedRule = m_zbRule;
+
+    for (SpecialTreeView *list : {m_fullList, m_shortList}) {
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &SpecialTreeView::clicked, this, &LitterDlg::modClicked);
+    }
+    connect(m_fullList, &SpecialTreeView::customContextMenuRequested, this, &LitterDlg::popTheContextMenu);
+    connect(m_shortList, &SpecialTreeView::customContextMenuRequested, this, &LitterDlg::popTheContextMenuInput);
+    clearEditor();
+    setEditorState(EditorState::Idle);
 
     if (m_litterId.isEmpty()) {
         setWindowTitle(tr("Neuen Wurf anlegen..."));
@@ -118,6 +130,7 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
     } else {
         loadWurf(youngId);
     }
+    showPreview();
 
     connect(m_ok, &QPushButton::clicked, this, &LitterDlg::ok_pressed);
     connect(m_cancel, &QPushButton::clicked, this, &LitterDlg::rejected);
@@ -208,66 +221,6 @@ QWidget *LitterDlg::createBasePage()
     return page;
 }
 
-QWidget *LitterDlg::createYoungPage()
-{
-    auto *page = new QWidget(this);
-    page->setFont(appFont());
-    const ProgramSettings &settings = ProgramSettings::instance();
-    m_checkGenes = new QCheckBox(tr("Gencodes gegenprüfen!"), page);
-    m_checkGenes->setToolTip(tr("Falls markiert, werden die Gencodes der Eltern- und Jungtiere auf Plausibilität "
-                                "überprüft!\nKorrekturvorschläge werden errechnet"));
-    m_checkGenes->setChecked(settings.readString(SettingId::Abtoplevel) != QLatin1String("0"));
-    m_reduceColours = new QCheckBox(tr("Rasse/Farbe reduzieren (Theorie)"), page);
-    m_reduceColours->setToolTip(tr("Falls markiert, wird die Auswahl der Rasse/Farbe\nauf die theoretisch möglichen "
-                                   "reduziert!\nBedingung: Bekannte Rasse/Farbe für beide Elterntiere"));
-    m_reduceColours->setChecked(settings.readString(SettingId::AbcTb) != QLatin1String("0"));
-
-    // The editor's buttons; entering and changing young is not part of the program yet.
-    m_newYoung = new QPushButton(tr("&Neues Jungtier anlegen"), page);
-    m_newYoung->setToolTip(tr("Ein neuer Eintrag"));
-    m_apply = new QPushButton(tr("&Übernehmen"), page);
-    m_apply->setToolTip(tr("Änderungen übernehmen"));
-    m_multiple = new QToolButton(page);
-    m_multiple->setMaximumWidth(16);
-    m_multiple->setToolTip(tr("Neuen Eintrag mehrfach übernehmen"));
-    m_multiple->setPopupMode(QToolButton::InstantPopup);
-    auto *multiples = new QMenu(m_multiple);
-    for (int count = 2; count <= 12; ++count)
-        multiples->addAction(fillTemplate(tr("%1x"), {QString::number(count)}))->setData(count);
-    m_multiple->setMenu(multiples);
-    m_cancelYoung = new QPushButton(tr("&Abbrechen"), page);
-    m_cancelYoung->setToolTip(tr("Vorgang abbrechen"));
-    for (QWidget *button : {static_cast<QWidget *>(m_newYoung), static_cast<QWidget *>(m_apply),
-                            static_cast<QWidget *>(m_multiple), static_cast<QWidget *>(m_cancelYoung)})
-        button->setEnabled(false);
-
-    m_shortList = new SpecialTreeView(page);
-    m_shortList->setModel(m_youngModel);
-    m_shortList->setRootIsDecorated(false);
-    m_shortList->setIconSize(QSize(LitterIcons::Width, LitterIcons::Height));
-    m_shortList->header()->setSortIndicator(NameColumn, Qt::DescendingOrder);
-    m_shortList->header()->setSortIndicatorShown(true);
-    for (int column = 0; column < YoungColumnCount; ++column)
-        m_shortList->setColumnHidden(column, column != NameColumn && column != SexColumn && column != StudbookColumn);
-
-    auto *checks = new QVBoxLayout;
-    checks->addWidget(m_checkGenes);
-    checks->addWidget(m_reduceColours);
-    checks->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_newYoung);
-    buttons->addWidget(m_apply);
-    buttons->addWidget(m_multiple);
-    buttons->addWidget(m_cancelYoung);
-    auto *left = new QVBoxLayout;
-    left->addLayout(checks, 1);
-    left->addLayout(buttons);
-    auto *layout = new QHBoxLayout(page);
-    layout->addLayout(left, 2);
-    layout->addWidget(m_shortList, 1);
-    return page;
-}
-
 QStringList LitterDlg::stockPartners() const
 {
     return m_isFemale ? theStore().zuchtMaennchenList() : theStore().zuchtWeibchenList();
@@ -309,11 +262,15 @@ void LitterDlg::loadWurf(const QString &youngId)
         m_partner->setCurrentIndex(m_partner->findText(partnerText, Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
 
-    for (const QString &id : youngIds)
+    int wantedRow = -1;
+    for (const QString &id : youngIds) {
         appendYoungRow(id);
-    // Opening a preselected young in the editor comes with the editor.
-    Q_UNUSED(wantedYoung);
+        if (wantedRow < 0 && !m_hasStockYoung && !wantedYoung.isEmpty() && id.simplified() == wantedYoung)
+            wantedRow = m_youngModel->rowCount() - 1;
+    }
     m_loading = false;
+    if (wantedRow >= 0)
+        modClicked(m_youngModel->index(wantedRow, NameColumn));
 }
 
 void LitterDlg::appendYoungRow(const QString &youngId)
@@ -339,28 +296,20 @@ void LitterDlg::appendYoungRow(const QString &youngId)
     m_youngModel->appendRow(row);
     m_pendingYoung.insert(number, young);
     m_pendingColours.insert(number, colour);
+    YoungExtras extras;
+    extras.price = young.ex3;
+    extras.handOverRemark = young.remark;
+    extras.defects = theStore().getBemerkung2(id + QStringLiteral("E"));
+    extras.birthWeight = theStore().getJungWaage(id + young.ex1.simplified()).gramm;
+    extras.castration = theStore().getInfo(id);
+    m_pendingExtras.insert(number, extras);
     if (!young.sid.simplified().isEmpty())
         m_hasStockYoung = true;
 }
 
-QString LitterDlg::nextYoungNumber() const
-{
-    // Above every number the litter has used, so that no key is handed out twice.
-    int highest = 0;
-    for (int row = 0; row < m_youngModel->rowCount(); ++row)
-        highest = std::max(highest, m_youngModel->item(row, NumberColumn)->text().toInt());
-    if (!m_litterId.isEmpty()) {
-        for (const QString &number : theStore().getJungtierNummern(m_litterId))
-            highest = std::max(highest, number.simplified().toInt());
-    }
-    for (const QString &number : m_touchedNumbers + m_addedNumbers)
-        highest = std::max(highest, number.toInt());
-    return QString::number(highest + 1);
-}
-
 void LitterDlg::appendEmptyYoung()
 {
-    const QString number = nextYoungNumber();
+    const QString number = babysID();
     QList<QStandardItem *> row;
     for (int column = 0; column < YoungColumnCount; ++column)
         row.append(new QStandardItem(column == NumberColumn ? number : QString()));
@@ -372,6 +321,7 @@ void LitterDlg::appendEmptyYoung()
     colour.setUnbekannt();
     m_pendingColours.insert(number, colour);
     m_pendingYoung.insert(number, JUNGTIER_());
+    m_pendingExtras.insert(number, YoungExtras());
 }
 
 void LitterDlg::markChanged()
@@ -470,8 +420,11 @@ void LitterDlg::rejected()
              tr("<tr><td bgcolor=#ffff00><b> # </b></td><td><b>Photos/Bemerkungen</b></td></tr>"))});
     const int answer = MessageBoxes::information(
         this, tr("Änderungen..."), text, {tr("Änderungen &speichern"), tr("Alles V&erwerfen"), tr("&Abbrechen")});
-    if (answer == 0)
+    if (answer == 0) {
+        if (m_youngEdited || m_buyerChanged)
+            setBaby();
         ok_pressed();
+    }
     else if (answer == 1)
         QDialog::reject();
 }
@@ -585,6 +538,11 @@ void LitterDlg::ok_pressed()
         if (stay)
             return;
     } else {
+        // A partner text that names no animal is entered as for a new litter, or the save is refused.
+        QString partner;
+        if (m_baseChanged && !m_partner->currentText().simplified().isEmpty() &&
+            resolvePartner(partner) != PartnerOutcome::Found)
+            return;
         updateWurf();
     }
     accept();

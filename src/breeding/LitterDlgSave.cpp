@@ -1,6 +1,13 @@
 #include "LitterDlg.h"
 
+#include "ADRESSE_.h"
 #include "BemseWidget.h"
+#include "COLOR_.h"
+#include "ForeignPartnerEntry.h"
+#include "JUNGWAAGE_.h"
+#include "ProgramSettings.h"
+#include "STAMMEXTRA_.h"
+#include "StudbookRule.h"
 #include "DateArithmetic.h"
 #include "DateEdit.h"
 #include "JUNGWAAGEDATEN_.h"
@@ -44,21 +51,51 @@ bool placeParents(WURF_ &litter, const QString &partner)
 }
 } // namespace
 
+// The partner's ID; a name that is no known animal is entered as a
+// foreign-bred animal, asked for as long as none was made.
+LitterDlg::PartnerOutcome LitterDlg::resolvePartner(QString &id)
+{
+    id = partnerId();
+    const QString name = m_partner->currentText().simplified();
+    const bool fatherMissing = m_isFemale;
+    while (id.isEmpty()) {
+        const ForeignPartnerEntry::Enter &enter = ForeignPartnerEntry::enter();
+        if (!enter) {
+            MessageBoxes::information(this, tr("Zuchtpartner..."),
+                                      tr("Der Zuchtpartner ist weder ein Stammtier noch ein bekanntes Tier aus "
+                                         "Fremdzucht!\nBitte wählen Sie ihn aus der Liste."));
+            return PartnerOutcome::Refused;
+        }
+        const QString text =
+            fatherMissing
+                ? tr("Das männliche Tier ist kein Stammtier!\n\nBitte machen Sie einige Angaben zu diesem Tier,\nwobei "
+                     "nur Name und Farbschlag verbindlich sind.\n\nFalls Sie den Vorgang abbrechen, sind alle "
+                     "Wurfeingaben\nverloren!")
+                : tr("Das weibliche Tier ist kein Stammtier!\n\nBitte machen Sie einige Angaben zu diesem Tier,\nwobei "
+                     "nur Name und Farbschlag verbindlich sind.\n\nFalls Sie den Vorgang abbrechen, sind alle "
+                     "Wurfeingaben\nverloren!");
+        const int answer = MessageBoxes::question(this, fatherMissing ? tr("Männchen...") : tr("Weibchen..."), text,
+                                                  {tr("&Weiter"), tr("&Abbrechen")});
+        if (answer != 0)
+            return PartnerOutcome::Abandoned;
+        id = enter(this, name, fatherMissing).simplified();
+    }
+    return PartnerOutcome::Found;
+}
+
 QString LitterDlg::createWurf()
 {
     m_partnerRefused = false;
-    const QString partner = partnerId();
-    if (partner.isEmpty()) {
-        // Entering a partner that is no known animal comes with the young editor's save.
-        MessageBoxes::information(this, tr("Zuchtpartner..."),
-                                  tr("Der Zuchtpartner ist weder ein Stammtier noch ein bekanntes Tier aus "
-                                     "Fremdzucht!\nBitte wählen Sie ihn aus der Liste."));
-        m_partnerRefused = true;
+    WURF_ litter;
+    if (!placeParents(litter, QString()))
+        return QString();
+    QString partner;
+    const PartnerOutcome outcome = resolvePartner(partner);
+    if (outcome != PartnerOutcome::Found) {
+        m_partnerRefused = outcome == PartnerOutcome::Refused;
         return QString();
     }
-    WURF_ litter;
-    if (!placeParents(litter, partner))
-        return QString();
+    placeParents(litter, partner);
     litter.dateText = m_date->dateText();
     const QString id = theStore().addWurf(litter).simplified();
     if (id.isEmpty())
@@ -73,10 +110,73 @@ QString LitterDlg::createWurf()
     dates.id = id;
     dates.dates = {userDateToDayString(litter.dateText)};
     theStore().addJungWaageDaten(dates);
+    for (const QString &number : std::as_const(m_presentNumbers))
+        writeYoung(id, number, true, false);
+    ProgramSettings::instance().writeString(SettingId::GeneaOver, advanceZBRule(m_zbRule, true));
     if (m_remarksChanged)
         saveRemarks(id);
+    // The weighing page writes the birth column, which holds the editor's birth weights.
     m_waage->saveWeights(id, true);
     return id;
+}
+
+// One young's rows: the record, its colour row, defects remark, extras row,
+// castration value and, where asked, its birth weight.
+void LitterDlg::writeYoung(const QString &litterId, const QString &number, bool added, bool withBirthWeight)
+{
+    const QString youngId = litterId.simplified() + QStringLiteral("j") + number.simplified();
+    const QString day = m_date->dateText();
+    JUNGTIER_ young = m_pendingYoung.value(number);
+    const YoungExtras extras = m_pendingExtras.value(number);
+    const COLORDATA_ colour = m_pendingColours.value(number);
+
+    const QString buyerName = young.abnehmer.simplified();
+    QString buyer = QStringLiteral("");
+    if (!buyerName.isEmpty()) {
+        buyer = theStore().getAbnehmerIdByName(buyerName).simplified();
+        if (buyer.isEmpty()) {
+            ADRESSE_ address;
+            address.bez = buyerName;
+            buyer = theStore().addAbnehmer(address, true).simplified();
+        }
+    }
+    young.abnehmer = buyer;
+    young.birthText = day;
+    young.ex3 = extras.price;
+    young.remark = extras.handOverRemark;
+    young.wid = litterId;
+    young.tid = youngId;
+    if (withBirthWeight)
+        young.ex1 = userDateToDayString(day);
+    if (added) {
+        young.sid = QStringLiteral("");
+        theStore().addJungtier(young);
+        theStore().addJungtierColor(youngId, colour.toColor());
+    } else {
+        if (!young.deathText.simplified().isEmpty() && !young.cause.simplified().isEmpty())
+            theStore().delReservierung(youngId);
+        theStore().modJungtier(youngId, young);
+        theStore().modJungtierColor(youngId, colour.toColor());
+    }
+    theStore().setBemerkung2(youngId + QStringLiteral("E"), extras.defects);
+    STAMMEXTRA_ extra;
+    extra.id = youngId;
+    extra.skin = colour.skin;
+    theStore().modStammExtra(extra);
+    if (young.sex.simplified().startsWith(tr("K")))
+        theStore().setInfo(youngId, extras.castration);
+    if (withBirthWeight) {
+        // The weighing page's birth cell where the young has one: one birth weight, not two.
+        const QString shown = m_waage->birthWeight(number);
+        JUNGWAAGE_ weight;
+        weight.id = youngId + userDateToDayString(day);
+        weight.wid = litterId;
+        weight.tid = youngId;
+        weight.dateText = userDateToDayString(day);
+        weight.gramm = shown.isNull() ? extras.birthWeight : shown;
+        theStore().modJungWaage(weight);
+        theStore().setJungtierEx1(youngId, weight.dateText);
+    }
 }
 
 void LitterDlg::updateWurf()
@@ -84,7 +184,7 @@ void LitterDlg::updateWurf()
     if (m_baseChanged) {
         const WURF_ stored = theStore().getWurf(m_litterId);
         WURF_ litter;
-        // A partner text that names no animal keeps the stored partner: a parent is never blanked.
+        // The partner was resolved before: a text that names no animal keeps the stored parent.
         QString partner = partnerId();
         if (partner.isEmpty())
             partner = (m_isFemale ? stored.father : stored.mother).simplified();
@@ -104,6 +204,22 @@ void LitterDlg::updateWurf()
         m_waage->saveWeights(m_litterId, false);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const QString &number : std::as_const(m_presentNumbers)) {
+        if (m_addedNumbers.contains(number))
+            writeYoung(m_litterId, number, true, true);
+        else if (m_touchedNumbers.contains(number))
+            writeYoung(m_litterId, number, false, true);
+    }
+    for (const QString &number : std::as_const(m_touchedNumbers)) {
+        if (m_presentNumbers.contains(number))
+            continue;
+        const QString youngId = m_litterId + QStringLiteral("j") + number;
+        theStore().delJungtier(youngId);
+        theStore().delJungtierExtras(youngId);
+    }
+    // Numbers proposed to young of this litter are used: they must not be proposed again.
+    if (m_zbRule != m_storedRule)
+        ProgramSettings::instance().writeString(SettingId::GeneaOver, m_zbRule);
     if (m_remarksChanged)
         saveRemarks(QString());
     if (m_adjustStockBirthDates) {

@@ -408,6 +408,8 @@ public:
     void modJungtier(const QString &id, const JUNGTIER_ &young);
     void modJungtierFromStamm(const QString &id, const JUNGTIER_ &young);
     void delJungtier(const QString &id); // with its reservation, colour row and weighings
+    // The young's defects remark, castration value, extras row and remark row.
+    void delJungtierExtras(const QString &id);
     void setJungtierStamm(const QString &id, const QString &stammId, const QString &name);
     void setJungtierTod(const QString &id, const TOD_ &death);
     void setJungtierBecken(const QString &id, const QString &becken);

@@ -75,7 +75,7 @@ TEST_F(LitterDlgTest, ANewLitterOpensOnTodayAndRefusesAnEmptyDate)
     EXPECT_EQ(dialog.weighing()->table()->horizontalHeaderItem(0)->text(), "10.06.2025");
     EXPECT_FALSE(dialog.okButton()->isEnabled()) << "nothing changed yet";
     EXPECT_EQ(dialog.partnerList()->currentText(), "");
-    EXPECT_FALSE(dialog.applyButton()->isEnabled()) << "the young editor is not part of the program yet";
+    EXPECT_FALSE(dialog.applyButton()->isEnabled()) << "the editor is idle: nothing to apply";
 
     dialog.dateField()->clearDate();
     dialog.partnerList()->setCurrentText("Bruno");

@@ -1,0 +1,7 @@
+#include "ForeignPartnerEntry.h"
+
+ForeignPartnerEntry::Enter &ForeignPartnerEntry::enter()
+{
+    static Enter entry;
+    return entry;
+}

@@ -1,0 +1,434 @@
+#include "LitterFixture.h"
+
+#include "BemseFrame.h"
+#include "BemseWidget.h"
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "Clock.h"
+#include "DateEdit.h"
+#include "ForeignPartnerEntry.h"
+#include "JUNGWAAGE_.h"
+#include "JungWaageWidget.h"
+#include "Litter.h"
+#include "LitterDlg.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+#include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
+#include "TableWidget.h"
+#include "YoungGenetics.h"
+#include "ZUCHTPAAR_.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+class LitterYoungTest : public LitterTest
+{
+protected:
+    void SetUp() override
+    {
+        LitterTest::SetUp();
+        Clock::setToday(QDate(2025, 6, 10));
+        buildHerd();
+        ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+    }
+    void TearDown() override
+    {
+        ForeignPartnerEntry::enter() = nullptr;
+        YoungGenetics::checkGenes() = nullptr;
+        Clock::reset();
+        LitterTest::TearDown();
+    }
+
+    // Opens a new entry, fills name, sex item and birth weight and applies it count times.
+    static bool enter(LitterDlg &dialog, const QString &name, int sexItem, int grams = 0, int count = 1)
+    {
+        dialog.newBaby();
+        dialog.nameField()->setText(name);
+        dialog.sexField()->setCurrentIndex(sexItem);
+        dialog.weightField()->setValue(grams);
+        return dialog.setBaby(count);
+    }
+    static QStringList column(const LitterDlg &dialog, int column)
+    {
+        QStringList list;
+        for (int row = 0; row < dialog.youngModel()->rowCount(); ++row)
+            list.append(dialog.youngModel()->item(row, column)->text());
+        return list;
+    }
+    static int rowOf(const LitterDlg &dialog, const QString &number)
+    {
+        return static_cast<int>(column(dialog, LitterDlg::NumberColumn).indexOf(number));
+    }
+    QStringList titles() const
+    {
+        QStringList list;
+        for (const MessageRequest &request : m_shown)
+            list.append(request.title);
+        return list;
+    }
+    // The rows whose first field is the key.
+    QStringList rowsOfKey(const QString &table, const QStringList &fields, const QString &key) const
+    {
+        return dbfRows(table, fields).filter(QRegularExpression("^" + QRegularExpression::escape(key) + "(\\||$)"));
+    }
+};
+} // namespace
+
+TEST_F(LitterYoungTest, OneYoungThenFiveAtOnceAreNumberedInSequenceAndRaiseTheSize)
+{
+    LitterDlg dialog(nullptr, QString());
+    EXPECT_TRUE(dialog.newYoungButton()->isEnabled());
+    EXPECT_FALSE(dialog.editorPanel()->isEnabled()) << "idle until a young is opened";
+    ASSERT_TRUE(enter(dialog, "Anton", 1));
+
+    dialog.newBaby();
+    EXPECT_TRUE(dialog.multipleButton()->isEnabled());
+    EXPECT_FALSE(dialog.fullList()->isEnabled());
+    dialog.nameField()->setText("Berta");
+    dialog.sexField()->setCurrentIndex(0);
+    QAction *five = nullptr;
+    for (QAction *action : dialog.multipleButton()->menu()->actions()) {
+        if (action->data().toInt() == 5)
+            five = action;
+    }
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->text(), "5x");
+    five->trigger();
+
+    EXPECT_EQ(column(dialog, LitterDlg::NumberColumn), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(column(dialog, LitterDlg::NameColumn), (QStringList{"Anton", "Berta", "Berta", "Berta", "Berta", "Berta"}));
+    EXPECT_EQ(column(dialog, LitterDlg::SexColumn).mid(1), QStringList(5, "weiblich"));
+    EXPECT_EQ(dialog.sizeField()->value(), 6);
+    EXPECT_EQ(dialog.addedNumbers(), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(dialog.weighing()->table()->rowCount(), 6);
+    EXPECT_EQ(dialog.remarks()->frames().size(), 6);
+    EXPECT_TRUE(dialog.fullList()->isEnabled());
+    EXPECT_FALSE(dialog.applyButton()->isEnabled());
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    EXPECT_TRUE(dialog.youngListChanged());
+}
+
+TEST_F(LitterYoungTest, APriceWithACommaIsRefusedAndWithAPointAccepted)
+{
+    LitterDlg dialog(nullptr, QString());
+    dialog.newBaby();
+    dialog.nameField()->setText("Anton");
+    dialog.priceField()->setText("12,50");
+    EXPECT_FALSE(dialog.setBaby(1));
+    ASSERT_EQ(titles(), QStringList{"Betrag..."});
+    EXPECT_TRUE(m_shown[0].text.startsWith("Der Betrag des Abgabepreises ist inkorrekt!"));
+    EXPECT_EQ(dialog.youngModel()->rowCount(), 0);
+    EXPECT_TRUE(dialog.applyButton()->isEnabled()) << "the entry stays open";
+    EXPECT_EQ(dialog.nameField()->text(), "Anton");
+
+    dialog.priceField()->setText("12.50");
+    ASSERT_TRUE(dialog.setBaby(1));
+    EXPECT_EQ(dialog.pendingExtras("1").price, "12.50");
+}
+
+TEST_F(LitterYoungTest, StillbirthTakesTheLitterDateAsDateOfDeath)
+{
+    LitterDlg dialog(nullptr, QString());
+    dialog.dateField()->setDateText("05.06.2025");
+    dialog.newBaby();
+    dialog.stillbornBox()->click();
+    EXPECT_EQ(dialog.causeField()->text(), "Totgeburt");
+    EXPECT_EQ(dialog.deathField()->dateText(), "05.06.2025");
+    EXPECT_FALSE(dialog.causeField()->isEnabled());
+    dialog.laterDeadBox()->click();
+    EXPECT_FALSE(dialog.stillbornBox()->isChecked());
+    EXPECT_EQ(dialog.causeField()->text(), "");
+    EXPECT_EQ(dialog.deathField()->dateText(), "");
+    dialog.stillbornBox()->click();
+    ASSERT_TRUE(dialog.setBaby(1));
+    EXPECT_EQ(dialog.youngModel()->item(0, LitterDlg::LossColumn)->text(), "05.06.2025");
+    EXPECT_EQ(dialog.youngModel()->item(0, LitterDlg::CauseColumn)->text(), "Totgeburt");
+
+    // Without a litter date there is nothing to copy.
+    dialog.dateField()->clearDate();
+    dialog.newBaby();
+    dialog.stillbornBox()->click();
+    EXPECT_FALSE(dialog.stillbornBox()->isChecked());
+    EXPECT_EQ(titles().last(), "Totgeburt...");
+}
+
+TEST_F(LitterYoungTest, AYoungTakenIntoStockOpensReadOnlyAndCannotBeDeleted)
+{
+    LitterDlg dialog(nullptr, m_late);
+    const int row = rowOf(dialog, "3");
+    ASSERT_GE(row, 0);
+    dialog.modClicked(dialog.youngModel()->index(row, 0));
+    ASSERT_EQ(titles(), QStringList{"Stammtier..."});
+    EXPECT_TRUE(m_shown[0].text.contains("nicht \nbearbeitet") || m_shown[0].text.contains("bearbeitet werden"));
+    EXPECT_EQ(dialog.nameField()->text(), "Junges 3") << "shown all the same";
+    EXPECT_FALSE(dialog.editorPanel()->isEnabled());
+    EXPECT_FALSE(dialog.applyButton()->isEnabled());
+    EXPECT_TRUE(dialog.cancelYoungButton()->isEnabled());
+    EXPECT_EQ(dialog.tabs()->currentIndex(), LitterDlg::YoungTab);
+    dialog.cancelBaby();
+    EXPECT_TRUE(dialog.fullList()->isEnabled());
+
+    dialog.fullList()->setCurrentIndex(dialog.youngModel()->index(row, 0));
+    dialog.delBaby();
+    EXPECT_EQ(titles().last(), "Stammtier...");
+    EXPECT_TRUE(m_shown.last().text.contains("gelöscht"));
+    EXPECT_EQ(dialog.youngModel()->rowCount(), 11);
+    EXPECT_TRUE(dialog.touchedNumbers().isEmpty());
+}
+
+TEST_F(LitterYoungTest, ANewLitterWithThreeYoungWritesTheirRowsWeightsAndAdvancesTheRule)
+{
+    ProgramSettings::instance().writeString(SettingId::GeneaOver, "<123:4#1>-<ABC:C#0>");
+    LitterDlg dialog(nullptr, QString());
+    dialog.partnerList()->setCurrentText("Bruno");
+    EXPECT_EQ(dialog.previewLabel()->text(), "4-C");
+    const QStringList names{"Anton", "Berta", "Cäsar"};
+    for (int n = 0; n < 3; ++n) {
+        dialog.newBaby();
+        dialog.nameField()->setText(names[n]);
+        dialog.sexField()->setCurrentIndex(n % 2);
+        dialog.weightField()->setValue(80 + n);
+        dialog.calcOhrmarke();
+        ASSERT_TRUE(dialog.setBaby(1));
+    }
+    EXPECT_EQ(column(dialog, LitterDlg::StudbookColumn), (QStringList{"4-C", "4-D", "4-E"}));
+    EXPECT_EQ(dialog.weighing()->birthWeight("2"), "81") << "the editor's weight stands in the birth column";
+    m_shown.clear();
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
+    const QString id = dialog.litterId();
+
+    EXPECT_EQ(rowsOfKey("litter.dbf", {"ID"}, id).size(), 1);
+    EXPECT_EQ(rowsOfKey("litanim.dbf", {"WID"}, id).size(), 3);
+    const QStringList young = dbfRows("litanim.dbf", {"TID", "WID", "NAME", "COLOR_ADD", "GEB"}).filter("|" + id + "|");
+    EXPECT_EQ(young, (QStringList{id + "j1|" + id + "|Anton|4-C|2025-06-10", id + "j2|" + id + "|Berta|4-D|2025-06-10",
+                                  id + "j3|" + id + "|Cäsar|4-E|2025-06-10"}));
+    EXPECT_EQ(dbfRows("litcolbas.dbf", {"ID"}).filter(QRegularExpression("^" + id + "j[123]$")).size(), 3);
+    EXPECT_EQ(rowsOfKey("juwa.dbf", {"ID", "DATES"}, id), QStringList{id + "|10.06.2025"});
+    const QStringList weights = dbfRows("juwati.dbf", {"TID", "GRAMM"}).filter(QRegularExpression("^" + id + "j"));
+    EXPECT_EQ(weights, (QStringList{id + "j1|80", id + "j2|81", id + "j3|82"}));
+    EXPECT_EQ(ProgramSettings::instance().readString(SettingId::GeneaOver), "<123:5#1>-<ABC:G#0>");
+}
+
+TEST_F(LitterYoungTest, AFreePartnerNameIsEnteredAsAForeignAnimalAndTheLitterOffersItsMatingEntry)
+{
+    QStringList entered;
+    ForeignPartnerEntry::enter() = [&](QWidget *, const QString &name, bool male) {
+        entered.append(name + (male ? "/m" : "/w"));
+        return m_builder->addFremdtier(name, "männlich");
+    };
+    LitterDlg dialog(nullptr, QString());
+    dialog.partnerList()->setCurrentText("Fremder Bock");
+    dialog.dateField()->setDateText("01.06.2025");
+    ASSERT_TRUE(enter(dialog, "Anton", 1));
+    m_shown.clear();
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_FALSE(m_shown.isEmpty());
+    EXPECT_EQ(m_shown[0].title, "Männchen...");
+    EXPECT_EQ(m_shown[0].buttons, (QStringList{"&Weiter", "&Abbrechen"}));
+    EXPECT_EQ(entered, QStringList{"Fremder Bock/m"});
+    const QString id = dialog.litterId();
+    const QStringList litter = rowsOfKey("litter.dbf", {"ID", "MID", "PID"}, id);
+    ASSERT_EQ(litter.size(), 1);
+    const QString father = litter[0].section('|', 2);
+    EXPECT_TRUE(father.startsWith("u")) << father.toStdString();
+    EXPECT_EQ(litter[0].section('|', 1, 1), m_bella);
+
+    // One entry of the pair 65 days before is offered for linking.
+    const QString entryId = addEntry(father, m_bella, "28.03.2025", QString());
+    Litter tree;
+    tree.loadWuerfe(m_bella);
+    m_shown.clear();
+    m_answers = {0};
+    tree.showNewLitter(id, false);
+    ASSERT_EQ(titles(), QStringList{"Zuchteintrag"});
+    EXPECT_TRUE(m_shown[0].text.contains("28.03.2025"));
+    EXPECT_EQ(store().getZuchtpaar(entryId).wurf.trimmed(), id);
+}
+
+TEST_F(LitterYoungTest, WithoutAMatingEntryTheNewLitterOffersToCreateOne)
+{
+    ForeignPartnerEntry::enter() = [&](QWidget *, const QString &name, bool) {
+        return m_builder->addFremdtier(name, "männlich");
+    };
+    LitterDlg dialog(nullptr, QString());
+    dialog.partnerList()->setCurrentText("Fremder Bock");
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    Litter tree;
+    tree.loadWuerfe(m_bella);
+    m_shown.clear();
+    tree.showNewLitter(dialog.litterId(), false);
+    ASSERT_FALSE(m_shown.isEmpty());
+    EXPECT_EQ(m_shown[0].title, "Kein Zuchteintrag");
+    EXPECT_EQ(m_shown[0].buttons.first(), "&Automatisch anlegen");
+}
+
+TEST_F(LitterYoungTest, AbandoningTheForeignEntryWritesNothingAndWithoutTheEntryTheNameIsRefused)
+{
+    LitterDlg refused(nullptr, QString());
+    refused.partnerList()->setCurrentText("Niemand");
+    refused.ok_pressed();
+    EXPECT_EQ(titles(), QStringList{"Zuchtpartner..."});
+    EXPECT_NE(refused.result(), QDialog::Accepted);
+
+    int opened = 0;
+    ForeignPartnerEntry::enter() = [&](QWidget *, const QString &, bool) {
+        ++opened;
+        return QString(); // cancelled: the question comes again
+    };
+    m_shown.clear();
+    m_answers = {0, 1, 1}; // "&Weiter", then "&Abbrechen", then "&Nein" to "Beenden?"
+    LitterDlg dialog(nullptr, QString());
+    dialog.partnerList()->setCurrentText("Niemand");
+    dialog.ok_pressed();
+    EXPECT_EQ(titles(), (QStringList{"Männchen...", "Männchen...", "Problem..."}));
+    EXPECT_EQ(opened, 1);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dbfRows("litter.dbf", {"ID"}).size(), 3);
+}
+
+TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeavesNoRowsBehind)
+{
+    const QString litter = m_early; // young 1 and 2
+    {
+        // Young 2 gets a defects remark, a castration value, an extras row and a remark row.
+        LitterDlg dialog(nullptr, litter);
+        dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "2"), 0));
+        dialog.defectsField()->setPlainText("Knick im Ohr");
+        ASSERT_TRUE(dialog.setBaby(1));
+        dialog.remarks()->frames()[1]->remarkField()->setPlainText("frisst gut");
+        dialog.ok_pressed();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    const QString second = litter + "j2";
+    store().setInfo(second, "01.05.2025§§");
+    ASSERT_EQ(rowsOfKey("bem2.dbf", {"ID"}, second + "E").size(), 1);
+    ASSERT_EQ(dbfRows("littername.dbf", {"ID"}).filter(QRegularExpression("^" + second + "$")).size(), 1);
+    ASSERT_EQ(dbfRows("staaddbas.dbf", {"ID"}).filter(QRegularExpression("^" + second + "$")).size(), 1);
+
+    LitterDlg dialog(nullptr, litter);
+    m_shown.clear();
+    dialog.fullList()->setCurrentIndex(dialog.youngModel()->index(rowOf(dialog, "2"), 0));
+    dialog.delBaby();
+    ASSERT_EQ(titles(), QStringList{"Löschen"});
+    EXPECT_EQ(dialog.sizeField()->value(), 1);
+    ASSERT_TRUE(enter(dialog, "Neu", 0, 90));
+    EXPECT_EQ(column(dialog, LitterDlg::NumberColumn), (QStringList{"1", "3"})) << "the deleted key is not reused";
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "NAME"}).filter(QRegularExpression("^" + litter + "j")),
+              (QStringList{litter + "j1|Junges 1", litter + "j3|Neu"}));
+    for (const char *table : {"litcolbas.dbf", "staaddbas.dbf", "littername.dbf"})
+        EXPECT_TRUE(dbfRows(table, {"ID"}).filter(QRegularExpression("^" + second + "$")).isEmpty()) << table;
+    EXPECT_TRUE(rowsOfKey("bem2.dbf", {"ID"}, second + "E").isEmpty());
+    EXPECT_TRUE(store().getInfo(second).isNull());
+    EXPECT_EQ(dbfRows("litcolbas.dbf", {"ID"}).filter(QRegularExpression("^" + litter + "j3$")).size(), 1);
+    EXPECT_EQ(dbfRows("juwati.dbf", {"TID", "GRAMM"}).filter(QRegularExpression("^" + litter + "j3\\|")),
+              QStringList{litter + "j3|90"});
+}
+
+TEST_F(LitterYoungTest, EditingWithAnUnknownPartnerTextKeepsTheStoredParent)
+{
+    LitterDlg dialog(nullptr, m_early);
+    dialog.partnerList()->setCurrentText("Niemand");
+    dialog.designationField()->setText("B-Wurf");
+    dialog.ok_pressed();
+    EXPECT_EQ(titles(), QStringList{"Zuchtpartner..."}) << "refused without the foreign entry";
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    // With the partner text emptied the parent stays as stored.
+    dialog.partnerList()->setCurrentText("");
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(rowsOfKey("litter.dbf", {"ID", "MID", "PID"}, m_early),
+              QStringList{m_early + "|" + m_bella + "|" + m_bruno});
+    EXPECT_TRUE(dbfRows("littername.dbf", {"BEZ"}).contains("B-Wurf"));
+}
+
+TEST_F(LitterYoungTest, AChangedYoungIsSavedWithItsLastChangeAndTheUsedRuleIsKept)
+{
+    ProgramSettings::instance().writeString(SettingId::GeneaOver, "ZB<123:7#0>");
+    LitterDlg dialog(nullptr, m_early);
+    const int row = rowOf(dialog, "1");
+    dialog.modClicked(dialog.youngModel()->index(row, 0));
+    EXPECT_TRUE(dialog.applyButton()->isEnabled());
+    EXPECT_FALSE(dialog.multipleButton()->isEnabled()) << "no copies of an existing young";
+    dialog.nameField()->setText("Erste");
+    ASSERT_TRUE(dialog.setBaby(1));
+    dialog.modClicked(dialog.youngModel()->index(row, 0));
+    EXPECT_EQ(dialog.nameField()->text(), "Erste");
+    dialog.nameField()->setText("Zweite");
+    dialog.buyerList()->addItem("Neuer Käufer");
+    dialog.buyerList()->setCurrentText("Neuer Käufer");
+    dialog.calcOhrmarke();
+    ASSERT_TRUE(dialog.setBaby(1));
+    EXPECT_EQ(dialog.touchedNumbers(), QStringList{"1"});
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    const JUNGTIER_ young = store().getJungtier(m_early + "j1");
+    EXPECT_EQ(young.name, "Zweite");
+    EXPECT_EQ(young.colorAdd, "ZB7");
+    EXPECT_EQ(young.abnehmer, "Neuer Käufer");
+    EXPECT_FALSE(store().getAbnehmerIdByName("Neuer Käufer").isEmpty()) << "the buyer was made";
+    EXPECT_EQ(ProgramSettings::instance().readString(SettingId::GeneaOver), "ZB<123:8#0>")
+        << "a number once proposed is not proposed again";
+}
+
+// Off until the fixture stores a breed code the colour row reads back (it comes back empty).
+TEST_F(LitterYoungTest, DISABLED_TheGeneCheckRunsThroughTheInstalledHookAndItsRefusalKeepsTheEntryOpen)
+{
+    COLOR_ colour;
+    colour.farbe = "rot";
+    colour.rcode = "Rx";
+    store().modJungtierColor(m_early + "j1", colour);
+    {
+        LitterDlg plain(nullptr, m_early);
+        EXPECT_FALSE(plain.checkGenesBox()->isEnabled()) << "no check installed";
+        EXPECT_FALSE(plain.reduceColoursBox()->isEnabled()) << "no colour choice installed";
+    }
+
+    int checks = 0;
+    YoungGenetics::checkGenes() = [&](QWidget *, const QString &first, const QString &second, COLORDATA_ &young) {
+        ++checks;
+        EXPECT_EQ(first, m_bella);
+        EXPECT_EQ(second, m_bruno);
+        YoungGenetics::Check result;
+        result.passed = checks > 1;
+        result.youngChanged = result.passed;
+        result.currentColourWritten = result.passed;
+        young.namesText = "korrigiert";
+        return result;
+    };
+    LitterDlg dialog(nullptr, m_early);
+    ASSERT_TRUE(dialog.checkGenesBox()->isEnabled());
+    dialog.checkGenesBox()->setChecked(true);
+    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
+    EXPECT_FALSE(dialog.setBaby(1)) << "a conflict left unresolved keeps the entry open";
+    EXPECT_TRUE(dialog.applyButton()->isEnabled());
+    EXPECT_TRUE(m_shown.isEmpty()) << "a stock partner and a breed code: no question; asked: " << (m_shown.isEmpty() ? QString() : m_shown[0].title).toStdString();
+    ASSERT_TRUE(dialog.setBaby(1));
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(dialog.youngModel()->item(rowOf(dialog, "1"), LitterDlg::ColourColumn)->text(), "korrigiert");
+    EXPECT_TRUE(dialog.currentAnimalChanged());
+
+    dialog.checkGenesBox()->setChecked(false);
+    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
+    ASSERT_TRUE(dialog.setBaby(1));
+    EXPECT_EQ(checks, 2) << "unticked: no check";
+}
