@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>ADlg</name>
+    <message>
+        <source>Neuen Abnehmer erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmerdaten bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurzbezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernimmt vorgenommene Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anrede:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(d):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(p):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben noch keine Bezeichnung für den Abnehmer eingegeben?!
+Tragen sie in die Listenzeile ganz oben im Fenster
+eine intuitive Kurzbezeichnung ein!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung existiert bereits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Diese Kurzbezeichnung &lt;b&gt;existiert&lt;/b&gt; bereits!!&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie haben die Kurzbezeichnung für diesen Abnehmer geändert?!&lt;p&gt;Diese Bezeichnung &lt;b&gt;existiert&lt;/b&gt; allerdings bereits!!&lt;/p&gt;&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AbtierAbDlg</name>
+    <message>
+        <source>Abgabedaten ändern für das Tier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte einen Haken setzen, sofern das abgegebene Tier
+zurückgenommen oder zurückgekauft wurde....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...zurückgekauft/-genommen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabetermin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anmerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Das kann für das Datum selbst oder dessen Format gelten.
+Es wird folgendes Format erwartet:
+
+TT.MM.JJJJ
+
+Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
+für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlende Angaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es fehlen die Daten des Käufers bzw. des Abgabedatums.
+Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ergänzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Rückkaufdatum ist inkorrekt?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Rückkauf-Betrag ist inkorrekt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Abgabedatum ist inkorrekt?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag ist inkorrekt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddressHtml</name>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Zuchtname:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;font color=#770000&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/font&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
@@ -980,6 +1176,82 @@ Präfix-ZAHL-Postfix</source>
     </message>
     <message>
         <source>Bemerkungen und Photos zu den einzelnen Jungtieren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BezahlDlg</name>
+    <message>
+        <source>Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
+für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung/Bezahlstatus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahlung/Bezahlstatus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Abnehmer eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termin am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markieren Sie bitte den Bezahlstatus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtpreis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...nicht bezahlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...bezahlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...Anzahlung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag ist inkorrekt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtbetrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Gesamtbetrag ist inkorrekt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Anzahlung von 1111 wird als &quot;vollständig bezahlt&quot; gespeichert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5162,6 +5434,81 @@ für die Wägungen angezeigt werden sollen!</source>
     </message>
     <message>
         <source>&amp;Manuell anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handelt es sich um einen Jungtiereintrag?
+Abbruch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbruch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Aufgrund des Status des Tiers:&lt;br&gt;&lt;br&gt;Name: %1&lt;br&gt;ID: %2&lt;br&gt;&lt;br&gt; ist eine Übernahme nicht möglich!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Das Jungtier besitzt den Status &lt;b&gt;&quot;Reserviert&quot;&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Name: %1&lt;br&gt;ID: %2&lt;br&gt;&lt;br&gt;Soll es dennoch übernommen werden?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Für das Jungtier ist kein Name angegeben!&lt;p&gt;Die Übernahme für das Tier mit der ID &lt;b&gt;%2&lt;/b&gt; wird abgebrochen!&lt;/p&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Für das Jungtier liegt kein Farbschlag vor!&lt;p&gt;Die Übernahme für das Tier mit der ID &lt;b&gt;%2&lt;/b&gt; wird abgebrochen!&lt;/p&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Für das Jungtier ist kein Geschlecht angegeben!&lt;p&gt;Die Übernahme für das Tier mit der ID &lt;b&gt;%2&lt;/b&gt; wird abgebrochen!&lt;/p&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Namen bzw. die Bezeichnung des Tiers darf nicht mit einer Ziffer beginnen.
+Falsch ist:  3Anna oder 33
+Alternativen:  Anna3 oder #33</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doppelt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Ein Stammtier des Namens&lt;br&gt;&lt;b&gt; %1 &lt;/b&gt;&lt;br&gt;existiert bereits.&lt;p&gt;Bitte ändern Sie den Namen!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen die Reservierung/Zahlstatus für dieses Jungtier zu entfernen?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 #include "Litter.h"
 #include "MausList.h"
 #include "PaarWurfWidget.h"
+#include "SaleDialogs.h"
 
 #include <QPointer>
 #include <QStackedWidget>
@@ -18,6 +19,7 @@ void MausMain::installLittersPage()
     connect(page, &PaarWurfWidget::enterExLoverFromPaar, this, &MausMain::openExLoverAndWurf);
     connect(page->litter(), &Litter::newFromBaby, this, &MausMain::addNewTierFromLitter);
     connect(page->litter(), &Litter::updateToolbarFromLitter, m_list, &MausList::adaptToolbar);
+    SaleDialogs::install();
 }
 
 PaarWurfWidget *MausMain::littersPage() const { return m_littersPage; }

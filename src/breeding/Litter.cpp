@@ -133,6 +133,7 @@ void Litter::createActions()
     statistics->setExclusive(false);
     statistics->addAction(m_ratio);
     statistics->addAction(m_sizes);
+    connectYoungActions();
 }
 
 void Litter::createMenus()
@@ -226,6 +227,7 @@ void Litter::popTheContextMenu(const QPoint &point)
     const bool hasTakeBack =
         code >= YoungStatus::Available && ObjectDataStore::instance().hasRuecknahmeOfTier(key);
     m_menuState = LitterMenuState::forRow(code, hasTakeBack, hasBuyer);
+    enableSaleDialogs();
 
     enable(m_manualTake, m_menuState.manualTake);
     enable(m_autoTake, m_menuState.autoTake);

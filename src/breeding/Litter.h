@@ -84,6 +84,16 @@ public slots:
     void gotoPhoto();
     void gotoWaage();
     void aDoubleClick(const QModelIndex &index);
+    // The young's entries; each acts on menuIndex.
+    void setManualNew();
+    void setAutoNew();
+    void setAllAutoNew();
+    void reserve();
+    void reservePlus();
+    void bezahlung();
+    void giveAway();
+    void modGiveAway();
+    void backOrdered();
 
 signals:
     void newFromBaby(const QString &youngKey);
@@ -105,6 +115,14 @@ private:
     // An entry whose window is not part of the program yet: shown, never enabled.
     QAction *waiting(QAction *action);
     void enable(QAction *action, bool applies);
+    void connectYoungActions();
+    void enableSaleDialogs();
+    bool checkTakeOver(const QModelIndex &row);
+    bool autoTakeOver(const QString &key, const QModelIndex &row);
+    QModelIndex firstJungtierIndex(const QModelIndex &index) const;
+    void setYoungCode(const QModelIndex &row, int code);
+    void setCell(const QModelIndex &row, int column, const QString &text);
+    void showHandOver(const QModelIndex &row);
     // Opens the litter dialog on the current row's litter; tells the user when no row is current.
     bool openCurrent(int page, const QString &missing);
 

@@ -15,8 +15,10 @@ LitterMenuState LitterMenuState::forRow(int code, bool hasTakeBack, bool hasBuye
         state.unreserve = code == YoungStatus::Reserved;
         state.giveAway = code < YoungStatus::GivenAway;
         state.paid = code >= YoungStatus::Reserved && code <= YoungStatus::DepositPaid;
-        state.editGiveAway = code == YoungStatus::GivenAway || code == YoungStatus::GivenAwayLost;
-        state.takeBack = hasTakeBack;
+        // Only where they act: a lost young's hand-over is not corrected, and
+        // the buy-backs open for a young that is back.
+        state.editGiveAway = code == YoungStatus::GivenAway;
+        state.takeBack = hasTakeBack && code == YoungStatus::TakenBack;
     }
     state.buyer = hasBuyer;
     state.stammdata = inStock;

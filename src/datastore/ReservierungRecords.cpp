@@ -1,5 +1,6 @@
 #include "ReservierungRecords.h"
 
+#include "MoneyAmount.h"
 #include "RESERVIERUNG_.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
@@ -10,8 +11,9 @@ using Id = store::TableId;
 namespace {
 QString flagText(bool reserved) { return reserved ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// At most six significant digits and no trailing zeros: 0, 1111, 12.5.
-QString paymentText(double payment) { return QString::number(payment, 'g', 6); }
+// Exact to the cent and without trailing zeros: 0, 1111, 12.5, 1234.56. Six
+// significant digits would turn 1234567 into "1.23457e+06".
+QString paymentText(double payment) { return MoneyAmount::plainText(qRound64(payment * 100)); }
 
 bool isReserved(const xbase::Table &row) { return rows::number(rows::stored(row, col::RES)) != 0; }
 } // namespace

@@ -41,3 +41,13 @@ QString MoneyAmount::text(qint64 cents)
     return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QLatin1Char('.')
            + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
+
+QString MoneyAmount::plainText(qint64 cents)
+{
+    QString result = text(cents);
+    while (result.endsWith(QLatin1Char('0')))
+        result.chop(1);
+    if (result.endsWith(QLatin1Char('.')))
+        result.chop(1);
+    return result;
+}

@@ -14,4 +14,7 @@ public:
     static std::optional<qint64> cents(const QString &text);
     // Two decimals with a point: 1950 is "19.50", -5 is "-0.05".
     static QString text(qint64 cents);
+    // The shortest exact form, as amounts are stored: 1250 is "12.5", 2000 is
+    // "20", 1234567 is "12345.67".
+    static QString plainText(qint64 cents);
 };

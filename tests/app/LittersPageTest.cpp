@@ -8,6 +8,8 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -86,4 +88,29 @@ TEST_F(LittersPageTest, OpeningTheLittersPageWithALitterSelectsItsRow)
     const QModelIndex current = tree->view()->currentIndex();
     EXPECT_EQ(current.siblingAtColumn(Litter::RealIdColumn).data().toString(), cleos);
     EXPECT_EQ(current.parent(), QModelIndex()) << "the litter row, no young";
+}
+
+TEST_F(LittersPageTest, TheYoungsSaleEntriesReachTheirDialogs)
+{
+    MausMain window(1024, 768);
+    window.setViewsEnabled(true);
+    window.openKunden(bella);
+    window.showView(MausMain::Litters);
+    Litter *tree = window.littersPage()->litter();
+    const QModelIndex litterRow = tree->model()->index(0, 0);
+    tree->view()->expandAll();
+    QModelIndex young;
+    for (int child = 0; child < tree->model()->rowCount(litterRow) && !young.isValid(); ++child) {
+        const QModelIndex strength = tree->model()->index(child, 0, litterRow);
+        if (tree->model()->rowCount(strength) > 0)
+            young = tree->model()->index(0, 0, strength);
+    }
+    ASSERT_TRUE(young.isValid());
+    tree->view()->setCurrentIndex(young);
+    tree->popTheContextMenu(QPoint(1, 1));
+    tree->contextMenu()->hide();
+    for (QAction *entry : tree->menuActions()) {
+        if (entry->text() == "Junges reservieren (plus)" || entry->text() == "Junges abgeben")
+            EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
+    }
 }

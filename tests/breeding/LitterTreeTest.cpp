@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QMap>
 #include <QMenu>
 
 namespace {
@@ -163,9 +164,9 @@ TEST_F(LitterTreeTest, TheContextMenuEnablesTheEntriesOfTheRowsState)
         {"paid", youngRow(1, m_late + "j5"), "111001100101"},
         {"deposit", youngRow(1, m_late + "j6"), "111001100101"},
         {"given away", youngRow(1, m_late + "j7"), "001000010101"},
-        {"given away and lost", youngRow(1, m_late + "j8"), "001000010001"},
+        {"given away and lost", youngRow(1, m_late + "j8"), "001000000001"},
         {"lost", youngRow(1, m_late + "j9"), "001000000001"},
-        {"given away after a take-back", youngRow(1, m_late + "j11"), "001000011101"},
+        {"given away after a take-back", youngRow(1, m_late + "j11"), "001000010101"},
         {"stillborn", youngRow(1, m_late + "j10"), "000000000000"},
         {"litter", late, "000000000000"},
         {"partner", model().index(0, 0, late), "000000000000"},
@@ -184,11 +185,21 @@ TEST_F(LitterTreeTest, TheContextMenuEnablesTheEntriesOfTheRowsState)
             got.append(on ? QLatin1Char('1') : QLatin1Char('0'));
         EXPECT_EQ(got, QString::fromLatin1(c.expected));
         EXPECT_EQ(m_tree.menuIndex(), c.index);
-        // The litter entries have their windows here; the others wait for theirs.
-        const QStringList ready{"Neuen Wurf anlegen", "Wurf bearbeiten...Details anzeigen", "Wurf löschen",
-                                "Photos/Bemerkungen anzeigen", "Wägungen anzeigen"};
+        // The litter entries and the young's entries that need no sale dialog
+        // have their windows here; the others wait for theirs.
+        const QMap<QString, bool> ready{{"Neuen Wurf anlegen", true},
+                                        {"Wurf bearbeiten...Details anzeigen", true},
+                                        {"Wurf löschen", true},
+                                        {"Photos/Bemerkungen anzeigen", true},
+                                        {"Wägungen anzeigen", true},
+                                        {"Kompletten Wurf übernehmen", true},
+                                        {"Junges manuell übernehmen", s.manualTake},
+                                        {"Junges automatisch übernehmen", s.autoTake},
+                                        {"Junges reservieren (einfach)", s.reserve},
+                                        {"Reservierung entfernen", s.unreserve},
+                                        {"Rücknahme/-kauf", s.takeBack}};
         for (QAction *entry : m_tree.menuActions())
-            EXPECT_EQ(entry->isEnabled(), ready.contains(entry->text())) << entry->text().toStdString();
+            EXPECT_EQ(entry->isEnabled(), ready.value(entry->text(), false)) << entry->text().toStdString();
     }
 }
 

@@ -1,5 +1,8 @@
 #include "MoneyAmount.h"
 
+#include <QList>
+#include <QPair>
+
 #include <gtest/gtest.h>
 
 struct AmountCase
@@ -43,4 +46,13 @@ TEST(MoneyAmount, WritesTwoDecimals)
     EXPECT_EQ(MoneyAmount::text(-5), "-0.05");
     EXPECT_EQ(MoneyAmount::text(-123456), "-1234.56");
     EXPECT_EQ(MoneyAmount::text(std::numeric_limits<qint64>::min()), "-92233720368547758.08");
+}
+
+TEST(MoneyAmount, WritesTheShortestExactForm)
+{
+    const QList<QPair<qint64, const char *>> cases{{1250, "12.5"},  {2000, "20"},   {1234567, "12345.67"},
+                                                   {0, "0"},        {5, "0.05"},    {10000, "100"},
+                                                   {-250, "-2.5"}, {111100, "1111"}};
+    for (const auto &[cents, expected] : cases)
+        EXPECT_EQ(MoneyAmount::plainText(cents), QString::fromLatin1(expected)) << cents;
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The reservation, payment and hand-over dialogs of a young belong to the sales
+// library above this one: the main window installs them here. The litter tree
+// keeps an entry disabled while its dialog is not installed.
+class YoungSales
+{
+public:
+    // Payment status numbers of the dialogs: not paid, paid in full, deposit.
+    enum Status { NotPaid = 0, Paid = 1, Deposit = 2 };
+
+    struct Payment
+    {
+        bool accepted = false; // the dialog wrote its data
+        int status = NotPaid;
+        int initialStatus = NotPaid;
+        QString buyer; // the designation in the buyer box; empty without the buyer section
+    };
+    // Reserves the young (withReservation: with buyer, appointment and remark) or
+    // only records its payment state and price.
+    using Pay = std::function<Payment(QWidget *parent, const QString &youngKey, bool withReservation)>;
+
+    struct HandOver
+    {
+        bool accepted = false;   // the dialog wrote its data
+        bool boughtBack = false; // the hand-over was undone as a buy-back
+    };
+    // Hands the young over, or (modify) corrects its hand-over or takes it back.
+    using GiveAway = std::function<HandOver(QWidget *parent, const QString &youngKey, bool modify)>;
+
+    static Pay &pay();
+    static GiveAway &giveAway();
+};

@@ -1,0 +1,280 @@
+#include "AbtierAbDlg.h"
+
+#include "ABGABE_.h"
+#include "DateCheck.h"
+#include "DateEdit.h"
+#include "DialogButtons.h"
+#include "JUNGTIER_.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "RESERVIERUNG_.h"
+#include "RUECKNAHME_.h"
+#include "STAMMTIER_.h"
+#include "SaleAmount.h"
+#include "SettingIds.h"
+#include "StoreColumns.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
+
+bool isYoung(const QString &key) { return key.contains(QLatin1Char('j')); }
+
+// Prices and buy-back amounts end in eight-character columns.
+int amountWidth() { return ObjectDataStore::columnWidth(ObjectDataStore::TableId::Backrev, col::PREIS); }
+
+QString currency() { return ProgramSettings::instance().readString(int(SettingId::Curry)); }
+
+QLabel *topLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+} // namespace
+
+AbtierAbDlg::AbtierAbDlg(QWidget *parent, bool modify, const QString &animalKey, const QString &presetBuyer)
+    : QDialog(parent), m_key(animalKey.simplified()), m_modify(modify && !animalKey.isNull())
+{
+    setWindowTitle(m_modify ? tr("Abgabedaten ändern für das Tier...") : tr("Abgabe"));
+    setMinimumWidth(400);
+    auto *layout = new QVBoxLayout(this);
+    if (m_modify)
+        layout->addWidget(buildBuyBack());
+    layout->addWidget(buildHandOver());
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &AbtierAbDlg::ok_pressed);
+    buttons->ok()->setDefault(true);
+    buttons->ok()->setFocus();
+    layout->addWidget(buttons);
+    preload(presetBuyer);
+}
+
+QWidget *AbtierAbDlg::buildBuyBack()
+{
+    auto *block = new QWidget(this);
+    auto *grid = new QGridLayout(block);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *info = new QLabel(block);
+    info->setFixedSize(30, 16);
+    info->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+    info->setToolTip(tr("Bitte einen Haken setzen, sofern das abgegebene Tier\nzurückgenommen oder zurückgekauft "
+                        "wurde...."));
+    m_back = new QCheckBox(tr("...zurückgekauft/-genommen:"), block);
+    m_back->setObjectName(QStringLiteral("boughtBack"));
+    connect(m_back, &QCheckBox::clicked, this, &AbtierAbDlg::zurueckClicked);
+    grid->addWidget(info, 0, 0);
+    grid->addWidget(m_back, 0, 1);
+    grid->setColumnStretch(1, 10);
+
+    m_backPanel = new QFrame(block);
+    m_backPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QPalette palette = m_backPanel->palette();
+    palette.setColor(QPalette::Window, QColor(255, 196, 202));
+    m_backPanel->setPalette(palette);
+    m_backPanel->setAutoFillBackground(true);
+    auto *panel = new QGridLayout(m_backPanel);
+    m_backDate = new DateEdit(m_backPanel, 0, false);
+    m_backDate->setObjectName(QStringLiteral("backDate"));
+    m_backPrice = new QLineEdit(m_backPanel);
+    m_backPrice->setObjectName(QStringLiteral("backPrice"));
+    m_backRemark = new QTextEdit(m_backPanel);
+    m_backRemark->setObjectName(QStringLiteral("backRemark"));
+    m_backRemark->setAcceptRichText(false);
+    panel->addWidget(new QLabel(tr("am:"), m_backPanel), 1, 0);
+    panel->addWidget(m_backDate, 1, 1);
+    panel->addWidget(new QLabel(tr("Preis:"), m_backPanel), 2, 0);
+    panel->addWidget(m_backPrice, 2, 1);
+    panel->addWidget(new QLabel(currency(), m_backPanel), 2, 2);
+    panel->addWidget(topLabel(tr("Bemerkungen:"), m_backPanel), 3, 0);
+    panel->addWidget(m_backRemark, 3, 1, 1, 3);
+    panel->setColumnStretch(3, 10);
+    grid->addWidget(m_backPanel, 1, 0, 1, 2);
+    m_backPanel->hide();
+    return block;
+}
+
+QWidget *AbtierAbDlg::buildHandOver()
+{
+    auto *block = new QWidget(this);
+    auto *grid = new QGridLayout(block);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_buyer = new QComboBox(block);
+    m_buyer->setObjectName(QStringLiteral("buyer"));
+    m_buyer->addItem(QString());
+    m_buyer->addItems(theStore().getAbnehmerNames());
+    m_date = new DateEdit(block, 0, false);
+    m_date->setObjectName(QStringLiteral("handOverDate"));
+    m_price = new QLineEdit(block);
+    m_price->setObjectName(QStringLiteral("price"));
+    m_remark = new QTextEdit(block);
+    m_remark->setObjectName(QStringLiteral("remark"));
+    m_remark->setAcceptRichText(false);
+    m_remark->setMaximumHeight(45);
+    grid->addWidget(new QLabel(tr("Abnehmer:"), block), 0, 0);
+    grid->addWidget(m_buyer, 0, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Abgabetermin:"), block), 1, 0);
+    grid->addWidget(m_date, 1, 1);
+    grid->addWidget(new QLabel(tr("Preis:"), block), 2, 0);
+    grid->addWidget(m_price, 2, 1);
+    grid->addWidget(new QLabel(currency(), block), 2, 2);
+    grid->addWidget(topLabel(tr("Anmerkungen:"), block), 3, 0);
+    grid->addWidget(m_remark, 3, 1, 1, 3);
+    grid->setColumnStretch(3, 10);
+    return block;
+}
+
+void AbtierAbDlg::selectBuyer(const QString &designation)
+{
+    if (designation.isEmpty())
+        return;
+    int index = m_buyer->findText(designation, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        m_buyer->addItem(designation);
+        index = m_buyer->count() - 1;
+    }
+    m_buyer->setCurrentIndex(index);
+}
+
+void AbtierAbDlg::preload(const QString &presetBuyer)
+{
+    if (m_modify && isYoung(m_key)) {
+        const JUNGTIER_ young = theStore().getJungtier(m_key);
+        selectBuyer(young.abnehmer.trimmed());
+        m_date->setDateText(young.handOverText);
+        m_price->setText(young.ex3.trimmed());
+        m_remark->setPlainText(young.remark);
+    } else if (m_modify) {
+        const ABGABE_ handOver = theStore().getAbgabe(m_key, true);
+        selectBuyer(theStore().getAbnehmerName(handOver.buyer));
+        m_date->setDateText(handOver.dateText);
+        m_price->setText(handOver.price.trimmed());
+        m_remark->setPlainText(handOver.remark);
+    } else if (!m_key.isEmpty()) {
+        const RESERVIERUNG_ reservation = theStore().getReservierung(m_key);
+        const QString reserved = reservation.buyer.trimmed().isEmpty()
+                                     ? QString()
+                                     : theStore().getAbnehmerName(reservation.buyer);
+        selectBuyer(reserved.isEmpty() ? presetBuyer : reserved);
+        m_date->setDateText(reservation.appointmentText);
+        m_remark->setPlainText(reservation.remark);
+        m_price->setText(isYoung(m_key) ? theStore().getJungtier(m_key).ex3.trimmed()
+                                        : theStore().getAbgabe(m_key, true).price.trimmed());
+    }
+    if (!presetBuyer.isNull())
+        m_buyer->setEnabled(false);
+}
+
+bool AbtierAbDlg::boughtBack() const { return m_back && m_back->isChecked(); }
+
+void AbtierAbDlg::zurueckClicked()
+{
+    const bool back = m_back->isChecked();
+    for (QWidget *field : {static_cast<QWidget *>(m_date), static_cast<QWidget *>(m_price),
+                           static_cast<QWidget *>(m_remark), static_cast<QWidget *>(m_buyer)})
+        field->setEnabled(!back);
+    m_backPanel->setVisible(back);
+}
+
+bool AbtierAbDlg::checkDate(DateEdit *field, const QString &what)
+{
+    const QString text = field->dateText();
+    if (text.isEmpty() || DateCheck(text).valid)
+        return true;
+    MessageBoxes::warning(this, tr("Ouupss..."),
+                          what + tr("\nDas kann für das Datum selbst oder dessen Format gelten.\nEs wird folgendes "
+                                    "Format erwartet:\n\nTT.MM.JJJJ\n\nBitte verbessern Sie Ihre Eingabe!"));
+    field->setFocus();
+    return false;
+}
+
+bool AbtierAbDlg::checkAmount(QLineEdit *field, const QString &what, QString &stored)
+{
+    const std::optional<QString> amount = SaleAmount::stored(field->text(), amountWidth());
+    if (amount) {
+        stored = *amount;
+        return true;
+    }
+    MessageBoxes::information(this, tr("Betrag..."),
+                              what + tr("\n\nBitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt "
+                                        "als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den Cent-Anteil)."));
+    field->selectAll();
+    field->setFocus();
+    return false;
+}
+
+void AbtierAbDlg::ok_pressed()
+{
+    if (!m_modify && m_buyer->currentText().isEmpty() && m_date->dateText().isEmpty()) {
+        const int answer = MessageBoxes::information(
+            this, tr("Fehlende Angaben"),
+            tr("Es fehlen die Daten des Käufers bzw. des Abgabedatums.\nWollen Sie diese ergänzen oder den Vorgang "
+               "abbrechen?"),
+            {tr("&Ergänzen"), tr("&Abbrechen")});
+        if (answer == 0)
+            return;
+        if (answer == 1) {
+            reject();
+            return;
+        }
+    }
+    QString price, backPrice;
+    if (boughtBack()) {
+        if (!checkDate(m_backDate, tr("Das Rückkaufdatum ist inkorrekt?!"))
+            || !checkAmount(m_backPrice, tr("Der Rückkauf-Betrag ist inkorrekt!"), backPrice))
+            return;
+        // The undone hand-over's price moves into the take-back row as it is stored.
+        price = m_price->text().trimmed();
+    } else if (!checkDate(m_date, tr("Das Abgabedatum ist inkorrekt?!"))
+               || !checkAmount(m_price, tr("Der Betrag ist inkorrekt!"), price)) {
+        return;
+    }
+
+    const QString designation = m_buyer->currentText();
+    const QString buyerId = designation.isEmpty() ? QString() : theStore().getAbnehmerIdByName(designation);
+    if (boughtBack()) {
+        RUECKNAHME_ back;
+        back.animal = m_key;
+        back.backText = m_backDate->dateText();
+        back.backPrice = backPrice;
+        back.handOverText = m_date->dateText();
+        back.buyer = buyerId;
+        back.handOverPrice = price;
+        back.remark = m_backRemark->toPlainText();
+        theStore().addRuecknahme(back);
+        if (isYoung(m_key))
+            theStore().clearJungtierAbgabe(m_key);
+        else
+            theStore().delAbgabe(m_key);
+        accept();
+        return;
+    }
+    ABGABE_ handOver;
+    handOver.id = m_key;
+    handOver.dateText = m_date->dateText();
+    handOver.buyer = buyerId;
+    handOver.price = price;
+    handOver.remark = m_remark->toPlainText();
+    if (isYoung(m_key)) {
+        theStore().setJungtierAbgabe(m_key, handOver);
+    } else {
+        // Correcting the hand-over of an animal that has died since keeps it
+        // marked sold and deceased.
+        const bool deceased = m_modify && theStore().getStammtier(m_key).status.trimmed() == QLatin1String("4");
+        theStore().modAbgabe(m_key, handOver, !deceased);
+    }
+    if (!m_modify)
+        theStore().delReservierung(m_key);
+    accept();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class DateEdit;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QTextEdit;
+
+// The hand-over of one animal to a buyer: entered, corrected, or undone as a
+// buy-back. Nothing is written until every input has passed its check.
+class AbtierAbDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    AbtierAbDlg(QWidget *parent, bool modify, const QString &animalKey, const QString &presetBuyer);
+
+    // After acceptance: the hand-over was undone as a buy-back.
+    bool boughtBack() const;
+
+public slots:
+    void ok_pressed();
+    void zurueckClicked();
+
+private:
+    QWidget *buildBuyBack();
+    QWidget *buildHandOver();
+    void preload(const QString &presetBuyer);
+    void selectBuyer(const QString &designation);
+    bool checkDate(DateEdit *field, const QString &what);
+    bool checkAmount(QLineEdit *field, const QString &what, QString &stored);
+
+    QString m_key;
+    bool m_modify = false;
+    QComboBox *m_buyer = nullptr;
+    DateEdit *m_date = nullptr;
+    DateEdit *m_backDate = nullptr;
+    QCheckBox *m_back = nullptr;
+    QFrame *m_backPanel = nullptr;
+    QLineEdit *m_price = nullptr;
+    QLineEdit *m_backPrice = nullptr;
+    QTextEdit *m_remark = nullptr;
+    QTextEdit *m_backRemark = nullptr;
+};

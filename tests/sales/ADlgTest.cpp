@@ -1,0 +1,74 @@
+#include "SaleFixture.h"
+
+#include "ADRESSE_.h"
+#include "ADlg.h"
+
+#include <QLineEdit>
+
+namespace {
+
+class ADlgTest : public SaleTest
+{
+protected:
+    static QLineEdit *field(ADlg &dialog, const char *name)
+    {
+        auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(name));
+        EXPECT_TRUE(edit) << name;
+        return edit;
+    }
+    static QLineEdit *designation(ADlg &dialog) { return field(dialog, "designation"); }
+};
+
+} // namespace
+
+TEST_F(ADlgTest, ANewBuyerIsStoredWithItsAddress)
+{
+    ADlg dialog(nullptr, QString());
+    EXPECT_EQ(dialog.windowTitle(), "Neuen Abnehmer erstellen...");
+    designation(dialog)->setText(QStringLiteral("Schulz"));
+    field(dialog, "town")->setText(QStringLiteral("Bremen"));
+    dialog.modPartner();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.hasBezeichnung());
+    EXPECT_EQ(dialog.bezeichnung(), "Schulz");
+    EXPECT_EQ(store().getAbnehmerByName(QStringLiteral("Schulz")).ort, "Bremen");
+}
+
+TEST_F(ADlgTest, ANewBuyerWithATakenShortNameIsRefusedAndTheDialogStaysOpen)
+{
+    const QMap<QString, QByteArray> before = tables();
+    ADlg dialog(nullptr, QString());
+    designation(dialog)->setText(QStringLiteral("Meier"));
+    field(dialog, "town")->setText(QStringLiteral("Bremen"));
+    dialog.modPartner();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(shownTitles(), QStringList{"Bezeichnung existiert bereits"});
+    EXPECT_TRUE(tables() == before);
+    EXPECT_EQ(store().getAbnehmerByName(QStringLiteral("Meier")).ort, "");
+}
+
+TEST_F(ADlgTest, RenamingABuyerToAnotherBuyersNameIsRefusedButKeepingOrCaseChangesPass)
+{
+    addBuyer(QStringLiteral("Schulz"));
+    ADlg dialog(nullptr, QStringLiteral("Meier"));
+    EXPECT_EQ(dialog.windowTitle(), "Abnehmerdaten bearbeiten...");
+    designation(dialog)->setText(QStringLiteral("Schulz"));
+    dialog.modPartner();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(shownTitles(), QStringList{"Bezeichnung geändert"});
+
+    designation(dialog)->setText(QStringLiteral("Meier"));
+    field(dialog, "street")->setText(QStringLiteral("Hauptstr. 1"));
+    dialog.modPartner();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(store().getAbnehmerByName(QStringLiteral("Meier")).strasse, "Hauptstr. 1");
+    EXPECT_EQ(store().getAbnehmerIdByName(QStringLiteral("Meier")).simplified(), m_meier);
+}
+
+TEST_F(ADlgTest, AnEmptyShortNameIsRefused)
+{
+    ADlg dialog(nullptr, QString());
+    dialog.modPartner();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(shownTitles(), QStringList{"Bezeichnung"});
+}

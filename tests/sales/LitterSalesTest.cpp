@@ -1,0 +1,183 @@
+#include "SaleFixture.h"
+
+#include "AbtierAbDlg.h"
+#include "BezahlDlg.h"
+#include "DateEdit.h"
+#include "Litter.h"
+#include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
+#include "YoungSales.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTextEdit>
+
+#include <functional>
+
+namespace {
+
+// The litter tree with the real sale dialogs behind its entries; each dialog is
+// filled by the test's callback and confirmed as the user would.
+class LitterSalesTest : public SaleTest
+{
+protected:
+    void SetUp() override
+    {
+        SaleTest::SetUp();
+        YoungSales::pay() = [this](QWidget *parent, const QString &key, bool withReservation) {
+            BezahlDlg dialog(false, parent, key, withReservation);
+            if (m_fillPayment)
+                m_fillPayment(dialog);
+            dialog.ok_pressed();
+            return YoungSales::Payment{dialog.result() == QDialog::Accepted, dialog.bezahlStatus(),
+                                       dialog.initialBezahlStatus(), dialog.abnehmer()};
+        };
+        YoungSales::giveAway() = [this](QWidget *parent, const QString &key, bool modify) {
+            AbtierAbDlg dialog(parent, modify, key, QString());
+            if (m_fillHandOver)
+                m_fillHandOver(dialog);
+            dialog.ok_pressed();
+            return YoungSales::HandOver{dialog.result() == QDialog::Accepted, dialog.boughtBack()};
+        };
+    }
+    void TearDown() override
+    {
+        YoungSales::pay() = {};
+        YoungSales::giveAway() = {};
+        SaleTest::TearDown();
+    }
+    template <typename T> static T *in(QWidget &dialog, const char *name)
+    {
+        T *child = dialog.findChild<T *>(QLatin1String(name));
+        EXPECT_TRUE(child) << name;
+        return child;
+    }
+    QModelIndex rowOf(const QString &key, const QModelIndex &parent = QModelIndex())
+    {
+        QStandardItemModel &model = *m_tree.model();
+        for (int row = 0; row < model.rowCount(parent); ++row) {
+            const QModelIndex index = model.index(row, 0, parent);
+            if (parent.isValid() && index.siblingAtColumn(Litter::RealIdColumn).data().toString() == key)
+                return index;
+            if (const QModelIndex below = rowOf(key, index); below.isValid())
+                return below;
+        }
+        return {};
+    }
+    QString cell(const QModelIndex &row, int column) { return row.siblingAtColumn(column).data().toString(); }
+    void menuOn(const QModelIndex &row)
+    {
+        m_tree.view()->setCurrentIndex(row);
+        m_tree.popTheContextMenu(QPoint(1, 1));
+        m_tree.contextMenu()->hide();
+    }
+    void load()
+    {
+        ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+        m_tree.loadWuerfe(m_bella);
+    }
+
+    std::function<void(BezahlDlg &)> m_fillPayment;
+    std::function<void(AbtierAbDlg &)> m_fillHandOver;
+    Litter m_tree;
+};
+
+} // namespace
+
+TEST_F(LitterSalesTest, AYoungIsReservedHandedOverAndBoughtBackFromTheLitterTree)
+{
+    const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
+    load();
+    const QModelIndex row = rowOf(young);
+    ASSERT_TRUE(row.isValid());
+
+    m_fillPayment = [](BezahlDlg &dialog) {
+        in<QComboBox>(dialog, "buyer")->setCurrentText(QStringLiteral("Meier"));
+        in<QAbstractButton>(dialog, "deposit")->click();
+        in<QLineEdit>(dialog, "depositAmount")->setText(QStringLiteral("20"));
+        in<QLineEdit>(dialog, "total")->setText(QStringLiteral("100"));
+    };
+    menuOn(row);
+    m_tree.reservePlus();
+    EXPECT_EQ(cell(row, Litter::CodeColumn), "8");
+    EXPECT_EQ(cell(row, Litter::BuyerColumn), "Meier");
+    EXPECT_EQ(dbfRows("have.dbf", {"TID", "ABN", "RES", "ART"}), QStringList{young + "|" + m_meier + "|1|20"});
+
+    m_fillPayment = [](BezahlDlg &dialog) {
+        EXPECT_EQ(in<QLineEdit>(dialog, "open")->text(), "80");
+        in<QAbstractButton>(dialog, "paid")->click();
+    };
+    menuOn(row);
+    m_tree.bezahlung();
+    EXPECT_EQ(cell(row, Litter::CodeColumn), "7");
+
+    m_fillHandOver = [](AbtierAbDlg &dialog) {
+        in<DateEdit>(dialog, "handOverDate")->setDateText(QStringLiteral("10.05.2025"));
+        in<QTextEdit>(dialog, "remark")->setPlainText(QStringLiteral("mit Futter"));
+    };
+    menuOn(row);
+    m_tree.giveAway();
+    EXPECT_EQ(cell(row, Litter::CodeColumn), "9");
+    EXPECT_EQ(cell(row, Litter::BuyerColumn), "Meier");
+    EXPECT_EQ(cell(row, Litter::HandOverColumn), "10.05.2025");
+    EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "ABNEHMER", "ABAM", "EX3", "BEM"}),
+              QStringList{young + "|" + m_meier + "|2025-05-10|100|mit Futter"});
+    EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty()) << "the hand-over removes the reservation";
+
+    m_fillHandOver = [](AbtierAbDlg &dialog) {
+        in<QCheckBox>(dialog, "boughtBack")->click();
+        in<DateEdit>(dialog, "backDate")->setDateText(QStringLiteral("01.07.2025"));
+        in<QLineEdit>(dialog, "backPrice")->setText(QStringLiteral("50"));
+    };
+    menuOn(row);
+    EXPECT_TRUE(m_tree.menuState().editGiveAway);
+    m_tree.modGiveAway();
+    EXPECT_EQ(cell(row, Litter::CodeColumn), "4");
+    EXPECT_EQ(cell(row, Litter::BuyerColumn), "");
+    EXPECT_EQ(cell(row, Litter::HandOverColumn), "");
+    EXPECT_EQ(dbfRows("backrev.dbf", {"TID", "ZAM", "ZPREIS", "AM", "AN", "PREIS"}),
+              QStringList{young + "|2025-07-01|50|2025-05-10|" + m_meier + "|100"});
+    EXPECT_TRUE(onOffer(young)) << "on offer again";
+    menuOn(row);
+    EXPECT_TRUE(m_tree.menuState().takeBack);
+    EXPECT_TRUE(m_tree.menuState().reserve);
+    EXPECT_TRUE(m_shown.isEmpty());
+}
+
+TEST_F(LitterSalesTest, ARefusedDepositLeavesTheRowAndTheTablesAsTheyWere)
+{
+    const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
+    load();
+    const QModelIndex row = rowOf(young);
+    const QMap<QString, QByteArray> before = tables();
+    m_fillPayment = [](BezahlDlg &dialog) {
+        in<QAbstractButton>(dialog, "deposit")->click();
+        in<QLineEdit>(dialog, "depositAmount")->setText(QStringLiteral("12,50"));
+        in<QLineEdit>(dialog, "total")->setText(QStringLiteral("100"));
+    };
+    menuOn(row);
+    m_tree.reservePlus();
+    EXPECT_EQ(cell(row, Litter::CodeColumn), "3");
+    EXPECT_EQ(shownTitles(), QStringList{"Betrag..."});
+    EXPECT_TRUE(tables() == before);
+}
+
+TEST_F(LitterSalesTest, TheSimpleReservationIsSetAndRemoved)
+{
+    const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
+    load();
+    const QModelIndex row = rowOf(young);
+    menuOn(row);
+    m_tree.reserve();
+    EXPECT_EQ(cell(row, Litter::CodeColumn), "6");
+    EXPECT_EQ(dbfRows("have.dbf", {"TID", "RES", "ART"}), QStringList{young + "|1|0"});
+    menuOn(row);
+    EXPECT_TRUE(m_tree.menuState().unreserve);
+    m_tree.reserve();
+    EXPECT_EQ(shownTitles(), QStringList{"Reservierung..."});
+    EXPECT_EQ(cell(row, Litter::CodeColumn), "3");
+    EXPECT_EQ(dbfRows("have.dbf", {"TID", "RES"}), QStringList{young + "|0"});
+}
