@@ -4635,6 +4635,45 @@ für die Wägungen angezeigt werden sollen!</source>
         <source>&amp;Manuell anlegen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Huch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnte auf diesen Datensatz nicht zugegriffen werden?!
+Existiert das Tier nicht mehr?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seltsam, der Stammindex ist ungültig!
+Wurde das zugehörige Stammtier gelöscht?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inzuchtkoeffizient...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LitterChartText</name>
+    <message>
+        <source>Title: Sex Ratio in the Litters
+SubTitle: of %1
+Footer: Date: %2.%3.%4
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: Size of the Litters
+SubTitle: of %1
+Footer: Date: %2.%3.%4
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LitterDlg</name>
@@ -4979,6 +5018,17 @@ Bitte wählen Sie ihn aus der Liste.</source>
     </message>
     <message>
         <source>%2,%3,%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LitterTally</name>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td colspan=9&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;b&gt;Geschlecht&lt;/b&gt;:&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;weibl.&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;männl.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;unbek.&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%3&lt;/b&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2 bgcolor=#F3F3F3&gt;&lt;b&gt;%4 %&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2&gt;&lt;b&gt;%5 %&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2 bgcolor=#F3F3F3&gt;&lt;b&gt;%6 %&lt;/b&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td colspan=9&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;b&gt;Status&lt;/b&gt;:&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3&gt;abgegeben&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3 bgcolor=#F3F3F3&gt;verstorben&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;davon&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;left&quot; colspan=2 bgcolor=#F3F3F3&gt;Totgeburten&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3&gt;übernommen&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3 bgcolor=#F3F3F3&gt;abgabefähig&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;davon&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;left&quot; colspan=2 bgcolor=#F3F3F3&gt;reserviert&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7052,6 +7102,152 @@ Datensätze erfolgt automatisch!</source>
     </message>
 </context>
 <context>
+    <name>PairDlg</name>
+    <message>
+        <source>Übersicht - erfolgreiche Verpaarungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erfolgr. Verpaarungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sortierung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiblich-Männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männlich-Weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Statistik/Paar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tatistik/Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rassen/Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inzuchtkoeffizient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ahnenverlust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Blutanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler bei der Namensauflösung....Abbruch!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Die Zuchtpaardaten konnten nicht wiedergegeben werden.&lt;p&gt;Ist einer der Partner gelöscht worden?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table width=100% cellpadding=5&gt;&lt;tr&gt;&lt;td&gt;&lt;table cellspacing=4 width=100%&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot; bgcolor=#F1E4C5&gt;&lt;h3&gt;%2&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=30%&gt;Name:&lt;/td&gt;&lt;td width=70%&gt;&lt;nobr&gt;&lt;b&gt;&lt;a href=&quot;A:%1&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Zuchtname:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Geschlecht:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Alter:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4, &lt;b&gt;geb.&lt;/b&gt; %5&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Rasse/Farbe:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Gencode:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Züchter:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;&lt;a href=&quot;HKM:%8&quot;&gt;%9&lt;/a&gt;&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table cellspacing=4 width=100%&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot; bgcolor=#E4F1C5&gt;&lt;h3&gt;%2&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=30%&gt;Name:&lt;/td&gt;&lt;td width=70%&gt;&lt;nobr&gt;&lt;b&gt;&lt;a href=&quot;A:%1&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Zuchtname:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Geschlecht:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Alter:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4, &lt;b&gt;geb.&lt;/b&gt; %5&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Rasse/Farbe:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Gencode:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Züchter:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;&lt;a href=&quot;HKP:%8&quot;&gt;%9&lt;/a&gt;&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Verpaarungsübersicht verlassen und zum ausgewählten Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in die Hauptansicht wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...einfach die Daten des Fremdzuchttiers aufrufen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...die Verpaarungsansicht verlassen und zur Basisansicht des ausgewählt Tiers wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechsel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Wollen Sie...&lt;ul&gt;&lt;li&gt;&lt;nobr&gt;%1&lt;/nobr&gt;&lt;/li&gt;&lt;li&gt;...die erfolgreiche Verpaarung mit diesem Partner hier anzeigen lassen?&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Basisansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verpaarung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PartnerPanel</name>
+    <message>
+        <source>? Monate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Monate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=#BF0000&gt;tot&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier unbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PhoMoDialog</name>
     <message>
         <source>Bild einfügen, ändern, löschen...</source>
@@ -8786,9 +8982,131 @@ ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
     </message>
 </context>
 <context>
+    <name>Wuerfe</name>
+    <message>
+        <source>Verlust am (Alter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlust am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w/tgb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ursache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB_Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interne Kennung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alter b.W.: %1 Monate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Jungtier/Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeige alle Jungtiereinträge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließe alle Jungtiereinträge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WurfDataField</name>
     <message>
         <source>&lt;qt&gt;&lt;h3&gt;&lt;center&gt;Wurf in Fremdzucht&lt;/center&gt;&lt;/h3&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Wurfdatum:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Wurfstärke:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WurfDaten</name>
+    <message>
+        <source>&lt;table cellpadding=3 cellspacing=0&gt;&lt;tr bgcolor=#FFF1D5&gt;&lt;td colspan=10 align=&quot;center&quot;&gt;&lt;b&gt;JUNGTIER&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;keine Daten verfügbar...&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFF1D5&gt;&lt;td colspan=10 align=&quot;center&quot;&gt;&lt;b&gt;%1 von &lt;b&gt;%2&lt;/b&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Würfe:&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;Ges.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Stärke:&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;max.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;min.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;p.Wurf&lt;/td&gt;&lt;td&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Jungtiere:&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;Gesamt&lt;/td&gt;&lt;td&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/td&gt;&lt;td colspan=6&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachkommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Jungtiersterblichkeit:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=3 align=&quot;right&quot;&gt;&lt;b&gt;%1 %&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Abgabealter erreicht:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=3 align=&quot;right&quot;&gt;&lt;b&gt;%2 %&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Würfe/Partner:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;mit&lt;/td&gt;&lt;td colspan=4 align=&quot;left&quot;&gt;&lt;b&gt;&lt;a href=&quot;AZ:%3&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;mit&lt;/td&gt;&lt;td colspan=4 align=&quot;left&quot;&gt;&lt;b&gt;&lt;a href=&quot;AZ:%3&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8880,6 +9198,17 @@ setzt die Errechneten in der Summe auf 100%!&lt;/qt&gt;</source>
     </message>
     <message>
         <source>&lt;qt&gt;&lt;ul&gt;&lt;li&gt;Für Erbformeln...Listenpunkte anklicken&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WurfWerte</name>
+    <message>
+        <source>&lt;tr bgcolor=#FFF1D5&gt;&lt;td colspan=3&gt;&lt;b&gt;Gemeinsame Würfe:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td colspan=6&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Stärke:&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;max.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;min.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;p.Wurf&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Jungtiere:&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;Gesamt&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;td colspan=6&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Jungtiersterblichkeit:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;right&quot;&gt;&lt;b&gt;%1 %&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Abgabealter erreicht:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;right&quot;&gt;&lt;b&gt;%2 %&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -184,11 +184,15 @@ TEST_F(LitterTreeTest, TheContextMenuEnablesTheEntriesOfTheRowsState)
             got.append(on ? QLatin1Char('1') : QLatin1Char('0'));
         EXPECT_EQ(got, QString::fromLatin1(c.expected));
         EXPECT_EQ(m_tree.menuIndex(), c.index);
-        // The litter entries have their windows here; the others wait for theirs.
+        // The litter entries, the statistics and the way to the partner have
+        // their windows here; the others wait for theirs.
         const QStringList ready{"Neuen Wurf anlegen", "Wurf bearbeiten...Details anzeigen", "Wurf löschen",
-                                "Photos/Bemerkungen anzeigen", "Wägungen anzeigen"};
-        for (QAction *entry : m_tree.menuActions())
-            EXPECT_EQ(entry->isEnabled(), ready.contains(entry->text())) << entry->text().toStdString();
+                                "Photos/Bemerkungen anzeigen", "Wägungen anzeigen", "Verhältnis m/w", "Wurfgrößen",
+                                "Gehe zum Vater"};
+        for (QAction *entry : m_tree.menuActions()) {
+            const bool expected = entry->text() == "Stammdaten aufrufen" ? s.stammdata : ready.contains(entry->text());
+            EXPECT_EQ(entry->isEnabled(), expected) << entry->text().toStdString();
+        }
     }
 }
 
