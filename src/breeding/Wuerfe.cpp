@@ -1,7 +1,7 @@
 #include "Wuerfe.h"
 
-#include "ABSTAMMUNG_.h"
 #include "DateArithmetic.h"
+#include "FREMDTIER_.h"
 #include "Litter.h"
 #include "LitterIcons.h"
 #include "LitterYoungRow.h"
@@ -74,7 +74,8 @@ bool Wuerfe::loadWuerfe(const QString &mother, const QString &father)
     if (ids.isEmpty())
         return false;
     // The age at the litter is the mother's: the pair's litters are hers.
-    const QString birth = dayString(store.getTierInfoRecord(mother).birthText);
+    const QDate born = store.getTierAsFremdtier(mother).birth;
+    const QString birth = born.isValid() ? born.toString(QStringLiteral("dd.MM.yyyy")) : QString();
     // Sorting while rows arrive would move them under the loop's feet.
     m_view->setSortingEnabled(false);
     for (const QString &stored : ids) {

@@ -187,8 +187,13 @@ TEST_F(LitterStatisticsTest, TheStockDataEntryOpensTheAnimalTheYoungBecame)
     QSignalSpy opened(&m_tree, &Litter::openParent);
     const QModelIndex late = m_tree.model()->index(1, 0);
     const QModelIndex strength = m_tree.model()->index(1, 0, late);
-    menuOn(m_tree.model()->index(2, 0, strength)); // young 3, taken into the stock as Cleo
-    ASSERT_EQ(m_tree.model()->index(2, Litter::RealIdColumn, strength).data().toString(), m_late + "j3");
+    QModelIndex third;
+    for (int row = 0; row < m_tree.model()->rowCount(strength); ++row) {
+        if (m_tree.model()->index(row, Litter::RealIdColumn, strength).data().toString() == m_late + "j3")
+            third = m_tree.model()->index(row, 0, strength);
+    }
+    ASSERT_TRUE(third.isValid());
+    menuOn(third); // taken into the stock as Cleo
     entry("Stammdaten aufrufen")->trigger();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first(), QVariantList({m_cleo, QString()}));

@@ -13,6 +13,9 @@
 #include "WurfWerte.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QSet>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -169,4 +172,23 @@ TEST_F(PairDlgTest, ThePartnerPanelShowsDeathAndEscapesStoredTexts)
     const QStringList living = PartnerPanel::html("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10", alive, colour).split('|');
     ASSERT_EQ(living.size(), 10);
     EXPECT_TRUE(living[3].endsWith(" Monate"));
+}
+
+TEST_F(PairDlgTest, TheOverviewIsDrawn)
+{
+    buildHerd();
+    PairDlg overview;
+    overview.resize(1180, 600);
+    overview.tabs()->setCurrentIndex(PairDlg::AnimalStatisticsTab);
+    overview.show();
+    const QImage shot = overview.grab().toImage();
+    const QString folder = QStringLiteral(QUIEK_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(shot.save(folder + "/pair-overview.png"));
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 8);
+    overview.hide();
 }
