@@ -155,6 +155,8 @@ public slots:
     void calcTheSpeck();
     // The breeding-date calculator in free mode.
     void deckDates();
+    // The overview of successful pairs; the animal it names is opened.
+    void paare();
     // The vets directory.
     void aerzte();
     // The pedigree menu: its entry's data names the pedigree page's view.

@@ -1,5 +1,6 @@
 #include "MausMain.h"
 
+#include "BreedingHooks.h"
 #include "Litter.h"
 #include "MausList.h"
 #include "PaarWurfWidget.h"
@@ -12,6 +13,7 @@
 // opens that animal on this page.
 void MausMain::installLittersPage()
 {
+    installBreedingHooks();
     m_littersPage = new PaarWurfWidget(m_stack);
     QPointer<PaarWurfWidget> page = m_littersPage;
     installPage(Litters, page, {[page](const QString &key) { if (page) page->loadAnimal(key); },

@@ -1,5 +1,6 @@
 #include "Litter.h"
 
+#include "BreedingViews.h"
 #include "LitterIcons.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -87,9 +88,9 @@ void Litter::enable(QAction *action, bool applies)
 
 void Litter::createActions()
 {
-    // The take-over into the stock, the sales windows, the
-    // statistics, the outputs and the navigation come with their own windows;
-    // until then their entries are shown disabled.
+    // The take-over into the stock, the sales windows (buyer directory), the
+    // data sheets, certificates, pedigree sheet, export and test pairing come
+    // with their own windows; until then their entries are shown disabled.
     m_newLitter = makeAction(nullptr, tr("Neuen Wurf anlegen"));
     connect(m_newLitter, &QAction::triggered, this, &Litter::doInput);
     m_editLitter = makeAction(nullptr, tr("Wurf bearbeiten...Details anzeigen"));
@@ -114,26 +115,32 @@ void Litter::createActions()
     m_editGiveAway = waiting(makeAction(nullptr, tr("Abgabedaten bearbeiten"), "document-edit"));
     m_takeBack = waiting(makeAction(nullptr, tr("Rücknahme/-kauf")));
     m_takeBack->setIcon(LitterIcons::status(YoungStatus::TakenBack));
-    m_inbreeding = waiting(makeAction(nullptr, tr("Inzuchtkoeffizient d. Jungtiers"), "view-statistics"));
-    m_stammdata = waiting(makeAction(nullptr, tr("Stammdaten aufrufen")));
+    // Applies only while the pedigree calculator is installed.
+    m_inbreeding = makeAction(nullptr, tr("Inzuchtkoeffizient d. Jungtiers"), "view-statistics");
+    connect(m_inbreeding, &QAction::triggered, this, &Litter::inzKoeffizient);
+    m_stammdata = makeAction(nullptr, tr("Stammdaten aufrufen"));
     m_stammdata->setIcon(LitterIcons::status(YoungStatus::InStock));
-    m_otherParent = waiting(makeAction(nullptr, tr("Gehe zum Vater"), "go-up"));
+    connect(m_stammdata, &QAction::triggered, this, &Litter::openStammdata);
+    m_otherParent = makeAction(nullptr, tr("Gehe zum Vater"), "go-up");
+    connect(m_otherParent, &QAction::triggered, this, &Litter::gotoOtherParent);
     m_buyer = waiting(makeAction(nullptr, tr("Öffne Abnehmerdaten"), "contact-new"));
+    connect(m_buyer, &QAction::triggered, this, &Litter::gotoAbnehmer);
     m_testPairing = waiting(makeAction(nullptr, tr("Testverpaarung: Jungtier/Stammtier"), "view-list-tree"));
     m_litterSheet = waiting(makeAction(nullptr, tr("Datenblatt für den Wurf"), "document-print"));
     m_youngSheet = waiting(makeAction(nullptr, tr("Datenblatt für Jungtier"), "document-print"));
     m_descent = waiting(makeAction(nullptr, tr("Abstammungsnachweis"), "document-print"));
     m_printPedigree = waiting(makeAction(nullptr, tr("Drucke Stammbaum"), "document-print"));
     m_export = waiting(makeAction(nullptr, tr("Jungtierdaten exportieren"), "document-export"));
-    m_ratio = waiting(makeAction(nullptr, tr("Verhältnis m/w")));
+    m_ratio = makeAction(nullptr, tr("Verhältnis m/w"));
     m_ratio->setData(0);
-    m_sizes = waiting(makeAction(nullptr, tr("Wurfgrößen")));
+    m_sizes = makeAction(nullptr, tr("Wurfgrößen"));
     m_sizes->setData(1);
     auto *statistics = new QActionGroup(this);
     statistics->setExclusive(false);
     statistics->addAction(m_ratio);
     statistics->addAction(m_sizes);
     connectYoungActions();
+    connect(statistics, &QActionGroup::triggered, this, &Litter::statMenuTriggered);
 }
 
 void Litter::createMenus()
@@ -201,8 +208,7 @@ void Litter::createToolColumn(QWidget *column)
     QToolButton *statistics = button(tr("Diverse Statistiken darstellen"), m_statMenu->icon(), QSize(32, 32));
     statistics->setMenu(m_statMenu);
     statistics->setPopupMode(QToolButton::InstantPopup);
-    // The order book and the statistics windows are not part of the program yet.
-    statistics->setEnabled(false);
+    // The order book is not part of the program yet.
     button(tr("Reservierung/Abgabe"), LitterIcons::status(YoungStatus::Reserved), QSize(32, 32))->setEnabled(false);
     layout->addSpacing(20);
 }
@@ -241,11 +247,18 @@ void Litter::popTheContextMenu(const QPoint &point)
     enable(m_takeBack, m_menuState.takeBack);
     enable(m_buyer, m_menuState.buyer);
     enable(m_stammdata, m_menuState.stammdata);
-    for (QAction *young : {m_inbreeding, m_testPairing, m_youngSheet, m_descent, m_printPedigree, m_export})
+    enable(m_inbreeding, m_menuState.youngEntries && bool(BreedingViews::inbreedingReport()));
+    for (QAction *young : {m_testPairing, m_youngSheet, m_descent, m_printPedigree, m_export})
         enable(young, m_menuState.youngEntries);
     for (QAction *always : {m_allTake, m_photos, m_weighings, m_litterSheet, m_newLitter, m_editLitter, m_delLitter,
-                            m_ratio, m_sizes, m_otherParent})
+                            m_ratio, m_sizes})
         enable(always, true);
+    // A foreign-bred partner's data popup is not part of the program yet; a
+    // deleted one is still reported.
+    const QString partner = partnerKeyOf(current);
+    enable(m_otherParent, !partner.isEmpty() &&
+                              !(partner.startsWith(QLatin1Char('u')) &&
+                                !ObjectDataStore::instance().getFremdtierName(partner).isNull()));
 
     if (m_isFemale) {
         m_otherParent->setText(tr("Gehe zum Vater"));

@@ -94,6 +94,12 @@ public slots:
     void giveAway();
     void modGiveAway();
     void backOrdered();
+    void statMenuTriggered(QAction *action);
+    void doTheStatistics(int kind); // 0 sex ratio, 1 litter sizes
+    void inzKoeffizient();
+    void gotoOtherParent();
+    void openStammdata();
+    void gotoAbnehmer();
 
 signals:
     void newFromBaby(const QString &youngKey);
@@ -106,8 +112,6 @@ signals:
     void reloadTier(const QString &animalId);
 
 private:
-    struct Counts;
-
     void createActions();
     void createMenus();
     void createToolColumn(QWidget *column);
@@ -132,10 +136,11 @@ private:
     QStandardItem *fillLitter(const QList<QStandardItem *> &litterRow, const WURF_ &litter, const QString &litterId);
     QStandardItem *appendLitterRow(const WURF_ &litter, const QString &litterId, bool withSortKey);
     void writePartnerRow(QStandardItem *litterItem, int row, const WURF_ &litter);
-    QList<QStandardItem *> youngRow(const QString &litterId, const QString &key, Counts &counts);
     QString ageText(const WURF_ &litter) const;
     int lastLitterRow(const QString &litterId) const;
     QString topLevelText(const QModelIndex &index, int column) const;
+    // The key of the litter's partner (column 12 of its partner row); empty when there is none.
+    QString partnerKeyOf(const QModelIndex &index) const;
     void linkToMatingEntry(const WURF_ &litter, const QString &litterId);
     void addMatingEntry(const WURF_ &litter, const QString &litterId);
 

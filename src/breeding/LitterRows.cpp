@@ -1,13 +1,10 @@
 #include "Litter.h"
 
 #include "ABSTAMMUNG_.h"
-#include "COLORDATA_.h"
 #include "DateArithmetic.h"
-#include "JUNGTIER_.h"
 #include "LitterIcons.h"
-#include "LitterSizeText.h"
+#include "LitterYoungRow.h"
 #include "ObjectDataStore.h"
-#include "RESERVIERUNG_.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
 #include "SpecialItem.h"
@@ -42,8 +39,6 @@ QStandardItem *cellAt(QStandardItem *parent, int row, int column)
     return item;
 }
 
-bool startsWithDigit(const QString &text) { return !text.isEmpty() && text.at(0).isDigit(); }
-
 // A day string of a text in the user date format, for the month arithmetic.
 QString dayString(const QString &userDate)
 {
@@ -52,21 +47,6 @@ QString dayString(const QString &userDate)
 }
 
 } // namespace
-
-struct Litter::Counts
-{
-    int young = 0;
-    int males = 0;
-    int females = 0;
-    int stillbornMales = 0;
-    int stillbornFemales = 0;
-    int stillbornOther = 0;
-
-    QString text() const
-    {
-        return litterSizeText(false, young, males, females, stillbornMales, stillbornFemales, stillbornOther);
-    }
-};
 
 void Litter::clearWuerfe()
 {
@@ -140,12 +120,12 @@ QStandardItem *Litter::fillLitter(const QList<QStandardItem *> &litterRow, const
 
     const QStringList keys = theStore().getJungtierIds(litterId);
     strength->setText(tr("Stärke %1").arg(keys.size()));
-    Counts counts;
+    LitterYoungRow::Counts counts;
     counts.young = int(keys.size());
     QList<QList<QStandardItem *>> young;
     young.reserve(keys.size());
     for (const QString &key : keys)
-        young.append(youngRow(litterId, key, counts));
+        young.append(LitterYoungRow::build(litterId, key, counts));
     for (const QList<QStandardItem *> &row : std::as_const(young))
         strength->appendRow(row);
     litterRow[SexColumn]->setText(counts.text());
@@ -165,43 +145,6 @@ void Litter::writePartnerRow(QStandardItem *litterItem, int row, const WURF_ &li
         cellAt(litterItem, row, column);
     cellAt(litterItem, row, RealIdColumn)->setText(partner.id);
     cellAt(litterItem, row, CodeColumn)->setText(QString::number(YoungStatus::PartnerRow));
-}
-
-QList<QStandardItem *> Litter::youngRow(const QString &litterId, const QString &key, Counts &counts)
-{
-    const JUNGTIER_ young = theStore().getJungtier(key);
-    const RESERVIERUNG_ reservation = theStore().getReservierung(key);
-    const COLORDATA_ colour = theStore().getJungtierColor(key);
-    const SexKind sex = SexWords::kind(young.sex);
-    const bool male = sex == SexKind::Male || sex == SexKind::Castrate;
-    const bool female = sex == SexKind::Female;
-    counts.males += male;
-    counts.females += female;
-
-    const QString youngKey = key.simplified();
-    QList<QStandardItem *> row;
-    row.reserve(ColumnCount);
-    row << cell() << cell(young.name) << cell(young.sex) << cell(colour.namesText) << cell(colour.codesText)
-        << cell(young.handOverText)
-        << cell(reservation.reserved ? theStore().getAbnehmerName(reservation.buyer) : young.abnehmer)
-        << cell(startsWithDigit(young.deathText) ? young.deathText : QString()) << cell(young.cause)
-        << cell(young.colorAdd) << cell(youngKey.mid(litterId.simplified().size() + 1)) << cell(young.sid.simplified())
-        << cell(youngKey);
-    if (YoungStatus::isStillborn(young)) {
-        counts.stillbornMales += male;
-        counts.stillbornFemales += female;
-        counts.stillbornOther += !male && !female;
-        row[WurfColumn]->setIcon(LitterIcons::stillborn());
-    } else {
-        // The take-back table is asked only when nothing newer decides the state.
-        const YoungStatus::Code code = YoungStatus::of(young, reservation, false);
-        const YoungStatus::Code shown = code == YoungStatus::Available && theStore().hasRuecknahmeOfTier(youngKey)
-                                            ? YoungStatus::TakenBack
-                                            : code;
-        row[WurfColumn]->setIcon(LitterIcons::status(shown));
-        row << cell(QString::number(shown));
-    }
-    return row;
 }
 
 QStringList Litter::refreshWurf(const QString &litterId, const QModelIndex &litterRow)

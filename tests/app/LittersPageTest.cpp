@@ -78,6 +78,36 @@ TEST_F(LittersPageTest, GoingToAPartnerSelectsTheLitterThere)
     EXPECT_TRUE(tree->view()->isExpanded(current));
 }
 
+TEST_F(LittersPageTest, GoingToTheMotherOfAMalesLitterOpensHerWithThatLitterExpanded)
+{
+    MausMain window(1024, 768);
+    window.setViewsEnabled(true);
+    window.openKunden(bruno);
+    window.showView(MausMain::Litters);
+    Litter *tree = window.littersPage()->litter();
+    QModelIndex bellas;
+    for (int row = 0; row < tree->model()->rowCount(); ++row) {
+        if (tree->model()->index(row, Litter::RealIdColumn).data().toString() == litter)
+            bellas = tree->model()->index(row, 0);
+    }
+    ASSERT_TRUE(bellas.isValid());
+    tree->view()->setCurrentIndex(bellas);
+    tree->popTheContextMenu(QPoint(1, 1));
+    tree->contextMenu()->hide();
+    QAction *mother = nullptr;
+    for (QAction *entry : tree->menuActions()) {
+        if (entry->text() == "Gehe zur Mutter")
+            mother = entry;
+    }
+    ASSERT_TRUE(mother && mother->isEnabled());
+    mother->trigger();
+    EXPECT_EQ(currentId(), bella);
+    EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::Litters);
+    const QModelIndex current = tree->view()->currentIndex();
+    EXPECT_EQ(current.siblingAtColumn(Litter::RealIdColumn).data().toString(), litter);
+    EXPECT_TRUE(tree->view()->isExpanded(current));
+}
+
 TEST_F(LittersPageTest, OpeningTheLittersPageWithALitterSelectsItsRow)
 {
     MausMain window(1024, 768);

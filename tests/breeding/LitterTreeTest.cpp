@@ -185,21 +185,28 @@ TEST_F(LitterTreeTest, TheContextMenuEnablesTheEntriesOfTheRowsState)
             got.append(on ? QLatin1Char('1') : QLatin1Char('0'));
         EXPECT_EQ(got, QString::fromLatin1(c.expected));
         EXPECT_EQ(m_tree.menuIndex(), c.index);
-        // The litter entries and the young's entries that need no sale dialog
-        // have their windows here; the others wait for theirs.
+        // The litter entries, the statistics, the way to the partner and the
+        // young's entries that need no sale dialog have their windows here; the
+        // others wait for theirs.
         const QMap<QString, bool> ready{{"Neuen Wurf anlegen", true},
                                         {"Wurf bearbeiten...Details anzeigen", true},
                                         {"Wurf löschen", true},
                                         {"Photos/Bemerkungen anzeigen", true},
                                         {"Wägungen anzeigen", true},
+                                        {"Verhältnis m/w", true},
+                                        {"Wurfgrößen", true},
+                                        {"Gehe zum Vater", true},
                                         {"Kompletten Wurf übernehmen", true},
                                         {"Junges manuell übernehmen", s.manualTake},
                                         {"Junges automatisch übernehmen", s.autoTake},
                                         {"Junges reservieren (einfach)", s.reserve},
                                         {"Reservierung entfernen", s.unreserve},
                                         {"Rücknahme/-kauf", s.takeBack}};
-        for (QAction *entry : m_tree.menuActions())
-            EXPECT_EQ(entry->isEnabled(), ready.value(entry->text(), false)) << entry->text().toStdString();
+        for (QAction *entry : m_tree.menuActions()) {
+            const bool expected =
+                entry->text() == "Stammdaten aufrufen" ? s.stammdata : ready.value(entry->text(), false);
+            EXPECT_EQ(entry->isEnabled(), expected) << entry->text().toStdString();
+        }
     }
 }
 

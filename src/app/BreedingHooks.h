@@ -1,0 +1,5 @@
+#pragma once
+
+// Installs the pedigree and genetics views that the breeding windows reach
+// through their hooks (BreedingViews).
+void installBreedingHooks();

@@ -1,0 +1,85 @@
+// The litter tree's statistics and its ways to other windows.
+#include "Litter.h"
+
+#include "BreedingViews.h"
+#include "Clock.h"
+#include "LitterChartText.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
+#include "ShowChart.h"
+#include "SpecialItemModel.h"
+#include "YoungStatus.h"
+
+#include <QAction>
+
+void Litter::statMenuTriggered(QAction *action) { doTheStatistics(action->data().toInt()); }
+
+void Litter::doTheStatistics(int kind)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const STAMMTIER_ &animal = store.getCurrentStammtier();
+    const QStringList litters = store.getWurfIdsOfStamm(animal.id.leftJustified(7, QLatin1Char(' ')));
+    showChart(kind == 0 ? LitterChartText::sexRatio(animal.name, litters, Clock::today())
+                        : LitterChartText::litterSizes(animal.name, litters, Clock::today()));
+}
+
+QString Litter::partnerKeyOf(const QModelIndex &index) const
+{
+    const QModelIndex litter = topLevelIndex(index).siblingAtColumn(WurfColumn);
+    if (!litter.isValid())
+        return {};
+    for (int row = 0; row < m_model->rowCount(litter); ++row) {
+        const QModelIndex code = m_model->index(row, CodeColumn, litter);
+        if (code.data().toString() == QString::number(YoungStatus::PartnerRow))
+            return code.siblingAtColumn(RealIdColumn).data().toString().trimmed();
+    }
+    return {};
+}
+
+void Litter::gotoOtherParent()
+{
+    const QString partner = partnerKeyOf(m_menuIndex);
+    if (partner.isEmpty())
+        return;
+    if (partner.startsWith(QLatin1Char('u'))) {
+        // The foreign animal's popup is not part of the program yet: only a
+        // record that is gone has something to say.
+        if (ObjectDataStore::instance().getFremdtierName(partner).isNull())
+            MessageBoxes::information(this, tr("Huch..."),
+                                      tr("Es konnte auf diesen Datensatz nicht zugegriffen werden?!\nExistiert "
+                                         "das Tier nicht mehr?"));
+        return;
+    }
+    emit openParent(partner, topLevelText(m_menuIndex, RealIdColumn).trimmed());
+}
+
+void Litter::openStammdata()
+{
+    const QString stockId = QModelIndex(m_menuIndex).siblingAtColumn(StockIdColumn).data().toString().trimmed();
+    if (stockId.isEmpty()) {
+        MessageBoxes::information(this, tr("Fehler..."),
+                                  tr("Seltsam, der Stammindex ist ungültig!\nWurde das zugehörige Stammtier "
+                                     "gelöscht?"));
+        return;
+    }
+    emit openParent(stockId, QString());
+}
+
+void Litter::gotoAbnehmer()
+{
+    emit goAbDlg(QModelIndex(m_menuIndex).siblingAtColumn(BuyerColumn).data().toString(),
+                 QModelIndex(m_menuIndex).siblingAtColumn(RealIdColumn).data().toString().trimmed());
+}
+
+void Litter::inzKoeffizient()
+{
+    const QString key = QModelIndex(m_menuIndex).siblingAtColumn(RealIdColumn).data().toString().simplified();
+    const BreedingViews::InbreedingReport &report = BreedingViews::inbreedingReport();
+    if (key.isEmpty() || !report)
+        return;
+    const QStringList parents = ObjectDataStore::instance().getJungtierEltern(key);
+    if (parents.size() < 2)
+        return;
+    MessageBoxes::information(this, tr("Inzuchtkoeffizient..."), report(parents[0], parents[1]));
+}

@@ -1,0 +1,379 @@
+#include "PairDlg.h"
+
+#include "BreedingViews.h"
+#include "HerkunftsDlg.h"
+#include "HtmlLink.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "PartnerPanel.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+#include "SexWords.h"
+#include "TemplateText.h"
+#include "ThemeIcon.h"
+#include "WaitCursor.h"
+#include "Wuerfe.h"
+#include "WurfDaten.h"
+#include "WurfWerte.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFont>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+// The keys of a pair list entry ("first%second"), kept with the entry itself:
+// two pairs whose names read the same stay apart.
+constexpr int PairKeysRole = Qt::UserRole + 1;
+
+QTextBrowser *reportBrowser(QWidget *parent)
+{
+    auto *browser = new QTextBrowser(parent);
+    browser->setOpenLinks(false);
+    return browser;
+}
+
+QLabel *boldLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+} // namespace
+
+PairDlg::PairDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Übersicht - erfolgreiche Verpaarungen"));
+    setMinimumHeight(600);
+    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->geometry().width() > 1100)
+        resize(1180, 600);
+
+    auto *grid = new QGridLayout(this);
+    auto *top = new QHBoxLayout;
+    top->addWidget(boldLabel(tr("Erfolgr. Verpaarungen:"), this));
+    m_pairList = new QComboBox(this);
+    m_pairList->setEditable(false);
+    m_pairList->setMinimumWidth(120);
+    top->addWidget(m_pairList);
+    top->addWidget(boldLabel(tr("Sortierung:"), this));
+    m_sortList = new QComboBox(this);
+    m_sortList->addItems({tr("Weiblich-Männlich"), tr("Männlich-Weiblich")});
+    top->addWidget(m_sortList);
+    top->addStretch(10);
+    auto *close = new QToolButton(this);
+    close->setIcon(themeIcon("dialog-ok", QStyle::SP_DialogOkButton));
+    close->setToolTip(tr("Schließen"));
+    top->addWidget(close);
+    grid->addLayout(top, 0, 0, 1, 2);
+
+    m_panel = reportBrowser(this);
+    m_panel->setMinimumWidth(350);
+    grid->addWidget(m_panel, 1, 0);
+    m_tabs = new QTabWidget(this);
+    grid->addWidget(m_tabs, 1, 1);
+    grid->setColumnStretch(1, 10);
+
+    m_litters = new Wuerfe(m_tabs);
+    m_pairStatistics = new WurfWerte(m_tabs);
+    m_animalStatistics = new WurfDaten(m_tabs);
+    m_prediction = BreedingViews::predictionFrame() ? BreedingViews::predictionFrame()(m_tabs) : new QWidget(m_tabs);
+    m_inbreeding = reportBrowser(m_tabs);
+    m_ancestorLoss = reportBrowser(m_tabs);
+    m_bloodShare = reportBrowser(m_tabs);
+    m_tabs->addTab(m_litters, themeIcon("view-list-tree", QStyle::SP_FileDialogListView), tr("&Würfe"));
+    m_tabs->addTab(m_pairStatistics, themeIcon("view-statistics", QStyle::SP_FileDialogInfoView),
+                   tr("&Statistik/Paar"));
+    m_tabs->addTab(m_animalStatistics, themeIcon("view-statistics", QStyle::SP_FileDialogInfoView),
+                   tr("S&tatistik/Tier"));
+    m_tabs->addTab(m_prediction, themeIcon("color-management", QStyle::SP_DesktopIcon), tr("&Rassen/Farben"));
+    m_tabs->addTab(m_inbreeding, themeIcon("office-chart-pie", QStyle::SP_FileDialogContentsView),
+                   tr("&Inzuchtkoeffizient"));
+    m_tabs->addTab(m_ancestorLoss, themeIcon("office-chart-pie", QStyle::SP_FileDialogContentsView),
+                   tr("&Ahnenverlust"));
+    m_tabs->addTab(m_bloodShare, themeIcon("office-chart-pie", QStyle::SP_FileDialogContentsView), tr("&Blutanteil"));
+    // Views of libraries not installed stay visible but cannot be chosen.
+    m_tabs->setTabEnabled(ColoursTab, bool(BreedingViews::predictionFrame()) && bool(BreedingViews::predictionParents()));
+    m_tabs->setTabEnabled(InbreedingTab, bool(BreedingViews::pairInbreedingReport()));
+    m_tabs->setTabEnabled(AncestorLossTab, bool(BreedingViews::ancestorReports()));
+    m_tabs->setTabEnabled(BloodShareTab, bool(BreedingViews::ancestorReports()));
+
+    m_pairs = ObjectDataStore::instance().getErfolgreichePaare();
+
+    connect(m_pairList, &QComboBox::activated, this, &PairDlg::loadPairSuccess);
+    connect(m_sortList, &QComboBox::activated, this, &PairDlg::selectSorting);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &PairDlg::newTabShown);
+    connect(m_panel, &QTextBrowser::anchorClicked, this, &PairDlg::openLink);
+    connect(m_bloodShare, &QTextBrowser::anchorClicked, this, &PairDlg::openLink);
+    connect(m_inbreeding, &QTextBrowser::anchorClicked, this, &PairDlg::openLink);
+    connect(m_animalStatistics, &WurfDaten::openMaeuser, this, &PairDlg::openLink);
+    connect(m_litters, &Wuerfe::mausJumper, this, &PairDlg::goToMaus);
+    connect(m_litters, &Wuerfe::openAbnehmerZPA, this, &PairDlg::gotoAbn);
+    connect(close, &QToolButton::clicked, this, &PairDlg::ok_pressed);
+
+    fillPairList();
+    if (m_pairList->count() > 0 && !m_pairList->itemText(0).isEmpty()) {
+        m_pairList->setCurrentIndex(0);
+        loadPairSuccess(0);
+    }
+}
+
+QTextBrowser *PairDlg::browser(Tab tab) const
+{
+    switch (tab) {
+    case InbreedingTab:
+        return m_inbreeding;
+    case AncestorLossTab:
+        return m_ancestorLoss;
+    case BloodShareTab:
+        return m_bloodShare;
+    default:
+        return nullptr;
+    }
+}
+
+void PairDlg::fillPairList()
+{
+    m_pairList->clear();
+    const QStringList &texts = m_sortMode == 0 ? m_pairs.motherFirstTexts : m_pairs.fatherFirstTexts;
+    const QStringList &keys = m_sortMode == 0 ? m_pairs.motherFirstKeys : m_pairs.fatherFirstKeys;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        m_pairList->addItem(texts[i], i < keys.size() ? keys[i] : QString());
+    for (int row = 0; row < m_pairList->count(); ++row)
+        m_pairList->setItemData(row, m_pairList->itemData(row), PairKeysRole);
+    m_pairList->model()->sort(0, Qt::AscendingOrder);
+}
+
+void PairDlg::selectSorting(int mode)
+{
+    m_sortMode = mode == 1 ? 1 : 0;
+    fillPairList();
+    if (m_pairList->count() > 0 && !m_pairList->itemText(0).isEmpty()) {
+        m_pairList->setCurrentIndex(0);
+        loadPairSuccess(0);
+    }
+}
+
+void PairDlg::loadPairSuccess(int row)
+{
+    QStringList parts;
+    for (const QString &part : m_pairList->itemData(row, PairKeysRole).toString().split(QLatin1Char('%'))) {
+        if (!part.trimmed().isEmpty())
+            parts.append(part.trimmed());
+    }
+    if (parts.size() != 2) {
+        MessageBoxes::information(this, tr("Fehler..."), tr("Fehler bei der Namensauflösung....Abbruch!"));
+        return;
+    }
+    if (m_sortMode == 0)
+        setPair(parts[0], parts[1]);
+    else
+        setPair(parts[1], parts[0]);
+}
+
+void PairDlg::setPair(const QString &mother, const QString &father)
+{
+    if (mother.isEmpty() || father.isEmpty()) {
+        MessageBoxes::information(this, tr("Ohhh..."),
+                                  tr("<qt>Die Zuchtpaardaten konnten nicht wiedergegeben werden.<p>Ist einer der "
+                                     "Partner gelöscht worden?</qt>"));
+        return;
+    }
+    if (mother == m_mother && father == m_father)
+        return;
+    std::fill(std::begin(m_computed), std::end(m_computed), false);
+    m_panel->clear();
+    m_mother = mother;
+    m_father = father;
+    m_litters->clearWuerfe();
+    m_pairStatistics->clearText();
+    m_animalStatistics->clearText();
+    for (QTextBrowser *report : {m_inbreeding, m_ancestorLoss, m_bloodShare})
+        report->clear();
+    loadData();
+    newTabShown(m_tabs->currentIndex());
+}
+
+void PairDlg::loadData()
+{
+    const QString motherBlock = tr(
+        "<html><table width=100% cellpadding=5><tr><td><table cellspacing=4 width=100%><tr><td colspan=2 "
+        "align=\"center\" bgcolor=#F1E4C5><h3>%2</h3></td></tr><tr><td colspan=2><hr></td></tr><tr><td "
+        "width=30%>Name:</td><td width=70%><nobr><b><a href=\"A:%1\">%2</a></b></nobr></td></tr><tr><td>Zuchtname:</"
+        "td><td><nobr><b>%3</b></nobr></td><tr><td>Geschlecht:</td><td><nobr><b>%10</b></nobr></td><tr><td>Alter:</"
+        "td><td><nobr><b>%4, <b>geb.</b> %5</b></nobr></td></tr><tr><td>Rasse/Farbe:</td><td><nobr><b>%6</b></"
+        "nobr></td></tr><tr><td>Gencode:</td><td><nobr><b>%7</b></nobr></td></tr><tr><td>Züchter:</td><td "
+        "width=20%><nobr><b><a href=\"HKM:%8\">%9</a></b></nobr></td></tr></table></td></tr>");
+    const QString fatherBlock = tr(
+        "<tr><td><table cellspacing=4 width=100%><tr><td colspan=2 align=\"center\" "
+        "bgcolor=#E4F1C5><h3>%2</h3></td></tr><tr><td colspan=2><hr></td></tr><tr><td width=30%>Name:</td><td "
+        "width=70%><nobr><b><a href=\"A:%1\">%2</a></b></nobr></td></tr><tr><td>Zuchtname:</td><td><nobr><b>%3</b></"
+        "nobr></td><tr><td>Geschlecht:</td><td><nobr><b>%10</b></nobr></td><tr><td>Alter:</td><td><nobr><b>%4, "
+        "<b>geb.</b> %5</b></nobr></td></tr><tr><td>Rasse/Farbe:</td><td><nobr><b>%6</b></nobr></td></tr><tr><td>Gen"
+        "code:</td><td><nobr><b>%7</b></nobr></td></tr><tr><td>Züchter:</td><td width=20%><nobr><b><a "
+        "href=\"HKP:%8\">%9</a></b></nobr></td></tr></table></td></tr></table><html>");
+    m_panel->setHtml(PartnerPanel::html(motherBlock, m_mother, m_motherColour) +
+                     QStringLiteral("<tr><td align=\"center\"><br><big><b>X</b></big><br></td></tr>") +
+                     PartnerPanel::html(fatherBlock, m_father, m_fatherColour));
+}
+
+void PairDlg::newTabShown(int tab)
+{
+    if (tab < 0 || tab >= TabCount || m_computed[tab])
+        return;
+    switch (Tab(tab)) {
+    case LittersTab:
+        m_litters->loadWuerfe(m_mother, m_father);
+        break;
+    case PairStatisticsTab:
+        m_pairStatistics->loadPair(m_mother, m_father);
+        break;
+    case AnimalStatisticsTab:
+        m_animalStatistics->loadParents(m_mother, m_father);
+        break;
+    case ColoursTab:
+        if (BreedingViews::predictionParents())
+            BreedingViews::predictionParents()(m_prediction, m_motherColour, m_fatherColour);
+        break;
+    case InbreedingTab:
+        if (BreedingViews::pairInbreedingReport())
+            m_inbreeding->setHtml(BreedingViews::pairInbreedingReport()(m_mother, m_father));
+        break;
+    case AncestorLossTab:
+    case BloodShareTab:
+        ancestors(Tab(tab));
+        return;
+    case TabCount:
+        return;
+    }
+    m_computed[tab] = true;
+}
+
+void PairDlg::ancestors(Tab tab)
+{
+    const BreedingViews::AncestorReports &reports = BreedingViews::ancestorReports();
+    if (!reports)
+        return;
+    // One computation serves both tabs.
+    if (!m_computed[AncestorLossTab] && !m_computed[BloodShareTab]) {
+        const WaitCursor busy;
+        const auto [loss, share] = reports(m_mother, m_father);
+        m_ancestorLoss->setHtml(loss);
+        m_bloodShare->setHtml(share);
+    }
+    m_computed[tab] = true;
+}
+
+void PairDlg::openLink(const QUrl &url)
+{
+    const HtmlLink link = HtmlLink::from(url);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    if (link.is(QStringLiteral("HKM")) || link.is(QStringLiteral("HKP"))) {
+        HerkunftsDlg directory(this, store.getHerkunftName(link.key),
+                               link.is(QStringLiteral("HKM")) ? m_mother : m_father);
+        if (directory.exec() == QDialog::Accepted && !directory.selectedTierId().isEmpty()) {
+            m_resultKey = directory.selectedTierId();
+            ok_pressed();
+            return;
+        }
+        m_resultKey.clear();
+    } else if (link.is(QStringLiteral("AZ"))) {
+        askPartnerSwitch(link.key);
+    } else if (link.is(QStringLiteral("AB"))) {
+        if (!store.getWurfIdsOfStamm(link.key).isEmpty())
+            askPartnerSwitch(link.key);
+        else
+            askBaseView(link.key);
+    } else if (link.is(QStringLiteral("A"))) {
+        askBaseView(link.key);
+    } else {
+        m_resultKey.clear();
+    }
+}
+
+void PairDlg::askBaseView(const QString &key)
+{
+    // The foreign animal's own window is not part of the program yet.
+    if (key.startsWith(QLatin1Char('u'))) {
+        m_resultKey.clear();
+        return;
+    }
+    const int answer = MessageBoxes::question(
+        this, tr("Wechseln?"),
+        tr("Wollen Sie die Verpaarungsübersicht verlassen und zum ausgewählten Stammtier") + QLatin1Char('\n') +
+            tr("in die Hauptansicht wechseln?"),
+        {tr("&Ja"), tr("&Nein")});
+    if (answer == 0) {
+        m_resultKey = key;
+        ok_pressed();
+    } else {
+        m_resultKey.clear();
+    }
+}
+
+void PairDlg::askPartnerSwitch(const QString &key)
+{
+    const bool foreign = key.startsWith(QLatin1Char('u'));
+    const QString first = foreign ? tr("...einfach die Daten des Fremdzuchttiers aufrufen?")
+                                  : tr("...die Verpaarungsansicht verlassen und zur Basisansicht des ausgewählt "
+                                       "Tiers wechseln?");
+    const int answer = MessageBoxes::information(
+        this, tr("Wechsel..."),
+        fillTemplate(tr("<qt>Wollen Sie...<ul><li><nobr>%1</nobr></li><li>...die erfolgreiche Verpaarung mit diesem "
+                        "Partner hier anzeigen lassen?</li></ul></qt>"),
+                     {first}),
+        {tr("&Basisansicht"), tr("&Verpaarung"), tr("&Abbrechen")});
+    switch (answer) {
+    case 0:
+        if (foreign) {
+            m_resultKey.clear(); // the foreign animal's window is not part of the program yet
+        } else {
+            m_resultKey = key;
+            ok_pressed();
+        }
+        break;
+    case 1:
+        if (SexWords::isFemale(ObjectDataStore::instance().getTierSex(key)))
+            setPair(key, m_father);
+        else
+            setPair(m_mother, key);
+        break;
+    case 2:
+        break;
+    default:
+        m_resultKey.clear();
+    }
+}
+
+void PairDlg::goToMaus(const QString &key)
+{
+    m_resultKey = key;
+    ok_pressed();
+}
+
+void PairDlg::gotoAbn(const QString &, const QString &)
+{
+    // The buyer directory is not part of the program yet.
+}
+
+void PairDlg::ok_pressed()
+{
+    ProgramSettings &settings = ProgramSettings::instance();
+    settings.writeInt(SettingId::ZuWidth, width());
+    settings.writeInt(SettingId::ZuHeight, height());
+    accept();
+}

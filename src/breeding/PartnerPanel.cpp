@@ -1,0 +1,54 @@
+#include "PartnerPanel.h"
+
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "DateArithmetic.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFT_.h"
+#include "JUNGTIER_.h"
+#include "ObjectDataStore.h"
+#include "TemplateText.h"
+#include "WURF_.h"
+
+#include <QDate>
+
+namespace {
+QString dayString(const QDate &date) { return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+
+QString monthsText(const QDate &from)
+{
+    const int months = from.isValid() ? monthsSince(dayString(from), true) : -1;
+    return months < 0 ? PartnerPanel::tr("? Monate") : QString::number(months) + PartnerPanel::tr(" Monate");
+}
+
+QString escaped(const QString &text) { return text.toHtmlEscaped(); }
+} // namespace
+
+QString PartnerPanel::html(const QString &htmlTemplate, const QString &key, COLOR_ &colour)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const FREMDTIER_ animal = store.getTierAsFremdtier(key);
+    colour = store.getTierColor(key);
+    const HERKUNFT_ origin = store.getHerkunft(animal.clan);
+    const QString age = store.isTierTot(key) ? tr("<font color=#BF0000>tot</font>") : monthsText(animal.birth);
+    const QString birth = animal.birthText.isEmpty() ? QStringLiteral("---") : escaped(animal.birthText);
+    return fillTemplate(htmlTemplate, {escaped(key), escaped(animal.name), escaped(origin.clan), age, birth,
+                                       escaped(colour.namesText), escaped(colour.codesText), escaped(origin.id),
+                                       escaped(origin.displayName), escaped(animal.sex)});
+}
+
+QString PartnerPanel::youngHtml(const QString &htmlTemplate, const QString &youngKey, COLOR_ &colour)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WURF_ litter = store.getWurf(youngKey.section(QLatin1Char('j'), 0, 0));
+    const JUNGTIER_ young = store.getJungtier(youngKey);
+    const HERKUNFT_ mine = store.getHerkunftByName(QStringLiteral("my breeding"));
+    colour = store.getJungtierColor(youngKey).toColor();
+    const QDate born = parseDate(litter.dateText);
+    return fillTemplate(htmlTemplate,
+                        {escaped(youngKey), young.name.isEmpty() ? tr("Jungtier unbenannt") : escaped(young.name),
+                         escaped(mine.clan), monthsText(born),
+                         litter.dateText.isEmpty() ? QStringLiteral("---") : escaped(litter.dateText),
+                         escaped(colour.namesText), escaped(colour.codesText), escaped(mine.id),
+                         escaped(mine.displayName), escaped(young.sex)});
+}
