@@ -1150,6 +1150,202 @@ Präfix-ZAHL-Postfix</source>
     </message>
 </context>
 <context>
+    <name>BeckenOverviewWindow</name>
+    <message>
+        <source>Käfige - Übersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gereinigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tage bis...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nächste Reinigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zycl.[d]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Käfig/Stall anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten...Details anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Einträge öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Einträge schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käfig-/Stalldaten des markierten Eintrags ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Käfig-/Stalldaten und -belegungen ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten des Tiers aufrufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Wurf/Jungtier wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier wechselt Käfig/Stall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heute gereinigt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gereinigt am...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käfig-/Stallverwaltung schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verwaltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Käfig/Stall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ausgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gehe zu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reinigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stamm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(unbesetzt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinigungsdatum...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinigung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hmmmm...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen den Käfig-/Stalleintrag markieren, dessen Datensatz gelöscht werden sollen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie beabsichtigen den Käfig/Stall &lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;aus der Liste zu löschen?&lt;br&gt;Alle zugehörigen Daten gehen verloren!&lt;br&gt;&lt;p&gt;Wirklich löschen?&lt;/p&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensatz wurde nicht gefunden?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtiere?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diesem Stammtier sind noch Jungtiere zugeordnet!
+Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verbleiben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BemseFrame</name>
     <message>
         <source>&lt;qt&gt;ID: &lt;b&gt;%1&lt;/b&gt;%2:&lt;br&gt;%3&lt;br&gt;%4</source>
@@ -1723,6 +1919,105 @@ mit dem aktuell geöffneten Tier</source>
     </message>
     <message>
         <source>Das Datum ist ungültig!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CleanDlg</name>
+    <message>
+        <source>Käfige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streumenge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letzte Reinigung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinigungszyklus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Liter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum ist inkorrekt?!
+Das kann für das Datum selbst oder dessen Format gelten.
+Es wird folgendes Format erwartet:
+
+TT.MM.JJJJ
+
+Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Käfig mit dieser Bezeichnung existiert bereits!
+Bitte wählen Sie eine andere Bezeichnung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Bezeichnung für den Stall/Käfig ein!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben Änderungen/Eingaben vorgenommen?!
+Sollen diese übernommen werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7329,6 +7624,82 @@ Footer: Datum: %3.%4.%5
     </message>
     <message>
         <source>we</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeldeDlg</name>
+    <message>
+        <source>Erinnerung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gereinigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff. [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nächster Reinigungstermin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;Gereinigt?&lt;/b&gt; ...** Klicken Sie mit der rechten Maustaste auf den Eintrag **...&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heute gereinigt...markierter Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heute gereinigt...alle Käfige Ställe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Reinigungsdatum...markierter Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Reinigungsdatum...alle Käfige/Ställe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinigungsdatum...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinigung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll das neue Reinigungsdatum für alle Käfige/Ställe eingetragen werden
+oder nur für die vom Termin her überfälligen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alle...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nur überfällige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -78,11 +78,6 @@ void MausMain::setAnimalListHooks(AnimalListHooks hooks)
         connect(options, &QAction::triggered, this, [this] { m_listHooks.setOptions(); });
 }
 
-// The cage reminder arrives with the cages: its due test and its dialog.
-void MausMain::remindCleaning()
-{
-}
-
 void MausMain::createDocks()
 {
     m_list = new MausList(this);

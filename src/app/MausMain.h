@@ -159,6 +159,9 @@ public slots:
     void paare();
     // The vets directory.
     void aerzte();
+    // The cage overview and the cleaning reminder.
+    void beckenOverview();
+    void rememberMe();
     // The pedigree menu: its entry's data names the pedigree page's view.
     void stammbaumSelect(QAction *action);
 

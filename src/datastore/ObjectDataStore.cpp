@@ -12,6 +12,7 @@
 #include "BestandRecords.h"
 #include "BuchungRecords.h"
 #include "BeckenRecords.h"
+#include "BeckenTierRecords.h"
 #include "BemerkungRecords.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
@@ -119,6 +120,7 @@ ObjectDataStore::ObjectDataStore()
       m_reservierungen(std::make_unique<ReservierungRecords>(*m_core)),
       m_ruecknahmen(std::make_unique<RuecknahmeRecords>(*m_core)),
       m_becken(std::make_unique<BeckenRecords>(*m_core)),
+      m_beckenTiere(std::make_unique<BeckenTierRecords>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe)),
       m_bemerkungen(std::make_unique<BemerkungRecords>(*m_core)),
       m_zuchtpaare(std::make_unique<ZuchtpaarRecords>(*m_core, *m_bemerkungen, *m_stamm)),
       m_verpaarungen(std::make_unique<VerpaarungRecords>(*m_core)),

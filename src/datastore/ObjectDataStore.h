@@ -19,6 +19,7 @@ struct BESTAND_;
 struct ABSTAMMUNG_;
 struct AHNENBOX_;
 struct BECKEN_;
+struct BECKENTIER_;
 struct COLORDATA_;
 struct COLOR_;
 struct EINNAHME_;
@@ -71,6 +72,7 @@ class BestandRecords;
 class BuchungRecords;
 class DatabaseExport;
 class BeckenRecords;
+class BeckenTierRecords;
 class BemerkungRecords;
 class ElternRecords;
 class ExtraAdresseRecords;
@@ -651,6 +653,12 @@ public:
     QString getBeckenIdByName(const QString &designation);
     QStringList getBeckenNames();
     QStringList getBeckenIds();
+    // Who lives in a cage: stock animals (not handed over or deceased), young
+    // animals with the cage as their own, and the young still with their mother.
+    QList<BECKENTIER_> getBeckenStammtiere(const QString &id);
+    QList<BECKENTIER_> getBeckenJungtiere(const QString &id);
+    QList<BECKENTIER_> getMutterJungtiere(const QString &mother);
+    int clearBeckenInJungtiere(const QString &id); // the young return to their mother
 
     // Breeding pairs. Flags: male for clear/delete, female for the ID list.
     QString addZuchtpaar(const ZUCHTPAAR_ &pair); // null when it could not be stored
@@ -795,6 +803,7 @@ private:
     std::unique_ptr<ReservierungRecords> m_reservierungen;
     std::unique_ptr<RuecknahmeRecords> m_ruecknahmen;
     std::unique_ptr<BeckenRecords> m_becken;
+    std::unique_ptr<BeckenTierRecords> m_beckenTiere;
     std::unique_ptr<BemerkungRecords> m_bemerkungen;
     std::unique_ptr<ZuchtpaarRecords> m_zuchtpaare;
     std::unique_ptr<VerpaarungRecords> m_verpaarungen;

@@ -1,7 +1,9 @@
 #include "ObjectDataStore.h"
 
 #include "BECKEN_.h"
+#include "BECKENTIER_.h"
 #include "BeckenRecords.h"
+#include "BeckenTierRecords.h"
 #include "BemerkungRecords.h"
 #include "VERPAARUNG_.h"
 #include "VerpaarungRecords.h"
@@ -24,6 +26,13 @@ QString ObjectDataStore::getBeckenName(const QString &id) { return m_becken->nam
 QString ObjectDataStore::getBeckenIdByName(const QString &designation) { return m_becken->idByName(designation); }
 QStringList ObjectDataStore::getBeckenNames() { return m_becken->names(); }
 QStringList ObjectDataStore::getBeckenIds() { return m_becken->ids(); }
+QList<BECKENTIER_> ObjectDataStore::getBeckenStammtiere(const QString &id) { return m_beckenTiere->stammtiere(id); }
+QList<BECKENTIER_> ObjectDataStore::getBeckenJungtiere(const QString &id) { return m_beckenTiere->eigeneJungtiere(id); }
+QList<BECKENTIER_> ObjectDataStore::getMutterJungtiere(const QString &mother)
+{
+    return m_beckenTiere->mutterJungtiere(mother);
+}
+int ObjectDataStore::clearBeckenInJungtiere(const QString &id) { return m_beckenTiere->clearJungtierBecken(id); }
 
 // Breeding pairs
 QString ObjectDataStore::addZuchtpaar(const ZUCHTPAAR_ &pair) { return m_zuchtpaare->add(pair); }

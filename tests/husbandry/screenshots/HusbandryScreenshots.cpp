@@ -1,7 +1,9 @@
 // Photographs the condition page of an animal with weighings, illnesses and
-// defects, and the vets directory, and checks that the pictures are not blank.
+// defects, the vets directory and the cage overview, and checks that the pictures are not blank.
 #include "ADRESSE_.h"
 #include "ArztWidget.h"
+#include "BECKEN_.h"
+#include "BeckenOverviewWindow.h"
 #include "Clock.h"
 #include "ConditionWidget.h"
 #include "DataFolderBuilder.h"
@@ -65,11 +67,30 @@ int main(int argc, char **argv)
     store.addMedikation(treatment);
     store.setBemerkung2(bella + "E", "Wirbel am Rücken");
 
+    // Cages: one overdue holding Bella, one with days left, one unoccupied.
+    QStringList cages;
+    for (const char *bez : {"Stall 1", "Stall 2", "Außenstall"}) {
+        BECKEN_ cage;
+        cage.bez = bez;
+        cage.size = "120x50x50";
+        cage.cleanedText = cages.isEmpty() ? "25.02.2008" : "03.03.2008";
+        cage.cycle = "7";
+        cage.nextCleanText = cages.isEmpty() ? "03.03.2008" : "10.03.2008";
+        cages.append(store.addBecken(cage).trimmed());
+    }
+    store.setStammField(bella, cages[0], 14);
+    store.setStammField(herd.addStammtier("Bruno", "männlich", "Rosette", "schwarz").trimmed(), cages[1], 14);
+
     ConditionWidget page;
     page.resize(760, 560);
     page.loadAnimal(bella);
     ArztWidget directory;
-    const bool ok = screenshot::shoot(page, folder + "/condition-page.png") && screenshot::shoot(directory, folder + "/vets-directory.png");
+    BeckenOverviewWindow &overview = BeckenOverviewWindow::instance();
+    overview.resize(1000, 550);
+    overview.expandView();
+    const bool ok = screenshot::shoot(page, folder + "/condition-page.png") &&
+                    screenshot::shoot(directory, folder + "/vets-directory.png") &&
+                    screenshot::shoot(overview, folder + "/cage-overview.png");
     herd.close();
     return ok ? 0 : 1;
 }

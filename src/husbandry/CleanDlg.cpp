@@ -1,0 +1,216 @@
+#include "CleanDlg.h"
+
+#include "BECKEN_.h"
+#include "DateArithmetic.h"
+#include "DateEdit.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+QString userDateFormat() { return QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1()); }
+} // namespace
+
+CleanDlg::CleanDlg(QWidget *parent, const QString &beckenId) : QDialog(parent)
+{
+    setWindowTitle(tr("Käfige"));
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(tr("Käfig"), this), 0, 0);
+    m_designation = new QLineEdit(this);
+    m_designation->setMaxLength(30);
+    grid->addWidget(m_designation, 0, 1, 1, 2);
+
+    auto *panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor(214, 200, 159));
+    panel->setPalette(palette);
+    auto *inner = new QGridLayout(panel);
+    const QStringList labels = {tr("Größe:"), tr("Streumenge:"), tr("letzte Reinigung:"), tr("Reinigungszyklus:")};
+    for (int row = 0; row < labels.size(); ++row)
+        inner->addWidget(new QLabel(labels[row], panel), row, 0);
+    m_size = new QComboBox(panel);
+    m_size->setEditable(true);
+    m_size->setDuplicatesEnabled(false);
+    m_size->addItems({QStringLiteral("60x30x35"), QStringLiteral("80x35x40"), QStringLiteral("80x40x40"),
+                      QStringLiteral("80x40x50"), QStringLiteral("100x40x40"), QStringLiteral("100x40x50"),
+                      QStringLiteral("100x50x50"), QStringLiteral("120x40x50"), QStringLiteral("120x50x50"),
+                      QStringLiteral("130x50x50"), QStringLiteral("140x50x50")});
+    m_size->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    m_size->setEditText(QString());
+    m_bedding = new QSpinBox(panel);
+    m_bedding->setRange(1, 200);
+    m_bedding->setSingleStep(1);
+    m_bedding->setSuffix(tr(" Liter"));
+    m_cleaned = new DateEdit(panel);
+    m_cleaned->setFixedWidth(140);
+    m_cycle = new QSpinBox(panel);
+    m_cycle->setRange(1, 20);
+    m_cycle->setSingleStep(1);
+    m_cycle->setSuffix(tr(" Tage"));
+    inner->addWidget(m_size, 0, 1);
+    inner->addWidget(m_bedding, 1, 1);
+    inner->addWidget(m_cleaned, 2, 1);
+    inner->addWidget(m_cycle, 3, 1);
+    grid->addWidget(panel, 2, 0, 1, 3);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_save = new QPushButton(tr("&Übernehmen"), this);
+    m_save->setToolTip(tr("Änderungen übernehmen"));
+    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
+    cancel->setToolTip(tr("Vorgang abbrechen"));
+    buttons->addWidget(m_save);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 3, 0, 1, 3);
+    connect(m_save, &QPushButton::clicked, this, &CleanDlg::saveData);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (!beckenId.trimmed().isEmpty())
+        loadData(beckenId);
+    m_save->setEnabled(false);
+
+    connect(m_designation, &QLineEdit::textEdited, this, qOverload<const QString &>(&CleanDlg::changed));
+    connect(m_size, &QComboBox::editTextChanged, this, qOverload<const QString &>(&CleanDlg::changed));
+    connect(m_size, &QComboBox::currentTextChanged, this, qOverload<const QString &>(&CleanDlg::changed));
+    connect(m_bedding, &QSpinBox::valueChanged, this, qOverload<int>(&CleanDlg::changed));
+    connect(m_cycle, &QSpinBox::valueChanged, this, qOverload<int>(&CleanDlg::changed));
+    connect(m_cleaned, &DateEdit::textChanged, this, qOverload<const QString &>(&CleanDlg::changed));
+    m_designation->setFocus();
+}
+
+bool CleanDlg::isRenamed() const { return m_loaded && m_designation->text() != m_loadedBez; }
+
+void CleanDlg::changed(const QString &)
+{
+    m_changed = true;
+    m_save->setEnabled(true);
+}
+
+void CleanDlg::changed(int) { changed(QString()); }
+
+void CleanDlg::loadData(const QString &beckenId)
+{
+    m_new = false;
+    m_loaded = true;
+    m_id = beckenId.trimmed();
+    const BECKEN_ cage = ObjectDataStore::instance().getBecken(m_id);
+    m_loadedBez = cage.bez;
+    m_designation->setText(cage.bez);
+    m_size->setEditText(cage.size);
+    // The spin boxes cannot hold 0: an empty or 0 value shows their minimum.
+    m_bedding->setValue(cage.bedding.toInt());
+    m_cleaned->setDateText(cage.cleanedText);
+    m_cycle->setValue(cage.cycle.toInt());
+    m_changed = false;
+}
+
+bool CleanDlg::checkInput()
+{
+    if (m_designation->text().trimmed().isEmpty())
+        return false;
+    const QString day = m_cleaned->dateText();
+    if (day.isEmpty() || !isValidDateText(day)) {
+        MessageBoxes::warning(this, tr("Ouupss..."),
+                              tr("Das Datum ist inkorrekt?!\nDas kann für das Datum selbst oder dessen Format gelten.\n"
+                                 "Es wird folgendes Format erwartet:\n\nTT.MM.JJJJ\n\nBitte verbessern Sie Ihre "
+                                 "Eingabe!"));
+        m_cleaned->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void CleanDlg::saveData()
+{
+    if (!checkInput())
+        return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString bez = m_designation->text();
+    const QString existing = store.getBeckenIdByName(bez).trimmed();
+    // A designation names one cage: renaming onto another cage is refused like a new one.
+    if (!existing.isEmpty() && (m_new || existing != m_id)) {
+        MessageBoxes::information(
+            this, tr("Achtung!"),
+            tr("Ein Käfig mit dieser Bezeichnung existiert bereits!\nBitte wählen Sie eine andere Bezeichnung!"));
+        return;
+    }
+    BECKEN_ cage;
+    cage.bez = bez;
+    cage.size = m_size->currentText();
+    cage.bedding = QString::number(m_bedding->value());
+    cage.cleanedText = m_cleaned->dateText();
+    cage.cycle = QString::number(m_cycle->value());
+    cage.nextCleanText = parseDate(cage.cleanedText).addDays(m_cycle->value()).toString(userDateFormat());
+    if (m_new) {
+        const QString id = store.addBecken(cage);
+        if (id.isEmpty())
+            return;
+        m_id = id.trimmed();
+        m_new = false;
+    } else {
+        cage.id = m_id;
+        store.modBecken(cage);
+    }
+    m_changed = false;
+    m_saved = true;
+    if (!m_asking)
+        ok_pressed();
+}
+
+void CleanDlg::ok_pressed()
+{
+    if (m_designation->text().trimmed().isEmpty()) {
+        MessageBoxes::information(this, tr("Bezeichnung?!"),
+                                  tr("Bitte geben Sie eine Bezeichnung für den Stall/Käfig ein!"));
+        return;
+    }
+    if (m_changed && !askMe())
+        return;
+    if (m_saved)
+        accept();
+    else
+        reject();
+}
+
+bool CleanDlg::askMe()
+{
+    const int answer = MessageBoxes::information(
+        this, tr("Änderungen"), tr("Sie haben Änderungen/Eingaben vorgenommen?!\nSollen diese übernommen werden?"),
+        {tr("&Ja"), tr("&Nein"), tr("&Abbrechen")});
+    if (answer == 0) {
+        // A save that was refused keeps the dialog open, so the input is not lost.
+        m_changed = true;
+        m_asking = true;
+        saveData();
+        m_asking = false;
+        return !m_changed;
+    }
+    return answer == 1;
+}
+
+void CleanDlg::closeEvent(QCloseEvent *event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        ok_pressed();
+        m_closing = false;
+    }
+    // The window closes in every case, with OK only when a save succeeded.
+    if (isVisible())
+        done(m_saved ? QDialog::Accepted : QDialog::Rejected);
+    event->accept();
+}
