@@ -146,12 +146,17 @@ public slots:
     void stammbaumDeLuxe();
     // The colour predictor, run modally.
     void calcTheSpeck();
+    // The inbreeding dialog; a stock animal chosen there becomes the current one.
+    void inzest();
     // The breeding-date calculator in free mode.
     void deckDates();
     // The vets directory.
     void aerzte();
     // The pedigree menu: its entry's data names the pedigree page's view.
     void stammbaumSelect(QAction *action);
+    // The printable pedigree sheet and the HTML pedigree of the current animal.
+    void printPedigreeSheet();
+    void htmlStammbaum();
 
     // Searching animals.
     void search();
