@@ -911,6 +911,42 @@ Präfix-ZAHL-Postfix</source>
     </message>
 </context>
 <context>
+    <name>BaumWidget</name>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FREMDZUCHT-Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterschrift:   _____________________________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Stammbaum konnte nicht ausgegeben werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Datei erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Data File (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BemseFrame</name>
     <message>
         <source>&lt;qt&gt;ID: &lt;b&gt;%1&lt;/b&gt;%2:&lt;br&gt;%3&lt;br&gt;%4</source>
@@ -2583,6 +2619,26 @@ eine intuitive Kurzbezeichnung ein!
     </message>
 </context>
 <context>
+    <name>EBaumWidget</name>
+    <message>
+        <source>TESTVERPAARUNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiktives Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Stammbaum konnte nicht gedruckt werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmergencyBackup</name>
     <message>
         <source>Sicherungskopie anlegen...</source>
@@ -2691,6 +2747,41 @@ Programm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann verlore
     </message>
     <message>
         <source>&amp;Ja, beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExpBaumWidget</name>
+    <message>
+        <source>Druckvorschau Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Blutanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;grafische Inzuchtverknüpfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;farbige Inzuchtverknüpfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3332,6 +3423,89 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
     <message>
         <source>&lt;qt&gt;Die Kurzbezeichnung für diese Herkunft &lt;b&gt;existiert&lt;/b&gt; bereits!!&lt;/p&gt;&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HTMLBaumWidget</name>
+    <message>
+        <source>HTML-Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normale Ansicht bzw. Übersicht und Datensammlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dargest. Generationen: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breite: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seitenbreite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern als</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern als PDF-Dokument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;Dieser Stammbaum wurde mit Quiekbuch II erstellt.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie Dateinamen und Ablageort...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML (*.htm *.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht erstellt werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei konnte erfolgreich erstellt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Datei erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Data File (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckvorschau...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4979,6 +5153,118 @@ Bitte wählen Sie ihn aus der Liste.</source>
     </message>
     <message>
         <source>%2,%3,%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainInzuchtDlg</name>
+    <message>
+        <source>Ermittlung des Inzuchtkoeffizienten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Auswahl:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller aktuellen Stammtiere (&lt;b&gt;S&lt;/b&gt;) bzw. bekannter Tiere aus Fremdzucht (&lt;b&gt;F&lt;/b&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Berechnung für:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beider Nachkommen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Stammbaumtiefe f. Ber.:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Generationen    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Generationen    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soweit wie möglich </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Inzuchtkoeff.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ahnenverlust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Blutanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max. 5 Gen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max. 10 Gen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnung für %1 - (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnung für die Nachkommen von %1 und %2 - (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Verpaarungsübersicht verlassen und zum ausgewählten Stammtier
+in die Hauptansicht wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7201,6 +7487,73 @@ Das Programm verwendet die Vorhandene.</source>
     <name>Pixi</name>
     <message>
         <source>Fehler beim Laden des Bildes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreBaumWidget</name>
+    <message>
+        <source>Druckvorschau Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stallkarten drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stallkarten im PDF-Format ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Äste einfärben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datumsergänzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format des Datums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Unbekannt&quot; ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Züchterdaten&quot; ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titelzeile bearbeiten bzw. ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnenfelder-Design bearbeiten/anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe der Ahnenfelder anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterschrift ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten-Design bearbeiten/anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite-Farbgestaltung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
