@@ -212,7 +212,7 @@ void MainInzuchtDlg::loadPair(const QString &)
         return;
     if (m_mode == 0 || m_mode == 1) {
         const QString parents = ObjectDataStore::instance().getTierElternText(m_mode == 0 ? m_maleId : m_femaleId);
-        const qsizetype at = parents.indexOf(QLatin1String("§§"));
+        const qsizetype at = parents.indexOf(QStringLiteral("§§"));
         m_femaleId = at < 0 ? QString() : parents.left(at);
         m_maleId = at < 0 ? QString() : parents.mid(at + 2);
     }

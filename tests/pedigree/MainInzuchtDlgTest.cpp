@@ -101,7 +101,7 @@ TEST_F(MainInzuchtDlgTest, opensWithTheFirstPairAndItsCoefficient)
     EXPECT_TRUE(dialog.heading()->text().endsWith("- (unbegrenzt)"));
 }
 
-TEST_F(MainInzuchtDlgTest, DISABLED_maleModeComputesFromHisParentsUnderHisName)
+TEST_F(MainInzuchtDlgTest, maleModeComputesFromHisParentsUnderHisName)
 {
     MainInzuchtDlg dialog;
     dialog.resize(900, 700);
@@ -169,7 +169,7 @@ TEST_F(MainInzuchtDlgTest, linksAskBeforeLeavingForAStockAnimal)
     EXPECT_EQ(dialog.chosenId(), m_anton);
 }
 
-TEST_F(MainInzuchtDlgTest, DISABLED_pedigreeViewOpensThePreviewEveryTime)
+TEST_F(MainInzuchtDlgTest, pedigreeViewOpensThePreviewEveryTime)
 {
     MainInzuchtDlg dialog;
     QList<QPair<QString, QString>> previews;
