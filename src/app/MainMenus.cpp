@@ -50,7 +50,7 @@ const ActionSpec actionSpecs[] = {
     {A::Farborakel, QT_TRANSLATE_NOOP("MainMenus", "Meerschweinchen-Farborakel"), "F12", "color-management", &MausMain::calcTheSpeck},
     {A::Testverpaarungen, QT_TRANSLATE_NOOP("MainMenus", "Testverpaarungen"), "Ctrl+Z", "distribute-graph"},
     {A::Verpaarungsuebersicht, QT_TRANSLATE_NOOP("MainMenus", "Verpaarungsübersicht"), "Ctrl+P", "view-list-details", &MausMain::paare},
-    {A::Inzucht, QT_TRANSLATE_NOOP("MainMenus", "Inzucht berechnen"), "Ctrl+I", "accessories-calculator"},
+    {A::Inzucht, QT_TRANSLATE_NOOP("MainMenus", "Inzucht berechnen"), "Ctrl+I", "accessories-calculator", &MausMain::inzest},
     {A::Fremdzuchtiere, QT_TRANSLATE_NOOP("MainMenus", "Fremdzuchtiere"), "Ctrl+T", "system-users",
      &MausMain::fremdzuchttiere},
     {A::Notfalltiere, QT_TRANSLATE_NOOP("MainMenus", "Urlaubs-/Notfalltiere"), "Ctrl+U", "emblem-important",
@@ -75,7 +75,7 @@ const ActionSpec actionSpecs[] = {
     {A::StammbaumStandard, QT_TRANSLATE_NOOP("MainMenus", "&Standardansicht"), "", "view-list-tree", nullptr, PedigreeGroup, 0},
     {A::StammbaumErstellen, QT_TRANSLATE_NOOP("MainMenus", "&Erstellen/Übersicht"), "", "view-list-details", nullptr, PedigreeGroup, 1},
     {A::StammbaumDrucken, QT_TRANSLATE_NOOP("MainMenus", "D&rucken..."), "", "document-print-preview", nullptr, PedigreeGroup, 2},
-    {A::HtmlStammbaum, QT_TRANSLATE_NOOP("MainMenus", "&HTML-Stammbaum"), "", "text-html"},
+    {A::HtmlStammbaum, QT_TRANSLATE_NOOP("MainMenus", "&HTML-Stammbaum"), "", "text-html", &MausMain::htmlStammbaum},
     {A::Zuchtgruppen, QT_TRANSLATE_NOOP("MainMenus", "&Zuchtgruppen"), "Ctrl+N", ""},
     {A::Terminberechnung, QT_TRANSLATE_NOOP("MainMenus", "Ter&minberechnung"), "Ctrl+M", "", &MausMain::deckDates},
     {A::Aerzte, QT_TRANSLATE_NOOP("MainMenus", "Ärzteverzeichnis"), "Ctrl+Alt+Z", "help-contents", &MausMain::aerzte},
@@ -170,8 +170,6 @@ void MainMenus::createActions()
         m_actions[int(entry.id)] = action;
     }
     action(A::Quiekbaum)->setEnabled(AppPaths::instance().pedigreeProgramPresent());
-    // The printable pedigree sheet is not built yet.
-    action(A::StammbaumDrucken)->setEnabled(false);
     action(A::Beenden)->setEnabled(true);
     QObject::connect(action(A::Beenden), &QAction::triggered, &m_window, &MausMain::exitus);
 }

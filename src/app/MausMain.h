@@ -153,6 +153,8 @@ public slots:
     void stammbaumDeLuxe();
     // The colour predictor, run modally.
     void calcTheSpeck();
+    // The inbreeding dialog; a stock animal chosen there becomes the current one.
+    void inzest();
     // The breeding-date calculator in free mode.
     void deckDates();
     // The overview of successful pairs; the animal it names is opened.
@@ -164,6 +166,9 @@ public slots:
     void rememberMe();
     // The pedigree menu: its entry's data names the pedigree page's view.
     void stammbaumSelect(QAction *action);
+    // The printable pedigree sheet and the HTML pedigree of the current animal.
+    void printPedigreeSheet();
+    void htmlStammbaum();
 
     // Searching animals.
     void search();

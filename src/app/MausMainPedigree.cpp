@@ -32,6 +32,10 @@ BloodWidget *MausMain::relativesPage() const { return m_relativesPage; }
 void MausMain::stammbaumSelect(QAction *action)
 {
     const int view = action->data().toInt();
+    if (view == 2) {
+        printPedigreeSheet();
+        return;
+    }
     if (view > 1 || !m_pedigreePage)
         return;
     showView(Pedigree);

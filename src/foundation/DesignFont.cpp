@@ -4,8 +4,28 @@
 
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 namespace {
+// Designs made on Windows name its fonts; where they are not installed the
+// metric-compatible Liberation fonts draw them, so sheets keep their layout.
+// The stored family name is left as it is.
+void substituteWindowsFonts()
+{
+    static const bool done = [] {
+        const std::array<std::pair<const char *, const char *>, 4> pairs{{
+            {"Arial", "Liberation Sans"},
+            {"Helvetica", "Liberation Sans"},
+            {"Times New Roman", "Liberation Serif"},
+            {"Courier New", "Liberation Mono"},
+        }};
+        for (const auto &[windows, liberation] : pairs)
+            QFont::insertSubstitution(QString::fromLatin1(windows), QString::fromLatin1(liberation));
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 struct WeightPair
 {
     int legacy;
@@ -60,6 +80,7 @@ QString DesignFont::toText() const
 
 QFont DesignFont::toQFont() const
 {
+    substituteWindowsFonts();
     // A size of 0 or less gives the 12 points of QFont's constructor, as before.
     return QFont(family, pointSize, qtWeight(legacyWeight), italic);
 }

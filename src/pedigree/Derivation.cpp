@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "OverTreeWidget.h"
+#include "PreBaumWidget.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
@@ -55,7 +56,7 @@ Derivation::Derivation(QWidget *parent) : QWidget(parent)
     m_designToggle->setCheckable(true);
     m_printButton = button({10, 54}, "document-print-preview", QStyle::SP_FileDialogContentsView,
                            tr("Druckt den Stammbaum (A4/Hochformat)"));
-    m_printButton->setEnabled(false); // the pedigree sheet is not built yet
+    connect(m_printButton, &QPushButton::clicked, this, &Derivation::openPrintPreview);
 
     auto *overview = new QWidget(m_tabs);
     auto *overviewLayout = new QVBoxLayout(overview);
@@ -121,7 +122,6 @@ void Derivation::createActions()
     }
     connect(m_zoomGroup, &QActionGroup::triggered, this, &Derivation::setZoomingFactor);
     m_pagePrint = new QAction(tr("Drucken...DIN A4"), this);
-    m_pagePrint->setEnabled(false); // the pedigree sheet is not built yet
     connect(m_pagePrint, &QAction::triggered, this, &Derivation::openPrintPreview);
     m_helpAction = new QAction(tr("Hilfe"), this);
     connect(m_helpAction, &QAction::triggered, this, &Derivation::helpMe);
@@ -273,8 +273,14 @@ void Derivation::popAtOVTPoint(const QPoint &point)
         m_pageMenu->exec(global);
 }
 
-// The printable pedigree sheet is not built yet; its actions stay disabled.
-void Derivation::openPrintPreview() {}
+void Derivation::openPrintPreview()
+{
+    const QString id = ObjectDataStore::instance().getCurrentStammtier().id;
+    if (id.isEmpty())
+        return;
+    PreBaumWidget preview(this, id);
+    preview.exec();
+}
 
 void Derivation::helpMe()
 {
@@ -311,8 +317,7 @@ void Derivation::popTheMenu(const QPoint &point, const QString &id)
     m_contextId = id;
     if (!m_chartMenu) {
         m_chartMenu = new QMenu(this);
-        m_printAction = m_chartMenu->addAction(tr("Drucken...DIN A4"));
-        m_printAction->setEnabled(false); // the pedigree sheet is not built yet
+        m_printAction = m_chartMenu->addAction(tr("Drucken...DIN A4"), this, &Derivation::openPrintPreview);
         m_chartMenu->addSeparator();
         m_openAnimal = m_chartMenu->addAction(tr("Zum Stammtier wechseln"), this, &Derivation::openStammTier);
     }

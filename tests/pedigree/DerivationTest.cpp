@@ -48,7 +48,7 @@ TEST_F(DerivationTest, chartMenuOffersTheAnimalUnderThePointerOnly)
     page.setMenuShown([](QMenu *, const QPoint &) {});
     page.loadAnimal(m_kira);
     EXPECT_TRUE(page.chartLoaded());
-    EXPECT_FALSE(page.printButton()->isEnabled());
+    EXPECT_TRUE(page.printButton()->isEnabled());
 
     emit page.chart()->popMe(QPoint(), QString());
     EXPECT_FALSE(page.openAnimalAction()->isEnabled());

@@ -1,0 +1,634 @@
+#include "BaumWidget.h"
+
+#include "AppFonts.h"
+#include "AppPaths.h"
+#include "BaumDesign.h"
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "ELTERN_.h"
+#include "FREMDTIER_.h"
+#include "FileDialogs.h"
+#include "JUNGTIER_.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ParentsRecord.h"
+#include "STAMMTIER_.h"
+#include "TemplateText.h"
+#include "TitleDesign.h"
+#include "WURF_.h"
+#include "WaitCursor.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+#include <QRadialGradient>
+
+namespace {
+
+bool unknown(const QString &id) { return id.isEmpty() || id == QLatin1String("n"); }
+
+QString myBreeding() { return QStringLiteral("my breeding"); }
+
+BaumWidget::BoxStyle readStyle(int base)
+{
+    BaumDesign &design = BaumDesign::instance();
+    BaumWidget::BoxStyle style;
+    style.rounded = design.intValue(base) != 0;
+    style.roundness = design.intValue(base + 1);
+    style.frameWidth = design.intValue(base + 2);
+    style.colour1 = design.color(base + 3);
+    style.colour2 = design.color(base + 4);
+    style.frameColour = design.color(base + 5);
+    style.textColour = design.color(base + 6);
+    style.gradient = design.intValue(base + 7);
+    style.gradientDirection = design.intValue(base + 8);
+    style.pattern = design.intValue(base + 9);
+    style.frameStyle = design.intValue(base + 10);
+    style.font = design.font(base + 11);
+    return style;
+}
+
+BaumWidget::BoxStyle readTitleStyle(const TitleDesign &design)
+{
+    BaumWidget::BoxStyle style;
+    style.rounded = design.intValue(0) != 0;
+    style.roundness = design.intValue(1);
+    style.frameWidth = design.intValue(2);
+    style.colour1 = design.color(3);
+    style.colour2 = design.color(4);
+    style.frameColour = design.color(5);
+    style.textColour = design.color(6);
+    style.gradient = design.intValue(7);
+    style.gradientDirection = design.intValue(8);
+    style.pattern = design.intValue(9);
+    style.frameStyle = design.intValue(10);
+    style.font = design.font(11);
+    return style;
+}
+
+QPen framePen(const BaumWidget::BoxStyle &style)
+{
+    return QPen(QBrush(style.frameColour), style.frameWidth, Qt::PenStyle(style.frameStyle), Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPainterPath framePath(const QRect &rect, const BaumWidget::BoxStyle &style)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    if (style.rounded)
+        path.addRoundedRect(QRectF(rect), style.roundness, style.roundness, Qt::RelativeSize);
+    else
+        path.addRect(QRectF(rect));
+    return path;
+}
+
+QSize pageSizeOf(const QPrinter &printer)
+{
+    return printer.pageLayout().fullRectPixels(printer.resolution()).size();
+}
+
+} // namespace
+
+BaumWidget::BaumWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFont(QFont(QStringLiteral("Ms Sans Serif"), 8));
+    reloadDesign();
+    m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    m_printer->setFullPage(true);
+    m_printer->setPageOrientation(QPageLayout::Portrait);
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+    const QSize page = pageSizeOf(*m_printer);
+    m_pageWidth = page.width();
+    m_pageHeight = page.height();
+    if (m_pageWidth < 500) {
+        m_pageWidth = 762;
+        m_pageHeight = 1091;
+    }
+    setFixedSize(m_pageWidth, m_pageHeight);
+}
+
+BaumWidget::~BaumWidget() = default;
+
+int BaumWidget::sizeOffset(int width)
+{
+    switch (width) {
+    case 200:
+        return 12;
+    case 225:
+        return 38;
+    case 250:
+        return 62;
+    case 275:
+        return 87;
+    default:
+        return 10;
+    }
+}
+
+QString BaumWidget::pedigreeDate(const QDate &date)
+{
+    QString format = BaumDesign::instance().stringValue(BaumDesign::DateFormatKey);
+    if (const qsizetype at = format.indexOf(QLatin1String("CCYY")); at >= 0)
+        format.replace(at, 4, QStringLiteral("yyyy"));
+    if (const qsizetype at = format.indexOf(QLatin1String("YY")); at >= 0)
+        format.replace(at, 2, QStringLiteral("yy"));
+    return QLocale(QLocale::German, QLocale::Germany).toString(date, format);
+}
+
+void BaumWidget::reloadDesign()
+{
+    BaumDesign &design = BaumDesign::instance();
+    m_unknownHidden = design.intValue(57);
+    m_baseWidth = design.intValue(49);
+    m_ancestorWidth = design.intValue(51);
+    m_unknownWidth = design.intValue(52);
+    m_ancestorShift = sizeOffset(m_ancestorWidth);
+    m_styleB = readStyle(0);
+    m_styleC = readStyle(12);
+    m_styleM = readStyle(24);
+    m_styleU = readStyle(36);
+    m_unknownText = design.stringValue(48);
+    branchColour = design.color(53);
+    backgroundColour = design.color(54);
+    const TitleDesign &title = TitleDesign::baumTitle();
+    m_titleStyle = readTitleStyle(title);
+    m_titleAlignment = title.intValue(12);
+    m_titleText = title.stringValue(20);
+    m_noTitle = title.intValue(17) != 0;
+    m_framedTitle = title.intValue(18) != 0;
+    update();
+}
+
+void BaumWidget::setBackgroundColor(const QColor &colour)
+{
+    backgroundColour = colour;
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, colour);
+    setPalette(palette);
+    update();
+}
+
+QStringList BaumWidget::boxLines(const QString &name, const HERKUNFT_ &origin, const QDate &birth, const QString &code,
+                                 const QString &colourNames) const
+{
+    QString first = name;
+    if (!origin.clan.isEmpty())
+        first += QStringLiteral(", ") + origin.clan;
+    QString born = QStringLiteral("- - -");
+    if (birth.isValid()) {
+        born = fillTemplate(tr("%1 %2"), {BaumDesign::instance().stringValue(BaumDesign::BirthPrefixKey), pedigreeDate(birth)});
+        if (!code.isEmpty())
+            born += QStringLiteral(",    ") + code;
+    }
+    QString from = origin.displayName;
+    if (!origin.ort.isEmpty())
+        from += QStringLiteral(", ") + origin.ort;
+    return {first, born, colourNames, from};
+}
+
+void BaumWidget::setAnimal(const QString &id)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    m_baseLines.clear();
+    if (id.contains(QLatin1Char('j'))) {
+        m_isYoung = true;
+        m_animalId.clear();
+        m_youngId = id;
+        m_litterId = id.left(id.indexOf(QLatin1Char('j')));
+        const WURF_ litter = store.getWurf(m_litterId);
+        const JUNGTIER_ young = store.getJungtier(id);
+        const COLORDATA_ colour = store.getJungtierColor(id);
+        m_litterMother = litter.mother;
+        m_litterFather = litter.father;
+        const QString mother = unknown(litter.mother) ? QStringLiteral("n") : litter.mother;
+        const QString father = unknown(litter.father) ? QStringLiteral("n") : litter.father;
+        // The young's parents row follows its litter; it is written only when
+        // it is missing or names other parents.
+        const ELTERN_ stored = store.getEltern(id);
+        const bool current = !stored.mother.isNull() && stored.mother == mother && stored.father == father;
+        if (current)
+            m_parents = std::make_unique<ParentsRecord>(mother, father);
+        else
+            m_parents = std::make_unique<ParentsRecord>(mother, father, id);
+        m_baseLines = boxLines(young.name, store.getHerkunftByName(myBreeding()), young.birth, young.colorAdd,
+                               colour.namesText);
+    } else {
+        m_isYoung = false;
+        m_youngId.clear();
+        m_litterId.clear();
+        m_animalId = id;
+        if (!m_parents)
+            m_parents = std::make_unique<ParentsRecord>(id);
+        else
+            m_parents->reload(id);
+        if (id.startsWith(QLatin1Char('u'))) {
+            const FREMDTIER_ animal = store.getFremdtier(id);
+            m_baseLines = boxLines(animal.name, store.getHerkunft(animal.clan), animal.birth, animal.color,
+                                   store.getFremdtierColor(id).namesText);
+        } else {
+            const STAMMTIER_ animal = store.getStammtier(id);
+            m_baseLines = boxLines(animal.name, store.getHerkunft(animal.herkunft), animal.birth, animal.code,
+                                   store.getStammColor(id, false).namesText);
+        }
+    }
+    m_depth = countGenerations();
+    update();
+}
+
+QStringList BaumWidget::nextGeneration(const QStringList &ids) const
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    QStringList next;
+    for (const QString &id : ids)
+        if (store.isValidTierId(id))
+            next += store.getTierElternText(id).split(QStringLiteral("§§"), Qt::SkipEmptyParts);
+    return next;
+}
+
+int BaumWidget::countGenerations() const
+{
+    int depth = 1;
+    QStringList list = m_isYoung ? QStringList{m_litterMother, m_litterFather}
+                                 : ObjectDataStore::instance().getTierElternText(m_animalId).split(QStringLiteral("§§"),
+                                                                                                  Qt::SkipEmptyParts);
+    while (!list.isEmpty() && depth < 6) {
+        const QStringList next = nextGeneration(list);
+        if (!next.isEmpty())
+            ++depth;
+        list = next;
+    }
+    return depth;
+}
+
+void BaumWidget::paintEvent(QPaintEvent *)
+{
+    if (!m_parents)
+        return;
+    QPainter painter(this);
+    drawSheet(painter);
+}
+
+void BaumWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        emit popMe(mapToGlobal(event->position().toPoint()));
+    QWidget::mousePressEvent(event);
+}
+
+QRect BaumWidget::boxRectAt(const QPoint &anchor) const
+{
+    return QRect(anchor.x(), anchor.y() - 23, m_ancestorWidth, m_boxHeight);
+}
+
+void BaumWidget::drawSheet(QPainter &painter)
+{
+    m_drawn.clear();
+    const int m = m_margin;
+    painter.fillRect(QRect(QPoint(0, 0), QPoint(m_pageWidth - 1, m_pageHeight - 1)), backgroundColour);
+    drawTitle(painter);
+    drawBreederBlock(painter);
+    drawSignature(painter);
+
+    const int shift = m_depth >= 3 ? 0 : m_depth == 2 ? m_baseWidth / 2 : int((m_baseWidth / 2) * 1.5);
+    const int y0 = m_pageHeight / 2 - 23 + (m_noTitle ? -10 : 10);
+    const QRect own(m + shift, y0, m_baseWidth, m_boxHeight);
+    drawBaseBox(painter, own);
+    m_drawn.append(own);
+
+    const int yc = y0 + 23;
+    const int xf = m + 100 + shift - m_ancestorShift;
+    const QPoint upper(xf + 5, yc - 243);
+    const QPoint lower(xf + 5, yc + 243);
+    const QList<QLine> upperArm{QLine(xf, yc - 23, xf, yc - 243), QLine(xf, yc - 243, xf + 5, yc - 243)};
+    const QList<QLine> lowerArm{QLine(xf, yc + 23, xf, yc + 243), QLine(xf, yc + 243, xf + 5, yc + 243)};
+    if (!m_parents)
+        return;
+    placeAncestor(painter, 1, upper, m_parents->eltern.father, upperArm);
+    placeAncestor(painter, 1, lower, m_parents->eltern.mother, lowerArm);
+}
+
+BaumWidget::Fork BaumWidget::buildFork(int generation, const QPoint &from) const
+{
+    const int rx = from.x();
+    const int ry = from.y();
+    Fork fork;
+    if (generation == 4) {
+        const QLine stub(rx, ry, rx + 5, ry);
+        fork.upper = {stub, QLine(rx + 5, ry, rx + 5, ry - 30), QLine(rx + 5, ry - 30, rx + 10, ry - 30)};
+        fork.lower = {stub, QLine(rx + 5, ry, rx + 5, ry + 30), QLine(rx + 5, ry + 30, rx + 10, ry + 30)};
+        fork.upperAnchor = QPoint(rx + 10, ry - 30);
+        fork.lowerAnchor = QPoint(rx + 10, ry + 30);
+        return fork;
+    }
+    const int xf = rx - m_ancestorWidth / 2 - m_ancestorShift;
+    const int h = generation == 2 ? 95 : 36;
+    fork.upper = {QLine(xf, ry - 23, xf, ry - 23 - h), QLine(xf, ry - 23 - h, xf + 5, ry - 23 - h)};
+    fork.lower = {QLine(xf, ry + 23, xf, ry + 23 + h), QLine(xf, ry + 23 + h, xf + 5, ry + 23 + h)};
+    fork.upperAnchor = QPoint(xf + 5, ry - 23 - h);
+    fork.lowerAnchor = QPoint(xf + 5, ry + 23 + h);
+    return fork;
+}
+
+void BaumWidget::placeAncestor(QPainter &painter, int generation, const QPoint &anchor, const QString &id,
+                               const QList<QLine> &arm)
+{
+    const QRect rect = boxRectAt(anchor);
+    const bool known = drawAhnenBox(painter, rect, id);
+    if (known || m_unknownHidden == 0) {
+        painter.setPen(branchColour);
+        painter.drawLines(arm);
+    }
+    if (!known || generation > 3)
+        return;
+    QString mother, father;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    if (id.startsWith(QLatin1Char('u'))) {
+        const FREMDTIER_ animal = store.getFremdtier(id);
+        mother = animal.mother;
+        father = animal.father;
+    } else {
+        const ELTERN_ parents = store.getEltern(id);
+        mother = parents.mother;
+        father = parents.father;
+    }
+    const Fork fork = buildFork(generation + 1, QPoint(rect.right(), rect.top() + 23));
+    placeAncestor(painter, generation + 1, fork.lowerAnchor, mother, fork.lower);
+    placeAncestor(painter, generation + 1, fork.upperAnchor, father, fork.upper);
+}
+
+bool BaumWidget::drawAhnenBox(QPainter &painter, const QRect &rect, const QString &id)
+{
+    if (unknown(id)) {
+        if (!m_unknownHidden)
+            drawUnknownBox(painter, rect);
+        return false;
+    }
+    ObjectDataStore &store = ObjectDataStore::instance();
+    QStringList lines;
+    QString sex;
+    if (id.startsWith(QLatin1Char('u'))) {
+        const FREMDTIER_ animal = store.getFremdtier(id);
+        if (animal.id == QLatin1String("nf") && !m_unknownHidden) {
+            drawUnknownBox(painter, rect);
+            return false;
+        }
+        lines = boxLines(animal.name, store.getHerkunft(animal.clan), animal.birth, animal.color,
+                         store.getFremdtierColor(id).namesText);
+        sex = animal.sex;
+    } else {
+        const STAMMTIER_ animal = store.getStammtier(id);
+        if (animal.id == QLatin1String("nf") && !m_unknownHidden) {
+            drawUnknownBox(painter, rect);
+            return false;
+        }
+        lines = boxLines(animal.name, store.getHerkunft(animal.herkunft), animal.birth, animal.code,
+                         store.getStammColor(id, false).namesText);
+        sex = animal.sex;
+    }
+    const bool male = !sex.isEmpty() && sex.at(0) == tr("m").at(0);
+    const BoxStyle &style = male ? m_styleM : m_styleC;
+    drawStyled(painter, rect, style, male ? 110.0 : double(rect.width()));
+    drawLines(painter, rect, lines, style, m_ancestorWidth - 5);
+    m_drawn.append(rect);
+    return true;
+}
+
+void BaumWidget::drawBaseBox(QPainter &painter, const QRect &rect)
+{
+    drawStyled(painter, rect, m_styleB, 110.0);
+    drawLines(painter, rect, m_baseLines, m_styleB, m_baseWidth - 5);
+}
+
+void BaumWidget::drawUnknownBox(QPainter &painter, const QRect &rect)
+{
+    const int top = rect.top() + (rect.bottom() - rect.top() - 15) / 2;
+    const QRect box(rect.left(), top, m_unknownWidth, 16);
+    drawStyled(painter, box, m_styleU, double(box.width()));
+    painter.save();
+    painter.setFont(m_styleU.font);
+    painter.setPen(m_styleU.textColour);
+    painter.drawText(box, Qt::AlignCenter, m_unknownText);
+    painter.restore();
+}
+
+void BaumWidget::drawStyled(QPainter &painter, const QRect &rect, const BoxStyle &style, double radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(framePen(style));
+    if (style.gradient == 0) {
+        painter.setBrush(QBrush(style.colour1, Qt::BrushStyle(style.pattern)));
+    } else if (style.gradient == 1) {
+        QLinearGradient gradient(rect.topLeft(), style.gradientDirection == 0 ? rect.topRight() : rect.bottomLeft());
+        gradient.setColorAt(0, style.colour1);
+        gradient.setColorAt(1, style.colour2);
+        painter.setBrush(gradient);
+    } else {
+        const QPointF centre((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
+        QRadialGradient gradient(centre, radius, centre);
+        gradient.setColorAt(0, style.colour1);
+        gradient.setColorAt(1, style.colour2);
+        painter.setBrush(gradient);
+    }
+    painter.drawPath(framePath(rect, style));
+    painter.restore();
+}
+
+void BaumWidget::drawLines(QPainter &painter, const QRect &rect, const QStringList &lines, const BoxStyle &style, int limit)
+{
+    painter.save();
+    painter.setFont(style.font);
+    painter.setPen(style.textColour);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect band(QPoint(rect.left(), rect.top() + 1 + 10 * i), QPoint(rect.right(), rect.top() + 14 + 10 * i));
+        painter.drawText(band, Qt::AlignCenter, fitted(lines.at(i), style.font, limit));
+    }
+    painter.restore();
+}
+
+QString BaumWidget::fitted(const QString &text, const QFont &font, int width) const
+{
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    QString cut = text;
+    while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > width)
+        cut.chop(1);
+    cut.chop(4);
+    return cut + QStringLiteral("...");
+}
+
+void BaumWidget::drawTitle(QPainter &painter)
+{
+    const int m = m_margin;
+    const QRect rect(QPoint(m, m), QPoint(m_pageWidth - 2 * m - 1, m + 39));
+    if (m_animalId.startsWith(QLatin1Char('u'))) {
+        painter.save();
+        painter.setPen(QPen());
+        painter.setBrush(QColor(230, 230, 230));
+        painter.drawRect(rect);
+        painter.setFont(boldFontSized(16));
+        painter.drawText(rect, Qt::AlignCenter, tr("FREMDZUCHT-Stammbaum"));
+        painter.restore();
+        painter.setFont(font());
+        return;
+    }
+    if (m_noTitle || !m_framedTitle)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.save();
+    painter.setPen(framePen(m_titleStyle));
+    const int w = rect.width();
+    const int h = rect.height();
+    if (m_titleStyle.gradient == 0) {
+        painter.setBrush(QBrush(m_titleStyle.colour1, Qt::BrushStyle(m_titleStyle.pattern)));
+    } else if (m_titleStyle.gradient == 1) {
+        QLinearGradient gradient(QPointF(0, 0), m_titleStyle.gradientDirection == 0 ? QPointF(w, 0) : QPointF(0, 2 * h));
+        gradient.setColorAt(0, m_titleStyle.colour1);
+        gradient.setColorAt(1, m_titleStyle.colour2);
+        painter.setBrush(gradient);
+    } else {
+        const QPointF centre = QRectF(rect).center();
+        QRadialGradient gradient(centre, w / 2.0, centre);
+        gradient.setColorAt(0, m_titleStyle.colour1);
+        gradient.setColorAt(1, m_titleStyle.colour2);
+        painter.setBrush(gradient);
+    }
+    painter.drawPath(framePath(rect, m_titleStyle));
+    painter.setFont(m_titleStyle.font);
+    painter.setPen(m_titleStyle.textColour);
+    const Qt::Alignment alignment = m_titleAlignment == 0   ? Qt::AlignLeft | Qt::AlignTop
+                                    : m_titleAlignment == 1 ? Qt::AlignRight | Qt::AlignTop
+                                                            : Qt::AlignCenter;
+    painter.drawText(rect, alignment, m_titleText);
+    painter.restore();
+}
+
+void BaumWidget::drawBreederBlock(QPainter &painter)
+{
+    if (BaumDesign::instance().intValue(55) != 0)
+        return;
+    const TitleDesign &design = TitleDesign::baumZuchter();
+    const BoxStyle style = readTitleStyle(design);
+    QList<int> switches = design.intList(21);
+    while (switches.size() < 6)
+        switches.append(0); // a shorter list leaves the missing lines out
+    const HERKUNFT_ own = ObjectDataStore::instance().getHerkunftByName(myBreeding());
+    const QString fields[] = {own.nachname, own.strasse, own.plz, own.mail, own.http, own.telp};
+    const QFontMetrics metrics(style.font);
+    int width = 180;
+    QStringList lines;
+    for (int i = 0; i < 6; ++i) {
+        if (switches.at(i) == 0)
+            continue;
+        QString text = fields[i];
+        const int w = metrics.horizontalAdvance(text);
+        if (w + 10 > width) {
+            if (w + 10 <= 280) {
+                width = w + 10;
+            } else {
+                width = 280;
+                while (!text.isEmpty() && metrics.horizontalAdvance(text) > 265)
+                    text.chop(1);
+                text += QStringLiteral("...");
+            }
+        }
+        lines.append(text);
+    }
+    const int m = m_margin;
+    const QRect block(m, m + 55, width, 20 * int(lines.size()));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(framePen(style));
+    if (style.gradient == 0) {
+        painter.setBrush(QBrush(style.colour1, Qt::BrushStyle(style.pattern)));
+    } else if (style.gradient == 1) {
+        QLinearGradient gradient(block.topLeft(), style.gradientDirection == 0 ? block.topRight() : block.bottomLeft());
+        gradient.setColorAt(0, style.colour1);
+        gradient.setColorAt(1, style.colour2);
+        painter.setBrush(gradient);
+    } else {
+        const QPointF centre = QRectF(block).center();
+        QRadialGradient gradient(centre, block.width(), centre);
+        gradient.setColorAt(0, style.colour1);
+        gradient.setColorAt(1, style.colour2);
+        painter.setBrush(gradient);
+    }
+    painter.drawPath(framePath(block, style));
+    painter.restore();
+    painter.save();
+    painter.setFont(style.font);
+    painter.setPen(style.textColour);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QRect(m, block.top() + 20 * i, width, 20), Qt::AlignCenter, lines.at(i));
+    painter.restore();
+}
+
+void BaumWidget::drawSignature(QPainter &painter)
+{
+    if (BaumDesign::instance().intValue(56) != 0)
+        return;
+    const int m = m_margin;
+    painter.save();
+    painter.setFont(boldFont());
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(m + 4, m_pageHeight - m - 20), QPoint(m + 333, m_pageHeight - m - 1)),
+                     Qt::AlignLeft | Qt::AlignTop, tr("Unterschrift:   _____________________________"));
+    painter.restore();
+    painter.setFont(font());
+}
+
+bool BaumWidget::reportFailure(const QString &target)
+{
+    WaitCursor::endLatest();
+    MessageBoxes::warning(this, tr("Fehler"), tr("Der Stammbaum konnte nicht ausgegeben werden auf:\n%1").arg(target));
+    return false;
+}
+
+bool BaumWidget::printOn(QPrinter &printer)
+{
+    const QString target = printer.outputFileName().isEmpty() ? printer.printerName()
+                                                              : QDir::toNativeSeparators(printer.outputFileName());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return reportFailure(target);
+    drawSheet(painter);
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return reportFailure(target);
+    return true;
+}
+
+bool BaumWidget::printSheet()
+{
+    WaitCursor wait;
+    m_printer->setOutputFormat(QPrinter::NativeFormat);
+    m_printer->setOutputFileName(QString());
+    m_printer->setPageOrientation(QPageLayout::Portrait);
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+    return printOn(*m_printer);
+}
+
+bool BaumWidget::savePdf()
+{
+    QString name = FileDialogs::getSaveFileName(nullptr, tr("PDF-Datei erstellen..."), AppPaths::instance().pdfDir(),
+                                                tr("Portable Data File (*.pdf)"));
+    if (name.isEmpty())
+        return false;
+    if (!name.endsWith(QLatin1String(".pdf")))
+        name += QStringLiteral(".pdf");
+    WaitCursor wait;
+    m_printer->setFullPage(true);
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(name);
+    m_margin += 4;
+    const bool written = printOn(*m_printer);
+    m_margin -= 4;
+    return written;
+}

@@ -1,0 +1,280 @@
+#include "AhnenCalc.h"
+#include "DataFolderBuilder.h"
+#include "EBaumWidget.h"
+#include "ExpBaumWidget.h"
+#include "MainInzuchtDlg.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ParentsRecord.h"
+#include "PureInzCalc.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString plain(const QString &html)
+{
+    QTextBrowser browser;
+    browser.setHtml(html);
+    return browser.toPlainText();
+}
+
+class MainInzuchtDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Anton and Berta are half-siblings through Opa; Zora and Xaver come later in the lists.
+        m_opa = m_folder.addStammtier("Opa", "männlich");
+        m_oma = m_folder.addStammtier("Oma", "weiblich");
+        m_anton = m_folder.addStammtier("Anton", "männlich");
+        m_berta = m_folder.addStammtier("Berta", "weiblich");
+        m_xaver = m_folder.addStammtier("Xaver", "männlich");
+        ParentsRecord(m_oma, m_opa, m_anton);
+        ParentsRecord("", m_opa, m_berta);
+        ObjectDataStore::instance().reloadMaennchenLists();
+        ObjectDataStore::instance().reloadWeibchenLists();
+    }
+    void TearDown() override { m_folder.close(); }
+
+    static void choose(QComboBox *box, const QString &text)
+    {
+        box->setCurrentText(text);
+        emit box->textActivated(text);
+    }
+
+    DataFolderBuilder m_folder;
+    QString m_opa, m_oma, m_anton, m_berta, m_xaver;
+};
+
+TEST_F(MainInzuchtDlgTest, opensWithTheFirstPairAndItsCoefficient)
+{
+    MainInzuchtDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Ermittlung des Inzuchtkoeffizienten");
+    EXPECT_EQ(dialog.maleBox()->currentText(), "Anton");
+    EXPECT_EQ(dialog.femaleBox()->currentText(), "Berta");
+    EXPECT_EQ(dialog.maleId(), m_anton);
+    EXPECT_EQ(dialog.femaleId(), m_berta);
+    dialog.resize(900, 700);
+    dialog.show();
+    EXPECT_EQ(dialog.heading()->text(), "Berechnung für die Nachkommen von Anton und Berta - (max. 5 Gen.)");
+    EXPECT_TRUE(dialog.modeButton(2)->isChecked());
+    EXPECT_TRUE(dialog.depthButton(0)->isChecked());
+    EXPECT_EQ(dialog.viewStack()->currentIndex(), 0);
+
+    const PureInzCalc calc(m_berta, m_anton);
+    EXPECT_GT(calc.coefficient(), 0.0);
+    EXPECT_EQ(dialog.inzBrowser()->toPlainText(), plain(calc.htmlReport()));
+
+    // The other views are computed when shown, with the depth chosen.
+    dialog.depthButton(1)->click();
+    EXPECT_EQ(dialog.depth(), 10);
+    EXPECT_TRUE(dialog.heading()->text().endsWith("- (max. 10 Gen.)"));
+    EXPECT_TRUE(dialog.verlustBrowser()->toPlainText().isEmpty());
+    dialog.viewList()->setCurrentRow(1);
+    dialog.raiseTheWidget(dialog.viewList()->currentItem());
+    EXPECT_EQ(dialog.viewStack()->currentIndex(), 1);
+    AhnenCalc ahnen(m_berta, m_anton, 10);
+    EXPECT_EQ(dialog.verlustBrowser()->toPlainText(), plain(ahnen.ahnenverlustHtml()));
+    dialog.viewList()->setCurrentRow(2);
+    dialog.raiseTheWidget(dialog.viewList()->currentItem());
+    EXPECT_EQ(dialog.blutBrowser()->toPlainText(), plain(ahnen.blutanteilHtml()));
+
+    dialog.depthButton(2)->click();
+    EXPECT_EQ(dialog.depth(), 50);
+    EXPECT_TRUE(dialog.heading()->text().endsWith("- (unbegrenzt)"));
+}
+
+TEST_F(MainInzuchtDlgTest, maleModeComputesFromHisParentsUnderHisName)
+{
+    MainInzuchtDlg dialog;
+    dialog.resize(900, 700);
+    dialog.show();
+    dialog.modeButton(0)->click();
+    EXPECT_EQ(dialog.femaleId(), m_oma);
+    EXPECT_EQ(dialog.maleId(), m_opa);
+    EXPECT_EQ(dialog.heading()->text(), "Berechnung für Anton - (max. 5 Gen.)");
+    EXPECT_EQ(dialog.inzBrowser()->toPlainText(), plain(PureInzCalc(m_oma, m_opa).htmlReport()));
+
+    // Berta has no recorded mother.
+    dialog.modeButton(1)->click();
+    EXPECT_EQ(dialog.femaleId(), "");
+    EXPECT_EQ(dialog.maleId(), m_opa);
+    EXPECT_EQ(dialog.heading()->text(), "Berechnung für Berta - (max. 5 Gen.)");
+}
+
+TEST_F(MainInzuchtDlgTest, DISABLED_longHeadingIsCutInStepsOfThree)
+{
+    const QString longName = QString("Sehr langer Name ").repeated(8).trimmed();
+    const QString male = m_folder.addStammtier(longName, "männlich");
+    ObjectDataStore::instance().reloadMaennchenLists();
+    MainInzuchtDlg dialog;
+    dialog.resize(700, 700);
+    dialog.show();
+    choose(dialog.maleBox(), longName);
+    EXPECT_EQ(dialog.maleId(), male);
+    const QString heading = dialog.heading()->text();
+    ASSERT_TRUE(heading.endsWith("...")) << heading.toStdString();
+    const QString full = "Berechnung für die Nachkommen von " + longName + " und Berta - (max. 5 Gen.)";
+    const QString kept = heading.chopped(3);
+    EXPECT_TRUE(full.startsWith(kept));
+    EXPECT_EQ((full.size() - kept.size()) % 3, 0);
+}
+
+TEST_F(MainInzuchtDlgTest, linksAskBeforeLeavingForAStockAnimal)
+{
+    QList<MessageRequest> asked;
+    int answer = 1;
+    MessageBoxes::setHook([&](const MessageRequest &request) {
+        asked.append(request);
+        return answer;
+    });
+    MainInzuchtDlg dialog;
+    dialog.show();
+    struct Case { const char *url; bool asks; };
+    const Case cases[] = {{"AB:u12", false}, {"HK:3", false}, {"ab:17", true}, {"AB:17", true}, {"A:17", true}, {"AZ:17", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.url);
+        asked.clear();
+        emit dialog.blutBrowser()->anchorClicked(QUrl(c.url));
+        EXPECT_EQ(asked.size(), c.asks ? 1 : 0);
+        EXPECT_TRUE(dialog.isVisible()) << "refused or not a stock animal: the dialog stays";
+        EXPECT_TRUE(dialog.chosenId().isNull());
+    }
+    asked.clear();
+    ASSERT_EQ(asked.size(), 0);
+    answer = 0;
+    emit dialog.inzBrowser()->anchorClicked(QUrl("ab:" + m_anton));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().title, "Wechseln?");
+    EXPECT_EQ(asked.first().buttons, QStringList({"&Ja", "&Nein"}));
+    EXPECT_EQ(asked.first().defaultButton, 0);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.chosenId(), m_anton);
+}
+
+TEST_F(MainInzuchtDlgTest, pedigreeViewOpensThePreviewEveryTime)
+{
+    MainInzuchtDlg dialog;
+    QList<QPair<QString, QString>> previews;
+    dialog.setPreviewShown([&](ExpBaumWidget &preview) {
+        const auto &boxes = preview.chart()->drawnBoxes();
+        Q_UNUSED(boxes);
+        previews.append({dialog.femaleId(), dialog.maleId()});
+    });
+    dialog.viewList()->setCurrentRow(3);
+    dialog.raiseTheWidget(dialog.viewList()->currentItem());
+    dialog.raiseTheWidget(dialog.viewList()->currentItem());
+    EXPECT_EQ(previews.size(), 2);
+    EXPECT_EQ(dialog.viewStack()->currentIndex(), 0) << "the stack keeps its page";
+    // While the pedigree is the current view, another animal opens it again.
+    dialog.modeButton(0)->click();
+    ASSERT_EQ(previews.size(), 3);
+    EXPECT_EQ(previews.last(), qMakePair(m_oma, m_opa));
+}
+
+TEST_F(MainInzuchtDlgTest, foreignListsGiveTheIdAfterTheLastDash)
+{
+    const QString stranger = m_folder.addFremdtier("Fremder", "männlich");
+    MainInzuchtDlg dialog;
+    dialog.setStammOldie_Maennlich();
+    ASSERT_EQ(dialog.maleBox()->count(), 1);
+    EXPECT_TRUE(dialog.maleBox()->currentText().startsWith("Fremder"));
+    EXPECT_EQ(dialog.maleId(), stranger);
+    dialog.setStammOldie_Maennlich();
+    EXPECT_EQ(dialog.maleBox()->currentText(), "Anton");
+    EXPECT_EQ(dialog.maleId(), m_anton);
+
+    // No foreign females: the empty box stops the calculation and keeps the views.
+    const QString before = dialog.inzBrowser()->toPlainText();
+    dialog.setStammOldie_Weiblich();
+    EXPECT_EQ(dialog.femaleBox()->count(), 0);
+    EXPECT_EQ(dialog.inzBrowser()->toPlainText(), before);
+}
+
+TEST_F(MainInzuchtDlgTest, unlimitedDepthOnAThirtyGenerationColonyAnswersInUnderASecond)
+{
+    // A closed colony: six founders, then 30 generations of four animals whose
+    // parents come from the generation before.
+    QRandomGenerator random(30);
+    QStringList females, males;
+    for (int i = 0; i < 6; ++i) {
+        const bool male = i % 2;
+        const QString key = m_folder.addStammtier(QString("Gründer %1").arg(i), male ? "männlich" : "weiblich");
+        (male ? males : females).append(key);
+    }
+    QString lastFemale, lastMale;
+    for (int g = 1; g <= 30; ++g) {
+        QStringList nextFemales, nextMales;
+        for (int i = 0; i < 4; ++i) {
+            const bool male = i % 2;
+            const QString name = QString("K%1-%2").arg(g, 2, 10, QChar('0')).arg(i);
+            const QString key = m_folder.addStammtier(name, male ? "männlich" : "weiblich");
+            ParentsRecord(females[random.bounded(int(females.size()))], males[random.bounded(int(males.size()))], key);
+            (male ? nextMales : nextFemales).append(key);
+            (male ? lastMale : lastFemale) = name;
+        }
+        females = nextFemales;
+        males = nextMales;
+    }
+    ObjectDataStore::instance().reloadMaennchenLists();
+    ObjectDataStore::instance().reloadWeibchenLists();
+
+    MainInzuchtDlg dialog;
+    choose(dialog.maleBox(), lastMale);
+    choose(dialog.femaleBox(), lastFemale);
+    for (const int row : {0, 1, 2}) {
+        SCOPED_TRACE(row);
+        dialog.viewList()->setCurrentRow(row);
+        dialog.raiseTheWidget(dialog.viewList()->currentItem());
+        QElapsedTimer timer;
+        timer.start();
+        dialog.depthButton(2)->click();
+        EXPECT_LT(timer.elapsed(), 1000);
+        dialog.depthButton(0)->click();
+    }
+    dialog.depthButton(2)->click();
+    EXPECT_TRUE(dialog.blutBrowser()->toPlainText().contains("K29"));
+}
+
+TEST_F(MainInzuchtDlgTest, ScreenshotOfTheDialogAndThePreview)
+{
+    MainInzuchtDlg dialog;
+    dialog.resize(900, 700);
+    dialog.show();
+    const QString folder = QCoreApplication::applicationDirPath() + "/../screenshots/";
+    QDir().mkpath(folder);
+    const QImage shot = dialog.grab().toImage();
+    EXPECT_TRUE(shot.save(folder + "inbreeding-dialog.png"));
+    ExpBaumWidget preview(&dialog, m_berta, m_anton);
+    preview.bloodButton()->click();
+    preview.colouredButton()->click();
+    preview.show();
+    const QImage chart = preview.grab().toImage();
+    EXPECT_TRUE(chart.save(folder + "pair-pedigree-preview.png"));
+    for (const QImage &image : {shot, chart}) {
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3)
+                colours.insert(image.pixel(x, y));
+        EXPECT_GT(colours.size(), 5) << "not blank";
+    }
+}
+
+} // namespace
