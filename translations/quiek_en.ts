@@ -1150,6 +1150,42 @@ Präfix-ZAHL-Postfix</source>
     </message>
 </context>
 <context>
+    <name>BaumWidget</name>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FREMDZUCHT-Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterschrift:   _____________________________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Stammbaum konnte nicht ausgegeben werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Datei erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Data File (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BeckenOverviewWindow</name>
     <message>
         <source>Käfige - Übersicht</source>
@@ -3288,6 +3324,26 @@ eine intuitive Kurzbezeichnung ein!
     </message>
 </context>
 <context>
+    <name>EBaumWidget</name>
+    <message>
+        <source>TESTVERPAARUNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiktives Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Stammbaum konnte nicht gedruckt werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmergencyBackup</name>
     <message>
         <source>Sicherungskopie anlegen...</source>
@@ -3451,6 +3507,41 @@ Programm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann verlore
     </message>
     <message>
         <source>&amp;Ja, beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExpBaumWidget</name>
+    <message>
+        <source>Druckvorschau Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Blutanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;grafische Inzuchtverknüpfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;farbige Inzuchtverknüpfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4025,6 +4116,69 @@ Abbruch.</source>
     </message>
 </context>
 <context>
+    <name>GeneticSolutionDlg</name>
+    <message>
+        <source>Konfliktlösung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errechnet einige Lösungsvorschläge!
+Der Gencode der Elterntiere wird angepasst!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errechnet einige Lösungsvorschläge!
+Der Gencode des Jungtiers wird angepasst!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IST:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOLL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Lösungsvorschlag für beide Elterntiere!
+Zum Übernehmen bitte anklicken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Lösungsvorschlag für das Jungtier!
+Zum Übernehmen bitte anklicken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Soll dieser Lösungsvorschlag:&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; &lt;br&gt;&lt;p&gt;übernommen werden?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Genicus</name>
     <message>
         <source>Serif</source>
@@ -4317,6 +4471,89 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
     <message>
         <source>&lt;qt&gt;Die Kurzbezeichnung für diese Herkunft &lt;b&gt;existiert&lt;/b&gt; bereits!!&lt;/p&gt;&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HTMLBaumWidget</name>
+    <message>
+        <source>HTML-Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normale Ansicht bzw. Übersicht und Datensammlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dargest. Generationen: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breite: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seitenbreite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern als</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern als PDF-Dokument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;Dieser Stammbaum wurde mit Quiekbuch II erstellt.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie Dateinamen und Ablageort...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML (*.htm *.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht erstellt werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei konnte erfolgreich erstellt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Datei erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Data File (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckvorschau...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5806,6 +6043,45 @@ Alternativen:  Anna3 oder #33</source>
         <source>Sie beabsichtigen die Reservierung/Zahlstatus für dieses Jungtier zu entfernen?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Huch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnte auf diesen Datensatz nicht zugegriffen werden?!
+Existiert das Tier nicht mehr?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seltsam, der Stammindex ist ungültig!
+Wurde das zugehörige Stammtier gelöscht?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inzuchtkoeffizient...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LitterChartText</name>
+    <message>
+        <source>Title: Sex Ratio in the Litters
+SubTitle: of %1
+Footer: Date: %2.%3.%4
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: Size of the Litters
+SubTitle: of %1
+Footer: Date: %2.%3.%4
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LitterDlg</name>
@@ -6445,6 +6721,17 @@ Die Standard-Rasse-/Farbauswahl wird geöffnet!</source>
     </message>
 </context>
 <context>
+    <name>LitterTally</name>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td colspan=9&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;b&gt;Geschlecht&lt;/b&gt;:&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;weibl.&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;männl.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;unbek.&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%3&lt;/b&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2 bgcolor=#F3F3F3&gt;&lt;b&gt;%4 %&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2&gt;&lt;b&gt;%5 %&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2 bgcolor=#F3F3F3&gt;&lt;b&gt;%6 %&lt;/b&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td colspan=9&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;b&gt;Status&lt;/b&gt;:&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3&gt;abgegeben&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3 bgcolor=#F3F3F3&gt;verstorben&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;davon&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;left&quot; colspan=2 bgcolor=#F3F3F3&gt;Totgeburten&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3&gt;übernommen&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3 bgcolor=#F3F3F3&gt;abgabefähig&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;davon&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;left&quot; colspan=2 bgcolor=#F3F3F3&gt;reserviert&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MVPage</name>
     <message>
         <source>Jungtier-Auswahl</source>
@@ -6484,6 +6771,118 @@ Die Standard-Rasse-/Farbauswahl wird geöffnet!</source>
     </message>
     <message>
         <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainInzuchtDlg</name>
+    <message>
+        <source>Ermittlung des Inzuchtkoeffizienten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Auswahl:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller aktuellen Stammtiere (&lt;b&gt;S&lt;/b&gt;) bzw. bekannter Tiere aus Fremdzucht (&lt;b&gt;F&lt;/b&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Berechnung für:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beider Nachkommen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Stammbaumtiefe f. Ber.:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Generationen    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Generationen    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soweit wie möglich </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Inzuchtkoeff.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ahnenverlust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Blutanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max. 5 Gen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max. 10 Gen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnung für %1 - (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnung für die Nachkommen von %1 und %2 - (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Verpaarungsübersicht verlassen und zum ausgewählten Stammtier
+in die Hauptansicht wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9233,6 +9632,152 @@ Datensätze erfolgt automatisch!</source>
     </message>
 </context>
 <context>
+    <name>PairDlg</name>
+    <message>
+        <source>Übersicht - erfolgreiche Verpaarungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erfolgr. Verpaarungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sortierung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiblich-Männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männlich-Weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Statistik/Paar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tatistik/Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rassen/Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inzuchtkoeffizient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ahnenverlust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Blutanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler bei der Namensauflösung....Abbruch!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Die Zuchtpaardaten konnten nicht wiedergegeben werden.&lt;p&gt;Ist einer der Partner gelöscht worden?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table width=100% cellpadding=5&gt;&lt;tr&gt;&lt;td&gt;&lt;table cellspacing=4 width=100%&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot; bgcolor=#F1E4C5&gt;&lt;h3&gt;%2&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=30%&gt;Name:&lt;/td&gt;&lt;td width=70%&gt;&lt;nobr&gt;&lt;b&gt;&lt;a href=&quot;A:%1&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Zuchtname:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Geschlecht:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Alter:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4, &lt;b&gt;geb.&lt;/b&gt; %5&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Rasse/Farbe:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Gencode:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Züchter:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;&lt;a href=&quot;HKM:%8&quot;&gt;%9&lt;/a&gt;&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table cellspacing=4 width=100%&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot; bgcolor=#E4F1C5&gt;&lt;h3&gt;%2&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=30%&gt;Name:&lt;/td&gt;&lt;td width=70%&gt;&lt;nobr&gt;&lt;b&gt;&lt;a href=&quot;A:%1&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Zuchtname:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Geschlecht:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Alter:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4, &lt;b&gt;geb.&lt;/b&gt; %5&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Rasse/Farbe:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Gencode:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Züchter:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;&lt;a href=&quot;HKP:%8&quot;&gt;%9&lt;/a&gt;&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Verpaarungsübersicht verlassen und zum ausgewählten Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in die Hauptansicht wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...einfach die Daten des Fremdzuchttiers aufrufen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...die Verpaarungsansicht verlassen und zur Basisansicht des ausgewählt Tiers wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechsel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Wollen Sie...&lt;ul&gt;&lt;li&gt;&lt;nobr&gt;%1&lt;/nobr&gt;&lt;/li&gt;&lt;li&gt;...die erfolgreiche Verpaarung mit diesem Partner hier anzeigen lassen?&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Basisansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verpaarung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PartnerPanel</name>
+    <message>
+        <source>? Monate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Monate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=#BF0000&gt;tot&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier unbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PhoMoDialog</name>
     <message>
         <source>Bild einfügen, ändern, löschen...</source>
@@ -9417,6 +9962,73 @@ Das Programm verwendet die Vorhandene.</source>
     <name>Pixi</name>
     <message>
         <source>Fehler beim Laden des Bildes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreBaumWidget</name>
+    <message>
+        <source>Druckvorschau Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stallkarten drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stallkarten im PDF-Format ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Äste einfärben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datumsergänzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format des Datums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Unbekannt&quot; ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Züchterdaten&quot; ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titelzeile bearbeiten bzw. ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnenfelder-Design bearbeiten/anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe der Ahnenfelder anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterschrift ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten-Design bearbeiten/anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite-Farbgestaltung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9955,6 +10567,120 @@ korrekt durch ein Leerzeichen getrennt vorliegen.</source>
     </message>
     <message>
         <source>Fehler...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RedirectGeneticCheck</name>
+    <message>
+        <source>Gencodekonflikt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elterntiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-  Konflikt(e)  -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zur Problemlösung klicken Sie bitte auf die Konfliktknöpfe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt alle Loci auf die Ausgangswerte zurück!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konflikt auf dem Locus: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Zur Lösung des Konflikts anklicken!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalmatiner/Schimmel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schimmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schimmel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalmatiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalmatiner </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbgene...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rassegene...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben die Rasse/Farbdaten eines oder beider Elterntiere verändert.
+Wollen Sie die Änderungen übernehmen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist kein eigenes Tier: seine Rasse/Farbdaten werden hier nicht geändert.
+Bitte ändern Sie sie bei den Fremdtieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben die Rasse/Farbdaten des Jungtiers verändert.
+Wollen Sie die Änderungen übernehmen?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11226,9 +11952,255 @@ ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
     </message>
 </context>
 <context>
+    <name>Wuerfe</name>
+    <message>
+        <source>Verlust am (Alter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlust am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w/tgb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ursache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB_Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interne Kennung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alter b.W.: %1 Monate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Jungtier/Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeige alle Jungtiereinträge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließe alle Jungtiereinträge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WurfAuswahlDlg</name>
+    <message>
+        <source>Theoretisch mögliche Rassen/Farbschläge...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...&amp;Standard-Rasse/Farbauswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine der mögliche Rassen bzw. Farbschläge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie einen der für Ihre Auswahl möglichen genetischen Codes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten Sie, falls nötig Rasse-/Farbschlagsbezeichnung sowie die Gencodes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unzufrieden mit den Vorgaben? Gehen Sie zur...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannte Farbe(n)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarz-Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brindle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalmatiner/Schimmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schimmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalmatiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Crested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mohair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpaka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peruaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unvollständig?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Rasse/Farb-Daten sind unvollständig!
+
+Bitte wählen Sie eine Rasse und einen Farbschlag durch Anklicken des Vorschlags in der Auswahlliste.
+Im Anschluß markieren Sie bitte den korrekten Gencode.
+Spezielle Anpassungen an Bezeichnung und Gencode sind im Wurfeingabefenster möglich.
+
+Wollen Sie erneut auswählen oder das Auswahlfenster schließen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Erneut wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Bitte korrigieren Sie jeden fehlerhaften Locus per Hand
+oder durch Doppelklicken mit der Maus auf den Locus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbgene...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rassegene...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WurfDataField</name>
     <message>
         <source>&lt;qt&gt;&lt;h3&gt;&lt;center&gt;Wurf in Fremdzucht&lt;/center&gt;&lt;/h3&gt;&lt;hr&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Wurfdatum:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Wurfstärke:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WurfDaten</name>
+    <message>
+        <source>&lt;table cellpadding=3 cellspacing=0&gt;&lt;tr bgcolor=#FFF1D5&gt;&lt;td colspan=10 align=&quot;center&quot;&gt;&lt;b&gt;JUNGTIER&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;keine Daten verfügbar...&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFF1D5&gt;&lt;td colspan=10 align=&quot;center&quot;&gt;&lt;b&gt;%1 von &lt;b&gt;%2&lt;/b&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Würfe:&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;Ges.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Stärke:&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;max.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;min.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;p.Wurf&lt;/td&gt;&lt;td&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Jungtiere:&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;Gesamt&lt;/td&gt;&lt;td&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/td&gt;&lt;td colspan=6&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachkommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Jungtiersterblichkeit:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=3 align=&quot;right&quot;&gt;&lt;b&gt;%1 %&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Abgabealter erreicht:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=3 align=&quot;right&quot;&gt;&lt;b&gt;%2 %&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Würfe/Partner:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;mit&lt;/td&gt;&lt;td colspan=4 align=&quot;left&quot;&gt;&lt;b&gt;&lt;a href=&quot;AZ:%3&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;mit&lt;/td&gt;&lt;td colspan=4 align=&quot;left&quot;&gt;&lt;b&gt;&lt;a href=&quot;AZ:%3&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11320,6 +12292,17 @@ setzt die Errechneten in der Summe auf 100%!&lt;/qt&gt;</source>
     </message>
     <message>
         <source>&lt;qt&gt;&lt;ul&gt;&lt;li&gt;Für Erbformeln...Listenpunkte anklicken&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WurfWerte</name>
+    <message>
+        <source>&lt;tr bgcolor=#FFF1D5&gt;&lt;td colspan=3&gt;&lt;b&gt;Gemeinsame Würfe:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td colspan=6&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Stärke:&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;max.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;min.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;p.Wurf&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Jungtiere:&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;Gesamt&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;td colspan=6&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=10&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Jungtiersterblichkeit:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;right&quot;&gt;&lt;b&gt;%1 %&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#D5EAEA&gt;&lt;b&gt;Abgabealter erreicht:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;right&quot;&gt;&lt;b&gt;%2 %&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
 #include "ColorBase.h"
 #include "ColourChoice.h"
 #include "ForeignAffairsDlg.h"
+#include "ForeignPartnerEntry.h"
 #include "ForeignWindows.h"
 #include "NotAffairsDlg.h"
 #include "ObjectDataStore.h"
@@ -16,6 +17,10 @@ void MausMain::installForeignWindows()
         return ColourChoice::choose(parent, colour, colour.skin);
     };
     ForeignWindows::eyeColours() = [] { return ColorBase::instance().eyeColors(); };
+    // A litter's partner that no list knows is entered as a foreign-bred animal of that sex.
+    ForeignPartnerEntry::enter() = [](QWidget *parent, const QString &name, bool male) {
+        return OldieInDlg::enterAnimal(parent, male ? 0 : 1, name);
+    };
 }
 
 void MausMain::fremdzuchttiere()

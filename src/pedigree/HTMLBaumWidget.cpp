@@ -208,9 +208,9 @@ QString HTMLBaumWidget::cellRecord(const QString &id, int column, QString *mothe
                                : QString();
     const QString header = overviewShown ? fillTemplate(QStringLiteral("<tr><th>%1</th>"), {id.toHtmlEscaped()}) : QString();
     const QString card = fillTemplate(
-        QStringLiteral("<table border=0 width=100%>%0<tr><td bgcolor=#ffffff width=90%><b>%1</b></td><td "
-                       "align=\"right\" width=10%>%2</td></tr><tr><td>%3</td><td></td></tr><tr><td>%4</td><td></td>"
-                       "</tr><tr><td>%5</td><td></td></tr><tr><td>%6</td><td></td></tr></table>"),
+        QStringLiteral("<table border=0 width=100%>%1<tr><td bgcolor=#ffffff width=90%><b>%2</b></td><td "
+                       "align=\"right\" width=10%>%3</td></tr><tr><td>%4</td><td></td></tr><tr><td>%5</td><td></td>"
+                       "</tr><tr><td>%6</td><td></td></tr><tr><td>%7</td><td></td></tr></table>"),
         {header, record.name.toHtmlEscaped(), marker, record.sex.toHtmlEscaped(), record.birthText.toHtmlEscaped(),
          record.colorNames.toHtmlEscaped(), record.origin.toHtmlEscaped()});
     if (known(id) && !m_collectionIds.contains(id)) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST_F(MausMainTest, GoToAnimalByTheFormOfItsKey)
         {"stock animal", bruno, bruno, MausMain::BaseData},
         {"young animal: its mother", litter.trimmed() + "j2", bella, MausMain::Litters},
         {"young of a foreign mother: its father", strangerLitter.trimmed() + "j1", bruno, MausMain::Litters},
-        {"foreign-bred animal: nothing changes", stranger, QString(), MausMain::BaseData},
+        {"foreign-bred animal: its entry dialog, the current animal unchanged", stranger, QString(), MausMain::BaseData},
         {"guest animal: ignored", "g17", QString(), MausMain::BaseData},
     };
     for (const Case &c : cases) {
@@ -174,7 +175,15 @@ TEST_F(MausMainTest, GoToAnimalByTheFormOfItsKey)
         installCountingPages(window);
         window.setViewsEnabled(true);
         ObjectDataStore::instance().clearCurrentStammtier();
+        bool dialogShown = false;
+        QTimer::singleShot(0, [&dialogShown] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                dialogShown = true;
+                dialog->close();
+            }
+        });
         window.openMausFromDialog(c.key);
+        EXPECT_EQ(dialogShown, c.key == stranger);
         EXPECT_EQ(currentId(), c.current.trimmed());
         EXPECT_EQ(window.pageStack()->currentIndex(), c.page);
         EXPECT_EQ(window.masterTool()->checkedView(), c.page);

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <functional>
+
 namespace {
 
 class WizardWiringTest : public AppTest
@@ -32,13 +34,25 @@ protected:
         ObjectDataStore::instance().addJungtierColor(young, colour);
     }
 
+    // Acts on the wizard once the main window has opened it; the window may
+    // run events of its own before the wizard's loop starts.
+    static void whenWizardShown(const std::function<void(RWizard *)> &act, int tries = 300)
+    {
+        QTimer::singleShot(10, [act, tries] {
+            if (auto *wizard = qobject_cast<RWizard *>(QApplication::activeModalWidget()))
+                act(wizard);
+            else if (tries > 0)
+                whenWizardShown(act, tries - 1);
+            else
+                ADD_FAILURE() << "the wizard never opened";
+        });
+    }
+
     // Runs the wizard the main window is about to open along the own-young
     // path and finishes it, or cancels it on its first page.
     static void driveWizard(bool finish)
     {
-        QTimer::singleShot(0, [finish] {
-            auto *wizard = qobject_cast<RWizard *>(QApplication::activeModalWidget());
-            ASSERT_NE(wizard, nullptr);
+        whenWizardShown([finish](RWizard *wizard) {
             if (!finish) {
                 wizard->reject();
                 return;
@@ -53,6 +67,10 @@ protected:
                 wizard->next();
             }
             wizard->button(QWizard::FinishButton)->click();
+            if (wizard->isVisible()) {
+                ADD_FAILURE() << "the wizard stopped on page " << wizard->currentId();
+                wizard->reject();
+            }
         });
     }
 

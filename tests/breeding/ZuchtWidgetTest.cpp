@@ -223,8 +223,8 @@ TEST_F(ZuchtWidgetTest, SelectingByLitterAndTheMenuStates)
     enabled.clear();
     for (QAction *a : m_list.menuActions())
         enabled.append(a->isEnabled() ? "1" : "0");
-    // No litter; the data popup of a foreign-bred partner is not part of the program yet.
-    EXPECT_EQ(enabled.join(""), "11100011");
+    // No litter; a foreign-bred partner's data card opens, but there is no stock animal to go to.
+    EXPECT_EQ(enabled.join(""), "11101011");
 
     select(linked);
     m_list.goToWurf();

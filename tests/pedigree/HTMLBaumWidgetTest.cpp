@@ -44,7 +44,7 @@ protected:
     DataFolderBuilder m_folder;
 };
 
-TEST_F(HTMLBaumWidgetTest, DISABLED_threeCompleteGenerationsGiveTheWorkedGrid)
+TEST_F(HTMLBaumWidgetTest, threeCompleteGenerationsGiveTheWorkedGrid)
 {
     const QString animal = m_folder.addStammtier("X", "weiblich");
     complete(animal, "", 3);
@@ -166,7 +166,7 @@ TEST_F(HTMLBaumWidgetTest, savedFileIsEscapedUtf8WithItsExtension)
     EXPECT_TRUE(titles.isEmpty());
 }
 
-TEST_F(HTMLBaumWidgetTest, DISABLED_pdfIsWrittenWithTheNames)
+TEST_F(HTMLBaumWidgetTest, pdfIsWrittenWithTheNames)
 {
     const QString animal = m_folder.addStammtier("Kind", "männlich");
     const QString mother = m_folder.addStammtier("Mama", "weiblich");
