@@ -59,11 +59,13 @@ protected:
             }
             wizard->next();
             wizard->currentPage()->findChild<QCheckBox *>("ownYoung")->setChecked(true);
-            while (wizard->currentId() != RWizard::Conclusion && wizard->button(QWizard::NextButton)->isEnabled()) {
+            while (wizard->currentId() != RWizard::Conclusion) {
                 if (wizard->currentId() == RWizard::MV) {
                     auto *list = wizard->currentPage()->findChild<QAbstractItemView *>("youngList");
                     list->setCurrentIndex(list->model()->index(0, 0));
                 }
+                if (!wizard->button(QWizard::NextButton)->isEnabled())
+                    break;
                 wizard->next();
             }
             wizard->button(QWizard::FinishButton)->click();
