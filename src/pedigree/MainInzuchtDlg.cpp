@@ -6,6 +6,7 @@
 #include "HtmlLink.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "OldieInDlg.h"
 #include "PureInzCalc.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
@@ -420,9 +421,9 @@ void MainInzuchtDlg::openLink(const QUrl &url)
         return;
     }
     if (link.key.startsWith(QLatin1Char('u'))) {
-        // The foreign-bred animal's window is not part of the program yet; the
-        // dialog stays open.
+        // A foreign-bred ancestor opens in its entry dialog; this dialog stays open.
         m_chosenId.clear();
+        OldieInDlg::editAnimal(this, link.key);
         return;
     }
     const int answer = MessageBoxes::information(

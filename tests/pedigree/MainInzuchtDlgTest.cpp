@@ -8,6 +8,7 @@
 #include "ParentsRecord.h"
 #include "PureInzCalc.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -167,6 +169,24 @@ TEST_F(MainInzuchtDlgTest, linksAskBeforeLeavingForAStockAnimal)
     EXPECT_EQ(asked.first().defaultButton, 0);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.chosenId(), m_anton);
+}
+
+TEST_F(MainInzuchtDlgTest, aForeignBredLinkOpensItsEntryAndTheDialogStays)
+{
+    const QString stranger = m_folder.addFremdtier("Fremder", "männlich").trimmed();
+    MainInzuchtDlg dialog;
+    dialog.show();
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *entry = QApplication::activeModalWidget()) {
+            opened = QString::fromLatin1(entry->metaObject()->className());
+            entry->close();
+        }
+    });
+    emit dialog.blutBrowser()->anchorClicked(QUrl("ab:" + stranger));
+    EXPECT_EQ(opened, "OldieInDlg");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.chosenId().isNull());
 }
 
 TEST_F(MainInzuchtDlgTest, pedigreeViewOpensThePreviewEveryTime)
