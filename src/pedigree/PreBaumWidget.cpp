@@ -51,8 +51,8 @@ PreBaumWidget::PreBaumWidget(QWidget *parent, const QString &animalId)
 
 void PreBaumWidget::createActions()
 {
-    struct Spec { ActionId id; const char *text; const char *icon; QStyle::StandardPixmap fallback; };
-    const Spec specs[] = {
+    struct ActionEntry { ActionId id; const char *text; const char *icon; QStyle::StandardPixmap fallback; };
+    const ActionEntry entries[] = {
         {Print, QT_TR_NOOP("Stallkarten drucken"), "document-print", QStyle::SP_DialogSaveButton},
         {Pdf, QT_TR_NOOP("Stallkarten im PDF-Format ausgeben"), "application-pdf", QStyle::SP_FileIcon},
         {Background, QT_TR_NOOP("Hintergrundfarbe"), "color-fill", QStyle::SP_DesktopIcon},
@@ -68,11 +68,11 @@ void PreBaumWidget::createActions()
         {BreederDesign, QT_TR_NOOP("Züchterdaten-Design bearbeiten/anpassen"), "user-identity", QStyle::SP_DirHomeIcon},
         {Close, QT_TR_NOOP("Fenster schließen"), "window-close", QStyle::SP_DialogCloseButton},
     };
-    for (const Spec &spec : specs) {
-        auto *action = new QAction(tr(spec.text), this);
-        if (*spec.icon)
-            action->setIcon(themeIcon(spec.icon, spec.fallback));
-        m_actions[spec.id] = action;
+    for (const ActionEntry &entry : entries) {
+        auto *action = new QAction(tr(entry.text), this);
+        if (*entry.icon)
+            action->setIcon(themeIcon(entry.icon, entry.fallback));
+        m_actions[entry.id] = action;
     }
     connect(m_actions[Print], &QAction::triggered, this, &PreBaumWidget::printMe);
     connect(m_actions[Pdf], &QAction::triggered, this, &PreBaumWidget::pdfMe);
