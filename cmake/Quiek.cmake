@@ -1,10 +1,16 @@
 include(GoogleTest)
 
-# The two shared precompiled headers: one for the libraries, one for the tests.
-# Every library and test program reuses them, so each is compiled once.
+# The three shared precompiled headers: one for the libraries without widgets,
+# one for the window libraries, one for the tests. Every library and test
+# program reuses one of them, so each is compiled once.
 add_library(quiek_pch_library STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_link_libraries(quiek_pch_library PRIVATE Qt6::Core Qt6::Gui)
 target_precompile_headers(quiek_pch_library PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_library.h)
+
+add_library(quiek_pch_widgets STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
+target_include_directories(quiek_pch_widgets PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+target_link_libraries(quiek_pch_widgets PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
+target_precompile_headers(quiek_pch_widgets PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h)
 
 add_library(quiek_pch_tests STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_include_directories(quiek_pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
@@ -36,7 +42,11 @@ function(quiek_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-  target_precompile_headers(${name} REUSE_FROM quiek_pch_library)
+  if("Qt6::Widgets" IN_LIST ARG_PUBLIC OR "foundation_widgets" IN_LIST ARG_PUBLIC)
+    target_precompile_headers(${name} REUSE_FROM quiek_pch_widgets)
+  else()
+    target_precompile_headers(${name} REUSE_FROM quiek_pch_library)
+  endif()
   quiek_automoc(${name} "${sources}")
 endfunction()
 

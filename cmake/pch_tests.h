@@ -1,12 +1,9 @@
 // Precompiled once and shared by every test program.
-#include "pch_library.h"
+#include "pch_widgets.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QLabel>
-#include <QPushButton>
+#include <QFile>
 #include <QTemporaryDir>
-#include <QWidget>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

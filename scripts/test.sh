@@ -13,5 +13,5 @@ echo "test: building the program, the tests and the benchmarks into build/"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 
 echo "test: building the engines with the sanitizers into build-sanitize/"
-"$root/scripts/build.sh" "$root/build-sanitize" -DQUIEK_SANITIZE=ON -DQUIEK_ONLY_XBASE=ON -DCMAKE_BUILD_TYPE=Debug
+"$root/scripts/build.sh" "$root/build-sanitize" -DQUIEK_SANITIZE=ON -DQUIEK_ONLY_XBASE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
 (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" --timeout 600)
