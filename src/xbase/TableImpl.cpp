@@ -802,22 +802,26 @@ CdxTag TableImpl::cdxTagOf(const TagIndex &index, QByteArray &keyStore)
     tag.keyLength = index.keyLength();
     tag.dateKey = index.expression().isDate();
     tag.unique = index.isUnique();
-    // All keys side by side in one block, each entry a view of its key there.
+    // Every record's key in one block, taken in record order (the records are
+    // read front to back, not at random in key order); each entry a view of its key.
     const int width = tag.dateKey ? 8 : tag.keyLength;
-    keyStore = QByteArray(qsizetype(index.size()) * width, Qt::Uninitialized);
+    const int count = index.recordCount();
+    keyStore = QByteArray(qsizetype(count) * width, Qt::Uninitialized);
     char *store = keyStore.data();
-    tag.entries.reserve(size_t(index.size()));
-    for (int p = 0; p < index.size(); ++p) {
-        const int recno = index.recnoAt(p);
-        char *key = store + qsizetype(p) * width;
+    QVarLengthArray<char, 16> date(tag.dateKey ? tag.keyLength : 0);
+    for (int recno = 1; recno <= count; ++recno) {
+        char *key = store + qsizetype(recno - 1) * width;
         if (tag.dateKey) {
-            QVarLengthArray<char, 16> date(tag.keyLength);
             index.keyInto(recno, date.data());
             CdxWriter::dateKeyInto(date.data(), tag.keyLength, key);
         } else {
             index.keyInto(recno, key);
         }
-        tag.entries.emplace_back(QByteArray::fromRawData(key, width), quint32(recno));
+    }
+    tag.entries.reserve(size_t(index.size()));
+    for (int p = 0; p < index.size(); ++p) {
+        const int recno = index.recnoAt(p);
+        tag.entries.emplace_back(QByteArray::fromRawData(store + qsizetype(recno - 1) * width, width), quint32(recno));
     }
     if (tag.dateKey) // "00000000" and blanks are both the empty date in the stored form
         std::stable_sort(tag.entries.begin(), tag.entries.end());

@@ -47,6 +47,7 @@ public:
     // the prefixes in order. False, and nothing taken, otherwise.
     bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey);
     int size() const { return int(m_recnos.size()); }
+    int recordCount() const { return m_records.count(); }
     int recnoAt(int position) const
     {
         if (m_levelsValid && !m_blocks.empty())
