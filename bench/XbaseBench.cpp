@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -204,16 +205,17 @@ void BM_ReadTableAndIndexFiles(benchmark::State &state)
 {
     const QString file = basisTable();
     (void)Table::open(file, BasisTags); // the index file is written once
+    // One buffer for both, its pages touched before timing: the reads alone are measured.
+    QByteArray whole(QFileInfo(file).size() + QFileInfo(indexOf(file)).size(), '\0');
     for (auto _ : state) {
         qint64 bytes = 0;
         for (const QString &name : {file, indexOf(file)}) {
             QFile in(name);
-            if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-                continue;
-            QByteArray whole(in.size(), Qt::Uninitialized);
-            bytes += in.read(whole.data(), whole.size());
+            if (in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                bytes += in.read(whole.data() + bytes, whole.size() - bytes);
         }
         benchmark::DoNotOptimize(bytes);
+        state.counters["MB"] = double(bytes) / 1e6;
     }
 }
 BENCHMARK(BM_ReadTableAndIndexFiles)->Unit(benchmark::kMillisecond);
