@@ -11,6 +11,7 @@
 #include "JUNGWAAGE_.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StammListRow.h"
 #include "StoreBenchMain.h"
 #include "WAAGE_.h"
 #include "WURF_.h"
@@ -185,12 +186,43 @@ void BM_GetStammtierOfEveryAnimal(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * ids.size());
 }
 
+// The animal list's rows (what the main window's list shows first), colours included.
+void BM_GetStammListRows(benchmark::State &state)
+{
+    const int animals = int(state.range(0));
+    idsOf(animals);
+    useFolder(folderOf(animals));
+    ObjectDataStore &store = ObjectDataStore::instance();
+    store.openDatabase();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.getStammListRows());
+    state.SetItemsProcessed(state.iterations() * animals);
+}
+
+// What the list's colours cost when each animal's is looked up on its own
+// (as the list read did before it walked the colour table once).
+void BM_StammColorOfEveryAnimal(benchmark::State &state)
+{
+    const int animals = int(state.range(0));
+    const QStringList &ids = idsOf(animals);
+    useFolder(folderOf(animals));
+    ObjectDataStore &store = ObjectDataStore::instance();
+    store.openDatabase();
+    for (auto _ : state) {
+        for (const QString &id : ids)
+            benchmark::DoNotOptimize(store.getStammColor(id, true));
+    }
+    state.SetItemsProcessed(state.iterations() * animals);
+}
+
 // CPU time is compared first: other work on the machine does not move it as
 // much as the wall time, which is printed beside it. It is the process's CPU
 // time, so that tables loaded on other threads count too.
 BENCHMARK(BM_ReadEveryTableFileOnce)->Arg(2000)->Arg(20000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenStore)->Arg(2000)->Arg(20000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetStammtierOfEveryAnimal)->Arg(2000)->Arg(20000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetStammListRows)->Arg(2000)->Arg(20000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StammColorOfEveryAnimal)->Arg(2000)->Arg(20000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The figures of the run side by side, as the goals compare them. A repeated
 // run gives the median of its repetitions; its other aggregates are left out.

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -194,13 +195,58 @@ void BM_OpenPlain(benchmark::State &state)
 }
 BENCHMARK(BM_OpenPlain)->Unit(benchmark::kMillisecond);
 
+QString indexOf(const QString &table)
+{
+    return table.left(table.size() - 3) + QStringLiteral("cdx");
+}
+
+// The floor of an open: the table and its index file read once, whole.
+void BM_ReadTableAndIndexFiles(benchmark::State &state)
+{
+    const QString file = basisTable();
+    (void)Table::open(file, BasisTags); // the index file is written once
+    // One buffer for both, its pages touched before timing: the reads alone are measured.
+    QByteArray whole(QFileInfo(file).size() + QFileInfo(indexOf(file)).size(), '\0');
+    for (auto _ : state) {
+        qint64 bytes = 0;
+        for (const QString &name : {file, indexOf(file)}) {
+            QFile in(name);
+            if (in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                bytes += in.read(whole.data() + bytes, whole.size() - bytes);
+        }
+        benchmark::DoNotOptimize(bytes);
+        state.counters["MB"] = double(bytes) / 1e6;
+    }
+}
+BENCHMARK(BM_ReadTableAndIndexFiles)->Unit(benchmark::kMillisecond);
+
+// A repeated open: the stamp is checked, the tags are taken from the index file.
 void BM_OpenWithSevenTags(benchmark::State &state)
 {
     const QString file = basisTable();
+    (void)Table::open(file, BasisTags);
     for (auto _ : state)
         benchmark::DoNotOptimize(Table::open(file, BasisTags).value()->tagCount());
 }
 BENCHMARK(BM_OpenWithSevenTags)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The first open of an index written elsewhere (no stamp of ours): the tags
+// are built from the records and the index file is written once.
+void BM_FirstOpenWithSevenTags(benchmark::State &state)
+{
+    const QString file = basisTable();
+    (void)Table::open(file, BasisTags);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile index(indexOf(file));
+        if (!index.open(QIODevice::ReadWrite) || !index.seek(16) || index.write(QByteArray(32, '\0')) != 32)
+            std::abort();
+        index.close();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Table::open(file, BasisTags).value()->tagCount());
+    }
+}
+BENCHMARK(BM_FirstOpenWithSevenTags)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 
 // One append followed by a flush on a table of 100,000 rows with the seven

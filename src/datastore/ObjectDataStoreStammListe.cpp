@@ -1,6 +1,7 @@
 #include "ObjectDataStore.h"
 
 #include "COLOR_.h"
+#include "StammColorRecords.h"
 #include "StammListRow.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
@@ -12,6 +13,8 @@
 using Id = ObjectDataStore::TableId;
 
 namespace {
+
+constexpr int IdWidth = 7;
 
 // Designations by stored ID, read once for a whole list instead of a seek per animal.
 QHash<QString, QString> designationsById(StoreCore &core, Id id)
@@ -71,10 +74,21 @@ QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId)
         for (xbase::Status s = basis->top(); s == xbase::Status::Ok; s = basis->skip(1))
             list.append(readStammListRow(*basis, groups, cages));
     }
+    if (!onlyId.isNull()) {
+        for (StammListRow &row : list) {
+            const COLOR_ colour = getStammColor(row.id, true);
+            row.colourNames = colour.namesText;
+            row.colourCodes = colour.codesText;
+        }
+        return list;
+    }
+    const QHash<QString, StammColorRecords::ListTexts> colours = m_stammColors->listTexts();
     for (StammListRow &row : list) {
-        const COLOR_ colour = getStammColor(row.id, true);
-        row.colourNames = colour.namesText;
-        row.colourCodes = colour.codesText;
+        const auto colour = colours.constFind(rows::fitKey(row.id, IdWidth));
+        if (colour == colours.constEnd())
+            continue;
+        row.colourNames = colour->names;
+        row.colourCodes = colour->codes;
     }
     return list;
 }

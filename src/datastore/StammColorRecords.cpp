@@ -5,13 +5,16 @@
 #include "StoreColumns.h"
 #include "TableRows.h"
 #include "COLOR_.h"
+#include "StoreCore.h"
+
+#include <optional>
 
 namespace {
 constexpr int IdWidth = 7;
 } // namespace
 
 StammColorRecords::StammColorRecords(StoreCore &core, StammExtraRecords &extras)
-    : m_extras(extras), m_rows(core, store::TableId::Colbas, ColourRows::Lookup::SelectIdTag)
+    : m_core(core), m_extras(extras), m_rows(core, store::TableId::Colbas, ColourRows::Lookup::SelectIdTag)
 {
 }
 
@@ -31,6 +34,35 @@ COLOR_ StammColorRecords::get(const QString &id, bool reduced)
     colour.skin = m_extras.skin(rows::fitKey(id, IdWidth));
     ColourTexts::fill(colour, reduced || ColourTexts::reducedBySetting());
     return colour;
+}
+
+QHash<QString, StammColorRecords::ListTexts> StammColorRecords::listTexts()
+{
+    QHash<QString, ListTexts> texts;
+    xbase::Table *t = m_core.table(store::TableId::Colbas);
+    if (!t)
+        return texts;
+    const rows::PositionGuard keep(*t);
+    std::optional<QHash<QString, QString>> skins;   // read when the first colour row is found
+    QHash<QString, ListTexts> described;            // by colour and hairless loci
+    m_core.forEachRow(store::TableId::Colbas, [&](xbase::Table &row) {
+        const QString id = rows::fitKey(rows::stored(row, col::ID), IdWidth);
+        if (texts.contains(id))
+            return; // a lookup finds the first row of an ID
+        if (!skins)
+            skins = m_extras.storedSkins();
+        const COLOR_ colour = ColourRows::columns(row);
+        const QString skin = skins->value(id, StammExtraRecords::haired());
+        const QChar gap(0x1F);
+        const QString shape = colour.rasse + gap + colour.farbe + gap + colour.zeichnung + gap + colour.rcode + gap
+            + colour.fcode + gap + skin;
+        auto found = described.constFind(shape);
+        if (found == described.constEnd())
+            found = described.insert(shape, {ColourTexts::names(colour.rasse, colour.farbe, colour.zeichnung),
+                                             ColourTexts::codesReduced(colour.rcode, colour.fcode, skin)});
+        texts.insert(id, *found);
+    });
+    return texts;
 }
 
 COLOR_ StammColorRecords::getPlain(const QString &id)

@@ -39,6 +39,23 @@ STAMMEXTRA_ StammExtraRecords::get(const QString &id)
 
 QString StammExtraRecords::skin(const QString &id) { return get(id).skin; }
 
+QHash<QString, QString> StammExtraRecords::storedSkins()
+{
+    QHash<QString, QString> skins;
+    xbase::Table *t = m_core.table(Id::Staaddbas);
+    if (!t)
+        return skins;
+    const rows::PositionGuard keep(*t);
+    m_core.forEachRow(Id::Staaddbas, [&](xbase::Table &row) {
+        const QString id = rows::fitKey(rows::stored(row, col::ID), IdWidth);
+        if (skins.contains(id))
+            return; // a lookup finds the first row of an ID
+        const QString skin = rows::text(row, col::SKIN);
+        skins.insert(id, skin.isEmpty() ? haired() : skin);
+    });
+    return skins;
+}
+
 // An empty chip code or hairless code never clears a stored one.
 void StammExtraRecords::mod(const STAMMEXTRA_ &extra)
 {

@@ -10,8 +10,9 @@ namespace xbase {
 
 namespace {
 
-// Stamps of an earlier layout carry another mark and count as none.
-const QByteArray Mark = "QKI3";
+// Stamps of an earlier layout carry another mark and count as none: the index
+// is rebuilt from the records and stamped anew once ("QKI3" hashed record by record).
+const QByteArray Mark = "QKI4";
 constexpr quint64 Spread = 0x9E3779B97F4A7C15ull;
 
 } // namespace
@@ -65,9 +66,9 @@ quint64 CdxStamp::sizeHash(qint64 size)
     return ContentHash::of(bytes, sizeof bytes, Spread);
 }
 
-quint64 CdxStamp::recordHash(const char *record, qint64 length, int recno, quint64 seed)
+quint64 CdxStamp::blockHash(const char *records, qint64 length, quint64 block, quint64 seed)
 {
-    return ContentHash::of(record, length, seed + quint64(recno) * Spread);
+    return ContentHash::of(records, length, seed + (block + 1) * Spread);
 }
 
 } // namespace xbase

@@ -209,12 +209,23 @@ Result<void> CdxWriter::restamp(const QString &path, const CdxStamp &stamp)
 
 QByteArray CdxWriter::dateKey(const QByteArray &ccyymmdd)
 {
+    QByteArray key(8, '\0');
+    dateKeyInto(ccyymmdd.constData(), int(ccyymmdd.size()), key.data());
+    return key;
+}
+
+void CdxWriter::dateKeyInto(const char *ccyymmdd, int length, char *key)
+{
     // Blank and unreadable dates both become day 0, which sorts before every real date.
     qint64 julianDay = 0;
-    const bool digits = ccyymmdd.size() == 8
-                        && std::all_of(ccyymmdd.begin(), ccyymmdd.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digits) {
-        const QDate date(ccyymmdd.left(4).toInt(), ccyymmdd.mid(4, 2).toInt(), ccyymmdd.mid(6, 2).toInt());
+    if (length == 8 && std::all_of(ccyymmdd, ccyymmdd + 8, [](char c) { return c >= '0' && c <= '9'; })) {
+        auto number = [&](int from, int digits) {
+            int n = 0;
+            for (int i = from; i < from + digits; ++i)
+                n = n * 10 + (ccyymmdd[i] - '0');
+            return n;
+        };
+        const QDate date(number(0, 4), number(4, 2), number(6, 2));
         if (date.isValid())
             julianDay = date.toJulianDay();
     }
@@ -222,9 +233,7 @@ QByteArray CdxWriter::dateKey(const QByteArray &ccyymmdd)
     constexpr quint64 SignBit = quint64(1) << 63;
     quint64 bits = std::bit_cast<quint64>(double(julianDay));
     bits = (bits & SignBit) ? ~bits : (bits | SignBit);
-    QByteArray key(8, '\0');
-    qToBigEndian<quint64>(bits, key.data());
-    return key;
+    qToBigEndian<quint64>(bits, key);
 }
 
 } // namespace xbase

@@ -44,6 +44,8 @@ public:
     // place; the stamp carries the index hash of the file as it was written.
     static Result<void> restamp(const QString &path, const CdxStamp &stamp);
     static QByteArray dateKey(const QByteArray &ccyymmdd); // 8-byte sortable form; blank date first
+    // The same written to key (8 bytes), from length bytes of a record.
+    static void dateKeyInto(const char *ccyymmdd, int length, char *key);
 };
 
 } // namespace xbase

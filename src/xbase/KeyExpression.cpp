@@ -40,6 +40,12 @@ QByteArray KeyExpression::keyOf(const char *record) const
     return key;
 }
 
+void KeyExpression::keyInto(const char *record, char *key) const
+{
+    for (const Part &p : m_parts)
+        key = std::copy_n(record + p.offset, p.width, key);
+}
+
 quint64 KeyExpression::prefixOf(const char *record, int skip) const
 {
     // Mostly the eight bytes lie in the first column: one big-endian load.

@@ -25,6 +25,7 @@ public:
     bool uses(int field) const { return m_fields.contains(field); }
 
     QByteArray keyOf(const char *record) const;
+    void keyInto(const char *record, char *key) const; // writes length() bytes
     // The 8 key bytes from skip on as a big-endian number (0-filled past the
     // key), so that integer order is byte order; reads the record in place.
     quint64 prefixOf(const char *record, int skip = 0) const;

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <chrono>
 #include <future>
@@ -517,31 +518,47 @@ quint64 TableImpl::recordsHash() const
 {
     const int count = m_records.count();
     const int length = m_records.recordLength();
-    auto share = [&](int recno) { return CdxStamp::recordHash(m_records.record(recno), length, recno, m_fieldsHash); };
+    const int perBlock = CdxStamp::recordsPerBlock(length);
+    const size_t blocks = count == 0 ? 0 : size_t((count - 1) / perBlock) + 1;
+    auto share = [&](size_t block) {
+        const int first = int(block) * perBlock + 1;
+        const int records = std::min(perBlock, count - first + 1);
+        return CdxStamp::blockHash(m_records.record(first), qint64(records) * length, block, m_fieldsHash);
+    };
+    if (!m_recordHashesLost && (count < m_hashedCount || m_blockHashes.size() > blocks))
+        m_recordHashesLost = true; // records gone: only a replacement does that, and it rehashes all
     if (!m_recordHashesLost) {
+        std::vector<size_t> touched;
         for (const int recno : m_recordsWritten) {
             if (recno < 1 || recno > count) {
                 m_recordHashesLost = true;
                 break;
             }
-            if (size_t(recno) > m_recordHashes.size())
-                m_recordHashes.resize(size_t(recno), 0);
-            quint64 &hash = m_recordHashes[size_t(recno) - 1];
-            m_recordsHash -= hash;
-            hash = share(recno);
-            m_recordsHash += hash;
+            touched.push_back(size_t((recno - 1) / perBlock));
+        }
+        // Appended records: the former last block grew, and the blocks after it are new.
+        for (size_t block = m_hashedCount == 0 ? 0 : size_t((m_hashedCount - 1) / perBlock);
+             count != m_hashedCount && block < blocks; ++block)
+            touched.push_back(block);
+        if (!m_recordHashesLost) {
+            std::sort(touched.begin(), touched.end());
+            touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+            m_blockHashes.resize(blocks, 0);
+            for (const size_t block : touched)
+                m_blockHashes[block] = share(block);
         }
     }
     m_recordsWritten.clear();
-    if (m_recordHashesLost || m_recordHashes.size() != size_t(count)) {
-        m_recordHashes.resize(size_t(count));
-        m_recordsHash = m_fieldsHash;
-        for (int recno = 1; recno <= count; ++recno) {
-            m_recordHashes[size_t(recno) - 1] = share(recno);
-            m_recordsHash += m_recordHashes[size_t(recno) - 1];
-        }
+    if (m_recordHashesLost) {
+        m_blockHashes.resize(blocks);
+        for (size_t block = 0; block < blocks; ++block)
+            m_blockHashes[block] = share(block);
         m_recordHashesLost = false;
     }
+    m_hashedCount = count;
+    m_recordsHash = m_fieldsHash;
+    for (const quint64 hash : m_blockHashes)
+        m_recordsHash += hash;
     return m_recordsHash;
 }
 
@@ -670,8 +687,9 @@ Result<void> TableImpl::writeIndex()
     if (const QString journal = CdxJournal::pathFor(m_path); QFileInfo::exists(journal) && !QFile::remove(journal))
         return Error::io(QStringLiteral("Der Index konnte nicht geschrieben werden."), journal);
     QList<CdxTag> tags;
-    for (const auto &index : m_tags)
-        tags.append(cdxTagOf(*index));
+    std::vector<QByteArray> keyStores(m_tags.size()); // the bytes the tags' keys are views of
+    for (size_t t = 0; t < m_tags.size(); ++t)
+        tags.append(cdxTagOf(*m_tags[t], keyStores[t]));
     CdxWriter::Written file;
     const auto written = CdxWriter::write(m_indexPath, tags, currentStamp(), &file);
     if (!written)
@@ -776,7 +794,7 @@ Result<bool> TableImpl::followIndex()
     return true;
 }
 
-CdxTag TableImpl::cdxTagOf(const TagIndex &index)
+CdxTag TableImpl::cdxTagOf(const TagIndex &index, QByteArray &keyStore)
 {
     CdxTag tag;
     tag.name = index.name();
@@ -784,11 +802,26 @@ CdxTag TableImpl::cdxTagOf(const TagIndex &index)
     tag.keyLength = index.keyLength();
     tag.dateKey = index.expression().isDate();
     tag.unique = index.isUnique();
+    // Every record's key in one block, taken in record order (the records are
+    // read front to back, not at random in key order); each entry a view of its key.
+    const int width = tag.dateKey ? 8 : tag.keyLength;
+    const int count = index.recordCount();
+    keyStore = QByteArray(qsizetype(count) * width, Qt::Uninitialized);
+    char *store = keyStore.data();
+    QVarLengthArray<char, 16> date(tag.dateKey ? tag.keyLength : 0);
+    for (int recno = 1; recno <= count; ++recno) {
+        char *key = store + qsizetype(recno - 1) * width;
+        if (tag.dateKey) {
+            index.keyInto(recno, date.data());
+            CdxWriter::dateKeyInto(date.data(), tag.keyLength, key);
+        } else {
+            index.keyInto(recno, key);
+        }
+    }
     tag.entries.reserve(size_t(index.size()));
     for (int p = 0; p < index.size(); ++p) {
         const int recno = index.recnoAt(p);
-        const QByteArray key = index.keyOf(recno);
-        tag.entries.emplace_back(tag.dateKey ? CdxWriter::dateKey(key) : key, quint32(recno));
+        tag.entries.emplace_back(QByteArray::fromRawData(store + qsizetype(recno - 1) * width, width), quint32(recno));
     }
     if (tag.dateKey) // "00000000" and blanks are both the empty date in the stored form
         std::stable_sort(tag.entries.begin(), tag.entries.end());

@@ -215,7 +215,8 @@ private:
     bool plainDates(size_t tag);
     void takePages(const QByteArray &file, const std::vector<quint32> &headers);
     Result<void> syncFiles(); // table and memo file, when written since the last sync
-    static CdxTag cdxTagOf(const TagIndex &index);
+    // The tag's entries, their keys views of keyStore, which must outlive them.
+    static CdxTag cdxTagOf(const TagIndex &index, QByteArray &keyStore);
     CdxStamp currentStamp() const;
     QByteArray fileBytes(const QByteArray &records, int count) const;
     Result<void> replaceRecords(QByteArray records, int count);
@@ -256,9 +257,10 @@ private:
 
     qint64 m_openedSize = 0; // of the table file once opened, before any change
     quint64 m_fieldsHash = 0;
-    // The records' hash (CdxStamp) as a sum of each record's share, brought
-    // up to date by the records written since it was last taken.
-    mutable std::vector<quint64> m_recordHashes; // by record
+    // The records' hash (CdxStamp) as a sum of each block's share, brought
+    // up to date by the blocks of the records written since it was last taken.
+    mutable std::vector<quint64> m_blockHashes; // by block of CdxStamp::recordsPerBlock records
+    mutable int m_hashedCount = 0;              // records when last taken
     mutable quint64 m_recordsHash = 0;
     mutable std::vector<int> m_recordsWritten;
     mutable bool m_recordHashesLost = true; // all records to be hashed anew

@@ -47,6 +47,7 @@ public:
     // the prefixes in order. False, and nothing taken, otherwise.
     bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey);
     int size() const { return int(m_recnos.size()); }
+    int recordCount() const { return m_records.count(); }
     int recnoAt(int position) const
     {
         if (m_levelsValid && !m_blocks.empty())
@@ -64,6 +65,7 @@ public:
     // The first record other than exceptRecno that holds exactly this key; 0 when none.
     int holderOf(const QByteArray &key, int exceptRecno = 0) const;
     QByteArray keyOf(int recno) const { return m_expression.keyOf(m_records.record(recno)); }
+    void keyInto(int recno, char *key) const { m_expression.keyInto(m_records.record(recno), key); } // keyLength() bytes
 
     void insert(int recno);
     void erase(int recno);

@@ -1,6 +1,7 @@
 #include "StammFixture.h"
 #include "StammListRow.h"
 #include "COLOR_.h"
+#include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 
 #include <QFile>
@@ -45,4 +46,31 @@ TEST_F(StammListRowsTest, AnUnknownKeyGivesAnEmptyRowAndReadingCreatesNoTable)
     store().getStammListRows();
     EXPECT_FALSE(QFile::exists(folder() + "/zgf.dbf"));
     EXPECT_FALSE(QFile::exists(folder() + "/container.dbf"));
+}
+
+// The list takes every animal's colour texts in one pass; each row must say
+// what a lookup of that animal's colour says: different colours, the same
+// colour with other hairless loci, and an animal entered with an empty colour.
+TEST_F(StammListRowsTest, EveryRowsColourTextsAreThoseOfItsOwnColour)
+{
+    const QString black = addWithColour(animal("Anna", "weiblich", "0"), colour("Schwarz", "Glatthaar"));
+    const QString red = addWithColour(animal("Bert", "männlich", "1"), colour("Rot", "Rex"));
+    const QString hairless = addWithColour(animal("Carla", "weiblich", "2"), colour("Schwarz", "Glatthaar"));
+    STAMMEXTRA_ extra;
+    extra.id = hairless;
+    extra.skin = "sksk BdBd";
+    store().modStammExtra(extra);
+    add(animal("Dora", "weiblich", "3"));
+
+    const QList<StammListRow> rows = store().getStammListRows();
+    ASSERT_EQ(rows.size(), 4);
+    for (const StammListRow &row : rows) {
+        const COLOR_ stored = store().getStammColor(row.id, true);
+        EXPECT_EQ(row.colourNames, stored.namesText) << qPrintable(row.name);
+        EXPECT_EQ(row.colourCodes, stored.codesText) << qPrintable(row.name);
+    }
+    EXPECT_NE(rows[0].colourNames, rows[1].colourNames);
+    EXPECT_NE(rows[0].colourCodes, rows[2].colourCodes) << "the hairless loci count";
+    Q_UNUSED(black);
+    Q_UNUSED(red);
 }

@@ -227,3 +227,109 @@ TEST(IndexReuse, TableCopiedBackIsComparedKeyByKeyAndItsIndexLeftAlone)
     table.value().reset();
     EXPECT_NE(readFile(path("people.cdx")), index);
 }
+
+namespace {
+
+// A table of many blocks of the records' hash (CdxStamp::RecordBlockBytes).
+constexpr int ManyRows = 1000;
+
+QString firstName(int row)
+{
+    return QStringLiteral("V%1").arg(row, 5, 10, QLatin1Char('0'));
+}
+
+void writeManyPeople()
+{
+    auto table = createPeople("people.dbf", peopleTags());
+    for (int row = 0; row < ManyRows; ++row)
+        ASSERT_EQ(addPerson(*table, QStringLiteral("N%1").arg((row * 7919) % ManyRows), firstName(row), "20200101"),
+                  Status::Ok);
+    ASSERT_TRUE(table->close());
+}
+
+} // namespace
+
+// Changes made by this engine over several sessions (a record in a middle
+// block, rows appended into a new block, each index write stamping the
+// records' hash as followed block by block) leave a stamp that the next open
+// accepts as is: the index is used and not written again.
+TEST(IndexReuse, StampFollowedAcrossBlocksIsAcceptedAsWritten)
+{
+    writeManyPeople();
+    ASSERT_GT(ManyRows * 39, 2 * xbase::CdxStamp::RecordBlockBytes);
+    {
+        auto table = Table::open(path("people.dbf"), peopleTags());
+        Table &t = *table.value();
+        ASSERT_EQ(t.go(ManyRows / 2), Status::Ok);
+        ASSERT_EQ(t.assign(0, QStringLiteral("Aaron")), Status::Ok);
+        ASSERT_TRUE(t.writeIndex());
+        for (int row = ManyRows; row < ManyRows + 300; ++row) {
+            ASSERT_EQ(addPerson(t, QStringLiteral("M%1").arg(row), firstName(row), "20210101"), Status::Ok);
+            ASSERT_TRUE(t.writeIndex());
+        }
+        ASSERT_EQ(t.go(3), Status::Ok);
+        ASSERT_EQ(t.assign(0, QStringLiteral("Zora")), Status::Ok);
+        ASSERT_TRUE(t.close());
+    }
+    const QByteArray index = readFile(path("people.cdx"));
+    const qint64 indexTime = mtimeNs(path("people.cdx"));
+    {
+        auto table = Table::open(path("people.dbf"), peopleTags());
+        Table &t = *table.value();
+        EXPECT_EQ(t.recordCount(), ManyRows + 300);
+        t.selectTag(t.tagIndex("NAME TAG"));
+        ASSERT_EQ(t.top(), Status::Ok);
+        EXPECT_EQ(t.str(0).trimmed(), QStringLiteral("Aaron"));
+        ASSERT_EQ(t.bottom(), Status::Ok);
+        EXPECT_EQ(t.str(0).trimmed(), QStringLiteral("Zora"));
+        ASSERT_TRUE(t.close());
+    }
+    EXPECT_EQ(readFile(path("people.cdx")), index);
+    EXPECT_EQ(mtimeNs(path("people.cdx")), indexTime);
+}
+
+// One record of a large table changed in place by another program, the time
+// kept: whichever block it lies in, the whole records' hash tells.
+TEST(IndexReuse, RecordChangedInPlaceInAnyBlockIsDetected)
+{
+    for (const int row : {0, ManyRows / 2, ManyRows - 1}) {
+        writeManyPeople();
+        const qint64 tableTime = mtimeNs(path("people.dbf"));
+        QByteArray dbf = readFile(path("people.dbf"));
+        const qsizetype at = dbf.indexOf(firstName(row).toLatin1());
+        ASSERT_GT(at, 0);
+        dbf.replace(at - 12, 5, "Aaaaa");
+        writeFile(path("people.dbf"), dbf);
+        setMtimeNs(path("people.dbf"), tableTime);
+        auto table = Table::open(path("people.dbf"), peopleTags());
+        Table &t = *table.value();
+        t.selectTag(t.tagIndex("NAME TAG"));
+        ASSERT_EQ(t.top(), Status::Ok);
+        EXPECT_EQ(t.str(0).trimmed(), QStringLiteral("Aaaaa")) << row;
+        EXPECT_EQ(t.str(1).trimmed(), firstName(row)) << row;
+    }
+}
+
+// An index stamped by the former layout (records hashed one by one) is not
+// trusted: it is rebuilt from the records once, every row kept, and stamped anew.
+TEST(IndexReuse, StampOfTheFormerLayoutMeansOneRebuild)
+{
+    writeManyPeople();
+    QByteArray index = readFile(path("people.cdx"));
+    index.replace(xbase::CdxStamp::Offset, 4, "QKI3");
+    writeFile(path("people.cdx"), index);
+    {
+        auto table = Table::open(path("people.dbf"), peopleTags());
+        Table &t = *table.value();
+        t.selectTag(t.tagIndex("VOR TAG"));
+        for (const int row : {0, ManyRows / 2, ManyRows - 1})
+            EXPECT_EQ(t.seek(firstName(row)), Status::Ok) << row;
+        EXPECT_EQ(t.recordCount(), ManyRows);
+    }
+    const QByteArray rebuilt = readFile(path("people.cdx"));
+    EXPECT_EQ(rebuilt.mid(xbase::CdxStamp::Offset, 4), QByteArray("QKI4"));
+    const qint64 indexTime = mtimeNs(path("people.cdx"));
+    ASSERT_TRUE(Table::open(path("people.dbf"), peopleTags()).value()->close());
+    EXPECT_EQ(readFile(path("people.cdx")), rebuilt); // trusted from now on
+    EXPECT_EQ(mtimeNs(path("people.cdx")), indexTime);
+}

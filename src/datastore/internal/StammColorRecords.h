@@ -3,6 +3,7 @@
 #include "COLOR_.h"
 #include "ColourRows.h"
 
+#include <QHash>
 #include <QString>
 
 class StammExtraRecords;
@@ -25,6 +26,16 @@ public:
     void modPlain(const QString &id, const COLOR_ &colour);
     bool del(const QString &id);
 
+    struct ListTexts
+    {
+        QString names;
+        QString codes; // reduced
+    };
+    // What get(id, true) gives as names and codes texts, for every animal with
+    // a colour row, by ID fitted to its width: one walk of the colour and the
+    // extras table instead of two lookups per animal, each colour described once.
+    QHash<QString, ListTexts> listTexts();
+
     void loadCurrent(const QString &id);
     const COLOR_ &current() const { return m_current; }
     void clearCurrent();
@@ -33,6 +44,7 @@ private:
     // Slots 1 to 6 from the record, the hairless loci as given, the texts built anew.
     void setCurrent(const QString &id, const COLOR_ &colour, const QString &skin);
 
+    StoreCore &m_core;
     StammExtraRecords &m_extras;
     ColourRows m_rows;
     COLOR_ m_current;

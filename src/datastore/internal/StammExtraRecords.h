@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 class StoreCore;
@@ -18,6 +19,9 @@ public:
     void add(const STAMMEXTRA_ &extra);
     STAMMEXTRA_ get(const QString &id);
     QString skin(const QString &id);    // the hairless loci, those of a haired animal when none are stored
+    // The stored hairless loci of every animal that has a row, by ID fitted to
+    // its width, in one walk (an animal without is haired()).
+    QHash<QString, QString> storedSkins();
     void mod(const STAMMEXTRA_ &extra); // empty slots keep what is stored
     void delAll(const QString &id);
 
