@@ -2,8 +2,10 @@
 // depth "soweit wie möglich" on a closed colony bred for 30 generations from 6
 // founders (12 animals a generation): each view must answer in well under a
 // second; the pair chart of the same pair is loaded and painted with its
-// shares. The HTML pedigree of 12 complete generations (4,094 ancestors) must
-// build and render in under 2 seconds.
+// shares. The HTML pedigree of 12 complete generations (12 columns of
+// 2 + 4 + ... + 4,096 ancestors in 4,096 rows) must build and render in under 2
+// seconds: once built and loaded into the browser, and once also laid out and
+// painted on the screen.
 #include "AppPaths.h"
 #include "BenchDatabase.h"
 #include "EBaumWidget.h"
@@ -34,7 +36,7 @@ struct Colony
     QString sireName;
     QString dam;
     QString sire;
-    QString complete; // eleven complete generations above it: the twelve columns of the HTML pedigree
+    QString complete; // twelve complete generations above it: the twelve columns of the HTML pedigree
 };
 
 const Colony &colony()
@@ -81,7 +83,7 @@ const Colony &colony()
         store.reloadWeibchenLists();
         c.complete = add(QStringLiteral("Twelve"), true);
         QStringList generation{c.complete};
-        for (int g = 1; g <= 11; ++g) {
+        for (int g = 1; g <= 12; ++g) {
             QStringList parents;
             for (const QString &child : generation) {
                 const QString mother = add(QStringLiteral("M %1 %2").arg(g).arg(parents.size()), true);
@@ -138,13 +140,31 @@ void BM_HtmlPedigreeTwelveGenerations(benchmark::State &state)
         dialog.browser()->document()->documentLayout()->documentSize();
         columns = dialog.columns();
     }
+    if (columns != 12)
+        state.SkipWithError("the pedigree does not reach twelve generations");
     state.counters["columns"] = columns;
     state.counters["rows"] = dialog.upperRows() + dialog.lowerRows();
+}
+
+// The same, with the browser's first screen painted: that lays the whole table out.
+void BM_HtmlPedigreeTwelveGenerationsPainted(benchmark::State &state)
+{
+    const Colony &c = colony();
+    HTMLBaumWidget dialog(nullptr, c.complete);
+    dialog.resize(800, 700);
+    QImage image(dialog.browser()->viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        dialog.generationBox()->setValue(3);
+        dialog.generationBox()->setValue(12); // builds anew
+        dialog.browser()->viewport()->render(&image);
+    }
+    state.counters["height"] = dialog.browser()->document()->documentLayout()->documentSize().height();
 }
 
 BENCHMARK(BM_DialogUnlimitedDepth)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PairChartWithShares)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlPedigreeTwelveGenerations)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_HtmlPedigreeTwelveGenerationsPainted)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

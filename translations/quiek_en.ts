@@ -12,66 +12,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kurzbezeichnung:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Übernimmt vorgenommene Änderungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anrede:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorname:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nachname:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Straße:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PLZ:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ort:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tel.(d):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tel.(p):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fax.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Http:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bemerkungen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bezeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sie haben noch keine Bezeichnung für den Abnehmer eingegeben?!
 Tragen sie in die Listenzeile ganz oben im Fenster
 eine intuitive Kurzbezeichnung ein!
@@ -84,10 +24,6 @@ eine intuitive Kurzbezeichnung ein!
     </message>
     <message>
         <source>&lt;qt&gt;Diese Kurzbezeichnung &lt;b&gt;existiert&lt;/b&gt; bereits!!&lt;p&gt;Bitte ändern Sie die Bezeichnung!&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bezeichnung geändert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -194,6 +130,80 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
     <message>
         <source>Der Betrag ist inkorrekt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressDlg</name>
+    <message>
+        <source>Übernimmt vorgenommene Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressForm</name>
+    <message>
+        <source>Kurzbezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anrede:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(d):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel.(p):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3244,66 +3254,6 @@ Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kurzbezeichnung:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Übernimmt vorgenommene Änderungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anrede:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorname:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nachname:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Straße:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PLZ:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ort:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tel.(d):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tel.(p):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fax.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Http:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bemerkungen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bezeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sie haben noch keine Bezeichnung für die Adresse eingegeben?!
 Tragen sie in die Listenzeile ganz oben im Fenster
 eine intuitive Kurzbezeichnung ein!
@@ -4391,63 +4341,7 @@ Bitte verbessern Sie Ihre Eingabe!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kurzbezeichnung:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Übernimmt alle vorgenommenen Änderungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anrede:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorname:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nachname:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Straße:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PLZ:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ort:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tel.(d):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tel.(p):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fax.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Http:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zuchtname:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bemerkungen:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

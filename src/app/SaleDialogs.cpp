@@ -1,7 +1,9 @@
 #include "SaleDialogs.h"
 
+#include "ADlg.h"
 #include "AbtierAbDlg.h"
 #include "BezahlDlg.h"
+#include "StatusWindows.h"
 #include "YoungSales.h"
 
 void SaleDialogs::install()
@@ -22,4 +24,5 @@ void SaleDialogs::install()
         result.boughtBack = dialog.boughtBack();
         return result;
     };
+    StatusWindows::newBuyer() = &ADlg::enterNew;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Lets the litter tree open the sale dialogs, which live above it.
+// Lets the litter tree, the young editor and the status panels open the sale
+// dialogs and the buyer editor, which live above them.
 class SaleDialogs
 {
 public:

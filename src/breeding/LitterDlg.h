@@ -171,7 +171,7 @@ public slots:
     void showColorSelector();
     bool babyBoogie();
     void searchAName();
-    void newAbnehmer() {}
+    void newAbnehmer();
     void calcOhrmarke();
     void editZBNr();
 

@@ -19,6 +19,7 @@
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StatusWindows.h"
 #include "StudbookRule.h"
 #include "TemplateText.h"
 #include "TextChecks.h"
@@ -193,7 +194,7 @@ QFrame *LitterDlg::createEditor(QWidget *parent)
     m_newBuyer = toolButton(handOverPanel, themeIcon("contact-new", QStyle::SP_FileDialogNewFolder),
                             tr("Neuen Abnehmer eingeben"));
     m_newBuyer->setFixedSize(22, 22);
-    m_newBuyer->setEnabled(false); // the address dialog is not part of the program yet
+    m_newBuyer->setEnabled(static_cast<bool>(StatusWindows::newBuyer())); // the buyer editor lives above
     m_handOver = new DateEdit(handOverPanel);
     m_price = new QLineEdit(handOverPanel);
     auto *currency = new QLabel(ProgramSettings::instance().readString(SettingId::Curry), handOverPanel);
@@ -255,6 +256,7 @@ QFrame *LitterDlg::createEditor(QWidget *parent)
     connect(m_stillborn, &QCheckBox::clicked, this, &LitterDlg::totgeburtClicked);
     connect(m_laterDead, &QCheckBox::clicked, this, &LitterDlg::spatertotClicked);
     connect(m_nameButton, &QToolButton::clicked, this, &LitterDlg::searchAName);
+    connect(m_newBuyer, &QToolButton::clicked, this, &LitterDlg::newAbnehmer);
     connect(m_colourButton, &QToolButton::clicked, this, &LitterDlg::showColorSelector);
     connect(m_proposeButton, &QToolButton::clicked, this, &LitterDlg::calcOhrmarke);
     connect(m_ruleButton, &QToolButton::clicked, this, &LitterDlg::editZBNr);
@@ -843,6 +845,22 @@ void LitterDlg::searchAName()
     NamensDialog dialog(this, true);
     if (dialog.exec() == QDialog::Accepted && !dialog.chosenName().isEmpty())
         m_name->setText(dialog.chosenName());
+}
+
+void LitterDlg::newAbnehmer()
+{
+    const StatusWindows::NewBuyer &enter = StatusWindows::newBuyer();
+    const QString designation = enter ? enter(this) : QString();
+    if (designation.isEmpty())
+        return;
+    while (m_buyer->count() > 1)
+        m_buyer->removeItem(1);
+    m_buyer->addItems(theStore().getAbnehmerNames());
+    const int index = m_buyer->findText(designation, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return;
+    m_buyer->setCurrentIndex(index);
+    abnehmerChanged(designation);
 }
 
 void LitterDlg::calcOhrmarke()

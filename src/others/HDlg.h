@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "AddressForm.h"
 
-class QComboBox;
-class QLineEdit;
-class QTextEdit;
+#include <QDialog>
 
 // The origin editor: one breeder, seller or other source of animals with its
 // designation, address, kennel name and remarks. The origin is stored by
@@ -30,26 +28,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *buildAddress();
-    QLineEdit *field(const char *name, const QString &column, QWidget *parent);
     bool refuseDesignation();
 
     bool m_isNew;
     QString m_designation;
     QString m_id;
-
-    QLineEdit *m_bez = nullptr;
-    QComboBox *m_anrede = nullptr;
-    QLineEdit *m_vorname = nullptr;
-    QLineEdit *m_nachname = nullptr;
-    QLineEdit *m_strasse = nullptr;
-    QLineEdit *m_plz = nullptr;
-    QLineEdit *m_ort = nullptr;
-    QLineEdit *m_clan = nullptr;
-    QLineEdit *m_teld = nullptr;
-    QLineEdit *m_telp = nullptr;
-    QLineEdit *m_fax = nullptr;
-    QLineEdit *m_mail = nullptr;
-    QLineEdit *m_http = nullptr;
-    QTextEdit *m_bem = nullptr;
+    AddressForm m_form;
 };

@@ -213,7 +213,8 @@ QString HTMLBaumWidget::cellRecord(const QString &id, int column, QString *mothe
                        "</tr><tr><td>%6</td><td></td></tr><tr><td>%7</td><td></td></tr></table>"),
         {header, record.name.toHtmlEscaped(), marker, record.sex.toHtmlEscaped(), record.birthText.toHtmlEscaped(),
          record.colorNames.toHtmlEscaped(), record.origin.toHtmlEscaped()});
-    if (known(id) && !m_collectionIds.contains(id)) {
+    if (known(id) && !m_collected.contains(id)) {
+        m_collected.insert(id);
         m_collectionIds.append(id);
         m_collectionCards[id] = card;
     }
@@ -356,6 +357,7 @@ void HTMLBaumWidget::buildOverview()
 {
     WaitCursor wait;
     m_collectionIds.clear();
+    m_collected.clear();
     m_cellId.clear();
     m_generations = m_generationBox->value();
     QString html = documentHead(tr("HTML-Stammbaum"), QString::number(m_generations * 60));

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -79,6 +80,7 @@ private:
     QHash<QString, QString> m_cellColour;
     QHash<QString, QString> m_fillColour;
     QStringList m_collectionIds;
+    QSet<QString> m_collected; // m_collectionIds as a set: twelve generations meet thousands of IDs
     QHash<QString, QString> m_collectionCards;
     int m_columns = 0;
     int m_upperRows = 0;

@@ -1,5 +1,6 @@
 #include "LitterFixture.h"
 
+#include "ADRESSE_.h"
 #include "BemseFrame.h"
 #include "BemseWidget.h"
 #include "COLORDATA_.h"
@@ -17,6 +18,7 @@
 #include "SpecialTreeView.h"
 #include "TableWidget.h"
 #include "YoungGenetics.h"
+#include "StatusWindows.h"
 #include "ZUCHTPAAR_.h"
 
 #include <QAction>
@@ -47,6 +49,7 @@ protected:
     {
         ForeignPartnerEntry::enter() = nullptr;
         YoungGenetics::checkGenes() = nullptr;
+        StatusWindows::newBuyer() = nullptr;
         Clock::reset();
         LitterTest::TearDown();
     }
@@ -390,10 +393,11 @@ TEST_F(LitterYoungTest, AChangedYoungIsSavedWithItsLastChangeAndTheUsedRuleIsKep
         << "a number once proposed is not proposed again";
 }
 
-// Off until the fixture stores a breed code the colour row reads back (it comes back empty).
-TEST_F(LitterYoungTest, DISABLED_TheGeneCheckRunsThroughTheInstalledHookAndItsRefusalKeepsTheEntryOpen)
+TEST_F(LitterYoungTest, TheGeneCheckRunsThroughTheInstalledHookAndItsRefusalKeepsTheEntryOpen)
 {
+    // A colour row keeps its gene codes only with a breed: without one the store writes none.
     COLOR_ colour;
+    colour.rasse = "Rex";
     colour.farbe = "rot";
     colour.rcode = "Rx";
     store().modJungtierColor(m_early + "j1", colour);
@@ -431,4 +435,75 @@ TEST_F(LitterYoungTest, DISABLED_TheGeneCheckRunsThroughTheInstalledHookAndItsRe
     dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
     ASSERT_TRUE(dialog.setBaby(1));
     EXPECT_EQ(checks, 2) << "unticked: no check";
+}
+
+TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAndIsSaved)
+{
+    {
+        LitterDlg plain(nullptr, m_early);
+        EXPECT_FALSE(plain.newBuyerButton()->isEnabledTo(plain.editorPanel())) << "no buyer editor installed";
+    }
+    QString entered; // what the buyer editor stores; empty: cancelled
+    int opened = 0;
+    StatusWindows::newBuyer() = [&](QWidget *parent) {
+        ++opened;
+        EXPECT_NE(parent, nullptr);
+        if (!entered.isEmpty()) {
+            ADRESSE_ address;
+            address.bez = entered;
+            store().addAbnehmer(address, false);
+        }
+        return entered;
+    };
+    LitterDlg dialog(nullptr, m_early);
+    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
+    ASSERT_TRUE(dialog.newBuyerButton()->isEnabled());
+    dialog.newBuyerButton()->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(dialog.buyerList()->currentIndex(), 0) << "cancelled: nothing chosen";
+
+    entered = "Zander";
+    dialog.newBuyerButton()->click();
+    EXPECT_EQ(opened, 2);
+    QStringList items;
+    for (int i = 0; i < dialog.buyerList()->count(); ++i)
+        items.append(dialog.buyerList()->itemText(i));
+    EXPECT_EQ(items, QStringList{""} + store().getAbnehmerNames()) << "refilled once, behind the empty item";
+    EXPECT_TRUE(items.contains("Zander"));
+    EXPECT_EQ(dialog.buyerList()->currentText(), "Zander");
+    ASSERT_TRUE(dialog.setBaby(1));
+    EXPECT_EQ(dialog.youngModel()->item(rowOf(dialog, "1"), LitterDlg::BuyerColumn)->text(), "Zander");
+
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
+    EXPECT_EQ(store().getJungtier(m_early + "j1").abnehmer, "Zander");
+    EXPECT_EQ(store().getAbnehmerNames().count("Zander"), 1) << "the saved young takes the new buyer, no second one";
+}
+
+// Opening, changing and saving a young rewrites its colour row with what was read.
+TEST_F(LitterYoungTest, AnEditedYoungKeepsEveryColumnOfItsColourRow)
+{
+    const QString young = m_early + "j1";
+    COLOR_ colour;
+    colour.rasse = "Rex";
+    colour.farbe = "rot";
+    colour.zeichnung = "Holländer";
+    colour.fcode = "ee";
+    colour.rcode = "Rx";
+    colour.zcode = "rot";
+    store().addJungtierColor(young, colour);
+    const QStringList fields{"ID", "FARBE", "RASSE", "ZEICHNUNG", "FCODE", "RCODE", "ZCODE"};
+    const QStringList stored = rowsOfKey("litcolbas.dbf", fields, young);
+    ASSERT_EQ(stored, QStringList{young + "|rot|Rex|Holländer|ee|Rx|rot"});
+
+    LitterDlg dialog(nullptr, m_early);
+    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
+    EXPECT_EQ(dialog.editorColour().rcode, "Rx");
+    EXPECT_EQ(dialog.eyesField()->currentText(), "rot");
+    dialog.nameField()->setText("Umbenannt");
+    ASSERT_TRUE(dialog.setBaby(1));
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
+    EXPECT_EQ(store().getJungtier(young).name, "Umbenannt");
+    EXPECT_EQ(rowsOfKey("litcolbas.dbf", fields, young), stored);
 }

@@ -2,8 +2,16 @@
 
 #include "ADRESSE_.h"
 #include "ADlg.h"
+#include "LitterDlg.h"
+#include "StatusWindows.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -17,6 +25,21 @@ protected:
         return edit;
     }
     static QLineEdit *designation(ADlg &dialog) { return field(dialog, "designation"); }
+    void TearDown() override
+    {
+        StatusWindows::newBuyer() = nullptr;
+        SaleTest::TearDown();
+    }
+    // Runs act on the buyer editor once it is shown modally.
+    static void whenShown(std::function<void(ADlg &)> act, int tries = 200)
+    {
+        QTimer::singleShot(5, [act, tries] {
+            if (auto *editor = qobject_cast<ADlg *>(QApplication::activeModalWidget()))
+                act(*editor);
+            else if (tries > 0)
+                whenShown(act, tries - 1);
+        });
+    }
 };
 
 } // namespace
@@ -71,4 +94,29 @@ TEST_F(ADlgTest, AnEmptyShortNameIsRefused)
     dialog.modPartner();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(shownTitles(), QStringList{"Bezeichnung"});
+}
+
+// The young editor of the litter dialog enters a new buyer through this editor.
+TEST_F(ADlgTest, TheLitterDialogsNewBuyerEntryStoresTheBuyerAndSelectsIt)
+{
+    ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+    StatusWindows::newBuyer() = &ADlg::enterNew; // as the main window installs it
+    LitterDlg litter(nullptr, QString());
+    litter.newBaby();
+    ASSERT_TRUE(litter.newBuyerButton()->isEnabled());
+
+    whenShown([](ADlg &editor) { editor.reject(); });
+    litter.newBuyerButton()->click();
+    EXPECT_EQ(litter.buyerList()->currentIndex(), 0) << "cancelled: nothing chosen";
+
+    whenShown([](ADlg &editor) {
+        EXPECT_EQ(editor.windowTitle(), "Neuen Abnehmer erstellen...");
+        designation(editor)->setText(QStringLiteral("Schulz"));
+        field(editor, "town")->setText(QStringLiteral("Bremen"));
+        editor.modPartner();
+    });
+    litter.newBuyerButton()->click();
+    EXPECT_EQ(litter.buyerList()->currentText(), "Schulz");
+    EXPECT_EQ(litter.buyerList()->count(), 3) << "the empty item, Meier and Schulz";
+    EXPECT_EQ(store().getAbnehmerByName(QStringLiteral("Schulz")).ort, "Bremen");
 }

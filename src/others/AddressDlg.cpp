@@ -1,0 +1,85 @@
+#include "AddressDlg.h"
+
+#include "ADRESSE_.h"
+#include "DialogButtons.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "StorableText.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+
+AddressDlg::AddressDlg(QWidget *parent, const QString &designation, const Book &book, Texts texts)
+    : QDialog(parent),
+      m_form(this, {book.table, QColor(210, 191, 158), tr("Übernimmt vorgenommene Änderungen")}),
+      m_book(book),
+      m_texts(std::move(texts))
+{
+    m_form.plz->setMaxLength(5);
+    m_form.buttons->onOk(this, &AddressDlg::modPartner);
+    m_form.buttons->onCancel(this, &QDialog::reject);
+    if (designation.isEmpty())
+        return;
+    const ADRESSE_ address = (ObjectDataStore::instance().*m_book.byName)(designation);
+    m_id = address.id;
+    m_designation = designation;
+    m_form.bez->setText(designation.trimmed());
+    m_form.fill(address);
+    m_form.vorname->setFocus();
+}
+
+bool AddressDlg::hasBezeichnung() const
+{
+    return !m_form.bez->text().trimmed().isEmpty();
+}
+
+QString AddressDlg::bezeichnung() const
+{
+    return m_form.bez->text().trimmed();
+}
+
+void AddressDlg::modPartner()
+{
+    const QString designation = m_form.bez->text().trimmed();
+    if (designation.isEmpty()) {
+        MessageBoxes::information(this, tr("Bezeichnung"), m_texts.missing);
+        m_form.bez->setFocus();
+        return;
+    }
+    if (!StorableText::check(this))
+        return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const bool isNew = m_id.trimmed().isEmpty();
+    // Addresses are found by designation: a second one of the same name could
+    // never be reached, and deleting it would hit the first.
+    const bool taken = !(store.*m_book.idByName)(designation).isEmpty();
+    if (isNew && taken) {
+        MessageBoxes::information(this, m_texts.takenTitle, m_texts.taken);
+        if (m_texts.focusTaken)
+            m_form.bez->setFocus();
+        return;
+    }
+    if (!isNew && designation != m_designation.trimmed() && taken) {
+        MessageBoxes::information(this, tr("Bezeichnung geändert"), m_texts.renamed);
+        return;
+    }
+    ADRESSE_ address;
+    address.id = m_id;
+    m_form.collect(address);
+    if (isNew) {
+        const QString id = (store.*m_book.add)(address, false);
+        if (id.isEmpty())
+            return; // the store has told why
+        m_id = id;
+    } else {
+        (store.*m_book.modify)(address);
+    }
+    m_designation = designation;
+    accept();
+}
+
+void AddressDlg::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    reject();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "AddressForm.h"
+
+#include <QDialog>
+
+class ObjectDataStore;
+
+// The editor of one address of a book kept by designation (the general
+// address book, the buyers); the address is stored by "&Übernehmen" only. The
+// books differ in their table, their store operations and their texts.
+class AddressDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    bool hasBezeichnung() const;
+    QString bezeichnung() const;
+
+public slots:
+    void modPartner();
+
+protected:
+    struct Book
+    {
+        store::TableId table;
+        ADRESSE_ (ObjectDataStore::*byName)(const QString &designation);
+        QString (ObjectDataStore::*idByName)(const QString &designation);
+        QString (ObjectDataStore::*add)(const ADRESSE_ &address, bool designationOnly);
+        void (ObjectDataStore::*modify)(const ADRESSE_ &address);
+    };
+    struct Texts
+    {
+        QString missing;    // no designation given
+        QString takenTitle; // a new address under a designation already taken
+        QString taken;
+        bool focusTaken;    // that refusal puts the focus into the designation
+        QString renamed;    // a renamed address under a designation already taken
+    };
+    // An empty designation makes a new address.
+    AddressDlg(QWidget *parent, const QString &designation, const Book &book, Texts texts);
+
+    const QString &storedId() const { return m_id; }
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    AddressForm m_form;
+    Book m_book;
+    Texts m_texts;
+    QString m_id;
+    QString m_designation;
+};

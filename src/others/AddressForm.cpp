@@ -1,0 +1,173 @@
+#include "AddressForm.h"
+
+#include "ADRESSE_.h"
+#include "DialogButtons.h"
+#include "HERKUNFT_.h"
+#include "ObjectDataStore.h"
+#include "StoreColumns.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+void limitToColumn(QLineEdit *edit, store::TableId table, const QString &column)
+{
+    if (const int width = ObjectDataStore::columnWidth(table, column); width > 0)
+        edit->setMaxLength(width);
+}
+} // namespace
+
+AddressForm::AddressForm(QDialog *dialog, const Options &options) : m_table(options.table)
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(tr("Kurzbezeichnung:"), dialog));
+    bez = field("designation", col::BEZ, dialog);
+    bez->setMinimumWidth(200);
+    top->addWidget(bez);
+    top->addStretch();
+
+    buttons = DialogButtons::okClose(dialog);
+    buttons->ok()->setToolTip(options.okTip);
+
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addLayout(top);
+    layout->addWidget(buildPanel(dialog, options), 1);
+    layout->addWidget(buttons);
+}
+
+QLineEdit *AddressForm::field(const char *name, const QString &column, QWidget *parent) const
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    if (!column.isEmpty())
+        limitToColumn(edit, m_table, column);
+    return edit;
+}
+
+// The widgets are made in the order the tab key visits them.
+QWidget *AddressForm::buildPanel(QDialog *dialog, const Options &options)
+{
+    auto *frame = new QFrame(dialog);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setPalette(QPalette(options.background));
+    frame->setAutoFillBackground(true);
+    auto *grid = new QGridLayout(frame);
+
+    anrede = new QComboBox(frame);
+    anrede->setObjectName(QStringLiteral("salutation"));
+    anrede->setEditable(true);
+    anrede->addItems({QStringLiteral("Mrs"), QStringLiteral("Mr"), QStringLiteral("Ms"), QStringLiteral("Company")});
+    anrede->setEditText(QString());
+    limitToColumn(anrede->lineEdit(), m_table, col::ANREDE);
+    vorname = field("firstName", col::VORNAME, frame);
+    vorname->setMinimumWidth(150);
+    nachname = field("lastName", col::NACHNAME, frame);
+    strasse = field("street", col::STRASSE, frame);
+    plz = field("postcode", col::PLZ, frame);
+    plz->setValidator(new QIntValidator(111, 99999, plz));
+    plz->setMaximumWidth(60);
+    ort = field("town", col::ORT, frame);
+    QFont bold = frame->font();
+    bold.setBold(true);
+    if (options.kennelName) {
+        clan = field("kennelName", col::CLAN, frame);
+        clan->setFont(bold);
+    }
+    teld = field("officePhone", col::TELD, frame);
+    teld->setMinimumWidth(160);
+    telp = field("privatePhone", col::TELP, frame);
+    fax = field("fax", col::FAX, frame);
+    mail = field("mail", options.webInMemos ? QString() : col::MAIL, frame);
+    http = field("http", options.webInMemos ? QString() : col::HTTP, frame);
+    bem = new QTextEdit(frame);
+    bem->setObjectName(QStringLiteral("remarks"));
+    bem->setAcceptRichText(false);
+
+    const QList<QPair<QString, QWidget *>> left{{tr("Anrede:"), anrede},     {tr("Vorname:"), vorname},
+                                                {tr("Nachname:"), nachname}, {tr("Straße:"), strasse},
+                                                {tr("PLZ:"), plz},           {tr("Ort:"), ort}};
+    const QList<QPair<QString, QWidget *>> right{{tr("Tel.(d):"), teld}, {tr("Tel.(p):"), telp},
+                                                 {tr("Fax.:"), fax},     {tr("E-Mail:"), mail},
+                                                 {tr("Http:"), http}};
+    for (int row = 0; row < left.size(); ++row) {
+        grid->addWidget(new QLabel(left[row].first, frame), row, 0);
+        grid->addWidget(left[row].second, row, 1, row == 4 ? Qt::AlignLeft : Qt::Alignment());
+    }
+    for (int row = 0; row < right.size(); ++row) {
+        grid->addWidget(new QLabel(right[row].first, frame), row, 2);
+        grid->addWidget(right[row].second, row, 3);
+    }
+    int remarksRow = 6;
+    if (clan) {
+        auto *label = new QLabel(tr("Zuchtname:"), frame);
+        label->setFont(bold);
+        grid->addWidget(label, remarksRow, 0);
+        grid->addWidget(clan, remarksRow, 1);
+        ++remarksRow;
+    }
+    grid->addWidget(new QLabel(tr("Bemerkungen:"), frame), remarksRow, 0, Qt::AlignTop);
+    // Without the kennel name the remarks reach down into the stretching row.
+    grid->addWidget(bem, remarksRow, 1, clan ? 1 : 2, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(7, 1);
+    return frame;
+}
+
+template <typename Record> void AddressForm::fillFields(const Record &record)
+{
+    anrede->setEditText(record.anrede);
+    vorname->setText(record.vorname);
+    nachname->setText(record.nachname);
+    strasse->setText(record.strasse);
+    plz->setText(record.plz);
+    ort->setText(record.ort);
+    teld->setText(record.teld);
+    telp->setText(record.telp);
+    fax->setText(record.fax);
+    mail->setText(record.mail);
+    http->setText(record.http);
+    bem->setPlainText(record.bem);
+}
+
+template <typename Record> void AddressForm::collectFields(Record &record) const
+{
+    record.bez = bez->text().trimmed();
+    record.anrede = anrede->currentText();
+    record.vorname = vorname->text();
+    record.nachname = nachname->text();
+    record.strasse = strasse->text();
+    record.plz = plz->text();
+    record.ort = ort->text();
+    record.telp = telp->text();
+    record.teld = teld->text();
+    record.fax = fax->text();
+    record.mail = mail->text();
+    record.http = http->text();
+    record.bem = bem->toPlainText();
+}
+
+void AddressForm::fill(const ADRESSE_ &address) { fillFields(address); }
+
+void AddressForm::fill(const HERKUNFT_ &origin)
+{
+    fillFields(origin);
+    if (clan)
+        clan->setText(origin.clan);
+}
+
+void AddressForm::collect(ADRESSE_ &address) const { collectFields(address); }
+
+void AddressForm::collect(HERKUNFT_ &origin) const
+{
+    collectFields(origin);
+    origin.clan = clan ? clan->text() : QString();
+}
