@@ -2,10 +2,12 @@
 // shows their breeding records side by side, photographs the window into the
 // file given as argument and checks that the picture is drawn.
 #include "DataFolderBuilder.h"
+#include "ObjectDataStore.h"
 #include "ProbePairWidget.h"
 #include "Screenshot.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,9 +26,15 @@ int main(int argc, char **argv)
     herd.addJungtier(litter, QStringLiteral("1"), QStringLiteral("Anton"), QStringLiteral("männlich"));
     herd.addJungtier(litter, QStringLiteral("2"), QStringLiteral("Berta"), QStringLiteral("weiblich"));
 
+    // The partner lists are the store's, built when it opens.
+    ObjectDataStore::instance().reloadWeibchenLists();
+    ObjectDataStore::instance().reloadMaennchenLists();
+
     ProbePairWidget pairing(nullptr, 0, 0, QString());
-    pairing.loadFrau(QStringLiteral("Bella"));
-    pairing.loadMann(QStringLiteral("Bruno"));
+    for (QComboBox *list : {pairing.femaleList(), pairing.maleList()}) {
+        list->setCurrentIndex(1);
+        emit list->textActivated(list->currentText());
+    }
     pairing.raiseTheWidget(ProbePairWidget::StatisticsView);
     if (pairing.femaleKey().isEmpty() || pairing.maleKey().isEmpty())
         return screenshot::fail(QStringLiteral("the pair was not chosen"));
