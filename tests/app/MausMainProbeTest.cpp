@@ -3,6 +3,7 @@
 #include "BreedingViews.h"
 #include "ObjectDataStore.h"
 #include "ProbePairWidget.h"
+#include "STAMMTIER_.h"
 
 #include <QAction>
 #include <QApplication>
