@@ -1,19 +1,19 @@
-// The overview of successful pairs for a pair of a closed colony bred for 30
-// generations from 6 founders (12 animals a generation), entered through the
-// store with a litter of 4 young per pair: opening the window and showing
-// every tab, each computed once. The goal is under 1 s.
+// The pair windows for a pair of a closed colony bred for 30 generations from
+// 6 founders (12 animals a generation), entered through the store with a
+// litter of 4 young per pair: opening the overview of successful pairs and
+// showing every tab, and opening the trial pairing for the same pair and
+// showing every view (the pedigree preview built, not run), each computed
+// once, with the views the main window installs. The goal is under 1 s each.
 #include "BenchDatabase.h"
+#include "BreedingHooks.h"
 #include "BreedingViews.h"
 #include "ELTERN_.h"
+#include "ExpBaumWidget.h"
 #include "JUNGTIER_.h"
 #include "PairDlg.h"
+#include "ProbePairWidget.h"
 #include "WURF_.h"
 #include "WindowBenchMain.h"
-
-#include "AhnenCalc.h"
-#include "PureInzCalc.h"
-#include "WurfTheorie.h"
-#include "COLOR_.h"
 
 #include <QRandomGenerator>
 #include <QTabWidget>
@@ -76,27 +76,26 @@ std::pair<QString, QString> buildColony()
     return {females.first(), males.first()};
 }
 
+// Built once for every benchmark of the program.
+const std::pair<QString, QString> &colonyPair()
+{
+    static const auto pair = buildColony();
+    return pair;
+}
+
 void installViews()
 {
-    BreedingViews::pairInbreedingReport() = [](const QString &mother, const QString &father) {
-        return PureInzCalc(mother, father).htmlReport();
-    };
-    BreedingViews::ancestorReports() = [](const QString &mother, const QString &father) {
-        AhnenCalc calc(mother, father, 10);
-        const QString loss = calc.ahnenverlustHtml();
-        return std::pair<QString, QString>(loss, calc.blutanteilHtml());
-    };
-    BreedingViews::predictionFrame() = [](QWidget *parent) -> QWidget * { return new WurfTheorie(1, parent); };
-    BreedingViews::predictionParents() = [](QWidget *frame, const COLOR_ &mother, const COLOR_ &father) {
-        if (auto *theory = qobject_cast<WurfTheorie *>(frame))
-            theory->setParents(mother.fcode, father.fcode, mother.rcode, father.rcode, mother.rasse + father.rasse,
-                               mother.farbe + father.farbe, -1);
+    installBreedingHooks();
+    // The preview's chart is built as the trial pairing builds it; only the modal run is left out.
+    BreedingViews::pairPedigree() = [](QWidget *parent, const QString &mother, const QString &father) {
+        ExpBaumWidget preview(parent, mother, father);
+        benchmark::DoNotOptimize(preview.chart());
     };
 }
 
 void BM_EveryTabOfAColonyPair(benchmark::State &state)
 {
-    static const auto pair = buildColony();
+    const auto &pair = colonyPair();
     installViews();
     for (auto _ : state) {
         PairDlg overview;
@@ -107,6 +106,25 @@ void BM_EveryTabOfAColonyPair(benchmark::State &state)
     }
 }
 BENCHMARK(BM_EveryTabOfAColonyPair)->Unit(benchmark::kMillisecond);
+
+void BM_EveryViewOfAColonyTrialPairing(benchmark::State &state)
+{
+    const auto &pair = colonyPair();
+    installViews();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString mother = store.getTierName(pair.first);
+    const QString father = store.getTierName(pair.second);
+    for (auto _ : state) {
+        ProbePairWidget pairing(nullptr, 0, 0, QString());
+        pairing.loadFrau(mother);
+        pairing.loadMann(father);
+        for (int view = ProbePairWidget::TheoryView; view <= ProbePairWidget::PedigreeView; ++view)
+            pairing.raiseTheWidget(view);
+        if (!pairing.computed(ProbePairWidget::BloodShareView))
+            state.SkipWithError("the pair was not chosen");
+    }
+}
+BENCHMARK(BM_EveryViewOfAColonyTrialPairing)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

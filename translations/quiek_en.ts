@@ -10100,6 +10100,85 @@ Das Programm verwendet die Vorhandene.</source>
     </message>
 </context>
 <context>
+    <name>ProbePairWidget</name>
+    <message>
+        <source>Squeakbook II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testverpaarungen zwischen: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller aktuellen Stammtiere (&lt;b&gt;S&lt;/b&gt;) bzw. bekannter Tiere aus Fremdzucht (&lt;b&gt;F&lt;/b&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Wurftheorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Inzuchtkoeffizient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ahnenverlust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Blutanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;blockquote&gt;&lt;h2&gt; Testverpaarungen...&lt;/h2&gt;&lt;br&gt;&lt;p&gt;&lt;hr&gt;&lt;ul&gt;&lt;li&gt;die Ergebnisse lassen sich erst aufrufen wenn zwei Tiere ausgewählt wurden&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table cellspacing=4 width=100% bgcolor=#FFE8DD&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot; bgcolor=#FFC1A4&gt;&lt;h3&gt;&lt;a href=&quot;A:%1&quot;&gt;%2&lt;/a&gt;&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=30%&gt;Zuchtname:&lt;/td&gt;&lt;td width=70%&gt;&lt;nobr&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Geschlecht:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Alter:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4, &lt;b&gt;geb.&lt;/b&gt; %5&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Rasse/Farbe:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Gencode:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Züchter:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;&lt;a href=&quot;HKM:%8&quot;&gt;%9&lt;/a&gt;&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table cellspacing=4 width=100% bgcolor=#E6F7FF&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot; bgcolor=#B7DBFF&gt;&lt;h3&gt;&lt;a href=&quot;A:%1&quot;&gt;%2&lt;/a&gt;&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=30%&gt;Zuchtname:&lt;/td&gt;&lt;td width=70%&gt;&lt;nobr&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Geschlecht:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Alter:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4, &lt;b&gt;geb.&lt;/b&gt; %5&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Rasse/Farbe:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Gencode:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Züchter:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;&lt;a href=&quot;HKP:%8&quot;&gt;%9&lt;/a&gt;&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Die Zuchtpaardaten konnten nicht wiedergegeben werden.&lt;p&gt;Ist &lt;b&gt;%1&lt;/b&gt; gelöscht worden?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;table cellspacing=4 width=100% bgcolor=#FFFFDF&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot; bgcolor=#FBFB00&gt;&lt;h3&gt;&lt;a href=&quot;A:%1&quot;&gt;%2&lt;/a&gt;&lt;/h3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=30%&gt;Zuchtname:&lt;/td&gt;&lt;td width=70%&gt;&lt;nobr&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Geschlecht:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;Alter:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4, &lt;b&gt;geb.&lt;/b&gt; %5&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Rasse/Farbe:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Gencode:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Züchter:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;&lt;a href=&quot;HKP:%8&quot;&gt;%9&lt;/a&gt;&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgramSettings</name>
     <message>
         <source>geb.</source>

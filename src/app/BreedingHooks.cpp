@@ -3,6 +3,7 @@
 #include "AhnenCalc.h"
 #include "BreedingViews.h"
 #include "COLOR_.h"
+#include "ExpBaumWidget.h"
 #include "InzCalc.h"
 #include "PureInzCalc.h"
 #include "WurfTheorie.h"
@@ -27,5 +28,9 @@ void installBreedingHooks()
         if (auto *theory = qobject_cast<WurfTheorie *>(frame))
             theory->setParents(mother.fcode, father.fcode, mother.rcode, father.rcode, mother.rasse + father.rasse,
                                mother.farbe + father.farbe, -1);
+    };
+    BreedingViews::pairPedigree() = [](QWidget *parent, const QString &mother, const QString &father) {
+        ExpBaumWidget preview(parent, mother, father);
+        preview.exec();
     };
 }

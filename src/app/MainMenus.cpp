@@ -48,7 +48,7 @@ const ActionSpec actionSpecs[] = {
     {A::Herkunft, QT_TRANSLATE_NOOP("MainMenus", "Herkunftsverzeichnis"), "Ctrl+H", "go-home", &MausMain::herkunft},
     {A::PersoenlicheDaten, QT_TRANSLATE_NOOP("MainMenus", "Persönlichen Daten"), "Ctrl+E", "user-identity", &MausMain::myVer},
     {A::Farborakel, QT_TRANSLATE_NOOP("MainMenus", "Meerschweinchen-Farborakel"), "F12", "color-management", &MausMain::calcTheSpeck},
-    {A::Testverpaarungen, QT_TRANSLATE_NOOP("MainMenus", "Testverpaarungen"), "Ctrl+Z", "distribute-graph"},
+    {A::Testverpaarungen, QT_TRANSLATE_NOOP("MainMenus", "Testverpaarungen"), "Ctrl+Z", "distribute-graph", &MausMain::testpaare},
     {A::Verpaarungsuebersicht, QT_TRANSLATE_NOOP("MainMenus", "Verpaarungsübersicht"), "Ctrl+P", "view-list-details", &MausMain::paare},
     {A::Inzucht, QT_TRANSLATE_NOOP("MainMenus", "Inzucht berechnen"), "Ctrl+I", "accessories-calculator", &MausMain::inzest},
     {A::Fremdzuchtiere, QT_TRANSLATE_NOOP("MainMenus", "Fremdzuchtiere"), "Ctrl+T", "system-users",

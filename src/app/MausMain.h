@@ -159,6 +159,8 @@ public slots:
     void deckDates();
     // The overview of successful pairs; the animal it names is opened.
     void paare();
+    // A trial pairing of two animals; the stock animal it names is opened.
+    void testpaare();
     // The vets directory.
     void aerzte();
     // The cage overview and the cleaning reminder.

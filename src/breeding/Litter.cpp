@@ -89,7 +89,7 @@ void Litter::enable(QAction *action, bool applies)
 void Litter::createActions()
 {
     // The take-over into the stock, the sales windows (buyer directory), the
-    // data sheets, certificates, pedigree sheet, export and test pairing come
+    // data sheets, certificates, pedigree sheet and export come
     // with their own windows; until then their entries are shown disabled.
     m_newLitter = makeAction(nullptr, tr("Neuen Wurf anlegen"));
     connect(m_newLitter, &QAction::triggered, this, &Litter::doInput);
@@ -125,7 +125,8 @@ void Litter::createActions()
     connect(m_otherParent, &QAction::triggered, this, &Litter::gotoOtherParent);
     m_buyer = waiting(makeAction(nullptr, tr("Öffne Abnehmerdaten"), "contact-new"));
     connect(m_buyer, &QAction::triggered, this, &Litter::gotoAbnehmer);
-    m_testPairing = waiting(makeAction(nullptr, tr("Testverpaarung: Jungtier/Stammtier"), "view-list-tree"));
+    m_testPairing = makeAction(nullptr, tr("Testverpaarung: Jungtier/Stammtier"), "view-list-tree");
+    connect(m_testPairing, &QAction::triggered, this, &Litter::testverpaarung);
     m_litterSheet = waiting(makeAction(nullptr, tr("Datenblatt für den Wurf"), "document-print"));
     m_youngSheet = waiting(makeAction(nullptr, tr("Datenblatt für Jungtier"), "document-print"));
     m_descent = waiting(makeAction(nullptr, tr("Abstammungsnachweis"), "document-print"));

@@ -100,6 +100,8 @@ public slots:
     void gotoOtherParent();
     void openStammdata();
     void gotoAbnehmer();
+    // A trial pairing of the menu row's young with a partner of the other sex.
+    void testverpaarung();
 
 signals:
     void newFromBaby(const QString &youngKey);

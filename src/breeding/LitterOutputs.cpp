@@ -6,6 +6,7 @@
 #include "LitterChartText.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "ProbePairWidget.h"
 #include "STAMMTIER_.h"
 #include "ShowChart.h"
 #include "SpecialItemModel.h"
@@ -82,4 +83,14 @@ void Litter::inzKoeffizient()
     if (parents.size() < 2)
         return;
     MessageBoxes::information(this, tr("Inzuchtkoeffizient..."), report(parents[0], parents[1]));
+}
+
+void Litter::testverpaarung()
+{
+    const QString key = QModelIndex(m_menuIndex).siblingAtColumn(RealIdColumn).data().toString().simplified();
+    if (key.isEmpty())
+        return;
+    // The pairing leaves no key to go to here: the young's litter is on show already.
+    ProbePairWidget pairing(this, 970, 680, key);
+    pairing.exec();
 }

@@ -1,17 +1,15 @@
 #include "PairDlg.h"
 
-#include "BreedingViews.h"
-#include "HerkunftsDlg.h"
 #include "HtmlLink.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "PairLinks.h"
 #include "PartnerPanel.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SexWords.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
-#include "WaitCursor.h"
 #include "Wuerfe.h"
 #include "WurfDaten.h"
 #include "WurfWerte.h"
@@ -38,7 +36,7 @@ namespace {
 // two pairs whose names read the same stay apart.
 constexpr int PairKeysRole = Qt::UserRole + 1;
 
-QTextBrowser *reportBrowser(QWidget *parent)
+QTextBrowser *panelBrowser(QWidget *parent)
 {
     auto *browser = new QTextBrowser(parent);
     browser->setOpenLinks(false);
@@ -81,7 +79,7 @@ PairDlg::PairDlg(QWidget *parent)
     top->addWidget(close);
     grid->addLayout(top, 0, 0, 1, 2);
 
-    m_panel = reportBrowser(this);
+    m_panel = panelBrowser(this);
     m_panel->setMinimumWidth(350);
     grid->addWidget(m_panel, 1, 0);
     m_tabs = new QTabWidget(this);
@@ -91,26 +89,21 @@ PairDlg::PairDlg(QWidget *parent)
     m_litters = new Wuerfe(m_tabs);
     m_pairStatistics = new WurfWerte(m_tabs);
     m_animalStatistics = new WurfDaten(m_tabs);
-    m_prediction = BreedingViews::predictionFrame() ? BreedingViews::predictionFrame()(m_tabs) : new QWidget(m_tabs);
-    m_inbreeding = reportBrowser(m_tabs);
-    m_ancestorLoss = reportBrowser(m_tabs);
-    m_bloodShare = reportBrowser(m_tabs);
+    m_reports = std::make_unique<PairReports>(m_tabs);
     m_tabs->addTab(m_litters, themeIcon("view-list-tree", QStyle::SP_FileDialogListView), tr("&Würfe"));
     m_tabs->addTab(m_pairStatistics, themeIcon("view-statistics", QStyle::SP_FileDialogInfoView),
                    tr("&Statistik/Paar"));
     m_tabs->addTab(m_animalStatistics, themeIcon("view-statistics", QStyle::SP_FileDialogInfoView),
                    tr("S&tatistik/Tier"));
-    m_tabs->addTab(m_prediction, themeIcon("color-management", QStyle::SP_DesktopIcon), tr("&Rassen/Farben"));
-    m_tabs->addTab(m_inbreeding, themeIcon("office-chart-pie", QStyle::SP_FileDialogContentsView),
-                   tr("&Inzuchtkoeffizient"));
-    m_tabs->addTab(m_ancestorLoss, themeIcon("office-chart-pie", QStyle::SP_FileDialogContentsView),
-                   tr("&Ahnenverlust"));
-    m_tabs->addTab(m_bloodShare, themeIcon("office-chart-pie", QStyle::SP_FileDialogContentsView), tr("&Blutanteil"));
+    const QIcon chart = themeIcon("office-chart-pie", QStyle::SP_FileDialogContentsView);
+    m_tabs->addTab(m_reports->widget(PairReports::Prediction), themeIcon("color-management", QStyle::SP_DesktopIcon),
+                   tr("&Rassen/Farben"));
+    m_tabs->addTab(m_reports->widget(PairReports::Inbreeding), chart, tr("&Inzuchtkoeffizient"));
+    m_tabs->addTab(m_reports->widget(PairReports::AncestorLoss), chart, tr("&Ahnenverlust"));
+    m_tabs->addTab(m_reports->widget(PairReports::BloodShare), chart, tr("&Blutanteil"));
     // Views of libraries not installed stay visible but cannot be chosen.
-    m_tabs->setTabEnabled(ColoursTab, bool(BreedingViews::predictionFrame()) && bool(BreedingViews::predictionParents()));
-    m_tabs->setTabEnabled(InbreedingTab, bool(BreedingViews::pairInbreedingReport()));
-    m_tabs->setTabEnabled(AncestorLossTab, bool(BreedingViews::ancestorReports()));
-    m_tabs->setTabEnabled(BloodShareTab, bool(BreedingViews::ancestorReports()));
+    for (const Tab tab : {ColoursTab, InbreedingTab, AncestorLossTab, BloodShareTab})
+        m_tabs->setTabEnabled(tab, PairReports::available(reportOf(tab)));
 
     m_pairs = ObjectDataStore::instance().getErfolgreichePaare();
 
@@ -118,8 +111,8 @@ PairDlg::PairDlg(QWidget *parent)
     connect(m_sortList, &QComboBox::activated, this, &PairDlg::selectSorting);
     connect(m_tabs, &QTabWidget::currentChanged, this, &PairDlg::newTabShown);
     connect(m_panel, &QTextBrowser::anchorClicked, this, &PairDlg::openLink);
-    connect(m_bloodShare, &QTextBrowser::anchorClicked, this, &PairDlg::openLink);
-    connect(m_inbreeding, &QTextBrowser::anchorClicked, this, &PairDlg::openLink);
+    connect(m_reports->browser(PairReports::BloodShare), &QTextBrowser::anchorClicked, this, &PairDlg::openLink);
+    connect(m_reports->browser(PairReports::Inbreeding), &QTextBrowser::anchorClicked, this, &PairDlg::openLink);
     connect(m_animalStatistics, &WurfDaten::openMaeuser, this, &PairDlg::openLink);
     connect(m_litters, &Wuerfe::mausJumper, this, &PairDlg::goToMaus);
     connect(m_litters, &Wuerfe::openAbnehmerZPA, this, &PairDlg::gotoAbn);
@@ -132,18 +125,32 @@ PairDlg::PairDlg(QWidget *parent)
     }
 }
 
-QTextBrowser *PairDlg::browser(Tab tab) const
+PairReports::View PairDlg::reportOf(Tab tab)
 {
     switch (tab) {
+    case ColoursTab:
+        return PairReports::Prediction;
     case InbreedingTab:
-        return m_inbreeding;
+        return PairReports::Inbreeding;
     case AncestorLossTab:
-        return m_ancestorLoss;
+        return PairReports::AncestorLoss;
     case BloodShareTab:
-        return m_bloodShare;
+        return PairReports::BloodShare;
     default:
-        return nullptr;
+        return PairReports::ViewCount;
     }
+}
+
+QTextBrowser *PairDlg::browser(Tab tab) const
+{
+    const PairReports::View view = reportOf(tab);
+    return view == PairReports::ViewCount ? nullptr : m_reports->browser(view);
+}
+
+bool PairDlg::computed(Tab tab) const
+{
+    const PairReports::View view = reportOf(tab);
+    return view == PairReports::ViewCount ? m_computed[tab] : m_reports->computed(view);
 }
 
 void PairDlg::fillPairList()
@@ -202,9 +209,8 @@ void PairDlg::setPair(const QString &mother, const QString &father)
     m_litters->clearWuerfe();
     m_pairStatistics->clearText();
     m_animalStatistics->clearText();
-    for (QTextBrowser *report : {m_inbreeding, m_ancestorLoss, m_bloodShare})
-        report->clear();
     loadData();
+    m_reports->setPair(m_mother, m_father, m_motherColour, m_fatherColour);
     newTabShown(m_tabs->currentIndex());
 }
 
@@ -246,34 +252,13 @@ void PairDlg::newTabShown(int tab)
         m_animalStatistics->loadParents(m_mother, m_father);
         break;
     case ColoursTab:
-        if (BreedingViews::predictionParents())
-            BreedingViews::predictionParents()(m_prediction, m_motherColour, m_fatherColour);
-        break;
     case InbreedingTab:
-        if (BreedingViews::pairInbreedingReport())
-            m_inbreeding->setHtml(BreedingViews::pairInbreedingReport()(m_mother, m_father));
-        break;
     case AncestorLossTab:
     case BloodShareTab:
-        ancestors(Tab(tab));
+        m_reports->show(reportOf(Tab(tab)));
         return;
     case TabCount:
         return;
-    }
-    m_computed[tab] = true;
-}
-
-void PairDlg::ancestors(Tab tab)
-{
-    const BreedingViews::AncestorReports &reports = BreedingViews::ancestorReports();
-    if (!reports)
-        return;
-    // One computation serves both tabs.
-    if (!m_computed[AncestorLossTab] && !m_computed[BloodShareTab]) {
-        const WaitCursor busy;
-        const auto [loss, share] = reports(m_mother, m_father);
-        m_ancestorLoss->setHtml(loss);
-        m_bloodShare->setHtml(share);
     }
     m_computed[tab] = true;
 }
@@ -282,11 +267,9 @@ void PairDlg::openLink(const QUrl &url)
 {
     const HtmlLink link = HtmlLink::from(url);
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (link.is(QStringLiteral("HKM")) || link.is(QStringLiteral("HKP"))) {
-        HerkunftsDlg directory(this, store.getHerkunftName(link.key),
-                               link.is(QStringLiteral("HKM")) ? m_mother : m_father);
-        if (directory.exec() == QDialog::Accepted && !directory.selectedTierId().isEmpty()) {
-            m_resultKey = directory.selectedTierId();
+    if (PairLinks::isOrigin(link)) {
+        if (const QString chosen = PairLinks::chooseFromOrigin(this, link, m_mother, m_father); !chosen.isEmpty()) {
+            m_resultKey = chosen;
             ok_pressed();
             return;
         }
@@ -307,9 +290,9 @@ void PairDlg::openLink(const QUrl &url)
 
 void PairDlg::askBaseView(const QString &key)
 {
-    // The foreign animal's own window is not part of the program yet.
-    if (key.startsWith(QLatin1Char('u'))) {
+    if (PairLinks::isForeign(key)) {
         m_resultKey.clear();
+        PairLinks::openForeign(this, key);
         return;
     }
     const int answer = MessageBoxes::question(
@@ -327,7 +310,7 @@ void PairDlg::askBaseView(const QString &key)
 
 void PairDlg::askPartnerSwitch(const QString &key)
 {
-    const bool foreign = key.startsWith(QLatin1Char('u'));
+    const bool foreign = PairLinks::isForeign(key);
     const QString first = foreign ? tr("...einfach die Daten des Fremdzuchttiers aufrufen?")
                                   : tr("...die Verpaarungsansicht verlassen und zur Basisansicht des ausgewählt "
                                        "Tiers wechseln?");
@@ -340,7 +323,8 @@ void PairDlg::askPartnerSwitch(const QString &key)
     switch (answer) {
     case 0:
         if (foreign) {
-            m_resultKey.clear(); // the foreign animal's window is not part of the program yet
+            m_resultKey.clear();
+            PairLinks::openForeign(this, key);
         } else {
             m_resultKey = key;
             ok_pressed();

@@ -5,6 +5,9 @@
 
 #include "COLOR_.h"
 #include "PAARE_.h"
+#include "PairReports.h"
+
+#include <memory>
 
 class QComboBox;
 class QTabWidget;
@@ -38,7 +41,7 @@ public:
     Wuerfe *litters() const { return m_litters; }
     WurfWerte *pairStatistics() const { return m_pairStatistics; }
     WurfDaten *animalStatistics() const { return m_animalStatistics; }
-    bool computed(Tab tab) const { return m_computed[tab]; }
+    bool computed(Tab tab) const;
 
     // Makes the pair current; an empty key is reported and changes nothing.
     void setPair(const QString &mother, const QString &father);
@@ -55,7 +58,7 @@ public slots:
 
 private:
     void fillPairList();
-    void ancestors(Tab tab);
+    static PairReports::View reportOf(Tab tab);
     // "&Basisansicht" (0), "&Verpaarung" (1) or "&Abbrechen" (2) for a partner link.
     void askPartnerSwitch(const QString &key);
     void askBaseView(const QString &key);
@@ -65,13 +68,10 @@ private:
     QString m_mother;
     QString m_father;
     QTextBrowser *m_panel = nullptr;
-    QTextBrowser *m_bloodShare = nullptr;
-    QTextBrowser *m_ancestorLoss = nullptr;
-    QTextBrowser *m_inbreeding = nullptr;
     QTabWidget *m_tabs = nullptr;
     WurfWerte *m_pairStatistics = nullptr;
     WurfDaten *m_animalStatistics = nullptr;
-    QWidget *m_prediction = nullptr;
+    std::unique_ptr<PairReports> m_reports;
     COLOR_ m_motherColour;
     COLOR_ m_fatherColour;
     PAARE_ m_pairs;

@@ -4,6 +4,7 @@
 #include "AppFonts.h"
 #include "ExpBaumWidget.h"
 #include "HtmlLink.h"
+#include "ListKindIcon.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -29,23 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The list buttons' letters: a blue S for stock, a brown F for foreign-bred animals.
-QIcon letterIcon(QChar letter, const QColor &colour)
-{
-    QPixmap pixmap(14, 14);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QFont font = boldFont();
-    font.setPixelSize(13);
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString(letter));
-    return QIcon(pixmap);
-}
-
-QIcon stockIcon() { return letterIcon(QLatin1Char('S'), QColor(0, 0, 200)); }
-QIcon foreignIcon() { return letterIcon(QLatin1Char('F'), QColor(140, 80, 20)); }
 
 QFrame *panel(QWidget *parent, const QIcon &icon, const QString &title, QHBoxLayout *&row)
 {
@@ -90,7 +73,7 @@ MainInzuchtDlg::MainInzuchtDlg(QWidget *parent)
     const QString listTip = tr("Liste aller aktuellen Stammtiere (<b>S</b>) bzw. bekannter Tiere aus Fremdzucht (<b>F</b>)");
     m_maleButton = new QPushButton(this);
     m_maleButton->setFixedSize(20, 20);
-    m_maleButton->setIcon(stockIcon());
+    m_maleButton->setIcon(ListKindIcon::stock());
     m_maleButton->setToolTip(listTip);
     row->addWidget(m_maleButton);
     row->addSpacing(20);
@@ -104,7 +87,7 @@ MainInzuchtDlg::MainInzuchtDlg(QWidget *parent)
     row->addWidget(m_femaleBox, 2);
     m_femaleButton = new QPushButton(this);
     m_femaleButton->setFixedSize(20, 20);
-    m_femaleButton->setIcon(stockIcon());
+    m_femaleButton->setIcon(ListKindIcon::stock());
     m_femaleButton->setToolTip(listTip);
     row->addWidget(m_femaleButton);
 
@@ -231,10 +214,10 @@ void MainInzuchtDlg::toggleList(bool male)
     box->clear();
     if (stock) {
         box->addItems(male ? store.getFremdtierMaennchenTexts() : store.getFremdtierWeibchenTexts());
-        button->setIcon(foreignIcon());
+        button->setIcon(ListKindIcon::foreign());
     } else {
         box->addItems(male ? store.zuchtMaennchenList() : store.zuchtWeibchenList());
-        button->setIcon(stockIcon());
+        button->setIcon(ListKindIcon::stock());
     }
     stock = !stock;
     loadPair();

@@ -215,7 +215,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Altersstruktur, MainAction::Statusverhaeltnis, MainAction::SexStamm, MainAction::SexJung,
         MainAction::Wurfgroessen, MainAction::BreedsColors, MainAction::GeneticDifferences,
         MainAction::TierLoeschen, MainAction::Suchen, MainAction::Vorkommen, MainAction::StammbaumStandard,
-        MainAction::Farborakel, MainAction::Verpaarungsuebersicht, MainAction::Inzucht, MainAction::StammbaumDrucken, MainAction::HtmlStammbaum,
+        MainAction::Farborakel, MainAction::Testverpaarungen, MainAction::Verpaarungsuebersicht, MainAction::Inzucht, MainAction::StammbaumDrucken, MainAction::HtmlStammbaum,
         MainAction::Terminberechnung, MainAction::Aerzte, MainAction::StammbaumErstellen, MainAction::Herkunft, MainAction::GlobalAdressen,
         MainAction::Fremdzuchtiere, MainAction::Notfalltiere, MainAction::KaefigVerwaltung, MainAction::Reinigungsplan};
         // "aktuelles Tier löschen" waits for a current animal

@@ -3,14 +3,18 @@
 #include "Litter.h"
 #include "JUNGTIER_.h"
 #include "LitterIcons.h"
+#include "ProbePairWidget.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "YoungStatus.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFrame>
 #include <QImage>
 #include <QMap>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -201,7 +205,8 @@ TEST_F(LitterTreeTest, TheContextMenuEnablesTheEntriesOfTheRowsState)
                                         {"Junges automatisch übernehmen", s.autoTake},
                                         {"Junges reservieren (einfach)", s.reserve},
                                         {"Reservierung entfernen", s.unreserve},
-                                        {"Rücknahme/-kauf", s.takeBack}};
+                                        {"Rücknahme/-kauf", s.takeBack},
+                                        {"Testverpaarung: Jungtier/Stammtier", s.youngEntries}};
         for (QAction *entry : m_tree.menuActions()) {
             const bool expected =
                 entry->text() == "Stammdaten aufrufen" ? s.stammdata : ready.value(entry->text(), false);
@@ -288,4 +293,34 @@ TEST_F(LitterTreeTest, ARefreshRewritesOneLitterAfterAHeaderSort)
     EXPECT_EQ(labels, (QStringList{"Partner:", "Stärke 3"}));
     EXPECT_EQ(model().rowCount(strengthOf(now)), 3);
     EXPECT_TRUE(m_tree.view()->isExpanded(strengthOf(now)));
+}
+
+TEST_F(LitterTreeTest, TheTestPairingEntryPairsTheYoungOfTheRow)
+{
+    buildHerd();
+    loadFor(m_bella);
+    const QModelIndex young = youngRow(1, m_late + "j1");
+    ASSERT_TRUE(young.isValid());
+    m_tree.view()->setCurrentIndex(young);
+    m_tree.popTheContextMenu(QPoint(1, 1));
+    m_tree.contextMenu()->hide();
+    QAction *entry = nullptr;
+    for (QAction *action : m_tree.menuActions())
+        if (action->text() == "Testverpaarung: Jungtier/Stammtier")
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+
+    QString pairedYoung;
+    bool ownRowHidden = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *pairing = qobject_cast<ProbePairWidget *>(QApplication::activeModalWidget())) {
+            pairedYoung = pairing->femaleKey().isEmpty() ? pairing->maleKey() : pairing->femaleKey();
+            ownRowHidden = pairing->femaleRow()->isHidden() != pairing->maleRow()->isHidden();
+            pairing->reject();
+        }
+    });
+    entry->trigger();
+    EXPECT_EQ(pairedYoung, m_late + "j1");
+    EXPECT_TRUE(ownRowHidden);
 }

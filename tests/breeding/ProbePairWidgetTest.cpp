@@ -1,0 +1,242 @@
+#include "LitterFixture.h"
+
+#include "BreedingViews.h"
+#include "COLOR_.h"
+#include "JUNGTIER_.h"
+#include "ProbePairWidget.h"
+#include "STAMMTIER_.h"
+#include "WurfDaten.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+
+// The pedigree views answer with the pair they were asked for and count their runs.
+class ProbePairWidgetTest : public LitterTest
+{
+protected:
+    void SetUp() override
+    {
+        LitterTest::SetUp();
+        BreedingViews::pairInbreedingReport() = [this](const QString &mother, const QString &father) {
+            ++m_inbreedingRuns;
+            return QStringLiteral("<p>Inzucht %1 x %2</p>").arg(mother, father);
+        };
+        BreedingViews::ancestorReports() = [this](const QString &mother, const QString &father) {
+            ++m_ancestorRuns;
+            return std::pair<QString, QString>(QStringLiteral("Verlust ") + mother + father,
+                                               QStringLiteral("Anteil ") + mother + father);
+        };
+        BreedingViews::pairPedigree() = [this](QWidget *, const QString &mother, const QString &father) {
+            m_pedigrees.append(mother + "x" + father);
+        };
+    }
+    void TearDown() override
+    {
+        BreedingViews::pairInbreedingReport() = {};
+        BreedingViews::ancestorReports() = {};
+        BreedingViews::pairPedigree() = {};
+        LitterTest::TearDown();
+    }
+    QString stock(const QString &name, const QString &sex, const QString &status = "1")
+    {
+        STAMMTIER_ animal;
+        animal.name = name;
+        animal.sex = sex;
+        animal.status = status;
+        animal.birthText = "01.01.2024";
+        return store().addStammtier(animal, COLOR_(), false).simplified();
+    }
+    static QString text(const ProbePairWidget &pairing, ProbePairWidget::View view)
+    {
+        return pairing.browser(view)->toPlainText();
+    }
+
+    int m_inbreedingRuns = 0;
+    int m_ancestorRuns = 0;
+    QStringList m_pedigrees;
+};
+
+} // namespace
+
+TEST_F(ProbePairWidgetTest, AFemaleAloneLeavesTheIntroductionAndAMaleEnablesTheViews)
+{
+    buildHerd();
+    store().reloadWeibchenLists();
+    store().reloadMaennchenLists();
+    ProbePairWidget pairing(nullptr, 800, 600, QString());
+    EXPECT_EQ(pairing.windowTitle(), "Squeakbook II");
+    EXPECT_EQ(pairing.pages()->currentIndex(), ProbePairWidget::IntroView);
+    EXPECT_FALSE(pairing.viewList()->isEnabled());
+    EXPECT_EQ(pairing.femaleList()->itemText(0), "");
+    EXPECT_EQ(pairing.femaleList()->currentIndex(), 0);
+    EXPECT_GE(pairing.femaleList()->findText("Bella"), 1);
+    EXPECT_GE(pairing.maleList()->findText("Bruno"), 1);
+
+    pairing.loadFrau("Bella");
+    EXPECT_EQ(pairing.femaleKey(), m_bella);
+    EXPECT_TRUE(pairing.femalePanel()->toPlainText().contains("Bella"));
+    EXPECT_FALSE(pairing.viewList()->isEnabled());
+    EXPECT_EQ(pairing.pages()->currentIndex(), ProbePairWidget::IntroView);
+    pairing.raiseTheWidget(ProbePairWidget::InbreedingView);
+    EXPECT_EQ(m_inbreedingRuns, 0) << "no view without a pair";
+    EXPECT_EQ(pairing.pages()->currentIndex(), ProbePairWidget::IntroView);
+
+    pairing.loadMann("Bruno");
+    EXPECT_EQ(pairing.maleKey(), m_bruno);
+    EXPECT_TRUE(pairing.viewList()->isEnabled());
+    EXPECT_EQ(pairing.pages()->currentIndex(), ProbePairWidget::IntroView);
+    EXPECT_TRUE(pairing.malePanel()->toPlainText().contains("Bruno"));
+}
+
+TEST_F(ProbePairWidgetTest, EachViewComputesOncePerPairAndANewPartnerRecomputesTheShownOne)
+{
+    buildHerd();
+    const QString max = stock("Max", "männlich");
+    ProbePairWidget pairing(nullptr, 0, 0, QString());
+    pairing.loadFrau("Bella");
+    pairing.loadMann("Bruno");
+    pairing.getListedWidget(pairing.viewList()->item(ProbePairWidget::InbreedingView));
+    EXPECT_EQ(pairing.pages()->currentIndex(), ProbePairWidget::InbreedingView);
+    EXPECT_EQ(text(pairing, ProbePairWidget::InbreedingView), "Inzucht " + m_bella + " x " + m_bruno);
+    pairing.raiseTheWidget(ProbePairWidget::StatisticsView);
+    EXPECT_TRUE(pairing.computed(ProbePairWidget::StatisticsView));
+    EXPECT_FALSE(pairing.statistics()->browser()->toPlainText().isEmpty());
+    pairing.raiseTheWidget(ProbePairWidget::InbreedingView);
+    EXPECT_EQ(m_inbreedingRuns, 1) << "switching back computes nothing";
+
+    // One ancestor computation serves both of its views.
+    pairing.raiseTheWidget(ProbePairWidget::AncestorLossView);
+    pairing.raiseTheWidget(ProbePairWidget::BloodShareView);
+    pairing.raiseTheWidget(ProbePairWidget::AncestorLossView);
+    EXPECT_EQ(m_ancestorRuns, 1);
+    EXPECT_EQ(text(pairing, ProbePairWidget::BloodShareView), "Anteil " + m_bella + m_bruno);
+
+    // Another partner: the shown view at once, the others when next shown.
+    pairing.raiseTheWidget(ProbePairWidget::InbreedingView);
+    pairing.loadMann("Max");
+    EXPECT_EQ(m_inbreedingRuns, 2);
+    EXPECT_EQ(text(pairing, ProbePairWidget::InbreedingView), "Inzucht " + m_bella + " x " + max);
+    EXPECT_FALSE(pairing.computed(ProbePairWidget::StatisticsView));
+    EXPECT_FALSE(pairing.computed(ProbePairWidget::AncestorLossView));
+    EXPECT_TRUE(text(pairing, ProbePairWidget::BloodShareView).isEmpty());
+    pairing.raiseTheWidget(ProbePairWidget::BloodShareView);
+    EXPECT_EQ(m_ancestorRuns, 2);
+    // The same partner chosen again loads nothing but computes the shown view again.
+    pairing.loadMann("Max");
+    EXPECT_EQ(m_ancestorRuns, 3);
+    EXPECT_EQ(pairing.maleKey(), max);
+
+    // The pedigree opens its own window every time and leaves the empty page.
+    pairing.raiseTheWidget(ProbePairWidget::PedigreeView);
+    pairing.raiseTheWidget(ProbePairWidget::PedigreeView);
+    EXPECT_EQ(m_pedigrees, QStringList({m_bella + "x" + max, m_bella + "x" + max}));
+    EXPECT_EQ(pairing.pages()->currentIndex(), ProbePairWidget::PedigreeView);
+}
+
+TEST_F(ProbePairWidgetTest, ThePanelsShowDeathEscapeNamesAndAnUnknownEntryKeepsThePartner)
+{
+    const QString dead = stock("Ruth", "weiblich", "3");
+    const QString marked = stock("<i>Eve</i>", "weiblich");
+    ProbePairWidget pairing(nullptr, 0, 0, QString());
+    pairing.loadFrau("Ruth");
+    EXPECT_EQ(pairing.femaleKey(), dead);
+    EXPECT_TRUE(pairing.femalePanel()->toPlainText().contains("tot, geb. 01.01.2024"));
+    EXPECT_TRUE(pairing.femalePanel()->toHtml().contains("#bf0000", Qt::CaseInsensitive));
+
+    pairing.loadFrau("<i>Eve</i>");
+    EXPECT_EQ(pairing.femaleKey(), marked);
+    EXPECT_TRUE(pairing.femalePanel()->toPlainText().contains("<i>Eve</i>"));
+    EXPECT_TRUE(pairing.femalePanel()->toPlainText().contains(" Monate, geb. 01.01.2024"));
+
+    pairing.loadFrau("<b>Niemand</b>");
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown.last().title, "Ohhh...");
+    EXPECT_TRUE(m_shown.last().text.contains("<b>&lt;b&gt;Niemand&lt;/b&gt;</b>"));
+    EXPECT_EQ(pairing.femaleKey(), marked);
+}
+
+TEST_F(ProbePairWidgetTest, TheListButtonSwitchesToForeignAnimalsAndKeepsThePartner)
+{
+    buildHerd();
+    const QString stranger = m_builder->addFremdtier("Fremda", "weiblich").simplified();
+    store().reloadWeibchenLists();
+    ProbePairWidget pairing(nullptr, 0, 0, QString());
+    pairing.loadFrau("Bella");
+    pairing.setStammOldie_Weiblich();
+    EXPECT_EQ(pairing.femaleList()->currentIndex(), 0);
+    EXPECT_EQ(pairing.femaleList()->itemText(0), "");
+    EXPECT_EQ(pairing.femaleList()->findText("Bella"), -1);
+    EXPECT_EQ(pairing.femaleKey(), m_bella);
+    ASSERT_EQ(pairing.femaleList()->count(), 2);
+    pairing.loadFrau(pairing.femaleList()->itemText(1));
+    EXPECT_EQ(pairing.femaleKey(), stranger);
+    EXPECT_TRUE(pairing.femalePanel()->toPlainText().contains("Fremda"));
+
+    pairing.setStammOldie_Weiblich();
+    EXPECT_GE(pairing.femaleList()->findText("Bella"), 1);
+    EXPECT_EQ(pairing.femaleKey(), stranger);
+}
+
+TEST_F(ProbePairWidgetTest, APartnersNameClosesWithItsKeyAndOtherLinksKeepTheDialog)
+{
+    buildHerd();
+    struct Case { const char *name; QString url; bool closes; QString key; };
+    const QList<Case> cases = {
+        {"stock animal", "A:" + m_bruno, true, m_bruno},
+        {"scheme in any case, key with blanks", "az: " + m_bruno + " ", true, m_bruno},
+        {"young animal", "AB:" + m_late + "j1", true, m_late + "j1"},
+        {"unknown scheme", "XY:" + m_bruno, false, QString()},
+        {"no key", "A:", false, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProbePairWidget pairing(nullptr, 0, 0, QString());
+        pairing.openLink(QUrl(c.url));
+        EXPECT_EQ(pairing.result(), c.closes ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(pairing.resultKey(), c.key);
+    }
+}
+
+TEST_F(ProbePairWidgetTest, AYoungTakesItsOwnSidesRowAndNeedsAChosenPartner)
+{
+    buildHerd();
+    const QString female = m_late + "j1";
+    ProbePairWidget pairing(nullptr, 970, 680, female);
+    EXPECT_EQ(pairing.femaleKey(), female);
+    EXPECT_TRUE(pairing.femaleRow()->isHidden());
+    EXPECT_FALSE(pairing.maleRow()->isHidden());
+    EXPECT_FALSE(pairing.youngRow()->isHidden());
+    EXPECT_EQ(pairing.youngName()->text(), "Junges 1");
+    EXPECT_TRUE(pairing.femalePanel()->toPlainText().contains("Junges 1"));
+    EXPECT_FALSE(pairing.viewList()->isEnabled());
+
+    // The blank entry gives no pair: nothing is computed with an empty key.
+    pairing.loadMann("");
+    EXPECT_FALSE(pairing.viewList()->isEnabled());
+    pairing.raiseTheWidget(ProbePairWidget::InbreedingView);
+    EXPECT_EQ(m_inbreedingRuns, 0);
+    pairing.loadMann("Bruno");
+    EXPECT_TRUE(pairing.viewList()->isEnabled());
+    pairing.raiseTheWidget(ProbePairWidget::InbreedingView);
+    EXPECT_EQ(text(pairing, ProbePairWidget::InbreedingView), "Inzucht " + female + " x " + m_bruno);
+
+    // A male young without a name.
+    JUNGTIER_ young;
+    young.wid = m_cleos;
+    young.tid = m_cleos + "j2";
+    young.sex = "männlich";
+    store().addJungtier(young);
+    ProbePairWidget male(nullptr, 970, 680, young.tid);
+    EXPECT_EQ(male.maleKey(), young.tid);
+    EXPECT_TRUE(male.maleRow()->isHidden());
+    EXPECT_FALSE(male.femaleRow()->isHidden());
+    EXPECT_EQ(male.youngName()->text(), "\"unbenannt\"");
+    EXPECT_TRUE(male.malePanel()->toPlainText().contains("Jungtier unbenannt"));
+}
