@@ -12353,6 +12353,170 @@ Knopf drücken:</source>
     </message>
 </context>
 <context>
+    <name>ZLDialog</name>
+    <message>
+        <source>Zuchtgruppen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Zuchtgruppe eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtgruppeneigenschaften bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtgruppe löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenblatt der ausgewählten Zuchtgruppe ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenblatt für alle Zuchtgruppen ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtgruppenverwaltung schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haarstruktur:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschläge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste zugeordneter Zuchttiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Zuchtgruppen-Verwaltung verlassen und zum ausgewählten Stammtier
+in die Hauptansicht wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Zuchtgruppe markiert?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie wollen einen Zuchtgruppeneintrag löschen?&lt;br&gt;Alle Daten sind unwiederbringlich verloren!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zuchtgruppe konnte in der Datenbank nicht gefunden werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZLDlg</name>
+    <message>
+        <source>Neue Zuchtgruppe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigenschaften bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugeordnete Farbschläge bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haarstruktur:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zugeordnete
+Farbschläge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll der markierte Farbschlag aus der Liste entfernt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Huch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Zuchtlinienbezeichnung?&lt;br&gt;Bitte geben Sie dieser Zuchtlinie eine charakteristische Bezeichnung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dublette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Zuchtgruppenbezeichnung ist bereits vergeben!&lt;br&gt;Versuchen Sie bitte eine Alternativbezeichnung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZuchtInDlg</name>
     <message>
         <source>männlicher Zuchtpartner...</source>

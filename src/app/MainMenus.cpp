@@ -76,7 +76,7 @@ const ActionSpec actionSpecs[] = {
     {A::StammbaumErstellen, QT_TRANSLATE_NOOP("MainMenus", "&Erstellen/Übersicht"), "", "view-list-details", nullptr, PedigreeGroup, 1},
     {A::StammbaumDrucken, QT_TRANSLATE_NOOP("MainMenus", "D&rucken..."), "", "document-print-preview", nullptr, PedigreeGroup, 2},
     {A::HtmlStammbaum, QT_TRANSLATE_NOOP("MainMenus", "&HTML-Stammbaum"), "", "text-html", &MausMain::htmlStammbaum},
-    {A::Zuchtgruppen, QT_TRANSLATE_NOOP("MainMenus", "&Zuchtgruppen"), "Ctrl+N", ""},
+    {A::Zuchtgruppen, QT_TRANSLATE_NOOP("MainMenus", "&Zuchtgruppen"), "Ctrl+N", "", &MausMain::zline},
     {A::Terminberechnung, QT_TRANSLATE_NOOP("MainMenus", "Ter&minberechnung"), "Ctrl+M", "", &MausMain::deckDates},
     {A::Aerzte, QT_TRANSLATE_NOOP("MainMenus", "Ärzteverzeichnis"), "Ctrl+Alt+Z", "help-contents", &MausMain::aerzte},
     {A::AndereAdressen, QT_TRANSLATE_NOOP("MainMenus", "Andere Adressen"), "", "contact-new"},

@@ -37,6 +37,7 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     m_control = new ControlUnit(this);
     createCommands();
     installForeignWindows();
+    installGroupWindows();
     m_menus = std::make_unique<MainMenus>(*this);
     createDocks();
     createPageStack();

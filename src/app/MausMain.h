@@ -157,6 +157,8 @@ public slots:
     void inzest();
     // The breeding-date calculator in free mode.
     void deckDates();
+    // The manager of the breeding groups; a member animal chosen there becomes the current one.
+    void zline();
     // The overview of successful pairs; the animal it names is opened.
     void paare();
     // A trial pairing of two animals; the stock animal it names is opened.
@@ -197,6 +199,7 @@ protected:
 private:
     void createCommands();
     void installForeignWindows();
+    void installGroupWindows();
     void createDocks();
     void createPageStack();
     void installBaseDataPage();

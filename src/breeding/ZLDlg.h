@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QTextEdit;
+
+// The properties of one breeding group: designation, coat, colour varieties and
+// description. Opened without a name it enters a new group; "&Übernehmen"
+// stores the group and accepts. The opener then reads the group back by
+// nameText().
+class ZLDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ZLDlg(QWidget *parent, const QString &group);
+
+    // The designation as it is stored: the name field without surrounding blanks.
+    QString nameText() const;
+
+public slots:
+    void loadData(const QString &name);
+    void zlSave();
+    void colorSelector();
+    void colorBoxClicked(QListWidgetItem *item);
+
+private:
+    QString m_id; // of the loaded group; empty for a new one
+    QLineEdit *m_name = nullptr;
+    QComboBox *m_coat = nullptr;
+    QListWidget *m_colours = nullptr;
+    QTextEdit *m_description = nullptr;
+};
