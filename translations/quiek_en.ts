@@ -9003,10 +9003,6 @@ Zubehör/Futter:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;A:%0&quot;&gt;%1,&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehler beim Lesen eines Stammeintrags:&lt;p&gt;Fehlercode %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9043,6 +9039,10 @@ Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</s
     </message>
     <message>
         <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;A:%1&quot;&gt;%2,&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,6 +12,7 @@
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
+#include "TemplateText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,9 +291,9 @@ QString StammLists::zuchtStammHtml(const QString &gruppe)
                 members.append({rows::stored(row, col::ID), rows::text(row, col::NAME), rows::text(row, col::SEX)});
         });
         for (const Member &m : members) {
-            html +=
-                tr("<tr><td><b><a href=\"A:%0\">%1,</a></b></td><td>%2</td><td>%3</td></tr>")
-                    .arg(escaped(m.id), escaped(m.name), escaped(m.sex), escaped(m_colours.get(m.id, false).namesText));
+            html += fillTemplate(tr("<tr><td><b><a href=\"A:%1\">%2,</a></b></td><td>%3</td><td>%4</td></tr>"),
+                                 {escaped(m.id), escaped(m.name), escaped(m.sex),
+                                  escaped(m_colours.get(m.id, false).namesText)});
         }
     }
     return html + QStringLiteral("</table></html>");
