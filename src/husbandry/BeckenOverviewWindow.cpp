@@ -36,13 +36,6 @@ constexpr int StammBeckenField = 14;
 QString userDateFormat() { return QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1()); }
 QString todayText() { return Clock::today().toString(userDateFormat()); }
 
-SpecialItem *keyed(const QString &text, const QVariant &key)
-{
-    auto *item = new SpecialItem(text);
-    item->setData(key, SpecialItem::SortKeyRole);
-    return item;
-}
-
 void colour(QStandardItem *item, const QColor &text, const QColor &background)
 {
     item->setForeground(text);
