@@ -544,25 +544,7 @@ void BaumWidget::drawBreederBlock(QPainter &painter)
     }
     const int m = m_margin;
     const QRect block(m, m + 55, width, 20 * int(lines.size()));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(framePen(style));
-    if (style.gradient == 0) {
-        painter.setBrush(QBrush(style.colour1, Qt::BrushStyle(style.pattern)));
-    } else if (style.gradient == 1) {
-        QLinearGradient gradient(block.topLeft(), style.gradientDirection == 0 ? block.topRight() : block.bottomLeft());
-        gradient.setColorAt(0, style.colour1);
-        gradient.setColorAt(1, style.colour2);
-        painter.setBrush(gradient);
-    } else {
-        const QPointF centre = QRectF(block).center();
-        QRadialGradient gradient(centre, block.width(), centre);
-        gradient.setColorAt(0, style.colour1);
-        gradient.setColorAt(1, style.colour2);
-        painter.setBrush(gradient);
-    }
-    painter.drawPath(framePath(block, style));
-    painter.restore();
+    drawStyled(painter, block, style, block.width());
     painter.save();
     painter.setFont(style.font);
     painter.setPen(style.textColour);
