@@ -36,16 +36,9 @@ protected:
         return keys;
     }
 
-    // A complete pedigree of distinct animals, generations deep above the key.
     void complete(const QString &key, const QString &name, int generations)
     {
-        if (generations == 0)
-            return;
-        const QString mother = m_folder.addStammtier(name + "m", "weiblich");
-        const QString father = m_folder.addStammtier(name + "v", "männlich");
-        ParentsRecord(mother, father, key);
-        complete(mother, name + "m", generations - 1);
-        complete(father, name + "v", generations - 1);
+        m_folder.addAncestors(key, name, generations);
     }
 
     static QImage render(EBaumWidget &chart)

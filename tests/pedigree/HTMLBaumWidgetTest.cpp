@@ -22,16 +22,9 @@ class HTMLBaumWidgetTest : public ::testing::Test
 protected:
     void TearDown() override { m_folder.close(); }
 
-    // Parents for the key, generations deep, named after their path ("Xm", "Xv", "Xmv" ...).
     void complete(const QString &key, const QString &name, int generations)
     {
-        if (generations == 0)
-            return;
-        const QString mother = m_folder.addStammtier(name + "m", "weiblich");
-        const QString father = m_folder.addStammtier(name + "v", "männlich");
-        ParentsRecord(mother, father, key);
-        complete(mother, name + "m", generations - 1);
-        complete(father, name + "v", generations - 1);
+        m_folder.addAncestors(key, name, generations);
     }
 
     QString answerSave(const QString &name)

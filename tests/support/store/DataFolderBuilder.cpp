@@ -5,6 +5,7 @@
 #include "FREMDTIER_.h"
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
+#include "ParentsRecord.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "WURF_.h"
@@ -67,6 +68,17 @@ QString DataFolderBuilder::addJungtier(const QString &litter, const QString &num
     young.sex = sex;
     theStore().addJungtier(young);
     return young.tid;
+}
+
+void DataFolderBuilder::addAncestors(const QString &key, const QString &name, int generations)
+{
+    if (generations == 0)
+        return;
+    const QString mother = addStammtier(name + "m", "weiblich");
+    const QString father = addStammtier(name + "v", "männlich");
+    ParentsRecord(mother, father, key);
+    addAncestors(mother, name + "m", generations - 1);
+    addAncestors(father, name + "v", generations - 1);
 }
 
 QStringList DataFolderBuilder::addSampleHerd()

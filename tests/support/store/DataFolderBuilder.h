@@ -21,6 +21,10 @@ public:
     // A young animal of the litter; its key.
     QString addJungtier(const QString &litter, const QString &number, const QString &name, const QString &sex);
 
+    // A complete pedigree of distinct stock animals, generations deep above the
+    // key, named after their path from it ("Xm", "Xv", "Xmv" ...).
+    void addAncestors(const QString &key, const QString &name, int generations);
+
     // A typical folder: a few stock animals and a litter; the stock animals' IDs.
     QStringList addSampleHerd();
 
