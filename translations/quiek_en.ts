@@ -420,6 +420,18 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
         <source>Dieses Geburtsdatum</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>direkte Vorfahren, sofern in der Datenbank:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AnimalSelectDialog</name>
@@ -8731,18 +8743,6 @@ ein Entfernen war nicht möglich!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>direkte Vorfahren, sofern in der Datenbank:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mutter:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vater:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Liste aller weiblichen Stammtiere (&lt;b&gt;S&lt;/b&gt;), Fremdzuchttiere (&lt;b&gt;F&lt;/b&gt;),
  Notfalltiere (&lt;b&gt;N&lt;/b&gt;)</source>
         <translation type="unfinished"></translation>
@@ -9125,18 +9125,6 @@ Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</s
     </message>
     <message>
         <source>Vorlage anklicken zum Photo einfügen/bearbeiten:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>direkte Vorfahren, sofern in der Datenbank:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mutter:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vater:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -119,6 +119,26 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
 
 QLabel *AnimalEntryDlg::label(const QString &text) { return new QLabel(text, m_panel); }
 
+void AnimalEntryDlg::addParentRows(int row, const QString &motherTip, const QString &fatherTip)
+{
+    auto *line1 = new QFrame(m_panel);
+    line1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    auto *line2 = new QFrame(m_panel);
+    line2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    m_grid->addWidget(line1, row, 0);
+    m_grid->addWidget(label(tr("direkte Vorfahren, sofern in der Datenbank:")), row, 1, 1, 2);
+    m_grid->addWidget(line2, row, 3, 1, 3);
+    auto *parents = new QGridLayout;
+    parents->addWidget(label(tr("Mutter:")), 0, 0);
+    parents->addWidget(m_mother, 0, 1);
+    parents->addWidget(label(tr("Vater:")), 1, 0);
+    parents->addWidget(m_father, 1, 1);
+    parents->setColumnStretch(1, 1);
+    m_grid->addLayout(parents, row + 1, 0, 1, 6);
+    m_mother->button()->setToolTip(motherTip);
+    m_father->button()->setToolTip(fatherTip);
+}
+
 void AnimalEntryDlg::addRow(int row, const QString &text, QWidget *field, int span, QWidget *beside)
 {
     m_grid->addWidget(label(text), row, 0);

@@ -51,6 +51,8 @@ protected:
     bool birthDateAccepted();
     QLabel *label(const QString &text);
     void addRow(int row, const QString &text, QWidget *field, int span = 5, QWidget *beside = nullptr);
+    // The ruled heading of the parents and their two choices, from the row on.
+    void addParentRows(int row, const QString &motherTip, const QString &fatherTip);
 
     int m_mode;
     COLOR_ m_colour;

@@ -120,23 +120,10 @@ QWidget *NotInDlg::buildBase()
     m_grid->addWidget(label(tr("Vorlage anklicken zum Photo einfügen/bearbeiten:")), 0, 7);
     m_grid->addWidget(m_photo, 1, 7, 10, 1);
     m_grid->setColumnStretch(3, 1);
-    auto *line1 = new QFrame(m_panel);
-    line1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    auto *line2 = new QFrame(m_panel);
-    line2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    m_grid->addWidget(line1, 9, 0);
-    m_grid->addWidget(label(tr("direkte Vorfahren, sofern in der Datenbank:")), 9, 1, 1, 2);
-    m_grid->addWidget(line2, 9, 3, 1, 3);
-    auto *parents = new QGridLayout;
-    parents->addWidget(label(tr("Mutter:")), 0, 0);
-    parents->addWidget(m_mother, 0, 1);
-    parents->addWidget(label(tr("Vater:")), 1, 0);
-    parents->addWidget(m_father, 1, 1);
-    parents->setColumnStretch(1, 1);
-    m_grid->addLayout(parents, 10, 0, 1, 6);
-    m_mother->button()->setToolTip(
-        tr("Liste aller weiblichen Stammtiere (<b>S</b>), Fremdzuchttiere (<b>F</b>),\n Notfalltiere (<b>N</b>)"));
-    m_father->button()->setToolTip(
+    const QString motherTip =
+        tr("Liste aller weiblichen Stammtiere (<b>S</b>), Fremdzuchttiere (<b>F</b>),\n Notfalltiere (<b>N</b>)");
+    addParentRows(
+        9, motherTip,
         tr("Liste aller männlichen Stammtiere (<b>S</b>), Fremdzuchttiere (<b>F</b>),\n Notfalltiere (<b>N</b>)"));
     return m_panel;
 }

@@ -60,24 +60,9 @@ OldieInDlg::OldieInDlg(QWidget *parent, int mode, const QString &name)
     m_grid->setRowMinimumHeight(12, 10);
     m_grid->setColumnStretch(3, 1);
 
-    auto *line1 = new QFrame(m_panel);
-    line1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    auto *line2 = new QFrame(m_panel);
-    line2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    m_grid->addWidget(line1, 13, 0);
-    m_grid->addWidget(label(tr("direkte Vorfahren, sofern in der Datenbank:")), 13, 1, 1, 2);
-    m_grid->addWidget(line2, 13, 3, 1, 3);
-    auto *parents = new QGridLayout;
-    parents->addWidget(label(tr("Mutter:")), 0, 0);
-    parents->addWidget(m_mother, 0, 1);
-    parents->addWidget(label(tr("Vater:")), 1, 0);
-    parents->addWidget(m_father, 1, 1);
-    parents->setColumnStretch(1, 1);
-    m_grid->addLayout(parents, 14, 0, 1, 6);
-    m_mother->button()->setToolTip(
-        tr("Liste aller weiblichen Stammtiere (<b>S</b>) bzw. weiblicher Tiere aus Fremdzucht (<b>F</b>)"));
-    m_father->button()->setToolTip(
-        tr("Liste aller männlichen Stammtiere (<b>S</b>) bzw. männlicher Tiere aus Fremdzucht (<b>F</b>)"));
+    addParentRows(13,
+                  tr("Liste aller weiblichen Stammtiere (<b>S</b>) bzw. weiblicher Tiere aus Fremdzucht (<b>F</b>)"),
+                  tr("Liste aller männlichen Stammtiere (<b>S</b>) bzw. männlicher Tiere aus Fremdzucht (<b>F</b>)"));
     m_mother->setFirstForeignSelected(true);
 
     auto *buttons = new QHBoxLayout;
