@@ -1,8 +1,7 @@
 #include "LitterChartText.h"
 
-#include "JUNGTIER_.h"
+#include "LitterTally.h"
 #include "ObjectDataStore.h"
-#include "SexWords.h"
 #include "TemplateText.h"
 
 #include <QList>
@@ -16,33 +15,16 @@ QStringList dateValues(const QString &name, const QDate &today)
 
 QString LitterChartText::sexRatio(const QString &animalName, const QStringList &litterIds, const QDate &today)
 {
-    int females = 0;
-    int males = 0;
-    int unknown = 0;
-    for (const QString &litter : litterIds) {
-        ObjectDataStore &store = ObjectDataStore::instance();
-        for (const QString &key : store.getJungtierIds(litter)) {
-            switch (SexWords::kind(store.getJungtier(key).sex)) {
-            case SexKind::Female:
-                ++females;
-                break;
-            case SexKind::Male:
-            case SexKind::Castrate:
-                ++males;
-                break;
-            case SexKind::Unknown:
-                ++unknown;
-                break;
-            }
-        }
-    }
+    LitterTally tally;
+    for (const QString &litter : litterIds)
+        tally.addLitter(litter);
     QString text = fillTemplate(tr("Title: Sex Ratio in the Litters\nSubTitle: of %1\nFooter: Date: %2.%3.%4\n"),
                                 dateValues(animalName, today));
     text += QStringLiteral("Sex/Number\tCavies\n");
-    text += QStringLiteral("Females\t") + QString::number(females) + QLatin1Char('\n');
-    text += QStringLiteral("Males\t") + QString::number(males) + QLatin1Char('\n');
-    if (unknown != 0)
-        text += QStringLiteral("unknown\t") + QString::number(unknown) + QLatin1Char('\n');
+    text += QStringLiteral("Females\t") + QString::number(tally.females) + QLatin1Char('\n');
+    text += QStringLiteral("Males\t") + QString::number(tally.males) + QLatin1Char('\n');
+    if (tally.unknownSex != 0)
+        text += QStringLiteral("unknown\t") + QString::number(tally.unknownSex) + QLatin1Char('\n');
     return text;
 }
 
