@@ -14,6 +14,7 @@
 #include "StoreColumns.h"
 #include "StudbookRule.h"
 #include "DateArithmetic.h"
+#include "SunkenLine.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,13 +35,6 @@ QLabel *boldLabel(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setFont(boldFontSized(12));
     return label;
-}
-
-QFrame *sunkenLine(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    return line;
 }
 
 // A text longer than its column would be cut on storing, and two names could
@@ -86,7 +80,7 @@ QFrame *BaseDataForm::buildForm(Use use)
     m_clan->setEnabled(false);
     grid->addWidget(boldLabel(tr("Zuchtname:"), form), 1, 0);
     grid->addWidget(m_clan, 1, 1, 1, 3);
-    grid->addWidget(sunkenLine(form), 2, 0, 1, 4);
+    grid->addWidget(SunkenLine::create(form), 2, 0, 1, 4);
 
     QLabel *sex = boldLabel(tr("Geschlecht:"), form);
     sex->setMaximumWidth(80);

@@ -23,8 +23,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int PreviewSize = 250;
-constexpr int PreviewPicture = 238;
+constexpr int ModPreviewSize = 250;
+constexpr int ModPreviewPicture = 238;
 
 QLabel *boldCaption(const QString &text, QWidget *parent)
 {
@@ -45,7 +45,7 @@ PhotoModDialog::PhotoModDialog(QWidget *parent, const QString &path, const QStri
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_preview->setLineWidth(1);
-    m_preview->setFixedSize(PreviewSize, PreviewSize);
+    m_preview->setFixedSize(ModPreviewSize, ModPreviewSize);
     m_caption = new QLineEdit(this);
     m_caption->setObjectName(QStringLiteral("caption"));
     m_caption->setMaxLength(40);
@@ -89,8 +89,8 @@ void PhotoModDialog::showPreview(const QString &path)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     const QImage image = PictureLoader::load(path, [](QSize own) {
-        return own.height() > own.width() ? PictureFit::toHeight(own, PreviewPicture)
-                                          : PictureFit::toWidth(own, PreviewPicture);
+        return own.height() > own.width() ? PictureFit::toHeight(own, ModPreviewPicture)
+                                          : PictureFit::toWidth(own, ModPreviewPicture);
     });
     if (image.isNull())
         return;

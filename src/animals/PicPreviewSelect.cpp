@@ -5,6 +5,7 @@
 #include "PictureFit.h"
 #include "PictureLoader.h"
 #include "PHOTO_.h"
+#include "SunkenLine.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -18,14 +19,6 @@ namespace {
 constexpr int IconSide = 80;
 constexpr int ButtonSide = 90;
 constexpr int ButtonsInFirstRow = 5;
-
-QFrame *sunkenLine(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    line->setLineWidth(1);
-    return line;
-}
 
 QIcon pictureIcon(const QString &path)
 {
@@ -42,7 +35,7 @@ PicPreviewSelect::PicPreviewSelect(QWidget *parent, const QString &key) : QDialo
     auto *text = new QLabel(this);
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
-    QFrame *secondLine = sunkenLine(this);
+    QFrame *secondLine = SunkenLine::create(this);
     auto *grid = new QGridLayout;
     auto *group = new QButtonGroup(this);
 
@@ -83,7 +76,7 @@ PicPreviewSelect::PicPreviewSelect(QWidget *parent, const QString &key) : QDialo
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(text);
-    layout->addWidget(sunkenLine(this));
+    layout->addWidget(SunkenLine::create(this));
     layout->addLayout(grid);
     layout->addWidget(secondLine);
     layout->addWidget(buttons);

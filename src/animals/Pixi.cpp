@@ -11,7 +11,7 @@
 
 namespace {
 constexpr int Step = 20;
-constexpr int FitMargin = 20;
+constexpr int PixiFitMargin = 20;
 constexpr int OwnSizeSlack = 10;
 } // namespace
 
@@ -61,7 +61,7 @@ int Pixi::showFittedOrOwn(bool preferOwn)
         return 0;
     const QSize frame = size();
     const bool fitsAsIs = own.width() - OwnSizeSlack < frame.width() && own.height() - OwnSizeSlack < frame.height();
-    const QSize shown = preferOwn && fitsAsIs ? own : PictureFit::intoFrame(own, frame, FitMargin);
+    const QSize shown = preferOwn && fitsAsIs ? own : PictureFit::intoFrame(own, frame, PixiFitMargin);
     const QImage image = PictureLoader::load(m_path, [shown](QSize) { return shown; });
     if (image.isNull())
         return 0;

@@ -36,7 +36,7 @@
 #include <QFileInfo>
 
 namespace {
-QString myBreeding() { return QStringLiteral("my breeding"); }
+QString wizardMyBreeding() { return QStringLiteral("my breeding"); }
 
 // Leading blanks go (no other white space), the first letter is made upper case.
 QString tidyName(QString name)
@@ -136,7 +136,7 @@ bool RWizard::storeOrigin(bool ownYoung, QString &originId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     if (ownYoung) {
-        originId = keyOf(store.getHerkunftIdByName(myBreeding()));
+        originId = keyOf(store.getHerkunftIdByName(wizardMyBreeding()));
         return true;
     }
     const QString designation = m_woher->originText();

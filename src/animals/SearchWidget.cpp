@@ -10,6 +10,7 @@
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
+#include "SunkenLine.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -28,13 +29,6 @@
 namespace {
 enum HitColumn { HitName, HitDetail, HitKey };
 
-QFrame *sunkenLine(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 } // namespace
 
 SearchWidget::SearchWidget(QWidget *parent, bool embedded) : QWidget(parent), m_embedded(embedded)
@@ -72,7 +66,7 @@ void SearchWidget::buildLayout()
     grid->addWidget(m_pattern, 0, 1);
     grid->addWidget(m_searchButton, 0, 2);
     grid->addWidget(back, 0, 3);
-    grid->addWidget(sunkenLine(this), 1, 0, 1, m_embedded ? 4 : 5);
+    grid->addWidget(SunkenLine::create(this), 1, 0, 1, m_embedded ? 4 : 5);
 
     m_criterion = new QComboBox(this);
     m_criterion->addItems({tr("Namen"), tr("Zuchtbuchnummer"), tr("Chip-Code"), tr("Rasse"), tr("Farbe")});

@@ -35,7 +35,7 @@ ABSTAMMUNG_ descent(const QString &key)
 }
 
 // The parents of any animal key from the store's "mother§§father" text.
-std::pair<QString, QString> parentsOf(const QString &key)
+std::pair<QString, QString> relativesParentsOf(const QString &key)
 {
     const QString text = ObjectDataStore::instance().getTierElternText(key);
     return {text.section(QStringLiteral("§§"), 0, 0).trimmed(), text.section(QStringLiteral("§§"), 1, 1).trimmed()};
@@ -150,7 +150,7 @@ void SearchWidget::lookForStamm()
         const WURF_ litter = ObjectDataStore::instance().getWurf(m_shownId.section(QLatin1Char('j'), 0, 0).trimmed());
         parents = {litter.mother, litter.father};
     } else {
-        parents = parentsOf(m_shownId);
+        parents = relativesParentsOf(m_shownId);
     }
     AncestorWalk walk(descent);
     for (const AncestorWalk::Row &row : walk.walk(m_shownId, parents.first, parents.second)) {

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int ButtonWidth = 100;
+constexpr int TrophyButtonWidth = 100;
 // The list sorts by this role: dates as "yyyyMMdd", everything else as shown.
 constexpr int SortRole = Qt::UserRole + 1;
 
@@ -90,7 +90,7 @@ TrophyWidget::TrophyWidget(QWidget *parent) : QWidget(parent)
     buttons->addStretch(10);
     auto addButton = [&](const QString &text, const QString &tip) {
         auto *button = new QPushButton(text, this);
-        button->setFixedWidth(ButtonWidth);
+        button->setFixedWidth(TrophyButtonWidth);
         button->setToolTip(tip);
         buttons->addWidget(button);
         return button;

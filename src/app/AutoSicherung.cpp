@@ -15,11 +15,6 @@
 
 namespace {
 
-ProgramSettings &settings()
-{
-    return ProgramSettings::instance();
-}
-
 // A name is taken when its archive, its picture archive or its folder exists.
 bool taken(const QString &name, bool archive)
 {
@@ -50,7 +45,7 @@ bool AutoSicherung::isDue(const QDate &last, const QDate &today, int frequency)
 
 QString AutoSicherung::targetFolder()
 {
-    const QString stored = settings().readSystemString(SettingId::Targetpath);
+    const QString stored = ProgramSettings::instance().readSystemString(SettingId::Targetpath);
     if (stored.isEmpty())
         return AppPaths::instance().backupDir();
     return QDir::fromNativeSeparators(stored);
@@ -59,9 +54,9 @@ QString AutoSicherung::targetFolder()
 void AutoSicherung::run()
 {
     const QDate today = Clock::today();
-    if (!isDue(settings().readSystemDate(SettingId::LastBackup), today, settings().readSystemInt(SettingId::Frequenz)))
+    if (!isDue(ProgramSettings::instance().readSystemDate(SettingId::LastBackup), today, ProgramSettings::instance().readSystemInt(SettingId::Frequenz)))
         return;
-    if (settings().readSystemInt(SettingId::Startback) != 0 &&
+    if (ProgramSettings::instance().readSystemInt(SettingId::Startback) != 0 &&
         MessageBoxes::information(
             nullptr, tr("Quiekbuch II"),
             tr("Soll die automatische Sicherungskopie vor dem Öffnen von Quiekbuch II gestartet werden?\n"),
@@ -83,10 +78,10 @@ void AutoSicherung::run()
     if (m_failed)
         return;
     m_made = true;
-    if (settings().readSystemInt(SettingId::Stopback) != 0)
+    if (ProgramSettings::instance().readSystemInt(SettingId::Stopback) != 0)
         MessageBoxes::information(nullptr, tr("Erfolgreich..."),
                                   tr("Die Sicherungskopie wurde erfolgreich durchgeführt!"));
-    settings().writeSystemString(SettingId::LastBackup, today.toString(QStringLiteral("dd.MM.yyyy")));
+    ProgramSettings::instance().writeSystemString(SettingId::LastBackup, today.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 QString AutoSicherung::archiveName(const QDate &day, bool archive)
@@ -94,8 +89,8 @@ QString AutoSicherung::archiveName(const QDate &day, bool archive)
     const QString base = BackupFiles::datedName(targetFolder(), day);
     const QString extension = archive ? QStringLiteral(".cab") : QString();
     QString name = base + extension;
-    bool unique = settings().readSystemInt(SettingId::Backover) != 0;
-    if (!unique && settings().readSystemInt(SettingId::Askover) != 0 && taken(name, archive))
+    bool unique = ProgramSettings::instance().readSystemInt(SettingId::Backover) != 0;
+    if (!unique && ProgramSettings::instance().readSystemInt(SettingId::Askover) != 0 && taken(name, archive))
         unique = MessageBoxes::question(
                      nullptr, tr("Überschreiben?"),
                      tr("Die vorhergehende Datensicherung soll wirklich überschrieben werden?\n\nSie können diese "
@@ -124,7 +119,7 @@ void AutoSicherung::archiveTables(const QString &name)
         if (!packed)
             return fail(packed.error());
     }
-    if (settings().readSystemInt(SettingId::Picsave) != 0)
+    if (ProgramSettings::instance().readSystemInt(SettingId::Picsave) != 0)
         archivePictures(name);
 }
 
@@ -147,7 +142,7 @@ void AutoSicherung::copyTables(const QString &name)
     const AppPaths &paths = AppPaths::instance();
     if (const auto copied = BackupFiles::copyInto(BackupFiles::tableFiles(paths.basePath()), name); !copied)
         return fail(copied.error());
-    if (settings().readSystemInt(SettingId::Picsave) == 0)
+    if (ProgramSettings::instance().readSystemInt(SettingId::Picsave) == 0)
         return;
     static const QStringList patterns{QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.mng"),
                                       QStringLiteral("*.bmp"), QStringLiteral("*.tiff"), QStringLiteral("*.svg")};

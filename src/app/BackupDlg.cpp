@@ -5,6 +5,7 @@
 #include "FileDialogs.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "SunkenLine.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -24,19 +25,14 @@
 
 namespace {
 
-ProgramSettings &settings()
-{
-    return ProgramSettings::instance();
-}
-
 bool isOn(SettingId key)
 {
-    return settings().readSystemInt(key) != 0;
+    return ProgramSettings::instance().readSystemInt(key) != 0;
 }
 
 void writeSwitch(SettingId key, bool on)
 {
-    settings().writeSystemString(key, on ? QStringLiteral("1") : QStringLiteral("0"));
+    ProgramSettings::instance().writeSystemString(key, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QFont headingFont()
@@ -45,14 +41,6 @@ QFont headingFont()
     font.setPixelSize(13);
     font.setBold(true);
     return font;
-}
-
-QFrame *sunkenLine(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 } // namespace
@@ -73,7 +61,7 @@ BackupDlg::BackupDlg(QWidget *parent) : QDialog(parent)
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_backup, 0, 0);
     grid->addWidget(m_status, 0, 1);
-    grid->addWidget(sunkenLine(this), 1, 0, 1, 2);
+    grid->addWidget(SunkenLine::create(this), 1, 0, 1, 2);
     grid->addWidget(new QLabel(this), 2, 0);
     grid->addWidget(general, 3, 0, 1, 2);
     grid->addWidget(buildTargetGroup(), 4, 0, 1, 2);
@@ -83,7 +71,7 @@ BackupDlg::BackupDlg(QWidget *parent) : QDialog(parent)
     QGroupBox *storage = buildStorageGroup();
     grid->addWidget(storage, 6, 0);
     grid->addWidget(buildMessageGroup(), 6, 1);
-    grid->addWidget(sunkenLine(this), 7, 0, 1, 2);
+    grid->addWidget(SunkenLine::create(this), 7, 0, 1, 2);
 
     auto *buttons = DialogButtons::okCancel(this);
     buttons->ok()->setObjectName(QStringLiteral("ok"));
@@ -112,7 +100,7 @@ QCheckBox *BackupDlg::checkBox(const QString &text, const QString &name, bool ch
 QGroupBox *BackupDlg::buildTargetGroup()
 {
     auto *group = new QGroupBox(tr("Zielverzeichnis:"), this);
-    QString target = settings().readSystemString(SettingId::Targetpath);
+    QString target = ProgramSettings::instance().readSystemString(SettingId::Targetpath);
     if (target.isEmpty())
         target = AppPaths::instance().backupDir();
     m_target = new QLineEdit(QDir::toNativeSeparators(target), group);
@@ -141,7 +129,7 @@ QGroupBox *BackupDlg::buildPeriodGroup()
         m_period->addButton(button, id);
         column->addWidget(button);
     }
-    if (QAbstractButton *current = m_period->button(settings().readSystemInt(SettingId::Frequenz)))
+    if (QAbstractButton *current = m_period->button(ProgramSettings::instance().readSystemInt(SettingId::Frequenz)))
         current->setChecked(true);
     return group;
 }
@@ -222,10 +210,10 @@ void BackupDlg::ok_pressed()
 {
     writeSwitch(SettingId::Backup, m_backup->isChecked());
     if (m_backup->isChecked()) {
-        settings().writeSystemString(SettingId::Frequenz, QString::number(std::max(0, m_period->checkedId())));
+        ProgramSettings::instance().writeSystemString(SettingId::Frequenz, QString::number(std::max(0, m_period->checkedId())));
         writeSwitch(SettingId::Backover, m_storage->checkedId() == 1);
         writeSwitch(SettingId::Askover, m_confirm->isChecked());
-        settings().writeSystemString(SettingId::Targetpath, m_target->text());
+        ProgramSettings::instance().writeSystemString(SettingId::Targetpath, m_target->text());
         writeSwitch(SettingId::Startback, m_before->isChecked());
         writeSwitch(SettingId::Stopback, m_after->isChecked());
     }

@@ -20,7 +20,7 @@
 
 namespace {
 // The translation context of this file's texts, named so that lupdate finds it.
-struct Texts
+struct FileTexts
 {
     Q_DECLARE_TR_FUNCTIONS(BackupFiles)
 };
@@ -103,7 +103,7 @@ bool sameContent(const QString &a, const QString &b)
 
 Result<void> replaceWith(const QString &from, const QString &to)
 {
-    const QString failed = Texts::tr("Die Datei %1 konnte nicht ersetzt werden.").arg(to);
+    const QString failed = FileTexts::tr("Die Datei %1 konnte nicht ersetzt werden.").arg(to);
     if (auto synced = DiskSync::file(from); !synced)
         return Error::io(failed, synced.error().detail);
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
@@ -115,7 +115,7 @@ Result<void> replaceWith(const QString &from, const QString &to)
 
 Result<void> copyFile(const QString &from, const QString &to)
 {
-    const QString failed = Texts::tr("Die Datei %1 konnte nicht nach %2 kopiert werden.").arg(from, to);
+    const QString failed = FileTexts::tr("Die Datei %1 konnte nicht nach %2 kopiert werden.").arg(from, to);
     const QString partial = to + QStringLiteral(".part");
     QFile::remove(partial);
     QFile source(from);
@@ -139,7 +139,7 @@ Result<void> copyFile(const QString &from, const QString &to)
 Result<void> copyInto(const QFileInfoList &files, const QString &folder)
 {
     if (!QDir().mkpath(folder))
-        return Error::io(Texts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(folder));
+        return Error::io(FileTexts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(folder));
     for (const QFileInfo &file : files) {
         if (auto copied = copyFile(file.absoluteFilePath(), folder + QLatin1Char('/') + file.fileName()); !copied)
             return copied;

@@ -10,7 +10,7 @@
 
 namespace {
 // The translation context of this file's texts, named so that lupdate finds it.
-struct Texts
+struct EmergencyTexts
 {
     Q_DECLARE_TR_FUNCTIONS(EmergencyBackup)
 };
@@ -18,27 +18,27 @@ struct Texts
 
 bool makeEmergencyBackup(const QString &folder)
 {
-    QString name = FileDialogs::getSaveFileName(nullptr, Texts::tr("Sicherungskopie anlegen..."), QString(),
+    QString name = FileDialogs::getSaveFileName(nullptr, EmergencyTexts::tr("Sicherungskopie anlegen..."), QString(),
                                                 QStringLiteral("*.cab"));
     if (name.isEmpty())
         return false;
     if (!name.endsWith(QStringLiteral(".cab")))
         name += QStringLiteral(".cab");
-    const QString title = Texts::tr("Sicherungskopie...");
+    const QString title = EmergencyTexts::tr("Sicherungskopie...");
     if (const auto flushed = BackupFiles::flushStore(); !flushed) {
         BackupFiles::showFailure(nullptr, title, flushed.error());
         return false;
     }
     Result<void> packed;
     {
-        CabArchiveProgress progress(nullptr, Texts::tr("Archivierungsfortschritt"));
+        CabArchiveProgress progress(nullptr, EmergencyTexts::tr("Archivierungsfortschritt"));
         packed = CabArchive::pack(name, BackupFiles::tableEntries(folder), progress.callback());
     }
     if (!packed) {
         BackupFiles::showFailure(nullptr, title, packed.error());
         return false;
     }
-    MessageBoxes::information(nullptr, title, Texts::tr("Die Sicherungskopie wurde erfolgreich erstellt!"));
+    MessageBoxes::information(nullptr, title, EmergencyTexts::tr("Die Sicherungskopie wurde erfolgreich erstellt!"));
     BackupFiles::recordBackup();
     return true;
 }

@@ -9,7 +9,7 @@
 namespace {
 
 // The translation context of this file's texts, named so that lupdate finds it.
-struct Texts
+struct CheckTexts
 {
     Q_DECLARE_TR_FUNCTIONS(FolderChecks)
 };
@@ -29,14 +29,14 @@ namespace FolderChecks {
 
 QString backupWords()
 {
-    return Texts::tr("Backup-Verzeichnis");
+    return CheckTexts::tr("Backup-Verzeichnis");
 }
 
 void warnUncreatable(const QString &folder, const QString &words)
 {
     MessageBoxes::information(
         nullptr, QStringLiteral("Achtung"),
-        Texts::tr("<qt>Das %1 ist ungültig und konnte<br>auch nicht erstellt werden.<br>Überpfüfen Sie bitte den "
+        CheckTexts::tr("<qt>Das %1 ist ungültig und konnte<br>auch nicht erstellt werden.<br>Überpfüfen Sie bitte den "
                   "Pfad<br>%2<br> und die entsprechenden Zugriffsrechte!<br>Versuchen Sie dieses Verzeichnis bitte "
                   "manuell anzulegen!<br></qt>")
             .arg(words, folder));
@@ -44,15 +44,15 @@ void warnUncreatable(const QString &folder, const QString &words)
 
 bool run(const AppPaths &paths)
 {
-    if (!ensure(paths.pixDir(), Texts::tr("Verzeichnis für die Bilder")))
+    if (!ensure(paths.pixDir(), CheckTexts::tr("Verzeichnis für die Bilder")))
         return false;
     ensure(paths.backupDir(), backupWords());
-    ensure(paths.templatesDir(), Texts::tr("Vorlagen-Verzeichnis"));
-    ensure(paths.iconsDir(), Texts::tr("Bilder/Hintergrund-Verzeichnis"));
-    ensure(paths.tempDir(), Texts::tr("Verzeichnis für die temporären Quiekbuch II-Dateien"));
-    ensure(paths.htmlDir(), Texts::tr("Verzeichnis für die Hilfedateien und Textablage"));
-    if (paths.chartProgramPresent() && ensure(paths.graphicsDir(), Texts::tr("Verzeichnis für die Diagrammablage")))
-        ensure(paths.chartTempDir(), Texts::tr("Verzeichnis für die temporäre Diagrammablage"));
+    ensure(paths.templatesDir(), CheckTexts::tr("Vorlagen-Verzeichnis"));
+    ensure(paths.iconsDir(), CheckTexts::tr("Bilder/Hintergrund-Verzeichnis"));
+    ensure(paths.tempDir(), CheckTexts::tr("Verzeichnis für die temporären Quiekbuch II-Dateien"));
+    ensure(paths.htmlDir(), CheckTexts::tr("Verzeichnis für die Hilfedateien und Textablage"));
+    if (paths.chartProgramPresent() && ensure(paths.graphicsDir(), CheckTexts::tr("Verzeichnis für die Diagrammablage")))
+        ensure(paths.chartTempDir(), CheckTexts::tr("Verzeichnis für die temporäre Diagrammablage"));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "ProgramSettings.h"
 #include "StudbookRule.h"
 #include "ZBGeneratorDlg.h"
+#include "SunkenLine.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -34,14 +35,6 @@ const QString DaysSuffix = QStringLiteral("   Tage");
 QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback)
 {
     return QIcon::fromTheme(QLatin1String(name), QApplication::style()->standardIcon(fallback));
-}
-
-QFrame *sunkenLine(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 // A tab's page: its groups from top to bottom, then a stretch.
@@ -182,7 +175,7 @@ QGroupBox *OptionsDlg::buildFormulaGroup()
     m_extremeReduction = checkBox(tr("Extreme Reduzierung (auch nicht reinerbig)"), SettingId::Krass, group);
     m_extremeReduction->setEnabled(output == 1);
     grid->addWidget(m_extremeReduction, 1, 1);
-    grid->addWidget(sunkenLine(group), 2, 0, 1, 2);
+    grid->addWidget(SunkenLine::create(group), 2, 0, 1, 2);
     m_formulaOrder = new QButtonGroup(group);
     const int order = storedChoice(SettingId::Genblock, 1);
     grid->addWidget(radio(m_formulaOrder, tr("alphabetisch"), 0, order, group), 3, 0);
@@ -295,7 +288,7 @@ QWidget *OptionsDlg::buildMiscTab()
     auto *separatorLayout = new QVBoxLayout(separator);
     separatorLayout->setContentsMargins(0, 0, 0, 0);
     separatorLayout->addSpacing(20);
-    separatorLayout->addWidget(sunkenLine(separator));
+    separatorLayout->addWidget(SunkenLine::create(separator));
     separatorLayout->addSpacing(20);
 
     return page({basis, orders, litters, buildMatingSheetGroup(), separator, buildPrintGroup()});

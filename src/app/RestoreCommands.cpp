@@ -19,19 +19,19 @@
 namespace {
 
 // The translation context of this file's texts, named so that lupdate finds it.
-struct Texts
+struct RestoreTexts
 {
     Q_DECLARE_TR_FUNCTIONS(RestoreCommands)
 };
 
 QString title()
 {
-    return Texts::tr("Wiederherstellen...");
+    return RestoreTexts::tr("Wiederherstellen...");
 }
 
 Result<QStringList> unpack(QWidget *parent, const QString &archive, CabKind kind, const QString &folder)
 {
-    CabArchiveProgress progress(parent, Texts::tr("Entpacken..."));
+    CabArchiveProgress progress(parent, RestoreTexts::tr("Entpacken..."));
     return CabArchive::unpack(archive, kind, folder, progress.callback());
 }
 
@@ -49,7 +49,7 @@ Result<void> checkPicturePath(const QString &pix, const QString &name)
     for (const QString &part : name.split(QLatin1Char('/'))) {
         path += QLatin1Char('/') + part;
         if (QFileInfo(path).isSymLink())
-            return Error::io(Texts::tr("Das Bild %1 wird nicht über eine Verknüpfung geschrieben.").arg(name), path);
+            return Error::io(RestoreTexts::tr("Das Bild %1 wird nicht über eine Verknüpfung geschrieben.").arg(name), path);
     }
     return {};
 }
@@ -63,7 +63,7 @@ Result<void> movePictures(const QString &staged, const QStringList &names)
         const QString target = QDir(pix).filePath(name);
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             return Error::io(
-                Texts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(QFileInfo(target).absolutePath()));
+                RestoreTexts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(QFileInfo(target).absolutePath()));
         if (auto moved = BackupFiles::replaceWith(staged + name, target); !moved)
             return moved;
     }
@@ -78,7 +78,7 @@ Result<void> restoreTables(const std::function<Result<void>(const QString &stagi
     const QString data = BackupFiles::withoutTrailingSeparator(AppPaths::instance().basePath());
     QTemporaryDir staging(data + QStringLiteral("_restore_XXXXXX"));
     if (!staging.isValid())
-        return Error::io(Texts::tr("Der Ordner zum Entpacken konnte nicht angelegt werden."), staging.errorString());
+        return Error::io(RestoreTexts::tr("Der Ordner zum Entpacken konnte nicht angelegt werden."), staging.errorString());
     if (auto filled = fill(staging.path()); !filled)
         return filled;
     if (auto checked = ObjectDataStore::checkTablesIn(staging.path() + QLatin1Char('/')); !checked)
@@ -90,7 +90,7 @@ Result<void> restoreTables(const std::function<Result<void>(const QString &stagi
     store.clearCurrentStammtier();
     store.clearCurrentStammColor();
     if (!store.closeDatabase())
-        return Error::io(Texts::tr("Die Datenbank konnte nicht geschlossen werden.\nDie Sicherungskopie wurde nicht "
+        return Error::io(RestoreTexts::tr("Die Datenbank konnte nicht geschlossen werden.\nDie Sicherungskopie wurde nicht "
                                    "eingespielt."));
     const auto swapped = swapInTables(data, staging.path(), keep);
     store.resetCodeBase();
@@ -102,7 +102,7 @@ void finish(QWidget *parent, const RestoreHooks &hooks)
 {
     MessageBoxes::information(
         parent, title(),
-        Texts::tr("Die gewählte Sicherungskopie wurde erfolgreich wiederhergestellt!\n\nQuiekbuch II "
+        RestoreTexts::tr("Die gewählte Sicherungskopie wurde erfolgreich wiederhergestellt!\n\nQuiekbuch II "
                   "wird geschlossen. Bitte starten Sie das Programm neu!"));
     if (hooks.shutDown)
         hooks.shutDown();
@@ -110,7 +110,7 @@ void finish(QWidget *parent, const RestoreHooks &hooks)
 
 bool askPictures(QWidget *parent, const QString &text)
 {
-    return MessageBoxes::question(parent, Texts::tr("Bilder..."), text, {Texts::tr("&Ja"), Texts::tr("&Nein")}, 0) == 0;
+    return MessageBoxes::question(parent, RestoreTexts::tr("Bilder..."), text, {RestoreTexts::tr("&Ja"), RestoreTexts::tr("&Nein")}, 0) == 0;
 }
 
 } // namespace
@@ -124,7 +124,7 @@ bool restorePictures(QWidget *parent, const QString &archive)
     Result<void> restored
         = staging.isValid()
               ? Result<void>()
-              : Result<void>(Error::io(Texts::tr("Der Ordner zum Entpacken konnte nicht angelegt werden."),
+              : Result<void>(Error::io(RestoreTexts::tr("Der Ordner zum Entpacken konnte nicht angelegt werden."),
                                        staging.errorString()));
     if (restored) {
         const auto unpacked = unpack(parent, archive, CabKind::Pictures, staging.path());
@@ -141,13 +141,13 @@ bool restore(QWidget *parent, const RestoreHooks &hooks)
     if (isOldWindows())
         return restore98(parent, hooks);
     const QString archive
-        = FileDialogs::getOpenFileName(parent, Texts::tr("Welche Sicherungskopie soll entpackt werden?"),
+        = FileDialogs::getOpenFileName(parent, RestoreTexts::tr("Welche Sicherungskopie soll entpackt werden?"),
                                        AppPaths::instance().backupDir(), QStringLiteral("*.cab"));
     if (archive.isEmpty())
         return false;
     if (archive.endsWith(QStringLiteral("_pix.cab"))) {
         if (!askPictures(parent,
-                         Texts::tr("Sie entpacken eine Sicherungskopie Ihrer Bilder, also aller JPEG/BMP-Dateien "
+                         RestoreTexts::tr("Sie entpacken eine Sicherungskopie Ihrer Bilder, also aller JPEG/BMP-Dateien "
                                    "aus Ihrem \"./pix\"-Ordner,\njedoch nicht die zugehörige Sicherungskopie!\n\n"
                                    "Wollen Sie fortfahren?"))
             || !restorePictures(parent, archive))
@@ -156,9 +156,9 @@ bool restore(QWidget *parent, const RestoreHooks &hooks)
         return true;
     }
     if (MessageBoxes::question(
-            parent, Texts::tr("Sicherungskopie?"),
-            Texts::tr("Soll von der aktuellen Datenbank zuvor eine Sicherungskopie angelegt werden?"),
-            {Texts::tr("&Ja"), Texts::tr("&Nein, weiter")}, 0)
+            parent, RestoreTexts::tr("Sicherungskopie?"),
+            RestoreTexts::tr("Soll von der aktuellen Datenbank zuvor eine Sicherungskopie angelegt werden?"),
+            {RestoreTexts::tr("&Ja"), RestoreTexts::tr("&Nein, weiter")}, 0)
         == 0)
         BackupCommands::backup(parent);
     const auto unpackTables = [&](const QString &staging) -> Result<void> {
@@ -173,7 +173,7 @@ bool restore(QWidget *parent, const RestoreHooks &hooks)
     const QString pictures = BackupFiles::pictureArchiveName(archive);
     if (QFileInfo::exists(pictures)
         && askPictures(parent,
-                       Texts::tr("Quiekbuch II hat eine Sicherungskopie mit Bildern gefunden, sollen die Bilder "
+                       RestoreTexts::tr("Quiekbuch II hat eine Sicherungskopie mit Bildern gefunden, sollen die Bilder "
                                  "ebenfalls wiederhergestellt werden?")))
         restorePictures(parent, pictures);
     finish(parent, hooks);
@@ -188,22 +188,22 @@ bool restore98(QWidget *parent, const RestoreHooks &hooks)
 {
     const QString folder = FileDialogs::getExistingDirectory(
         parent,
-        Texts::tr("Erklärung zu den Sicherungskopieverzeichnissen:\nz.B. 01Apr2002_2106 = 1.April 2002, 21:06 h"),
+        RestoreTexts::tr("Erklärung zu den Sicherungskopieverzeichnissen:\nz.B. 01Apr2002_2106 = 1.April 2002, 21:06 h"),
         AppPaths::instance().backupDir());
     if (folder.isEmpty())
         return false;
     if (QDir(folder).absolutePath() == QDir(AppPaths::instance().basePath()).absolutePath()) {
         MessageBoxes::warning(
-            parent, Texts::tr("Fehler..."),
-            Texts::tr("<qt>Sie können nicht das Quiekbuch II-Heimatverzeichnis als Wiederherstellungspunkt "
+            parent, RestoreTexts::tr("Fehler..."),
+            RestoreTexts::tr("<qt>Sie können nicht das Quiekbuch II-Heimatverzeichnis als Wiederherstellungspunkt "
                       "angeben!<br><p><br><b><center>Abbruch!</center></b></qt>"));
         return false;
     }
     // The current tables are kept in the backup folder first; without that place nothing is restored.
     const QString keep = keepFolder();
     if (!QDir().mkpath(keep) || !QFileInfo(keep).isWritable()) {
-        MessageBoxes::warning(parent, Texts::tr("Sicherungskopie"),
-                              Texts::tr("Vor der Wiederherstellung der Sicherungskopie wurde versucht\neine Sicherung "
+        MessageBoxes::warning(parent, RestoreTexts::tr("Sicherungskopie"),
+                              RestoreTexts::tr("Vor der Wiederherstellung der Sicherungskopie wurde versucht\neine Sicherung "
                                         "der aktuellen Datenbank zu erstellen.\nDieser Vorgang ist fehlgeschlagen.\n\n"
                                         "Der Vorgang wird abgebrochen!"));
         return false;

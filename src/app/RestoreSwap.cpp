@@ -11,7 +11,7 @@
 namespace {
 
 // The translation context of this file's texts, named so that lupdate finds it.
-struct Texts
+struct SwapTexts
 {
     Q_DECLARE_TR_FUNCTIONS(RestoreSwap)
 };
@@ -29,7 +29,7 @@ public:
     Result<void> move(const QString &from, const QString &to)
     {
         if (QFileInfo::exists(to) || !QFile::rename(from, to))
-            return Error::io(Texts::tr("Die Datei %1 konnte nicht nach %2 verschoben werden.").arg(from, to));
+            return Error::io(SwapTexts::tr("Die Datei %1 konnte nicht nach %2 verschoben werden.").arg(from, to));
         m_done.append({from, to});
         return {};
     }
@@ -49,7 +49,7 @@ Result<void> swapInTables(const QString &dataFolder, const QString &incoming, co
     for (const QFileInfo &file : arriving)
         tables.insert(file.completeBaseName().toLower());
     if (!QDir().mkpath(keepFolder))
-        return Error::io(Texts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(keepFolder));
+        return Error::io(SwapTexts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(keepFolder));
     Moves moves;
     for (const QFileInfo &file : BackupFiles::tableFiles(dataFolder)) {
         if (!tables.contains(file.completeBaseName().toLower()))

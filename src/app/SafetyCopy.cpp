@@ -15,7 +15,7 @@
 namespace {
 
 // The translation context of this file's texts, named so that lupdate finds it.
-struct Texts
+struct CopyTexts
 {
     Q_DECLARE_TR_FUNCTIONS(SafetyCopy)
 };
@@ -50,7 +50,7 @@ Result<void> refreshSet(const QFileInfoList &set, const QString &safety)
 {
     QTemporaryDir staging(safety + QStringLiteral(".neu-XXXXXX"));
     if (!staging.isValid())
-        return Error::io(Texts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(safety), staging.errorString());
+        return Error::io(CopyTexts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(safety), staging.errorString());
     const QString staged = staging.path() + QLatin1Char('/');
     if (auto copied = BackupFiles::copyInto(set, staging.path()); !copied)
         return copied;
@@ -117,10 +117,10 @@ bool restoreFromSafety(const QString &folder)
         return false;
     const QString base = BackupFiles::withoutTrailingSeparator(folder);
     const QFileInfoList entries = BackupFiles::tableFiles(base + QStringLiteral("/safety"));
-    const QString title = Texts::tr("Letzte lauffähige Version");
+    const QString title = CopyTexts::tr("Letzte lauffähige Version");
     if (entries.isEmpty()) {
         MessageBoxes::warning(nullptr, title,
-                              Texts::tr("Es gibt keine Sicherheitskopie der Datenbank.\nEs wurde nichts verändert."));
+                              CopyTexts::tr("Es gibt keine Sicherheitskopie der Datenbank.\nEs wurde nichts verändert."));
         return false;
     }
     // The current tables are kept whole, and a replacement left unfinished
@@ -130,10 +130,10 @@ bool restoreFromSafety(const QString &folder)
     if (!QDir().mkpath(kept)) {
         MessageBoxes::warning(
             nullptr, title,
-            Texts::tr("Der Ordner %1 konnte nicht angelegt werden.\nEs wurde nichts verändert.").arg(kept));
+            CopyTexts::tr("Der Ordner %1 konnte nicht angelegt werden.\nEs wurde nichts verändert.").arg(kept));
         return false;
     }
-    QProgressDialog progress(Texts::tr("Letzte lauffähige Version einspielen..."), Texts::tr("Abbrechen"), 0,
+    QProgressDialog progress(CopyTexts::tr("Letzte lauffähige Version einspielen..."), CopyTexts::tr("Abbrechen"), 0,
                              int(entries.size()));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
@@ -154,7 +154,7 @@ bool restoreFromSafety(const QString &folder)
     int done = 0;
     for (const QFileInfoList &table : std::as_const(tables)) {
         if (progress.wasCanceled()) {
-            const QString text = Texts::tr("Das Einspielen wurde abgebrochen.\nDie ersetzten Dateien liegen in %1.");
+            const QString text = CopyTexts::tr("Das Einspielen wurde abgebrochen.\nDie ersetzten Dateien liegen in %1.");
             MessageBoxes::warning(nullptr, title, text.arg(kept));
             return false;
         }

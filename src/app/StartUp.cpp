@@ -27,14 +27,9 @@
 
 namespace {
 
-ProgramSettings &settings()
-{
-    return ProgramSettings::instance();
-}
-
 QString installPath()
 {
-    return settings().installPath();
+    return ProgramSettings::instance().installPath();
 }
 
 // An existing database is told by its first table.
@@ -46,7 +41,7 @@ bool databaseExists()
 void endStart(const QString &title, const QString &text)
 {
     MessageBoxes::information(nullptr, title, text);
-    settings().writeSystemInt(SettingId::Pfclose, 1);
+    ProgramSettings::instance().writeSystemInt(SettingId::Pfclose, 1);
 }
 
 } // namespace
@@ -134,7 +129,7 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
     if (!FolderChecks::run(AppPaths::instance()))
         return stop();
     AppIcons::installMissing(AppPaths::instance().iconsDir());
-    if (settings().readSystemInt(SettingId::Splash) != 0)
+    if (ProgramSettings::instance().readSystemInt(SettingId::Splash) != 0)
         IntroLabel::instance()->show();
     return createMainWindow();
 }
@@ -155,11 +150,11 @@ bool StartUp::refuseSecondInstance()
 // The flag is 0 from here until a clean end: a crash during this run is seen at the next start.
 bool StartUp::handleUncleanEnd()
 {
-    const int cleanlyEnded = settings().readSystemInt(SettingId::Pfclose);
-    settings().writeSystemInt(SettingId::Pfclose, 0);
+    const int cleanlyEnded = ProgramSettings::instance().readSystemInt(SettingId::Pfclose);
+    ProgramSettings::instance().writeSystemInt(SettingId::Pfclose, 0);
     if (cleanlyEnded != 0)
         return true;
-    settings().writeSystemString(SettingId::Nager, QString());
+    ProgramSettings::instance().writeSystemString(SettingId::Nager, QString());
     switch (m_steps.askCrashChoice ? m_steps.askCrashChoice() : int(SMessageBox::GoOn)) {
     case SMessageBox::CheckDatabase:
         if (m_steps.checkDatabase && m_steps.checkDatabase())
@@ -183,14 +178,14 @@ bool StartUp::handleUncleanEnd()
 
 bool StartUp::handleOptimisation()
 {
-    if (settings().readSystemInt(SettingId::Opti) == 0)
+    if (ProgramSettings::instance().readSystemInt(SettingId::Opti) == 0)
         return true;
     const int answer = MessageBoxes::information(nullptr, QObject::tr("Optimieren?"),
                                                  QObject::tr("Soll Ihre Datenbankstruktur optimiert werden?"),
                                                  {QObject::tr("&Ja"), QObject::tr("&Nein")}, 0);
     if (answer < 0)
         return true; // asked again at the next start
-    settings().writeSystemInt(SettingId::Opti, 0);
+    ProgramSettings::instance().writeSystemInt(SettingId::Opti, 0);
     if (answer != 0)
         return true;
     if (m_steps.checkDatabase && m_steps.checkDatabase())
@@ -201,7 +196,7 @@ bool StartUp::handleOptimisation()
 
 bool StartUp::runAutomaticBackup()
 {
-    if (settings().readSystemInt(SettingId::Backup) == 0 || !databaseExists())
+    if (ProgramSettings::instance().readSystemInt(SettingId::Backup) == 0 || !databaseExists())
         return true;
     const QString backupDir = AppPaths::instance().backupDir();
     if (!QDir().mkpath(backupDir))
@@ -232,7 +227,7 @@ std::unique_ptr<MausMain> StartUp::createMainWindow()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     const QRect desktop = screens.isEmpty() ? QRect() : screens.first()->virtualGeometry();
-    const QSize stored(settings().readInt(SettingId::Width), settings().readInt(SettingId::Height));
+    const QSize stored(ProgramSettings::instance().readInt(SettingId::Width), ProgramSettings::instance().readInt(SettingId::Height));
     AppPaths::instance().checkCompanions();
     QApplication::setStyle(QStringLiteral("Windows"));
     auto window = std::make_unique<MausMain>(desktop.width(), desktop.height());

@@ -37,9 +37,8 @@ QString cellKey(int row, int column)
 } // namespace
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 
-const QString DayFormat = QStringLiteral("dd.MM.yyyy");
+const QString WeighingDayFormat = QStringLiteral("dd.MM.yyyy");
 
 QColor markBackground(int mark)
 {
@@ -110,7 +109,7 @@ JungWaageWidget::JungWaageWidget(QWidget *parent, const QString &litterId)
     createActions();
 
     if (m_litterId.isEmpty())
-        setBirthDay(Clock::today().toString(DayFormat));
+        setBirthDay(Clock::today().toString(WeighingDayFormat));
     else
         loadWeights();
 }
@@ -194,23 +193,23 @@ int JungWaageWidget::rowOfNumber(const QString &number) const
 void JungWaageWidget::loadWeights()
 {
     m_loading = true;
-    m_litterDate = userDateToDayString(theStore().getWurf(m_litterId).dateText);
-    const QStringList youngIds = theStore().getJungtierIds(m_litterId);
-    m_allDates = theStore().getJungWaageDaten(m_litterId).dates;
+    m_litterDate = userDateToDayString(ObjectDataStore::instance().getWurf(m_litterId).dateText);
+    const QStringList youngIds = ObjectDataStore::instance().getJungtierIds(m_litterId);
+    m_allDates = ObjectDataStore::instance().getJungWaageDaten(m_litterId).dates;
     m_table->clear();
     m_table->setRowCount(youngIds.size());
     m_table->setColumnCount(m_allDates.size());
     m_table->setHorizontalHeaderLabels(m_allDates);
     for (int row = 0; row < youngIds.size(); ++row) {
         const QString youngId = youngIds[row].simplified();
-        const JUNGTIER_ young = theStore().getJungtier(youngId);
+        const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(youngId);
         const QString number = youngId.section(QLatin1Char('j'), 1);
         auto *header = new QTableWidgetItem(LitterIcons::status(YoungStatus::Available), headerText(number, young.name));
         header->setData(Qt::UserRole, number);
         m_table->setVerticalHeaderItem(row, header);
         for (int column = 0; column < m_allDates.size(); ++column) {
             const QString day = m_allDates[column];
-            const JUNGWAAGE_ weight = theStore().getJungWaage(youngId + day);
+            const JUNGWAAGE_ weight = ObjectDataStore::instance().getJungWaage(youngId + day);
             int mark = NoMark;
             if (day == m_litterDate)
                 mark = BirthMark;
@@ -422,7 +421,7 @@ void JungWaageWidget::newWeight()
     }
     // The table refuses a date it has with its own "Dublette..." message, as for a re-dated column.
     DateDlg dialog(this, tr("Das Datum, an dem gewogen wurde..."), tr("Gewogen am"),
-                   dayStringToUserDate(Clock::today().toString(DayFormat)), {});
+                   dayStringToUserDate(Clock::today().toString(WeighingDayFormat)), {});
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString day = userDateToDayString(dialog.dateText());
@@ -517,9 +516,9 @@ void JungWaageWidget::doDeleteCol()
 void JungWaageWidget::writeMark(const QString &youngId, const QString &day, int mark)
 {
     switch (mark) {
-    case BirthMark: theStore().setJungtierEx1(youngId, day); break;
-    case WeaningMark: theStore().setJungtierCode(youngId, day); break;
-    case SaleMark: theStore().setJungtierEx2(youngId, day); break;
+    case BirthMark: ObjectDataStore::instance().setJungtierEx1(youngId, day); break;
+    case WeaningMark: ObjectDataStore::instance().setJungtierCode(youngId, day); break;
+    case SaleMark: ObjectDataStore::instance().setJungtierEx2(youngId, day); break;
     default: break;
     }
 }
@@ -536,11 +535,11 @@ void JungWaageWidget::saveWeights(const QString &litterId, bool newLitter)
         weight.wid = m_litterId;
         weight.dateText = day;
         weight.gramm = m_table->item(row, column)->text();
-        theStore().modJungWaage(weight);
+        ObjectDataStore::instance().modJungWaage(weight);
         const int mark = markOf(m_table->item(row, column));
         writeMark(weight.tid, day, mark);
         if (mark != BirthMark && day == m_litterDate)
-            theStore().setJungtierEx1(weight.tid, day);
+            ObjectDataStore::instance().setJungtierEx1(weight.tid, day);
         return mark;
     };
 
@@ -552,7 +551,7 @@ void JungWaageWidget::saveWeights(const QString &litterId, bool newLitter)
         for (int row = 0; row < m_table->rowCount(); ++row)
             removed.append(youngId(row) + day);
     }
-    theStore().delJungWaagen(removed);
+    ObjectDataStore::instance().delJungWaagen(removed);
 
     for (int column = 0; column < m_table->columnCount(); ++column) {
         if (!m_newDates.contains(m_table->horizontalHeaderItem(column)->text()))
@@ -569,8 +568,8 @@ void JungWaageWidget::saveWeights(const QString &litterId, bool newLitter)
             weight.wid = m_litterId;
             weight.dateText = m_litterDate;
             weight.gramm = m_table->item(row, 0)->text();
-            theStore().modJungWaage(weight);
-            theStore().setJungtierEx1(weight.tid, m_litterDate);
+            ObjectDataStore::instance().modJungWaage(weight);
+            ObjectDataStore::instance().setJungtierEx1(weight.tid, m_litterDate);
         }
     }
     if (!m_removedDates.isEmpty() || !m_newDates.isEmpty() || birthOnly) {
@@ -585,7 +584,7 @@ void JungWaageWidget::saveWeights(const QString &litterId, bool newLitter)
         JUNGWAAGEDATEN_ dates;
         dates.id = m_litterId;
         dates.dates = sorted;
-        theStore().modJungWaageDaten(dates);
+        ObjectDataStore::instance().modJungWaageDaten(dates);
     }
     for (const WeightChange &change : std::as_const(m_changes)) {
         if (change.row >= m_table->rowCount() || change.column >= m_table->columnCount())
@@ -595,11 +594,11 @@ void JungWaageWidget::saveWeights(const QString &litterId, bool newLitter)
             // A removed mark takes the young's stored date of that mark with it.
             const QString id = youngId(change.row);
             const QString day = m_table->horizontalHeaderItem(change.column)->text();
-            const JUNGTIER_ young = theStore().getJungtier(id);
+            const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(id);
             if (young.code.simplified() == day)
-                theStore().setJungtierCode(id, QString());
+                ObjectDataStore::instance().setJungtierCode(id, QString());
             if (young.ex2.simplified() == day)
-                theStore().setJungtierEx2(id, QString());
+                ObjectDataStore::instance().setJungtierEx2(id, QString());
         }
     }
 }
@@ -608,11 +607,11 @@ QString JungWaageWidget::chartText() const
 {
     if (m_table->columnCount() <= 1 || m_table->rowCount() == 0)
         return QString();
-    const WURF_ litter = theStore().getWurf(m_litterId);
+    const WURF_ litter = ObjectDataStore::instance().getWurf(m_litterId);
     const QDate today = Clock::today();
     QString text = fillTemplate(tr("Title: Gewichtsentwicklung der Jungtiere\nSubTitle: im Wurf von %1 und %2 vom "
                                    "%3\nFooter: Datum: %4.%5.%6\n"),
-                                {theStore().getTierName(litter.mother), theStore().getTierName(litter.father),
+                                {ObjectDataStore::instance().getTierName(litter.mother), ObjectDataStore::instance().getTierName(litter.father),
                                  litter.dateText, QString::number(today.day()), QString::number(today.month()),
                                  QString::number(today.year())});
     text += tr("Datum/Gramm") + QLatin1Char('\t');

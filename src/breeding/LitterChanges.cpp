@@ -11,7 +11,6 @@
 #include "ZuchtWurfSelectDlg.h"
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 } // namespace
 
 void Litter::delLitter()
@@ -35,16 +34,16 @@ void Litter::delLitter()
     if (answer != 0)
         return;
 
-    if (theStore().hasZuchtpaarForWurf(litterId)) {
+    if (ObjectDataStore::instance().hasZuchtpaarForWurf(litterId)) {
         const int entries = MessageBoxes::information(this, tr("Verpaarungseintrag?"),
                                                       tr("Soll der zugehörige Verpaarungseintrag gelöscht werden?"),
                                                       {tr("&Ja, löschen"), tr("&Nein, weiter")});
         if (entries == 0)
-            theStore().delZuchtpaareOfWurf(litterId);
+            ObjectDataStore::instance().delZuchtpaareOfWurf(litterId);
         else // the entries stay, but none of the animal's may point at a litter that is gone
-            theStore().clearZuchtpaarWurf(theStore().getCurrentStammtier().id, !m_isFemale, litterId);
+            ObjectDataStore::instance().clearZuchtpaarWurf(ObjectDataStore::instance().getCurrentStammtier().id, !m_isFemale, litterId);
     }
-    theStore().delWurf(litterId);
+    ObjectDataStore::instance().delWurf(litterId);
 
     QStandardItem *litterItem = m_model->itemFromIndex(top.siblingAtColumn(WurfColumn));
     for (int row = 0; litterItem && row < litterItem->rowCount(); ++row)
@@ -58,15 +57,15 @@ void Litter::showNewLitter(const QString &litterId, bool parentChanged)
 {
     const QString id = litterId.simplified();
     if (!id.isEmpty()) { // a litter that could not be stored leaves nothing to show or link
-        const WURF_ litter = theStore().getWurf(id);
+        const WURF_ litter = ObjectDataStore::instance().getWurf(id);
         QStandardItem *litterItem = appendLitterRow(litter, id, false);
-        if (theStore().getJungtierIds(id).isEmpty())
+        if (ObjectDataStore::instance().getJungtierIds(id).isEmpty())
             m_model->item(litterItem->row(), SexColumn)->setText(QString());
         m_view->expand(litterItem->index());
         linkToMatingEntry(litter, id);
     }
     if (parentChanged)
-        emit reloadTier(theStore().getCurrentStammtier().id);
+        emit reloadTier(ObjectDataStore::instance().getCurrentStammtier().id);
 }
 
 void Litter::addMatingEntry(const WURF_ &litter, const QString &litterId)
@@ -76,14 +75,14 @@ void Litter::addMatingEntry(const WURF_ &litter, const QString &litterId)
     entry.female = litter.mother;
     entry.wurf = litterId;
     entry.remark = QStringLiteral("");
-    const QString entryId = theStore().addZuchtpaar(entry);
+    const QString entryId = ObjectDataStore::instance().addZuchtpaar(entry);
     if (!entryId.isEmpty()) // the store has told the user why not
         emit newVerpaarungsEintrag(entryId);
 }
 
 void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
 {
-    const QList<ZUCHTPAAR_> candidates = theStore().getZuchtpaareForWurf(litter);
+    const QList<ZUCHTPAAR_> candidates = ObjectDataStore::instance().getZuchtpaareForWurf(litter);
     if (candidates.isEmpty()) {
         const int answer = MessageBoxes::information(this, tr("Kein Zuchteintrag"),
                                                      tr("Es wurde kein passender Zuchteintrag gefunden,\nsoll ein "
@@ -107,7 +106,7 @@ void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
                 .arg(candidate.matedText, candidate.remark),
             {tr("&Verknüpfen"), tr("&Nein, weiter")});
         if (answer == 0) {
-            theStore().setZuchtpaarWurf(candidate.id, litterId);
+            ObjectDataStore::instance().setZuchtpaarWurf(candidate.id, litterId);
             emit setCurrentVerpaarungsEintrag(QString(), true);
         }
         return;

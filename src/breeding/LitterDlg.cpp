@@ -40,7 +40,6 @@
 #include <algorithm>
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 
 constexpr int BirthField = 5; // BIRTH among the stock animal's fields
 
@@ -74,7 +73,7 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
     : QDialog(parent)
     , m_litterId(litterId.simplified())
 {
-    const STAMMTIER_ &current = theStore().getCurrentStammtier();
+    const STAMMTIER_ &current = ObjectDataStore::instance().getCurrentStammtier();
     m_isFemale = current.sex.simplified().startsWith(tr("w"));
 
     m_youngModel = new SpecialItemModel(this);
@@ -223,7 +222,7 @@ QWidget *LitterDlg::createBasePage()
 
 QStringList LitterDlg::stockPartners() const
 {
-    return m_isFemale ? theStore().zuchtMaennchenList() : theStore().zuchtWeibchenList();
+    return m_isFemale ? ObjectDataStore::instance().zuchtMaennchenList() : ObjectDataStore::instance().zuchtWeibchenList();
 }
 
 void LitterDlg::fillPartnerList(const QStringList &names)
@@ -239,23 +238,23 @@ void LitterDlg::loadWurf(const QString &youngId)
 {
     const QString litterKey = m_litterId;
     const QString wantedYoung = youngId.simplified();
-    const WURF_ litter = theStore().getWurf(litterKey);
-    const QStringList youngIds = theStore().getJungtierIds(litterKey);
+    const WURF_ litter = ObjectDataStore::instance().getWurf(litterKey);
+    const QStringList youngIds = ObjectDataStore::instance().getJungtierIds(litterKey);
     m_loading = true;
 
     setWindowTitle(fillTemplate(tr("Wurf vom %1"), {litter.dateText}));
     m_date->setDateText(litter.dateText);
     m_loadedDate = litter.dateText;
     m_size->setValue(static_cast<int>(youngIds.size()));
-    m_designation->setText(theStore().getWurfText(litterKey).bez);
+    m_designation->setText(ObjectDataStore::instance().getWurfText(litterKey).bez);
 
     const QString partner = (m_isFemale ? litter.father : litter.mother).simplified();
     QString partnerText;
     if (partner.startsWith(QLatin1Char('u'))) {
         setStammOldie();
-        partnerText = theStore().getFremdtierListText(partner);
+        partnerText = ObjectDataStore::instance().getFremdtierListText(partner);
     } else if (!partner.isEmpty()) {
-        partnerText = theStore().getTierName(partner);
+        partnerText = ObjectDataStore::instance().getTierName(partner);
     }
     if (!partnerText.isEmpty()) {
         m_partner->addItem(partnerText);
@@ -276,8 +275,8 @@ void LitterDlg::loadWurf(const QString &youngId)
 void LitterDlg::appendYoungRow(const QString &youngId)
 {
     const QString id = youngId.simplified();
-    const JUNGTIER_ young = theStore().getJungtier(id);
-    const COLORDATA_ colour = theStore().getJungtierColor(id);
+    const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(id);
+    const COLORDATA_ colour = ObjectDataStore::instance().getJungtierColor(id);
     const QString number = id.section(QLatin1Char('j'), 1);
     auto item = [](const QString &text) { return new QStandardItem(text.simplified()); };
     QList<QStandardItem *> row{item(young.name),
@@ -299,9 +298,9 @@ void LitterDlg::appendYoungRow(const QString &youngId)
     YoungExtras extras;
     extras.price = young.ex3;
     extras.handOverRemark = young.remark;
-    extras.defects = theStore().getBemerkung2(id + QStringLiteral("E"));
-    extras.birthWeight = theStore().getJungWaage(id + young.ex1.simplified()).gramm;
-    extras.castration = theStore().getInfo(id);
+    extras.defects = ObjectDataStore::instance().getBemerkung2(id + QStringLiteral("E"));
+    extras.birthWeight = ObjectDataStore::instance().getJungWaage(id + young.ex1.simplified()).gramm;
+    extras.castration = ObjectDataStore::instance().getInfo(id);
     m_pendingExtras.insert(number, extras);
     if (!young.sid.simplified().isEmpty())
         m_hasStockYoung = true;
@@ -374,7 +373,7 @@ void LitterDlg::setStammOldie()
         fillPartnerList(stockPartners());
         m_stockForeign->setText(QStringLiteral("S"));
     } else {
-        fillPartnerList(m_isFemale ? theStore().getFremdtierMaennchenTexts() : theStore().getFremdtierWeibchenTexts());
+        fillPartnerList(m_isFemale ? ObjectDataStore::instance().getFremdtierMaennchenTexts() : ObjectDataStore::instance().getFremdtierWeibchenTexts());
         m_stockForeign->setText(QStringLiteral("F"));
     }
 }
@@ -386,7 +385,7 @@ void LitterDlg::setABVERList()
         m_stockForeign->setText(QStringLiteral("S"));
     }
     if (m_former->isChecked())
-        fillPartnerList(m_isFemale ? theStore().getFormerMaennchenNames() : theStore().getFormerWeibchenNames());
+        fillPartnerList(m_isFemale ? ObjectDataStore::instance().getFormerMaennchenNames() : ObjectDataStore::instance().getFormerWeibchenNames());
     else
         fillPartnerList(stockPartners());
 }
@@ -431,7 +430,7 @@ void LitterDlg::rejected()
 
 QString LitterDlg::partnerId() const
 {
-    return theStore().getTierIdByName(m_partner->currentText()).simplified();
+    return ObjectDataStore::instance().getTierIdByName(m_partner->currentText()).simplified();
 }
 
 bool LitterDlg::checkDates()
@@ -448,10 +447,10 @@ bool LitterDlg::checkDates()
         default: return false;
         }
     };
-    const QString ownBirth = theStore().getCurrentStammtier().birthText.simplified();
-    const QString partnerStock = theStore().getStammIdByName(m_partner->currentText());
+    const QString ownBirth = ObjectDataStore::instance().getCurrentStammtier().birthText.simplified();
+    const QString partnerStock = ObjectDataStore::instance().getStammIdByName(m_partner->currentText());
     const QString partnerBirth =
-        partnerStock.isEmpty() ? QString() : theStore().getStammField(partnerStock, BirthField).simplified();
+        partnerStock.isEmpty() ? QString() : ObjectDataStore::instance().getStammField(partnerStock, BirthField).simplified();
     if (!isDateNotInFuture(day)) {
         confirmation.addFutureDate(tr("Das Geburtsdatum"), m_date);
     } else if (isValidDateText(ownBirth) &&
@@ -509,7 +508,7 @@ void LitterDlg::ok_pressed()
         if (answer == 0)
             m_adjustStockBirthDates = true;
         else if (answer == 2)
-            m_date->setDateText(theStore().getWurf(m_litterId).dateText);
+            m_date->setDateText(ObjectDataStore::instance().getWurf(m_litterId).dateText);
         else
             return;
     }

@@ -24,14 +24,13 @@
 #include <QLineEdit>
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 
-constexpr int BirthField = 5; // BIRTH among the stock animal's fields
+constexpr int SavedBirthField = 5; // BIRTH among the stock animal's fields
 
 // Mother and father of the litter from the current animal's sex; false when the sex is none of the three.
 bool placeParents(WURF_ &litter, const QString &partner)
 {
-    const STAMMTIER_ &current = theStore().getCurrentStammtier();
+    const STAMMTIER_ &current = ObjectDataStore::instance().getCurrentStammtier();
     const QString sex = current.sex.simplified();
     if (sex.startsWith(LitterDlg::tr("w"))) {
         litter.mother = current.id.simplified();
@@ -97,7 +96,7 @@ QString LitterDlg::createWurf()
     }
     placeParents(litter, partner);
     litter.dateText = m_date->dateText();
-    const QString id = theStore().addWurf(litter).simplified();
+    const QString id = ObjectDataStore::instance().addWurf(litter).simplified();
     if (id.isEmpty())
         return QString();
 
@@ -105,11 +104,11 @@ QString LitterDlg::createWurf()
     text.id = id;
     text.bez = m_designation->text();
     text.remark = QStringLiteral("");
-    theStore().addWurfText(text);
+    ObjectDataStore::instance().addWurfText(text);
     JUNGWAAGEDATEN_ dates;
     dates.id = id;
     dates.dates = {userDateToDayString(litter.dateText)};
-    theStore().addJungWaageDaten(dates);
+    ObjectDataStore::instance().addJungWaageDaten(dates);
     for (const QString &number : std::as_const(m_presentNumbers))
         writeYoung(id, number, true, false);
     ProgramSettings::instance().writeString(SettingId::GeneaOver, advanceZBRule(m_zbRule, true));
@@ -133,11 +132,11 @@ void LitterDlg::writeYoung(const QString &litterId, const QString &number, bool 
     const QString buyerName = young.abnehmer.simplified();
     QString buyer = QStringLiteral("");
     if (!buyerName.isEmpty()) {
-        buyer = theStore().getAbnehmerIdByName(buyerName).simplified();
+        buyer = ObjectDataStore::instance().getAbnehmerIdByName(buyerName).simplified();
         if (buyer.isEmpty()) {
             ADRESSE_ address;
             address.bez = buyerName;
-            buyer = theStore().addAbnehmer(address, true).simplified();
+            buyer = ObjectDataStore::instance().addAbnehmer(address, true).simplified();
         }
     }
     young.abnehmer = buyer;
@@ -150,21 +149,21 @@ void LitterDlg::writeYoung(const QString &litterId, const QString &number, bool 
         young.ex1 = userDateToDayString(day);
     if (added) {
         young.sid = QStringLiteral("");
-        theStore().addJungtier(young);
-        theStore().addJungtierColor(youngId, colour.toColor());
+        ObjectDataStore::instance().addJungtier(young);
+        ObjectDataStore::instance().addJungtierColor(youngId, colour.toColor());
     } else {
         if (!young.deathText.simplified().isEmpty() && !young.cause.simplified().isEmpty())
-            theStore().delReservierung(youngId);
-        theStore().modJungtier(youngId, young);
-        theStore().modJungtierColor(youngId, colour.toColor());
+            ObjectDataStore::instance().delReservierung(youngId);
+        ObjectDataStore::instance().modJungtier(youngId, young);
+        ObjectDataStore::instance().modJungtierColor(youngId, colour.toColor());
     }
-    theStore().setBemerkung2(youngId + QStringLiteral("E"), extras.defects);
+    ObjectDataStore::instance().setBemerkung2(youngId + QStringLiteral("E"), extras.defects);
     STAMMEXTRA_ extra;
     extra.id = youngId;
     extra.skin = colour.skin;
-    theStore().modStammExtra(extra);
+    ObjectDataStore::instance().modStammExtra(extra);
     if (young.sex.simplified().startsWith(tr("K")))
-        theStore().setInfo(youngId, extras.castration);
+        ObjectDataStore::instance().setInfo(youngId, extras.castration);
     if (withBirthWeight) {
         // The weighing page's birth cell where the young has one: one birth weight, not two.
         const QString shown = m_waage->birthWeight(number);
@@ -174,15 +173,15 @@ void LitterDlg::writeYoung(const QString &litterId, const QString &number, bool 
         weight.tid = youngId;
         weight.dateText = userDateToDayString(day);
         weight.gramm = shown.isNull() ? extras.birthWeight : shown;
-        theStore().modJungWaage(weight);
-        theStore().setJungtierEx1(youngId, weight.dateText);
+        ObjectDataStore::instance().modJungWaage(weight);
+        ObjectDataStore::instance().setJungtierEx1(youngId, weight.dateText);
     }
 }
 
 void LitterDlg::updateWurf()
 {
     if (m_baseChanged) {
-        const WURF_ stored = theStore().getWurf(m_litterId);
+        const WURF_ stored = ObjectDataStore::instance().getWurf(m_litterId);
         WURF_ litter;
         // The partner was resolved before: a text that names no animal keeps the stored parent.
         QString partner = partnerId();
@@ -192,11 +191,11 @@ void LitterDlg::updateWurf()
             return;
         litter.id = m_litterId;
         litter.dateText = m_date->dateText();
-        theStore().modWurf(litter);
+        ObjectDataStore::instance().modWurf(litter);
         WURFTEXT_ text;
         text.id = m_litterId;
         text.bez = m_designation->text();
-        theStore().modWurfText(text);
+        ObjectDataStore::instance().modWurfText(text);
     }
     if (m_remarksChanged)
         m_bemse->saveWurfBemerkung(m_litterId);
@@ -214,8 +213,8 @@ void LitterDlg::updateWurf()
         if (m_presentNumbers.contains(number))
             continue;
         const QString youngId = m_litterId + QStringLiteral("j") + number;
-        theStore().delJungtier(youngId);
-        theStore().delJungtierExtras(youngId);
+        ObjectDataStore::instance().delJungtier(youngId);
+        ObjectDataStore::instance().delJungtierExtras(youngId);
     }
     // Numbers proposed to young of this litter are used: they must not be proposed again.
     if (m_zbRule != m_storedRule)
@@ -224,10 +223,10 @@ void LitterDlg::updateWurf()
         saveRemarks(QString());
     if (m_adjustStockBirthDates) {
         const QString day = m_date->dateText();
-        for (const QString &youngId : theStore().getJungtierIds(m_litterId)) {
-            const QString stock = theStore().getJungtier(youngId.simplified()).sid.simplified();
+        for (const QString &youngId : ObjectDataStore::instance().getJungtierIds(m_litterId)) {
+            const QString stock = ObjectDataStore::instance().getJungtier(youngId.simplified()).sid.simplified();
             if (!stock.isEmpty())
-                theStore().setStammField(stock, day, BirthField);
+                ObjectDataStore::instance().setStammField(stock, day, SavedBirthField);
         }
     }
     QApplication::restoreOverrideCursor();
@@ -239,7 +238,7 @@ void LitterDlg::saveRemarks(const QString &newLitterId)
     if (!newLitterId.isEmpty())
         m_bemse->saveWurfBemerkung(newLitterId);
     const QString litter = newLitterId.isEmpty() ? m_litterId : newLitterId;
-    for (const QString &youngId : theStore().getJungtierIds(litter)) {
+    for (const QString &youngId : ObjectDataStore::instance().getJungtierIds(litter)) {
         const QString id = youngId.simplified();
         m_bemse->saveJungtierBemerkung(id.section(QLatin1Char('j'), 1), id);
     }

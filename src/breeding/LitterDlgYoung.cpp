@@ -46,9 +46,8 @@
 #include <algorithm>
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 
-constexpr int BirthField = 5; // BIRTH among the stock animal's fields
+constexpr int YoungBirthField = 5; // BIRTH among the stock animal's fields
 const QString CastrationEnd = QStringLiteral("§§");
 
 // An enabled action button is drawn highlighted, a disabled one plainly.
@@ -190,7 +189,7 @@ QFrame *LitterDlg::createEditor(QWidget *parent)
     handOverPanel->setPalette(inner);
     m_buyer = new QComboBox(handOverPanel);
     m_buyer->addItem(QString());
-    m_buyer->addItems(theStore().getAbnehmerNames());
+    m_buyer->addItems(ObjectDataStore::instance().getAbnehmerNames());
     m_newBuyer = toolButton(handOverPanel, themeIcon("contact-new", QStyle::SP_FileDialogNewFolder),
                             tr("Neuen Abnehmer eingeben"));
     m_newBuyer->setFixedSize(22, 22);
@@ -414,7 +413,7 @@ QString LitterDlg::babysID() const
     for (int row = 0; row < m_youngModel->rowCount(); ++row)
         highest = std::max(highest, m_youngModel->item(row, NumberColumn)->text().toInt());
     if (!m_litterId.isEmpty()) {
-        for (const QString &number : theStore().getJungtierNummern(m_litterId))
+        for (const QString &number : ObjectDataStore::instance().getJungtierNummern(m_litterId))
             highest = std::max(highest, number.simplified().toInt());
     }
     for (const QString &number : m_touchedNumbers + m_addedNumbers)
@@ -431,10 +430,10 @@ bool LitterDlg::checkYoungDate(DateEdit *field, const QString &description, cons
     if (!isDateNotInFuture(day)) {
         confirmation.addFutureDate(description, field);
     } else {
-        const QString partnerStock = theStore().getStammIdByName(m_partner->currentText());
+        const QString partnerStock = ObjectDataStore::instance().getStammIdByName(m_partner->currentText());
         const QStringList births{
-            m_date->dateText(), theStore().getCurrentStammtier().birthText.simplified(),
-            partnerStock.isEmpty() ? QString() : theStore().getStammField(partnerStock, BirthField).simplified()};
+            m_date->dateText(), ObjectDataStore::instance().getCurrentStammtier().birthText.simplified(),
+            partnerStock.isEmpty() ? QString() : ObjectDataStore::instance().getStammField(partnerStock, YoungBirthField).simplified()};
         for (int at = 0; at < births.size(); ++at) {
             if (isValidDateText(births[at]) && !isDateNotBefore(day, births[at])) {
                 confirmation.addFinding(questions[at], QString(), field);
@@ -499,7 +498,7 @@ bool LitterDlg::checkYoungGenes()
     if (!m_checkGenes->isChecked() || !check)
         return true;
     COLORDATA_ young = m_editorColour;
-    const YoungGenetics::Check result = check(this, theStore().getCurrentStammtier().id.simplified(), partner, young);
+    const YoungGenetics::Check result = check(this, ObjectDataStore::instance().getCurrentStammtier().id.simplified(), partner, young);
     if (result.currentColourWritten)
         m_currentAnimalChanged = true;
     if (!result.passed)
@@ -827,7 +826,7 @@ bool LitterDlg::babyBoogie()
     }
     COLOR_ young = m_editorColour.toColor();
     const YoungGenetics::Choice choice =
-        choose(this, theStore().getTierColor(partner), theStore().getCurrentStammColor(), young);
+        choose(this, ObjectDataStore::instance().getTierColor(partner), ObjectDataStore::instance().getCurrentStammColor(), young);
     if (!choice.accepted)
         return true;
     if (choice.standardRequested) {
@@ -855,7 +854,7 @@ void LitterDlg::newAbnehmer()
         return;
     while (m_buyer->count() > 1)
         m_buyer->removeItem(1);
-    m_buyer->addItems(theStore().getAbnehmerNames());
+    m_buyer->addItems(ObjectDataStore::instance().getAbnehmerNames());
     const int index = m_buyer->findText(designation, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
         return;

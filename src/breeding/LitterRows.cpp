@@ -24,8 +24,6 @@ const QColor LitterDateBackground(247, 215, 168);
 const QColor LitterTextBackground(255, 225, 178);
 const QColor PartnerBackground(255, 233, 210);
 
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
-
 QStandardItem *cell(const QString &text = QString()) { return new SpecialItem(text); }
 
 // The cell of the row below parent, made when the row has none there yet.
@@ -59,11 +57,11 @@ void Litter::loadWuerfe(const QString &animalKey)
 {
     const WaitCursor busy;
     clearWuerfe();
-    m_isFemale = SexWords::isFemale(theStore().getCurrentStammtier().sex);
-    const QStringList ids = theStore().getWurfIdsOfStamm(animalKey.leftJustified(7, QLatin1Char(' ')));
+    m_isFemale = SexWords::isFemale(ObjectDataStore::instance().getCurrentStammtier().sex);
+    const QStringList ids = ObjectDataStore::instance().getWurfIdsOfStamm(animalKey.leftJustified(7, QLatin1Char(' ')));
     for (const QString &stored : ids) {
         const QString id = stored.simplified();
-        appendLitterRow(theStore().getWurf(id), id, true);
+        appendLitterRow(ObjectDataStore::instance().getWurf(id), id, true);
     }
     m_model->sort(WurfColumn, Qt::AscendingOrder);
 }
@@ -91,7 +89,7 @@ QStandardItem *Litter::appendLitterRow(const WURF_ &litter, const QString &litte
 
 QString Litter::ageText(const WURF_ &litter) const
 {
-    const int months = monthsBetween(dayString(theStore().getCurrentStammtier().birthText), dayString(litter.dateText));
+    const int months = monthsBetween(dayString(ObjectDataStore::instance().getCurrentStammtier().birthText), dayString(litter.dateText));
     return tr("Alter b.W.: %1 Monate").arg(months < 0 ? QStringLiteral("?") : QString::number(months));
 }
 
@@ -100,7 +98,7 @@ QStandardItem *Litter::fillLitter(const QList<QStandardItem *> &litterRow, const
 {
     QStandardItem *litterItem = litterRow[WurfColumn];
     litterItem->setText(tr("vom %1").arg(litter.dateText));
-    litterRow[NameColumn]->setText(theStore().getWurfText(litterId).bez);
+    litterRow[NameColumn]->setText(ObjectDataStore::instance().getWurfText(litterId).bez);
     litterRow[ColourColumn]->setText(ageText(litter));
 
     // After a sort the partner row may stand second: it is the row with the partner's code.
@@ -118,7 +116,7 @@ QStandardItem *Litter::fillLitter(const QList<QStandardItem *> &litterRow, const
         litterItem->setChild(1, WurfColumn, strength);
     }
 
-    const QStringList keys = theStore().getJungtierIds(litterId);
+    const QStringList keys = ObjectDataStore::instance().getJungtierIds(litterId);
     strength->setText(tr("Stärke %1").arg(keys.size()));
     LitterYoungRow::Counts counts;
     counts.young = int(keys.size());
@@ -134,7 +132,7 @@ QStandardItem *Litter::fillLitter(const QList<QStandardItem *> &litterRow, const
 
 void Litter::writePartnerRow(QStandardItem *litterItem, int row, const WURF_ &litter)
 {
-    const ABSTAMMUNG_ partner = theStore().getTierInfoRecord(m_isFemale ? litter.father : litter.mother);
+    const ABSTAMMUNG_ partner = ObjectDataStore::instance().getTierInfoRecord(m_isFemale ? litter.father : litter.mother);
     QStandardItem *label = cellAt(litterItem, row, WurfColumn);
     label->setText(m_isFemale ? tr("Partner:") : tr("Partnerin:"));
     label->setBackground(PartnerBackground);
@@ -158,11 +156,11 @@ QStringList Litter::refreshWurf(const QString &litterId, const QModelIndex &litt
     if (row.contains(nullptr))
         return {};
     const QString id = litterId.simplified();
-    QStandardItem *strength = fillLitter(row, theStore().getWurf(id), id);
+    QStandardItem *strength = fillLitter(row, ObjectDataStore::instance().getWurf(id), id);
     m_view->expand(top.siblingAtColumn(WurfColumn));
     m_view->expand(strength->index());
     m_model->sort(WurfColumn, Qt::AscendingOrder);
-    return theStore().getJungtierIds(id);
+    return ObjectDataStore::instance().getJungtierIds(id);
 }
 
 int Litter::lastLitterRow(const QString &litterId) const

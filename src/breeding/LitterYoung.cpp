@@ -32,7 +32,6 @@
 #include <optional>
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 
 const QString MyBreeding = QStringLiteral("my breeding");
 
@@ -134,7 +133,7 @@ bool Litter::checkTakeOver(const QModelIndex &row)
 
 bool Litter::autoTakeOver(const QString &key, const QModelIndex &row)
 {
-    ObjectDataStore &store = theStore();
+    ObjectDataStore &store = ObjectDataStore::instance();
     const JUNGTIER_ young = store.getJungtier(key);
     const COLORDATA_ colour = store.getJungtierColor(key);
     const WURF_ litter = store.getWurf(young.wid.simplified());
@@ -223,8 +222,8 @@ void Litter::setManualNew()
 void Litter::setAutoNew()
 {
     if (checkTakeOver(m_menuIndex) && autoTakeOver(keyOf(m_menuIndex), m_menuIndex)) {
-        theStore().reloadMaennchenLists();
-        theStore().reloadWeibchenLists();
+        ObjectDataStore::instance().reloadMaennchenLists();
+        ObjectDataStore::instance().reloadWeibchenLists();
     }
 }
 
@@ -256,8 +255,8 @@ void Litter::setAllAutoNew()
         if (code == YoungStatus::None || code == YoungStatus::Lost)
             continue;
         if (checkTakeOver(row) && autoTakeOver(keyOf(row), row)) {
-            theStore().reloadMaennchenLists();
-            theStore().reloadWeibchenLists();
+            ObjectDataStore::instance().reloadMaennchenLists();
+            ObjectDataStore::instance().reloadWeibchenLists();
         }
     }
 }
@@ -280,13 +279,13 @@ void Litter::reserve()
         if (answer != 0)
             return;
         reservation.reserved = false;
-        theStore().modReservierung(reservation);
+        ObjectDataStore::instance().modReservierung(reservation);
         // As a full load would show it: a young that came back before shows so again.
-        setYoungCode(row, theStore().hasRuecknahmeOfTier(key) ? YoungStatus::TakenBack : YoungStatus::Available);
+        setYoungCode(row, ObjectDataStore::instance().hasRuecknahmeOfTier(key) ? YoungStatus::TakenBack : YoungStatus::Available);
         return;
     }
     reservation.reserved = true;
-    theStore().modReservierung(reservation);
+    ObjectDataStore::instance().modReservierung(reservation);
     setYoungCode(row, YoungStatus::Reserved);
 }
 
@@ -316,7 +315,7 @@ void Litter::bezahlung()
 
 void Litter::showHandOver(const QModelIndex &row)
 {
-    const JUNGTIER_ young = theStore().getJungtier(keyOf(row));
+    const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(keyOf(row));
     setCell(row, BuyerColumn, young.abnehmer);
     setCell(row, HandOverColumn, young.handOverText);
 }

@@ -12,8 +12,7 @@
 #include "YoungStatus.h"
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
-QStandardItem *cell(const QString &text = QString()) { return new SpecialItem(text); }
+QStandardItem *youngCell(const QString &text = QString()) { return new SpecialItem(text); }
 bool startsWithDigit(const QString &text) { return !text.isEmpty() && text.at(0).isDigit(); }
 } // namespace
 
@@ -24,9 +23,9 @@ QString LitterYoungRow::Counts::text() const
 
 QList<QStandardItem *> LitterYoungRow::build(const QString &litterId, const QString &key, Counts &counts)
 {
-    const JUNGTIER_ young = theStore().getJungtier(key);
-    const RESERVIERUNG_ reservation = theStore().getReservierung(key);
-    const COLORDATA_ colour = theStore().getJungtierColor(key);
+    const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(key);
+    const RESERVIERUNG_ reservation = ObjectDataStore::instance().getReservierung(key);
+    const COLORDATA_ colour = ObjectDataStore::instance().getJungtierColor(key);
     const SexKind sex = SexWords::kind(young.sex);
     const bool male = sex == SexKind::Male || sex == SexKind::Castrate;
     const bool female = sex == SexKind::Female;
@@ -36,12 +35,12 @@ QList<QStandardItem *> LitterYoungRow::build(const QString &litterId, const QStr
     const QString youngKey = key.simplified();
     QList<QStandardItem *> row;
     row.reserve(Litter::ColumnCount);
-    row << cell() << cell(young.name) << cell(young.sex) << cell(colour.namesText) << cell(colour.codesText)
-        << cell(young.handOverText)
-        << cell(reservation.reserved ? theStore().getAbnehmerName(reservation.buyer) : young.abnehmer)
-        << cell(startsWithDigit(young.deathText) ? young.deathText : QString()) << cell(young.cause)
-        << cell(young.colorAdd) << cell(youngKey.mid(litterId.simplified().size() + 1)) << cell(young.sid.simplified())
-        << cell(youngKey);
+    row << youngCell() << youngCell(young.name) << youngCell(young.sex) << youngCell(colour.namesText) << youngCell(colour.codesText)
+        << youngCell(young.handOverText)
+        << youngCell(reservation.reserved ? ObjectDataStore::instance().getAbnehmerName(reservation.buyer) : young.abnehmer)
+        << youngCell(startsWithDigit(young.deathText) ? young.deathText : QString()) << youngCell(young.cause)
+        << youngCell(young.colorAdd) << youngCell(youngKey.mid(litterId.simplified().size() + 1)) << youngCell(young.sid.simplified())
+        << youngCell(youngKey);
     if (YoungStatus::isStillborn(young)) {
         counts.stillbornMales += male;
         counts.stillbornFemales += female;
@@ -50,11 +49,11 @@ QList<QStandardItem *> LitterYoungRow::build(const QString &litterId, const QStr
     } else {
         // The take-back table is asked only when nothing newer decides the state.
         const YoungStatus::Code code = YoungStatus::of(young, reservation, false);
-        const YoungStatus::Code shown = code == YoungStatus::Available && theStore().hasRuecknahmeOfTier(youngKey)
+        const YoungStatus::Code shown = code == YoungStatus::Available && ObjectDataStore::instance().hasRuecknahmeOfTier(youngKey)
                                             ? YoungStatus::TakenBack
                                             : code;
         row[Litter::WurfColumn]->setIcon(LitterIcons::status(shown));
-        row << cell(QString::number(shown));
+        row << youngCell(QString::number(shown));
     }
     return row;
 }

@@ -10,48 +10,47 @@
 #include <QCoreApplication>
 
 namespace {
-struct Texts
+struct MatingTexts
 {
     Q_DECLARE_TR_FUNCTIONS(ZuchtWidget)
 };
 
-constexpr int NameField = 1;
+constexpr int MatingNameField = 1;
 const QString NoValue = QStringLiteral("---");
-const QString DayFormat = QStringLiteral("dd.MM.yyyy");
+const QString MatingDayFormat = QStringLiteral("dd.MM.yyyy");
 
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 } // namespace
 
 MatingRow MatingRow::read(const QString &entryId, bool isFemale, int gestationDays)
 {
-    const ZUCHTPAAR_ entry = theStore().getZuchtpaar(entryId);
+    const ZUCHTPAAR_ entry = ObjectDataStore::instance().getZuchtpaar(entryId);
     MatingRow row;
     row.entryId = entryId.simplified();
     row.partnerKey = (isFemale ? entry.male : entry.female).simplified();
     if (row.partnerKey.startsWith(QLatin1Char('u'))) {
         row.foreignPartner = true;
-        row.partnerName = theStore().getFremdtierName(row.partnerKey);
+        row.partnerName = ObjectDataStore::instance().getFremdtierName(row.partnerKey);
     } else {
-        row.partnerName = theStore().getStammField(row.partnerKey, NameField);
+        row.partnerName = ObjectDataStore::instance().getStammField(row.partnerKey, MatingNameField);
         if (row.partnerName.isEmpty())
-            row.partnerName = Texts::tr("gelöscht? ID:%1").arg(row.partnerKey);
+            row.partnerName = MatingTexts::tr("gelöscht? ID:%1").arg(row.partnerKey);
     }
 
     row.litterId = entry.wurf.simplified();
     row.litterText = NoValue;
     if (!row.litterId.isEmpty()) {
         if (row.litterId.startsWith(QLatin1Char('F'))) {
-            const VERPAARUNG_ foreign = theStore().getVerpaarung(row.litterId);
+            const VERPAARUNG_ foreign = ObjectDataStore::instance().getVerpaarung(row.litterId);
             row.litterDateText = foreign.dateText;
             row.sizeText = foreign.count;
-            row.litterDate = QDate::fromString(foreign.dateText, DayFormat);
+            row.litterDate = QDate::fromString(foreign.dateText, MatingDayFormat);
         } else {
-            const WURF_ litter = theStore().getWurf(row.litterId);
+            const WURF_ litter = ObjectDataStore::instance().getWurf(row.litterId);
             row.litterDateText = litter.dateText;
-            row.sizeText = theStore().getWurfStaerkeText(row.litterId);
+            row.sizeText = ObjectDataStore::instance().getWurfStaerkeText(row.litterId);
             row.litterDate = parseDate(litter.dateText);
         }
-        const QString name = theStore().getWurfText(row.litterId).bez.simplified();
+        const QString name = ObjectDataStore::instance().getWurfText(row.litterId).bez.simplified();
         row.litterText = name.isEmpty() ? row.litterDateText : row.litterDateText + QStringLiteral(", ") + name;
     }
 
@@ -70,13 +69,13 @@ MatingRow MatingRow::read(const QString &entryId, bool isFemale, int gestationDa
     }
     if (base.isValid())
         row.theoretical = base.addDays(gestationDays);
-    row.remark = theStore().getBemerkung2(row.entryId);
+    row.remark = ObjectDataStore::instance().getBemerkung2(row.entryId);
     return row;
 }
 
 QString MatingRow::theoreticalText() const
 {
-    return theoretical.isValid() ? theoretical.toString(DayFormat) : NoValue;
+    return theoretical.isValid() ? theoretical.toString(MatingDayFormat) : NoValue;
 }
 
 QString MatingRow::gestationText() const { return hasGestation ? QString::number(gestation) : NoValue; }

@@ -21,10 +21,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor LitterDateBackground(247, 215, 168);
-const QColor LitterTextBackground(255, 225, 178);
+const QColor WuerfeDateBackground(247, 215, 168);
+const QColor WuerfeTextBackground(255, 225, 178);
 
-QString dayString(const QString &userDate)
+QString wuerfeDayString(const QString &userDate)
 {
     const QDate date = parseDate(userDate);
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
@@ -87,11 +87,11 @@ bool Wuerfe::loadWuerfe(const QString &mother, const QString &father)
         QStandardItem *litterItem = row[Litter::WurfColumn];
         litterItem->setText(tr("vom %1").arg(litter.dateText));
         litterItem->setData(litter.julianDay, SpecialItem::SortKeyRole);
-        litterItem->setBackground(LitterDateBackground);
+        litterItem->setBackground(WuerfeDateBackground);
         for (const int column : {Litter::NameColumn, Litter::SexColumn, Litter::ColourColumn})
-            row[column]->setBackground(LitterTextBackground);
+            row[column]->setBackground(WuerfeTextBackground);
         row[Litter::NameColumn]->setText(store.getWurfText(litterId).bez);
-        const int months = monthsBetween(birth, dayString(litter.dateText));
+        const int months = monthsBetween(birth, wuerfeDayString(litter.dateText));
         row[Litter::ColourColumn]->setText(
             tr("Alter b.W.: %1 Monate").arg(months < 0 ? QStringLiteral("?") : QString::number(months)));
         row[Litter::RealIdColumn]->setText(litterId);

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 } // namespace
 
 WurfInFrame::WurfInFrame(QWidget *parent, const QString &maleKey, const QString &femaleKey, int kind)
@@ -75,14 +74,14 @@ WurfInFrame::WurfInFrame(QWidget *parent, const QString &maleKey, const QString 
 // The pair's litters that no mating entry links yet, the latest found on top.
 void WurfInFrame::fillLitters(const QString &maleKey, const QString &femaleKey)
 {
-    for (const QString &stored : theStore().getWurfIdsOfPaar(femaleKey, maleKey)) {
+    for (const QString &stored : ObjectDataStore::instance().getWurfIdsOfPaar(femaleKey, maleKey)) {
         const QString id = stored.simplified();
-        if (id.isEmpty() || theStore().hasZuchtpaarForWurf(id))
+        if (id.isEmpty() || ObjectDataStore::instance().hasZuchtpaarForWurf(id))
             continue;
-        const WURF_ litter = theStore().getWurf(id);
+        const WURF_ litter = ObjectDataStore::instance().getWurf(id);
         const QDate date = litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate();
         auto *item = new QTreeWidgetItem(QStringList{date.toString(QStringLiteral("dd.MM.yyyy")),
-                                          QString::number(theStore().getJungtierIds(id).size()), id});
+                                          QString::number(ObjectDataStore::instance().getJungtierIds(id).size()), id});
         m_list->insertTopLevelItem(0, item);
     }
 }
@@ -109,7 +108,7 @@ void WurfInFrame::ok_pressed()
     VERPAARUNG_ litter;
     litter.dateText = m_date->date().toString(QStringLiteral("dd.MM.yyyy"));
     litter.count = QString::number(m_size->value());
-    m_litterId = theStore().addVerpaarung(litter);
+    m_litterId = ObjectDataStore::instance().addVerpaarung(litter);
     if (!m_litterId.isEmpty()) // else the store has told the user why not
         accept();
 }

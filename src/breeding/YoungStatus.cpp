@@ -4,17 +4,17 @@
 #include "RESERVIERUNG_.h"
 
 namespace {
-bool startsWithDigit(const QString &text) { return !text.isEmpty() && text.at(0).isDigit(); }
+bool statusStartsWithDigit(const QString &text) { return !text.isEmpty() && text.at(0).isDigit(); }
 } // namespace
 
 bool YoungStatus::isGivenAway(const JUNGTIER_ &young)
 {
-    return startsWithDigit(young.handOverText) || !young.abnehmer.isEmpty();
+    return statusStartsWithDigit(young.handOverText) || !young.abnehmer.isEmpty();
 }
 
 bool YoungStatus::isLost(const JUNGTIER_ &young)
 {
-    return startsWithDigit(young.deathText) || !young.cause.isEmpty();
+    return statusStartsWithDigit(young.deathText) || !young.cause.isEmpty();
 }
 
 bool YoungStatus::isStillborn(const JUNGTIER_ &young) { return young.cause == tr("Totgeburt"); }

@@ -22,18 +22,17 @@
 #include <QVBoxLayout>
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 constexpr int NameField = 1;
 } // namespace
 
 ZuchtInDlg::ZuchtInDlg(QWidget *parent, const QString &entryId, const QString &litterId)
     : QDialog(parent), m_entryId(entryId.simplified()), m_assignedLitterId(litterId.simplified())
 {
-    m_isFemale = SexWords::isFemale(theStore().getCurrentStammtier().sex);
+    m_isFemale = SexWords::isFemale(ObjectDataStore::instance().getCurrentStammtier().sex);
     buildWidgets();
 
     if (!m_entryId.isEmpty()) {
-        const ZUCHTPAAR_ entry = theStore().getZuchtpaar(m_entryId);
+        const ZUCHTPAAR_ entry = ObjectDataStore::instance().getZuchtpaar(m_entryId);
         if (m_assignedLitterId.isEmpty())
             m_assignedLitterId = entry.wurf.simplified();
         m_originalLitterId = m_assignedLitterId;
@@ -47,7 +46,7 @@ ZuchtInDlg::ZuchtInDlg(QWidget *parent, const QString &entryId, const QString &l
             m_mated->setDate(entry.mated);
         if (entry.separated.isValid())
             m_separated->setDate(entry.separated);
-        m_remark->setPlainText(theStore().getBemerkung2(m_entryId));
+        m_remark->setPlainText(ObjectDataStore::instance().getBemerkung2(m_entryId));
         if (!m_assignedLitterId.isEmpty()) {
             m_kinds->button(m_assignedLitterId.startsWith(QLatin1Char('F')) ? ForeignLitter : LocalLitter)
                 ->setChecked(true);
@@ -56,7 +55,7 @@ ZuchtInDlg::ZuchtInDlg(QWidget *parent, const QString &entryId, const QString &l
         m_partner->setCurrentIndex(m_partner->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
     } else if (!m_assignedLitterId.isEmpty()) {
         // A new entry for a known litter: the pair and the litter are given.
-        const WURF_ litter = theStore().getWurf(m_assignedLitterId);
+        const WURF_ litter = ObjectDataStore::instance().getWurf(m_assignedLitterId);
         const QString partner = (m_isFemale ? litter.father : litter.mother).simplified();
         preparePartner(partner);
         m_partner->addItem(displayText(partner));
@@ -173,8 +172,8 @@ void ZuchtInDlg::preparePartner(const QString &key)
 QString ZuchtInDlg::displayText(const QString &key) const
 {
     if (key.startsWith(QLatin1Char('u')))
-        return theStore().getFremdtierListText(key);
-    return theStore().getStammField(key, NameField);
+        return ObjectDataStore::instance().getFremdtierListText(key);
+    return ObjectDataStore::instance().getStammField(key, NameField);
 }
 
 void ZuchtInDlg::setStammOldie()
@@ -184,10 +183,10 @@ void ZuchtInDlg::setStammOldie()
     m_partner->clear();
     m_partner->addItem(QString());
     if (m_stockListShown)
-        m_partner->addItems(m_isFemale ? theStore().zuchtMaennchenList() : theStore().zuchtWeibchenList());
+        m_partner->addItems(m_isFemale ? ObjectDataStore::instance().zuchtMaennchenList() : ObjectDataStore::instance().zuchtWeibchenList());
     else
-        m_partner->addItems(m_isFemale ? theStore().getFremdtierMaennchenTexts()
-                                       : theStore().getFremdtierWeibchenTexts());
+        m_partner->addItems(m_isFemale ? ObjectDataStore::instance().getFremdtierMaennchenTexts()
+                                       : ObjectDataStore::instance().getFremdtierWeibchenTexts());
     m_partner->setCurrentIndex(0);
 }
 
@@ -195,9 +194,9 @@ void ZuchtInDlg::setABVERList()
 {
     m_partner->clear();
     if (m_formerButton->isChecked())
-        m_partner->addItems(m_isFemale ? theStore().getFormerMaennchenNames() : theStore().getFormerWeibchenNames());
+        m_partner->addItems(m_isFemale ? ObjectDataStore::instance().getFormerMaennchenNames() : ObjectDataStore::instance().getFormerWeibchenNames());
     else
-        m_partner->addItems(m_isFemale ? theStore().zuchtMaennchenList() : theStore().zuchtWeibchenList());
+        m_partner->addItems(m_isFemale ? ObjectDataStore::instance().zuchtMaennchenList() : ObjectDataStore::instance().zuchtWeibchenList());
     m_formerButton->setIcon(m_formerButton->isChecked() ? themeIcon("user-away", QStyle::SP_DialogYesButton)
                                                         : themeIcon("user-offline", QStyle::SP_DialogNoButton));
     if (!m_stockListShown) {
@@ -213,10 +212,10 @@ QString ZuchtInDlg::partnerKey() const
     if (text.isEmpty())
         return QString();
     if (m_stockListShown) {
-        const QString id = theStore().getStammIdByName(text);
+        const QString id = ObjectDataStore::instance().getStammIdByName(text);
         return id.isNull() ? QString() : id.simplified();
     }
     // "Name, *Breeder* - u12": the key follows the last "-" and its blank.
     const QString key = text.mid(text.lastIndexOf(QLatin1Char('-')) + 2);
-    return !key.isEmpty() && theStore().isFremdtierIdUsed(key) ? key : QString();
+    return !key.isEmpty() && ObjectDataStore::instance().isFremdtierIdUsed(key) ? key : QString();
 }

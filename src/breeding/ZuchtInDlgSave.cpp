@@ -20,13 +20,12 @@
 #include <QTextEdit>
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
-const QString DayFormat = QStringLiteral("dd.MM.yyyy");
+const QString SaveDayFormat = QStringLiteral("dd.MM.yyyy");
 
 // A field's date as the entry stores it: "dd.MM.yyyy", or empty (never null) for none.
 QString entryDate(const DateEdit *field)
 {
-    return field->dateText().isEmpty() ? QStringLiteral("") : field->date().toString(DayFormat);
+    return field->dateText().isEmpty() ? QStringLiteral("") : field->date().toString(SaveDayFormat);
 }
 
 QDate fieldDate(const DateEdit *field) { return field->dateText().isEmpty() ? QDate() : field->date(); }
@@ -65,7 +64,7 @@ QString ZuchtInDlg::checkPartner()
     const QString entered = OldieInDlg::enterAnimal(this, m_isFemale ? 0 : 1, m_partner->currentText().simplified());
     if (entered.isEmpty())
         return QString();
-    m_partner->insertItem(0, theStore().getFremdtierListText(entered));
+    m_partner->insertItem(0, ObjectDataStore::instance().getFremdtierListText(entered));
     m_partner->setCurrentIndex(0);
     return entered;
 }
@@ -75,7 +74,7 @@ void ZuchtInDlg::setWurfData()
     const QString partner = checkPartner();
     if (partner.isEmpty())
         return;
-    const QString self = theStore().getCurrentStammtier().id.simplified();
+    const QString self = ObjectDataStore::instance().getCurrentStammtier().id.simplified();
     WurfInFrame frame(this, m_isFemale ? partner : self, m_isFemale ? self : partner, m_kinds->checkedId());
     if (frame.exec() != QDialog::Accepted) {
         MessageBoxes::information(this, tr("Keine Angaben?"),
@@ -88,9 +87,9 @@ void ZuchtInDlg::setWurfData()
     m_assignmentActive = true;
     if (m_assignedLitterId.startsWith(QLatin1Char('F'))) {
         m_createdForeign.append(m_assignedLitterId);
-        m_litterDate = QDate::fromString(theStore().getVerpaarung(m_assignedLitterId).dateText, DayFormat);
+        m_litterDate = QDate::fromString(ObjectDataStore::instance().getVerpaarung(m_assignedLitterId).dateText, SaveDayFormat);
     } else {
-        const WURF_ litter = theStore().getWurf(m_assignedLitterId);
+        const WURF_ litter = ObjectDataStore::instance().getWurf(m_assignedLitterId);
         m_litterDate = litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate();
     }
 }
@@ -102,7 +101,7 @@ bool ZuchtInDlg::checkDates()
     const QDate separated = fieldDate(m_separated);
     const QDate litter = m_assignmentActive ? m_litterDate : QDate();
 
-    const QDate birth = theStore().getCurrentStammtier().birth;
+    const QDate birth = ObjectDataStore::instance().getCurrentStammtier().birth;
     if (together.isValid() && ProgramSettings::instance().readInt(SettingId::Datecontrol) != 0 && birth.isValid() &&
         together < birth) {
         DateConfirmation confirmation(this);
@@ -168,8 +167,8 @@ void ZuchtInDlg::newZuchtpaar()
     if (partner.isEmpty())
         return;
 
-    ZUCHTPAAR_ entry = m_entryId.isEmpty() ? ZUCHTPAAR_() : theStore().getZuchtpaar(m_entryId);
-    const QString self = theStore().getCurrentStammtier().id.simplified();
+    ZUCHTPAAR_ entry = m_entryId.isEmpty() ? ZUCHTPAAR_() : ObjectDataStore::instance().getZuchtpaar(m_entryId);
+    const QString self = ObjectDataStore::instance().getCurrentStammtier().id.simplified();
     entry.male = m_isFemale ? partner : self;
     entry.female = m_isFemale ? self : partner;
     entry.matedText = entryDate(m_mated);
@@ -181,16 +180,16 @@ void ZuchtInDlg::newZuchtpaar()
         entry.wurf = QStringLiteral("");
 
     if (m_entryId.isEmpty()) {
-        const QString id = theStore().addZuchtpaar(entry);
+        const QString id = ObjectDataStore::instance().addZuchtpaar(entry);
         if (id.isEmpty())
             return; // the store has told the user why not
         m_entryId = id.simplified();
     } else {
-        theStore().modZuchtpaar(entry);
+        ObjectDataStore::instance().modZuchtpaar(entry);
     }
     // A litter in foreign breeding belongs to its entry alone: one that it no longer links goes.
     if (m_originalLitterId.startsWith(QLatin1Char('F')) && m_originalLitterId != entry.wurf)
-        theStore().delVerpaarung(m_originalLitterId);
+        ObjectDataStore::instance().delVerpaarung(m_originalLitterId);
     dropForeignLitters(entry.wurf);
     accept();
 }
@@ -199,7 +198,7 @@ void ZuchtInDlg::dropForeignLitters(const QString &kept)
 {
     for (const QString &id : std::as_const(m_createdForeign)) {
         if (id != kept)
-            theStore().delVerpaarung(id);
+            ObjectDataStore::instance().delVerpaarung(id);
     }
     m_createdForeign.clear();
 }

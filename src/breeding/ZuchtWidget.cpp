@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 
 QStandardItem *keyed(const QString &text, const QVariant &key)
 {
@@ -151,9 +150,9 @@ void ZuchtWidget::writeRow(const MatingRow &entry, int row)
 void ZuchtWidget::loadZuchtpaare(const QString &animalKey)
 {
     clearZuchtpaare();
-    m_isFemale = SexWords::isFemale(theStore().getCurrentStammtier().sex);
+    m_isFemale = SexWords::isFemale(ObjectDataStore::instance().getCurrentStammtier().sex);
     const int gestation = ProgramSettings::instance().readInt(SettingId::ModGeb);
-    for (const QString &id : theStore().getZuchtpaarIds(animalKey, m_isFemale))
+    for (const QString &id : ObjectDataStore::instance().getZuchtpaarIds(animalKey, m_isFemale))
         writeRow(MatingRow::read(id, m_isFemale, gestation), -1);
     m_view->sortByColumn(WurfColumn, Qt::AscendingOrder);
 }
@@ -172,7 +171,7 @@ void ZuchtWidget::addVerpaarung(const QString &entryId)
 void ZuchtWidget::selectThisVerpaarung(const QString &litterId, bool reload)
 {
     if (reload)
-        loadZuchtpaare(theStore().getCurrentStammtier().id);
+        loadZuchtpaare(ObjectDataStore::instance().getCurrentStammtier().id);
     if (litterId.isEmpty())
         return;
     for (int row = 0; row < m_model->rowCount(); ++row) {

@@ -19,7 +19,6 @@
 #include <algorithm>
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 
 // The number a size text begins with: "12 (6,6,0)" is 12; "0" when it begins with none.
 QString leadingNumber(const QString &text)
@@ -74,9 +73,9 @@ void ZuchtWidget::delZuchtpaar()
     // A litter in foreign breeding belongs to its entry alone; a recorded litter is never touched.
     const QString litterId = currentText(LitterIdColumn);
     if (litterId.startsWith(QLatin1Char('F')))
-        theStore().delVerpaarung(litterId);
-    theStore().delBemerkung2(entryId);
-    theStore().delZuchtpaar(entryId);
+        ObjectDataStore::instance().delVerpaarung(litterId);
+    ObjectDataStore::instance().delBemerkung2(entryId);
+    ObjectDataStore::instance().delZuchtpaar(entryId);
     m_model->removeRow(m_view->currentIndex().row());
 }
 
@@ -147,7 +146,7 @@ void ZuchtWidget::calcFreeTermine()
 
 QString ZuchtWidget::statisticsText() const
 {
-    const STAMMTIER_ &animal = theStore().getCurrentStammtier();
+    const STAMMTIER_ &animal = ObjectDataStore::instance().getCurrentStammtier();
     const QDate today = Clock::today();
     const QString expected = QString::number(ProgramSettings::instance().readInt(SettingId::ModGeb));
     QString lines;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 namespace {
-QRect span(int left, int top, int right, int bottom)
+QRect pieSpan(int left, int top, int right, int bottom)
 {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -19,9 +19,9 @@ PieLayout::Geometry PieLayout::layout(QSize widget, int flags, const QRect &prev
     const int h = side - 1;
 
     Geometry g;
-    g.title = span(0, 0, w - 1, 3 * h / 40 - 1);
-    g.subTitle = span(0, 3 * h / 40, w - 1, 2 * (3 * h / 40) - 1);
-    g.footer = span(0, 9 * h / 10, w - 1, 9 * h / 10 + 3 * h / 40 - 1);
+    g.title = pieSpan(0, 0, w - 1, 3 * h / 40 - 1);
+    g.subTitle = pieSpan(0, 3 * h / 40, w - 1, 2 * (3 * h / 40) - 1);
+    g.footer = pieSpan(0, 9 * h / 10, w - 1, 9 * h / 10 + 3 * h / 40 - 1);
     g.legend = previousLegend.translated(-origin);
     if (flags & LegendRight) {
         g.pie = QRect(2 * w / 40, 8 * h / 40, 26 * w / 40, 26 * h / 40);

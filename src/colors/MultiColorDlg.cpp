@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString Unknown = QStringLiteral("unknown");
+const QString UnknownName = QStringLiteral("unknown");
 
 // Colours that take no second colour, only white.
 const QStringList SingleOnly = {QStringLiteral("Gold p.e."), QStringLiteral("Gold d.e."), QStringLiteral("Safran"),
@@ -90,13 +90,13 @@ MultiColorDlg::MultiColorDlg(QWidget *parent)
 QString MultiColorDlg::shown(const QString &german)
 {
     const QString term = ObjectDataStore::instance().getTranslationByGer(german);
-    return term == Unknown ? german : term;
+    return term == UnknownName ? german : term;
 }
 
 QString MultiColorDlg::german(const QString &shownName)
 {
     const QString term = ObjectDataStore::instance().getTranslationGer(shownName);
-    return term == Unknown ? shownName : term;
+    return term == UnknownName ? shownName : term;
 }
 
 QString MultiColorDlg::colorName() const

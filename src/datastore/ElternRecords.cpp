@@ -8,7 +8,7 @@
 using Id = store::TableId;
 
 namespace {
-constexpr int KeyWidth = 7;
+constexpr int ParentKeyWidth = 7;
 } // namespace
 
 ElternRecords::ElternRecords(StoreCore &core) : m_core(core) {}
@@ -56,7 +56,7 @@ bool ElternRecords::hasTierId(const QString &key)
 QStringList ElternRecords::motherChildren(const QString &mother, const QString &father, const QString &own)
 {
     QStringList ids;
-    const QString paddedFather = rows::fitKey(father, KeyWidth);
+    const QString paddedFather = rows::fitKey(father, ParentKeyWidth);
     m_core.forEachKeyRow(Id::Geneal1, tag::MAM, col::M, mother, [&](xbase::Table &row) {
         const QString id = rows::stored(row, col::ID);
         // Young animals are listed with their litters, not as siblings.
@@ -70,7 +70,7 @@ QStringList ElternRecords::motherChildren(const QString &mother, const QString &
 QStringList ElternRecords::fatherChildren(const QString &parent, bool isMother, const QString &partner)
 {
     QStringList ids;
-    const QString paddedPartner = rows::fitKey(partner, KeyWidth);
+    const QString paddedPartner = rows::fitKey(partner, ParentKeyWidth);
     const QString otherParent = isMother ? col::V : col::M;
     m_core.forEachKeyRow(Id::Geneal1, isMother ? tag::MAM : tag::PAP, isMother ? col::M : col::V, parent,
                          [&](xbase::Table &row) {
@@ -92,7 +92,7 @@ QStringList ElternRecords::children(const QString &parent, bool isMother)
 QStringList ElternRecords::foreignMotherChildren(const QString &mother, const QString &father)
 {
     QStringList ids;
-    const QString paddedFather = rows::fitKey(father, KeyWidth);
+    const QString paddedFather = rows::fitKey(father, ParentKeyWidth);
     m_core.forEachKeyRow(Id::Genealani, tag::MID, col::MID, mother, [&](xbase::Table &row) {
         const QString id = rows::stored(row, col::ID);
         if (rows::stored(row, col::PID) == paddedFather && hasTierId(id))
@@ -115,7 +115,7 @@ QStringList ElternRecords::foreignFatherChildren(const QString &parent, bool isM
 
 void ElternRecords::replaceId(const QString &newId, const QString &oldId)
 {
-    const QString padded = rows::fitKey(oldId, KeyWidth);
+    const QString padded = rows::fitKey(oldId, ParentKeyWidth);
     repointParents(Id::Genealani, {col::MID, col::PID}, newId, [&](const QString &stored) { return stored == padded; });
     const QString simple = oldId.simplified();
     repointParents(Id::Geneal1, {col::M, col::V}, newId,

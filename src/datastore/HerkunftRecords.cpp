@@ -12,7 +12,7 @@ using Id = store::TableId;
 namespace {
 QString myBreeding() { return QStringLiteral("my breeding"); }
 
-const AddressRows::MemoSuffixes &suffixes()
+const AddressRows::MemoSuffixes &herkunftSuffixes()
 {
     static const AddressRows::MemoSuffixes memos{QStringLiteral("hm"), QStringLiteral("hh")};
     return memos;
@@ -53,7 +53,7 @@ QString HerkunftRecords::idByName(const QString &designation)
 
 QString HerkunftRecords::add(const HERKUNFT_ &origin, bool designationOnly)
 {
-    return m_addresses.appendWithMemos(store::IdCounter::Herkunft, origin, designationOnly, suffixes(),
+    return m_addresses.appendWithMemos(store::IdCounter::Herkunft, origin, designationOnly, herkunftSuffixes(),
                                        [&](rows::FieldWriter &w) {
                                            if (!origin.bez.isNull())
                                                w.text(col::BEZ, origin.bez.trimmed());
@@ -63,7 +63,7 @@ QString HerkunftRecords::add(const HERKUNFT_ &origin, bool designationOnly)
 
 void HerkunftRecords::mod(const HERKUNFT_ &origin)
 {
-    m_addresses.overwriteWithMemos(Id::Origin, origin, suffixes(),
+    m_addresses.overwriteWithMemos(Id::Origin, origin, herkunftSuffixes(),
                                    [&](rows::FieldWriter &w) { w.text(col::CLAN, origin.clan); });
 }
 
@@ -74,8 +74,8 @@ void HerkunftRecords::modContacts(const HERKUNFT_ &origin)
         w.text(col::ORT, origin.ort).text(col::TELP, origin.telp).text(col::TELD, origin.teld);
         w.text(col::FAX, origin.fax);
         const QString owner = origin.id.trimmed();
-        longTexts.write(w, owner, col::MAIL, suffixes().mail, rows::orEmpty(origin.mail));
-        longTexts.write(w, owner, col::HTTP, suffixes().web, rows::orEmpty(origin.http));
+        longTexts.write(w, owner, col::MAIL, herkunftSuffixes().mail, rows::orEmpty(origin.mail));
+        longTexts.write(w, owner, col::HTTP, herkunftSuffixes().web, rows::orEmpty(origin.http));
     });
     longTexts.finish(written);
 }
@@ -94,7 +94,7 @@ bool HerkunftRecords::del(const QString &key)
     };
     dropAll(Id::Originanim, tag::ID, col::ID, true);
     dropAll(Id::Herkaddf, tag::ID, col::ID, false);
-    m_addresses.dropMemos(stored, suffixes());
+    m_addresses.dropMemos(stored, herkunftSuffixes());
     return m_core.dropKeyRow(Id::Origin, tag::ID, col::ID, stored, true);
 }
 
@@ -131,7 +131,7 @@ HERKUNFT_ HerkunftRecords::fromRow(const xbase::Table &row, const QString &id, c
         origin.ort = owner(SettingId::OwnerTown);
         origin.clan = rows::orEmpty(m_core.info(infokey::CLAN_MAN));
     }
-    m_addresses.readWithMemos(row, origin, suffixes());
+    m_addresses.readWithMemos(row, origin, herkunftSuffixes());
     origin.displayName = AddressRows::displayName(origin.vorname, origin.nachname, origin.bez);
     return origin;
 }

@@ -11,8 +11,8 @@ using Id = store::TableId;
 
 namespace {
 // Years outside this range come from blank or broken dates.
-constexpr int FirstYear = 1971;
-constexpr int LastYear = 2199;
+constexpr int OriginFirstYear = 1971;
+constexpr int OriginLastYear = 2199;
 } // namespace
 
 HerkunftTierRecords::HerkunftTierRecords(StoreCore &core) : m_core(core)
@@ -78,7 +78,7 @@ QList<int> HerkunftTierRecords::years()
     t->selectTag(t->tagIndex(tag::IDT));
     m_core.forEachRow(Id::Originanim, [&](xbase::Table &row) {
         const int year = static_cast<int>(rows::number(rows::stored(row, col::GOT).left(4)));
-        if (year >= FirstYear && year <= LastYear && !years.contains(year))
+        if (year >= OriginFirstYear && year <= OriginLastYear && !years.contains(year))
             years.append(year);
     });
     std::sort(years.begin(), years.end());

@@ -11,7 +11,7 @@ using Id = store::TableId;
 using rows::orEmpty;
 
 namespace {
-const QString Separator = QStringLiteral("§");
+const QString WeightSeparator = QStringLiteral("§");
 
 void writeWeight(rows::FieldWriter &w, const JUNGWAAGE_ &weight)
 {
@@ -25,7 +25,7 @@ void writeWeight(rows::FieldWriter &w, const JUNGWAAGE_ &weight)
 void JungWaageRecords::addDaten(const JUNGWAAGEDATEN_ &dates)
 {
     m_core.appendRow(Id::Juwa, [&](rows::FieldWriter &w) {
-        w.text(col::ID, orEmpty(dates.id)).memo(col::DATES, dates.dates.join(Separator));
+        w.text(col::ID, orEmpty(dates.id)).memo(col::DATES, dates.dates.join(WeightSeparator));
     });
 }
 
@@ -36,14 +36,14 @@ JUNGWAAGEDATEN_ JungWaageRecords::getDaten(const QString &litter)
     if (!row)
         return dates;
     dates.id = rows::stored(*row, col::ID);
-    dates.dates = rows::memo(*row, col::DATES).split(Separator, Qt::SkipEmptyParts);
+    dates.dates = rows::memo(*row, col::DATES).split(WeightSeparator, Qt::SkipEmptyParts);
     return dates;
 }
 
 void JungWaageRecords::modDaten(const JUNGWAAGEDATEN_ &dates)
 {
     if (m_core.findKey(Id::Juwa, tag::ID, col::ID, dates.id))
-        m_core.writeRow(Id::Juwa, [&](rows::FieldWriter &w) { w.memo(col::DATES, dates.dates.join(Separator)); });
+        m_core.writeRow(Id::Juwa, [&](rows::FieldWriter &w) { w.memo(col::DATES, dates.dates.join(WeightSeparator)); });
     else
         addDaten(dates);
 }

@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace {
-constexpr int IdWidth = 7;
+constexpr int ColorIdWidth = 7;
 } // namespace
 
 StammColorRecords::StammColorRecords(StoreCore &core, StammExtraRecords &extras)
@@ -31,7 +31,7 @@ COLOR_ StammColorRecords::get(const QString &id, bool reduced)
     if (!row)
         return COLOR_();
     COLOR_ colour = ColourRows::columns(*row);
-    colour.skin = m_extras.skin(rows::fitKey(id, IdWidth));
+    colour.skin = m_extras.skin(rows::fitKey(id, ColorIdWidth));
     ColourTexts::fill(colour, reduced || ColourTexts::reducedBySetting());
     return colour;
 }
@@ -46,7 +46,7 @@ QHash<QString, StammColorRecords::ListTexts> StammColorRecords::listTexts()
     std::optional<QHash<QString, QString>> skins;   // read when the first colour row is found
     QHash<QString, ListTexts> described;            // by colour and hairless loci
     m_core.forEachRow(store::TableId::Colbas, [&](xbase::Table &row) {
-        const QString id = rows::fitKey(rows::stored(row, col::ID), IdWidth);
+        const QString id = rows::fitKey(rows::stored(row, col::ID), ColorIdWidth);
         if (texts.contains(id))
             return; // a lookup finds the first row of an ID
         if (!skins)
@@ -71,7 +71,7 @@ COLOR_ StammColorRecords::getPlain(const QString &id)
     if (!row)
         return COLOR_();
     COLOR_ colour = ColourRows::columns(*row);
-    colour.skin = m_extras.skin(rows::fitKey(id, IdWidth));
+    colour.skin = m_extras.skin(rows::fitKey(id, ColorIdWidth));
     ColourTexts::fill(colour, false);
     colour.display = QString();
     return colour;
@@ -109,7 +109,7 @@ bool StammColorRecords::del(const QString &id) { return m_rows.drop(id, false); 
 
 void StammColorRecords::loadCurrent(const QString &id)
 {
-    const QString key = rows::fitKey(id, IdWidth);
+    const QString key = rows::fitKey(id, ColorIdWidth);
     const xbase::Table *row = m_rows.find(key);
     if (!row) {
         // No colour row: the copy must not go on describing the animal before.

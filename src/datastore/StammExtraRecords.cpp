@@ -8,7 +8,7 @@
 using Id = store::TableId;
 
 namespace {
-constexpr int IdWidth = 7;
+constexpr int ExtraIdWidth = 7;
 } // namespace
 
 StammExtraRecords::StammExtraRecords(StoreCore &core) : m_core(core) {}
@@ -28,7 +28,7 @@ STAMMEXTRA_ StammExtraRecords::get(const QString &id)
 {
     STAMMEXTRA_ extra;
     if (const xbase::Table *row = m_core.selectAndFind(Id::Staaddbas, tag::ID, col::ID, id)) {
-        extra.id = rows::fitKey(id, IdWidth);
+        extra.id = rows::fitKey(id, ExtraIdWidth);
         extra.skin = rows::text(*row, col::SKIN);
         extra.chip = rows::text(*row, col::X2);
     }
@@ -47,7 +47,7 @@ QHash<QString, QString> StammExtraRecords::storedSkins()
         return skins;
     const rows::PositionGuard keep(*t);
     m_core.forEachRow(Id::Staaddbas, [&](xbase::Table &row) {
-        const QString id = rows::fitKey(rows::stored(row, col::ID), IdWidth);
+        const QString id = rows::fitKey(rows::stored(row, col::ID), ExtraIdWidth);
         if (skins.contains(id))
             return; // a lookup finds the first row of an ID
         const QString skin = rows::text(row, col::SKIN);
@@ -76,7 +76,7 @@ void StammExtraRecords::mod(const STAMMEXTRA_ &extra)
 void StammExtraRecords::delAll(const QString &id)
 {
     bool found = false;
-    m_core.forEachKeyRow(Id::Staaddbas, tag::ID, col::ID, rows::fitKey(id, IdWidth),
+    m_core.forEachKeyRow(Id::Staaddbas, tag::ID, col::ID, rows::fitKey(id, ExtraIdWidth),
                          [&](xbase::Table &) { found = m_core.markDeleted(Id::Staaddbas) || found; });
     if (found)
         m_core.packTable(Id::Staaddbas, false);

@@ -21,7 +21,7 @@
 using Id = store::TableId;
 
 namespace {
-constexpr int IdWidth = 7;
+constexpr int ListIdWidth = 7;
 
 int signedStatus(const xbase::Table &row) { return rows::text(row, col::STATUS).toInt(); }
 
@@ -72,7 +72,7 @@ void sortByName(std::vector<ListedAnimal> &animals)
         std::sort(animals.begin(), animals.end(), byName);
 }
 
-QString escaped(const QString &text) { return text.toHtmlEscaped(); }
+QString listEscaped(const QString &text) { return text.toHtmlEscaped(); }
 
 // Share of part in total in per cent, cut towards zero; 0 when there is no total.
 double percentOf(double part, double total) { return total > 0 ? std::trunc(part / (total * 0.01)) : 0.0; }
@@ -240,11 +240,11 @@ int StammLists::count()
     return basis ? basis->recordCount() : 0;
 }
 
-// Every value is escaped and each template filled in one pass, so that a "%1"
+// Every value is listEscaped and each template filled in one pass, so that a "%1"
 // or markup in a name stays text.
 QString StammLists::html(const QString &id, const QString &caption)
 {
-    const QString key = rows::fitKey(id, IdWidth);
+    const QString key = rows::fitKey(id, ListIdWidth);
     const xbase::Table *row = m_animals.find(key);
     if (!row)
         return QString();
@@ -262,16 +262,16 @@ QString StammLists::html(const QString &id, const QString &caption)
                   "<td width=20><b>Zuchtname:</b></td><td colspan=2>%5</td></tr><tr><td width=20><b>geboren:</b>"
                   "</td><td colspan=2>%6</td></tr><tr><td width=20><b>Farbschlag:</b></td><td colspan=2>%7</td>"
                   "</tr><tr><td width=20><b>Züchter:</b></td><td colspan=2>%9</td></tr></table>")
-            .arg(escaped(caption), escaped(icon), escaped(name), escaped(picture), escaped(origin.clan), escaped(birth),
-                 escaped(colours), escaped(origin.bez));
+            .arg(listEscaped(caption), listEscaped(icon), listEscaped(name), listEscaped(picture), listEscaped(origin.clan), listEscaped(birth),
+                 listEscaped(colours), listEscaped(origin.bez));
     }
     return tr("<qt><table><tr><td colspan=2 bgcolor=#D7FFD7><b>%1</b></td><td align=\"right\"><img src=\"%2\" /></td>"
               "</tr><tr><td colspan=3><b>_____________________</b></td></tr><tr><td width=20><b>Name:</b></td>"
               "<td colspan=2>%3</td></tr><tr><td width=20><b>Zuchtname:</b></td><td colspan=2>%4</td></tr><tr>"
               "<td width=20><b>geboren:</b></td><td colspan=2>%5</td></tr><tr><td width=20><b>Farbschlag:</b></td>"
               "<td colspan=2>%6</td></tr><tr><td width=20><b>Züchter:</b></td><td colspan=2>%7</td></tr></table>")
-        .arg(escaped(caption), escaped(icon), escaped(name), escaped(origin.clan), escaped(birth), escaped(colours),
-             escaped(origin.bez));
+        .arg(listEscaped(caption), listEscaped(icon), listEscaped(name), listEscaped(origin.clan), listEscaped(birth), listEscaped(colours),
+             listEscaped(origin.bez));
 }
 
 QString StammLists::zuchtStammHtml(const QString &gruppe)
@@ -292,8 +292,8 @@ QString StammLists::zuchtStammHtml(const QString &gruppe)
         });
         for (const Member &m : members) {
             html += fillTemplate(tr("<tr><td><b><a href=\"A:%1\">%2,</a></b></td><td>%3</td><td>%4</td></tr>"),
-                                 {escaped(m.id), escaped(m.name), escaped(m.sex),
-                                  escaped(m_colours.get(m.id, false).namesText)});
+                                 {listEscaped(m.id), listEscaped(m.name), listEscaped(m.sex),
+                                  listEscaped(m_colours.get(m.id, false).namesText)});
         }
     }
     return html + QStringLiteral("</table></html>");

@@ -30,7 +30,7 @@ using rows::orEmpty;
 using stammrows::noPicture;
 
 namespace {
-constexpr int IdWidth = 7;
+constexpr int StammIdWidth = 7;
 
 // STATUS and COLOR (the sub-status) of a new animal: a kept animal without a
 // sub-status lives in same-sex keeping.
@@ -151,13 +151,13 @@ STAMMTIER_ StammRecords::get(const QString &id)
     animal.wid = rows::text(*row, col::WID);
     animal.code = rows::text(*row, col::CODE);
     animal.subStatus = rows::text(*row, col::COLOR).toInt();
-    animal.picture = picturePath(rows::fitKey(id, IdWidth));
+    animal.picture = picturePath(rows::fitKey(id, StammIdWidth));
     return animal;
 }
 
 void StammRecords::mod(const STAMMTIER_ &animal, const COLOR_ &colour)
 {
-    const QString id = rows::fitKey(animal.id, IdWidth);
+    const QString id = rows::fitKey(animal.id, StammIdWidth);
     const QString picture = StoreCore::datePicture();
     const QString status = animal.status.isNull() ? QStringLiteral("0") : animal.status;
     // The main-picture choice has its own setter; a save of the other columns keeps it.
@@ -197,7 +197,7 @@ void StammRecords::mod(const STAMMTIER_ &animal, const COLOR_ &colour)
 
 bool StammRecords::del(const QString &id)
 {
-    const QString key = rows::fitKey(id, IdWidth);
+    const QString key = rows::fitKey(id, StammIdWidth);
     m_core.unlockAll();
     if (!find(key))
         return false;
@@ -244,7 +244,7 @@ void StammRecords::setField(const QString &id, const QString &value, int code)
         else
             w.text(*column, value);
     });
-    if (rows::fitKey(id, IdWidth) != rows::fitKey(m_current.id, IdWidth))
+    if (rows::fitKey(id, StammIdWidth) != rows::fitKey(m_current.id, StammIdWidth))
         return;
     if (code == 5)
         m_current.birthText = value;
@@ -365,7 +365,7 @@ void StammRecords::copyRowToCurrent(const xbase::Table &row, bool loading)
     current.subStatus = rows::text(row, col::COLOR).toInt();
     current.code = rows::text(row, col::CODE);
     if (loading)
-        current.picture = picturePath(rows::fitKey(current.id, IdWidth));
+        current.picture = picturePath(rows::fitKey(current.id, StammIdWidth));
 }
 
 void StammRecords::clearCurrent()

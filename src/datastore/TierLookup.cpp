@@ -20,11 +20,11 @@
 using Id = store::TableId;
 
 namespace {
-constexpr int KeyWidth = 7;
+constexpr int LookupKeyWidth = 7;
 constexpr int NameCode = 1;
 constexpr int ColourNamesCode = 10;
 
-bool isForeignKey(const QString &key) { return key.startsWith(QLatin1Char('u')); }
+bool lookupIsForeign(const QString &key) { return key.startsWith(QLatin1Char('u')); }
 
 bool isYoungKey(const QString &key) { return key.contains(QLatin1Char('j')); }
 
@@ -45,7 +45,7 @@ bool TierLookup::isValidId(const QString &key)
 
 QString TierLookup::name(const QString &key)
 {
-    if (isForeignKey(key))
+    if (lookupIsForeign(key))
         return m_foreign.name(key);
     const QString name = m_stock.field(key, NameCode);
     return name.isEmpty() ? key : name;
@@ -54,13 +54,13 @@ QString TierLookup::name(const QString &key)
 // Name or sex column of any animal, young animals included; null when absent.
 QString TierLookup::columnMitJung(const QString &key, const QString &field)
 {
-    const QString padded = rows::fitKey(key, KeyWidth);
+    const QString padded = rows::fitKey(key, LookupKeyWidth);
     if (isYoungKey(padded)) {
         const JUNGTIER_ young = m_young.get(padded);
         return field == col::NAME ? young.name : young.sex;
     }
     const xbase::Table *row =
-        isForeignKey(padded) ? m_core.selectAndFind(Id::Genealani, tag::ID, col::ID, padded) : m_stock.find(padded);
+        lookupIsForeign(padded) ? m_core.selectAndFind(Id::Genealani, tag::ID, col::ID, padded) : m_stock.find(padded);
     return row ? rows::text(*row, field) : QString();
 }
 
@@ -92,7 +92,7 @@ ABSTAMMUNG_ TierLookup::infoRecord(const QString &key)
 {
     ABSTAMMUNG_ record;
     record.id = key;
-    if (isForeignKey(key)) {
+    if (lookupIsForeign(key)) {
         const FREMDTIER_ animal = m_foreign.get(key);
         record.name = animal.name;
         record.sex = animal.sex;
@@ -108,14 +108,14 @@ ABSTAMMUNG_ TierLookup::infoRecord(const QString &key)
 
 QString TierLookup::colorNames(const QString &key)
 {
-    if (isForeignKey(key))
+    if (lookupIsForeign(key))
         return m_foreign.color(key).namesText;
     return m_stock.field(key, ColourNamesCode);
 }
 
 COLOR_ TierLookup::color(const QString &key)
 {
-    if (isForeignKey(key))
+    if (lookupIsForeign(key))
         return m_foreign.color(key);
     return m_stockColours.get(key, false);
 }
@@ -124,7 +124,7 @@ COLOR_ TierLookup::color(const QString &key)
 // false when the animal itself is unknown.
 bool TierLookup::knownParents(const QString &key, QString &mother, QString &father)
 {
-    if (isForeignKey(key)) {
+    if (lookupIsForeign(key)) {
         const FREMDTIER_ animal = m_foreign.get(key);
         mother = animal.mother;
         father = animal.father;
@@ -159,7 +159,7 @@ bool TierLookup::countEltern(const QString &key)
     if (!m_parents.hasTierId(key))
         return false;
     QString mother, father;
-    if (isForeignKey(key)) {
+    if (lookupIsForeign(key)) {
         const FREMDTIER_ animal = m_foreign.get(key);
         mother = animal.mother;
         father = animal.father;
@@ -173,7 +173,7 @@ bool TierLookup::countEltern(const QString &key)
 
 FREMDTIER_ TierLookup::asFremdtier(const QString &key)
 {
-    if (isForeignKey(key)) {
+    if (lookupIsForeign(key)) {
         FREMDTIER_ animal = m_foreign.get(key);
         if (animal.id == QLatin1String("nf"))
             animal.id = QString();

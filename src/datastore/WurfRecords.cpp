@@ -19,7 +19,7 @@
 using Id = store::TableId;
 
 namespace {
-constexpr int SexCode = 4;
+constexpr int LitterSexCode = 4;
 
 int storedYear(const xbase::Table &row) { return static_cast<int>(rows::number(rows::stored(row, col::DATE).left(4))); }
 
@@ -104,7 +104,7 @@ QStringList WurfRecords::ids(const QString &animal, bool asFather)
 
 QStringList WurfRecords::idsOfStamm(const QString &animal)
 {
-    return ids(animal, !SexWords::isFemale(m_animals.field(animal, SexCode)));
+    return ids(animal, !SexWords::isFemale(m_animals.field(animal, LitterSexCode)));
 }
 
 QStringList WurfRecords::idsOfPaar(const QString &mother, const QString &father)
@@ -155,7 +155,7 @@ void WurfRecords::del(const QString &id)
 
 int WurfRecords::delOfStamm(const QString &animal)
 {
-    const bool female = SexWords::isFemale(m_animals.field(animal, SexCode));
+    const bool female = SexWords::isFemale(m_animals.field(animal, LitterSexCode));
     QStringList ids;
     QList<Id> touched{Id::Litanim};
     m_core.forEachKeyRow(Id::Litter, female ? tag::MID : tag::PID, female ? col::MID : col::PID, animal,

@@ -14,7 +14,7 @@
 using Id = store::TableId;
 
 namespace {
-constexpr int SexCode = 4;
+constexpr int PairSexCode = 4;
 // A litter fits an entry dated at least one and fewer than this many days before it.
 constexpr qint64 LongestPregnancy = 160;
 const QDate LatestFloor(1980, 1, 1);
@@ -154,7 +154,7 @@ QStringList ZuchtpaarRecords::ids(const QString &animal, bool female)
 
 QStringList ZuchtpaarRecords::dates(const QString &animal)
 {
-    const bool male = SexWords::isMale(m_stock.field(animal, SexCode));
+    const bool male = SexWords::isMale(m_stock.field(animal, PairSexCode));
     QStringList dates;
     m_core.forEachKeyRow(Id::Stazu, male ? tag::MID : tag::WID, male ? col::MID : col::WID, animal,
                          [&dates](xbase::Table &row) {

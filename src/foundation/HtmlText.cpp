@@ -6,7 +6,7 @@
 namespace {
 
 // The translation context of this file's texts, named so that lupdate finds it.
-struct Texts
+struct HtmlTexts
 {
     Q_DECLARE_TR_FUNCTIONS(HtmlText)
 };
@@ -22,8 +22,8 @@ QStringList usedLines(const QString &text)
 
 QString rows(const QString &text, const char *rowPattern)
 {
-    QString html = Texts::tr("<table border=0 width=100%>");
-    const QString row = Texts::tr(rowPattern);
+    QString html = HtmlTexts::tr("<table border=0 width=100%>");
+    const QString row = HtmlTexts::tr(rowPattern);
     for (const QString &line : usedLines(text))
         html += row.arg(line.toHtmlEscaped());
     return html + QStringLiteral("</table>");
@@ -76,7 +76,7 @@ QString htmlTable(const QString &text)
 
 QString htmlLineBreaks(const QString &text)
 {
-    const QString line = Texts::tr("%1<br>");
+    const QString line = HtmlTexts::tr("%1<br>");
     QString html;
     for (const QString &used : usedLines(text))
         html += line.arg(used.toHtmlEscaped());

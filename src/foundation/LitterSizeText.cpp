@@ -8,7 +8,7 @@
 namespace {
 
 // The translation context of this file's texts, named so that lupdate finds it.
-struct Texts
+struct SizeTexts
 {
     Q_DECLARE_TR_FUNCTIONS(LitterSizeText)
 };
@@ -47,9 +47,9 @@ QString litterSizeText(bool withTotal, int total, int males, int females, int st
     QString pattern;
     if (splitStillbirths) {
         values << stillbornMales << stillbornFemales;
-        pattern = withTotal ? Texts::tr("%1 (%2,%3,%4/%5,%6)") : Texts::tr("%2,%3,%4 / %5,%6");
+        pattern = withTotal ? SizeTexts::tr("%1 (%2,%3,%4/%5,%6)") : SizeTexts::tr("%2,%3,%4 / %5,%6");
     } else {
-        pattern = withTotal ? Texts::tr("%1 (%2,%3,%4)") : Texts::tr("%2,%3,%4");
+        pattern = withTotal ? SizeTexts::tr("%1 (%2,%3,%4)") : SizeTexts::tr("%2,%3,%4");
     }
     if (withTotal)
         values.prepend(total);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace {
-struct Marker
+struct TemplateMarker
 {
     qsizetype at;
     qsizetype length;
@@ -13,9 +13,9 @@ struct Marker
 };
 
 // "%" and one or two digits, as QString::arg reads them; "%0" is no marker.
-QList<Marker> markersOf(const QString &text)
+QList<TemplateMarker> markersOf(const QString &text)
 {
-    QList<Marker> markers;
+    QList<TemplateMarker> markers;
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != QLatin1Char('%') || !text[i + 1].isDigit())
             continue;
@@ -35,9 +35,9 @@ QList<Marker> markersOf(const QString &text)
 
 QString fillTemplate(const QString &text, const QStringList &values)
 {
-    const QList<Marker> markers = markersOf(text);
+    const QList<TemplateMarker> markers = markersOf(text);
     QList<int> numbers;
-    for (const Marker &m : markers)
+    for (const TemplateMarker &m : markers)
         numbers.append(m.number);
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
@@ -45,7 +45,7 @@ QString fillTemplate(const QString &text, const QStringList &values)
     QString filled;
     filled.reserve(text.size());
     qsizetype from = 0;
-    for (const Marker &m : markers) {
+    for (const TemplateMarker &m : markers) {
         const qsizetype rank = std::lower_bound(numbers.cbegin(), numbers.cend(), m.number) - numbers.cbegin();
         if (rank >= values.size())
             continue;

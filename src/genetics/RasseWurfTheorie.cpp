@@ -8,7 +8,7 @@
 namespace {
 
 // The tree stands in a plain child widget, which the frame's layout holds.
-QWidget *holder(QWidget *frame)
+QWidget *rasseHolder(QWidget *frame)
 {
     auto *layout = new QHBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -20,7 +20,7 @@ QWidget *holder(QWidget *frame)
 } // namespace
 
 RasseWurfTheorie::RasseWurfTheorie(QWidget *parent)
-    : QFrame(parent), m_tree(PredictionTree::Breed, 200, holder(this), this)
+    : QFrame(parent), m_tree(PredictionTree::Breed, 200, rasseHolder(this), this)
 {
     auto *column = new QVBoxLayout(m_tree.view()->parentWidget());
     column->setContentsMargins(0, 0, 0, 0);

@@ -44,8 +44,6 @@ void fillBackground(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
-
 } // namespace
 
 RedirectGeneticCheck::RedirectGeneticCheck(QWidget *parent, QString firstId, QString secondId, COLORDATA_ young)
@@ -61,8 +59,8 @@ RedirectGeneticCheck::RedirectGeneticCheck(QWidget *parent, QString firstId, QSt
     parentsTitle->setFont(heading);
     parentsTitle->setAlignment(Qt::AlignCenter);
     parents->addWidget(parentsTitle, 0, 0, 1, 2);
-    parents->addWidget(animalFrame(First, theStore().getTierName(m_firstId), 340, QColor(228, 208, 171)), 1, 0);
-    parents->addWidget(animalFrame(Second, theStore().getTierName(m_secondId), 340, QColor(210, 249, 219)), 1, 1);
+    parents->addWidget(animalFrame(First, ObjectDataStore::instance().getTierName(m_firstId), 340, QColor(228, 208, 171)), 1, 0);
+    parents->addWidget(animalFrame(Second, ObjectDataStore::instance().getTierName(m_secondId), 340, QColor(210, 249, 219)), 1, 1);
     layout->addLayout(parents);
 
     auto *conflicts = new QHBoxLayout;
@@ -296,8 +294,8 @@ void RedirectGeneticCheck::showNewName(Animal animal, QLineEdit *edit, const QSt
 void RedirectGeneticCheck::farbKonflikt(int locus)
 {
     GeneticSolutionDlg solver(this, tokenAt(m_parents[0].fcode, locus, false), tokenAt(m_parents[1].fcode, locus, false),
-                              tokenAt(m_young.fcode, locus, false), locus, false, theStore().getTierName(m_firstId),
-                              theStore().getTierName(m_secondId));
+                              tokenAt(m_young.fcode, locus, false), locus, false, ObjectDataStore::instance().getTierName(m_firstId),
+                              ObjectDataStore::instance().getTierName(m_secondId));
     if (solver.exec() != QDialog::Accepted || solver.solution.isEmpty())
         return;
     const QString solution = solver.solution;
@@ -326,8 +324,8 @@ void RedirectGeneticCheck::farbKonflikt(int locus)
 void RedirectGeneticCheck::rasseKonflikt(int locus)
 {
     GeneticSolutionDlg solver(this, tokenAt(m_parents[0].rcode, locus, true), tokenAt(m_parents[1].rcode, locus, true),
-                              tokenAt(m_young.rcode, locus, true), locus, true, theStore().getTierName(m_firstId),
-                              theStore().getTierName(m_secondId));
+                              tokenAt(m_young.rcode, locus, true), locus, true, ObjectDataStore::instance().getTierName(m_firstId),
+                              ObjectDataStore::instance().getTierName(m_secondId));
     if (solver.exec() != QDialog::Accepted || solver.solution.isEmpty())
         return;
     const QString solution = solver.solution;
@@ -372,7 +370,7 @@ bool RedirectGeneticCheck::parentEdited(Animal animal) const
 // A changed parent's codes must pass their checks before anything is written.
 bool RedirectGeneticCheck::parentCodesValid(Animal animal)
 {
-    const QString name = theStore().getTierName(animal == First ? m_firstId : m_secondId);
+    const QString name = ObjectDataStore::instance().getTierName(animal == First ? m_firstId : m_secondId);
     const FarbGenCheck colour(m_sides[animal].colourCode->text());
     const QString colourMessage = colour.message();
     if (!colourMessage.isEmpty()) {
@@ -421,7 +419,7 @@ void RedirectGeneticCheck::okPressed()
                     this, tr("Änderungen..."),
                     fillTemplate(tr("%1 ist kein eigenes Tier: seine Rasse/Farbdaten werden hier nicht geändert.\n"
                                     "Bitte ändern Sie sie bei den Fremdtieren."),
-                                 {theStore().getTierName(id)}));
+                                 {ObjectDataStore::instance().getTierName(id)}));
                 continue;
             }
             edited.append(animal);
@@ -430,15 +428,15 @@ void RedirectGeneticCheck::okPressed()
             if (!parentCodesValid(animal))
                 return;
         }
-        const QString currentId = theStore().getCurrentStammtier().id.trimmed();
+        const QString currentId = ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
         for (Animal animal : std::as_const(edited)) {
             const QString id = animal == First ? m_firstId : m_secondId;
             const COLOR_ colour = correctedParent(animal);
             if (!currentId.isEmpty() && id.trimmed() == currentId) {
-                theStore().modStammColor(id, colour);
+                ObjectDataStore::instance().modStammColor(id, colour);
                 currentColorWritten = true;
             } else {
-                theStore().modStammColorPlain(id, colour);
+                ObjectDataStore::instance().modStammColorPlain(id, colour);
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "RasseGenCheck.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
+#include "SunkenLine.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -27,16 +28,8 @@
 namespace {
 
 // Locus types of the breed positions Ch, Fz, L, Lu, M, Rh, Rx, Sn, St.
-constexpr int BreedLocusTypes[9] = {14, 12, 7, 13, 9, 8, 11, 15, 10};
+constexpr int ChoiceBreedLocusTypes[9] = {14, 12, 7, 13, 9, 8, 11, 15, 10};
 constexpr int StoredCode = Qt::UserRole;
-
-QFrame *sunkenLine(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    line->setLineWidth(1);
-    return line;
-}
 
 QLabel *stepIcon(QWidget *parent, const char *name, QStyle::StandardPixmap fallback)
 {
@@ -100,12 +93,12 @@ void WurfAuswahlDlg::buildWindow()
     grid->addWidget(label(tr("Wählen Sie eine der mögliche Rassen bzw. Farbschläge:")), 0, 1, 1, 2);
     grid->addWidget(m_breedNames, 1, 1);
     grid->addWidget(m_colourNames, 1, 2);
-    grid->addWidget(sunkenLine(this), 2, 0, 1, 3);
+    grid->addWidget(SunkenLine::create(this), 2, 0, 1, 3);
     grid->addWidget(stepIcon(this, "go-next", QStyle::SP_ArrowRight), 3, 0);
     grid->addWidget(label(tr("Wählen Sie einen der für Ihre Auswahl möglichen genetischen Codes:")), 3, 1, 1, 2);
     grid->addWidget(m_breedGenotypes, 4, 1);
     grid->addWidget(m_colourGenotypes, 4, 2);
-    grid->addWidget(sunkenLine(this), 5, 0, 1, 3);
+    grid->addWidget(SunkenLine::create(this), 5, 0, 1, 3);
     grid->addWidget(stepIcon(this, "document-edit", QStyle::SP_FileDialogContentsView), 6, 0);
     grid->addWidget(label(tr("Bearbeiten Sie, falls nötig Rasse-/Farbschlagsbezeichnung sowie die Gencodes:")), 6, 1, 1,
                     2);
@@ -113,11 +106,11 @@ void WurfAuswahlDlg::buildWindow()
     grid->addWidget(m_colourName, 7, 2);
     grid->addWidget(m_breedCode, 8, 1);
     grid->addWidget(m_colourCode, 8, 2);
-    grid->addWidget(sunkenLine(this), 9, 0, 1, 3);
+    grid->addWidget(SunkenLine::create(this), 9, 0, 1, 3);
     grid->addWidget(stepIcon(this, "dialog-question", QStyle::SP_MessageBoxQuestion), 10, 0);
     grid->addWidget(label(tr("Unzufrieden mit den Vorgaben? Gehen Sie zur...")), 10, 1);
     grid->addWidget(standard, 10, 2);
-    grid->addWidget(sunkenLine(this), 11, 0, 1, 3);
+    grid->addWidget(SunkenLine::create(this), 11, 0, 1, 3);
 
     auto *take = new QPushButton(tr("&Übernehmen"), this);
     auto *cancel = new QPushButton(tr("&Abbrechen"), this);
@@ -259,7 +252,7 @@ void WurfAuswahlDlg::goOnOpenSimpleTyp(QList<uint> classes, bool)
     QList<QStringList> perLocus;
     for (int k = 0; k < 9; ++k)
         perLocus.append(
-            LocusCross(m_firstBreed.value(k), m_secondBreed.value(k), BreedLocusTypes[k], classes[k]).genotypes);
+            LocusCross(m_firstBreed.value(k), m_secondBreed.value(k), ChoiceBreedLocusTypes[k], classes[k]).genotypes);
     for (const QString &code : product(perLocus)) {
         auto *item = new QListWidgetItem(code, m_breedGenotypes);
         item->setData(StoredCode, code);

@@ -19,7 +19,7 @@
 #include <QSpinBox>
 
 namespace {
-QString userDateFormat() { return QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1()); }
+QString cleanDateFormat() { return QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1()); }
 } // namespace
 
 CleanDlg::CleanDlg(QWidget *parent, const QString &beckenId) : QDialog(parent)
@@ -154,7 +154,7 @@ void CleanDlg::saveData()
     cage.bedding = QString::number(m_bedding->value());
     cage.cleanedText = m_cleaned->dateText();
     cage.cycle = QString::number(m_cycle->value());
-    cage.nextCleanText = parseDate(cage.cleanedText).addDays(m_cycle->value()).toString(userDateFormat());
+    cage.nextCleanText = parseDate(cage.cleanedText).addDays(m_cycle->value()).toString(cleanDateFormat());
     if (m_new) {
         const QString id = store.addBecken(cage);
         if (id.isEmpty())

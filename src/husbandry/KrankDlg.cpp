@@ -22,7 +22,7 @@
 #include <QTextEdit>
 
 namespace {
-const QString DoseSeparator = QStringLiteral("§§");
+const QString KrankDoseSeparator = QStringLiteral("§§");
 constexpr int NoVetRole = Qt::UserRole + 1;
 
 QLabel *boldLabel(const QString &text, QWidget *parent)
@@ -158,9 +158,9 @@ void KrankDlg::fill()
         m_vets->setCurrentIndex(m_vets->findText(store.getArztName(record.azid), Qt::MatchExactly | Qt::MatchCaseSensitive));
 
     const MEDIKATION_ treatment = store.getMedikation(m_id);
-    const qsizetype separator = treatment.dos.indexOf(DoseSeparator);
+    const qsizetype separator = treatment.dos.indexOf(KrankDoseSeparator);
     m_frequency->setCurrentText(separator < 0 ? treatment.dos : treatment.dos.left(separator));
-    m_amount->setCurrentText(separator < 0 ? QString() : treatment.dos.mid(separator + DoseSeparator.size()));
+    m_amount->setCurrentText(separator < 0 ? QString() : treatment.dos.mid(separator + KrankDoseSeparator.size()));
     m_days->setValue(treatment.dauer);
     m_medicines->setCurrentIndex(
         treatment.arzn.isEmpty() ? 0 : m_medicines->findText(treatment.arzn, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -240,7 +240,7 @@ void KrankDlg::storeTreatment(const QString &illness, bool isNew)
     ObjectDataStore &store = ObjectDataStore::instance();
     MEDIKATION_ treatment;
     treatment.tid = isNew ? store.getCurrentStammtier().id.trimmed() : store.getKrankheit(illness).tid;
-    treatment.dos = m_frequency->currentText() + DoseSeparator + m_amount->currentText();
+    treatment.dos = m_frequency->currentText() + KrankDoseSeparator + m_amount->currentText();
     treatment.dauer = m_days->value();
     treatment.kid = illness;
     treatment.ok = QStringLiteral("");

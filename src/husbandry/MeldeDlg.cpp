@@ -24,9 +24,9 @@
 #include <algorithm>
 
 namespace {
-constexpr int DueRole = Qt::UserRole;
+constexpr int MeldeDueRole = Qt::UserRole;
 
-QString todayText()
+QString meldeToday()
 {
     return Clock::today().toString(QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1()));
 }
@@ -114,14 +114,14 @@ void MeldeDlg::fillRow(int row, const BECKEN_ &cage)
     const bool due = isDue(cage);
     QStandardItem *name = m_model->item(row, ColBez);
     name->setText(cage.bez);
-    name->setData(due, DueRole);
+    name->setData(due, MeldeDueRole);
     m_model->item(row, ColCleaned)->setText(cage.cleanedText);
     m_model->item(row, ColCleaned)->setData(cage.cleanedDay, SpecialItem::SortKeyRole);
     QStandardItem *diff = m_model->item(row, ColDiff);
     // A cage without a next cleaning date has no days to count.
     diff->setText(cage.nextCleanDay ? QString::number(qAbs(cage.daysDue)) : QString());
     diff->setData(cage.daysDue, SpecialItem::SortKeyRole);
-    diff->setData(due, DueRole);
+    diff->setData(due, MeldeDueRole);
     m_model->item(row, ColNext)->setText(cage.nextCleanText);
     m_model->item(row, ColNext)->setData(cage.nextCleanDay, SpecialItem::SortKeyRole);
 }
@@ -149,13 +149,13 @@ void MeldeDlg::cleanRow(int row, const QString &dayText)
     fillRow(row, cage);
     // After a cleaning the mark follows the days past the next cleaning alone.
     const bool past = cage.nextCleanDay != 0 && cage.daysDue > 0;
-    m_model->item(row, ColBez)->setData(past, DueRole);
-    m_model->item(row, ColDiff)->setData(past, DueRole);
+    m_model->item(row, ColBez)->setData(past, MeldeDueRole);
+    m_model->item(row, ColDiff)->setData(past, MeldeDueRole);
 }
 
 QString MeldeDlg::askDate()
 {
-    DateDlg dialog(this, tr("Reinigungsdatum..."), tr("Reinigung..."), todayText(), {});
+    DateDlg dialog(this, tr("Reinigungsdatum..."), tr("Reinigung..."), meldeToday(), {});
     return dialog.exec() == QDialog::Accepted ? dialog.dateText() : QString();
 }
 
@@ -163,7 +163,7 @@ void MeldeDlg::doToday()
 {
     const QModelIndex current = m_view->currentIndex();
     if (current.isValid())
-        cleanRow(current.row(), todayText());
+        cleanRow(current.row(), meldeToday());
 }
 
 void MeldeDlg::doDate()
@@ -186,11 +186,11 @@ void MeldeDlg::cleanAll(const QString &dayText)
     if (answer != 0 && answer != 1)
         return;
     for (int row = 0; row < m_model->rowCount(); ++row)
-        if (answer == 0 || m_model->item(row, ColBez)->data(DueRole).toBool())
+        if (answer == 0 || m_model->item(row, ColBez)->data(MeldeDueRole).toBool())
             cleanRow(row, dayText);
 }
 
-void MeldeDlg::doAllToday() { cleanAll(todayText()); }
+void MeldeDlg::doAllToday() { cleanAll(meldeToday()); }
 
 void MeldeDlg::doAllDate()
 {

@@ -23,7 +23,7 @@
 
 namespace {
 // The origin that stands for the user's own breeding.
-const QString MyBreeding = QStringLiteral("my breeding");
+const QString ErhaltMyBreeding = QStringLiteral("my breeding");
 
 QString written(const QString &text)
 {
@@ -40,7 +40,7 @@ bool ErhaltWidget::saveOwn(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     HERKUNFTTIER_ bought;
-    bought.id = store.getHerkunftIdByName(MyBreeding).trimmed();
+    bought.id = store.getHerkunftIdByName(ErhaltMyBreeding).trimmed();
     bought.tid = key;
     bought.got = QStringLiteral("");
     bought.euro = QStringLiteral("");

@@ -27,7 +27,7 @@
 
 namespace {
 constexpr int StatusCode = 9;
-constexpr int CageCode = 14;
+constexpr int GoneCageCode = 14;
 constexpr int YoungCode = 20;
 constexpr int SubStatusCode = 21;
 
@@ -37,7 +37,7 @@ bool dateControlOn()
 }
 
 // A text the store writes as an empty column rather than leaving the old value.
-QString written(const QString &text)
+QString goneWritten(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
 }
@@ -145,12 +145,12 @@ void GoneWidget::writeHandOver(const QString &key, const QString &young)
     ABGABE_ handOver;
     handOver.id = key;
     handOver.buyer = chosenBuyerId();
-    handOver.dateText = written(m_handOverDate->dateText());
-    handOver.price = written(m_price->text());
+    handOver.dateText = goneWritten(m_handOverDate->dateText());
+    handOver.price = goneWritten(m_price->text());
     if (m_hasHandOver) {
         const ABGABE_ stored = store.getAbgabe(key, true);
         if (handOver.buyer.isEmpty() && !stored.buyer.trimmed().isEmpty()) {
-            // The store keeps a buyer that is not replaced: the row is written anew, its remark kept.
+            // The store keeps a buyer that is not replaced: the row is goneWritten anew, its remark kept.
             handOver.remark = stored.remark;
             store.delAbgabe(key);
             store.addAbgabe(handOver);
@@ -169,8 +169,8 @@ void GoneWidget::writeDeath(const QString &key, const QString &young, unsigned &
     ObjectDataStore &store = ObjectDataStore::instance();
     TOD_ death;
     death.id = key;
-    death.dateText = written(m_deathDate->dateText());
-    death.cause = written(m_cause->text());
+    death.dateText = goneWritten(m_deathDate->dateText());
+    death.cause = goneWritten(m_cause->text());
     // The row is looked for, not taken from the load: a save before may have added it.
     if (store.getTod(key).id.trimmed().isEmpty())
         store.addTod(death);
@@ -204,7 +204,7 @@ bool GoneWidget::saveData(const QString &key)
 
     const bool breeding = m_breeding->isEnabled() && m_breeding->isChecked();
     const bool forSale = m_forSale->isEnabled() && m_forSale->isChecked();
-    // Every check comes before the first write: a refused save has written nothing.
+    // Every check comes before the first write: a refused save has goneWritten nothing.
     if (!breeding && !forSale) {
         if (m_handedOver->isChecked() && !checkHandOver())
             return false;
@@ -251,9 +251,9 @@ bool GoneWidget::saveData(const QString &key)
         if (status == 3 && (oldStatus == 2 || oldStatus == 4 || m_hasHandOver))
             store.delAbgabe(key);
         if (isCurrent)
-            store.setCurrentStammField(QString(), CageCode);
+            store.setCurrentStammField(QString(), GoneCageCode);
         else
-            store.setStammField(key, QString(), CageCode);
+            store.setStammField(key, QString(), GoneCageCode);
         if (status != oldStatus) {
             if (isCurrent)
                 store.setCurrentStammField(QString::number(status), StatusCode);

@@ -36,7 +36,7 @@ QString myBreeding()
     return QStringLiteral("my breeding");
 }
 
-QFrame *separator(QWidget *parent)
+QFrame *herkunftSeparator(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::VLine);
@@ -116,7 +116,7 @@ QWidget *HerkunftsDlg::buildButtonBar()
                                 "<li>...alle Fremdzuchttiere dieser Herkunft (Besitzer/Züchter)</li></ul>"));
     connect(m_viewButton, &QPushButton::clicked, this, &HerkunftsDlg::changeView);
     row->addWidget(m_viewButton);
-    row->addWidget(separator(bar));
+    row->addWidget(herkunftSeparator(bar));
 
     const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
         auto *button = new QToolButton(bar);
@@ -132,13 +132,13 @@ QWidget *HerkunftsDlg::buildButtonBar()
     tool("document-edit", QStyle::SP_FileDialogDetailedView, tr("Herkunftsdaten bearbeiten"),
          &HerkunftsDlg::modHerkunft);
     tool("edit-delete", QStyle::SP_TrashIcon, tr("Herkunft löschen"), &HerkunftsDlg::delHerkunft);
-    row->addWidget(separator(bar));
+    row->addWidget(herkunftSeparator(bar));
     tool("document-print", QStyle::SP_FileDialogListView, tr("Herkunfts-Liste ausgeben"), &HerkunftsDlg::doOutputList);
     tool("document-print-preview", QStyle::SP_FileDialogInfoView, tr("Daten der aktuellen Herkunft ausgeben"),
          &HerkunftsDlg::doOutputSingle);
     tool("edit-copy", QStyle::SP_DialogSaveButton, tr("Adressdaten in die Zwischenablage"),
          &HerkunftsDlg::snipAdress);
-    row->addWidget(separator(bar));
+    row->addWidget(herkunftSeparator(bar));
     m_openAllButton = tool("list-add", QStyle::SP_ArrowDown, tr("Erweitern aller Herkunfts-Tierdaten"),
                            &HerkunftsDlg::openAll);
     m_closeAllButton = tool("list-remove", QStyle::SP_ArrowUp, tr("Herkunfts-Tierdaten minimieren"),

@@ -13,7 +13,7 @@
 #include <QListWidget>
 
 namespace {
-QString separatorRow()
+QString herkunftSeparatorRow()
 {
     return QStringLiteral("<tr><td colspan=2><hr></td></tr>");
 }
@@ -25,9 +25,9 @@ QString HerkunftsDlg::listHtml() const
     QString html = tr("<html><head><title>Alle Herkunftsdaten</title></head><body><table bgcolor=#FFFFFF "
                       "width=100%><tr><td colspan=2 align=\"center\"><font size=+3>Alle Herkunftsanschriften</td>"
                       "</tr>")
-                   + separatorRow();
+                   + herkunftSeparatorRow();
     for (int row = 0; row < m_list->count(); ++row)
-        html += AddressHtml::outputBlock(store.getHerkunftByName(m_list->item(row)->text())) + separatorRow();
+        html += AddressHtml::outputBlock(store.getHerkunftByName(m_list->item(row)->text())) + herkunftSeparatorRow();
     return html + QStringLiteral("</table></body></html>");
 }
 
@@ -41,8 +41,8 @@ QString HerkunftsDlg::singleHtml() const
                                    "width=100%><tr><td colspan=2 align=\"center\"><font size=+3>Herkunftsdaten von "
                                    "%1</td></tr>"),
                                 {designation.toHtmlEscaped()})
-                   + separatorRow();
-    html += AddressHtml::outputBlock(ObjectDataStore::instance().getHerkunftByName(designation)) + separatorRow();
+                   + herkunftSeparatorRow();
+    html += AddressHtml::outputBlock(ObjectDataStore::instance().getHerkunftByName(designation)) + herkunftSeparatorRow();
     html += tr("<tr bgcolor=#F2F2F2><td colspan=2><font size=+1><b>Erhaltene Tiere</b></font></td></tr>");
     html += QStringLiteral("<tr><td colspan=2><table width=100% border=0 cellpadding=2 cellspacing=2>");
     html += tr("<tr><th><b>Name</b></th><th><b>geboren</b></th><th><b>Rasse/Farbe</b></th><th><b>m/w</b></th><th>"

@@ -12,15 +12,15 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int NameWidth = 50; // the stock table's name column
+constexpr int StockNameWidth = 50; // the stock table's name column
 }
 
 NameDialog::NameDialog(QWidget *parent, const QString &proposal) : QDialog(parent)
 {
     setWindowTitle(tr("Legen Sie bitte einen neuen Namen fest..."));
-    m_name = new QLineEdit(proposal.left(NameWidth), this);
+    m_name = new QLineEdit(proposal.left(StockNameWidth), this);
     m_name->setObjectName(QStringLiteral("name"));
-    m_name->setMaxLength(NameWidth);
+    m_name->setMaxLength(StockNameWidth);
     m_name->selectAll();
     m_name->setCursorPosition(0);
     m_name->selectAll();

@@ -30,7 +30,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QString esc(const QString &text) { return text.toHtmlEscaped(); }
+QString notEsc(const QString &text) { return text.toHtmlEscaped(); }
 
 QIcon kindIcon(int kind)
 {
@@ -63,7 +63,7 @@ QString pictureRow(const QString &name, int side)
     const QSize shown = NotAffairsDlg::shownSize(size, side);
     return fillTemplate(QStringLiteral("<tr><td colspan=2><hr></td></tr><tr><td colspan=2 align=\"center\"><img "
                                        "src=\"%1\" width=%3 height=%4></td></tr>"),
-                        {esc(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)), QString::number(shown.width()),
+                        {notEsc(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)), QString::number(shown.width()),
                          QString::number(shown.height())});
 }
 
@@ -192,18 +192,18 @@ QString NotAffairsDlg::paneHtml(const QString &key)
            "Besitzer:</b></td><td><a href=\"HK:%3\">%5</a></td></tr><tr><td><b>Geschlecht:</b></td><td>%6</td></tr>"
            "<tr><td><b>geboren:</b></td><td>%7</td></tr><tr><td><b>Rasse/Farbe:</b></td><td>%8</td></tr><tr><td "
            "colspan=2><hr></td></tr><tr><td><b>aufgenommen am:</b></td><td>%9</td></tr>"),
-        {esc(kindTitle(animal.art)), esc(animal.name), esc(animal.code.trimmed()),
-         esc(store.getHerkunftName(animal.code.trimmed())), esc(animal.sex), esc(animal.birthText),
-         esc(store.getNottierColor(key).namesText), esc(stay.fromText)});
+        {notEsc(kindTitle(animal.art)), notEsc(animal.name), notEsc(animal.code.trimmed()),
+         notEsc(store.getHerkunftName(animal.code.trimmed())), notEsc(animal.sex), notEsc(animal.birthText),
+         notEsc(store.getNottierColor(key).namesText), notEsc(stay.fromText)});
     if (animal.art == NotInDlg::Emergency)
         html += fillTemplate(tr("<tr><td><b>abgegeben:</b></td><td>%6</td></tr><tr><td><b>Abnehmer:</b></td><td><a "
                                 "href=\"AB:%1\">%7</a></td></tr><tr><td><b>Bemerkungen:</b></td><td>%8</td></tr>"),
-                             {esc(stay.abnehmer.trimmed()), esc(stay.untilText), esc(buyerName(stay.abnehmer)),
-                              esc(stay.remark)});
+                             {notEsc(stay.abnehmer.trimmed()), notEsc(stay.untilText), notEsc(buyerName(stay.abnehmer)),
+                              notEsc(stay.remark)});
     else if (animal.art == NotInDlg::Guest)
         html += fillTemplate(tr("<tr><td><b>Aufenthalt bis:</b></td><td>%6</td></tr><tr><td><b>Not-Telefon-Nr.:</b>"
                                 "</td><td>%7</td></tr><tr><td><b>Bemerkungen:</b></td><td>%8</td></tr>"),
-                             {esc(stay.untilText), esc(stay.emergencyPhone), esc(stay.remark)});
+                             {notEsc(stay.untilText), notEsc(stay.emergencyPhone), notEsc(stay.remark)});
     return html + pictureRow(stay.picture, 300) + QStringLiteral("</table></html>");
 }
 
@@ -218,8 +218,8 @@ QString NotAffairsDlg::sheetHtml(const QString &key)
            "</b></font></td></tr><tr><td colspan=2><hr></td></tr><tr><td><b>Name:</b></td><td>%2</td></tr><tr><td><b>"
            "Besitzer:</b></td><td>%5</td></tr><tr><td><b>Züchter:</b></td><td>%6</td></tr><tr><td><b>Zuchtname:</b>"
            "</td><td>%7</td></tr>"),
-        {esc(kindTitle(animal.art)), esc(animal.name), esc(store.getHerkunftName(animal.code.trimmed())),
-         esc(breeder.bez), esc(breeder.clan)});
+        {notEsc(kindTitle(animal.art)), notEsc(animal.name), notEsc(store.getHerkunftName(animal.code.trimmed())),
+         notEsc(breeder.bez), notEsc(breeder.clan)});
     const auto parentName = [&store](const QString &parent) {
         const QString simple = parent.trimmed();
         if (simple.isEmpty() || simple == QLatin1String("n"))
@@ -230,18 +230,18 @@ QString NotAffairsDlg::sheetHtml(const QString &key)
                             "</tr><tr><td><b>Rasse/Farbe:</b></td><td>%3</td></tr><tr><td><b>Mutter:</b></td><td>%4</td>"
                             "</tr><tr><td><b>Vater:</b></td><td>%5</td></tr><tr><td colspan=2><hr></td></tr><tr><td><b>"
                             "aufgenommen am:</b></td><td>%6</td></tr>"),
-                         {esc(animal.sex), esc(animal.birthText), esc(store.getNottierColor(key).namesText),
-                          esc(parentName(animal.mother)), esc(parentName(animal.father)), esc(stay.fromText)});
+                         {notEsc(animal.sex), notEsc(animal.birthText), notEsc(store.getNottierColor(key).namesText),
+                          notEsc(parentName(animal.mother)), notEsc(parentName(animal.father)), notEsc(stay.fromText)});
     if (animal.art == NotInDlg::Emergency)
         html += fillTemplate(tr("<tr><td><b>abgegeben:</b></td><td>%6</td></tr><tr><td><b>Abnehmer:</b></td><td>%7</td>"
                                 "</tr><tr><td><b>Medikation:</b></td><td>%8</td></tr><tr><td><b>Bemerkungen:</b></td>"
                                 "<td>%9</td></tr>"),
-                             {esc(stay.untilText), esc(buyerName(stay.abnehmer)), esc(animal.color), esc(stay.remark)});
+                             {notEsc(stay.untilText), notEsc(buyerName(stay.abnehmer)), notEsc(animal.color), notEsc(stay.remark)});
     else if (animal.art == NotInDlg::Guest)
         html += fillTemplate(tr("<tr><td><b>Aufenthalt bis:</b></td><td>%6</td></tr><tr><td><b>Not-Telefon-Nr.:</b>"
                                 "</td><td>%7</td></tr><tr><td><b>Medikation:</b></td><td>%8</td></tr><tr><td><b>"
                                 "Bemerkungen:</b></td><td>%9</td></tr>"),
-                             {esc(stay.untilText), esc(stay.emergencyPhone), esc(animal.color), esc(stay.remark)});
+                             {notEsc(stay.untilText), notEsc(stay.emergencyPhone), notEsc(animal.color), notEsc(stay.remark)});
     return html + pictureRow(stay.picture, 500) + QStringLiteral("</table></html>");
 }
 

@@ -34,7 +34,7 @@ namespace {
 constexpr int PriceWidth = 10; // KOHLE
 constexpr int PhoneWidth = 30; // NOTRUF
 
-QLabel *boldLabel(const QString &text, QWidget *parent)
+QLabel *notBoldLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     QFont bold = label->font();
@@ -64,7 +64,7 @@ NotInDlg::NotInDlg(QWidget *parent)
     m_sex->addItem(tr("Kastrat"));
     m_sex->setEditable(false);
     auto *kindRow = new QHBoxLayout;
-    kindRow->addWidget(boldLabel(tr("1. Zuordnung:    "), this));
+    kindRow->addWidget(notBoldLabel(tr("1. Zuordnung:    "), this));
     m_kinds = new QButtonGroup(this);
     const QStringList kindTexts{tr("Notfalltier          "), tr("Urlaubs-/Gasttier   "), tr("weder...noch...     ")};
     for (int id = 0; id < kindTexts.size(); ++id) {
@@ -91,7 +91,7 @@ NotInDlg::NotInDlg(QWidget *parent)
     buttons->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(kindRow);
-    layout->addWidget(boldLabel(tr("2. Datenerfassung:    "), this));
+    layout->addWidget(notBoldLabel(tr("2. Datenerfassung:    "), this));
     layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
     connect(m_ok, &QPushButton::clicked, this, &NotInDlg::ok_pressed);

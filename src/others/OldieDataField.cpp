@@ -12,7 +12,7 @@
 #include <QUrl>
 
 namespace {
-QString esc(const QString &text) { return text.toHtmlEscaped(); }
+QString oldieEsc(const QString &text) { return text.toHtmlEscaped(); }
 
 QString ownerName(const QString &originId)
 {
@@ -55,15 +55,15 @@ QString OldieDataField::cardText(const QString &key)
         const FREMDTIER_ animal = store.getFremdtier(key);
         const FREMDTIERDATEN_ dates = store.getFremdtierDaten(key);
         const QString colour = store.getFremdtierColor(key).namesText;
-        const QStringList values{esc(animal.name),
+        const QStringList values{oldieEsc(animal.name),
                                  QUrl::fromLocalFile(AppPaths::instance().picturePath(dates.file)).toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                 esc(animal.clanName),
-                                 esc(animal.breederName),
-                                 esc(ownerName(animal.code)),
-                                 esc(animal.sex),
-                                 esc(animal.birthText),
-                                 esc(colour),
-                                 esc(dates.t3)};
+                                 oldieEsc(animal.clanName),
+                                 oldieEsc(animal.breederName),
+                                 oldieEsc(ownerName(animal.code)),
+                                 oldieEsc(animal.sex),
+                                 oldieEsc(animal.birthText),
+                                 oldieEsc(colour),
+                                 oldieEsc(dates.t3)};
         const QString head = tr("<qt><h3><center>Tier aus Fremdzucht</center></h3><hr><table><tr><td><b>Name:</b></td>"
                                 "<td>%1</td>");
         const QString picture = dates.file.trimmed().isEmpty()
@@ -84,9 +84,9 @@ QString OldieDataField::cardText(const QString &key)
            "Zuchtname:</b></td><td>%2</td></tr><tr><td><b>Züchter:</b></td><td>%3</td></tr><tr><td><b>Geschlecht:"
            "</b></td><td>%4</td></tr><tr><td><b>geboren:</b></td><td>%5</td></tr><tr><td><b>Farbe:</b></td><td>%6"
            "</td></tr><tr><td><b>Art:</b></td><td>%7</td></tr></table></qt>"),
-        {esc(animal.name), esc(store.getHerkunftClan(animal.herkunft)), esc(store.getHerkunftFullName(animal.herkunft)),
-         esc(animal.sex), esc(animal.birthText), esc(store.getStammColorNames(key)),
-         esc(store.getSpeciesText(animal.species))});
+        {oldieEsc(animal.name), oldieEsc(store.getHerkunftClan(animal.herkunft)), oldieEsc(store.getHerkunftFullName(animal.herkunft)),
+         oldieEsc(animal.sex), oldieEsc(animal.birthText), oldieEsc(store.getStammColorNames(key)),
+         oldieEsc(store.getSpeciesText(animal.species))});
 }
 
 void OldieDataField::mousePressEvent(QMouseEvent *)

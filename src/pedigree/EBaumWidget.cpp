@@ -45,7 +45,7 @@ const QColor MaleFrame(0, 0, 160);
 
 QRect boxAt(int x, int y) { return QRect(x, y - HalfHeight, BoxWidth, BoxHeight); }
 
-bool unknown(const QString &id) { return id.isEmpty() || id == QLatin1String("n"); }
+bool unknownParent(const QString &id) { return id.isEmpty() || id == QLatin1String("n"); }
 
 // Where a printer's page lies, in its device pixels.
 QSize pageSizeOf(QPrinter &printer)
@@ -102,12 +102,12 @@ void EBaumWidget::setPair(const QString &motherId, const QString &fatherId)
         m_pair->setEltern(motherId, fatherId);
     ObjectDataStore &store = ObjectDataStore::instance();
     QSet<QString> path;
-    if (!unknown(motherId)) {
+    if (!unknownParent(motherId)) {
         loadAhnen(motherId, m_motherBudget, path);
         m_boxen[motherId] = store.getAhnenBox(motherId);
     }
     path.clear();
-    if (!unknown(fatherId)) {
+    if (!unknownParent(fatherId)) {
         loadAhnen(fatherId, m_fatherBudget, path);
         m_boxen[fatherId] = store.getAhnenBox(fatherId);
     }
@@ -126,7 +126,7 @@ void EBaumWidget::loadAhnen(const QString &id, int &budget, QSet<QString> &path)
     --budget;
     path.insert(id);
     for (const QString &parent : {parents.first, parents.second}) {
-        if (unknown(parent))
+        if (unknownParent(parent))
             continue;
         loadAhnen(parent, budget, path);
         m_boxen[parent] = store.getAhnenBox(parent);
@@ -297,7 +297,7 @@ void EBaumWidget::drawParentsOf(QPainter &painter, const QRect &child, const QSt
 
 bool EBaumWidget::drawAhnenBox(QPainter &painter, const QRect &rect, const QString &id)
 {
-    if (unknown(id))
+    if (unknownParent(id))
         return false;
     const AHNENBOX_ data = m_boxen.value(id);
     const bool marking = m_graphicLinks || m_colouredLinks;

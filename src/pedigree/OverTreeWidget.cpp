@@ -17,7 +17,7 @@
 #include <QPolygon>
 
 namespace {
-QTransform &sharedZoom()
+QTransform &overZoom()
 {
     static QTransform matrix;
     return matrix;
@@ -45,7 +45,7 @@ OverTreeWidget::OverTreeWidget(QWidget *parent) : QWidget(parent)
 
 OverTreeWidget::~OverTreeWidget() = default;
 
-const QTransform &OverTreeWidget::zoomMatrix() { return sharedZoom(); }
+const QTransform &OverTreeWidget::zoomMatrix() { return overZoom(); }
 
 QColor OverTreeWidget::bandColor(int generation)
 {
@@ -250,14 +250,14 @@ void OverTreeWidget::fitToZoom()
 
 void OverTreeWidget::zoom(double factor)
 {
-    sharedZoom().scale(factor, factor);
+    overZoom().scale(factor, factor);
     fitToZoom();
     update();
 }
 
 void OverTreeWidget::resetZoom()
 {
-    sharedZoom().reset();
+    overZoom().reset();
     fitToZoom();
     update();
 }

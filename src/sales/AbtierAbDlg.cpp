@@ -27,7 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 
 bool isYoung(const QString &key) { return key.contains(QLatin1Char('j')); }
 
@@ -113,7 +112,7 @@ QWidget *AbtierAbDlg::buildHandOver()
     m_buyer = new QComboBox(block);
     m_buyer->setObjectName(QStringLiteral("buyer"));
     m_buyer->addItem(QString());
-    m_buyer->addItems(theStore().getAbnehmerNames());
+    m_buyer->addItems(ObjectDataStore::instance().getAbnehmerNames());
     m_date = new DateEdit(block, 0, false);
     m_date->setObjectName(QStringLiteral("handOverDate"));
     m_price = new QLineEdit(block);
@@ -150,27 +149,27 @@ void AbtierAbDlg::selectBuyer(const QString &designation)
 void AbtierAbDlg::preload(const QString &presetBuyer)
 {
     if (m_modify && isYoung(m_key)) {
-        const JUNGTIER_ young = theStore().getJungtier(m_key);
+        const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(m_key);
         selectBuyer(young.abnehmer.trimmed());
         m_date->setDateText(young.handOverText);
         m_price->setText(young.ex3.trimmed());
         m_remark->setPlainText(young.remark);
     } else if (m_modify) {
-        const ABGABE_ handOver = theStore().getAbgabe(m_key, true);
-        selectBuyer(theStore().getAbnehmerName(handOver.buyer));
+        const ABGABE_ handOver = ObjectDataStore::instance().getAbgabe(m_key, true);
+        selectBuyer(ObjectDataStore::instance().getAbnehmerName(handOver.buyer));
         m_date->setDateText(handOver.dateText);
         m_price->setText(handOver.price.trimmed());
         m_remark->setPlainText(handOver.remark);
     } else if (!m_key.isEmpty()) {
-        const RESERVIERUNG_ reservation = theStore().getReservierung(m_key);
+        const RESERVIERUNG_ reservation = ObjectDataStore::instance().getReservierung(m_key);
         const QString reserved = reservation.buyer.trimmed().isEmpty()
                                      ? QString()
-                                     : theStore().getAbnehmerName(reservation.buyer);
+                                     : ObjectDataStore::instance().getAbnehmerName(reservation.buyer);
         selectBuyer(reserved.isEmpty() ? presetBuyer : reserved);
         m_date->setDateText(reservation.appointmentText);
         m_remark->setPlainText(reservation.remark);
-        m_price->setText(isYoung(m_key) ? theStore().getJungtier(m_key).ex3.trimmed()
-                                        : theStore().getAbgabe(m_key, true).price.trimmed());
+        m_price->setText(isYoung(m_key) ? ObjectDataStore::instance().getJungtier(m_key).ex3.trimmed()
+                                        : ObjectDataStore::instance().getAbgabe(m_key, true).price.trimmed());
     }
     if (!presetBuyer.isNull())
         m_buyer->setEnabled(false);
@@ -242,7 +241,7 @@ void AbtierAbDlg::ok_pressed()
     }
 
     const QString designation = m_buyer->currentText();
-    const QString buyerId = designation.isEmpty() ? QString() : theStore().getAbnehmerIdByName(designation);
+    const QString buyerId = designation.isEmpty() ? QString() : ObjectDataStore::instance().getAbnehmerIdByName(designation);
     if (boughtBack()) {
         RUECKNAHME_ back;
         back.animal = m_key;
@@ -252,11 +251,11 @@ void AbtierAbDlg::ok_pressed()
         back.buyer = buyerId;
         back.handOverPrice = price;
         back.remark = m_backRemark->toPlainText();
-        theStore().addRuecknahme(back);
+        ObjectDataStore::instance().addRuecknahme(back);
         if (isYoung(m_key))
-            theStore().clearJungtierAbgabe(m_key);
+            ObjectDataStore::instance().clearJungtierAbgabe(m_key);
         else
-            theStore().delAbgabe(m_key);
+            ObjectDataStore::instance().delAbgabe(m_key);
         accept();
         return;
     }
@@ -267,14 +266,14 @@ void AbtierAbDlg::ok_pressed()
     handOver.price = price;
     handOver.remark = m_remark->toPlainText();
     if (isYoung(m_key)) {
-        theStore().setJungtierAbgabe(m_key, handOver);
+        ObjectDataStore::instance().setJungtierAbgabe(m_key, handOver);
     } else {
         // Correcting the hand-over of an animal that has died since keeps it
         // marked sold and deceased.
-        const bool deceased = m_modify && theStore().getStammtier(m_key).status.trimmed() == QLatin1String("4");
-        theStore().modAbgabe(m_key, handOver, !deceased);
+        const bool deceased = m_modify && ObjectDataStore::instance().getStammtier(m_key).status.trimmed() == QLatin1String("4");
+        ObjectDataStore::instance().modAbgabe(m_key, handOver, !deceased);
     }
     if (!m_modify)
-        theStore().delReservierung(m_key);
+        ObjectDataStore::instance().delReservierung(m_key);
     accept();
 }

@@ -30,9 +30,8 @@
 #include <QVBoxLayout>
 
 namespace {
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
 
-bool isYoung(const QString &key) { return key.contains(QLatin1Char('j')); }
+bool bezahlIsYoung(const QString &key) { return key.contains(QLatin1Char('j')); }
 
 // The payment state of a reservation keeps only seven characters.
 int depositWidth() { return ObjectDataStore::columnWidth(ObjectDataStore::TableId::Have, col::ART); }
@@ -57,7 +56,7 @@ QFrame *line(QWidget *parent, QFrame::Shadow shadow)
     return frame;
 }
 
-QString currency() { return ProgramSettings::instance().readString(int(SettingId::Curry)); }
+QString bezahlCurrency() { return ProgramSettings::instance().readString(int(SettingId::Curry)); }
 
 QString amountMessage(const QString &what)
 {
@@ -105,7 +104,7 @@ QWidget *BezahlDlg::buildReservation(bool buyerLocked)
     m_buyer = new QComboBox(frame);
     m_buyer->setObjectName(QStringLiteral("buyer"));
     m_buyer->addItem(QString());
-    m_buyer->addItems(theStore().getAbnehmerNames());
+    m_buyer->addItems(ObjectDataStore::instance().getAbnehmerNames());
     m_buyer->setEnabled(!buyerLocked);
     auto *add = new QPushButton(frame);
     add->setObjectName(QStringLiteral("newBuyer"));
@@ -138,7 +137,7 @@ QWidget *BezahlDlg::buildPayment()
     m_total = amountField(frame, "total");
     totalRow->addWidget(new QLabel(tr("Gesamtpreis:"), frame));
     totalRow->addWidget(m_total);
-    totalRow->addWidget(new QLabel(currency(), frame));
+    totalRow->addWidget(new QLabel(bezahlCurrency(), frame));
     totalRow->addStretch();
     layout->addLayout(totalRow);
 
@@ -172,19 +171,19 @@ QWidget *BezahlDlg::buildPayment()
     m_open->setReadOnly(true);
     amounts->addWidget(deposit, 0, 0);
     amounts->addWidget(m_deposit, 0, 1);
-    amounts->addWidget(new QLabel(currency(), frame), 0, 2);
+    amounts->addWidget(new QLabel(bezahlCurrency(), frame), 0, 2);
     amounts->addWidget(line(frame, QFrame::Raised), 1, 1, 1, 2);
     amounts->addWidget(new QLabel(tr("offen:"), frame), 2, 0, Qt::AlignRight);
     amounts->addWidget(m_open, 2, 1);
-    amounts->addWidget(new QLabel(currency(), frame), 2, 2);
+    amounts->addWidget(new QLabel(bezahlCurrency(), frame), 2, 2);
     layout->addLayout(amounts);
     return frame;
 }
 
 void BezahlDlg::load()
 {
-    m_total->setText(theStore().getAbgabePreis(m_key).trimmed());
-    const RESERVIERUNG_ reservation = theStore().getReservierung(m_key);
+    m_total->setText(ObjectDataStore::instance().getAbgabePreis(m_key).trimmed());
+    const RESERVIERUNG_ reservation = ObjectDataStore::instance().getReservierung(m_key);
     if (reservation.payment == YoungStatus::PaidInFull)
         m_status = 1;
     else if (reservation.payment == YoungStatus::NotPaid)
@@ -197,7 +196,7 @@ void BezahlDlg::load()
     bezahlClicked(m_status);
     if (m_withReservation) {
         if (!reservation.buyer.trimmed().isEmpty())
-            selectBuyer(theStore().getAbnehmerName(reservation.buyer));
+            selectBuyer(ObjectDataStore::instance().getAbnehmerName(reservation.buyer));
         m_appointment->setDateText(reservation.appointmentText);
         m_remark->setPlainText(reservation.remark);
     }
@@ -253,7 +252,7 @@ void BezahlDlg::newAbnehmer()
     if (editor.exec() != QDialog::Accepted || !editor.hasBezeichnung())
         return;
     m_buyer->clear();
-    m_buyer->addItems(theStore().getAbnehmerNames());
+    m_buyer->addItems(ObjectDataStore::instance().getAbnehmerNames());
     selectBuyer(editor.bezeichnung());
 }
 
@@ -299,13 +298,13 @@ void BezahlDlg::storePrice(const QString &total)
 {
     if (total.isEmpty())
         return;
-    if (isYoung(m_key)) {
+    if (bezahlIsYoung(m_key)) {
         ABGABE_ price;
         price.id = m_key;
         price.price = total;
-        theStore().setJungtierAbgabe(m_key, price);
+        ObjectDataStore::instance().setJungtierAbgabe(m_key, price);
     } else {
-        theStore().setAbgabePreis(m_key, total);
+        ObjectDataStore::instance().setAbgabePreis(m_key, total);
     }
 }
 
@@ -315,7 +314,7 @@ void BezahlDlg::ok_pressed()
     if (!checkAmounts(deposit, total, m_withReservation))
         return;
     if (!m_withReservation) {
-        theStore().setReservierungArt(m_key, deposit);
+        ObjectDataStore::instance().setReservierungArt(m_key, deposit);
         storePrice(total);
         accept();
         return;
@@ -324,18 +323,18 @@ void BezahlDlg::ok_pressed()
     reservation.animal = m_key;
     const QString designation = m_buyer->currentText();
     if (!designation.isEmpty()) {
-        reservation.buyer = theStore().getAbnehmerIdByName(designation);
+        reservation.buyer = ObjectDataStore::instance().getAbnehmerIdByName(designation);
         if (reservation.buyer.isEmpty()) {
             ADRESSE_ buyer;
             buyer.bez = designation;
-            reservation.buyer = theStore().addAbnehmer(buyer, true);
+            reservation.buyer = ObjectDataStore::instance().addAbnehmer(buyer, true);
         }
     }
     reservation.remark = m_remark->toPlainText();
     reservation.appointmentText = m_appointment->dateText();
     reservation.reserved = true;
     reservation.payment = double(*SaleAmount::cents(deposit)) / 100;
-    theStore().modReservierung(reservation);
+    ObjectDataStore::instance().modReservierung(reservation);
     storePrice(total);
     accept();
 }

@@ -14,7 +14,7 @@ namespace xbase {
 
 namespace {
 
-const QByteArray Mark = "QKJ1";
+const QByteArray JournalMark = "QKJ1";
 constexpr int PageSize = CdxPages::PageSize;
 
 Error journalError(const QString &path, const QString &why)
@@ -34,7 +34,7 @@ Result<void> CdxJournal::write(const QString &journalPath, const QString &indexP
                                const std::vector<CdxPages::Page> &pages)
 {
     const QByteArray name = QFileInfo(indexPath).fileName().toUtf8();
-    QByteArray journal = Mark;
+    QByteArray journal = JournalMark;
     char word[8];
     qToLittleEndian<quint32>(quint32(name.size()), word);
     journal.append(word, 4).append(name);
@@ -84,7 +84,7 @@ Result<void> CdxJournal::finish(const QString &journalPath)
     const QByteArray &j = read.value();
     const char *p = j.constData();
     const qint64 size = j.size();
-    bool whole = size >= 20 && j.startsWith(Mark)
+    bool whole = size >= 20 && j.startsWith(JournalMark)
                  && qFromLittleEndian<quint64>(p + size - 8) == ContentHash::of(p, size - 8);
     std::vector<CdxPages::Page> pages;
     QString name;

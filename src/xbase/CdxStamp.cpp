@@ -12,7 +12,7 @@ namespace {
 
 // Stamps of an earlier layout carry another mark and count as none: the index
 // is rebuilt from the records and stamped anew once ("QKI3" hashed record by record).
-const QByteArray Mark = "QKI4";
+const QByteArray StampMark = "QKI4";
 constexpr quint64 Spread = 0x9E3779B97F4A7C15ull;
 
 } // namespace
@@ -21,7 +21,7 @@ QByteArray CdxStamp::bytes() const
 {
     QByteArray out(Size, '\0');
     char *p = out.data();
-    std::copy(Mark.begin(), Mark.end(), p);
+    std::copy(StampMark.begin(), StampMark.end(), p);
     qToLittleEndian<quint32>(count, p + 4);
     qToLittleEndian<qint64>(size, p + 8);
     qToLittleEndian<quint64>(records, p + 16);
@@ -32,7 +32,7 @@ QByteArray CdxStamp::bytes() const
 CdxStamp CdxStamp::parse(const QByteArray &directoryHeader)
 {
     CdxStamp stamp;
-    if (directoryHeader.size() < Offset + Size || directoryHeader.mid(Offset, 4) != Mark)
+    if (directoryHeader.size() < Offset + Size || directoryHeader.mid(Offset, 4) != StampMark)
         return stamp;
     const char *p = directoryHeader.constData() + Offset;
     stamp.count = qFromLittleEndian<quint32>(p + 4);

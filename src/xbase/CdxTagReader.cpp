@@ -14,8 +14,8 @@ namespace xbase {
 
 namespace {
 
-constexpr int PageSize = 512;
-constexpr int MaxDepth = 16;
+constexpr int ReaderPageSize = 512;
+constexpr int ReaderMaxDepth = 16;
 constexpr int NameLength = 10;
 
 quint64 le(const QByteArray &b, int at, int bytes)
@@ -26,7 +26,7 @@ quint64 le(const QByteArray &b, int at, int bytes)
     return v;
 }
 
-quint32 be32(const QByteArray &b, int at)
+quint32 readerBe32(const QByteArray &b, int at)
 {
     return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) | (quint32(quint8(b[at + 2])) << 8)
         | quint32(quint8(b[at + 3]));
@@ -34,7 +34,7 @@ quint32 be32(const QByteArray &b, int at)
 
 std::optional<QByteArray> pageAt(const QByteArray &file, quint32 offset, int length)
 {
-    if (offset % PageSize != 0 || qint64(offset) + length > file.size())
+    if (offset % ReaderPageSize != 0 || qint64(offset) + length > file.size())
         return std::nullopt;
     return QByteArray::fromRawData(file.constData() + offset, length);
 }
@@ -61,15 +61,15 @@ public:
     static constexpr int MaxKept = Prefixes ? 8 : 16;
     TreeWalk(const QByteArray &file, int keyLength, char pad, Sink sink, int kept)
         : m_file(file), m_keyLength(keyLength), m_kept(std::min({kept, keyLength, MaxKept})), m_pad(pad),
-          m_sink(std::move(sink)), m_pageBudget(file.size() / PageSize + 1)
+          m_sink(std::move(sink)), m_pageBudget(file.size() / ReaderPageSize + 1)
     {
     }
 
     bool walk(quint32 offset, int depth)
     {
-        if (depth > MaxDepth || --m_pageBudget < 0)
+        if (depth > ReaderMaxDepth || --m_pageBudget < 0)
             return failAt(offset);
-        const auto page = pageAt(m_file, offset, PageSize);
+        const auto page = pageAt(m_file, offset, ReaderPageSize);
         if (!page)
             return failAt(offset);
         const int attributes = int(le(*page, 0, 2));
@@ -77,10 +77,10 @@ public:
         if (attributes & 2)
             return leaf(*page, count) || failAt(offset);
         const int entry = m_keyLength + 8;
-        if (count < 1 || 12 + qint64(count) * entry > PageSize)
+        if (count < 1 || 12 + qint64(count) * entry > ReaderPageSize)
             return failAt(offset);
         for (int i = 0; i < count; ++i) {
-            if (!walk(be32(*page, 12 + i * entry + m_keyLength + 4), depth + 1))
+            if (!walk(readerBe32(*page, 12 + i * entry + m_keyLength + 4), depth + 1))
                 return false;
         }
         return true;
@@ -99,7 +99,7 @@ private:
     bool leaf(const QByteArray &page, int count)
     {
         const int rb = quint8(page[20]), db = quint8(page[21]), tb = quint8(page[22]), e = quint8(page[23]);
-        if (e < 1 || e > 8 || rb + db + tb > 8 * e || rb > 32 || db > 16 || tb > 16 || 24 + count * e > PageSize)
+        if (e < 1 || e > 8 || rb + db + tb > 8 * e || rb > 32 || db > 16 || tb > 16 || 24 + count * e > ReaderPageSize)
             return false;
         char k[2 * MaxKept];
         std::fill_n(k, sizeof k, m_pad);
@@ -107,11 +107,11 @@ private:
         const char *p = page.constData();
         const quint64 recnoMask = (1ull << rb) - 1, dupMask = (1ull << db) - 1, trailMask = (1ull << tb) - 1;
         const quint64 entryMask = e == 8 ? ~0ull : (1ull << (8 * e)) - 1;
-        qint64 pos = PageSize;
+        qint64 pos = ReaderPageSize;
         for (int i = 0; i < count; ++i) {
             const int at = 24 + i * e;
             // The entries lie well before the page's end but for the last few: one load each.
-            const quint64 value = at + 8 <= PageSize ? qFromLittleEndian<quint64>(p + at) & entryMask : le(page, at, e);
+            const quint64 value = at + 8 <= ReaderPageSize ? qFromLittleEndian<quint64>(p + at) & entryMask : le(page, at, e);
             const quint32 recno = quint32(value & recnoMask);
             const qint64 dup = qint64((value >> rb) & dupMask);
             const qint64 trail = qint64((value >> (rb + db)) & trailMask);
@@ -126,7 +126,7 @@ private:
                 // Of the key only the kept bytes are made: the first dup come from
                 // the key before, and all after the stored ones are the pad.
                 if (dup < m_kept) {
-                    if (pos + MaxKept <= PageSize) {
+                    if (pos + MaxKept <= ReaderPageSize) {
                         std::memcpy(k + dup, p + pos, MaxKept); // what it takes beyond the key is overwritten or unread
                     } else {
                         for (qint64 j = 0; j < std::min<qint64>(stored, m_kept - dup); ++j)
@@ -151,7 +151,7 @@ private:
             return before;
         const qint64 taken = std::min<qint64>(stored, 8 - dup);
         quint64 bytes = 0;
-        if (pos + 8 <= PageSize) {
+        if (pos + 8 <= ReaderPageSize) {
             bytes = qFromBigEndian<quint64>(page + pos);
         } else {
             for (qint64 j = 0; j < taken; ++j)
@@ -190,7 +190,7 @@ Result<CdxTagReader> CdxTagReader::open(const QString &path)
         return bytes.error();
     reader.m_bytes = std::move(bytes.value());
     const QByteArray &f = reader.m_bytes;
-    const auto header = pageAt(f, 0, 2 * PageSize);
+    const auto header = pageAt(f, 0, 2 * ReaderPageSize);
     if (!header || le(*header, 12, 2) != NameLength)
         return damaged(path, 0);
     reader.m_stamp = CdxStamp::parse(*header);
@@ -206,10 +206,10 @@ Result<CdxTagReader> CdxTagReader::open(const QString &path)
     if (!directory.walk(quint32(le(*header, 0, 4)), 0) || names.size() > 4096)
         return damaged(path, directory.failedAt());
     for (const auto &[offset, name] : names) {
-        const auto tagHeader = pageAt(f, offset, 2 * PageSize);
+        const auto tagHeader = pageAt(f, offset, 2 * ReaderPageSize);
         if (!tagHeader || name.isEmpty())
             return damaged(path, offset);
-        const QByteArray pool = tagHeader->mid(PageSize);
+        const QByteArray pool = tagHeader->mid(ReaderPageSize);
         const int end = pool.indexOf('\0');
         const int keyLength = int(le(*tagHeader, 12, 2));
         if (end <= 0 || keyLength < 1 || keyLength > 240)

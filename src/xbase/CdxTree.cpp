@@ -16,10 +16,10 @@ namespace xbase {
 
 namespace {
 
-constexpr int NodeHeaderSize = 12;
+constexpr int TreeNodeHeaderSize = 12;
 constexpr int LeafHeaderSize = 24;
 constexpr int InteriorSpace = 500; // page size less the node header
-constexpr quint32 NoPage = 0xFFFFFFFF;
+constexpr quint32 TreeNoPage = 0xFFFFFFFF;
 
 int bitLength(quint32 value)
 {
@@ -158,8 +158,8 @@ void CdxTree::writeNodeHeader(QByteArray &page, quint32 base, int level, int ind
     const int levelSize = int(m_levels[level].size());
     const bool root = level == int(m_levels.size()) - 1;
     const quint16 attributes = quint16((level == 0 ? 2 : 0) | (root ? 1 : 0));
-    const quint32 left = index > 0 ? pageOffset(base, level, index - 1) : NoPage;
-    const quint32 right = index + 1 < levelSize ? pageOffset(base, level, index + 1) : NoPage;
+    const quint32 left = index > 0 ? pageOffset(base, level, index - 1) : TreeNoPage;
+    const quint32 right = index + 1 < levelSize ? pageOffset(base, level, index + 1) : TreeNoPage;
     char *p = page.data();
     qToLittleEndian<quint16>(attributes, p);
     qToLittleEndian<quint16>(quint16(keyCount), p + 2);
@@ -206,7 +206,7 @@ QByteArray CdxTree::interiorPage(quint32 base, int level, int index) const
     const Node &node = m_levels[level][index];
     QByteArray page(PageSize, '\0');
     writeNodeHeader(page, base, level, index, node.count);
-    char *p = page.data() + NodeHeaderSize;
+    char *p = page.data() + TreeNodeHeaderSize;
     for (int k = 0; k < node.count; ++k) {
         const int child = node.first + k;
         const auto &last = m_entries[m_levels[level - 1][child].lastEntry];
@@ -229,7 +229,7 @@ QByteArray CdxTree::interiorNode(const std::vector<Child> &children, int keyLeng
     QByteArray page(PageSize, '\0');
     placeNode(page, false, root, left, right);
     qToLittleEndian<quint16>(quint16(children.size()), page.data() + 2);
-    char *p = page.data() + NodeHeaderSize;
+    char *p = page.data() + TreeNodeHeaderSize;
     for (const Child &child : children) {
         std::copy_n(child.key.constData(), keyLength, p);
         qToBigEndian<quint32>(child.recno, p + keyLength);

@@ -21,9 +21,9 @@ namespace xbase {
 
 namespace {
 
-constexpr int HeaderSize = 1024;
-constexpr int PageSize = CdxTree::PageSize;
-constexpr int NameLength = 10;
+constexpr int WriterHeaderSize = 1024;
+constexpr int WriterPageSize = CdxTree::PageSize;
+constexpr int WriterNameLength = 10;
 constexpr int ExpressionPoolSize = 512;
 constexpr quint8 DirectoryOptions = 0xE0; // compact, compound, structural
 constexpr quint8 TagOptions = 0x60;       // compact, compound
@@ -32,7 +32,7 @@ constexpr quint8 UniqueOption = 0x01;
 QByteArray indexHeader(quint32 root, int keyLength, quint8 options, const QByteArray &expression,
                        const QByteArray &reserved = {})
 {
-    QByteArray header(HeaderSize, '\0');
+    QByteArray header(WriterHeaderSize, '\0');
     header.replace(CdxStamp::Offset, reserved.size(), reserved);
     char *p = header.data();
     const quint16 expressionLength = quint16(expression.size() + 1);
@@ -51,7 +51,7 @@ QByteArray indexHeader(quint32 root, int keyLength, quint8 options, const QByteA
 
 QByteArray paddedName(const QString &name)
 {
-    return name.toLatin1().leftJustified(NameLength, ' ');
+    return name.toLatin1().leftJustified(WriterNameLength, ' ');
 }
 
 Error invalidTag(const CdxTag &tag, const QString &why)
@@ -62,7 +62,7 @@ Error invalidTag(const CdxTag &tag, const QString &why)
 
 std::optional<Error> checkTag(const CdxTag &tag)
 {
-    if (tag.name.isEmpty() || tag.name.size() > NameLength)
+    if (tag.name.isEmpty() || tag.name.size() > WriterNameLength)
         return invalidTag(tag, QStringLiteral("Name muss 1 bis 10 Zeichen haben"));
     if (tag.keyLength < 1 || tag.keyLength > CdxTree::MaxKeyLength)
         return invalidTag(tag, QStringLiteral("Schlüssellänge %1 nicht zwischen 1 und 240").arg(tag.keyLength));
@@ -126,15 +126,15 @@ Layout layOut(const QList<CdxTag> &tags, const std::vector<CdxTree> &trees)
 {
     Layout layout;
     for (;;) {
-        qint64 offset = HeaderSize + qint64(layout.directoryPages) * PageSize;
+        qint64 offset = WriterHeaderSize + qint64(layout.directoryPages) * WriterPageSize;
         layout.headerOffsets.clear();
         for (const CdxTree &tree : trees) {
             layout.headerOffsets.push_back(quint32(offset));
-            offset += HeaderSize + qint64(tree.pageCount()) * PageSize;
+            offset += WriterHeaderSize + qint64(tree.pageCount()) * WriterPageSize;
         }
         layout.fileSize = offset;
         const CdxEntries entries = directoryEntries(tags, layout.headerOffsets);
-        const int needed = CdxTree(entries, NameLength, ' ').pageCount();
+        const int needed = CdxTree(entries, WriterNameLength, ' ').pageCount();
         // Growing only: unused directory pages are harmless, a loop would not be.
         if (needed <= layout.directoryPages)
             return layout;
@@ -165,17 +165,17 @@ Result<quint64> CdxWriter::write(const QString &path, const QList<CdxTag> &tags,
                          QStringLiteral("%1: der Index würde größer als 4 GB").arg(path));
 
     const CdxEntries directory = directoryEntries(tags, layout.headerOffsets);
-    const CdxTree directoryTree(directory, NameLength, ' ');
+    const CdxTree directoryTree(directory, WriterNameLength, ' ');
 
     QByteArray out;
     out.reserve(layout.fileSize);
-    out += indexHeader(directoryTree.rootOffset(HeaderSize), NameLength, DirectoryOptions, {},
+    out += indexHeader(directoryTree.rootOffset(WriterHeaderSize), WriterNameLength, DirectoryOptions, {},
                        stamp.size >= 0 ? stamp.bytes() : QByteArray());
-    out += directoryTree.pages(HeaderSize);
+    out += directoryTree.pages(WriterHeaderSize);
     const int unusedPages = layout.directoryPages - directoryTree.pageCount();
-    out += QByteArray(qsizetype(unusedPages) * PageSize, '\0');
+    out += QByteArray(qsizetype(unusedPages) * WriterPageSize, '\0');
     for (int t = 0; t < tags.size(); ++t) {
-        const quint32 nodes = layout.headerOffsets[t] + HeaderSize;
+        const quint32 nodes = layout.headerOffsets[t] + WriterHeaderSize;
         const quint8 options = TagOptions | (tags[t].unique ? UniqueOption : 0);
         out += indexHeader(trees[t].rootOffset(nodes), tags[t].keyLength, options, tags[t].expression.toLatin1());
         out += trees[t].pages(nodes);

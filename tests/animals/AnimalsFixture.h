@@ -2,6 +2,7 @@
 
 #include "ObjectDataStore.h"
 #include "StoreReporter.h"
+#include "QStringPrinter.h"
 
 #include <QImage>
 #include <QString>
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // Collects the store's warnings instead of showing them.
 class QuietReporter : public StoreReporter

@@ -19,17 +19,12 @@
 
 namespace {
 
-ProgramSettings &settings()
-{
-    return ProgramSettings::instance();
-}
-
 // The stored texts of keys 128 to 138, in key order.
 QStringList backupKeys()
 {
     QStringList values;
     for (int key = 128; key <= 138; ++key)
-        values.append(settings().readSystemString(key));
+        values.append(ProgramSettings::instance().readSystemString(key));
     return values;
 }
 
@@ -51,11 +46,11 @@ protected:
 
 TEST_F(BackupDlgTest, ShowsTheStoredSettings)
 {
-    settings().writeSystemString(SettingId::Backup, "1");
-    settings().writeSystemString(SettingId::Frequenz, "2");
-    settings().writeSystemString(SettingId::Backover, "0");
-    settings().writeSystemString(SettingId::Startback, "0");
-    settings().writeSystemString(SettingId::GraSave, "0");
+    ProgramSettings::instance().writeSystemString(SettingId::Backup, "1");
+    ProgramSettings::instance().writeSystemString(SettingId::Frequenz, "2");
+    ProgramSettings::instance().writeSystemString(SettingId::Backover, "0");
+    ProgramSettings::instance().writeSystemString(SettingId::Startback, "0");
+    ProgramSettings::instance().writeSystemString(SettingId::GraSave, "0");
     BackupDlg dialog;
     EXPECT_TRUE(child<QCheckBox>(dialog, "backup")->isChecked());
     EXPECT_EQ(child<QLabel>(dialog, "status")->text(), QStringLiteral("AKTIVIERT"));
@@ -71,7 +66,7 @@ TEST_F(BackupDlgTest, ShowsTheStoredSettings)
 
 TEST_F(BackupDlgTest, TakingOverWritesEveryKeyAndCancelWritesNone)
 {
-    settings().writeSystemString(SettingId::Backup, "1");
+    ProgramSettings::instance().writeSystemString(SettingId::Backup, "1");
     const QStringList before = backupKeys();
     {
         BackupDlg dialog;
@@ -116,7 +111,7 @@ TEST_F(BackupDlgTest, TickingTheSwitchChangesOnlyTheStatus)
 
 TEST_F(BackupDlgTest, TheConfirmationFollowsTheStorageChoice)
 {
-    settings().writeSystemString(SettingId::Backup, "1");
+    ProgramSettings::instance().writeSystemString(SettingId::Backup, "1");
     BackupDlg dialog;
     auto *confirm = child<QCheckBox>(dialog, "confirm");
     EXPECT_FALSE(confirm->isEnabled());
@@ -149,8 +144,8 @@ TEST_F(BackupDlgTest, TheFolderButtonTakesTheChosenFolder)
 
 TEST_F(BackupDlgTest, TheHintShowsTheConfigurationAndItsChanges)
 {
-    settings().writeSystemString(SettingId::Backup, "1");
-    settings().writeSystemString(SettingId::Targetpath, "/mnt/<sich>");
+    ProgramSettings::instance().writeSystemString(SettingId::Backup, "1");
+    ProgramSettings::instance().writeSystemString(SettingId::Targetpath, "/mnt/<sich>");
     BackKonfHintDlg hint;
     EXPECT_EQ(hint.summary(), QStringLiteral("Aktuelle Konfiguration\nAutomatische Sicherung aktiviert \nAblage: "
                                              "weekly\nSpeichern: immer als neue Datei\nZielverzeichnis: /mnt/<sich>\n"

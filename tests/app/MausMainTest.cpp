@@ -176,7 +176,9 @@ TEST_F(MausMainTest, GoToAnimalByTheFormOfItsKey)
         window.setViewsEnabled(true);
         ObjectDataStore::instance().clearCurrentStammtier();
         bool dialogShown = false;
-        QTimer::singleShot(0, [&dialogShown] {
+        // Bound to the window, so that a close left pending by a case without a
+        // dialog dies with it instead of closing a later test's dialog.
+        QTimer::singleShot(0, &window, [&dialogShown] {
             if (QWidget *dialog = QApplication::activeModalWidget()) {
                 dialogShown = true;
                 dialog->close();

@@ -3,6 +3,7 @@
 #include "DataFolderBuilder.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "QStringPrinter.h"
 
 #include <QList>
 #include <QString>
@@ -12,11 +13,6 @@
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 class QStandardItem;
 class QStandardItemModel;

@@ -20,7 +20,7 @@
 
 namespace {
 
-QStringList items(const QComboBox *box)
+QStringList comboItems(const QComboBox *box)
 {
     QStringList texts;
     for (int i = 0; i < box->count(); ++i)
@@ -61,11 +61,11 @@ TEST_F(ZuchtInDlgTest, AFemaleChoosesABreedingMaleWhoIsStoredAsTheMale)
     ZuchtInDlg dialog(nullptr, QString(), QString());
     EXPECT_EQ(dialog.windowTitle(), "männlicher Zuchtpartner...");
     EXPECT_EQ(dialog.partnerLabel()->text(), "Zuchtbock:");
-    EXPECT_EQ(items(dialog.partnerChoice()), (QStringList{"", "Bruno", "Max"}));
+    EXPECT_EQ(comboItems(dialog.partnerChoice()), (QStringList{"", "Bruno", "Max"}));
     EXPECT_FALSE(dialog.assignButton()->isEnabled());
 
     dialog.listButton()->click();
-    EXPECT_EQ(items(dialog.partnerChoice()), (QStringList{"", "Fritz, ** - " + m_fritz}));
+    EXPECT_EQ(comboItems(dialog.partnerChoice()), (QStringList{"", "Fritz, ** - " + m_fritz}));
     dialog.listButton()->click();
     EXPECT_EQ(dialog.partnerChoice()->currentIndex(), 0) << "back on the stock list, the choice is lost";
 

@@ -6,6 +6,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "TRANSLATION_.h"
+#include "QStringPrinter.h"
 
 #include <QProcess>
 
@@ -14,8 +15,6 @@
 #include <memory>
 
 namespace {
-
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 // A fresh data folder; the term table is seeded when the name service first starts.
 class ColorBaseTest : public ::testing::Test

@@ -9,6 +9,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "QStringPrinter.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -22,8 +23,6 @@
 #include <memory>
 
 namespace {
-
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 const QString WildBreed = QStringLiteral("ChCh FzFz LL lulu MM rhrh RxRx SnSn stst");
 

@@ -5,6 +5,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "TraegerDlg.h"
+#include "QStringPrinter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,9 +21,7 @@
 
 namespace {
 
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-
-const QString WildBreed = QStringLiteral("ChCh FzFz LL lulu MM rhrh RxRx SnSn stst");
+const QString FavoriteWildBreed = QStringLiteral("ChCh FzFz LL lulu MM rhrh RxRx SnSn stst");
 
 class FavoritesWidgetTest : public ScriptedBoxesTest
 {
@@ -32,7 +31,7 @@ protected:
         ScriptedBoxesTest::SetUp();
         COLOR_ breed;
         breed.rasse = "Mein Teddy";
-        breed.rcode = WildBreed;
+        breed.rcode = FavoriteWildBreed;
         breed.zeichnung = " RT";
         breed.zcode = "Sksk BdBd";
         ObjectDataStore::instance().addFavorit(breed);
@@ -89,13 +88,13 @@ TEST_F(FavoritesWidgetTest, CarrierTraitsRewriteTheBreedCode)
     };
     const QString teddy = "ChCh fzfz LL lulu MM rhrh RxRx SnSn stst";
     const QList<Case> cases = {
-        {WildBreed, "TdT ", {}, "ChCh Fzfz LL lulu MM rhrh RxRx SnSn stst", " TdT", 0},
+        {FavoriteWildBreed, "TdT ", {}, "ChCh Fzfz LL lulu MM rhrh RxRx SnSn stst", " TdT", 0},
         {teddy, "TdT ", {1}, teddy, "", 1},
         {teddy, "TdT ", {0}, "ChCh Fzfz LL lulu MM rhrh RxRx SnSn stst", " TdT", 1},
-        {WildBreed, "TT ", {}, "ChCh FzFz LL lulu MM rhrh Rxrx SnSn stst", " TT", 0},
+        {FavoriteWildBreed, "TT ", {}, "ChCh FzFz LL lulu MM rhrh Rxrx SnSn stst", " TT", 0},
         {"ChCh FzFz LL lulu MM rhrh rxrx SnSn stst", "TT ", {}, "ChCh FzFz LL lulu MM rhrh rxrx SnSn stst", "", 0},
-        {WildBreed, "ChT MT ", {}, "Chch FzFz ll lulu MM rhrh Rxrx SnSn StSt", " ChT MT", 0},
-        {WildBreed, "SkT BdT ", {}, WildBreed, " SkT BdT", 0},
+        {FavoriteWildBreed, "ChT MT ", {}, "Chch FzFz ll lulu MM rhrh Rxrx SnSn StSt", " ChT MT", 0},
+        {FavoriteWildBreed, "SkT BdT ", {}, FavoriteWildBreed, " SkT BdT", 0},
     };
     for (const Case &c : cases) {
         m_boxes.clear();

@@ -7,6 +7,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "TRANSLATION_.h"
+#include "QStringPrinter.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,8 +20,6 @@
 #include <memory>
 
 namespace {
-
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 class MultiColorDlgTest : public ::testing::Test
 {

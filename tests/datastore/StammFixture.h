@@ -4,16 +4,11 @@
 
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
+#include "QStringPrinter.h"
 
 #include <QDate>
 
 #include <ostream>
-
-// Readable texts in failure messages of the stock-animal tests.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // An opened store with helpers to enter stock animals.
 class StammTest : public StoreTest

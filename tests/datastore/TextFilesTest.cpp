@@ -6,14 +6,14 @@
 
 namespace {
 
-struct NameCase
+struct TextNameCase
 {
     const char *name;
     const char *file;
     bool textFile;
 };
 
-class TextFileName : public ::testing::TestWithParam<NameCase>
+class TextFileName : public ::testing::TestWithParam<TextNameCase>
 {
 };
 
@@ -26,14 +26,14 @@ TEST_P(TextFileName, IsRecognisedByItsNameOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, TextFileName,
-    ::testing::Values(NameCase{"FemaleNames", "nafra.dbf", true}, NameCase{"MaleNames", "namman.dbf", true},
-                      NameCase{"FantasyNames", "nampha.dbf", true}, NameCase{"ContractText", "pftrag.dbf", true},
-                      NameCase{"CertificateLabels", "transgemini.dbf", true},
-                      NameCase{"UpperCaseFromWindows", "NAFRA.DBF", true},
-                      NameCase{"UnixPath", "/data/Quiekhaus/namman.dbf", true},
-                      NameCase{"WindowsPath", "C:\\Quiekhaus\\NAMPHA.DBF", true},
-                      NameCase{"Table", "basis.dbf", false}, NameCase{"IndexOfNameFile", "nafra.cdx", false},
-                      NameCase{"LongerName", "xnafra.dbf", false}, NameCase{"FolderOnly", "nafra.dbf/", false}),
+    ::testing::Values(TextNameCase{"FemaleNames", "nafra.dbf", true}, TextNameCase{"MaleNames", "namman.dbf", true},
+                      TextNameCase{"FantasyNames", "nampha.dbf", true}, TextNameCase{"ContractText", "pftrag.dbf", true},
+                      TextNameCase{"CertificateLabels", "transgemini.dbf", true},
+                      TextNameCase{"UpperCaseFromWindows", "NAFRA.DBF", true},
+                      TextNameCase{"UnixPath", "/data/Quiekhaus/namman.dbf", true},
+                      TextNameCase{"WindowsPath", "C:\\Quiekhaus\\NAMPHA.DBF", true},
+                      TextNameCase{"Table", "basis.dbf", false}, TextNameCase{"IndexOfNameFile", "nafra.cdx", false},
+                      TextNameCase{"LongerName", "xnafra.dbf", false}, TextNameCase{"FolderOnly", "nafra.dbf/", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A skipped file must never be a table the store keeps.

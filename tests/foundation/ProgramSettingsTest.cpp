@@ -276,6 +276,9 @@ TEST(ProgramSettings, SystemStoreIsReadByANewProcess)
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QUIEK_SETTINGS_CHILD_HOME", testenv::home());
+    // The child runs its one test, whichever shard of the tests this process runs.
+    env.remove("GTEST_TOTAL_SHARDS");
+    env.remove("GTEST_SHARD_INDEX");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),

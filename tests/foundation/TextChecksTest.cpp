@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-struct AmountCase { const char *name; const char *text; bool amount; bool noLetters; };
+struct TextAmountCase { const char *name; const char *text; bool amount; bool noLetters; };
 
-class AmountText : public ::testing::TestWithParam<AmountCase> {};
+class AmountText : public ::testing::TestWithParam<TextAmountCase> {};
 
 TEST_P(AmountText, AcceptsPointDecimalsUpTo200000)
 {
@@ -14,14 +14,14 @@ TEST_P(AmountText, AcceptsPointDecimalsUpTo200000)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AmountText, ::testing::Values(
-    AmountCase{"DecimalPoint", "12.5", true, true},
-    AmountCase{"DecimalComma", "12,5", false, false},
-    AmountCase{"Negative", "-1", false, true},
-    AmountCase{"Maximum", "200000", true, true},
-    AmountCase{"AboveMaximum", "200001", false, true},
-    AmountCase{"Empty", "", true, true},
-    AmountCase{"Blanks", "  7  ", true, true},
-    AmountCase{"Letter", "12a", false, false},
-    AmountCase{"Exponent", "1e9", false, false},
-    AmountCase{"EuroSign", "12.50 €", true, true}),
+    TextAmountCase{"DecimalPoint", "12.5", true, true},
+    TextAmountCase{"DecimalComma", "12,5", false, false},
+    TextAmountCase{"Negative", "-1", false, true},
+    TextAmountCase{"Maximum", "200000", true, true},
+    TextAmountCase{"AboveMaximum", "200001", false, true},
+    TextAmountCase{"Empty", "", true, true},
+    TextAmountCase{"Blanks", "  7  ", true, true},
+    TextAmountCase{"Letter", "12a", false, false},
+    TextAmountCase{"Exponent", "1e9", false, false},
+    TextAmountCase{"EuroSign", "12.50 €", true, true}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 // and a young's class decided from its two alleles by the phenotype rules.
 
 #include "Locus.h"
+#include "QStringPrinter.h"
 
 #include <QMap>
 #include <QString>
@@ -12,8 +13,6 @@
 
 #include <ostream>
 #include <utility>
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace oracle {
 

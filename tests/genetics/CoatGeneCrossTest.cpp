@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double Tolerance = 1e-12;
+constexpr double CoatTolerance = 1e-12;
 
 // Parents that differ only at the loci listed, every other locus homozygous dominant.
 QString breedCode(const QMap<Locus, QString> &tokens)
@@ -41,8 +41,8 @@ TEST_P(CoatCross, GivesTheCodesInOrderWithTheirShares)
     EXPECT_EQ(cross.resultCodes, c.codes);
     ASSERT_EQ(cross.resultShares.size(), c.shares.size());
     for (qsizetype i = 0; i < c.shares.size(); ++i)
-        EXPECT_NEAR(cross.resultShares.at(i), c.shares.at(i), Tolerance) << i;
-    EXPECT_NEAR(cross.openShare, c.open, Tolerance);
+        EXPECT_NEAR(cross.resultShares.at(i), c.shares.at(i), CoatTolerance) << i;
+    EXPECT_NEAR(cross.openShare, c.open, CoatTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +78,7 @@ TEST(CoatGeneCross, WorstCasePairSumsToOne)
     double total = cross.openShare;
     for (const double share : cross.resultShares)
         total += share;
-    EXPECT_NEAR(total, 1, Tolerance);
+    EXPECT_NEAR(total, 1, CoatTolerance);
     EXPECT_EQ(cross.classesL.classTexts, (QStringList{"0", "1", "2"}));
 }
 
@@ -100,7 +100,7 @@ TEST(CoatGeneCross, EveryResultOfRandomParentsSumsToOne)
         double total = cross.openShare;
         for (const double share : cross.resultShares)
             total += share;
-        ASSERT_NEAR(total, 1, Tolerance) << first.toStdString() << " x " << second.toStdString();
+        ASSERT_NEAR(total, 1, CoatTolerance) << first.toStdString() << " x " << second.toStdString();
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double Tolerance = 1e-12;
+constexpr double ColorTolerance = 1e-12;
 
 // The pair with the most colour classes: three A, two B, four C, three E, three
 // P, three Rn and two S classes.
@@ -44,8 +44,8 @@ TEST_P(ColourCross, GivesTheCodesInOrderWithTheirShares)
     EXPECT_EQ(cross.resultCodes, c.codes);
     ASSERT_EQ(cross.resultShares.size(), c.shares.size());
     for (qsizetype i = 0; i < c.shares.size(); ++i)
-        EXPECT_NEAR(cross.resultShares.at(i), c.shares.at(i), Tolerance) << i;
-    EXPECT_NEAR(cross.openShare, c.open, Tolerance);
+        EXPECT_NEAR(cross.resultShares.at(i), c.shares.at(i), ColorTolerance) << i;
+    EXPECT_NEAR(cross.openShare, c.open, ColorTolerance);
     EXPECT_FALSE(cross.recordFlag);
     EXPECT_TRUE(cross.combinations.isEmpty());
 }
@@ -96,7 +96,7 @@ TEST(ColorGeneCross, WorstCasePairGivesEveryCodeOnceAndSumsToOne)
     const ColorGeneCross cross(WorstFirst, WorstSecond);
     EXPECT_EQ(cross.resultCodes.size(), 3 * 2 * 4 * 3 * 3 * 3 * 2);
     EXPECT_EQ(QSet<QString>(cross.resultCodes.begin(), cross.resultCodes.end()).size(), cross.resultCodes.size());
-    EXPECT_NEAR(sum(cross.resultShares, cross.openShare), 1, Tolerance);
+    EXPECT_NEAR(sum(cross.resultShares, cross.openShare), 1, ColorTolerance);
     EXPECT_EQ(cross.openShare, 0);
     EXPECT_EQ(cross.resultCodes.first(), "1 0 33 0 0 0 0");
     EXPECT_EQ(cross.resultCodes.last(), "2 2 44 2 2 2 2");
@@ -121,7 +121,7 @@ TEST(ColorGeneCross, EveryResultOfRandomParentsSumsToOne)
         const QString first = code();
         const QString second = code();
         const ColorGeneCross cross(first, second);
-        ASSERT_NEAR(sum(cross.resultShares, cross.openShare), 1, Tolerance)
+        ASSERT_NEAR(sum(cross.resultShares, cross.openShare), 1, ColorTolerance)
             << first.toStdString() << " x " << second.toStdString();
         for (const double share : cross.resultShares)
             ASSERT_GT(share, 0);

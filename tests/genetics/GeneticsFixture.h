@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "QStringPrinter.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,8 +18,6 @@
 #include <memory>
 
 inline const QString WildBreed = QStringLiteral("ChCh FzFz LL lulu MM rhrh RxRx SnSn stst");
-
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 // A German data folder whose animals carry gene codes, with message boxes
 // recorded ("title | text") and answered from a queue (an empty queue answers 0).

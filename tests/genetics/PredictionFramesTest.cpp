@@ -10,6 +10,7 @@
 #include "ProgramSettings.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "QStringPrinter.h"
 
 #include <QAbstractItemModelTester>
 #include <QImage>
@@ -22,10 +23,8 @@
 
 namespace {
 
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-
-const QString WildBreed = QStringLiteral("ChCh FzFz LL lulu MM rhrh RxRx SnSn stst ");
-const QString WildColour = QStringLiteral("AA BB CC EE PP rnrn SS ");
+const QString FramesWildBreed = QStringLiteral("ChCh FzFz LL lulu MM rhrh RxRx SnSn stst ");
+const QString FramesWildColour = QStringLiteral("AA BB CC EE PP rnrn SS ");
 
 // A fresh data folder with the German list: the name service reads its terms there.
 class PredictionFramesTest : public ::testing::Test
@@ -96,22 +95,22 @@ TEST_F(PredictionFramesTest, ASelfedHeterozygoteOpensIntoItsTwoGenotypesOnce)
 TEST_F(PredictionFramesTest, AnEmptyColourCodeOfEitherParentLeavesBothTreesEmpty)
 {
     WurfTheorie frame(1, nullptr);
-    for (const auto &[first, second] : {std::pair(QString(), WildColour), std::pair(WildColour, QString())}) {
-        frame.setParents(WildColour, WildColour, WildBreed, WildBreed, "", "");
+    for (const auto &[first, second] : {std::pair(QString(), FramesWildColour), std::pair(FramesWildColour, QString())}) {
+        frame.setParents(FramesWildColour, FramesWildColour, FramesWildBreed, FramesWildBreed, "", "");
         ASSERT_GT(frame.breedTree().model()->rowCount(), 0);
-        frame.setParents(first, second, WildBreed, WildBreed, "", "");
+        frame.setParents(first, second, FramesWildBreed, FramesWildBreed, "", "");
         EXPECT_EQ(frame.breedTree().model()->rowCount(), 0);
         EXPECT_EQ(frame.colourTree().model()->rowCount(), 0);
     }
-    frame.setParents(WildColour, WildColour, WildBreed, QString(), "", "");
+    frame.setParents(FramesWildColour, FramesWildColour, FramesWildBreed, QString(), "", "");
     EXPECT_EQ(frame.breedTree().model()->rowCount(), 0) << "an empty breed code empties only the breed tree";
     EXPECT_EQ(frame.colourTree().model()->rowCount(), 1);
 
     // The frames of the predictor stand alone.
     RasseWurfTheorie breeds(nullptr);
     ColorWurfTheorie colours(nullptr);
-    breeds.setParents(WildBreed, "", "");
-    colours.setParents(WildColour, WildColour, "");
+    breeds.setParents(FramesWildBreed, "", "");
+    colours.setParents(FramesWildColour, FramesWildColour, "");
     EXPECT_EQ(breeds.tree().model()->rowCount(), 0);
     EXPECT_EQ(colours.tree().model()->rowCount(), 1);
 }
@@ -134,12 +133,12 @@ TEST_F(PredictionFramesTest, AnOpenAlleleGivesTheUndefinedRowFirstUntilTheColour
     pair.setParents(open, carrier, "", "", "", "");
     EXPECT_EQ(column(pair.colourTree(), PredictionTree::Percent), QStringList({"25.000", "75.000"}))
         << "without breed codes the colours keep the engine's order";
-    pair.setParents(open, carrier, WildBreed, WildBreed, "", "");
+    pair.setParents(open, carrier, FramesWildBreed, FramesWildBreed, "", "");
     EXPECT_EQ(column(pair.colourTree(), PredictionTree::Percent), QStringList({"75.000", "25.000"}));
     EXPECT_EQ(column(pair.colourTree(), PredictionTree::Name).value(1), "undefinierte Farbe(n)");
 
     ColorWurfTheorie closed(nullptr);
-    closed.setParents(WildColour, WildColour, "");
+    closed.setParents(FramesWildColour, FramesWildColour, "");
     EXPECT_EQ(column(closed.tree(), PredictionTree::Name), QStringList({"Goldagouti"})) << "no undefined row";
 }
 
@@ -209,7 +208,7 @@ TEST_F(PredictionFramesTest, AParentWithTooFewTokensOpensIntoNoRowsButIsMarkedOp
 {
     ColorWurfTheorie frame(nullptr);
     PredictionTree &tree = frame.tree();
-    frame.setParents(WildColour, WildColour, "");
+    frame.setParents(FramesWildColour, FramesWildColour, "");
     ASSERT_EQ(tree.model()->rowCount(), 1);
     // A class code of fewer numbers than loci, as a caller could pass it.
     frame.goOnOpenSimpleColorTree({0, 0, 0}, tree.model()->item(0, 0), 100, false);

@@ -13,6 +13,7 @@
 #include "STAMMEXTRA_.h"
 #include "SpecialItemModel.h"
 #include "TestEnvironment.h"
+#include "QStringPrinter.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,10 +30,8 @@
 
 namespace {
 
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-
-const QString WildBreed = QStringLiteral("ChCh FzFz LL lulu MM rhrh RxRx SnSn stst ");
-const QString WildColour = QStringLiteral("AA BB CC EE PP rnrn SS ");
+const QString WindowWildBreed = QStringLiteral("ChCh FzFz LL lulu MM rhrh RxRx SnSn stst ");
+const QString WindowWildColour = QStringLiteral("AA BB CC EE PP rnrn SS ");
 
 QByteArray readBytes(const QString &path)
 {
@@ -114,8 +113,8 @@ protected:
 TEST_F(PredictorWindowTest, TheStartValuesCalculateWithoutAnyMessage)
 {
     EXPECT_EQ(window().windowTitle(), "Quiekbuch II-Farborakel");
-    EXPECT_EQ(allFields(), QStringList({"Glatthaar, Goldagouti", WildBreed, WildColour, "SkSk BdBd",
-                                        "Glatthaar, Goldagouti", WildBreed, WildColour, "SkSk BdBd"}));
+    EXPECT_EQ(allFields(), QStringList({"Glatthaar, Goldagouti", WindowWildBreed, WindowWildColour, "SkSk BdBd",
+                                        "Glatthaar, Goldagouti", WindowWildBreed, WindowWildColour, "SkSk BdBd"}));
     EXPECT_EQ(breedRows(), 0);
     EXPECT_EQ(colourRows(), 0);
     EXPECT_TRUE(window().findChild<QPushButton *>("calculate")->isDefault());
@@ -166,8 +165,8 @@ TEST_F(PredictorWindowTest, ACountErrorOfParentOneIsTheOnlyWarning)
     EXPECT_EQ(colourRows(), 0);
 
     m_boxes.clear();
-    setField("parent1Colour", WildColour);
-    setField("parent2Colour", WildColour);
+    setField("parent1Colour", WindowWildColour);
+    setField("parent2Colour", WindowWildColour);
     setField("parent2Breed", "ChCh FzFz LL lulu MM rhrh RxRx SnSn xx");
     pressCalculate();
     ASSERT_EQ(m_boxes.size(), 1);
@@ -200,11 +199,11 @@ TEST_F(PredictorWindowTest, AStockAnimalReplacesItsParentsFieldsAndTheEmptyEntry
     stock->setCurrentIndex(stock->findText("Bella"));
     emit stock->textActivated("Bella");
     EXPECT_EQ(field("parent1Colour"), "aa BB CC EE PP rnrn SS ");
-    EXPECT_EQ(field("parent1Breed"), WildBreed);
+    EXPECT_EQ(field("parent1Breed"), WindowWildBreed);
     EXPECT_EQ(field("parent1Hairless"), "Sksk BdBd");
     EXPECT_TRUE(field("parent1Text").contains("Schwarz")) << field("parent1Text").toStdString();
     EXPECT_EQ(window().record(0).farbe, "Schwarz");
-    EXPECT_EQ(field("parent2Colour"), WildColour) << "the other parent stays";
+    EXPECT_EQ(field("parent2Colour"), WindowWildColour) << "the other parent stays";
 
     emit stock->textActivated("");
     EXPECT_EQ(QStringList({field("parent1Text"), field("parent1Breed"), field("parent1Colour"), field("parent1Hairless")}),
@@ -299,7 +298,7 @@ TEST_F(PredictorWindowTest, TheRecordNamesTravelThroughTheFileAndUtf8IsRead)
     writeBytes(path, QString("vorher\n<e1>\n<farbe1>Peruaner, Weiß\n<ff1>ChCh FzFz ll lulu mm RhRh RxRx SnSn stst\n"
                              "<gf1>AA BB CC EE PP rnrn ss\n<rasse>Peruaner\n<farbe>Weiß\n<zeich>Dutch\n<nf1>SkSk BdBd\n</e1>\n"
                              "<gf1>AA BB CC EE PP rnrn SS\n"
-                             "<e2>\r\n<farbe2>Glatthaar, Gold\r\n<ff2>" + WildBreed + "\r\n<gf2>" + WildColour +
+                             "<e2>\r\n<farbe2>Glatthaar, Gold\r\n<ff2>" + WindowWildBreed + "\r\n<gf2>" + WindowWildColour +
                              "\r\n<rasse>Glatthaar\r\n<farbe>Gold\r\n<nf2>\r\n</e2>")
                          .toUtf8());
     m_path = path;
@@ -311,7 +310,7 @@ TEST_F(PredictorWindowTest, TheRecordNamesTravelThroughTheFileAndUtf8IsRead)
     EXPECT_EQ(window().record(0).farbe, "Weiß");
     EXPECT_EQ(window().record(0).zeichnung, "Dutch");
     EXPECT_EQ(window().record(1).farbe, "Gold");
-    EXPECT_EQ(field("parent2Breed"), WildBreed) << "a carriage return does not stick to the code";
+    EXPECT_EQ(field("parent2Breed"), WindowWildBreed) << "a carriage return does not stick to the code";
     EXPECT_EQ(field("parent2Hairless"), "");
     EXPECT_EQ(breedRows(), 1) << "the calculation ran";
 
@@ -332,9 +331,9 @@ TEST_F(PredictorWindowTest, BrokenFilesGiveTheIncompletenessMessageAndChangeNoth
     const QStringList before = allFields();
     const std::pair<QByteArray, int> cases[] = {
         {"<e1>\n<farbe1>Glatthaar\n<ff1>\n<gf1>AA BB CC EE PP rnrn SS\n</e1>\n<e2>\n<farbe2>x\n<ff2>" +
-             WildBreed.toLatin1() + "\n<gf2>" + WildColour.toLatin1() + "\n</e2>",
+             WindowWildBreed.toLatin1() + "\n<gf2>" + WindowWildColour.toLatin1() + "\n</e2>",
          1},
-        {"<e1>\n<farbe1>Glatthaar\n<ff1>" + WildBreed.toLatin1() + "\n<gf1>" + WildColour.toLatin1() + "\n</e1>", 2},
+        {"<e1>\n<farbe1>Glatthaar\n<ff1>" + WindowWildBreed.toLatin1() + "\n<gf1>" + WindowWildColour.toLatin1() + "\n</e1>", 2},
         {"<e1>\n<farbe1>Glatthaar\n<ff1>ChCh Fz", 1},
         {QByteArray("\x00\xff\xfe<e2\x00\n\x89PNG", 11), 1},
         {"", 1},

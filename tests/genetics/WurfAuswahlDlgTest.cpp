@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString Carrier = QStringLiteral("Aa BB CC EE PP rnrn SS");
+const QString AuswahlCarrier = QStringLiteral("Aa BB CC EE PP rnrn SS");
 
 COLOR_ parent(const QString &fcode, const QString &rcode = WildBreed, const QString &farbe = "Agouti",
               const QString &skin = QString())
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(WurfAuswahlDlgTest, TwoCarriersOfAgoutiGiveTwoColoursAndTheGenotypesOfTheChosenOne)
 {
-    WurfAuswahlDlg dialog(nullptr, parent(Carrier), parent(Carrier));
+    WurfAuswahlDlg dialog(nullptr, parent(AuswahlCarrier), parent(AuswahlCarrier));
     dialog.show();
     auto *colours = in<QListWidget>(dialog, "colourNames");
     ASSERT_EQ(colours->count(), 2) << texts(colours).join(", ").toStdString();
@@ -72,7 +72,7 @@ TEST_F(WurfAuswahlDlgTest, TwoCarriersOfAgoutiGiveTwoColoursAndTheGenotypesOfThe
 TEST_F(WurfAuswahlDlgTest, ARowShownInTheRoanSynonymStoresTheDefaultCodeAndIsAccepted)
 {
     ProgramSettings::instance().writeInt(SettingId::Roan, 1);
-    WurfAuswahlDlg dialog(nullptr, parent(Carrier), parent(Carrier));
+    WurfAuswahlDlg dialog(nullptr, parent(AuswahlCarrier), parent(AuswahlCarrier));
     dialog.show();
     click(in<QListWidget>(dialog, "colourNames"), 0);
     auto *genotypes = in<QListWidget>(dialog, "colourGenotypes");
@@ -130,14 +130,14 @@ TEST_F(WurfAuswahlDlgTest, TheRoanNameFollowsTheParentsByTheLengthOfTheWords)
 
 TEST_F(WurfAuswahlDlgTest, WithoutAColourCodeOfEitherParentNothingIsListed)
 {
-    WurfAuswahlDlg dialog(nullptr, parent(QString()), parent(Carrier));
+    WurfAuswahlDlg dialog(nullptr, parent(QString()), parent(AuswahlCarrier));
     EXPECT_EQ(in<QListWidget>(dialog, "colourNames")->count(), 0);
     EXPECT_EQ(in<QListWidget>(dialog, "breedNames")->count(), 0) << "not even the breeds";
 }
 
 TEST_F(WurfAuswahlDlgTest, IncompleteOrInvalidDataIsRefusedAndCanBeClosed)
 {
-    WurfAuswahlDlg dialog(nullptr, parent(Carrier), parent(Carrier));
+    WurfAuswahlDlg dialog(nullptr, parent(AuswahlCarrier), parent(AuswahlCarrier));
     dialog.show();
     answers = {0};
     dialog.okPressed();
@@ -169,8 +169,8 @@ TEST_F(WurfAuswahlDlgTest, CarrierMarksAndHairlessTokenComeFromTheBreedRowAndThe
 {
     const QString first = QStringLiteral("Chch Fzfz LL lulu MM rhrh Rxrx SnSn stst");
     const QString second = QStringLiteral("chch fzfz LL lulu MM rhrh rxrx SnSn stst");
-    WurfAuswahlDlg dialog(nullptr, parent(Carrier, first, "Agouti", "SkSk BdBd"),
-                          parent(Carrier, second, "Agouti", "sksk Bdbd"));
+    WurfAuswahlDlg dialog(nullptr, parent(AuswahlCarrier, first, "Agouti", "SkSk BdBd"),
+                          parent(AuswahlCarrier, second, "Agouti", "sksk Bdbd"));
     dialog.show();
     EXPECT_EQ(dialog.skinCase, 3);
     EXPECT_EQ(dialog.baldCase, 0);
@@ -197,7 +197,7 @@ TEST_F(WurfAuswahlDlgTest, CarrierMarksAndHairlessTokenComeFromTheBreedRowAndThe
 
 TEST_F(WurfAuswahlDlgTest, TheStandardChoiceAcceptsWithTheRequest)
 {
-    WurfAuswahlDlg dialog(nullptr, parent(Carrier), parent(Carrier));
+    WurfAuswahlDlg dialog(nullptr, parent(AuswahlCarrier), parent(AuswahlCarrier));
     dialog.stanPressed();
     EXPECT_TRUE(dialog.stanRequested);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -214,8 +214,8 @@ TEST_F(WurfAuswahlDlgTest, TheHairlessCasesOfBothLoci)
     for (const Case &c : {Case{"SkSk BdBd", "SkSk BdBd", 0, 0, "SkSk BdBd"}, Case{"sksk BdBd", "sksk bdbd", 2, 3, "sksk Bdbd"},
                           Case{"Sksk BdBd", "sksk BdBd", 1, 0, "Sksk BdBd"}, Case{"sksk Bdbd", "Sksk bdbd", 1, 1, "Sksk Bdbd"},
                           Case{"", "sksk bdbd", 0, 0, "SkSk BdBd"}}) {
-        WurfAuswahlDlg dialog(nullptr, parent(Carrier, WildBreed, "Agouti", c.first),
-                              parent(Carrier, WildBreed, "Agouti", c.second));
+        WurfAuswahlDlg dialog(nullptr, parent(AuswahlCarrier, WildBreed, "Agouti", c.first),
+                              parent(AuswahlCarrier, WildBreed, "Agouti", c.second));
         EXPECT_EQ(dialog.skinCase, c.sk) << c.first.toStdString() << " / " << c.second.toStdString();
         EXPECT_EQ(dialog.baldCase, c.bd) << c.first.toStdString() << " / " << c.second.toStdString();
         EXPECT_EQ(dialog.colorResult().skin, c.token);

@@ -3,6 +3,7 @@
 #include "DataFolderBuilder.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "QStringPrinter.h"
 
 #include <QApplication>
 #include <QList>
@@ -15,11 +16,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A data folder with the female Bella as the current stock animal. Message
 // boxes are recorded and answered from a queue (an empty queue answers 0).

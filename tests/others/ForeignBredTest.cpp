@@ -33,8 +33,6 @@
 
 namespace {
 
-ObjectDataStore &db() { return ObjectDataStore::instance(); }
-
 // Every "table:field" whose stored value is the key, over every table file of the folder.
 QStringList cellsHolding(const QString &folder, const QString &key)
 {
@@ -74,14 +72,14 @@ protected:
     {
         m_folder.close();
         const QStringList rows = dbfRowsOf(AppPaths::instance().basePath() + table, fields);
-        db().openDatabase();
+        ObjectDataStore::instance().openDatabase();
         return rows;
     }
     QStringList everyCellHolding(const QString &key)
     {
         m_folder.close();
         const QStringList cells = cellsHolding(AppPaths::instance().basePath(), key);
-        db().openDatabase();
+        ObjectDataStore::instance().openDatabase();
         return cells;
     }
     QString addForeign(const QString &name, const QString &sex, const QString &mother = "n",
@@ -92,7 +90,7 @@ protected:
         animal.sex = sex;
         animal.mother = mother;
         animal.father = father;
-        return db().addFremdtier(animal).trimmed();
+        return ObjectDataStore::instance().addFremdtier(animal).trimmed();
     }
 
     DataFolderBuilder m_folder;
@@ -164,7 +162,7 @@ TEST_F(ForeignBredTest, ALoadedAnimalKeepsItsStockMotherAndForeignFatherWhenSave
     entry.loadAnimal(child);
     entry.ok_pressed();
     ASSERT_EQ(entry.result(), QDialog::Accepted);
-    const FREMDTIER_ stored = db().getFremdtier(child);
+    const FREMDTIER_ stored = ObjectDataStore::instance().getFremdtier(child);
     EXPECT_EQ(stored.mother.trimmed(), stockMother);
     EXPECT_EQ(stored.father.trimmed(), father);
 }
@@ -178,27 +176,27 @@ TEST_F(ForeignBredTest, TakingOverLeavesNoReferenceToTheForeignKeyAndCarriesPare
     colour.rasse = "Rosette";
     colour.farbe = "schwarz";
     colour.fcode = "aa";
-    db().addFremdtierColor(taken, colour);
+    ObjectDataStore::instance().addFremdtierColor(taken, colour);
     QImage(40, 30, QImage::Format_RGB32).save(AppPaths::instance().picturePath("bella.png"));
     FREMDTIERDATEN_ dates;
     dates.id = taken;
     dates.file = "bella.png";
-    db().addFremdtierDaten(dates);
+    ObjectDataStore::instance().addFremdtierDaten(dates);
     // Every kind of row that names an animal.
     addForeign("Tochter", "weiblich", taken, father);
     const QString son = m_folder.addStammtier("Sohn", "männlich").trimmed();
-    db().addEltern(ELTERN_{son, taken, "n"});
+    ObjectDataStore::instance().addEltern(ELTERN_{son, taken, "n"});
     const QString male = m_folder.addStammtier("Bock", "männlich").trimmed();
     m_folder.addWurf(taken, male, "01.03.2020");
     ZUCHTPAAR_ pair;
     pair.male = male;
     pair.female = taken;
-    db().addZuchtpaar(pair);
+    ObjectDataStore::instance().addZuchtpaar(pair);
     FREMDTIER_ guest;
     guest.name = "Gast";
     guest.sex = "weiblich";
     guest.mother = taken;
-    db().addNottier(guest);
+    ObjectDataStore::instance().addNottier(guest);
 
     ForeignAffairsDlg manager(nullptr);
     int row = -1;
@@ -212,14 +210,14 @@ TEST_F(ForeignBredTest, TakingOverLeavesNoReferenceToTheForeignKeyAndCarriesPare
     EXPECT_TRUE(m_boxes.last().startsWith("Beendet..."));
 
     EXPECT_EQ(everyCellHolding(taken), QStringList());
-    const QString newId = db().getStammIdByName("Bella").trimmed();
+    const QString newId = ObjectDataStore::instance().getStammIdByName("Bella").trimmed();
     ASSERT_FALSE(newId.isEmpty());
-    const ELTERN_ parents = db().getEltern(newId);
+    const ELTERN_ parents = ObjectDataStore::instance().getEltern(newId);
     EXPECT_EQ(parents.mother, stockMother);
     EXPECT_EQ(parents.father, father);
-    EXPECT_EQ(db().getStammColor(newId, false).rasse, "Rosette");
-    EXPECT_EQ(db().getEltern(son).mother, newId);
-    EXPECT_TRUE(db().getStammPicturePath(newId).endsWith("bella.png"));
+    EXPECT_EQ(ObjectDataStore::instance().getStammColor(newId, false).rasse, "Rosette");
+    EXPECT_EQ(ObjectDataStore::instance().getEltern(son).mother, newId);
+    EXPECT_TRUE(ObjectDataStore::instance().getStammPicturePath(newId).endsWith("bella.png"));
     EXPECT_TRUE(rowsOf("npho.dbf", {"ID", "P1"}).contains(newId + "|bella.png"));
     EXPECT_TRUE(rowsOf("litter.dbf", {"MID"}).contains(newId));
     EXPECT_TRUE(rowsOf("stazu.dbf", {"WID"}).contains(newId));
@@ -241,7 +239,7 @@ TEST_F(ForeignBredTest, ANameBorneByAStockAnimalNeedsANewOneAndClosingTheNameDia
     });
     manager.addToStamm();
     EXPECT_TRUE(m_boxes.last().startsWith("Namenskonflikt!"));
-    EXPECT_TRUE(db().hasFremdtierId(foreign));
+    EXPECT_TRUE(ObjectDataStore::instance().hasFremdtierId(foreign));
 }
 
 TEST_F(ForeignBredTest, TheNameDialogProposesTheTakenNameWithATwo)
@@ -262,12 +260,12 @@ TEST_F(ForeignBredTest, MergingRedirectsEveryReferenceAndCutsASelfParentWithAWar
     const QString stays = addForeign("Bob", "männlich");
     const QString duplicate = addForeign(" Bob ", "männlich");
     // The remaining animal named the duplicate as its father: it would become its own.
-    FREMDTIER_ own = db().getFremdtier(stays);
+    FREMDTIER_ own = ObjectDataStore::instance().getFremdtier(stays);
     own.father = duplicate;
-    db().setFremdtierEltern(stays, own);
+    ObjectDataStore::instance().setFremdtierEltern(stays, own);
     const QString child = addForeign("Kind", "weiblich", "n", duplicate);
     const QString stockChild = m_folder.addStammtier("Enkel", "männlich").trimmed();
-    db().addEltern(ELTERN_{stockChild, "n", duplicate});
+    ObjectDataStore::instance().addEltern(ELTERN_{stockChild, "n", duplicate});
     m_folder.addWurf(m_folder.addStammtier("Mutter", "weiblich").trimmed(), duplicate, "02.02.2021");
 
     MultiOldieDlg merge(nullptr, stays);
@@ -286,9 +284,9 @@ TEST_F(ForeignBredTest, MergingRedirectsEveryReferenceAndCutsASelfParentWithAWar
     EXPECT_TRUE(m_boxes.last().contains("Es wurde ein überzähliger Datensatz gelöscht!"));
 
     EXPECT_EQ(everyCellHolding(duplicate), QStringList());
-    EXPECT_EQ(db().getFremdtier(child).father.trimmed(), stays);
-    EXPECT_EQ(db().getFremdtier(stays).father.trimmed(), "n");
-    EXPECT_EQ(db().getEltern(stockChild).father, stays);
+    EXPECT_EQ(ObjectDataStore::instance().getFremdtier(child).father.trimmed(), stays);
+    EXPECT_EQ(ObjectDataStore::instance().getFremdtier(stays).father.trimmed(), "n");
+    EXPECT_EQ(ObjectDataStore::instance().getEltern(stockChild).father, stays);
     EXPECT_TRUE(rowsOf("litter.dbf", {"PID"}).contains(stays));
 }
 

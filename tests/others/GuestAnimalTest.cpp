@@ -29,8 +29,6 @@
 
 namespace {
 
-ObjectDataStore &db() { return ObjectDataStore::instance(); }
-
 class GuestAnimalTest : public ::testing::Test
 {
 protected:
@@ -51,7 +49,7 @@ protected:
     {
         m_folder.close();
         const QStringList rows = dbfRowsOf(AppPaths::instance().basePath() + table, fields);
-        db().openDatabase();
+        ObjectDataStore::instance().openDatabase();
         return rows;
     }
     QString addGuest(const QString &name, const QString &sex, int kind, const QString &mother = "n",
@@ -63,7 +61,7 @@ protected:
         animal.art = kind;
         animal.mother = mother;
         animal.father = father;
-        return db().addNottier(animal).trimmed();
+        return ObjectDataStore::instance().addNottier(animal).trimmed();
     }
 
     DataFolderBuilder m_folder;
@@ -107,9 +105,9 @@ TEST_F(GuestAnimalTest, TheParentButtonCyclesForeignGuestStockWithTheEmptyEntryS
         EXPECT_EQ(mother->box()->currentIndex(), 0);
         mother->button()->click();
     }
-    EXPECT_EQ(seen, QStringList({"F:" + db().getFremdtierListText(db().getFremdtierIdByName("Fremde").trimmed()),
-                                 "N:Gästin, ** - " + db().getNottierIds().first().trimmed(), "S:Stamm",
-                                 "F:" + db().getFremdtierListText(db().getFremdtierIdByName("Fremde").trimmed())}));
+    EXPECT_EQ(seen, QStringList({"F:" + ObjectDataStore::instance().getFremdtierListText(ObjectDataStore::instance().getFremdtierIdByName("Fremde").trimmed()),
+                                 "N:Gästin, ** - " + ObjectDataStore::instance().getNottierIds().first().trimmed(), "S:Stamm",
+                                 "F:" + ObjectDataStore::instance().getFremdtierListText(ObjectDataStore::instance().getFremdtierIdByName("Fremde").trimmed())}));
 }
 
 TEST_F(GuestAnimalTest, ANewAnimalWithOnlyANameIsStoredAsNeitherKindWithUnknownParents)
@@ -139,7 +137,7 @@ TEST_F(GuestAnimalTest, GuestParentsAreStoredByKeyAndLoadBackSelected)
     fatherBox->box()->setCurrentIndex(fatherBox->box()->findData(father));
     entry.ok_pressed();
     ASSERT_EQ(entry.result(), QDialog::Accepted);
-    const FREMDTIER_ stored = db().getNottier(entry.tierId());
+    const FREMDTIER_ stored = ObjectDataStore::instance().getNottier(entry.tierId());
     EXPECT_EQ(stored.mother.trimmed(), mother);
     EXPECT_EQ(stored.father.trimmed(), father);
 
@@ -162,7 +160,7 @@ TEST_F(GuestAnimalTest, TheManagerScalesPicturesAndTitlesEachKind)
     NOTTIERDATEN_ stay;
     stay.id = plain;
     stay.picture = "schnuppi pic.png";
-    db().addNottierDaten(stay);
+    ObjectDataStore::instance().addNottierDaten(stay);
     addGuest("<i>Gast</i>", "männlich", 1);
 
     NotAffairsDlg manager(nullptr);

@@ -33,7 +33,7 @@ MemoryPedigree damIsSiresMother()
     return p;
 }
 
-MemoryPedigree fullSiblings()
+MemoryPedigree pureFullSiblings()
 {
     MemoryPedigree p;
     p.add("M");
@@ -56,7 +56,7 @@ MemoryPedigree halfSiblings()
 
 MemoryPedigree firstCousins()
 {
-    MemoryPedigree p = fullSiblings(); // D and S become the cousins' parents A and B
+    MemoryPedigree p = pureFullSiblings(); // D and S become the cousins' parents A and B
     p.add("X");
     p.add("Y");
     p.add("C1", "D", "X");
@@ -87,7 +87,7 @@ MemoryPedigree oneAnimal()
 
 MemoryPedigree halfSiblingsOfInbredParent()
 {
-    MemoryPedigree p = fullSiblings();
+    MemoryPedigree p = pureFullSiblings();
     p.add("C", "D", "S");
     p.add("X1");
     p.add("X2");
@@ -98,7 +98,7 @@ MemoryPedigree halfSiblingsOfInbredParent()
 
 const ExactCase exactCases[] = {
     {"dam is the sire's mother", damIsSiresMother, "M", "S", 1, 4, "0.25", "25", "man spricht von <b>Inzest-Zucht</b>."},
-    {"full siblings", fullSiblings, "D", "S", 1, 4, "0.25", "25", "man spricht von <b>Inzest-Zucht</b>."},
+    {"full siblings", pureFullSiblings, "D", "S", 1, 4, "0.25", "25", "man spricht von <b>Inzest-Zucht</b>."},
     {"half siblings", halfSiblings, "D", "S", 1, 8, "0.125", "12.5", "man spricht von <b>Inzucht</b>."},
     {"first cousins", firstCousins, "C1", "C2", 1, 16, "0.0625", "6.25", "man spricht von <b>Verwandtenzucht</b>."},
     {"double first cousins", doubleFirstCousins, "C1", "C2", 1, 8, "0.125", "12.5", "man spricht von <b>Inzucht</b>."},
@@ -150,11 +150,11 @@ TEST(PureInzCalcTest, pathPairsCarryTheirFullContribution)
     };
     const RowCase cases[] = {
         {"dam is the sire's mother", damIsSiresMother, "M", "S", {{"M", "m", "vm", 0.25}}},
-        {"full siblings", fullSiblings, "D", "S", {{"M", "mm", "vm", 0.125}, {"V", "mv", "vv", 0.125}}},
+        {"full siblings", pureFullSiblings, "D", "S", {{"M", "mm", "vm", 0.125}, {"V", "mv", "vv", 0.125}}},
         {"one animal", oneAnimal, "X", "X", {{"X", "m", "v", 0.5}}},
         // The common parent's own inbreeding counts: 1/8 * (1 + 1/4).
         {"inbred common parent", halfSiblingsOfInbredParent, "H1", "H2", {{"C", "mm", "vm", 0.15625}}},
-        {"sire is the dam's father", fullSiblings, "D", "V", {{"V", "mv", "v", 0.25}}},
+        {"sire is the dam's father", pureFullSiblings, "D", "V", {{"V", "mv", "v", 0.25}}},
     };
     for (const RowCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,7 +181,7 @@ TEST(PureInzCalcTest, fullSibLineOfThreeGenerationsListsPairsThatSumToF)
 
 TEST(PureInzCalcTest, unknownParentsGiveTheZeroReport)
 {
-    MemoryPedigree pedigree = fullSiblings();
+    MemoryPedigree pedigree = pureFullSiblings();
     pedigree.add("U", "", "", "");
     for (const auto &[dam, sire] : {std::pair{"D", "n"}, std::pair{"", "S"}, std::pair{"nobody", "S"}, std::pair{"M", "V"}}) {
         const PureInzCalc calc(dam, sire, pedigree);
@@ -232,7 +232,7 @@ TEST(PureInzCalcTest, smallContributionsPrintInExponentForm)
 
 TEST(InzCalcTest, blockNamesTheSireFirst)
 {
-    MemoryPedigree pedigree = fullSiblings();
+    MemoryPedigree pedigree = pureFullSiblings();
     pedigree.add("M", "", "", "Mia");
     pedigree.add("V", "", "", "Vito");
     pedigree.add("D", "M", "V", "Dora");

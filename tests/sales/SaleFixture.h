@@ -3,6 +3,7 @@
 #include "DataFolderBuilder.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "QStringPrinter.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,11 +15,6 @@
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A data folder with the female Bella, the male Bruno and their litter of
 // 01.03.2025, and the buyer "Meier". Message boxes are recorded and answered

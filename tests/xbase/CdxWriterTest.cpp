@@ -35,7 +35,7 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-CdxTag makeTag(const QString &name, int keyLength, Entries entries, bool dateKey = false)
+CdxTag writerTag(const QString &name, int keyLength, Entries entries, bool dateKey = false)
 {
     std::sort(entries.begin(), entries.end());
     CdxTag tag;
@@ -267,7 +267,7 @@ TEST(DateKeyOrder, LaterDatesGiveGreaterKeysAndBlankIsFirst)
 TEST_F(CdxWriterTest, CharacterLeafMatchesReferencePage)
 {
     const auto name = [](const char *first) { return QByteArray(first).leftJustified(10, ' '); };
-    CdxReader cdx = written({makeTag("VORNAME", 10,
+    CdxReader cdx = written({writerTag("VORNAME", 10,
                                      {{name("ANNA"), 1}, {name("ANTON"), 2}, {name("ANNA"), 3}, {name("BERT"), 4},
                                       {name(""), 5}})});
     const quint32 root = cdx.le32(cdx.tags().at("VORNAME"));
@@ -279,7 +279,7 @@ TEST_F(CdxWriterTest, CharacterLeafMatchesReferencePage)
 
 TEST_F(CdxWriterTest, DateLeafMatchesReferenceEntriesAndPadsWithZero)
 {
-    CdxReader cdx = written({makeTag("GEBDATUM", 8, personDates(), true)});
+    CdxReader cdx = written({writerTag("GEBDATUM", 8, personDates(), true)});
     const quint32 root = cdx.le32(cdx.tags().at("GEBDATUM"));
     EXPECT_EQ(cdx.bytes().mid(root + 24, 27).toHex(' '),
               hex("04 00 70 07 00 71 09 00 40 06 00 32 01 00 42 03 00 44 02 00 42 08 00 44 05 00 32").toHex(' '));
@@ -289,9 +289,9 @@ TEST_F(CdxWriterTest, DateLeafMatchesReferenceEntriesAndPadsWithZero)
 
 TEST_F(CdxWriterTest, LaysOutDirectoryAndTagsLikeTheReferenceFile)
 {
-    CdxTag name = makeTag("NAME", 20, personNames());
+    CdxTag name = writerTag("NAME", 20, personNames());
     name.expression = "NACHNAME+VORNAME";
-    CdxReader cdx = written({name, makeTag("GEBDATUM", 8, personDates(), true)});
+    CdxReader cdx = written({name, writerTag("GEBDATUM", 8, personDates(), true)});
 
     EXPECT_EQ(cdx.bytes().size(), 0x1200);
     EXPECT_EQ(cdx.bytes().left(16).toHex(' '), hex("00 04 00 00 FF FF FF FF 00 00 00 00 0A 00 E0 01").toHex(' '));
@@ -305,7 +305,7 @@ TEST_F(CdxWriterTest, LaysOutDirectoryAndTagsLikeTheReferenceFile)
 
 TEST_F(CdxWriterTest, UniqueTagIsFlaggedAndKeepsTheFirstRecordOfEachKey)
 {
-    CdxTag tag = makeTag("GEB", 8, personDates(), true); // two blank dates, two pairs of equal dates
+    CdxTag tag = writerTag("GEB", 8, personDates(), true); // two blank dates, two pairs of equal dates
     tag.entries.emplace(tag.entries.begin() + 2, CdxWriter::dateKey("00000000"), 10);
     tag.unique = true;
     CdxReader cdx = written({tag});
@@ -401,7 +401,7 @@ class CdxShape : public CdxWriterTest, public ::testing::WithParamInterface<Shap
 TEST_P(CdxShape, TreeDecodesToTheSortedEntriesWithConsistentNodes)
 {
     const ShapeCase &shape = GetParam();
-    const CdxTag tag = makeTag("T", shape.keyLength, shape.make(shape.keyLength, shape.count), shape.dateKey);
+    const CdxTag tag = writerTag("T", shape.keyLength, shape.make(shape.keyLength, shape.count), shape.dateKey);
     CdxReader cdx = written({tag});
     const quint32 header = cdx.tags().at("T");
 
@@ -428,7 +428,7 @@ TEST_F(CdxWriterTest, ManyTagsSpreadTheDirectoryOverSeveralNodes)
 {
     QList<CdxTag> tags;
     for (int t = 0; t < 60; ++t)
-        tags.append(makeTag(QStringLiteral("TAG%1").arg(t, 2, 10, QChar('0')), 10, words(10, 50)));
+        tags.append(writerTag(QStringLiteral("TAG%1").arg(t, 2, 10, QChar('0')), 10, words(10, 50)));
     CdxReader cdx = written(tags);
     const auto directory = cdx.tags();
     EXPECT_THAT(cdx.faults(), ::testing::IsEmpty());
@@ -442,8 +442,8 @@ TEST_F(CdxWriterTest, ManyTagsSpreadTheDirectoryOverSeveralNodes)
 
 TEST_F(CdxWriterTest, RewriteReplacesTheWholeFile)
 {
-    written({makeTag("BIG", 10, words(10, 5000))});
-    CdxReader cdx = written({makeTag("SMALL", 10, words(10, 3))});
+    written({writerTag("BIG", 10, words(10, 5000))});
+    CdxReader cdx = written({writerTag("SMALL", 10, words(10, 3))});
     EXPECT_EQ(cdx.bytes().size(), 1024 + 512 + 1024 + 512);
     EXPECT_EQ(cdx.tags().count("BIG"), 0u);
 }
@@ -454,7 +454,7 @@ class CdxWriterRefuses : public CdxWriterTest, public ::testing::WithParamInterf
 
 TEST_P(CdxWriterRefuses, AnInconsistentTagAndWritesNothing)
 {
-    QList<CdxTag> tags{makeTag("NAME", 5, {{"ABEL ", 1}, {"ABEL ", 2}, {"ZORN ", 3}})};
+    QList<CdxTag> tags{writerTag("NAME", 5, {{"ABEL ", 1}, {"ABEL ", 2}, {"ZORN ", 3}})};
     GetParam().spoil(tags);
     const auto result = CdxWriter::write(path(), tags);
     ASSERT_FALSE(result);
@@ -474,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CdxWriterRefuses, ::testing::Values(
 
 TEST_F(CdxWriterTest, UnwritablePlacesGiveAnError)
 {
-    const QList<CdxTag> tags{makeTag("NAME", 20, personNames())};
+    const QList<CdxTag> tags{writerTag("NAME", 20, personNames())};
     QFile plain(path("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
@@ -492,11 +492,11 @@ TEST_F(CdxWriterTest, ReadOnlyFolderKeepsTheOldIndex)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind root";
-    written({makeTag("OLD", 10, words(10, 10))});
+    written({writerTag("OLD", 10, words(10, 10))});
     const QByteArray before = readAll(path());
     ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
 
-    const auto result = CdxWriter::write(path(), {makeTag("NEW", 10, words(10, 10))});
+    const auto result = CdxWriter::write(path(), {writerTag("NEW", 10, words(10, 10))});
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(result);
     EXPECT_EQ(readAll(path()), before);

@@ -233,7 +233,7 @@ namespace {
 // A table of many blocks of the records' hash (CdxStamp::RecordBlockBytes).
 constexpr int ManyRows = 1000;
 
-QString firstName(int row)
+QString reuseFirstName(int row)
 {
     return QStringLiteral("V%1").arg(row, 5, 10, QLatin1Char('0'));
 }
@@ -242,7 +242,7 @@ void writeManyPeople()
 {
     auto table = createPeople("people.dbf", peopleTags());
     for (int row = 0; row < ManyRows; ++row)
-        ASSERT_EQ(addPerson(*table, QStringLiteral("N%1").arg((row * 7919) % ManyRows), firstName(row), "20200101"),
+        ASSERT_EQ(addPerson(*table, QStringLiteral("N%1").arg((row * 7919) % ManyRows), reuseFirstName(row), "20200101"),
                   Status::Ok);
     ASSERT_TRUE(table->close());
 }
@@ -264,7 +264,7 @@ TEST(IndexReuse, StampFollowedAcrossBlocksIsAcceptedAsWritten)
         ASSERT_EQ(t.assign(0, QStringLiteral("Aaron")), Status::Ok);
         ASSERT_TRUE(t.writeIndex());
         for (int row = ManyRows; row < ManyRows + 300; ++row) {
-            ASSERT_EQ(addPerson(t, QStringLiteral("M%1").arg(row), firstName(row), "20210101"), Status::Ok);
+            ASSERT_EQ(addPerson(t, QStringLiteral("M%1").arg(row), reuseFirstName(row), "20210101"), Status::Ok);
             ASSERT_TRUE(t.writeIndex());
         }
         ASSERT_EQ(t.go(3), Status::Ok);
@@ -296,7 +296,7 @@ TEST(IndexReuse, RecordChangedInPlaceInAnyBlockIsDetected)
         writeManyPeople();
         const qint64 tableTime = mtimeNs(path("people.dbf"));
         QByteArray dbf = readFile(path("people.dbf"));
-        const qsizetype at = dbf.indexOf(firstName(row).toLatin1());
+        const qsizetype at = dbf.indexOf(reuseFirstName(row).toLatin1());
         ASSERT_GT(at, 0);
         dbf.replace(at - 12, 5, "Aaaaa");
         writeFile(path("people.dbf"), dbf);
@@ -306,7 +306,7 @@ TEST(IndexReuse, RecordChangedInPlaceInAnyBlockIsDetected)
         t.selectTag(t.tagIndex("NAME TAG"));
         ASSERT_EQ(t.top(), Status::Ok);
         EXPECT_EQ(t.str(0).trimmed(), QStringLiteral("Aaaaa")) << row;
-        EXPECT_EQ(t.str(1).trimmed(), firstName(row)) << row;
+        EXPECT_EQ(t.str(1).trimmed(), reuseFirstName(row)) << row;
     }
 }
 
@@ -323,7 +323,7 @@ TEST(IndexReuse, StampOfTheFormerLayoutMeansOneRebuild)
         Table &t = *table.value();
         t.selectTag(t.tagIndex("VOR TAG"));
         for (const int row : {0, ManyRows / 2, ManyRows - 1})
-            EXPECT_EQ(t.seek(firstName(row)), Status::Ok) << row;
+            EXPECT_EQ(t.seek(reuseFirstName(row)), Status::Ok) << row;
         EXPECT_EQ(t.recordCount(), ManyRows);
     }
     const QByteArray rebuilt = readFile(path("people.cdx"));

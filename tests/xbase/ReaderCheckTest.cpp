@@ -41,7 +41,7 @@ QJsonObject dbfread(const QString &file)
 const QString Mueller = QStringLiteral("Müller");
 const QString Weiss = QStringLiteral("Weiß");
 
-void writeSample()
+void writeCheckSample()
 {
     auto table = createPeople("people.dbf");
     ASSERT_EQ(addPerson(*table, Mueller, Weiss, DatePicture::parse("05.03.2007", "dd.MM.CCYY"), "m"), Status::Ok);
@@ -56,7 +56,7 @@ void writeSample()
 
 TEST(ReaderCheck, DbfreadReadsFieldsValuesAndMemos)
 {
-    writeSample();
+    writeCheckSample();
     const QJsonObject t = dbfread("people.dbf");
     EXPECT_EQ(QJsonDocument(t["fields"].toArray()).toJson(QJsonDocument::Compact),
               QByteArray(R"([["NAME","C",12],["VORNAME","C",8],["GEB","D",8],["BEM","M",10]])"));
@@ -77,7 +77,7 @@ TEST(ReaderCheck, DbfreadReadsFieldsValuesAndMemos)
 
 TEST(ReaderCheck, DbfDumpPrintsTheSameRows)
 {
-    writeSample();
+    writeCheckSample();
     const QString out = run("/usr/bin/dbf_dump", {"--fs=|", path("people.dbf")});
     const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << qPrintable(out);
@@ -90,7 +90,7 @@ TEST(ReaderCheck, DbfDumpPrintsTheSameRows)
 
 TEST(ReaderCheck, PackedRowIsGoneForDbfread)
 {
-    writeSample();
+    writeCheckSample();
     {
         auto table = Table::open(path("people.dbf"));
         ASSERT_TRUE(table);
@@ -119,7 +119,7 @@ TEST(ReaderCheck, PackedRowIsGoneForDbfread)
 
 TEST(ReaderCheck, InterruptedPackLeavesATableDbfreadStillReads)
 {
-    writeSample();
+    writeCheckSample();
     auto table = Table::open(path("people.dbf"));
     table.value()->go(1);
     table.value()->deleteRecord();

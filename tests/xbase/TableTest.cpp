@@ -20,13 +20,13 @@ using xbase::Table;
 
 namespace {
 
-quint32 storedCount(const QString &file)
+quint32 tableStoredCount(const QString &file)
 {
     const QByteArray b = readFile(path(file));
     return quint8(b[4]) | (quint8(b[5]) << 8) | (quint8(b[6]) << 16) | (quint32(quint8(b[7])) << 24);
 }
 
-QString names(Table &table)
+QString tableNames(Table &table)
 {
     QStringList out;
     for (Status s = table.top(); s == Status::Ok; s = table.skip())
@@ -124,7 +124,7 @@ TEST(Table, OneFolderListingFindsUpperCaseNamesAndFilesMadeSince)
     EXPECT_EQ(later.value()->memo(3), QStringLiteral("Memo"));
 }
 
-// Of names alike but for case, the listing keeps the one first by code
+// Of tableNames alike but for case, the listing keeps the one first by code
 // points, whatever order the folder lists them in.
 TEST(Table, FolderListingChoosesAmongNamesAlikeButForCaseAlwaysAlike)
 {
@@ -143,7 +143,7 @@ TEST(Table, NavigationInRecordOrder)
     auto table = createPeople("people.dbf");
     for (const char *n : {"C", "A", "B"})
         addPerson(*table, n, n);
-    EXPECT_EQ(names(*table), QStringLiteral("C,A,B"));
+    EXPECT_EQ(tableNames(*table), QStringLiteral("C,A,B"));
     EXPECT_EQ(table->recno(), 0);
     EXPECT_EQ(table->skip(-1), Status::Ok); // from past the end back onto the last row
     EXPECT_EQ(table->recno(), 3);
@@ -159,9 +159,9 @@ TEST(Table, AppendRaisesTheStoredCountAtOnce)
 {
     auto table = createPeople("people.dbf");
     addPerson(*table, "A", "A");
-    EXPECT_EQ(storedCount("people.dbf"), 1u);
+    EXPECT_EQ(tableStoredCount("people.dbf"), 1u);
     addPerson(*table, "B", "B");
-    EXPECT_EQ(storedCount("people.dbf"), 2u);
+    EXPECT_EQ(tableStoredCount("people.dbf"), 2u);
     const QByteArray bytes = readFile(path("people.dbf"));
     EXPECT_EQ(bytes.size(), 161 + 2 * 39 + 1);
     EXPECT_EQ(bytes.back(), '\x1A');
@@ -254,12 +254,12 @@ TEST(Table, DeleteMarksAndPackRemoves)
     table->go(2);
     ASSERT_EQ(table->deleteRecord(), Status::Ok);
     EXPECT_TRUE(table->isDeleted());
-    EXPECT_EQ(names(*table), QStringLiteral("A,B,C")); // still visible until packed
+    EXPECT_EQ(tableNames(*table), QStringLiteral("A,B,C")); // still visible until packed
     EXPECT_EQ(table->recordCount(), 3);
     ASSERT_EQ(table->pack(), Status::Ok);
     EXPECT_EQ(table->recordCount(), 2);
-    EXPECT_EQ(names(*table), QStringLiteral("A,C"));
-    EXPECT_EQ(storedCount("people.dbf"), 2u);
+    EXPECT_EQ(tableNames(*table), QStringLiteral("A,C"));
+    EXPECT_EQ(tableStoredCount("people.dbf"), 2u);
     EXPECT_EQ(readFile(path("people.dbf")).size(), 161 + 2 * 39 + 1);
 }
 
@@ -379,9 +379,9 @@ TEST(Table, AppendThatCannotWriteAddsNothing)
     EXPECT_EQ(addPerson(*table, "B", "B"), Status::Failed);
     xbase::DiskFile::failWriteAfter(0);
     EXPECT_EQ(table->recordCount(), 1);
-    EXPECT_EQ(storedCount("people.dbf"), 1u);
+    EXPECT_EQ(tableStoredCount("people.dbf"), 1u);
     EXPECT_EQ(addPerson(*table, "C", "C"), Status::Ok);
-    EXPECT_EQ(names(*table), QStringLiteral("A,C"));
+    EXPECT_EQ(tableNames(*table), QStringLiteral("A,C"));
 }
 
 TEST(Table, ClosedTableRefusesWork)

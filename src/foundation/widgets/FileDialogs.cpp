@@ -3,7 +3,7 @@
 #include <QFileDialog>
 
 namespace {
-FileDialogs::Hook &hook()
+FileDialogs::Hook &dialogHook()
 {
     static FileDialogs::Hook h;
     return h;
@@ -12,8 +12,8 @@ FileDialogs::Hook &hook()
 QString ask(QWidget *parent, FileRequest::Kind kind, const QString &caption, const QString &directory,
             const QString &filter)
 {
-    if (hook())
-        return hook()(FileRequest{kind, caption, directory, filter});
+    if (dialogHook())
+        return dialogHook()(FileRequest{kind, caption, directory, filter});
     switch (kind) {
     case FileRequest::Open:
         return QFileDialog::getOpenFileName(parent, caption, directory, filter);
@@ -45,5 +45,5 @@ QString FileDialogs::getExistingDirectory(QWidget *parent, const QString &captio
 
 void FileDialogs::setHook(Hook h)
 {
-    hook() = std::move(h);
+    dialogHook() = std::move(h);
 }

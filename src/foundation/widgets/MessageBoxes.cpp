@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 namespace {
-MessageBoxes::Hook &hook()
+MessageBoxes::Hook &boxHook()
 {
     static MessageBoxes::Hook h;
     return h;
@@ -24,8 +24,8 @@ int ask(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QSt
 
 int MessageBoxes::show(QWidget *parent, const MessageRequest &request)
 {
-    if (hook())
-        return hook()(request);
+    if (boxHook())
+        return boxHook()(request);
 
     QMessageBox box(request.icon, request.title, request.text, QMessageBox::NoButton, parent);
     const QStringList texts = request.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : request.buttons;
@@ -68,5 +68,5 @@ int MessageBoxes::critical(QWidget *parent, const QString &title, const QString 
 
 void MessageBoxes::setHook(Hook h)
 {
-    hook() = std::move(h);
+    boxHook() = std::move(h);
 }

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QPushButton *buttonWithText(QWidget *dialog, const QString &text)
+QPushButton *startButtonWithText(QWidget *dialog, const QString &text)
 {
     const auto buttons = dialog->findChildren<QPushButton *>();
     for (QPushButton *button : buttons) {
@@ -36,7 +36,7 @@ int runWith(SMessageBox &box, const std::function<void()> &action)
 TEST(SMessageBox, GoingOnEscapeAndClosingGiveNoChoice)
 {
     const std::vector<std::pair<const char *, std::function<void(SMessageBox &)>>> endings = {
-        {"Einfach weiter", [](SMessageBox &box) { buttonWithText(&box, "&Einfach weiter")->click(); }},
+        {"Einfach weiter", [](SMessageBox &box) { startButtonWithText(&box, "&Einfach weiter")->click(); }},
         {"Escape",
          [](SMessageBox &box) {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -59,7 +59,7 @@ TEST(SMessageBox, EachRecoveryButtonAcceptsWithItsChoice)
     for (const auto &[caption, choice] : buttons) {
         SCOPED_TRACE(caption);
         SMessageBox box;
-        QPushButton *button = buttonWithText(&box, QString::fromUtf8(caption));
+        QPushButton *button = startButtonWithText(&box, QString::fromUtf8(caption));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(runWith(box, [button] { button->click(); }), QDialog::Accepted);
         EXPECT_EQ(box.choice(), choice);
@@ -71,7 +71,7 @@ TEST(SMessageBox, GoOnIsTheDefaultAndTheAddressIsNamed)
     SMessageBox box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Programm...Probleme?"));
     EXPECT_GE(box.minimumWidth(), 650);
-    EXPECT_TRUE(buttonWithText(&box, "&Einfach weiter")->isDefault());
+    EXPECT_TRUE(startButtonWithText(&box, "&Einfach weiter")->isDefault());
 
     bool named = false;
     const auto labels = box.findChildren<QLabel *>();
