@@ -1,5 +1,3 @@
-include(GoogleTest)
-
 # The three shared precompiled headers: one for the libraries without widgets,
 # one for the window libraries, one for the tests. Every library and test
 # program reuses one of them, so each is compiled once.
@@ -50,13 +48,19 @@ function(quiek_library name)
   quiek_automoc(${name} "${sources}")
 endfunction()
 
-# One test program per library, with the shared test main, compiled at -O1 and
-# without debug information (test code gains nothing from more, and both cut the
-# cost of building the tests by about a third); each test runs in a process of
-# its own.
+# One test program per library (or the SOURCES given), with the shared test main,
+# compiled at -O1 and without debug information (test code gains nothing from
+# more, and both cut the cost of building the tests by about a third). ctest runs
+# each program in shards, one per test source, through gtest's own sharding: a
+# process per test cost more than most tests, and a shard's output names the
+# test that failed ("<program> --gtest_filter=<test>" runs one alone).
 function(quiek_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "" "" "LIBS;LABELS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE testsupport ${ARG_LIBS})
   target_compile_options(${name} PRIVATE -O1 -g0)
@@ -66,10 +70,14 @@ function(quiek_test name)
   if(NOT labels)
     set(labels ${name})
   endif()
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}"
-    DISCOVERY_TIMEOUT 120)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources shards)
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}/${shard} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}/${shard} PROPERTIES LABELS "${labels}" ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # A program that photographs windows and checks the pictures (tests/support
