@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextBrowser>
@@ -128,7 +129,7 @@ void BM_PairChartWithShares(benchmark::State &state)
 }
 
 // Range 0: the generations. The dialog opened for the animal (it builds its
-// default three generations), switched to the given count, shown and its
+// default three generations), shown, switched to the given count and its
 // first screen painted: what the user waits for. Twelve complete generations
 // are 12 columns of 2 + 4 + ... + 4,096 ancestors in 4,096 rows; three are the
 // reference measured in the same run.
@@ -140,8 +141,8 @@ void BM_HtmlPedigreeShown(benchmark::State &state)
     int rows = 0;
     for (auto _ : state) {
         auto dialog = std::make_unique<HTMLBaumWidget>(nullptr, c.complete);
-        dialog->generationBox()->setValue(generations);
         dialog->show();
+        dialog->generationBox()->setValue(generations);
         QImage image(dialog->size(), QImage::Format_RGB32);
         dialog->render(&image);
         columns = dialog->columns();
@@ -154,6 +155,22 @@ void BM_HtmlPedigreeShown(benchmark::State &state)
         state.SkipWithError("the pedigree does not reach the generations asked for");
     state.counters["columns"] = columns;
     state.counters["rows"] = rows;
+}
+
+// The overview of twelve generations (the grid of IDs and 8,190 cards below
+// it) shown from the normal view of twelve generations, first screen painted.
+void BM_HtmlPedigreeOverviewTwelveGenerations(benchmark::State &state)
+{
+    const Colony &c = colony();
+    HTMLBaumWidget dialog(nullptr, c.complete);
+    dialog.show();
+    dialog.generationBox()->setValue(12);
+    QImage image(dialog.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        dialog.overviewButton()->setChecked(true);
+        dialog.setValue(12); // builds the overview anew
+        dialog.render(&image);
+    }
 }
 
 // The whole document of twelve generations laid out at the dialog's width, as
@@ -175,6 +192,7 @@ void BM_HtmlPedigreeTwelveGenerationsLaidOut(benchmark::State &state)
 BENCHMARK(BM_DialogUnlimitedDepth)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PairChartWithShares)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlPedigreeShown)->Arg(3)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HtmlPedigreeOverviewTwelveGenerations)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_HtmlPedigreeTwelveGenerationsLaidOut)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -153,8 +153,10 @@ void HTMLBaumDocument::appendCredit(const QString &creditHtml)
 
 void HTMLBaumDocument::appendCollection(const QList<const Card *> &cards)
 {
-    // Between two tables the rule takes a paragraph of its own.
-    m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    // Between two tables the rule takes a paragraph of its own; an empty
+    // collection is no table at all.
+    if (!cards.isEmpty())
+        m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     appendRule();
     if (cards.isEmpty())
         return;

@@ -233,6 +233,7 @@ TEST_F(HTMLBaumWidgetTest, browserLooksLikeTheKeptHtml)
     const QString mother = m_folder.addStammtier("Mama", "weiblich");
     ParentsRecord(mother, "", mixed);
     complete(mother, "M", 2);
+    const QString lonely = m_folder.addStammtier("Allein", "weiblich");
     struct Case { const char *name; QString animal; int generations; int width; bool overview; int tables; };
     const Case cases[] = {
         {"three generations", deep, 3, 0, false, 1},
@@ -242,6 +243,8 @@ TEST_F(HTMLBaumWidgetTest, browserLooksLikeTheKeptHtml)
         {"overview", deep, 3, 0, true, 2},
         {"overview of six generations", deep, 6, 0, true, 4},
         {"overview of one side", mixed, 4, 0, true, 2},
+        {"no ancestors", lonely, 3, 0, false, 1},
+        {"overview without cards", lonely, 3, 0, true, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,7 +298,16 @@ TEST_F(HTMLBaumWidgetTest, pdfHoldsTheWholePedigree)
     const int pages = pdftools::pageCount(path + ".pdf");
     EXPECT_GT(pages, 1);
     EXPECT_TRUE(pdftools::pageText(path + ".pdf", 1).contains("vmmmmm")) << "the top row";
-    EXPECT_TRUE(pdftools::pageText(path + ".pdf", pages).contains("mmmmmm")) << "the bottom row";
+    QString text;
+    for (int page = 1; page <= pages; ++page)
+        text += pdftools::pageText(path + ".pdf", page);
+    // Every ancestor of the sixth generation, from the top row to the bottom one.
+    for (int i = 0; i < 64; ++i) {
+        QString name;
+        for (int bit = 5; bit >= 0; --bit)
+            name += (i >> bit) & 1 ? 'v' : 'm';
+        EXPECT_TRUE(text.contains(name)) << name.toStdString();
+    }
 }
 
 } // namespace
