@@ -182,7 +182,7 @@ void HTMLBaumWidget::overview()
         return;
     }
     if (m_overviewValid)
-        m_browser->setHtml(m_overviewHtml);
+        m_browser->setDocument(m_overviewDocument);
     else
         buildOverview();
     m_overviewButton->setIcon(overviewIcon());
@@ -191,12 +191,13 @@ void HTMLBaumWidget::overview()
 void HTMLBaumWidget::loadData(const QString &id)
 {
     if (m_normalValid && id == m_animalId)
-        m_browser->setHtml(m_normalHtml);
+        m_browser->setDocument(m_normalDocument);
     else
         buildNormal(id);
 }
 
-QString HTMLBaumWidget::cellRecord(const QString &id, int column, QString *mother, QString *father)
+QString HTMLBaumWidget::cellRecord(const QString &id, int column, QString *mother, QString *father,
+                                   HTMLBaumDocument::Card *fields)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     ABSTAMMUNG_ record;
@@ -213,10 +214,12 @@ QString HTMLBaumWidget::cellRecord(const QString &id, int column, QString *mothe
                        "</tr><tr><td>%6</td><td></td></tr><tr><td>%7</td><td></td></tr></table>"),
         {header, record.name.toHtmlEscaped(), marker, record.sex.toHtmlEscaped(), record.birthText.toHtmlEscaped(),
          record.colorNames.toHtmlEscaped(), record.origin.toHtmlEscaped()});
+    *fields = {id, record.name, !marker.isEmpty(), record.sex, record.birthText, record.colorNames, record.origin};
     if (known(id) && !m_collected.contains(id)) {
         m_collected.insert(id);
         m_collectionIds.append(id);
         m_collectionCards[id] = card;
+        m_collectionFields[id] = *fields;
     }
     *mother = record.mother;
     *father = record.father;
@@ -226,7 +229,7 @@ QString HTMLBaumWidget::cellRecord(const QString &id, int column, QString *mothe
 void HTMLBaumWidget::put(int column, int row, const QString &id, const QColor &colour, QString *mother, QString *father)
 {
     const QString k = key(column, row);
-    m_cellContent[k] = cellRecord(id, column, mother, father);
+    m_cellContent[k] = cellRecord(id, column, mother, father, &m_cellCard[k]);
     m_cellId[k] = id;
     m_cellColour[k] = colour.name();
 }
@@ -334,10 +337,37 @@ QString HTMLBaumWidget::rowsHtml(bool ids) const
     return html;
 }
 
+HTMLBaumDocument::Cell HTMLBaumWidget::cellAt(int column, int row, bool ids) const
+{
+    const QString k = key(column, row);
+    HTMLBaumDocument::Cell cell;
+    if (!m_cellContent.value(k).isEmpty()) {
+        cell.colour = m_cellColour.value(k);
+        if (ids)
+            cell.text = m_cellId.value(k);
+        else
+            cell.card = &*m_cellCard.constFind(k);
+    } else {
+        cell.colour = m_fillColour.value(k);
+    }
+    return cell;
+}
+
+void HTMLBaumWidget::showDocument(QTextDocument **kept, std::unique_ptr<QTextDocument> document)
+{
+    document->setParent(m_browser);
+    document->setDefaultFont(m_browser->font());
+    QTextDocument *old = *kept;
+    *kept = document.release();
+    m_browser->setDocument(*kept);
+    delete old;
+}
+
 void HTMLBaumWidget::buildNormal(const QString &id)
 {
     WaitCursor wait;
     m_cellContent.clear();
+    m_cellCard.clear();
     m_cellColour.clear();
     m_fillColour.clear();
     m_animalId = id;
@@ -345,10 +375,13 @@ void HTMLBaumWidget::buildNormal(const QString &id)
     QString html = documentHead(tr("Stammbaum"), m_width);
     place();
     html += rowsHtml(false);
-    html += QLatin1String("</table><hr><p>  </p><br>")
-            + tr("<p><i>Dieser Stammbaum wurde mit Quiekbuch II erstellt.</i></p>")
-            + QLatin1String("\n</body>\n</html>");
-    m_browser->setHtml(html);
+    const QString credit = tr("<p><i>Dieser Stammbaum wurde mit Quiekbuch II erstellt.</i></p>");
+    html += QLatin1String("</table><hr><p>  </p><br>") + credit + QLatin1String("\n</body>\n</html>");
+    HTMLBaumDocument document(tr("Stammbaum"));
+    document.appendGrid(m_width, m_columns, m_upperRows + m_lowerRows,
+                        [this](int column, int row) { return cellAt(column, row, false); });
+    document.appendCredit(credit);
+    showDocument(&m_normalDocument, document.take());
     m_normalHtml = html;
     m_normalValid = true;
 }
@@ -363,10 +396,14 @@ void HTMLBaumWidget::buildOverview()
     QString html = documentHead(tr("HTML-Stammbaum"), QString::number(m_generations * 60));
     QString collection = QStringLiteral("<table width=100% border=0 bgcolor=#FFFFFF cellpadding=3 cellspacing=0>");
     m_cellContent.clear();
+    m_cellCard.clear();
     m_cellColour.clear();
     m_fillColour.clear();
     place();
     html += rowsHtml(true);
+    HTMLBaumDocument document(tr("HTML-Stammbaum"));
+    document.appendGrid(QString::number(m_generations * 60), m_columns, m_upperRows + m_lowerRows,
+                        [this](int column, int row) { return cellAt(column, row, true); });
     if (!m_collectionIds.isEmpty()) {
         collection += QLatin1String("<tr>");
         m_collectionIds.sort();
@@ -393,7 +430,12 @@ void HTMLBaumWidget::buildOverview()
         collection += QLatin1String("</tr>");
     }
     html += QLatin1String("</table><hr>") + collection + QLatin1String("</table></body>\n</html>");
-    m_browser->setHtml(html);
+    QList<const HTMLBaumDocument::Card *> cards;
+    cards.reserve(m_collectionIds.size());
+    for (const QString &id : std::as_const(m_collectionIds))
+        cards.append(&*m_collectionFields.constFind(id));
+    document.appendCollection(cards);
+    showDocument(&m_overviewDocument, document.take());
     m_overviewHtml = html;
     m_overviewValid = true;
 }

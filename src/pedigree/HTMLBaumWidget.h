@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HTMLBaumDocument.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QHash>
@@ -14,11 +16,13 @@ class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTextBrowser;
+class QTextDocument;
 
 // "HTML-Stammbaum": an animal's ancestry of 2 to 12 generations as one HTML
 // table, the father's side in the upper rows and the mother's in the lower,
 // or as an overview of IDs with a card per ancestor; it can be saved, printed
-// and written as PDF.
+// and written as PDF. The browser shows a document put together from the same
+// cells (see HTMLBaumDocument); the kept HTML is what is saved.
 class HTMLBaumWidget : public QDialog
 {
     Q_OBJECT
@@ -38,6 +42,8 @@ public:
     // The colour a cell is shown in: its animal's, its filler's, or "white".
     QString cellColourAt(int column, int row) const;
     QString cellIdAt(int column, int row) const { return m_cellId.value(key(column, row)); }
+    // The card HTML of an occupied cell, empty for any other.
+    QString cellContentAt(int column, int row) const { return m_cellContent.value(key(column, row)); }
 
     // The ancestry's depth counted from the animal itself, 2 to 12.
     static int generationDepth(const QString &id);
@@ -65,8 +71,10 @@ private:
     void placeMutterSide(const QString &id, int column, int row, const QColor &colour, bool mother);
     void put(int column, int row, const QString &id, const QColor &colour, QString *mother, QString *father);
     void fill(int column, int fromRow, int toRow, const QColor &colour);
-    QString cellRecord(const QString &id, int column, QString *mother, QString *father);
+    QString cellRecord(const QString &id, int column, QString *mother, QString *father, HTMLBaumDocument::Card *fields);
     QString rowsHtml(bool ids) const;
+    HTMLBaumDocument::Cell cellAt(int column, int row, bool ids) const;
+    void showDocument(QTextDocument **kept, std::unique_ptr<QTextDocument> document);
 
     QString m_animalId;
     int m_generations = 3;
@@ -82,6 +90,11 @@ private:
     QStringList m_collectionIds;
     QSet<QString> m_collected; // m_collectionIds as a set: twelve generations meet thousands of IDs
     QHash<QString, QString> m_collectionCards;
+    QHash<QString, HTMLBaumDocument::Card> m_cellCard;
+    QHash<QString, HTMLBaumDocument::Card> m_collectionFields;
+    // The browser's documents of the two views, children of the browser.
+    QTextDocument *m_normalDocument = nullptr;
+    QTextDocument *m_overviewDocument = nullptr;
     int m_columns = 0;
     int m_upperRows = 0;
     int m_lowerRows = 0;

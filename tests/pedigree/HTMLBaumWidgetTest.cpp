@@ -8,14 +8,67 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The kept HTML of a view with its grid (and the overview's collection) cut
+// into tables of the browser document's length, with equal column widths: the
+// markup the browser's document must look exactly like.
+QString cutIntoTables(const HTMLBaumWidget &dialog, bool overview)
+{
+    const QString html = overview ? dialog.overviewHtml() : dialog.normalHtml();
+    const qsizetype gridStart = html.indexOf("<table width=");
+    const qsizetype gridEnd = html.indexOf("</table><hr>");
+    const QString open = html.mid(gridStart, html.indexOf('>', gridStart) + 1 - gridStart);
+    const QString cellWidth = QString::number(100.0 / dialog.columns(), 'g', 17) + "%";
+    QString grid;
+    for (int row = 0; row < dialog.upperRows() + dialog.lowerRows(); ++row) {
+        grid += row % HTMLBaumDocument::rowsPerTable == 0 ? (row > 0 ? "</table>" : "") + open : QString();
+        grid += "<tr>";
+        for (int column = 0; column < dialog.columns(); ++column) {
+            const QString content = overview ? dialog.cellIdAt(column, row).toHtmlEscaped()
+                                             : dialog.cellContentAt(column, row);
+            grid += "<td bgcolor=" + dialog.cellColourAt(column, row) + " width=" + cellWidth + ">"
+                    + (dialog.cellContentAt(column, row).isEmpty() ? QString() : content) + "</td>";
+        }
+        grid += "</tr>";
+    }
+    QString tail = html.mid(gridEnd);
+    if (overview) {
+        // A new table before every sixteenth row of cards.
+        const QString spacer = "</tr><tr bgcolor=#dfdfdf>";
+        const QString collectionOpen = tail.mid(tail.indexOf("<table"), tail.indexOf('>', tail.indexOf("<table")) + 1
+                                                                            - tail.indexOf("<table"));
+        qsizetype at = -1;
+        for (int cardRow = 1; (at = tail.indexOf(spacer, at + 1)) >= 0; ++cardRow)
+            if (cardRow % (HTMLBaumDocument::rowsPerTable / 2) == 0)
+                tail.insert(at + 5, "</table>" + collectionOpen);
+    }
+    return html.left(gridStart) + grid + tail;
+}
+
+// The document drawn whole at a width of 780 pixels.
+QImage drawn(const QTextDocument &document, const QFont &font)
+{
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->setDefaultFont(font);
+    copy->setTextWidth(780);
+    QImage image(copy->size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QPainter painter(&image);
+    copy->drawContents(&painter);
+    return image;
+}
 
 class HTMLBaumWidgetTest : public ::testing::Test
 {
@@ -169,6 +222,92 @@ TEST_F(HTMLBaumWidgetTest, pdfIsWrittenWithTheNames)
     ASSERT_TRUE(dialog.pdf());
     EXPECT_EQ(pdftools::pageSizeName(path + ".pdf"), "A4");
     EXPECT_TRUE(pdftools::pageText(path + ".pdf", 1).contains("Mama"));
+}
+
+TEST_F(HTMLBaumWidgetTest, browserLooksLikeTheKeptHtml)
+{
+    // Six generations: 64 rows and 32 rows of cards, each cut once.
+    const QString deep = m_folder.addStammtier("Tief", "weiblich");
+    complete(deep, "", 6);
+    const QString mixed = m_folder.addStammtier("<b>X</b>&Y", "männlich");
+    const QString mother = m_folder.addStammtier("Mama", "weiblich");
+    ParentsRecord(mother, "", mixed);
+    complete(mother, "M", 2);
+    const QString lonely = m_folder.addStammtier("Allein", "weiblich");
+    struct Case { const char *name; QString animal; int generations; int width; bool overview; int tables; };
+    const Case cases[] = {
+        {"three generations", deep, 3, 0, false, 1},
+        {"at 800 pixels", deep, 3, 2, false, 1},
+        {"six generations", deep, 6, 0, false, 2},
+        {"one side only, escaped", mixed, 4, 0, false, 1},
+        {"overview", deep, 3, 0, true, 2},
+        {"overview of six generations", deep, 6, 0, true, 4},
+        {"overview of one side", mixed, 4, 0, true, 2},
+        {"no ancestors", lonely, 3, 0, false, 1},
+        {"overview without cards", lonely, 3, 0, true, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HTMLBaumWidget dialog(nullptr, c.animal);
+        dialog.generationBox()->setValue(c.generations);
+        dialog.widthBox()->setCurrentIndex(c.width);
+        emit dialog.widthBox()->activated(c.width);
+        if (c.overview)
+            dialog.overviewButton()->click();
+        const QTextDocument *shown = dialog.browser()->document();
+        EXPECT_EQ(shown->rootFrame()->childFrames().size(), c.tables);
+        QTextDocument reference;
+        reference.setHtml(cutIntoTables(dialog, c.overview));
+        const QImage expected = drawn(reference, dialog.browser()->font());
+        const QImage actual = drawn(*shown, dialog.browser()->font());
+        EXPECT_EQ(actual.size(), expected.size());
+        EXPECT_TRUE(actual == expected);
+        EXPECT_EQ(shown->toPlainText().toStdString(), reference.toPlainText().toStdString());
+        EXPECT_EQ(shown->metaInformation(QTextDocument::DocumentTitle), c.overview ? "HTML-Stammbaum" : "Stammbaum");
+    }
+}
+
+TEST_F(HTMLBaumWidgetTest, viewsAreKeptAndSwitched)
+{
+    const QString animal = m_folder.addStammtier("Kind", "männlich");
+    complete(animal, "", 2);
+    HTMLBaumWidget dialog(nullptr, animal);
+    const QTextDocument *normal = dialog.browser()->document();
+    EXPECT_TRUE(normal->toPlainText().contains("vv"));
+    dialog.overviewButton()->click();
+    const QTextDocument *overview = dialog.browser()->document();
+    EXPECT_NE(overview, normal);
+    EXPECT_FALSE(overview->toPlainText().contains(">>>"));
+    dialog.overviewButton()->click();
+    EXPECT_EQ(dialog.browser()->document(), normal) << "kept, not built again";
+    dialog.overviewButton()->click();
+    EXPECT_EQ(dialog.browser()->document(), overview);
+    dialog.generationBox()->setValue(4);
+    EXPECT_NE(dialog.browser()->document(), overview) << "built anew";
+    EXPECT_EQ(dialog.browser()->document()->rootFrame()->childFrames().size(), 2);
+}
+
+TEST_F(HTMLBaumWidgetTest, pdfHoldsTheWholePedigree)
+{
+    const QString animal = m_folder.addStammtier("Kind", "männlich");
+    complete(animal, "", 6);
+    HTMLBaumWidget dialog(nullptr, animal);
+    dialog.generationBox()->setValue(6);
+    const QString path = answerSave("lang");
+    ASSERT_TRUE(dialog.pdf());
+    const int pages = pdftools::pageCount(path + ".pdf");
+    EXPECT_GT(pages, 1);
+    EXPECT_TRUE(pdftools::pageText(path + ".pdf", 1).contains("vmmmmm")) << "the top row";
+    QString text;
+    for (int page = 1; page <= pages; ++page)
+        text += pdftools::pageText(path + ".pdf", page);
+    // Every ancestor of the sixth generation, from the top row to the bottom one.
+    for (int i = 0; i < 64; ++i) {
+        QString name;
+        for (int bit = 5; bit >= 0; --bit)
+            name += (i >> bit) & 1 ? 'v' : 'm';
+        EXPECT_TRUE(text.contains(name)) << name.toStdString();
+    }
 }
 
 } // namespace
