@@ -16,7 +16,7 @@ target_include_directories(quiek_pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
 # folders, which differ per program and would make the shared header unusable.
 target_link_libraries(quiek_pch_tests PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest GTest::gmock)
 target_include_directories(quiek_pch_tests PRIVATE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
-target_compile_options(quiek_pch_tests PRIVATE -O1 -g0)
+target_compile_options(quiek_pch_tests PRIVATE -O0 -g0)
 target_precompile_headers(quiek_pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_tests.h)
 
 # Runs moc only where a header or source declares a Qt meta-object.
@@ -49,8 +49,9 @@ function(quiek_library name)
 endfunction()
 
 # One test program per library (or the SOURCES given), with the shared test main,
-# compiled at -O1 and without debug information (test code gains nothing from
-# more, and both cut the cost of building the tests by about a third). ctest runs
+# compiled unoptimised and without debug information (the code under test is
+# optimised in its libraries; the test code gains nothing from either, and
+# optimising it cost a third more of its compile). ctest runs
 # each program in shards, one per test source, through gtest's own sharding: a
 # process per test cost more than most tests, and a shard's output names the
 # test that failed ("<program> --gtest_filter=<test>" runs one alone).
@@ -63,7 +64,7 @@ function(quiek_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE testsupport ${ARG_LIBS})
-  target_compile_options(${name} PRIVATE -O1 -g0)
+  target_compile_options(${name} PRIVATE -O0 -g0)
   target_precompile_headers(${name} REUSE_FROM quiek_pch_tests)
   quiek_automoc(${name} "${sources}")
   set(labels ${ARG_LABELS})
@@ -88,7 +89,7 @@ function(quiek_screenshot name)
   cmake_parse_arguments(ARG "XVFB_ONLY" "SOURCE;OUTPUT;LABEL;TIMEOUT" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCE})
   target_link_libraries(${name} PRIVATE testsupport ${ARG_LIBS})
-  target_compile_options(${name} PRIVATE -O1 -g0)
+  target_compile_options(${name} PRIVATE -O0 -g0)
   set(timeout ${ARG_TIMEOUT})
   if(NOT timeout)
     set(timeout 60)
