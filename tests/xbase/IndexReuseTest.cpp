@@ -6,6 +6,7 @@
 #include "CdxWriter.h"
 #include "Table.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -310,26 +311,31 @@ TEST(IndexReuse, RecordChangedInPlaceInAnyBlockIsDetected)
     }
 }
 
-// An index stamped by the former layout (records hashed one by one) is not
-// trusted: it is rebuilt from the records once, every row kept, and stamped anew.
-TEST(IndexReuse, StampOfTheFormerLayoutMeansOneRebuild)
+// An index stamped by a former layout (records hashed one by one; blocks
+// hashed with the former hash) is not trusted: it is rebuilt from the records
+// once, every row kept, and stamped anew.
+TEST(IndexReuse, StampOfAFormerLayoutMeansOneRebuild)
 {
-    writeManyPeople();
-    QByteArray index = readFile(path("people.cdx"));
-    index.replace(xbase::CdxStamp::Offset, 4, "QKI3");
-    writeFile(path("people.cdx"), index);
-    {
-        auto table = Table::open(path("people.dbf"), peopleTags());
-        Table &t = *table.value();
-        t.selectTag(t.tagIndex("VOR TAG"));
-        for (const int row : {0, ManyRows / 2, ManyRows - 1})
-            EXPECT_EQ(t.seek(firstName(row)), Status::Ok) << row;
-        EXPECT_EQ(t.recordCount(), ManyRows);
+    for (const char *former : {"QKI3", "QKI4"}) {
+        for (const char *file : {"people.dbf", "people.cdx", "people.fpt"})
+            QFile::remove(path(file));
+        writeManyPeople();
+        QByteArray index = readFile(path("people.cdx"));
+        index.replace(xbase::CdxStamp::Offset, 4, former);
+        writeFile(path("people.cdx"), index);
+        {
+            auto table = Table::open(path("people.dbf"), peopleTags());
+            Table &t = *table.value();
+            t.selectTag(t.tagIndex("VOR TAG"));
+            for (const int row : {0, ManyRows / 2, ManyRows - 1})
+                EXPECT_EQ(t.seek(firstName(row)), Status::Ok) << former << row;
+            EXPECT_EQ(t.recordCount(), ManyRows);
+        }
+        const QByteArray rebuilt = readFile(path("people.cdx"));
+        EXPECT_EQ(rebuilt.mid(xbase::CdxStamp::Offset, 4), QByteArray("QKI5")) << former;
+        const qint64 indexTime = mtimeNs(path("people.cdx"));
+        ASSERT_TRUE(Table::open(path("people.dbf"), peopleTags()).value()->close());
+        EXPECT_EQ(readFile(path("people.cdx")), rebuilt) << former; // trusted from now on
+        EXPECT_EQ(mtimeNs(path("people.cdx")), indexTime) << former;
     }
-    const QByteArray rebuilt = readFile(path("people.cdx"));
-    EXPECT_EQ(rebuilt.mid(xbase::CdxStamp::Offset, 4), QByteArray("QKI4"));
-    const qint64 indexTime = mtimeNs(path("people.cdx"));
-    ASSERT_TRUE(Table::open(path("people.dbf"), peopleTags()).value()->close());
-    EXPECT_EQ(readFile(path("people.cdx")), rebuilt); // trusted from now on
-    EXPECT_EQ(mtimeNs(path("people.cdx")), indexTime);
 }
