@@ -15,6 +15,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -43,38 +49,99 @@ void removeStamps(const QString &folder)
     }
 }
 
+// Timed: opening the store and building and showing the main window. The
+// former store's close and window's teardown before the next start are not.
 void BM_StartToWindow(benchmark::State &state)
 {
     const int n = int(state.range(0));
     const bool unstamped = state.range(1) != 0;
     openFolder(n);
     for (auto _ : state) {
+        state.PauseTiming();
         ObjectDataStore::instance().closeDatabase();
-        if (unstamped) {
-            state.PauseTiming();
+        if (unstamped)
             removeStamps(AppPaths::instance().basePath());
-            state.ResumeTiming();
-        }
+        state.ResumeTiming();
         ObjectDataStore::instance().resetCodeBase();
-        const std::unique_ptr<WaitCursor> busy = StartUp::openDataStore();
-        MausMain window(1024, 768);
-        window.show();
+        std::unique_ptr<WaitCursor> busy = StartUp::openDataStore();
+        auto window = std::make_unique<MausMain>(1024, 768);
+        window->show();
         QCoreApplication::processEvents();
+        busy.reset();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
     state.counters["animals"] = n;
 }
 
+// The process's CPU time, so that tables loaded on other threads count too.
 BENCHMARK(BM_StartToWindow)
     ->ArgNames({"animals", "unstamped"})
     ->Args({0, 0})
     ->Args({20000, 0})
     ->Args({20000, 1})
     ->Args({100000, 0})
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+
+// Each start against its reference of the same run, as the goals compare
+// them: from the medians when the run is repeated.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            Times &times = m_times[run.run_name.args];
+            if (times.fromMedian && !median)
+                continue;
+            const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
+            times = {run.GetAdjustedCPUTime() / perSecond * 1e3, run.GetAdjustedRealTime() / perSecond * 1e3, median};
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const Times empty = m_times["animals:0/unstamped:0"];
+        const Times later = m_times["animals:20000/unstamped:0"];
+        const Times first = m_times["animals:20000/unstamped:1"];
+        const Times large = m_times["animals:100000/unstamped:0"];
+        std::printf("CPU (wall) ms: empty %.0f (%.0f); 20,000 %.0f (%.0f) = %.1fx (%.1fx) the empty start, goal 2x; "
+                    "100,000 %.0f (%.0f) = %.1fx (%.1fx), goal 5x; first start at 20,000 %.0f (%.0f) = %.2fx "
+                    "(%.2fx) a later one, goal 1.5x\n",
+                    empty.cpu, empty.wall, later.cpu, later.wall, ratio(later.cpu, empty.cpu),
+                    ratio(later.wall, empty.wall), large.cpu, large.wall, ratio(large.cpu, empty.cpu),
+                    ratio(large.wall, empty.wall), first.cpu, first.wall, ratio(first.cpu, later.cpu),
+                    ratio(first.wall, later.wall));
+    }
+
+private:
+    struct Times
+    {
+        double cpu = 0; // milliseconds
+        double wall = 0;
+        bool fromMedian = false;
+    };
+    static double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
+
+    std::map<std::string, Times> m_times;
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return runWindowBenchmarks(argc, argv);
+    // Entering 100,000 animals takes minutes: the folders are kept beside the
+    // program (or in QUIEK_BENCH_FOLDERS) for the next run.
+    const QByteArray kept = qgetenv("QUIEK_BENCH_FOLDERS");
+    const QString beside = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/start-folders");
+    bench::keepFoldersIn(kept.isEmpty() ? beside : QString::fromLocal8Bit(kept));
+    RatioReporter reporter;
+    return runWindowBenchmarks(argc, argv, &reporter);
 }

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
   qt6-image-formats-plugins libqt6svg6
-  libgcab-dev gcab zlib1g-dev
+  libgcab-dev gcab zlib1g-dev libxxhash-dev
   breeze-icon-theme xvfb xauth
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core

@@ -11,7 +11,24 @@ AnimalListModel::AnimalListModel(QObject *parent)
 
 AnimalListModel::Entry AnimalListModel::entryOf(const StammListRow &row)
 {
-    return {row, AnimalListRow::texts(row), NameOrder::sortKey(row.name)};
+    return {row, {}, {}, false};
+}
+
+const QStringList &AnimalListModel::textsOf(const Entry &entry)
+{
+    if (entry.texts.isEmpty())
+        entry.texts = AnimalListRow::texts(entry.row);
+    return entry.texts;
+}
+
+const QString &AnimalListModel::nameKey(int row) const
+{
+    const Entry &entry = m_entries.at(row);
+    if (!entry.keyed) {
+        entry.nameKey = NameOrder::sortKey(entry.row.name);
+        entry.keyed = true;
+    }
+    return entry.nameKey;
 }
 
 void AnimalListModel::setRows(const QList<StammListRow> &rows)
@@ -85,7 +102,7 @@ QVariant AnimalListModel::data(const QModelIndex &index, int role) const
         return {};
     const Entry &entry = m_entries.at(index.row());
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return entry.texts.at(index.column());
+        return textsOf(entry).at(index.column());
     if (index.column() == AnimalListRow::Name)
         return AnimalListRow::nameData(entry.row, m_colouring, role);
     return {};

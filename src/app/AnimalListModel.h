@@ -27,8 +27,8 @@ public:
     int rowOf(const QString &paddedId) const { return m_rowOfId.value(paddedId, -1); }
     const StammListRow &rowAt(int row) const { return m_entries.at(row).row; }
     // The name's place in the reader's order of names (see NameOrder).
-    const QString &nameKey(int row) const { return m_entries.at(row).nameKey; }
-    const QString &text(int row, int column) const { return m_entries.at(row).texts.at(column); }
+    const QString &nameKey(int row) const;
+    const QString &text(int row, int column) const { return textsOf(m_entries.at(row)).at(column); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -37,13 +37,17 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    // The shown texts and the name's sort key are made when first asked for:
+    // a list of many thousand animals shows a screenful and is sorted seldom.
     struct Entry
     {
         StammListRow row;
-        QStringList texts;
-        QString nameKey;
+        mutable QStringList texts; // empty until made
+        mutable QString nameKey;
+        mutable bool keyed = false; // nameKey made
     };
     static Entry entryOf(const StammListRow &row);
+    static const QStringList &textsOf(const Entry &entry);
     void indexIds();
 
     QList<Entry> m_entries;

@@ -13,6 +13,7 @@
 #include "SearchWidget.h"
 #include "SettingIds.h"
 #include "SpecialTreeView.h"
+#include "StammListRow.h"
 #include "StatusIcons.h"
 
 #include <QActionGroup>
@@ -62,8 +63,10 @@ MausList::MausList(QMainWindow *parent) : QDockWidget(parent)
     auto *outer = new QHBoxLayout(container);
     outer->setContentsMargins(4, 4, 4, 2);
     auto *right = new QVBoxLayout;
+    // The rows are read once: the letters and the list both show them.
+    const QList<StammListRow> rows = ObjectDataStore::instance().getStammListRows();
     m_searchRow = buildSearchRow();
-    m_letterColumn = buildLetterColumn();
+    m_letterColumn = buildLetterColumn(rows);
     buildView();
     m_statusBox = buildStatusBox();
     m_search = new SearchWidget(container, true);
@@ -78,7 +81,7 @@ MausList::MausList(QMainWindow *parent) : QDockWidget(parent)
     outer->addLayout(right);
     setWidget(container);
 
-    readRows();
+    showRows(rows);
     fillList();
     applyStoredWidths();
     followStore();
@@ -177,17 +180,15 @@ QWidget *MausList::buildSearchRow()
     return row;
 }
 
-QWidget *MausList::buildLetterColumn()
+// A letter is offered when an animal's name (blanks simplified) begins with it.
+QWidget *MausList::buildLetterColumn(const QList<StammListRow> &rows)
 {
     m_letterMap.clear();
     for (char c = 'A'; c <= 'Z'; ++c)
         m_letterMap.insert(QString(QLatin1Char(c)), false);
-    const ObjectDataStore &store = ObjectDataStore::instance();
-    for (const QStringList *names : {&store.weibchenList(), &store.maennchenList()}) {
-        for (const QString &name : *names) {
-            if (!name.isEmpty())
-                m_letterMap.insert(name.left(1), true);
-        }
+    for (const StammListRow &row : rows) {
+        if (!row.name.isEmpty())
+            m_letterMap.insert(row.name.left(1), true);
     }
 
     auto *column = new QWidget(this);

@@ -93,11 +93,12 @@ private:
     void reloadRows();
     void buildContextMenu();
     QWidget *buildSearchRow();
-    QWidget *buildLetterColumn();
+    QWidget *buildLetterColumn(const QList<StammListRow> &rows);
     void buildView();
     QGroupBox *buildStatusBox();
     void applyStoredWidths();
     void readRows();
+    void showRows(const QList<StammListRow> &rows);
     void applyColumns();
     QList<int> shownStatuses() const;
     void setColoringRole();

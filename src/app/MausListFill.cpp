@@ -33,7 +33,11 @@ void MausList::fillList()
 
 void MausList::readRows()
 {
-    const QList<StammListRow> rows = ObjectDataStore::instance().getStammListRows();
+    showRows(ObjectDataStore::instance().getStammListRows());
+}
+
+void MausList::showRows(const QList<StammListRow> &rows)
+{
     refreshLetters(rows);
     m_rows->setRows(rows);
 }

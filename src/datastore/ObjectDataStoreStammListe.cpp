@@ -37,8 +37,11 @@ StammListRow readStammListRow(const xbase::Table &basis, const QHash<QString, QS
     row.sex = rows::text(basis, col::SEX);
     row.birth = rows::date(basis, col::BIRTH);
     row.status = rows::text(basis, col::STATUS).toInt();
-    row.zuchtgruppe = groups.value(rows::fitKey(rows::stored(basis, col::LINIE).trimmed(), 7));
-    row.becken = cages.value(rows::fitKey(rows::stored(basis, col::BECKEN).trimmed(), 7));
+    // Without breeding groups or cages there is nothing to look up.
+    if (!groups.isEmpty())
+        row.zuchtgruppe = groups.value(rows::fitKey(rows::stored(basis, col::LINIE).trimmed(), 7));
+    if (!cages.isEmpty())
+        row.becken = cages.value(rows::fitKey(rows::stored(basis, col::BECKEN).trimmed(), 7));
     return row;
 }
 

@@ -11,8 +11,9 @@ namespace xbase {
 namespace {
 
 // Stamps of an earlier layout carry another mark and count as none: the index
-// is rebuilt from the records and stamped anew once ("QKI3" hashed record by record).
-const QByteArray StampMark = "QKI4";
+// is rebuilt from the records and stamped anew once ("QKI3" hashed record by
+// record, "QKI4" with the former, slower hash).
+const QByteArray StampMark = "QKI5";
 constexpr quint64 Spread = 0x9E3779B97F4A7C15ull;
 
 } // namespace

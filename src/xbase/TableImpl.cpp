@@ -227,7 +227,9 @@ Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
     const bool aside = m_openedSize >= (qint64(1) << 20);
     auto index = std::async(aside ? std::launch::async : std::launch::deferred,
                             [this, &tags] { return readStoredIndex(tags); });
-    if (auto read = readRecords(); !read) {
+    m_fieldsHash = fieldsHash();
+    // The stamp wants the records' hash either way: an index is taken or written.
+    if (auto read = readRecords(aside && (tags ? !tags->isEmpty() : true)); !read) {
         index.wait();
         return read.error();
     }
@@ -238,10 +240,7 @@ Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
                                   .arg(m_path)
                                   .arg(m_records.count())
                                   .arg(m_header.storedCount())));
-    m_fieldsHash = fieldsHash();
     tellMemoReferences();
-    if (aside && (tags ? !tags->isEmpty() : true))
-        (void)recordsHash(); // wanted for the stamp either way: an index is taken or written
 
     m_open = true;
     if (auto loaded = loadTags(tags, index.get()); !loaded) {
@@ -388,20 +387,49 @@ Result<void> TableImpl::openMemo()
     return {};
 }
 
-Result<void> TableImpl::readRecords()
+// With hashAlong, each block of records is hashed for the stamp as soon as it
+// is read, while it is still in the processor's cache: the records pass
+// through memory once.
+Result<void> TableImpl::readRecords(bool hashAlong)
 {
     const qint64 count = recordsToRead();
+    const qint64 length = m_header.recordLength();
     char *records = nullptr;
     try {
-        records = m_records.reset(m_header.recordLength(), int(count));
+        records = m_records.reset(int(length), int(count));
         recordsReplaced();
     } catch (const std::bad_alloc &) {
         return Error::io(QStringLiteral("Zu wenig Speicher"), m_path);
     }
-    const auto read = m_file.readInto(m_header.headerLength(), records, count * m_header.recordLength());
-    if (!read)
-        return read.error();
-    m_records.truncate(int(read.value() / m_header.recordLength()));
+    const int perBlock = CdxStamp::recordsPerBlock(int(length));
+    const qint64 blockBytes = perBlock * length;
+    const qint64 chunk = hashAlong ? blockBytes * std::max<qint64>(1, (qint64(256) << 10) / blockBytes) : count * length;
+    std::vector<quint64> blockHashes;
+    if (hashAlong)
+        blockHashes.reserve(size_t(count / perBlock + 1));
+    qint64 done = 0;
+    while (done < count * length) {
+        const qint64 want = std::min(chunk, count * length - done);
+        const auto read = m_file.readInto(m_header.headerLength() + done, records + done, want);
+        if (!read)
+            return read.error();
+        done += read.value();
+        if (read.value() < want)
+            break; // the file is shorter than counted
+        for (qint64 at = qint64(blockHashes.size()) * blockBytes; hashAlong && at < done; at += blockBytes)
+            blockHashes.push_back(CdxStamp::blockHash(records + at, std::min(blockBytes, done - at),
+                                                      quint64(blockHashes.size()), m_fieldsHash));
+    }
+    m_records.truncate(int(done / length));
+    if (hashAlong && done == count * length) {
+        m_blockHashes = std::move(blockHashes);
+        m_hashedCount = int(count);
+        m_recordsWritten.clear();
+        m_recordHashesLost = false;
+        m_recordsHash = m_fieldsHash;
+        for (const quint64 hash : m_blockHashes)
+            m_recordsHash += hash;
+    }
     return {};
 }
 

@@ -166,7 +166,7 @@ private:
     TableImpl() = default;
     Result<void> openFiles(const QString &resolvedPath);
     qint64 recordsToRead() const;
-    Result<void> readRecords();
+    Result<void> readRecords(bool hashAlong = false);
     struct StoredIndex
     {
         bool exists = false;

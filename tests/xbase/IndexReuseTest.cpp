@@ -6,6 +6,7 @@
 #include "CdxWriter.h"
 #include "Table.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -310,26 +311,116 @@ TEST(IndexReuse, RecordChangedInPlaceInAnyBlockIsDetected)
     }
 }
 
-// An index stamped by the former layout (records hashed one by one) is not
-// trusted: it is rebuilt from the records once, every row kept, and stamped anew.
-TEST(IndexReuse, StampOfTheFormerLayoutMeansOneRebuild)
+// An index stamped by a former layout (records hashed one by one; blocks
+// hashed with the former hash) is not trusted: it is rebuilt from the records
+// once, every row kept, and stamped anew.
+TEST(IndexReuse, StampOfAFormerLayoutMeansOneRebuild)
 {
-    writeManyPeople();
-    QByteArray index = readFile(path("people.cdx"));
-    index.replace(xbase::CdxStamp::Offset, 4, "QKI3");
-    writeFile(path("people.cdx"), index);
+    for (const char *former : {"QKI3", "QKI4"}) {
+        for (const char *file : {"people.dbf", "people.cdx", "people.fpt"})
+            QFile::remove(path(file));
+        writeManyPeople();
+        QByteArray index = readFile(path("people.cdx"));
+        index.replace(xbase::CdxStamp::Offset, 4, former);
+        writeFile(path("people.cdx"), index);
+        {
+            auto table = Table::open(path("people.dbf"), peopleTags());
+            Table &t = *table.value();
+            t.selectTag(t.tagIndex("VOR TAG"));
+            for (const int row : {0, ManyRows / 2, ManyRows - 1})
+                EXPECT_EQ(t.seek(reuseFirstName(row)), Status::Ok) << former << row;
+            EXPECT_EQ(t.recordCount(), ManyRows);
+        }
+        const QByteArray rebuilt = readFile(path("people.cdx"));
+        EXPECT_EQ(rebuilt.mid(xbase::CdxStamp::Offset, 4), QByteArray("QKI5")) << former;
+        const qint64 indexTime = mtimeNs(path("people.cdx"));
+        ASSERT_TRUE(Table::open(path("people.dbf"), peopleTags()).value()->close());
+        EXPECT_EQ(readFile(path("people.cdx")), rebuilt) << former; // trusted from now on
+        EXPECT_EQ(mtimeNs(path("people.cdx")), indexTime) << former;
+    }
+}
+
+namespace {
+
+// Over a megabyte of records: such a table is loaded beside its index and its
+// records are hashed block by block as they are read.
+constexpr int LargeRows = 30000;
+
+QString largeFirstName(int row)
+{
+    return QStringLiteral("V%1").arg(row, 5, 10, QLatin1Char('0'));
+}
+
+// One row through the engine, the others written at once after it as another
+// program would; no index stamp fits them yet.
+void writeLargePeople()
+{
+    for (const char *file : {"people.dbf", "people.cdx", "people.fpt"})
+        QFile::remove(path(file));
     {
+        auto table = createPeople("people.dbf", peopleTags());
+        ASSERT_EQ(addPerson(*table, QStringLiteral("N0"), largeFirstName(0), "20200101"), Status::Ok);
+        ASSERT_TRUE(table->close());
+    }
+    QByteArray dbf = readFile(path("people.dbf"));
+    const int headerLength = quint8(dbf[8]) | quint8(dbf[9]) << 8;
+    const int recordLength = quint8(dbf[10]) | quint8(dbf[11]) << 8;
+    const QByteArray first = dbf.mid(headerLength, recordLength);
+    dbf.truncate(headerLength + recordLength);
+    for (int row = 1; row < LargeRows; ++row) {
+        QByteArray record = first;
+        record.replace(1, 12, QStringLiteral("N%1").arg(row).toLatin1().leftJustified(12, ' '));
+        record.replace(13, 8, largeFirstName(row).toLatin1().leftJustified(8, ' '));
+        dbf.append(record);
+    }
+    dbf.append('\x1A');
+    for (int i = 0; i < 4; ++i)
+        dbf[4 + i] = char((quint32(LargeRows) >> (8 * i)) & 0xFF);
+    ASSERT_GT(dbf.size(), 1 << 20);
+    writeFile(path("people.dbf"), dbf);
+}
+
+} // namespace
+
+// A large table's records hashed as they are read must give the stamp the
+// engine writes after its own changes (blocks rehashed one by one): the index
+// is then used as it is. Another program's change of one record in place, the
+// time kept, in the first, a middle or the last block, is still caught.
+TEST(IndexReuse, LargeTableHashedAsItIsReadKeepsItsIndexAndCatchesAnInPlaceChange)
+{
+    writeLargePeople();
+    {
+        auto table = Table::open(path("people.dbf"), peopleTags()); // no stamp fits: rebuilt
+        Table &t = *table.value();
+        ASSERT_EQ(t.recordCount(), LargeRows);
+        for (const int recno : {LargeRows / 2, LargeRows}) {
+            ASSERT_EQ(t.go(recno), Status::Ok);
+            ASSERT_EQ(t.assign("NAME", QStringLiteral("Engine%1").arg(recno)), Status::Ok);
+        }
+        ASSERT_TRUE(t.close());
+    }
+    const QByteArray index = readFile(path("people.cdx"));
+    const qint64 indexTime = mtimeNs(path("people.cdx"));
+    ASSERT_TRUE(Table::open(path("people.dbf"), peopleTags()).value()->close());
+    EXPECT_EQ(readFile(path("people.cdx")), index) << "the stamp of the engine's own changes is trusted";
+    EXPECT_EQ(mtimeNs(path("people.cdx")), indexTime);
+
+    const QByteArray original = readFile(path("people.dbf"));
+    const qint64 tableTime = mtimeNs(path("people.dbf"));
+    for (const int row : {0, LargeRows / 3, LargeRows - 1}) {
+        QByteArray dbf = original;
+        const qsizetype at = dbf.indexOf(largeFirstName(row).toLatin1());
+        ASSERT_GT(at, 0) << row;
+        const QString changed = QStringLiteral("X%1").arg(row, 5, 10, QLatin1Char('0'));
+        dbf.replace(at, 6, changed.toLatin1());
+        writeFile(path("people.dbf"), dbf);
+        setMtimeNs(path("people.dbf"), tableTime);
         auto table = Table::open(path("people.dbf"), peopleTags());
         Table &t = *table.value();
         t.selectTag(t.tagIndex("VOR TAG"));
-        for (const int row : {0, ManyRows / 2, ManyRows - 1})
-            EXPECT_EQ(t.seek(reuseFirstName(row)), Status::Ok) << row;
-        EXPECT_EQ(t.recordCount(), ManyRows);
+        EXPECT_EQ(t.seek(changed), Status::Ok) << row;
+        EXPECT_NE(t.seek(largeFirstName(row)), Status::Ok) << row;
+        ASSERT_TRUE(t.close());
+        writeFile(path("people.dbf"), original);
     }
-    const QByteArray rebuilt = readFile(path("people.cdx"));
-    EXPECT_EQ(rebuilt.mid(xbase::CdxStamp::Offset, 4), QByteArray("QKI4"));
-    const qint64 indexTime = mtimeNs(path("people.cdx"));
-    ASSERT_TRUE(Table::open(path("people.dbf"), peopleTags()).value()->close());
-    EXPECT_EQ(readFile(path("people.cdx")), rebuilt); // trusted from now on
-    EXPECT_EQ(mtimeNs(path("people.cdx")), indexTime);
 }
