@@ -6,6 +6,7 @@
 // no stamp of ours (the reserved bytes zero), so every index is built from
 // the records and written once; goal: at most 1.5 times a later start.
 #include "BenchDatabase.h"
+#include "MedianReporter.h"
 #include "WindowBenchMain.h"
 
 #include "MausMain.h"
@@ -87,31 +88,16 @@ BENCHMARK(BM_StartToWindow)
 
 // Each start against its reference of the same run, as the goals compare
 // them: from the medians when the run is repeated.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median)
-                continue;
-            Times &times = m_times[run.run_name.args];
-            if (times.fromMedian && !median)
-                continue;
-            const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
-            times = {run.GetAdjustedCPUTime() / perSecond * 1e3, run.GetAdjustedRealTime() / perSecond * 1e3, median};
-        }
-    }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const Times empty = m_times["animals:0/unstamped:0"];
-        const Times later = m_times["animals:20000/unstamped:0"];
-        const Times first = m_times["animals:20000/unstamped:1"];
-        const Times large = m_times["animals:100000/unstamped:0"];
+        const Times empty = timesOf("BM_StartToWindow/animals:0/unstamped:0");
+        const Times later = timesOf("BM_StartToWindow/animals:20000/unstamped:0");
+        const Times first = timesOf("BM_StartToWindow/animals:20000/unstamped:1");
+        const Times large = timesOf("BM_StartToWindow/animals:100000/unstamped:0");
         std::printf("CPU (wall) ms: empty %.0f (%.0f); 20,000 %.0f (%.0f) = %.1fx (%.1fx) the empty start, goal 2x; "
                     "100,000 %.0f (%.0f) = %.1fx (%.1fx), goal 5x; first start at 20,000 %.0f (%.0f) = %.2fx "
                     "(%.2fx) a later one, goal 1.5x\n",
@@ -120,17 +106,6 @@ public:
                     ratio(large.wall, empty.wall), first.cpu, first.wall, ratio(first.cpu, later.cpu),
                     ratio(first.wall, later.wall));
     }
-
-private:
-    struct Times
-    {
-        double cpu = 0; // milliseconds
-        double wall = 0;
-        bool fromMedian = false;
-    };
-    static double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
-
-    std::map<std::string, Times> m_times;
 };
 
 } // namespace

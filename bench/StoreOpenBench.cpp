@@ -9,6 +9,7 @@
 #include "JUNGTIER_.h"
 #include "JUNGWAAGEDATEN_.h"
 #include "JUNGWAAGE_.h"
+#include "MedianReporter.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StammListRow.h"
@@ -24,7 +25,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -224,64 +224,29 @@ BENCHMARK(BM_GetStammtierOfEveryAnimal)->Arg(2000)->Arg(20000)->MeasureProcessCP
 BENCHMARK(BM_GetStammListRows)->Arg(2000)->Arg(20000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StammColorOfEveryAnimal)->Arg(2000)->Arg(20000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// The figures of the run side by side, as the goals compare them. A repeated
-// run gives the median of its repetitions; its other aggregates are left out.
-class RatioReporter : public benchmark::ConsoleReporter
+// The figures of the run side by side, as the goals compare them: from the
+// medians when the run is repeated.
+class RatioReporter : public MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median)
-                continue;
-            Times &times = m_times[run.run_name.function_name][std::atoi(run.run_name.args.c_str())];
-            if (times.fromMedian && !median)
-                continue;
-            const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
-            times = {run.GetAdjustedCPUTime() / perSecond, run.GetAdjustedRealTime() / perSecond, median};
-        }
-    }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto &floors = m_times["BM_ReadEveryTableFileOnce"];
-        const auto &opens = m_times["BM_OpenStore"];
-        const auto &reads = m_times["BM_GetStammtierOfEveryAnimal"];
         for (const int animals : {2000, 20000}) {
-            const Times floor = timesOf(floors, animals);
-            const Times open = timesOf(opens, animals);
-            const Times read = timesOf(reads, animals);
+            const Times floor = timesOf("BM_ReadEveryTableFileOnce/" + std::to_string(animals));
+            const Times open = timesOf("BM_OpenStore/" + std::to_string(animals));
+            const Times read = timesOf("BM_GetStammtierOfEveryAnimal/" + std::to_string(animals));
             std::printf("%6d animals, CPU (wall) ms: floor %.1f (%.1f), open %.1f (%.1f), %.1fx (%.1fx) the floor; "
                         "getStammtier of all %.1f (%.1f), %.2f us each\n",
-                        animals, floor.cpu * 1e3, floor.wall * 1e3, open.cpu * 1e3, open.wall * 1e3,
-                        ratio(open.cpu, floor.cpu), ratio(open.wall, floor.wall), read.cpu * 1e3, read.wall * 1e3,
-                        read.cpu * 1e6 / animals);
+                        animals, floor.cpu, floor.wall, open.cpu, open.wall,
+                        ratio(open.cpu, floor.cpu), ratio(open.wall, floor.wall), read.cpu, read.wall,
+                        read.cpu * 1e3 / animals);
         }
-        const Times small = timesOf(opens, 2000);
-        const Times large = timesOf(opens, 20000);
+        const Times small = timesOf("BM_OpenStore/2000");
+        const Times large = timesOf("BM_OpenStore/20000");
         std::printf("open grows %.1fx CPU (%.1fx wall) from 2,000 to 20,000 animals (linear: 10x)\n",
                     ratio(large.cpu, small.cpu), ratio(large.wall, small.wall));
     }
-
-private:
-    struct Times
-    {
-        double cpu = 0; // seconds
-        double wall = 0;
-        bool fromMedian = false;
-    };
-
-    static Times timesOf(const std::map<int, Times> &times, int animals)
-    {
-        const auto found = times.find(animals);
-        return found == times.end() ? Times() : found->second;
-    }
-    static double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
-
-    std::map<std::string, std::map<int, Times>> m_times;
 };
 
 } // namespace
