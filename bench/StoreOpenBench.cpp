@@ -172,13 +172,21 @@ void BM_OpenStore(benchmark::State &state)
     }
 }
 
-void BM_GetStammtierOfEveryAnimal(benchmark::State &state)
+// The store opened on the folder of that many animals, made first if need be.
+ObjectDataStore &openedStoreOf(int animals)
 {
-    const int animals = int(state.range(0));
-    const QStringList &ids = idsOf(animals);
+    idsOf(animals);
     useFolder(folderOf(animals));
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openDatabase();
+    return store;
+}
+
+void BM_GetStammtierOfEveryAnimal(benchmark::State &state)
+{
+    const int animals = int(state.range(0));
+    ObjectDataStore &store = openedStoreOf(animals);
+    const QStringList &ids = idsOf(animals);
     for (auto _ : state) {
         for (const QString &id : ids)
             benchmark::DoNotOptimize(store.getStammtier(id));
@@ -190,10 +198,7 @@ void BM_GetStammtierOfEveryAnimal(benchmark::State &state)
 void BM_GetStammListRows(benchmark::State &state)
 {
     const int animals = int(state.range(0));
-    idsOf(animals);
-    useFolder(folderOf(animals));
-    ObjectDataStore &store = ObjectDataStore::instance();
-    store.openDatabase();
+    ObjectDataStore &store = openedStoreOf(animals);
     for (auto _ : state)
         benchmark::DoNotOptimize(store.getStammListRows());
     state.SetItemsProcessed(state.iterations() * animals);
@@ -204,10 +209,8 @@ void BM_GetStammListRows(benchmark::State &state)
 void BM_StammColorOfEveryAnimal(benchmark::State &state)
 {
     const int animals = int(state.range(0));
+    ObjectDataStore &store = openedStoreOf(animals);
     const QStringList &ids = idsOf(animals);
-    useFolder(folderOf(animals));
-    ObjectDataStore &store = ObjectDataStore::instance();
-    store.openDatabase();
     for (auto _ : state) {
         for (const QString &id : ids)
             benchmark::DoNotOptimize(store.getStammColor(id, true));
