@@ -116,3 +116,13 @@ QStringList LitterTest::dbfRows(const QString &table, const QStringList &fields)
 {
     return dbfRowsOf(AppPaths::instance().basePath() + table, fields);
 }
+
+QString LitterTest::addStock(const QString &name, const QString &sex, const QString &status)
+{
+    STAMMTIER_ animal;
+    animal.name = name;
+    animal.sex = sex;
+    animal.status = status;
+    animal.birthText = "01.01.2024";
+    return store().addStammtier(animal, COLOR_(), false).simplified();
+}

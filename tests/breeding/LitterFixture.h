@@ -36,6 +36,8 @@ protected:
     void reserve(const QString &young, double payment, const QString &buyer);
     void takeBack(const QString &young);
     QString addEntry(const QString &male, const QString &female, const QString &mated, const QString &litter);
+    // A stock animal born 01.01.2024, without colour; its ID.
+    QString addStock(const QString &name, const QString &sex, const QString &status = "1");
     // Rows of a table of the data folder as python3-dbfread reads them.
     QStringList dbfRows(const QString &table, const QStringList &fields) const;
 

@@ -25,15 +25,6 @@ namespace {
 class PairDlgTest : public LitterTest
 {
 protected:
-    QString stock(const QString &name, const QString &sex, const QString &status = "1")
-    {
-        STAMMTIER_ animal;
-        animal.name = name;
-        animal.sex = sex;
-        animal.status = status;
-        animal.birthText = "01.01.2024";
-        return store().addStammtier(animal, COLOR_(), false).simplified();
-    }
     static QStringList texts(const QComboBox *list)
     {
         QStringList all;
@@ -58,7 +49,7 @@ TEST_F(PairDlgTest, PairsAreListedSortedAndTheFirstIsLoaded)
     EXPECT_EQ(overview.litters()->model()->rowCount(), 2) << "the litters tab is shown first";
 
     // Switching the order re-sorts and loads the first pair of the new list.
-    const QString max = stock("Max", "männlich");
+    const QString max = addStock("Max", "männlich");
     m_builder->addWurf(m_cleo, max, "01.02.2025");
     PairDlg again;
     EXPECT_EQ(texts(again.pairList()), QStringList({"Bella und Bruno", "Cleo und Bruno", "Cleo und Max"}));
@@ -72,9 +63,9 @@ TEST_F(PairDlgTest, PairsAreListedSortedAndTheFirstIsLoaded)
 
 TEST_F(PairDlgTest, TwoPairsWhoseNamesReadTheSameBothLoad)
 {
-    const QString max = stock("Max", "männlich");
-    const QString firstAnna = stock("Anna", "weiblich");
-    const QString secondAnna = stock("Anna", "weiblich");
+    const QString max = addStock("Max", "männlich");
+    const QString firstAnna = addStock("Anna", "weiblich");
+    const QString secondAnna = addStock("Anna", "weiblich");
     m_builder->addWurf(firstAnna, max, "01.01.2025");
     m_builder->addWurf(secondAnna, max, "01.02.2025");
     PairDlg overview;
@@ -159,7 +150,7 @@ TEST_F(PairDlgTest, ClosingStoresTheSizeAndJumpsAcceptWithTheKey)
 
 TEST_F(PairDlgTest, ThePartnerPanelShowsDeathAndEscapesStoredTexts)
 {
-    const QString dead = stock("<b>Ruth</b>", "weiblich", "3");
+    const QString dead = addStock("<b>Ruth</b>", "weiblich", "3");
     COLOR_ colour;
     const QStringList parts = PartnerPanel::html("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10", dead, colour).split('|');
     ASSERT_EQ(parts.size(), 10);
@@ -168,7 +159,7 @@ TEST_F(PairDlgTest, ThePartnerPanelShowsDeathAndEscapesStoredTexts)
     EXPECT_EQ(parts[3], "<font color=#BF0000>tot</font>");
     EXPECT_EQ(parts[4], "01.01.2024");
     EXPECT_EQ(parts[9], "weiblich");
-    const QString alive = stock("Eva", "weiblich");
+    const QString alive = addStock("Eva", "weiblich");
     const QStringList living = PartnerPanel::html("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10", alive, colour).split('|');
     ASSERT_EQ(living.size(), 10);
     EXPECT_TRUE(living[3].endsWith(" Monate"));

@@ -44,15 +44,6 @@ protected:
         BreedingViews::pairPedigree() = {};
         LitterTest::TearDown();
     }
-    QString stock(const QString &name, const QString &sex, const QString &status = "1")
-    {
-        STAMMTIER_ animal;
-        animal.name = name;
-        animal.sex = sex;
-        animal.status = status;
-        animal.birthText = "01.01.2024";
-        return store().addStammtier(animal, COLOR_(), false).simplified();
-    }
     static QString text(const ProbePairWidget &pairing, ProbePairWidget::View view)
     {
         return pairing.browser(view)->toPlainText();
@@ -98,7 +89,7 @@ TEST_F(ProbePairWidgetTest, AFemaleAloneLeavesTheIntroductionAndAMaleEnablesTheV
 TEST_F(ProbePairWidgetTest, EachViewComputesOncePerPairAndANewPartnerRecomputesTheShownOne)
 {
     buildHerd();
-    const QString max = stock("Max", "männlich");
+    const QString max = addStock("Max", "männlich");
     ProbePairWidget pairing(nullptr, 0, 0, QString());
     pairing.loadFrau("Bella");
     pairing.loadMann("Bruno");
@@ -142,8 +133,8 @@ TEST_F(ProbePairWidgetTest, EachViewComputesOncePerPairAndANewPartnerRecomputesT
 
 TEST_F(ProbePairWidgetTest, ThePanelsShowDeathEscapeNamesAndAnUnknownEntryKeepsThePartner)
 {
-    const QString dead = stock("Ruth", "weiblich", "3");
-    const QString marked = stock("<i>Eve</i>", "weiblich");
+    const QString dead = addStock("Ruth", "weiblich", "3");
+    const QString marked = addStock("<i>Eve</i>", "weiblich");
     ProbePairWidget pairing(nullptr, 0, 0, QString());
     pairing.loadFrau("Ruth");
     EXPECT_EQ(pairing.femaleKey(), dead);
