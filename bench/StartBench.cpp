@@ -1,10 +1,16 @@
-// From opening the data store to the shown main window with its animal list,
-// for an empty folder and for folders of 20,000 and 100,000 stock animals, in
-// one run. Goal: at 20,000 animals at most twice the CPU of the empty folder,
-// at 100,000 at most five times. The second argument 1 makes every start the
+// Starts of the program to its shown main window with the animal list, for an
+// empty folder and for folders of 20,000 and 100,000 stock animals, in one
+// run. Goal: at 20,000 animals at most twice the CPU of the empty folder, at
+// 100,000 at most five times. The second argument 1 makes every start the
 // first on a folder written by another installation: its index files carry
 // no stamp of ours (the reserved bytes zero), so every index is built from
 // the records and written once; goal: at most 1.5 times a later start.
+//
+// BM_ProgramStart times what a breeder waits for: a new process of the
+// program, from its loading to the window shown (its CPU, user and system,
+// from the system's accounts). BM_StartToWindow times the part that grows
+// with the folder inside one running process: opening the store and building
+// the window, without the program's loading and Qt's set-up.
 #include "BenchDatabase.h"
 #include "MedianReporter.h"
 #include "WindowBenchMain.h"
@@ -13,12 +19,22 @@
 #include "StartUp.h"
 #include "WaitCursor.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,6 +92,107 @@ void BM_StartToWindow(benchmark::State &state)
     state.counters["animals"] = n;
 }
 
+constexpr const char *ChildFlag = "--program-start";
+
+// The process's peak resident memory in kB, written to the file: the system's
+// account of a spawned child would count the parent's as well.
+void reportPeakMemory(const char *file)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    QFile out(QString::fromLocal8Bit(file));
+    if (!file || !status.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            out.write(line.mid(6).trimmed().split(' ').value(0));
+    }
+}
+
+// The child's part of BM_ProgramStart: the program's own start, ended once
+// the window is shown and its first events are handled.
+int startProgram(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    std::unique_ptr<MausMain> window = StartUp().start(app, QCoreApplication::applicationDirPath());
+    if (!window)
+        return 2;
+    QCoreApplication::processEvents();
+    reportPeakMemory(argc > 2 ? argv[2] : nullptr);
+    std::_Exit(0); // the teardown is not part of the start
+}
+
+// The program reads its data folder from the system settings store, and
+// whether its last run ended cleanly: the started process never ends so.
+void prepareProgramStart(const QString &folder)
+{
+    QSettings system(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quiekverein"),
+                     QStringLiteral("Sqbk2"));
+    QString path = folder;
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    system.setValue(QStringLiteral("InstallPath"), path);
+    system.setValue(QStringLiteral("PFCLOSE"), 1);
+    system.sync();
+}
+
+std::string &programFile()
+{
+    static std::string file;
+    return file;
+}
+
+struct ProgramStartCost
+{
+    double cpuSeconds = 0; // user and system
+    double wallSeconds = 0;
+    double peakMegabytes = 0; // resident, 0 when the child did not tell
+};
+
+// One start of a new process, with the system's account of it.
+ProgramStartCost timedProgramStart()
+{
+    const std::string peakFile = bench::home().filePath(QStringLiteral("peak")).toStdString();
+    char *const arguments[] = {programFile().data(), const_cast<char *>(ChildFlag),
+                               const_cast<char *>(peakFile.c_str()), nullptr};
+    const auto began = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, programFile().c_str(), nullptr, nullptr, arguments, environ) != 0)
+        std::abort();
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::abort();
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    QFile peak(QString::fromStdString(peakFile));
+    const double peakKilobytes = peak.open(QIODevice::ReadOnly) ? peak.readAll().toDouble() : 0.0;
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), wall.count(), peakKilobytes / 1024.0};
+}
+
+// Timed by hand: the CPU of the started process; its wall time and peak
+// resident memory as counters.
+void BM_ProgramStart(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const bool unstamped = state.range(1) != 0;
+    openFolder(n);
+    const QString folder = AppPaths::instance().basePath();
+    ObjectDataStore::instance().closeDatabase();
+    ProgramStartCost total;
+    for (auto _ : state) {
+        prepareProgramStart(folder);
+        if (unstamped)
+            removeStamps(folder);
+        const ProgramStartCost cost = timedProgramStart();
+        state.SetIterationTime(cost.cpuSeconds);
+        total.wallSeconds += cost.wallSeconds;
+        total.peakMegabytes = std::max(total.peakMegabytes, cost.peakMegabytes);
+    }
+    state.counters["animals"] = n;
+    state.counters["wall_ms"] = benchmark::Counter(total.wallSeconds * 1e3 / double(state.iterations()));
+    state.counters["peak_MB"] = total.peakMegabytes;
+}
+
 // The process's CPU time, so that tables loaded on other threads count too.
 BENCHMARK(BM_StartToWindow)
     ->ArgNames({"animals", "unstamped"})
@@ -86,6 +203,16 @@ BENCHMARK(BM_StartToWindow)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(BM_ProgramStart)
+    ->ArgNames({"animals", "unstamped"})
+    ->Args({0, 0})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Args({100000, 0})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 // Each start against its reference of the same run, as the goals compare
 // them: from the medians when the run is repeated.
 class RatioReporter : public MedianReporter
@@ -94,17 +221,28 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const Times empty = timesOf("BM_StartToWindow/animals:0/unstamped:0");
-        const Times later = timesOf("BM_StartToWindow/animals:20000/unstamped:0");
-        const Times first = timesOf("BM_StartToWindow/animals:20000/unstamped:1");
-        const Times large = timesOf("BM_StartToWindow/animals:100000/unstamped:0");
-        std::printf("CPU (wall) ms: empty %.0f (%.0f); 20,000 %.0f (%.0f) = %.1fx (%.1fx) the empty start, goal 2x; "
-                    "100,000 %.0f (%.0f) = %.1fx (%.1fx), goal 5x; first start at 20,000 %.0f (%.0f) = %.2fx "
-                    "(%.2fx) a later one, goal 1.5x\n",
-                    empty.cpu, empty.wall, later.cpu, later.wall, ratio(later.cpu, empty.cpu),
-                    ratio(later.wall, empty.wall), large.cpu, large.wall, ratio(large.cpu, empty.cpu),
-                    ratio(large.wall, empty.wall), first.cpu, first.wall, ratio(first.cpu, later.cpu),
-                    ratio(first.wall, later.wall));
+        summarise("In the running process", "BM_StartToWindow", false);
+        summarise("Program start", "BM_ProgramStart", true);
+    }
+
+private:
+    // A manually timed benchmark keeps the child's CPU as its real time.
+    void summarise(const char *title, const std::string &function, bool manual) const
+    {
+        const auto cpuOf = [&](const char *args) {
+            const Times times = timesOf(function + '/' + args);
+            return manual ? times.wall : times.cpu;
+        };
+        const double empty = cpuOf("animals:0/unstamped:0");
+        const double later = cpuOf("animals:20000/unstamped:0");
+        const double first = cpuOf("animals:20000/unstamped:1");
+        const double large = cpuOf("animals:100000/unstamped:0");
+        if (empty <= 0)
+            return;
+        std::printf("%s, CPU ms: empty %.0f; 20,000 %.0f = %.1fx the empty start, goal 2x; 100,000 %.0f = %.1fx, "
+                    "goal 5x; first start at 20,000 %.0f = %.2fx a later one, goal 1.5x\n",
+                    title, empty, later, ratio(later, empty), large, ratio(large, empty), first,
+                    ratio(first, later));
     }
 };
 
@@ -112,6 +250,9 @@ public:
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::string(argv[1]) == ChildFlag)
+        return startProgram(argc, argv);
+    programFile() = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
     // Entering 100,000 animals takes minutes: the folders are kept beside the
     // program (or in QUIEK_BENCH_FOLDERS) for the next run.
     const QByteArray kept = qgetenv("QUIEK_BENCH_FOLDERS");

@@ -9,9 +9,9 @@ AnimalListModel::AnimalListModel(QObject *parent)
 {
 }
 
-AnimalListModel::Entry AnimalListModel::entryOf(const StammListRow &row)
+AnimalListModel::Entry AnimalListModel::entryOf(StammListRow row)
 {
-    return {row, {}, {}, false};
+    return {std::move(row), {}, {}, false};
 }
 
 const QStringList &AnimalListModel::textsOf(const Entry &entry)
@@ -31,13 +31,13 @@ const QString &AnimalListModel::nameKey(int row) const
     return entry.nameKey;
 }
 
-void AnimalListModel::setRows(const QList<StammListRow> &rows)
+void AnimalListModel::setRows(QList<StammListRow> rows)
 {
     beginResetModel();
     m_entries.clear();
     m_entries.reserve(rows.size());
-    for (const StammListRow &row : rows)
-        m_entries.append(entryOf(row));
+    for (StammListRow &row : rows)
+        m_entries.append(entryOf(std::move(row)));
     indexIds();
     endResetModel();
 }

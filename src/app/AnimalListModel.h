@@ -17,7 +17,7 @@ class AnimalListModel : public QAbstractTableModel
 public:
     explicit AnimalListModel(QObject *parent = nullptr);
 
-    void setRows(const QList<StammListRow> &rows);
+    void setRows(QList<StammListRow> rows);
     void appendRow(const StammListRow &row);
     void replaceRow(int row, const StammListRow &replacement);
     void removeRowAt(int row);
@@ -46,7 +46,7 @@ private:
         mutable QString nameKey;
         mutable bool keyed = false; // nameKey made
     };
-    static Entry entryOf(const StammListRow &row);
+    static Entry entryOf(StammListRow row);
     static const QStringList &textsOf(const Entry &entry);
     void indexIds();
 

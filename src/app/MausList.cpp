@@ -64,7 +64,7 @@ MausList::MausList(QMainWindow *parent) : QDockWidget(parent)
     outer->setContentsMargins(4, 4, 4, 2);
     auto *right = new QVBoxLayout;
     // The rows are read once: the letters and the list both show them.
-    const QList<StammListRow> rows = ObjectDataStore::instance().getStammListRows();
+    QList<StammListRow> rows = readStoreRows();
     m_searchRow = buildSearchRow();
     m_letterColumn = buildLetterColumn(rows);
     buildView();
@@ -81,7 +81,7 @@ MausList::MausList(QMainWindow *parent) : QDockWidget(parent)
     outer->addLayout(right);
     setWidget(container);
 
-    showRows(rows);
+    showRows(std::move(rows));
     fillList();
     applyStoredWidths();
     followStore();
@@ -186,9 +186,13 @@ QWidget *MausList::buildLetterColumn(const QList<StammListRow> &rows)
     m_letterMap.clear();
     for (char c = 'A'; c <= 'Z'; ++c)
         m_letterMap.insert(QString(QLatin1Char(c)), false);
+    QChar last;
     for (const StammListRow &row : rows) {
-        if (!row.name.isEmpty())
-            m_letterMap.insert(row.name.left(1), true);
+        // Names come in order: a letter's first name stands for the rest.
+        if (!row.name.isEmpty() && row.name.at(0) != last) {
+            last = row.name.at(0);
+            m_letterMap.insert(QString(last), true);
+        }
     }
 
     auto *column = new QWidget(this);
@@ -236,6 +240,8 @@ void MausList::buildView()
     QHeaderView *header = m_view->header();
     header->setSortIndicator(ProgramSettings::instance().readInt(SettingId::MlwMinimum), Qt::DescendingOrder);
     m_view->setSortingEnabled(true);
+    // The rows come in the store's name order; the stored column sorts at the user's click.
+    m_filter->sort(-1);
     ContentStyles &styles = ContentStyles::instance();
     header->resizeSection(AnimalListRow::Birth,
                           QFontMetrics(styles.font(1).toQFont()).horizontalAdvance(QStringLiteral("_2222/22/22")));

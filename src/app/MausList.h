@@ -98,7 +98,10 @@ private:
     QGroupBox *buildStatusBox();
     void applyStoredWidths();
     void readRows();
-    void showRows(const QList<StammListRow> &rows);
+    QList<StammListRow> readStoreRows();
+    void readColours();
+    bool coloursShown() const;
+    void showRows(QList<StammListRow> rows);
     void applyColumns();
     QList<int> shownStatuses() const;
     void setColoringRole();
@@ -113,6 +116,7 @@ private:
     QList<int> m_columnFlags;
     int m_letterIndex = 0;
     bool m_colouring = false;
+    bool m_rowsHaveColours = false;
     QHash<QString, bool> m_letterMap;
     int m_contextRow = -1;
 

@@ -89,8 +89,21 @@ void MausList::colsPopClicked(QAction *action)
     }
     for (int i = 0; i < OptionalColumns; ++i)
         m_columnFlags[i] = actions[i]->isChecked() ? 1 : 0;
+    if (coloursShown() && !m_rowsHaveColours)
+        readColours();
     applyColumns();
     ProgramSettings::instance().writeIntList(SettingId::VerzSec, m_columnFlags);
+}
+
+// The rows read without colours are read again with them; the filters, the
+// sort and the current animal stay.
+void MausList::readColours()
+{
+    const QModelIndex current = m_view->currentIndex();
+    const QString id = current.isValid() ? shownId(current.row()) : QString();
+    readRows();
+    if (!id.isEmpty())
+        setThisCurrent(id);
 }
 
 void MausList::statusIconColoring(bool on)

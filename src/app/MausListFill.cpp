@@ -25,21 +25,35 @@ QString padded(const QString &id)
 void MausList::fillList()
 {
     const QChar letter = m_letterIndex > 0 ? m_letters->button(m_letterIndex)->text().at(0) : QChar();
+    // A refill shows the rows in the store's name order until the user sorts
+    // again; ending the sort first saves sorting the new selection.
+    if (m_filter->sortColumn() >= 0)
+        m_filter->sort(-1);
     m_filter->setCriteria(m_statusFlags, letter);
-    // A refill shows the rows in the store's name order until the user sorts again.
-    m_filter->sort(-1);
     applyColumns();
 }
 
 void MausList::readRows()
 {
-    showRows(ObjectDataStore::instance().getStammListRows());
+    showRows(readStoreRows());
 }
 
-void MausList::showRows(const QList<StammListRow> &rows)
+// The colour texts are read only while a colour column is shown.
+QList<StammListRow> MausList::readStoreRows()
+{
+    m_rowsHaveColours = coloursShown();
+    return ObjectDataStore::instance().getStammListRows(m_rowsHaveColours);
+}
+
+bool MausList::coloursShown() const
+{
+    return m_columnFlags[AnimalListRow::Colour - 2] != 0 || m_columnFlags[AnimalListRow::GeneCode - 2] != 0;
+}
+
+void MausList::showRows(QList<StammListRow> rows)
 {
     refreshLetters(rows);
-    m_rows->setRows(rows);
+    m_rows->setRows(std::move(rows));
 }
 
 // A first animal under a letter, added or renamed during the run, makes its button usable at once.
@@ -47,9 +61,12 @@ void MausList::refreshLetters(const QList<StammListRow> &rows)
 {
     if (!m_letters)
         return;
+    QChar last;
     for (const StammListRow &row : rows) {
-        if (!row.storedName.isEmpty())
-            m_letterMap.insert(row.storedName.left(1), true);
+        if (!row.storedName.isEmpty() && row.storedName.at(0) != last) {
+            last = row.storedName.at(0);
+            m_letterMap.insert(QString(last), true);
+        }
     }
     for (int id = 1; id <= 26; ++id) {
         QAbstractButton *button = m_letters->button(id);

@@ -363,7 +363,9 @@ public:
     bool hasStammName(const QString &name);
     int countStammtiere();
     // The animal list's rows: every stock animal in name order, or one animal (empty ID when absent).
-    QList<StammListRow> getStammListRows();
+    // Without colours the colour texts stay empty: a list that shows neither
+    // colour column need not read the colour table.
+    QList<StammListRow> getStammListRows(bool withColours = true);
     StammListRow getStammListRow(const QString &id);
 
     // Stock HTML blocks
@@ -763,7 +765,7 @@ private:
     ObjectDataStore();
     void noteWritten(TableGroup group);
     void sendRecordsChanged();
-    QList<StammListRow> stammListRows(const QString &onlyId);
+    QList<StammListRow> stammListRows(const QString &onlyId, bool withColours = true);
     void reindexRemaining();
 
     // In the order of their dependencies, which the constructor follows.

@@ -1,6 +1,7 @@
 #include "ObjectDataStore.h"
 
 #include "COLOR_.h"
+#include "DatePicture.h"
 #include "StammColorRecords.h"
 #include "StammListRow.h"
 #include "StoreColumns.h"
@@ -27,29 +28,55 @@ QHash<QString, QString> designationsById(StoreCore &core, Id id)
     return byId;
 }
 
-StammListRow readStammListRow(const xbase::Table &basis, const QHash<QString, QString> &groups,
-                              const QHash<QString, QString> &cages)
+// The basis columns a list row reads, looked up once for a whole list.
+struct ListColumns
+{
+    explicit ListColumns(const xbase::Table &basis)
+        : id(rows::column(basis, col::ID)), name(rows::column(basis, col::NAME)), sex(rows::column(basis, col::SEX)),
+          birth(rows::column(basis, col::BIRTH)), status(rows::column(basis, col::STATUS)),
+          linie(rows::column(basis, col::LINIE)), becken(rows::column(basis, col::BECKEN))
+    {
+    }
+    int id, name, sex, birth, status, linie, becken;
+};
+
+QString storedAt(const xbase::Table &basis, int column)
+{
+    return column < 0 ? QString() : basis.str(column);
+}
+
+QString designationOf(const xbase::Table &basis, int column, const QHash<QString, QString> &byId)
+{
+    if (byId.isEmpty() || column < 0)
+        return QString(); // nothing to look up
+    return byId.value(rows::fitKey(basis.str(column).trimmed(), 7));
+}
+
+StammListRow readStammListRow(const xbase::Table &basis, const ListColumns &columns,
+                              const QHash<QString, QString> &groups, const QHash<QString, QString> &cages)
 {
     StammListRow row;
-    row.id = rows::stored(basis, col::ID);
-    row.storedName = rows::stored(basis, col::NAME);
+    row.id = storedAt(basis, columns.id);
+    row.storedName = storedAt(basis, columns.name);
     row.name = row.storedName.simplified();
-    row.sex = rows::text(basis, col::SEX);
-    row.birth = rows::date(basis, col::BIRTH);
-    row.status = rows::text(basis, col::STATUS).toInt();
-    // Without breeding groups or cages there is nothing to look up.
-    if (!groups.isEmpty())
-        row.zuchtgruppe = groups.value(rows::fitKey(rows::stored(basis, col::LINIE).trimmed(), 7));
-    if (!cages.isEmpty())
-        row.becken = cages.value(rows::fitKey(rows::stored(basis, col::BECKEN).trimmed(), 7));
+    if (columns.sex >= 0)
+        row.sex = rows::simplified(basis.view(columns.sex), basis.codePage());
+    if (columns.birth >= 0)
+        row.birth = DatePicture::toDate(basis.raw(columns.birth));
+    if (columns.status >= 0) {
+        const QByteArrayView status = basis.view(columns.status);
+        row.status = rows::integer(QLatin1String(status.data(), status.size()));
+    }
+    row.zuchtgruppe = designationOf(basis, columns.linie, groups);
+    row.becken = designationOf(basis, columns.becken, cages);
     return row;
 }
 
 } // namespace
 
-QList<StammListRow> ObjectDataStore::getStammListRows()
+QList<StammListRow> ObjectDataStore::getStammListRows(bool withColours)
 {
-    return stammListRows(QString());
+    return stammListRows(QString(), withColours);
 }
 
 StammListRow ObjectDataStore::getStammListRow(const QString &id)
@@ -59,7 +86,7 @@ StammListRow ObjectDataStore::getStammListRow(const QString &id)
 }
 
 // All animals in name order, or the one animal of onlyId.
-QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId)
+QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId, bool withColours)
 {
     QList<StammListRow> list;
     xbase::Table *basis = m_core->table(Id::Basis);
@@ -67,15 +94,16 @@ QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId)
         return list;
     const QHash<QString, QString> groups = designationsById(*m_core, Id::Zgf);
     const QHash<QString, QString> cages = designationsById(*m_core, Id::Container);
+    const ListColumns columns(*basis);
     if (!onlyId.isNull()) {
         if (xbase::Table *row = m_core->findKey(Id::Basis, tag::ID, col::ID, onlyId))
-            list.append(readStammListRow(*row, groups, cages));
+            list.append(readStammListRow(*row, columns, groups, cages));
     } else {
         const rows::PositionGuard keep(*basis);
         basis->selectTag(basis->tagIndex(tag::NAME));
         list.reserve(basis->recordCount());
         for (xbase::Status s = basis->top(); s == xbase::Status::Ok; s = basis->skip(1))
-            list.append(readStammListRow(*basis, groups, cages));
+            list.append(readStammListRow(*basis, columns, groups, cages));
     }
     if (!onlyId.isNull()) {
         for (StammListRow &row : list) {
@@ -85,6 +113,8 @@ QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId)
         }
         return list;
     }
+    if (!withColours)
+        return list;
     const QHash<QString, StammColorRecords::ListTexts> colours = m_stammColors->listTexts();
     for (StammListRow &row : list) {
         const auto colour = colours.constFind(rows::fitKey(row.id, IdWidth));

@@ -413,3 +413,35 @@ TEST_F(MausListTest, SortingByNameFilesAccentedNamesUnderTheirLetter)
     EXPECT_EQ(names(*list).first(), QStringLiteral("Zora"));
     EXPECT_EQ(names(*list).at(1), QStringLiteral("Šárka"));
 }
+
+// The colour texts are read when a colour column is first shown; the sort,
+// the filters and the current animal stay as they were.
+TEST_F(MausListTest, ShowingAColourColumnBringsTheColoursWithoutLosingTheSortOrSelection)
+{
+    COLOR_ colour;
+    colour.rasse = QStringLiteral("Rex");
+    colour.farbe = QStringLiteral("rot");
+    STAMMTIER_ animal;
+    animal.status = QStringLiteral("1");
+    animal.name = QStringLiteral("Bella");
+    const QString bella = ObjectDataStore::instance().addStammtier(animal, colour, false);
+    add("Anna", 1);
+    add("Carla", 2);
+    const QString colourText = ObjectDataStore::instance().getStammListRow(bella).colourNames;
+    ASSERT_FALSE(colourText.isEmpty());
+
+    const auto list = makeList();
+    list->view()->sortByColumn(AnimalListRow::Name, Qt::DescendingOrder);
+    list->setThisCurrent(bella);
+    list->columnActions()[AnimalListRow::Colour - 2]->trigger();
+
+    EXPECT_EQ(names(*list), QStringList({"Bella", "Anna"}));
+    EXPECT_FALSE(list->view()->isColumnHidden(AnimalListRow::Colour));
+    EXPECT_EQ(list->model()->index(0, AnimalListRow::Colour).data().toString(), colourText);
+    EXPECT_EQ(list->currentName(), "Bella");
+
+    // Stored as shown, the column has its colours from the start.
+    const auto next = makeList();
+    const int row = int(names(*next).indexOf(QStringLiteral("Bella")));
+    EXPECT_EQ(next->model()->index(row, AnimalListRow::Colour).data().toString(), colourText);
+}
