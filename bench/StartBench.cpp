@@ -15,6 +15,7 @@
 #include "MedianReporter.h"
 #include "WindowBenchMain.h"
 
+#include "HugePageHeap.h"
 #include "MausMain.h"
 #include "StartUp.h"
 #include "WaitCursor.h"
@@ -108,10 +109,11 @@ void reportPeakMemory(const char *file)
     }
 }
 
-// The child's part of BM_ProgramStart: the program's own start, ended once
-// the window is shown and its first events are handled.
+// The child's part of BM_ProgramStart: the program's own start as main makes
+// it, ended once the window is shown and its first events are handled.
 int startProgram(int argc, char **argv)
 {
+    HugePageHeap::reserve(HugePageHeap::ProgramReserve);
     QApplication app(argc, argv);
     std::unique_ptr<MausMain> window = StartUp().start(app, QCoreApplication::applicationDirPath());
     if (!window)

@@ -1,3 +1,4 @@
+#include "HugePageHeap.h"
 #include "StartUp.h"
 #include "TerminationSignals.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char **argv)
 {
     // Before any thread exists, so that only the main thread takes these signals.
     TerminationSignals::block();
+    HugePageHeap::reserve(HugePageHeap::ProgramReserve);
     QApplication app(argc, argv);
     return StartUp().run(app);
 }

@@ -236,20 +236,45 @@ void TagIndex::changed()
     ++m_version;
 }
 
+// Each key's first two 8-byte slices are read once, so that sorting reads
+// the records only for keys that agree in their first 16 bytes. The order is
+// the tag's: by key bytes, equal keys by record number.
 void TagIndex::rebuild()
 {
-    std::vector<Entry> entries;
-    entries.reserve(size_t(m_records.count()));
-    for (int recno = 1; recno <= m_records.count(); ++recno)
-        entries.push_back(entryFor(quint32(recno)));
-    std::sort(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
-    if (m_unique) {
-        const auto last = std::unique(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) {
-            return a.prefix == b.prefix
-                && m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))) == 0;
-        });
-        entries.erase(last, entries.end());
+    struct Sortable
+    {
+        quint64 prefix;
+        quint64 second;
+        quint32 recno;
+    };
+    const bool sliced = keyLength() > 8;
+    const bool longer = keyLength() > 16;
+    std::vector<Sortable> keys;
+    keys.reserve(size_t(m_records.count()));
+    for (int recno = 1; recno <= m_records.count(); ++recno) {
+        const char *record = m_records.record(recno);
+        keys.push_back({m_expression.prefixOf(record), sliced ? m_expression.prefixOf(record, 8) : 0, quint32(recno)});
     }
+    const auto keyOrder = [&](const Sortable &a, const Sortable &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix ? -1 : 1;
+        if (a.second != b.second)
+            return a.second < b.second ? -1 : 1;
+        return longer ? m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))) : 0;
+    };
+    std::sort(keys.begin(), keys.end(), [&](const Sortable &a, const Sortable &b) {
+        const int c = keyOrder(a, b);
+        return c != 0 ? c < 0 : a.recno < b.recno;
+    });
+    if (m_unique) {
+        const auto last = std::unique(keys.begin(), keys.end(),
+                                      [&](const Sortable &a, const Sortable &b) { return keyOrder(a, b) == 0; });
+        keys.erase(last, keys.end());
+    }
+    std::vector<Entry> entries;
+    entries.reserve(keys.size());
+    for (const Sortable &key : keys)
+        entries.push_back({key.prefix, key.recno});
     takeEntries(std::move(entries));
 }
 

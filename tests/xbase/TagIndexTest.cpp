@@ -192,12 +192,37 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TagAnswers,
                                            TagCase{"Eight", 8, 6}, TagCase{"Nine", 9, 6},
                                            TagCase{"SixtyFive", 65, 6}, TagCase{"Thousand", 1000, 6},
                                            TagCase{"ThousandLongKeys", 1000, 12},
+                                           TagCase{"ThousandSixteenBytes", 1000, 16},
+                                           TagCase{"ThousandPastSixteenBytes", 1000, 21},
                                            TagCase{"ThousandEightBytes", 1000, 8},
                                            TagCase{"Blocks", (1 << 16) + 13, 7},
                                            TagCase{"BlocksLongKeys", (1 << 16) + 5, 10},
                                            TagCase{"BlocksDense", (1 << 16) + 3, 7, denseKeys},
                                            TagCase{"BlocksWidestRuns", (1 << 16) + 64, 8, widestRuns}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Keys that agree in their first 16 bytes and differ after them, repeated:
+// a unique tag keeps the first record of each key, in key order.
+TEST(TagIndex, AUniqueTagKeepsTheFirstRecordOfEachLongKey)
+{
+    QList<QByteArray> values;
+    for (int i = 0; i < 300; ++i)
+        values << QByteArray("SAME SIXTEEN BYT") + QByteArray::number((i * 37) % 101).rightJustified(4, '0');
+    const Keys keys(20, values);
+    TagIndex tag("K TAG", keys.expression(), true, keys.records());
+    tag.rebuild();
+    QList<int> firsts;
+    QList<QByteArray> seen;
+    for (const int recno : keys.order()) {
+        if (seen.isEmpty() || seen.last() != keys.key(recno)) {
+            seen << keys.key(recno);
+            firsts << recno;
+        }
+    }
+    ASSERT_EQ(tag.size(), 101);
+    for (int p = 0; p < tag.size(); ++p)
+        EXPECT_EQ(tag.recnoAt(p), firsts[p]) << "position " << p;
+}
 
 TEST(TagIndex, AnswersStayRightAcrossChangesBetweenSearches)
 {
