@@ -2,6 +2,7 @@
 
 #include "AGenLineEdit.h"
 #include "AppFonts.h"
+#include "BoldLabel.h"
 #include "ButtonTexts.h"
 #include "ChoicePanels.h"
 #include "ColorBase.h"
@@ -113,7 +114,7 @@ QWidget *BreedSide::breedChoices()
     grid->addWidget(m_hairlessList, 3, 1, 1, 2);
 
     m_satinGroup = new QButtonGroup(this);
-    grid->addWidget(boldLabel(tr("Satin:"), frame), 4, 0);
+    grid->addWidget(BoldLabel::create(tr("Satin:"), frame), 4, 0);
     const QStringList satinTexts = {tr("nein"), tr("Satin"), tr("Satin-Träger")};
     for (int id = 0; id < satinTexts.size(); ++id) {
         auto *button = new QRadioButton(satinTexts.at(id), frame);
@@ -126,7 +127,7 @@ QWidget *BreedSide::breedChoices()
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     grid->addWidget(line, 5, 0, 1, 4);
 
-    grid->addWidget(boldLabel(tr("Träger:"), frame), 6, 0);
+    grid->addWidget(BoldLabel::create(tr("Träger:"), frame), 6, 0);
     m_carrierGroup = new QButtonGroup(this);
     m_carrierGroup->setExclusive(false);
     const QStringList labels = {tr("\"US-Teddy\"-Träger"), tr("\"CH-Teddy\"-Träger"), tr("Rex-Träger"),
@@ -176,11 +177,11 @@ QWidget *BreedSide::breedCodes()
     QPalette buttonPalette = favourite->palette();
     buttonPalette.setColor(QPalette::Button, BreedColour.darker(120));
     favourite->setPalette(buttonPalette);
-    grid->addWidget(boldLabel(tr("Bezeichnung:"), frame), 0, 0);
+    grid->addWidget(BoldLabel::create(tr("Bezeichnung:"), frame), 0, 0);
     grid->addWidget(m_breedName, 0, 1);
     grid->addWidget(m_marks, 0, 2);
     grid->addWidget(favourite, 0, 3, 2, 1);
-    grid->addWidget(boldLabel(tr("Gencode:"), frame), 1, 0);
+    grid->addWidget(BoldLabel::create(tr("Gencode:"), frame), 1, 0);
     grid->addWidget(m_breedCode, 1, 1);
     grid->addWidget(m_hairlessCode, 1, 2);
 

@@ -1,18 +1,12 @@
 #include "ChoicePanels.h"
 
 #include "AppFonts.h"
+#include "BoldLabel.h"
 
 #include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
-
-QLabel *boldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(boldFont());
-    return label;
-}
 
 void fillBackground(QWidget *widget, const QColor &colour)
 {

@@ -4,12 +4,10 @@
 
 class QColor;
 class QFont;
-class QLabel;
 class QWidget;
 
 // Small pieces shared by the pages of the breed and colour choice.
 
-QLabel *boldLabel(const QString &text, QWidget *parent);
 // Paints the widget's background in the colour.
 void fillBackground(QWidget *widget, const QColor &colour);
 // The bold application font one pixel larger, for page headers and mode buttons.

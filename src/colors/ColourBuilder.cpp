@@ -2,6 +2,7 @@
 
 #include "AGenLineEdit.h"
 #include "AppFonts.h"
+#include "BoldLabel.h"
 #include "ChoicePanels.h"
 #include "ColorBase.h"
 #include "GenTokens.h"
@@ -51,12 +52,12 @@ ColourBuilder::ColourBuilder(QWidget *parent) : QFrame(parent)
     m_baseColours = new QComboBox(this);
     m_baseColours->setObjectName(QStringLiteral("baseColours"));
     m_baseColours->addItems(ColorBase::instance().baseColorList());
-    grid->addWidget(boldLabel(tr("Grundfarben:"), this), 0, 0);
+    grid->addWidget(BoldLabel::create(tr("Grundfarben:"), this), 0, 0);
     grid->addWidget(m_baseColours, 0, 1, 1, 3);
 
     auto *factorFrame = new QFrame(this);
     auto *factorRow = new QHBoxLayout(factorFrame);
-    factorRow->addWidget(boldLabel(tr("a[-]-Faktor: "), factorFrame));
+    factorRow->addWidget(BoldLabel::create(tr("a[-]-Faktor: "), factorFrame));
     m_aFactor = new QButtonGroup(this);
     m_aFactor->setExclusive(false);
     const QStringList factors = {tr("Solid"), tr("Tan"), tr("Fox")};
@@ -71,7 +72,7 @@ ColourBuilder::ColourBuilder(QWidget *parent) : QFrame(parent)
 
     auto *markingBox = new QGroupBox(this);
     auto *markingGrid = new QGridLayout(markingBox);
-    QLabel *markingLabel = boldLabel(tr("Zeichnung:"), markingBox);
+    QLabel *markingLabel = BoldLabel::create(tr("Zeichnung:"), markingBox);
     markingLabel->setFixedWidth(70);
     m_markings = new QComboBox(markingBox);
     m_markings->setObjectName(QStringLiteral("markings"));

@@ -2,6 +2,7 @@
 
 #include "AGenLineEdit.h"
 #include "AppFonts.h"
+#include "BoldLabel.h"
 #include "ChoicePanels.h"
 #include "ColorBase.h"
 #include "ColourBuilder.h"
@@ -93,7 +94,7 @@ QWidget *ColourSide::selectionPage()
         list->setObjectName(QStringLiteral("group%1").arg(group));
         list->addItem(NoGroup);
         list->addItems(lists.at(group));
-        QLabel *label = boldLabel(labels.at(group), frame);
+        QLabel *label = BoldLabel::create(labels.at(group), frame);
         grid->addWidget(label, rows[group], 0);
         grid->addWidget(list, rows[group], 1);
         if (group == 4) {
@@ -150,10 +151,10 @@ QWidget *ColourSide::colourCodes()
     QPalette buttonPalette = favourite->palette();
     buttonPalette.setColor(QPalette::Button, ColourColour);
     favourite->setPalette(buttonPalette);
-    grid->addWidget(boldLabel(tr("Bezeichnung:"), frame), 0, 0);
+    grid->addWidget(BoldLabel::create(tr("Bezeichnung:"), frame), 0, 0);
     grid->addWidget(m_colourName, 0, 1, 1, 2);
     grid->addWidget(favourite, 0, 3, 2, 2);
-    grid->addWidget(boldLabel(tr("Gencode:"), frame), 1, 0);
+    grid->addWidget(BoldLabel::create(tr("Gencode:"), frame), 1, 0);
     grid->addWidget(m_colourCode, 1, 1, 1, 2);
 
     connect(favourite, &QPushButton::clicked, this, &ColourSide::favouriteRequested);

@@ -1,6 +1,7 @@
 #include "FavoritesWidget.h"
 
 #include "AGenLineEdit.h"
+#include "BoldLabel.h"
 #include "ButtonTexts.h"
 #include "ChoicePanels.h"
 #include "ColorBase.h"
@@ -93,14 +94,14 @@ QWidget *FavoritesWidget::breedPanel()
     m_hairlessCode = new AGenLineEdit(panel, HairlessCode);
     m_hairlessCode->setObjectName(QStringLiteral("favHairlessCode"));
 
-    grid->addWidget(boldLabel(tr("Rasse:"), panel), 0, 0);
+    grid->addWidget(BoldLabel::create(tr("Rasse:"), panel), 0, 0);
     grid->addWidget(m_breeds, 0, 1, 1, 2);
     grid->addWidget(deleteBreed, 0, 3);
-    grid->addWidget(boldLabel(tr("Träger:"), panel), 1, 0);
+    grid->addWidget(BoldLabel::create(tr("Träger:"), panel), 1, 0);
     grid->addWidget(m_marks, 1, 1, 1, 2);
     grid->addWidget(carriers, 1, 3);
     grid->addWidget(spacer, 1, 4);
-    grid->addWidget(boldLabel(tr("Gencode:"), panel), 2, 0);
+    grid->addWidget(BoldLabel::create(tr("Gencode:"), panel), 2, 0);
     grid->addWidget(m_breedCode, 2, 1);
     grid->addWidget(m_hairlessCode, 2, 2);
 
@@ -125,10 +126,10 @@ QWidget *FavoritesWidget::colourPanel()
     deleteColour->setObjectName(QStringLiteral("favDeleteColour"));
     m_colourCode = new AGenLineEdit(panel, ColourCode);
     m_colourCode->setObjectName(QStringLiteral("favColourCode"));
-    grid->addWidget(boldLabel(tr("Farbe:"), panel), 0, 0);
+    grid->addWidget(BoldLabel::create(tr("Farbe:"), panel), 0, 0);
     grid->addWidget(m_colours, 0, 1);
     grid->addWidget(deleteColour, 0, 2);
-    grid->addWidget(boldLabel(tr("Gencode:"), panel), 1, 0);
+    grid->addWidget(BoldLabel::create(tr("Gencode:"), panel), 1, 0);
     grid->addWidget(m_colourCode, 1, 1, 1, 2);
 
     connect(m_colours, &QComboBox::textActivated, this, &FavoritesWidget::colorSelected);
@@ -147,9 +148,9 @@ QWidget *FavoritesWidget::summaryPanel()
     m_sumCodes = new QLineEdit(panel);
     m_sumCodes->setObjectName(QStringLiteral("favSumCodes"));
     m_sumCodes->setReadOnly(true);
-    grid->addWidget(boldLabel(tr("Bezeichnung:"), panel), 0, 0);
+    grid->addWidget(BoldLabel::create(tr("Bezeichnung:"), panel), 0, 0);
     grid->addWidget(m_sumNames, 0, 1);
-    grid->addWidget(boldLabel(tr("Gencode:"), panel), 1, 0);
+    grid->addWidget(BoldLabel::create(tr("Gencode:"), panel), 1, 0);
     grid->addWidget(m_sumCodes, 1, 1);
     return panel;
 }

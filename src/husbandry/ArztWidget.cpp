@@ -3,6 +3,7 @@
 #include "ADRESSE_.h"
 #include "AppFonts.h"
 #include "ArztDlg.h"
+#include "BoldLabel.h"
 #include "DesktopUrls.h"
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
@@ -34,11 +35,7 @@ ArztWidget::ArztWidget(QWidget *parent) : QDialog(parent)
     connect(m_list, &QComboBox::textActivated, this, &ArztWidget::loadData);
     grid->addWidget(m_list, 0, 1);
 
-    auto boldLabel = [this](const QString &text) {
-        auto *label = new QLabel(text, this);
-        label->setFont(boldFont());
-        return label;
-    };
+    auto boldLabel = [this](const QString &text) { return BoldLabel::create(text, this); };
     auto readOnlyLine = [this] {
         auto *line = new QLineEdit(this);
         line->setReadOnly(true);

@@ -2,6 +2,7 @@
 
 #include "AppFonts.h"
 #include "ArztDlg.h"
+#include "BoldLabel.h"
 #include "Clock.h"
 #include "DateArithmetic.h"
 #include "DateEdit.h"
@@ -24,13 +25,6 @@
 namespace {
 const QString KrankDoseSeparator = QStringLiteral("§§");
 constexpr int NoVetRole = Qt::UserRole + 1;
-
-QLabel *boldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(boldFont());
-    return label;
-}
 
 QPushButton *plusButton(const QString &tip, QWidget *parent)
 {
@@ -65,19 +59,19 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m
     help->setPalette(palette);
     grid->addWidget(help, 0, 0, 1, 5);
 
-    grid->addWidget(boldLabel(tr("Datum:"), this), 1, 0);
+    grid->addWidget(BoldLabel::create(tr("Datum:"), this), 1, 0);
     m_date = new DateEdit(this, 0, false);
     if (illness.isNull())
         m_date->setDate(Clock::today());
     grid->addWidget(m_date, 1, 1);
 
-    grid->addWidget(boldLabel(tr("Befund:"), this), 2, 0);
+    grid->addWidget(BoldLabel::create(tr("Befund:"), this), 2, 0);
     m_finding = new QTextEdit(this);
     m_finding->setAcceptRichText(false);
     m_finding->setMaximumHeight(50);
     grid->addWidget(m_finding, 2, 1, 2, 4);
 
-    grid->addWidget(boldLabel(tr("Arzt:"), this), 4, 0);
+    grid->addWidget(BoldLabel::create(tr("Arzt:"), this), 4, 0);
     m_vets = new QComboBox(this);
     m_vets->addItem(tr("kein Arzt"));
     m_vets->setItemData(0, true, NoVetRole);
@@ -94,9 +88,9 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m
     auto *picture = new QLabel(this);
     picture->setPixmap(themeIcon("applications-science", QStyle::SP_MessageBoxInformation).pixmap(24, 24));
     grid->addWidget(picture, 6, 0);
-    grid->addWidget(boldLabel(tr("Medikation"), this), 6, 1, 1, 2);
+    grid->addWidget(BoldLabel::create(tr("Medikation"), this), 6, 1, 1, 2);
 
-    grid->addWidget(boldLabel(tr("Arzneimittel:"), this), 7, 0);
+    grid->addWidget(BoldLabel::create(tr("Arzneimittel:"), this), 7, 0);
     m_medicines = new QComboBox(this);
     m_medicines->addItem(QString());
     m_medicines->addItems(store.getBook0NotizTexts());
@@ -108,14 +102,14 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m
     m_addMedicine->setEnabled(false);
     grid->addWidget(m_addMedicine, 7, 4);
 
-    grid->addWidget(boldLabel(tr("Dauer:"), this), 8, 0);
+    grid->addWidget(BoldLabel::create(tr("Dauer:"), this), 8, 0);
     m_days = new QSpinBox(this);
     m_days->setRange(0, 100);
     m_days->setSingleStep(1);
     m_days->setSuffix(tr(" Tage"));
     grid->addWidget(m_days, 8, 1);
 
-    grid->addWidget(boldLabel(tr("Dosierung:"), this), 9, 0);
+    grid->addWidget(BoldLabel::create(tr("Dosierung:"), this), 9, 0);
     m_frequency = new QComboBox(this);
     m_frequency->setEditable(true);
     m_frequency->addItems({QString(), tr("1x täglich"), tr("2x täglich"), tr("3x täglich"), tr("4x täglich"),

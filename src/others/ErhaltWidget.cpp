@@ -3,6 +3,7 @@
 #include "AppFonts.h"
 #include "AppPaths.h"
 #include "BackDirectDlg.h"
+#include "BoldLabel.h"
 #include "DateEdit.h"
 #include "HERKUNFTTIER_.h"
 #include "JUNGTIER_.h"
@@ -25,13 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel *boldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(boldFont());
-    return label;
-}
-
 QLineEdit *weightField(QWidget *parent, const char *name)
 {
     auto *field = new QLineEdit(parent);
@@ -93,31 +87,31 @@ QFrame *ErhaltWidget::buildPurchase()
     auto *frame = new QFrame(this);
     m_got = new DateEdit(frame);
     m_got->setObjectName(QStringLiteral("got"));
-    m_priceLabel = boldLabel(tr("Preis:"), frame);
+    m_priceLabel = BoldLabel::create(tr("Preis:"), frame);
     m_price = new QLineEdit(frame);
     m_price->setObjectName(QStringLiteral("boughtPrice"));
     m_price->setMaximumWidth(40);
     m_price->setAlignment(Qt::AlignRight);
-    m_currency = boldLabel(QString(), frame);
+    m_currency = BoldLabel::create(QString(), frame);
     m_buyBack = takeBackButton(frame);
     m_buyBack->setObjectName(QStringLiteral("boughtTakeBack"));
     m_weight = weightField(frame, "birthWeight");
     m_remark = remarkField(frame, "boughtRemark");
-    auto *grams = boldLabel(tr("g"), frame);
+    auto *grams = BoldLabel::create(tr("g"), frame);
     grams->setMaximumWidth(17);
 
     auto *grid = new QGridLayout(frame);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(boldLabel(tr("erhalten am:"), frame), 0, 0);
+    grid->addWidget(BoldLabel::create(tr("erhalten am:"), frame), 0, 0);
     grid->addWidget(m_got, 0, 1);
     grid->addWidget(m_priceLabel, 0, 4);
     grid->addWidget(m_price, 0, 5);
     grid->addWidget(m_currency, 0, 6);
     grid->addWidget(m_buyBack, 0, 7, Qt::AlignCenter);
-    grid->addWidget(boldLabel(tr("Geburtsgewicht:"), frame), 0, 8, Qt::AlignRight);
+    grid->addWidget(BoldLabel::create(tr("Geburtsgewicht:"), frame), 0, 8, Qt::AlignRight);
     grid->addWidget(m_weight, 0, 9);
     grid->addWidget(grams, 0, 10);
-    grid->addWidget(boldLabel(tr("Bemerkungen:"), frame), 1, 0);
+    grid->addWidget(BoldLabel::create(tr("Bemerkungen:"), frame), 1, 0);
     grid->addWidget(m_remark, 1, 1, 1, 9);
     grid->setColumnStretch(8, 1);
     grid->setColumnMinimumWidth(3, 10);
@@ -142,18 +136,18 @@ QFrame *ErhaltWidget::buildOwnBreeding()
     m_ownBack->setObjectName(QStringLiteral("ownTakeBack"));
     m_ownWeight = weightField(frame, "ownBirthWeight");
     m_ownRemark = remarkField(frame, "ownRemark");
-    auto *grams = boldLabel(tr("g"), frame);
+    auto *grams = BoldLabel::create(tr("g"), frame);
     grams->setMaximumWidth(17);
 
     auto *grid = new QGridLayout(frame);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(boldLabel(tr("übernommen aus eigener Zucht. Gehe zum Wurf...  "), frame), 0, 0, 1, 2);
+    grid->addWidget(BoldLabel::create(tr("übernommen aus eigener Zucht. Gehe zum Wurf...  "), frame), 0, 0, 1, 2);
     grid->addWidget(jump, 0, 2);
     grid->addWidget(m_ownBack, 0, 3, Qt::AlignCenter);
-    grid->addWidget(boldLabel(tr("Geburtsgewicht:"), frame), 0, 4);
+    grid->addWidget(BoldLabel::create(tr("Geburtsgewicht:"), frame), 0, 4);
     grid->addWidget(m_ownWeight, 0, 5);
     grid->addWidget(grams, 0, 6);
-    grid->addWidget(boldLabel(tr("Bemerkungen:"), frame), 1, 0);
+    grid->addWidget(BoldLabel::create(tr("Bemerkungen:"), frame), 1, 0);
     grid->addWidget(m_ownRemark, 1, 1, 1, 5);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
