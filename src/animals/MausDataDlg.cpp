@@ -20,6 +20,7 @@
 #include "WURF_.h"
 #include "COLORDATA_.h"
 #include "WaitCursor.h"
+#include "StringTables.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -29,7 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString myBreeding() { return QStringLiteral("my breeding"); }
 } // namespace
 
 MausDataDlg::MausDataDlg(QWidget *parent) : QDialog(parent)
@@ -79,9 +79,9 @@ void MausDataDlg::loadJungtier(const QString &young)
     m_form->geneCode()->setText(geneCode);
     m_form->code()->setText(animal.colorAdd);
     m_form->eyes()->setEditText(colour.zcode);
-    m_form->origin()->setEditText(myBreeding());
+    m_form->origin()->setEditText(MyBreeding);
     m_form->origin()->setEnabled(false);
-    const QString clan = store.getHerkunftByName(myBreeding()).clan;
+    const QString clan = store.getHerkunftByName(MyBreeding).clan;
     m_form->clan()->setText(clan);
     m_form->clan()->setEnabled(!clan.isEmpty());
     m_young = young;

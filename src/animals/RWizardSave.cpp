@@ -32,12 +32,11 @@
 #include "WaitCursor.h"
 #include "WoherPage.h"
 #include "YoungCopy.h"
+#include "StringTables.h"
 
 #include <QFileInfo>
 
 namespace {
-QString wizardMyBreeding() { return QStringLiteral("my breeding"); }
-
 // Leading blanks go (no other white space), the first letter is made upper case.
 QString tidyName(QString name)
 {
@@ -136,7 +135,7 @@ bool RWizard::storeOrigin(bool ownYoung, QString &originId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     if (ownYoung) {
-        originId = keyOf(store.getHerkunftIdByName(wizardMyBreeding()));
+        originId = keyOf(store.getHerkunftIdByName(MyBreeding));
         return true;
     }
     const QString designation = m_woher->originText();

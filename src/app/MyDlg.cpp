@@ -6,6 +6,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StringTables.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -18,7 +19,6 @@
 
 namespace {
 
-QString myBreeding() { return QStringLiteral("my breeding"); }
 QString breedingNameKey() { return QStringLiteral("CLAN_MAN"); }
 
 constexpr std::array<SettingId, 4> ownerKeys{SettingId::OwnerName, SettingId::OwnerStreet, SettingId::OwnerPostcode,
@@ -93,7 +93,7 @@ void MyDlg::load()
     for (size_t i = 0; i < ownerKeys.size(); ++i)
         m_owner[i]->setText(settings.readOwnerString(ownerKeys[i]));
     m_breedingName->setText(store.getInfo(breedingNameKey()));
-    const HERKUNFT_ own = store.getHerkunftByName(myBreeding());
+    const HERKUNFT_ own = store.getHerkunftByName(MyBreeding);
     m_contact[BusinessPhone]->setText(own.teld);
     m_contact[PrivatePhone]->setText(own.telp);
     m_contact[Fax]->setText(own.fax);
@@ -131,7 +131,7 @@ void MyDlg::modPartner()
     store.setInfo(breedingNameKey(), m_breedingName->text());
 
     HERKUNFT_ own;
-    own.id = store.getHerkunftIdByName(myBreeding());
+    own.id = store.getHerkunftIdByName(MyBreeding);
     own.ort = m_owner[Town]->text();
     own.teld = m_contact[BusinessPhone]->text();
     own.telp = m_contact[PrivatePhone]->text();

@@ -24,6 +24,7 @@
 #include "WaitCursor.h"
 #include "YoungSales.h"
 #include "YoungStatus.h"
+#include "StringTables.h"
 
 #include <QAction>
 #include <QPair>
@@ -33,7 +34,6 @@
 
 namespace {
 
-const QString MyBreeding = QStringLiteral("my breeding");
 
 int codeOf(const QModelIndex &row) { return row.siblingAtColumn(Litter::CodeColumn).data().toString().toInt(); }
 QString keyOf(const QModelIndex &row) { return row.siblingAtColumn(Litter::RealIdColumn).data().toString().simplified(); }

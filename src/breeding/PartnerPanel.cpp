@@ -9,6 +9,7 @@
 #include "ObjectDataStore.h"
 #include "TemplateText.h"
 #include "WURF_.h"
+#include "StringTables.h"
 
 #include <QDate>
 
@@ -42,7 +43,7 @@ QString PartnerPanel::youngHtml(const QString &htmlTemplate, const QString &youn
     ObjectDataStore &store = ObjectDataStore::instance();
     const WURF_ litter = store.getWurf(youngKey.section(QLatin1Char('j'), 0, 0));
     const JUNGTIER_ young = store.getJungtier(youngKey);
-    const HERKUNFT_ mine = store.getHerkunftByName(QStringLiteral("my breeding"));
+    const HERKUNFT_ mine = store.getHerkunftByName(MyBreeding);
     colour = store.getJungtierColor(youngKey).toColor();
     const QDate born = parseDate(litter.dateText);
     return fillTemplate(htmlTemplate,

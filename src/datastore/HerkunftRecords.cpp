@@ -6,12 +6,11 @@
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
+#include "StringTables.h"
 
 using Id = store::TableId;
 
 namespace {
-QString myBreeding() { return QStringLiteral("my breeding"); }
-
 const AddressRows::MemoSuffixes &herkunftSuffixes()
 {
     static const AddressRows::MemoSuffixes memos{QStringLiteral("hm"), QStringLiteral("hh")};
@@ -38,10 +37,10 @@ HerkunftRecords::HerkunftRecords(StoreCore &core, AddressRows &addresses) : m_co
 // The user's own breeding is an origin like any other; every origin reader relies on its row.
 void HerkunftRecords::ensureMyBreeding()
 {
-    if (!m_core.handle(Id::Origin) || !idByName(myBreeding()).isNull())
+    if (!m_core.handle(Id::Origin) || !idByName(MyBreeding).isNull())
         return;
     HERKUNFT_ origin;
-    origin.bez = myBreeding();
+    origin.bez = MyBreeding;
     add(origin, true);
 }
 
@@ -121,7 +120,7 @@ HERKUNFT_ HerkunftRecords::fromRow(const xbase::Table &row, const QString &id, c
     origin.bez = designation;
     AddressRows::read(row, origin);
     origin.clan = rows::text(row, col::CLAN);
-    if (origin.bez.contains(myBreeding())) {
+    if (origin.bez.contains(MyBreeding)) {
         // The own breeding keeps no address of its own: it is the owner's.
         origin.id = rows::stored(row, col::ID);
         origin.vorname = QStringLiteral("");
@@ -141,7 +140,7 @@ QStringList HerkunftRecords::addressLines(const QString &designation)
     if (!m_core.findKey(Id::Origin, tag::BEZ, col::BEZ, designation))
         return {};
     const HERKUNFT_ o = getByName(designation);
-    const bool own = designation.contains(myBreeding());
+    const bool own = designation.contains(MyBreeding);
     const QString nameLine = own ? tr("%1 %2").arg(o.anrede, o.nachname)
                                  : tr("%1 %2 %3").arg(o.anrede, o.vorname, o.nachname);
     const QString townLine = tr("%1 %2").arg(o.plz, own ? QStringLiteral("") : o.ort);
@@ -154,7 +153,7 @@ QString HerkunftRecords::addressText(const QString &key, bool html)
     if (!row)
         return QStringLiteral("");
     const QString bez = rows::text(*row, col::BEZ);
-    if (bez == myBreeding()) {
+    if (bez == MyBreeding) {
         const QString format = html ? tr("<table><tr><td>%1</td></tr><tr><td>%2</td></tr><tr><td>%3</td></tr></table>")
                                     : tr("%1\n%2\n%3\n");
         return format.arg(owner(SettingId::OwnerName), owner(SettingId::OwnerStreet),
@@ -184,14 +183,14 @@ QString HerkunftRecords::clan(const QString &key)
     const xbase::Table *row = m_core.findKey(Id::Origin, tag::ID, col::ID, key);
     if (!row)
         return QString();
-    if (rows::stored(*row, col::BEZ).contains(myBreeding()))
+    if (rows::stored(*row, col::BEZ).contains(MyBreeding))
         return m_core.info(infokey::CLAN_MAN);
     return rows::text(*row, col::CLAN);
 }
 
 QString HerkunftRecords::clanByName(const QString &designation)
 {
-    if (designation.contains(myBreeding()))
+    if (designation.contains(MyBreeding))
         return m_core.info(infokey::CLAN_MAN);
     const xbase::Table *row = m_core.findKey(Id::Origin, tag::BEZ, col::BEZ, designation);
     return row ? rows::text(*row, col::CLAN) : QString();

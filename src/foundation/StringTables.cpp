@@ -23,6 +23,7 @@ const std::array<QString, 11> WeightClasses = {
     QStringLiteral("100-110"), QStringLiteral("110-120"), QStringLiteral(">120"),
 };
 
+const QString MyBreeding = QStringLiteral("my breeding");
 const QString HtmlFooter = QStringLiteral(
     "<table width=\"100%\">  <tr>    <td align=\"center\"><i>Quiekbuch II</i></td>  </tr></table>");
 

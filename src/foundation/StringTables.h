@@ -15,6 +15,8 @@ extern const std::array<QString, 9> SubStatusNames;
 extern const std::array<QString, 11> WeightClasses;
 // The one centred italic line printed at the foot of every HTML page.
 extern const QString HtmlFooter;
+// The stored name of the origin record of the breeder's own animals.
+extern const QString MyBreeding;
 // Base-data rows of the certificate.
 extern const std::array<QString, 10> ColumnTitles;
 // Animal-data rows of the sale contract.

@@ -11,6 +11,7 @@
 #include "ParentChoice.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StringTables.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -22,7 +23,6 @@
 #include <QToolButton>
 
 namespace {
-const QString MyBreeding = QStringLiteral("my breeding");
 constexpr int NameWidth = 30; // the name column of both animal tables
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "WAAGE_.h"
 #include "WaitCursor.h"
 #include "WeighingDay.h"
+#include "StringTables.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -23,7 +24,6 @@
 
 namespace {
 // The origin that stands for the user's own breeding.
-const QString ErhaltMyBreeding = QStringLiteral("my breeding");
 
 QString written(const QString &text)
 {
@@ -40,7 +40,7 @@ bool ErhaltWidget::saveOwn(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     HERKUNFTTIER_ bought;
-    bought.id = store.getHerkunftIdByName(ErhaltMyBreeding).trimmed();
+    bought.id = store.getHerkunftIdByName(MyBreeding).trimmed();
     bought.tid = key;
     bought.got = QStringLiteral("");
     bought.euro = QStringLiteral("");

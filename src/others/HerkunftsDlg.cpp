@@ -12,6 +12,7 @@
 #include "SpecialTreeView.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "StringTables.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,11 +31,6 @@
 
 namespace {
 const QColor panelColour(182, 209, 235);
-
-QString myBreeding()
-{
-    return QStringLiteral("my breeding");
-}
 
 QFrame *herkunftSeparator(QWidget *parent)
 {
@@ -70,7 +66,7 @@ HerkunftsDlg::HerkunftsDlg(QWidget *parent, const QString &designation, const QS
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("origins"));
     for (const QString &name : ObjectDataStore::instance().getHerkunftNames()) {
-        if (name != myBreeding())
+        if (name != MyBreeding)
             new QListWidgetItem(originIcon(), name, m_list);
     }
     connect(m_list, &QListWidget::itemClicked, this, &HerkunftsDlg::loadHerkunft);
@@ -353,7 +349,7 @@ void HerkunftsDlg::delHerkunft()
         return;
     }
     const QString designation = item->text();
-    if (designation == myBreeding()) {
+    if (designation == MyBreeding) {
         MessageBoxes::information(this, tr("Nicht möglich..."), tr("Es ist nicht möglich die eigene Zucht zu löschen!"));
         return;
     }

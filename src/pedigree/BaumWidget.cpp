@@ -17,6 +17,7 @@
 #include "TitleDesign.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
+#include "StringTables.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -31,8 +32,6 @@
 namespace {
 
 bool unknown(const QString &id) { return id.isEmpty() || id == QLatin1String("n"); }
-
-QString myBreeding() { return QStringLiteral("my breeding"); }
 
 BaumWidget::BoxStyle readStyle(int base)
 {
@@ -217,7 +216,7 @@ void BaumWidget::setAnimal(const QString &id)
             m_parents = std::make_unique<ParentsRecord>(mother, father);
         else
             m_parents = std::make_unique<ParentsRecord>(mother, father, id);
-        m_baseLines = boxLines(young.name, store.getHerkunftByName(myBreeding()), young.birth, young.colorAdd,
+        m_baseLines = boxLines(young.name, store.getHerkunftByName(MyBreeding), young.birth, young.colorAdd,
                                colour.namesText);
     } else {
         m_isYoung = false;
@@ -520,7 +519,7 @@ void BaumWidget::drawBreederBlock(QPainter &painter)
     QList<int> switches = design.intList(21);
     while (switches.size() < 6)
         switches.append(0); // a shorter list leaves the missing lines out
-    const HERKUNFT_ own = ObjectDataStore::instance().getHerkunftByName(myBreeding());
+    const HERKUNFT_ own = ObjectDataStore::instance().getHerkunftByName(MyBreeding);
     const QString fields[] = {own.nachname, own.strasse, own.plz, own.mail, own.http, own.telp};
     const QFontMetrics metrics(style.font);
     int width = 180;

@@ -13,6 +13,7 @@
 #include "StoreParentSource.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
+#include "StringTables.h"
 
 #include <QDate>
 #include <QHash>
@@ -293,7 +294,7 @@ void BloodWidget::loadHalbgeschwister()
             const Row row = youngRow(QString(), tid, date);
             row[Term]->setText(term(row[Sex]->text()));
             if (ownBreeding && row[Contact]->text().isEmpty())
-                row[Contact]->setText(QStringLiteral("my breeding"));
+                row[Contact]->setText(MyBreeding);
             colourRow(row, row[Sex]->text());
             under->appendRow(row);
             ++count;
