@@ -140,7 +140,8 @@ TEST_F(LittersPageTest, TheYoungsSaleEntriesReachTheirDialogs)
     tree->popTheContextMenu(QPoint(1, 1));
     tree->contextMenu()->hide();
     for (QAction *entry : tree->menuActions()) {
-        if (entry->text() == "Junges reservieren (plus)" || entry->text() == "Junges abgeben")
+        if (entry->text() == "Junges reservieren (plus)" || entry->text() == "Junges abgeben") {
             EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
+        }
     }
 }

@@ -28,10 +28,11 @@ TEST_P(DesktopLinks, OnlyWebAndMailLinksReachTheDesktop)
 {
     const QUrl url(QString::fromLatin1(GetParam().url));
     EXPECT_EQ(DesktopUrls::openLink(url), GetParam().opened);
-    if (GetParam().opened)
+    if (GetParam().opened) {
         EXPECT_EQ(m_handed, QList<QUrl>{url});
-    else
+    } else {
         EXPECT_TRUE(m_handed.isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

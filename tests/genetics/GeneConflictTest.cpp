@@ -194,8 +194,9 @@ TEST_F(GeneConflictTest, AChangedYoungIsHandedBackWithItsNewName)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const COLORDATA_ young = dialog.jungColor();
     EXPECT_EQ(young.fcode, Recessive);
-    if (!newName.isEmpty())
+    if (!newName.isEmpty()) {
         EXPECT_EQ(young.farbe, newName);
+    }
     EXPECT_EQ(colbasRows({"ID", "FCODE", "FARBE"}), before) << "parents untouched";
 }
 

@@ -113,8 +113,9 @@ TEST_F(HTMLBaumWidgetTest, threeCompleteGenerationsGiveTheWorkedGrid)
                                  {"m", "mv", "mvv"}, {"", "", "mvm"}, {"", "mm", "mmv"}, {"", "", "mmm"}};
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 3; ++column)
-            if (!names[row][column].isEmpty())
+            if (!names[row][column].isEmpty()) {
                 EXPECT_TRUE(dialog.normalHtml().contains("<b>" + names[row][column] + "</b>"));
+            }
     EXPECT_EQ(dialog.normalHtml().count("<b>>>></b>"), 6) << "a marker on columns 0 and 1 only";
     EXPECT_TRUE(dialog.normalHtml().contains("<table width=100% border=0"));
 

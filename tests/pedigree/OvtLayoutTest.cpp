@@ -113,10 +113,11 @@ TEST_F(OvtLayoutTest, ParentsOnlyAreTwentyApartWithTheMotherRightOfOrBelowTheFat
         EXPECT_EQ(layout->lastGenerationIds(), QStringList({mona, max}));
         EXPECT_EQ(layout->lastGenerationPaths(), QStringList({"m", "v"}));
         // The gap between the two parents is the deepest line's 20 pixels.
-        if (c.view == 1)
+        if (c.view == 1) {
             EXPECT_EQ(c.mother.top() - c.father.bottom() - 1, 20);
-        else
+        } else {
             EXPECT_EQ(c.mother.left() - c.father.right() - 1, 20);
+        }
     }
 }
 
@@ -145,10 +146,11 @@ TEST_F(OvtLayoutTest, ThreeCompleteGenerationsSpanEightSlotsTwentyApart)
         EXPECT_EQ(layout->lastGenerationPaths().last(), "vvv");
         for (int s = 1; s < 8; ++s) {
             // Slot 0 (the mothers' mothers' mother) lies at the far end.
-            if (c.view == 1)
+            if (c.view == 1) {
                 EXPECT_EQ(last[s - 1].top() - last[s].bottom() - 1, 20);
-            else
+            } else {
                 EXPECT_EQ(last[s - 1].left() - last[s].right() - 1, 20);
+            }
         }
         EXPECT_EQ(layout->childEnds.size(), 14);
     }

@@ -27,7 +27,8 @@ TEST(SaleAmount, StoresExactDecimalsAndRefusesWhatItCannotHoldWhole)
         SCOPED_TRACE(c.typed);
         const std::optional<QString> got = SaleAmount::stored(QString::fromLatin1(c.typed), c.width);
         ASSERT_EQ(got.has_value(), c.stored.has_value());
-        if (got)
+        if (got) {
             EXPECT_EQ(got->toStdString(), c.stored->toStdString());
+        }
     }
 }

@@ -150,9 +150,10 @@ TEST(Engine, OpenAllOpensEachTableAsOpenWould)
         }
         EXPECT_EQ(opened[3].value()->seek("200001"), Status::NotFound); // the changed row moved in the rebuilt tag
         ASSERT_TRUE(engine.closeAll());
-        if (round == 0)
+        if (round == 0) {
             EXPECT_NE(inodeOf(path("t0.cdx")), t0Index); // stale: rebuilt and written
-        else
+        } else {
             EXPECT_EQ(inodeOf(path("t0.cdx")), t0Index); // taken as it was, not written anew
+        }
     }
 }

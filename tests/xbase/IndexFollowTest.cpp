@@ -126,8 +126,9 @@ TEST(IndexFollow, EachChangeLeavesTheFileInPlaceAndAgreeing)
             const QString name = QStringLiteral("Z%1").arg(step);
             for (int recno = 1; recno <= t.recordCount(); ++recno) {
                 ASSERT_EQ(t.go(recno), Status::Ok);
-                if (t.str(0).startsWith(QStringLiteral("ABEL1")))
+                if (t.str(0).startsWith(QStringLiteral("ABEL1"))) {
                     ASSERT_EQ(t.assign(0, name), Status::Ok);
+                }
             }
         } else { // a field outside every key: only the stamp follows
             ASSERT_EQ(t.go(1 + random.bounded(t.recordCount())), Status::Ok);
