@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace xbase {
@@ -262,10 +263,25 @@ void TagIndex::rebuild()
             return a.second < b.second ? -1 : 1;
         return longer ? m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))) : 0;
     };
-    std::sort(keys.begin(), keys.end(), [&](const Sortable &a, const Sortable &b) {
-        const int c = keyOrder(a, b);
-        return c != 0 ? c < 0 : a.recno < b.recno;
+    std::sort(keys.begin(), keys.end(), [](const Sortable &a, const Sortable &b) {
+        return std::tie(a.prefix, a.second, a.recno) < std::tie(b.prefix, b.second, b.recno);
     });
+    // Keys that agree in their 16 bytes are ordered by the rest of the key,
+    // each run keeping its record order; a run already in order (many equal
+    // keys, say blank fields) costs one pass.
+    if (longer) {
+        const auto recordLess = [&](const Sortable &a, const Sortable &b) {
+            return m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))) < 0;
+        };
+        for (auto run = keys.begin(); run != keys.end();) {
+            const auto end = std::find_if(run + 1, keys.end(), [&](const Sortable &key) {
+                return key.prefix != run->prefix || key.second != run->second;
+            });
+            if (end - run > 1 && !std::is_sorted(run, end, recordLess))
+                std::stable_sort(run, end, recordLess);
+            run = end;
+        }
+    }
     if (m_unique) {
         const auto last = std::unique(keys.begin(), keys.end(),
                                       [&](const Sortable &a, const Sortable &b) { return keyOrder(a, b) == 0; });

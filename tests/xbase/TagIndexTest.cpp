@@ -157,6 +157,21 @@ QList<QByteArray> widestRuns(int count, int, quint32)
     return keys;
 }
 
+// Long keys that agree in their first 16 bytes: a third all alike (blank
+// fields), the rest told apart only after them, in no order.
+QList<QByteArray> sharedLongKeys(int count, int width, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QList<QByteArray> keys;
+    for (int i = 0; i < count; ++i) {
+        QByteArray key(16, 'S');
+        const QByteArray rest = QByteArray::number(random.bounded(count)).rightJustified(width - 16, '0');
+        key += i % 3 == 0 ? QByteArray(width - 16, ' ') : rest;
+        keys << key;
+    }
+    return keys;
+}
+
 struct TagCase
 {
     const char *name;
@@ -194,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TagAnswers,
                                            TagCase{"ThousandLongKeys", 1000, 12},
                                            TagCase{"ThousandSixteenBytes", 1000, 16},
                                            TagCase{"ThousandPastSixteenBytes", 1000, 21},
+                                           TagCase{"ThousandSharingSixteenBytes", 1000, 24, sharedLongKeys},
                                            TagCase{"ThousandEightBytes", 1000, 8},
                                            TagCase{"Blocks", (1 << 16) + 13, 7},
                                            TagCase{"BlocksLongKeys", (1 << 16) + 5, 10},
