@@ -17,10 +17,10 @@
 #include "STAMMTIER_.h"
 #include "SexWords.h"
 #include "StorableText.h"
+#include "StringTables.h"
 #include "WURF_.h"
 #include "COLORDATA_.h"
 #include "WaitCursor.h"
-#include "StringTables.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -26,13 +26,13 @@
 #include "SizePage.h"
 #include "StatusPage.h"
 #include "StorableText.h"
+#include "StringTables.h"
 #include "TemplateText.h"
 #include "WAAGE_.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
 #include "WoherPage.h"
 #include "YoungCopy.h"
-#include "StringTables.h"
 
 #include <QFileInfo>
 

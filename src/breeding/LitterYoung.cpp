@@ -18,13 +18,13 @@
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StringTables.h"
 #include "TemplateText.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
 #include "YoungSales.h"
 #include "YoungStatus.h"
-#include "StringTables.h"
 
 #include <QAction>
 #include <QPair>

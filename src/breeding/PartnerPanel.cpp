@@ -7,9 +7,9 @@
 #include "HERKUNFT_.h"
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
+#include "StringTables.h"
 #include "TemplateText.h"
 #include "WURF_.h"
-#include "StringTables.h"
 
 #include <QDate>
 

@@ -5,8 +5,8 @@
 #include "ProgramSettings.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
-#include "TableRows.h"
 #include "StringTables.h"
+#include "TableRows.h"
 
 using Id = store::TableId;
 

@@ -11,12 +11,12 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
+#include "StringTables.h"
 #include "TOD_.h"
 #include "TextChecks.h"
 #include "WAAGE_.h"
 #include "WaitCursor.h"
 #include "WeighingDay.h"
-#include "StringTables.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

@@ -10,9 +10,9 @@
 #include "ProgramSettings.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StringTables.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
-#include "StringTables.h"
 
 #include <QApplication>
 #include <QClipboard>

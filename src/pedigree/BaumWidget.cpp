@@ -13,11 +13,11 @@
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "STAMMTIER_.h"
+#include "StringTables.h"
 #include "TemplateText.h"
 #include "TitleDesign.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
-#include "StringTables.h"
 
 #include <QDir>
 #include <QFontMetrics>

@@ -11,9 +11,9 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StoreParentSource.h"
+#include "StringTables.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
-#include "StringTables.h"
 
 #include <QDate>
 #include <QHash>

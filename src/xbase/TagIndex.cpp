@@ -237,59 +237,62 @@ void TagIndex::changed()
     ++m_version;
 }
 
-// Each key's first two 8-byte slices are read once, so that sorting reads
-// the records only for keys that agree in their first 16 bytes. The order is
-// the tag's: by key bytes, equal keys by record number.
+namespace {
+
+// A key's first two 8-byte slices, taken once for sorting.
+struct SlicedKey
+{
+    quint64 prefix;
+    quint64 second;
+    quint32 recno;
+
+    bool sameSlices(const SlicedKey &other) const { return prefix == other.prefix && second == other.second; }
+};
+
+// Keys sorted by their slices and record number: each run that agrees in
+// both slices is ordered by the rest of the key, keeping its record order. A
+// run already in order (many equal keys, say blank fields) costs one pass.
+template<class RestLess> void orderRuns(std::vector<SlicedKey> &keys, RestLess restLess)
+{
+    for (auto run = keys.begin(); run != keys.end();) {
+        const auto end = std::find_if(run + 1, keys.end(), [&](const SlicedKey &key) { return !key.sameSlices(*run); });
+        if (end - run > 1 && !std::is_sorted(run, end, restLess))
+            std::stable_sort(run, end, restLess);
+        run = end;
+    }
+}
+
+} // namespace
+
+// Sorting reads the records only for keys longer than 16 bytes that agree in
+// their first 16. The order is the tag's: by key bytes, equal keys by record number.
 void TagIndex::rebuild()
 {
-    struct Sortable
-    {
-        quint64 prefix;
-        quint64 second;
-        quint32 recno;
-    };
     const bool sliced = keyLength() > 8;
     const bool longer = keyLength() > 16;
-    std::vector<Sortable> keys;
+    std::vector<SlicedKey> keys;
     keys.reserve(size_t(m_records.count()));
     for (int recno = 1; recno <= m_records.count(); ++recno) {
         const char *record = m_records.record(recno);
         keys.push_back({m_expression.prefixOf(record), sliced ? m_expression.prefixOf(record, 8) : 0, quint32(recno)});
     }
-    const auto keyOrder = [&](const Sortable &a, const Sortable &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix ? -1 : 1;
-        if (a.second != b.second)
-            return a.second < b.second ? -1 : 1;
-        return longer ? m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))) : 0;
-    };
-    std::sort(keys.begin(), keys.end(), [](const Sortable &a, const Sortable &b) {
+    std::sort(keys.begin(), keys.end(), [](const SlicedKey &a, const SlicedKey &b) {
         return std::tie(a.prefix, a.second, a.recno) < std::tie(b.prefix, b.second, b.recno);
     });
-    // Keys that agree in their 16 bytes are ordered by the rest of the key,
-    // each run keeping its record order; a run already in order (many equal
-    // keys, say blank fields) costs one pass.
-    if (longer) {
-        const auto recordLess = [&](const Sortable &a, const Sortable &b) {
-            return m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))) < 0;
-        };
-        for (auto run = keys.begin(); run != keys.end();) {
-            const auto end = std::find_if(run + 1, keys.end(), [&](const Sortable &key) {
-                return key.prefix != run->prefix || key.second != run->second;
-            });
-            if (end - run > 1 && !std::is_sorted(run, end, recordLess))
-                std::stable_sort(run, end, recordLess);
-            run = end;
-        }
-    }
+    const auto restCompare = [&](const SlicedKey &a, const SlicedKey &b) {
+        return longer ? m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))) : 0;
+    };
+    if (longer)
+        orderRuns(keys, [&](const SlicedKey &a, const SlicedKey &b) { return restCompare(a, b) < 0; });
     if (m_unique) {
-        const auto last = std::unique(keys.begin(), keys.end(),
-                                      [&](const Sortable &a, const Sortable &b) { return keyOrder(a, b) == 0; });
+        const auto last = std::unique(keys.begin(), keys.end(), [&](const SlicedKey &a, const SlicedKey &b) {
+            return a.sameSlices(b) && restCompare(a, b) == 0;
+        });
         keys.erase(last, keys.end());
     }
     std::vector<Entry> entries;
     entries.reserve(keys.size());
-    for (const Sortable &key : keys)
+    for (const SlicedKey &key : keys)
         entries.push_back({key.prefix, key.recno});
     takeEntries(std::move(entries));
 }
