@@ -195,22 +195,20 @@ void BM_ProgramStart(benchmark::State &state)
     state.counters["peak_MB"] = total.peakMegabytes;
 }
 
+// The empty folder, 20,000 animals at a later and at a first start, and 100,000.
+void startCases(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgNames({"animals", "unstamped"})->Args({0, 0})->Args({20000, 0})->Args({20000, 1})->Args({100000, 0});
+}
+
 // The process's CPU time, so that tables loaded on other threads count too.
 BENCHMARK(BM_StartToWindow)
-    ->ArgNames({"animals", "unstamped"})
-    ->Args({0, 0})
-    ->Args({20000, 0})
-    ->Args({20000, 1})
-    ->Args({100000, 0})
+    ->Apply(startCases)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ProgramStart)
-    ->ArgNames({"animals", "unstamped"})
-    ->Args({0, 0})
-    ->Args({20000, 0})
-    ->Args({20000, 1})
-    ->Args({100000, 0})
+    ->Apply(startCases)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
