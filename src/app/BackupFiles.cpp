@@ -3,6 +3,7 @@
 
 #include "Clock.h"
 #include "DiskSync.h"
+#include "FileCopy.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 // The translation context of this file's texts, named so that lupdate finds it.
@@ -92,46 +94,61 @@ bool sameContent(const QString &a, const QString &b)
     QFile right(b);
     if (!left.open(QIODevice::ReadOnly) || !right.open(QIODevice::ReadOnly) || left.size() != right.size())
         return false;
-    constexpr qint64 Chunk = 1 << 20;
-    while (!left.atEnd()) {
-        const QByteArray l = left.read(Chunk);
-        if (l.isEmpty() || l != right.read(Chunk))
+    constexpr qint64 Chunk = 1 << 18;
+    std::vector<char> l(Chunk);
+    std::vector<char> r(Chunk);
+    for (;;) {
+        const qint64 n = left.read(l.data(), Chunk);
+        if (n < 0 || right.read(r.data(), Chunk) != n || std::memcmp(l.data(), r.data(), size_t(n)) != 0)
             return false;
+        if (n == 0)
+            return right.atEnd();
     }
-    return right.atEnd();
 }
 
-Result<void> replaceWith(const QString &from, const QString &to)
+Result<void> moveSynced(const QString &from, const QString &to)
 {
     const QString failed = FileTexts::tr("Die Datei %1 konnte nicht ersetzt werden.").arg(to);
     if (auto synced = DiskSync::file(from); !synced)
         return Error::io(failed, synced.error().detail);
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         return Error::io(failed, QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
+}
+
+Result<void> replaceWith(const QString &from, const QString &to)
+{
+    if (auto moved = moveSynced(from, to); !moved)
+        return moved;
     if (auto synced = DiskSync::folderOf(to); !synced)
-        return Error::io(failed, synced.error().detail);
+        return Error::io(FileTexts::tr("Die Datei %1 konnte nicht ersetzt werden.").arg(to), synced.error().detail);
+    return {};
+}
+
+Result<void> copyChecked(const QString &from, const QString &to)
+{
+    const QString failed = FileTexts::tr("Die Datei %1 konnte nicht nach %2 kopiert werden.").arg(from, to);
+    if (auto copied = FileCopy::withTime(from, to); !copied) {
+        QFile::remove(to);
+        return Error::io(failed, copied.error().detail);
+    }
+    if (!sameContent(from, to)) {
+        QFile::remove(to);
+        return Error::io(failed);
+    }
     return {};
 }
 
 Result<void> copyFile(const QString &from, const QString &to)
 {
-    const QString failed = FileTexts::tr("Die Datei %1 konnte nicht nach %2 kopiert werden.").arg(from, to);
     const QString partial = to + QStringLiteral(".part");
     QFile::remove(partial);
-    QFile source(from);
-    if (!source.copy(partial))
-        return Error::io(failed, source.errorString());
-    QFile copy(partial);
-    const QDateTime modified = QFileInfo(from).lastModified();
-    if (!sameContent(from, partial) || !copy.open(QIODevice::ReadWrite) ||
-        !copy.setFileTime(modified, QFileDevice::FileModificationTime)) {
-        QFile::remove(partial);
-        return Error::io(failed, copy.errorString());
-    }
-    copy.close();
+    if (auto copied = copyChecked(from, partial); !copied)
+        return copied;
     if (auto replaced = replaceWith(partial, to); !replaced) {
         QFile::remove(partial);
-        return Error::io(failed, replaced.error().detail);
+        return Error::io(FileTexts::tr("Die Datei %1 konnte nicht nach %2 kopiert werden.").arg(from, to),
+                         replaced.error().detail);
     }
     return {};
 }

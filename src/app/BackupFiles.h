@@ -26,15 +26,20 @@ QString datedName(const QString &folder, const QDate &day);
 // Backup.cab -> Backup_pix.cab: "_pix" before the last four characters.
 QString pictureArchiveName(const QString &archive);
 
-// Copies a file under a temporary name beside the target, compares the copy
-// with the original, gives it the original's modification time and renames it
-// over the target: the target is either the old file or the whole new one.
+// Copies a file with its modification time and compares the copy with the
+// original; a failed copy is removed. Nothing is synced: for staging copies.
+Result<void> copyChecked(const QString &from, const QString &to);
+// copyChecked under a temporary name beside the target, then renamed over the
+// target: the target is either the old file or the whole new one.
 Result<void> copyFile(const QString &from, const QString &to);
 // copyFile for each file into a folder, created with its parents when missing.
 Result<void> copyInto(const QFileInfoList &files, const QString &folder);
 // Byte for byte.
 bool sameContent(const QString &a, const QString &b);
-// rename() over an existing target, the file and the folder synced: a backup is a durability point.
+// The file synced and renamed over the target; the caller syncs the folder
+// once its renames are done.
+Result<void> moveSynced(const QString &from, const QString &to);
+// moveSynced and the folder synced: a backup is a durability point.
 Result<void> replaceWith(const QString &from, const QString &to);
 
 // The folder without trailing "/" or "\\".

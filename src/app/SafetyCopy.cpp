@@ -2,6 +2,7 @@
 
 #include "BackupFiles.h"
 #include "Clock.h"
+#include "DiskSync.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 
@@ -44,30 +45,50 @@ bool differs(const QFileInfoList &set, const QString &safety)
     return false;
 }
 
+// A set whose table the store opened at this start and has not changed since
+// is proven to open; its copy, compared byte for byte, needs no second open.
+bool openedUnchanged(const QFileInfoList &set)
+{
+    int proven = 0;
+    for (const QFileInfo &file : set) {
+        if (file.suffix().compare(QLatin1String("dbf"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (!ObjectDataStore::instance().isOpenedUnchanged(file.absoluteFilePath()))
+            return false;
+        ++proven;
+    }
+    return proven > 0;
+}
+
 // The set is staged inside the safety folder and checked there; a table that
-// does not open never replaces its last runnable copy.
-Result<void> refreshSet(const QFileInfoList &set, const QString &safety)
+// does not open never replaces its last runnable copy. Each staged file is
+// synced before its rename, the folder once after the set's renames.
+Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const QFileInfoList &copies)
 {
     QTemporaryDir staging(safety + QStringLiteral(".neu-XXXXXX"));
     if (!staging.isValid())
         return Error::io(CopyTexts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(safety), staging.errorString());
     const QString staged = staging.path() + QLatin1Char('/');
-    if (auto copied = BackupFiles::copyInto(set, staging.path()); !copied)
-        return copied;
-    if (auto checked = ObjectDataStore::checkTablesIn(staged); !checked)
-        return checked;
     for (const QFileInfo &file : set) {
-        if (auto moved = BackupFiles::replaceWith(staged + file.fileName(), safety + file.fileName()); !moved)
+        if (auto copied = BackupFiles::copyChecked(file.absoluteFilePath(), staged + file.fileName()); !copied)
+            return copied;
+    }
+    if (!openedUnchanged(set)) {
+        if (auto checked = ObjectDataStore::checkTablesIn(staged); !checked)
+            return checked;
+    }
+    for (const QFileInfo &file : set) {
+        if (auto moved = BackupFiles::moveSynced(staged + file.fileName(), safety + file.fileName()); !moved)
             return moved;
     }
     // A member the table no longer has would not belong to the new copy.
-    for (const QFileInfo &old : BackupFiles::tableFiles(safety)) {
+    for (const QFileInfo &old : copies) {
         const bool current = std::any_of(set.begin(), set.end(),
                                          [&](const QFileInfo &file) { return file.fileName() == old.fileName(); });
         if (setName(old) == setName(set.first()) && !current)
             QFile::remove(old.absoluteFilePath());
     }
-    return {};
+    return DiskSync::folderOf(safety + set.first().fileName());
 }
 
 // backup/<stamp>; a second restore in the same minute gets a folder of its own.
@@ -102,10 +123,11 @@ bool copyToSafety(const QString &folder)
         return false;
     }
     const QMap<QString, QFileInfoList> sets = tableSets(base);
+    const QFileInfoList copies = BackupFiles::tableFiles(safety);
     for (const QFileInfoList &set : sets) {
         if (!differs(set, safety))
             continue;
-        if (const auto refreshed = refreshSet(set, safety); !refreshed)
+        if (const auto refreshed = refreshSet(set, safety, copies); !refreshed)
             qWarning().noquote() << refreshed.error().text << refreshed.error().detail;
     }
     return true;

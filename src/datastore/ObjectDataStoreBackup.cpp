@@ -1,12 +1,14 @@
 #include "ObjectDataStore.h"
 
 #include "Engine.h"
+#include "FileCopy.h"
 #include "StoreCore.h"
 #include "StoreSchema.h"
 #include "TextFilesWithTableNames.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -35,6 +37,19 @@ Result<void> ObjectDataStore::flushDatabase()
     return {};
 }
 
+bool ObjectDataStore::isOpenedUnchanged(const QString &tablePath) const
+{
+    const QString wanted = QFileInfo(tablePath).canonicalFilePath();
+    if (wanted.isEmpty())
+        return false;
+    for (int i = 0; i < TableCount; ++i) {
+        xbase::Table *table = m_core->handle(static_cast<TableId>(i));
+        if (table && QFileInfo(table->path()).canonicalFilePath() == wanted)
+            return table->unchangedSinceOpen();
+    }
+    return false;
+}
+
 Result<void> ObjectDataStore::checkTablesIn(const QString &folder)
 {
     // Opening rewrites index files; the copy takes that.
@@ -44,8 +59,8 @@ Result<void> ObjectDataStore::checkTablesIn(const QString &folder)
     const QFileInfoList files = QDir(folder).entryInfoList(
         {QStringLiteral("*.dbf"), QStringLiteral("*.cdx"), QStringLiteral("*.fpt")}, QDir::Files | QDir::Hidden);
     for (const QFileInfo &file : files) {
-        if (!QFile::copy(file.absoluteFilePath(), scratch.filePath(file.fileName())))
-            return Error::io(tr("Die Tabellen konnten nicht geprüft werden."), file.absoluteFilePath());
+        if (auto copied = FileCopy::withTime(file.absoluteFilePath(), scratch.filePath(file.fileName())); !copied)
+            return Error::io(tr("Die Tabellen konnten nicht geprüft werden."), copied.error().detail);
     }
     xbase::Engine engine;
     for (const QFileInfo &file : files) {

@@ -184,5 +184,6 @@ Result<void> Table::writeIndex()
 }
 Result<void> Table::close() { return m_impl->close(); }
 bool Table::isOpen() const { return m_impl->isOpen(); }
+bool Table::unchangedSinceOpen() { return m_impl->unchangedSinceOpen(); }
 
 } // namespace xbase

@@ -125,6 +125,10 @@ public:
     Result<void> writeIndex();
     Result<void> close();
     bool isOpen() const;
+    // The table and memo files are as they were when the table opened: nothing
+    // written through it since, no change pending and none by another program
+    // seen. A copy of them opens as they did. False for a created table.
+    bool unchangedSinceOpen();
 
 private:
     friend class Engine;

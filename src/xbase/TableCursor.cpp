@@ -287,6 +287,7 @@ Status TableImpl::setMemo(int field, const QString &text)
     if (data.isEmpty())
         return store(field, QByteArray(w, ' '));
     m_unsynced = true;
+    ++m_ownWrites;
     const auto written = m_memo->append(data);
     if (!written)
         return fail(written.error());

@@ -107,6 +107,7 @@ Result<std::unique_ptr<TableImpl>> TableImpl::start(const QString &path)
 
 void TableImpl::finishOpen()
 {
+    m_writesAtOpen = m_ownWrites; // the files as they opened; what follows here counts as a change
     if (m_indexDirty && !m_readOnly)
         (void)writeIndex(); // stale or missing; a failure shows again on close
 }
@@ -334,8 +335,15 @@ Result<void> TableImpl::mayWrite()
     return {};
 }
 
+bool TableImpl::unchangedSinceOpen()
+{
+    return m_open && m_ownWrites == m_writesAtOpen && !m_dirty && !m_appending && !m_modified
+        && !changedOutside(true);
+}
+
 void TableImpl::noteOwnWrite()
 {
+    ++m_ownWrites;
     m_seen = m_file.identity();
 }
 

@@ -99,6 +99,7 @@ public:
     QString path() const { return m_path; }
     QString lastError() const { return m_lastError; }
     bool isOpen() const { return m_open; }
+    bool unchangedSinceOpen();
     // Damage found and kept, each told once: the caller reports them.
     QList<Error> takeNotices() { return std::exchange(m_notices, {}); }
     void notice(const Error &found);
@@ -237,6 +238,8 @@ private:
     std::optional<QList<TagSpec>> m_declared; // as opened
     DiskFile::Identity m_seen;                // of the table file as last read or written here
     qint64 m_checkedAt = 0;                   // steady clock, nanoseconds
+    quint64 m_ownWrites = 0;                  // to the table or memo file through this table
+    quint64 m_writesAtOpen = ~quint64(0);     // m_ownWrites once opened; a created table never was
     std::optional<Error> m_refusal; // changes refused: the files are kept as found
 
     int m_selected = -1;

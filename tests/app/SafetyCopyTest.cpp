@@ -92,6 +92,20 @@ TEST_F(SafetyCopyTest, ATableThatDoesNotOpenNeverReplacesItsCopy)
     EXPECT_EQ(bytes(safety() + QStringLiteral("basis.dbf")), bytes(data() + QStringLiteral("basis.dbf")));
 }
 
+// The store opened the table, but another program spoilt it since: its copy
+// must be opened before it may replace the last good one.
+TEST_F(SafetyCopyTest, ATableSpoiltAfterTheStoreOpenedItNeverReplacesItsCopy)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    ASSERT_TRUE(store.closeDatabase());
+    store.openDatabase();
+    ASSERT_TRUE(copyToSafety(data()));
+    const QByteArray good = bytes(safety() + QStringLiteral("origin.dbf"));
+    writeFile(data() + QStringLiteral("origin.dbf"), QByteArray(200, 'x'));
+    EXPECT_TRUE(copyToSafety(data()));
+    EXPECT_EQ(bytes(safety() + QStringLiteral("origin.dbf")), good);
+}
+
 TEST_F(SafetyCopyTest, AnEmptyFolderTextIsRefused)
 {
     EXPECT_FALSE(copyToSafety(QString()));

@@ -54,3 +54,28 @@ TEST_F(StoreTest, OpenAndCloseThatChangeNoRowLeaveEveryFileAsItWas)
     EXPECT_TRUE(changed.isEmpty()) << changed.join(' ').toStdString();
     EXPECT_TRUE(m_reporter.warnings.isEmpty()) << m_reporter.warnings.join('\n').toStdString();
 }
+
+// What the safety copy trusts without opening a copy again: the store's own
+// open table of that very file, not changed since.
+TEST_F(StoreTest, ATableCountsAsOpenedUnchangedOnlyUntilItChanges)
+{
+    store().openDatabase();
+    const QString basis = folder() + QStringLiteral("basis.dbf");
+    ASSERT_TRUE(store().closeDatabase());
+    store().openDatabase();
+    EXPECT_TRUE(store().isOpenedUnchanged(basis));
+    EXPECT_FALSE(store().isOpenedUnchanged(folder() + QStringLiteral("fehlt.dbf")));
+    const QString elsewhere = folder() + QStringLiteral("anderswo/basis.dbf");
+    ASSERT_TRUE(QDir().mkpath(folder() + QStringLiteral("anderswo")));
+    ASSERT_TRUE(QFile::copy(basis, elsewhere));
+    EXPECT_FALSE(store().isOpenedUnchanged(elsewhere));
+
+    STAMMTIER_ animal;
+    animal.name = QStringLiteral("Neu");
+    animal.sex = QStringLiteral("weiblich");
+    ASSERT_FALSE(store().addStammtier(animal, COLOR_(), false).isEmpty());
+    ASSERT_TRUE(store().flushDatabase());
+    EXPECT_FALSE(store().isOpenedUnchanged(basis));
+    ASSERT_TRUE(store().closeDatabase());
+    EXPECT_FALSE(store().isOpenedUnchanged(basis));
+}

@@ -1,0 +1,100 @@
+#include "FileCopy.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Closes its descriptor on every path.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+Result<void> failure(const QString &from, const QString &to)
+{
+    return Error::io(QStringLiteral("Kopierfehler"),
+                     from + QStringLiteral(" -> ") + to + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+bool writeAll(int fd, const char *data, ssize_t length)
+{
+    while (length > 0) {
+        const ssize_t n = ::write(fd, data, size_t(length));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        length -= n;
+    }
+    return true;
+}
+
+// Through user space, where the system copies no range between the two files.
+bool copyByReading(int in, int out)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!writeAll(out, buffer, n))
+            return false;
+    }
+}
+
+bool copyContent(int in, int out)
+{
+    for (bool first = true;; first = false) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+        if (n > 0)
+            continue;
+        if (n == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (first && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP))
+            return copyByReading(in, out);
+        return false;
+    }
+}
+
+} // namespace
+
+Result<void> FileCopy::withTime(const QString &from, const QString &to)
+{
+    const Descriptor in(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat source{};
+    if (in.fd() < 0 || ::fstat(in.fd(), &source) != 0)
+        return failure(from, to);
+    const Descriptor out(
+        ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, source.st_mode & 0777));
+    if (out.fd() < 0 || !copyContent(in.fd(), out.fd()))
+        return failure(from, to);
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    if (::futimens(out.fd(), times) != 0)
+        return failure(from, to);
+    return {};
+}

@@ -1,0 +1,73 @@
+#include "FileCopy.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+} // namespace
+
+// Sizes around the system's copy chunks; an existing longer target is emptied first.
+TEST(FileCopy, CopiesEveryByteAndTheModificationTime)
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("basis.dbf"));
+    const QString to = dir.filePath(QStringLiteral("kopie.dbf"));
+    for (const qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(65537), qsizetype(3 << 20)}) {
+        const QByteArray bytes = randomBytes(size);
+        write(from, bytes);
+        QFile source(from);
+        ASSERT_TRUE(source.open(QIODevice::ReadWrite));
+        const QDateTime then = QDateTime::currentDateTime().addDays(-3);
+        ASSERT_TRUE(source.setFileTime(then, QFileDevice::FileModificationTime));
+        source.close();
+        write(to, randomBytes(4 << 20));
+
+        ASSERT_TRUE(FileCopy::withTime(from, to)) << size;
+        EXPECT_EQ(read(to), bytes) << size;
+        EXPECT_EQ(QFileInfo(to).lastModified(), QFileInfo(from).lastModified()) << size;
+    }
+}
+
+TEST(FileCopy, AFailureNamesBothFiles)
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("basis.dbf"));
+    const auto missing = FileCopy::withTime(from, dir.filePath(QStringLiteral("kopie.dbf")));
+    ASSERT_FALSE(missing);
+    EXPECT_TRUE(missing.error().detail.contains(from));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("kopie.dbf"))));
+
+    write(from, "abc");
+    const QString nowhere = dir.filePath(QStringLiteral("fehlt/kopie.dbf"));
+    const auto refused = FileCopy::withTime(from, nowhere);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().detail.contains(nowhere));
+}
