@@ -1,6 +1,7 @@
 #include "PictureImport.h"
 
 #include "AppPaths.h"
+#include "FileCopy.h"
 #include "PicturePath.h"
 
 #include <QCoreApplication>
@@ -25,20 +26,6 @@ QString numberedName(const QString &name, int number)
 }
 } // namespace
 
-bool sameContents(const QString &first, const QString &second)
-{
-    QFile a(first);
-    QFile b(second);
-    if (a.size() != b.size() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
-        return false;
-    constexpr qint64 Chunk = 1 << 16;
-    while (!a.atEnd()) {
-        if (a.read(Chunk) != b.read(Chunk))
-            return false;
-    }
-    return b.atEnd();
-}
-
 Result<Imported> import(const QString &source)
 {
     const QString name = PicturePath::fileName(source);
@@ -52,7 +39,7 @@ Result<Imported> import(const QString &source)
     QString candidate = name;
     QString path = *target;
     for (int number = 2; QFileInfo::exists(path); ++number) {
-        if (sameContents(source, path))
+        if (FileCopy::sameContent(source, path))
             return Imported{candidate, true, false};
         candidate = numberedName(name, number);
         path = AppPaths::instance().picturePath(candidate);

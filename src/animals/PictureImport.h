@@ -17,6 +17,5 @@ struct Imported
 };
 
 Result<Imported> import(const QString &source);
-bool sameContents(const QString &first, const QString &second);
 
 } // namespace PictureImport

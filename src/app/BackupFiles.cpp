@@ -18,7 +18,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
 // The translation context of this file's texts, named so that lupdate finds it.
@@ -88,24 +87,6 @@ QString pictureArchiveName(const QString &archive)
     return name.insert(std::max<qsizetype>(0, name.size() - 4), QStringLiteral("_pix"));
 }
 
-bool sameContent(const QString &a, const QString &b)
-{
-    QFile left(a);
-    QFile right(b);
-    if (!left.open(QIODevice::ReadOnly) || !right.open(QIODevice::ReadOnly) || left.size() != right.size())
-        return false;
-    constexpr qint64 Chunk = 1 << 18;
-    std::vector<char> l(Chunk);
-    std::vector<char> r(Chunk);
-    for (;;) {
-        const qint64 n = left.read(l.data(), Chunk);
-        if (n < 0 || right.read(r.data(), Chunk) != n || std::memcmp(l.data(), r.data(), size_t(n)) != 0)
-            return false;
-        if (n == 0)
-            return right.atEnd();
-    }
-}
-
 Result<void> moveSynced(const QString &from, const QString &to)
 {
     const QString failed = FileTexts::tr("Die Datei %1 konnte nicht ersetzt werden.").arg(to);
@@ -132,7 +113,7 @@ Result<void> copyChecked(const QString &from, const QString &to)
         QFile::remove(to);
         return Error::io(failed, copied.error().detail);
     }
-    if (!sameContent(from, to)) {
+    if (!FileCopy::sameContent(from, to)) {
         QFile::remove(to);
         return Error::io(failed);
     }

@@ -34,8 +34,6 @@ Result<void> copyChecked(const QString &from, const QString &to);
 Result<void> copyFile(const QString &from, const QString &to);
 // copyFile for each file into a folder, created with its parents when missing.
 Result<void> copyInto(const QFileInfoList &files, const QString &folder);
-// Byte for byte.
-bool sameContent(const QString &a, const QString &b);
 // The file synced and renamed over the target; the caller syncs the folder
 // once its renames are done.
 Result<void> moveSynced(const QString &from, const QString &to);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,4 +98,22 @@ Result<void> FileCopy::withTime(const QString &from, const QString &to)
     if (::futimens(out.fd(), times) != 0)
         return failure(from, to);
     return {};
+}
+
+bool FileCopy::sameContent(const QString &a, const QString &b)
+{
+    QFile left(a);
+    QFile right(b);
+    if (!left.open(QIODevice::ReadOnly) || !right.open(QIODevice::ReadOnly) || left.size() != right.size())
+        return false;
+    constexpr qint64 Chunk = 1 << 18;
+    std::vector<char> l(Chunk);
+    std::vector<char> r(Chunk);
+    for (;;) {
+        const qint64 n = left.read(l.data(), Chunk);
+        if (n < 0 || right.read(r.data(), Chunk) != n || std::memcmp(l.data(), r.data(), size_t(n)) != 0)
+            return false;
+        if (n == 0)
+            return right.atEnd();
+    }
 }

@@ -11,4 +11,6 @@ class FileCopy
 public:
     // The target is created or emptied; a failed copy may leave part of it.
     static Result<void> withTime(const QString &from, const QString &to);
+    // Byte for byte; false when either cannot be read.
+    static bool sameContent(const QString &a, const QString &b);
 };

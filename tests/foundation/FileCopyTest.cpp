@@ -71,3 +71,25 @@ TEST(FileCopy, AFailureNamesBothFiles)
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().detail.contains(nowhere));
 }
+
+TEST(FileCopy, SameContentComparesEveryByte)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a"));
+    const QString b = dir.filePath(QStringLiteral("b"));
+    const QByteArray big = randomBytes((1 << 18) + 5); // past one chunk
+    QByteArray lastByteOther = big;
+    lastByteOther[lastByteOther.size() - 1] = char(~lastByteOther.back());
+    struct Case
+    {
+        QByteArray left, right;
+        bool same;
+    };
+    for (const Case &c : {Case{"", "", true}, Case{big, big, true}, Case{big, lastByteOther, false},
+                          Case{big, big.left(big.size() - 1), false}}) {
+        write(a, c.left);
+        write(b, c.right);
+        EXPECT_EQ(FileCopy::sameContent(a, b), c.same) << c.left.size() << " " << c.right.size();
+    }
+    EXPECT_FALSE(FileCopy::sameContent(a, dir.filePath(QStringLiteral("fehlt"))));
+}
