@@ -3,6 +3,7 @@
 #include "BackupFiles.h"
 #include "Clock.h"
 #include "DiskSync.h"
+#include "FileCopy.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 
@@ -35,14 +36,21 @@ QMap<QString, QFileInfoList> tableSets(const QString &folder)
     return sets;
 }
 
+bool sameSizeAndTime(const QFileInfo &file, const QString &safety)
+{
+    const QFileInfo copy(safety + file.fileName());
+    return copy.exists() && copy.size() == file.size() && copy.lastModified() == file.lastModified();
+}
+
 bool differs(const QFileInfoList &set, const QString &safety)
 {
-    for (const QFileInfo &file : set) {
-        const QFileInfo copy(safety + file.fileName());
-        if (!copy.exists() || copy.size() != file.size() || copy.lastModified() != file.lastModified())
-            return true;
-    }
-    return false;
+    return !std::all_of(set.begin(), set.end(), [&](const QFileInfo &file) { return sameSizeAndTime(file, safety); });
+}
+
+// A member whose copy holds its size, time and bytes needs no new copy.
+bool alreadyCopied(const QFileInfo &file, const QString &safety)
+{
+    return sameSizeAndTime(file, safety) && FileCopy::sameContent(file.absoluteFilePath(), safety + file.fileName());
 }
 
 // A set whose table the store opened at this start and has not changed since
@@ -61,23 +69,29 @@ bool openedUnchanged(const QFileInfoList &set)
 }
 
 // The set is staged inside the safety folder and checked there; a table that
-// does not open never replaces its last runnable copy. Each staged file is
-// synced before its rename, the folder once after the set's renames.
+// does not open never replaces its last runnable copy. A set proven to open
+// stages only the members whose copies differ. Each staged file is synced
+// before its rename, the folder once after the set's renames.
 Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const QFileInfoList &copies)
 {
     QTemporaryDir staging(safety + QStringLiteral(".neu-XXXXXX"));
     if (!staging.isValid())
         return Error::io(CopyTexts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(safety), staging.errorString());
     const QString staged = staging.path() + QLatin1Char('/');
+    const bool proven = openedUnchanged(set);
+    QFileInfoList taken;
     for (const QFileInfo &file : set) {
+        if (proven && alreadyCopied(file, safety))
+            continue;
         if (auto copied = BackupFiles::copyChecked(file.absoluteFilePath(), staged + file.fileName()); !copied)
             return copied;
+        taken.append(file);
     }
-    if (!openedUnchanged(set)) {
+    if (!proven) {
         if (auto checked = ObjectDataStore::checkTablesIn(staged); !checked)
             return checked;
     }
-    for (const QFileInfo &file : set) {
+    for (const QFileInfo &file : std::as_const(taken)) {
         if (auto moved = BackupFiles::moveSynced(staged + file.fileName(), safety + file.fileName()); !moved)
             return moved;
     }

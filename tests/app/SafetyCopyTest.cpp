@@ -106,6 +106,38 @@ TEST_F(SafetyCopyTest, ATableSpoiltAfterTheStoreOpenedItNeverReplacesItsCopy)
     EXPECT_EQ(bytes(safety() + QStringLiteral("origin.dbf")), good);
 }
 
+// A first open of index files without our stamp rewrites them and leaves the
+// tables alone: only the index files are copied again, and a spoilt copy of a
+// member is still put right.
+TEST_F(SafetyCopyTest, AnOpenedTableTakesOnlyTheFilesThatDifferFromTheirCopies)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    ASSERT_TRUE(copyToSafety(data()));
+    const QMap<QString, ino_t> first = safetyInodes();
+    ASSERT_TRUE(store.closeDatabase());
+    for (const char *name : {"basis.cdx", "origin.cdx"}) {
+        QFile index(data() + name);
+        ASSERT_TRUE(index.open(QIODevice::ReadWrite) && index.seek(16));
+        ASSERT_EQ(index.write(QByteArray(32, '\0')), 32);
+    }
+    const QString memo = safety() + QStringLiteral("origin.fpt");
+    const QDateTime memoTime = QFileInfo(memo).lastModified();
+    writeFile(memo, QByteArray(QFileInfo(memo).size(), 'x'));
+    QFile memoFile(memo);
+    ASSERT_TRUE(memoFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(memoFile.setFileTime(memoTime, QFileDevice::FileModificationTime));
+    memoFile.close();
+    store.openDatabase();
+
+    ASSERT_TRUE(copyToSafety(data()));
+    EXPECT_EQ(differing(tableBytes(safety()), tableBytes(data())), QStringList());
+    const QMap<QString, ino_t> now = safetyInodes();
+    for (const char *name : {"basis.dbf", "origin.dbf"})
+        EXPECT_EQ(now.value(name), first.value(name)) << name;
+    for (const char *name : {"basis.cdx", "origin.cdx", "origin.fpt"})
+        EXPECT_NE(now.value(name), first.value(name)) << name;
+}
+
 TEST_F(SafetyCopyTest, AnEmptyFolderTextIsRefused)
 {
     EXPECT_FALSE(copyToSafety(QString()));
