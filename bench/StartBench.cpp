@@ -252,6 +252,7 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::string(argv[1]) == ChildFlag)
         return startProgram(argc, argv);
+    HugePageHeap::reserve(HugePageHeap::ProgramReserve); // the running program's heap, as main makes it
     programFile() = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
     // Entering 100,000 animals takes minutes: the folders are kept beside the
     // program (or in QUIEK_BENCH_FOLDERS) for the next run.

@@ -723,9 +723,9 @@ Result<void> TableImpl::writeIndex()
     if (const QString journal = CdxJournal::pathFor(m_path); QFileInfo::exists(journal) && !QFile::remove(journal))
         return Error::io(QStringLiteral("Der Index konnte nicht geschrieben werden."), journal);
     QList<CdxTag> tags;
-    std::vector<QByteArray> keyStores(m_tags.size()); // the bytes the tags' keys are views of
+    const std::vector<QByteArray> keys = keysByRecord(); // the bytes the tags' keys are views of
     for (size_t t = 0; t < m_tags.size(); ++t)
-        tags.append(cdxTagOf(*m_tags[t], keyStores[t]));
+        tags.append(cdxTagOf(*m_tags[t], keys[t]));
     CdxWriter::Written file;
     const auto written = CdxWriter::write(m_indexPath, tags, currentStamp(), &file);
     if (!written)
@@ -830,7 +830,38 @@ Result<bool> TableImpl::followIndex()
     return true;
 }
 
-CdxTag TableImpl::cdxTagOf(const TagIndex &index, QByteArray &keyStore)
+// Every tag's key of each record in one block per tag, in record order (a date
+// key in its stored form): the records are read once, front to back, for all
+// tags together.
+std::vector<QByteArray> TableImpl::keysByRecord() const
+{
+    const int count = m_records.count();
+    std::vector<QByteArray> keys;
+    std::vector<int> widths;
+    for (const auto &tag : m_tags) {
+        widths.push_back(tag->expression().isDate() ? 8 : tag->keyLength());
+        keys.emplace_back(qsizetype(count) * widths.back(), Qt::Uninitialized);
+    }
+    QVarLengthArray<char, 16> date;
+    for (int recno = 1; recno <= count; ++recno) {
+        const char *record = m_records.record(recno);
+        for (size_t t = 0; t < m_tags.size(); ++t) {
+            const KeyExpression &expression = m_tags[t]->expression();
+            char *key = keys[t].data() + qsizetype(recno - 1) * widths[t];
+            if (expression.isDate()) {
+                date.resize(expression.length());
+                expression.keyInto(record, date.data());
+                CdxWriter::dateKeyInto(date.data(), expression.length(), key);
+            } else {
+                expression.keyInto(record, key);
+            }
+        }
+    }
+    return keys;
+}
+
+// The tag's entries in its order, each a view of its key in keys (keysByRecord).
+CdxTag TableImpl::cdxTagOf(const TagIndex &index, const QByteArray &keys)
 {
     CdxTag tag;
     tag.name = index.name();
@@ -838,22 +869,8 @@ CdxTag TableImpl::cdxTagOf(const TagIndex &index, QByteArray &keyStore)
     tag.keyLength = index.keyLength();
     tag.dateKey = index.expression().isDate();
     tag.unique = index.isUnique();
-    // Every record's key in one block, taken in record order (the records are
-    // read front to back, not at random in key order); each entry a view of its key.
     const int width = tag.dateKey ? 8 : tag.keyLength;
-    const int count = index.recordCount();
-    keyStore = QByteArray(qsizetype(count) * width, Qt::Uninitialized);
-    char *store = keyStore.data();
-    QVarLengthArray<char, 16> date(tag.dateKey ? tag.keyLength : 0);
-    for (int recno = 1; recno <= count; ++recno) {
-        char *key = store + qsizetype(recno - 1) * width;
-        if (tag.dateKey) {
-            index.keyInto(recno, date.data());
-            CdxWriter::dateKeyInto(date.data(), tag.keyLength, key);
-        } else {
-            index.keyInto(recno, key);
-        }
-    }
+    const char *store = keys.constData();
     tag.entries.reserve(size_t(index.size()));
     for (int p = 0; p < index.size(); ++p) {
         const int recno = index.recnoAt(p);

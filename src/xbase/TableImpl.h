@@ -216,8 +216,9 @@ private:
     bool plainDates(size_t tag);
     void takePages(const QByteArray &file, const std::vector<quint32> &headers);
     Result<void> syncFiles(); // table and memo file, when written since the last sync
-    // The tag's entries, their keys views of keyStore, which must outlive them.
-    static CdxTag cdxTagOf(const TagIndex &index, QByteArray &keyStore);
+    std::vector<QByteArray> keysByRecord() const;
+    // The tag's entries, their keys views of keys, which must outlive them.
+    static CdxTag cdxTagOf(const TagIndex &index, const QByteArray &keys);
     CdxStamp currentStamp() const;
     QByteArray fileBytes(const QByteArray &records, int count) const;
     Result<void> replaceRecords(QByteArray records, int count);
