@@ -36,6 +36,15 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    // New bytes that neither size nor time give away.
+    static void spoilKeepingSizeAndTime(const QString &path)
+    {
+        const QDateTime time = QFileInfo(path).lastModified();
+        writeFile(path, QByteArray(QFileInfo(path).size(), 'x'));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
 };
 
 TEST_F(SafetyCopyTest, TheFirstCopyTakesEveryTableAndAnUnchangedFolderCopiesNothing)
@@ -58,13 +67,7 @@ TEST_F(SafetyCopyTest, AGrownAndAShrunkTableAreRefreshedWithAllTheirFiles)
     const QMap<QString, ino_t> first = safetyInodes();
     // The memo copy is spoilt without changing its size or time: only a copy of
     // the whole set puts it right again.
-    const QString memo = safety() + QStringLiteral("origin.fpt");
-    const QDateTime memoTime = QFileInfo(memo).lastModified();
-    writeFile(memo, QByteArray(QFileInfo(memo).size(), 'x'));
-    QFile memoFile(memo);
-    ASSERT_TRUE(memoFile.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(memoFile.setFileTime(memoTime, QFileDevice::FileModificationTime));
-    memoFile.close();
+    spoilKeepingSizeAndTime(safety() + QStringLiteral("origin.fpt"));
 
     HERKUNFT_ origin;
     origin.bez = QStringLiteral("Zucht am Bach");
@@ -120,13 +123,7 @@ TEST_F(SafetyCopyTest, AnOpenedTableTakesOnlyTheFilesThatDifferFromTheirCopies)
         ASSERT_TRUE(index.open(QIODevice::ReadWrite) && index.seek(16));
         ASSERT_EQ(index.write(QByteArray(32, '\0')), 32);
     }
-    const QString memo = safety() + QStringLiteral("origin.fpt");
-    const QDateTime memoTime = QFileInfo(memo).lastModified();
-    writeFile(memo, QByteArray(QFileInfo(memo).size(), 'x'));
-    QFile memoFile(memo);
-    ASSERT_TRUE(memoFile.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(memoFile.setFileTime(memoTime, QFileDevice::FileModificationTime));
-    memoFile.close();
+    spoilKeepingSizeAndTime(safety() + QStringLiteral("origin.fpt"));
     store.openDatabase();
 
     ASSERT_TRUE(copyToSafety(data()));
