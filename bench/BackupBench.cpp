@@ -1,6 +1,7 @@
 // The backup of a 20,000-animal folder: the tables packed into a cabinet
 // (written, read back and checked, as every backup is) against `tar czf` of
-// the same files in the same run. Goal: at most twice the time of tar.
+// the same files in the same run. Goal: at most twice the time of tar. The
+// cabinet written last must pass `cabextract -t` and `gcab -l` (untimed).
 #include "BenchDatabase.h"
 #include "StoreBenchMain.h"
 
@@ -24,6 +25,14 @@ QList<CabEntry> tableEntries()
     return entries;
 }
 
+// Exit code 0, the output kept out of the benchmark's report.
+bool passes(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 void BM_PackTables(benchmark::State &state)
 {
     const QList<CabEntry> entries = tableEntries();
@@ -32,6 +41,10 @@ void BM_PackTables(benchmark::State &state)
         if (!CabArchive::pack(archive, entries))
             state.SkipWithError("packing failed");
     }
+    if (!passes(QStringLiteral("cabextract"), {QStringLiteral("-t"), archive}))
+        state.SkipWithError("cabextract -t failed");
+    if (!passes(QStringLiteral("gcab"), {QStringLiteral("-l"), archive}))
+        state.SkipWithError("gcab -l failed");
     state.counters["files"] = double(entries.size());
     qint64 bytes = 0;
     for (const CabEntry &entry : entries)
