@@ -1,11 +1,6 @@
 #include "AncestorWalk.h"
 
-namespace {
-bool isKnownParent(const QString &key)
-{
-    return !key.isEmpty() && !key.startsWith(QLatin1Char('n'));
-}
-} // namespace
+#include "AnimalKey.h"
 
 AncestorWalk::AncestorWalk(Lookup lookup)
     : m_lookup(std::move(lookup)),
@@ -51,7 +46,7 @@ bool AncestorWalk::take(const QString &key, const QString &label, QStringList &p
 void AncestorWalk::addParent(const QString &key, const QString &label, QStringList &path)
 {
     ABSTAMMUNG_ parent;
-    if (!isKnownParent(key) || !take(key, label, path, parent))
+    if (!AnimalKey::isKnown(key) || !take(key, label, path, parent))
         return;
     path.append(key);
     addAncestors(parent.mother.trimmed(), 0, 0, path);
@@ -61,7 +56,7 @@ void AncestorWalk::addParent(const QString &key, const QString &label, QStringLi
 
 void AncestorWalk::addAncestors(const QString &key, int side, int depth, QStringList &path)
 {
-    if (!isKnownParent(key))
+    if (!AnimalKey::isKnown(key))
         return;
     // Parents are generation 1, the grandparents at depth 0 generation 2.
     if (depth + 2 > MaxGenerations) {

@@ -1,5 +1,6 @@
 #include "AnimalDataSheet.h"
 
+#include "AnimalKey.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "ELTERN_.h"
@@ -51,7 +52,7 @@ QString parentName(const QString &key)
     ObjectDataStore &store = ObjectDataStore::instance();
     if (key.trimmed().isEmpty())
         return QString();
-    if (key.startsWith(QLatin1Char('u')))
+    if (AnimalKey::isForeign(key))
         return store.getFremdtierListTextShort(key);
     return store.getTierNameMitJung(key);
 }
@@ -142,9 +143,9 @@ QString AnimalDataSheet::html(const QString &key)
 {
     QStringList parents;
     QString picture;
-    QString html = key.startsWith(QLatin1Char('u'))   ? foreign(key, parents, picture)
-                   : key.contains(QLatin1Char('j')) ? young(key, parents, picture)
-                                                    : stock(key, parents, picture);
+    QString html = AnimalKey::isForeign(key) ? foreign(key, parents, picture)
+                   : AnimalKey::isYoung(key) ? young(key, parents, picture)
+                                             : stock(key, parents, picture);
     const QStringList parentValues{hrefKey(parents.value(0)), parents.value(1).toHtmlEscaped(),
                                    hrefKey(parents.value(2)), parents.value(3).toHtmlEscaped()};
     const QString parentRows = QStringLiteral(

@@ -1,3 +1,4 @@
+#include "AnimalKey.h"
 #include "AnimalKindIcon.h"
 
 #include <QPainter>
@@ -33,9 +34,9 @@ QIcon animalKindIcon(AnimalKind kind)
 AnimalKind animalKindOf(const QString &key)
 {
     const QString trimmed = key.trimmed();
-    if (trimmed.startsWith(QLatin1Char('u')))
+    if (AnimalKey::isForeign(trimmed))
         return AnimalKind::Foreign;
-    if (trimmed.contains(QLatin1Char('j')))
+    if (AnimalKey::isYoung(trimmed))
         return AnimalKind::Young;
     return AnimalKind::Stock;
 }

@@ -1,5 +1,6 @@
 #include "ContactDialog.h"
 
+#include "AnimalKey.h"
 #include "AnimalSelectDialog.h"
 #include "ButtonTexts.h"
 #include "COLOR_.h"
@@ -150,7 +151,7 @@ void ContactDialog::showHeader()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QString name, kennel, originId, origin, sex, born, colour, studbook;
-    if (m_key.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(m_key)) {
         const FREMDTIER_ animal = store.getFremdtier(m_key);
         name = animal.name;
         kennel = animal.clanName;
@@ -261,7 +262,7 @@ void ContactDialog::ok_pressed()
                                   tr("Bitte markieren Sie das Tier, dessen Daten angezeigt werden sollen!"));
         return;
     }
-    if (m_target.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(m_target)) {
         const QString sex = ObjectDataStore::instance().getFremdtier(m_target).sex;
         emit foreignAnimalRequested(m_target, sex.startsWith(tr("w")) ? 1 : 0);
         return;

@@ -3,6 +3,7 @@
 #include "ContactDialog.h"
 
 #include "ABSTAMMUNG_.h"
+#include "AnimalKey.h"
 #include "AnimalKindIcon.h"
 #include "COLOR_.h"
 #include "FREMDTIER_.h"
@@ -115,7 +116,7 @@ QList<ContactDialog::Descendant> ContactDialog::listChildren(const QString &pare
         m_model->appendRow(items);
         found.append({key, sex.startsWith(female)});
     };
-    auto skipped = [&](const QString &key) { return key.contains(QLatin1Char('j')) || key == m_key; };
+    auto skipped = [&](const QString &key) { return AnimalKey::isYoung(key) || key == m_key; };
 
     for (const QString &stored : store.getKinderIds(parent, parentFemale)) {
         const QString key = stored.trimmed();
@@ -177,8 +178,8 @@ void ContactDialog::listWuerfe()
     for (const QString &entryId : store.getZuchtpaarIds(m_key, m_female)) {
         const ZUCHTPAAR_ entry = store.getZuchtpaar(entryId);
         const QString partner = (m_female ? entry.male : entry.female).trimmed();
-        const QString partnerName = partner.startsWith(QLatin1Char('u')) ? store.getFremdtierName(partner)
-                                                                         : store.getStammField(partner, 1);
+        const QString partnerName = AnimalKey::isForeign(partner) ? store.getFremdtierName(partner)
+                                                                  : store.getStammField(partner, 1);
         QString text = tr("mit ") + partnerName.simplified();
         const QString litterId = entry.wurf.simplified();
         QStandardItem *litterRow = litterId.isEmpty() ? nullptr : litters.value(litterId);

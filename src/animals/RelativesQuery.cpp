@@ -1,6 +1,7 @@
 #include "RelativesQuery.h"
 
 #include "ABSTAMMUNG_.h"
+#include "AnimalKey.h"
 #include "COLORDATA_.h"
 #include "FREMDTIER_.h"
 #include "JUNGTIER_.h"
@@ -18,11 +19,6 @@ QString litterDay(const WURF_ &litter)
                                 : QString();
 }
 
-bool isKnown(const QString &key)
-{
-    return !key.isEmpty() && !key.startsWith(QLatin1Char('n'));
-}
-
 // The parents of any animal key from the store's "mother§§father" text.
 std::pair<QString, QString> parentsOf(const QString &key)
 {
@@ -36,7 +32,7 @@ QList<RelativeRow> RelativesQuery::siblings(const QString &key)
     QList<RelativeRow> rows;
     const auto [mother, father] = parentsOf(key);
     // Full siblings need both parents: animals without known parents are no family.
-    if (!isKnown(mother) || !isKnown(father))
+    if (!AnimalKey::isKnown(mother) || !AnimalKey::isKnown(father))
         return rows;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString shown = key.trimmed();
@@ -73,10 +69,10 @@ QList<RelativeRow> RelativesQuery::offspring(const QString &key)
     QList<RelativeRow> rows;
     ObjectDataStore &store = ObjectDataStore::instance();
     QString animal = key.trimmed();
-    if (animal.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(animal)) {
         const bool female = store.getFremdtier(animal).sex.startsWith(tr("w"));
         for (const QString &id : store.getKinderIds(animal, female)) {
-            if (id.contains(QLatin1Char('j')) || !store.hasTierId(id))
+            if (AnimalKey::isYoung(id) || !store.hasTierId(id))
                 continue;
             const ABSTAMMUNG_ child = store.getStammAbstammungRecord(id);
             rows.append({id, child.name, child.birthText, child.sex, child.colorNames, QString()});
@@ -87,7 +83,7 @@ QList<RelativeRow> RelativesQuery::offspring(const QString &key)
         }
         return rows;
     }
-    if (animal.contains(QLatin1Char('j'))) {
+    if (AnimalKey::isYoung(animal)) {
         animal = store.getJungtier(animal).sid.trimmed();
         if (animal.isEmpty())
             return rows; // never taken into the stock: no offspring

@@ -3,6 +3,7 @@
 
 #include "ABSTAMMUNG_.h"
 #include "AncestorWalk.h"
+#include "AnimalKey.h"
 #include "AnimalKindIcon.h"
 #include "ObjectDataStore.h"
 #include "RelativesQuery.h"
@@ -30,8 +31,8 @@ constexpr int PupKey = 4, PupStock = 5;
 ABSTAMMUNG_ descent(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    return key.startsWith(QLatin1Char('u')) ? store.getFremdtierAbstammungRecord(key)
-                                            : store.getStammAbstammungRecord(key);
+    return AnimalKey::isForeign(key) ? store.getFremdtierAbstammungRecord(key)
+                                     : store.getStammAbstammungRecord(key);
 }
 
 // The parents of any animal key from the store's "mother§§father" text.
@@ -136,7 +137,7 @@ void SearchWidget::addAncestorRow(const QString &label, const QString &key, cons
                                   const QString &birth, const QString &sex, const QString &colour)
 {
     auto *relation = new SpecialItem(label);
-    relation->setIcon(animalKindIcon(key.startsWith(QLatin1Char('u')) ? AnimalKind::Foreign : AnimalKind::Stock));
+    relation->setIcon(animalKindIcon(AnimalKey::isForeign(key) ? AnimalKind::Foreign : AnimalKind::Stock));
     m_ancestors->appendRow({relation, new SpecialItem(name), new SpecialItem(birth), new SpecialItem(sex),
                             new SpecialItem(colour), new SpecialItem(key)});
 }
@@ -146,7 +147,7 @@ void SearchWidget::lookForStamm()
     const WaitCursor busy;
     m_ancestors->removeRows(0, m_ancestors->rowCount());
     std::pair<QString, QString> parents;
-    if (m_shownId.contains(QLatin1Char('j'))) {
+    if (AnimalKey::isYoung(m_shownId)) {
         const WURF_ litter = ObjectDataStore::instance().getWurf(m_shownId.section(QLatin1Char('j'), 0, 0).trimmed());
         parents = {litter.mother, litter.father};
     } else {
@@ -185,9 +186,9 @@ void SearchWidget::addPupRow(const QString &key, const QString &name, const QStr
                              const QString &colour, const QString &stockId)
 {
     auto *item = new SpecialItem(name);
-    const AnimalKind kind = key.startsWith(QLatin1Char('u')) ? AnimalKind::Foreign
-                            : key.contains(QLatin1Char('j')) && stockId.trimmed().isEmpty() ? AnimalKind::Young
-                                                                                          : AnimalKind::Stock;
+    const AnimalKind kind = AnimalKey::isForeign(key)                               ? AnimalKind::Foreign
+                            : AnimalKey::isYoung(key) && stockId.trimmed().isEmpty() ? AnimalKind::Young
+                                                                                     : AnimalKind::Stock;
     item->setIcon(animalKindIcon(kind));
     m_pups->appendRow({item, new SpecialItem(birth), new SpecialItem(sex), new SpecialItem(colour),
                        new SpecialItem(key.trimmed()), new SpecialItem(stockId.trimmed())});
@@ -229,7 +230,7 @@ void SearchWidget::popTheContextMenu(const QPoint &pos)
     if (m_embedded)
         return;
     m_openId = m_litterId = currentCell(m_hitView, 2);
-    popMenu(m_hitView, pos, !m_openId.isEmpty() && !m_openId.startsWith(QLatin1Char('u')), false);
+    popMenu(m_hitView, pos, !m_openId.isEmpty() && !AnimalKey::isForeign(m_openId), false);
 }
 
 void SearchWidget::popTheBaumContextMenu(const QPoint &pos)
@@ -237,7 +238,7 @@ void SearchWidget::popTheBaumContextMenu(const QPoint &pos)
     if (m_embedded)
         return;
     m_openId = m_litterId = currentCell(m_ancestorView, AncestorKey);
-    popMenu(m_ancestorView, pos, !m_openId.isEmpty() && !m_openId.startsWith(QLatin1Char('u')), false);
+    popMenu(m_ancestorView, pos, !m_openId.isEmpty() && !AnimalKey::isForeign(m_openId), false);
 }
 
 void SearchWidget::popTheSisterContextMenu(const QPoint &pos)
@@ -246,11 +247,11 @@ void SearchWidget::popTheSisterContextMenu(const QPoint &pos)
         return;
     const QString key = currentCell(m_siblingView, SiblingKey);
     const QString stockId = currentCell(m_siblingView, SiblingStock);
-    const bool young = key.contains(QLatin1Char('j'));
+    const bool young = AnimalKey::isYoung(key);
     m_openId = young ? stockId : key;
     m_litterId = young ? key : QString();
-    popMenu(m_siblingView, pos, !m_openId.isEmpty() && !m_openId.startsWith(QLatin1Char('u')),
-            m_litterId.contains(QLatin1Char('j')));
+    popMenu(m_siblingView, pos, !m_openId.isEmpty() && !AnimalKey::isForeign(m_openId),
+            AnimalKey::isYoung(m_litterId));
 }
 
 void SearchWidget::popThePupContextMenu(const QPoint &pos)
@@ -259,8 +260,8 @@ void SearchWidget::popThePupContextMenu(const QPoint &pos)
         return;
     m_openId = currentCell(m_pupView, PupStock);
     m_litterId = currentCell(m_pupView, PupKey);
-    popMenu(m_pupView, pos, !m_openId.isEmpty() && !m_openId.startsWith(QLatin1Char('u')),
-            m_litterId.contains(QLatin1Char('j')));
+    popMenu(m_pupView, pos, !m_openId.isEmpty() && !AnimalKey::isForeign(m_openId),
+            AnimalKey::isYoung(m_litterId));
 }
 
 void SearchWidget::openBaseItem()

@@ -1,5 +1,6 @@
 #include "SizePage.h"
 
+#include "AnimalKey.h"
 #include "ObjectDataStore.h"
 #include "RWizard.h"
 
@@ -41,7 +42,7 @@ void SizePage::initializePage()
     }
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString young = field(QStringLiteral("mv_id")).toString();
-    if (young.contains(QLatin1Char('j')))
+    if (AnimalKey::isYoung(young))
         m_litter->setText(store.getWurfStaerkeText(young.section(QLatin1Char('j'), 0, 0)));
     m_defects->setPlainText(store.getBemerkung2(young.simplified() + QLatin1Char('E')));
     m_litter->setEnabled(false);

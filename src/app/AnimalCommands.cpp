@@ -1,5 +1,6 @@
 #include "AnimalCommands.h"
 
+#include "AnimalKey.h"
 #include "AnimalListHooks.h"
 #include "ControlUnit.h"
 #include "MasterTool.h"
@@ -75,7 +76,7 @@ void AnimalCommands::openMausFromDialog(const QString &key)
 {
     // Foreign-bred animals open in their entry dialog; guest and emergency
     // animals have no page here.
-    if (key.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(key)) {
         m_window.openFremdtier(key);
         m_window.raise();
         return;
@@ -89,7 +90,7 @@ void AnimalCommands::openMausFromDialog(const QString &key)
         m_window.openKunden(key);
     } else {
         const WURF_ litter = ObjectDataStore::instance().getWurf(key.left(young));
-        const QString parent = litter.mother.startsWith(QLatin1Char('u')) ? litter.father : litter.mother;
+        const QString parent = AnimalKey::isForeign(litter.mother) ? litter.father : litter.mother;
         if (!parent.isEmpty() && !isCurrentAnimal(parent))
             m_window.openKunden(parent);
         if (parent.isEmpty() || !isCurrentAnimal(parent)) {

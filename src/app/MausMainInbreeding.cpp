@@ -1,6 +1,7 @@
 // The inbreeding dialog of the breeding menu.
 #include "MausMain.h"
 
+#include "AnimalKey.h"
 #include "MainInzuchtDlg.h"
 
 #include <memory>
@@ -12,6 +13,6 @@ void MausMain::inzest()
         return;
     const QString chosen = dialog->chosenId();
     dialog.reset();
-    if (!chosen.isEmpty() && !chosen.startsWith(QLatin1Char('u')))
+    if (!chosen.isEmpty() && !AnimalKey::isForeign(chosen))
         openMausFromDialog(chosen);
 }

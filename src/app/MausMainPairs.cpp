@@ -1,12 +1,13 @@
 // The pair windows of the breeding menu.
 #include "MausMain.h"
 
+#include "AnimalKey.h"
 #include "PairDlg.h"
 
 void MausMain::paare()
 {
     PairDlg overview(this);
     if (overview.exec() == QDialog::Accepted && !overview.resultKey().isEmpty() &&
-        !overview.resultKey().startsWith(QLatin1Char('u')))
+        !AnimalKey::isForeign(overview.resultKey()))
         openMausFromDialog(overview.resultKey());
 }

@@ -1,5 +1,6 @@
 #include "Litter.h"
 
+#include "AnimalKey.h"
 #include "BreedingViews.h"
 #include "LitterIcons.h"
 #include "ObjectDataStore.h"
@@ -258,7 +259,7 @@ void Litter::popTheContextMenu(const QPoint &point)
     // deleted one is still reported.
     const QString partner = partnerKeyOf(current);
     enable(m_otherParent, !partner.isEmpty() &&
-                              !(partner.startsWith(QLatin1Char('u')) &&
+                              !(AnimalKey::isForeign(partner) &&
                                 !ObjectDataStore::instance().getFremdtierName(partner).isNull()));
 
     if (m_isFemale) {

@@ -1,5 +1,6 @@
 #include "LitterDlg.h"
 
+#include "AnimalKey.h"
 #include "AppFonts.h"
 #include "BemseWidget.h"
 #include "Clock.h"
@@ -250,7 +251,7 @@ void LitterDlg::loadWurf(const QString &youngId)
 
     const QString partner = (m_isFemale ? litter.father : litter.mother).simplified();
     QString partnerText;
-    if (partner.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(partner)) {
         setStammOldie();
         partnerText = ObjectDataStore::instance().getFremdtierListText(partner);
     } else if (!partner.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "LitterDlg.h"
 
+#include "AnimalKey.h"
 #include "AppFonts.h"
 #include "BemseWidget.h"
 #include "COLOR_.h"
@@ -480,7 +481,7 @@ bool LitterDlg::checkYoungGenes()
                                            "der Gencodes!\n\nStellen Sie bitte sicher, daß die Gencodes beider "
                                            "Elterntiere und des Jungen vollständig sind."),
                                         buttons);
-    } else if (partner.startsWith(QLatin1Char('u'))) {
+    } else if (AnimalKey::isForeign(partner)) {
         answer = MessageBoxes::question(this, tr("Zuchtpartner!"),
                                         tr("Sie haben ein Fremdzuchttier als Zuchtpartner festgelegt, daher erfolgt "
                                            "keine Überprüfung der Gencodes!"),

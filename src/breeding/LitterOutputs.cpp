@@ -1,6 +1,7 @@
 // The litter tree's statistics and its ways to other windows.
 #include "Litter.h"
 
+#include "AnimalKey.h"
 #include "BreedingViews.h"
 #include "Clock.h"
 #include "LitterChartText.h"
@@ -43,7 +44,7 @@ void Litter::gotoOtherParent()
     const QString partner = partnerKeyOf(m_menuIndex);
     if (partner.isEmpty())
         return;
-    if (partner.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(partner)) {
         // The foreign animal's popup is not part of the program yet: only a
         // record that is gone has something to say.
         if (ObjectDataStore::instance().getFremdtierName(partner).isNull())

@@ -1,5 +1,6 @@
 #include "MatingRow.h"
 
+#include "AnimalKey.h"
 #include "DateArithmetic.h"
 #include "ObjectDataStore.h"
 #include "VERPAARUNG_.h"
@@ -27,7 +28,7 @@ MatingRow MatingRow::read(const QString &entryId, bool isFemale, int gestationDa
     MatingRow row;
     row.entryId = entryId.simplified();
     row.partnerKey = (isFemale ? entry.male : entry.female).simplified();
-    if (row.partnerKey.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(row.partnerKey)) {
         row.foreignPartner = true;
         row.partnerName = ObjectDataStore::instance().getFremdtierName(row.partnerKey);
     } else {

@@ -1,5 +1,6 @@
 #include "PairDlg.h"
 
+#include "AnimalKey.h"
 #include "HtmlLink.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -290,7 +291,7 @@ void PairDlg::openLink(const QUrl &url)
 
 void PairDlg::askBaseView(const QString &key)
 {
-    if (PairLinks::isForeign(key)) {
+    if (AnimalKey::isForeign(key)) {
         m_resultKey.clear();
         PairLinks::openForeign(this, key);
         return;
@@ -310,7 +311,7 @@ void PairDlg::askBaseView(const QString &key)
 
 void PairDlg::askPartnerSwitch(const QString &key)
 {
-    const bool foreign = PairLinks::isForeign(key);
+    const bool foreign = AnimalKey::isForeign(key);
     const QString first = foreign ? tr("...einfach die Daten des Fremdzuchttiers aufrufen?")
                                   : tr("...die Verpaarungsansicht verlassen und zur Basisansicht des ausgewählt "
                                        "Tiers wechseln?");

@@ -14,7 +14,6 @@ class PairLinks
 public:
     static bool isOrigin(const HtmlLink &link);
     static bool isAnimal(const HtmlLink &link);
-    static bool isForeign(const QString &key) { return key.startsWith(QLatin1Char('u')); }
     // Runs the origin directory of the link's origin, for the female or the
     // male key; the key of the animal chosen there, empty when none was.
     static QString chooseFromOrigin(QWidget *parent, const HtmlLink &link, const QString &female,

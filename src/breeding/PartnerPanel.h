@@ -18,6 +18,4 @@ public:
     static QString html(const QString &htmlTemplate, const QString &key, COLOR_ &colour);
     // The same for one of the user's young; colour receives the young's colour row.
     static QString youngHtml(const QString &htmlTemplate, const QString &youngKey, COLOR_ &colour);
-    // A young's key is its litter ID, "j" and its number.
-    static bool isYoungKey(const QString &key) { return key.contains(QLatin1Char('j')); }
 };

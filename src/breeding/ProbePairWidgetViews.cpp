@@ -1,6 +1,7 @@
 // The computed views of a trial pairing and the links out of it.
 #include "ProbePairWidget.h"
 
+#include "AnimalKey.h"
 #include "BreedingViews.h"
 #include "HtmlLink.h"
 #include "PairLinks.h"
@@ -69,7 +70,7 @@ void ProbePairWidget::openLink(const QUrl &url)
             return;
         }
     } else if (PairLinks::isAnimal(link) && !link.key.isEmpty()) {
-        if (!PairLinks::isForeign(link.key)) {
+        if (!AnimalKey::isForeign(link.key)) {
             m_resultKey = link.key;
             accept();
             return;

@@ -1,5 +1,6 @@
 #include "Wuerfe.h"
 
+#include "AnimalKey.h"
 #include "DateArithmetic.h"
 #include "FREMDTIER_.h"
 #include "Litter.h"
@@ -137,7 +138,7 @@ void Wuerfe::popTheContextMenu(const QPoint &point)
     if (!m_menu)
         buildMenu();
     const QString key = contextText(Litter::RealIdColumn);
-    const bool young = key.contains(QLatin1Char('j'));
+    const bool young = AnimalKey::isYoung(key);
     m_jung->setEnabled(young);
     m_stamm->setEnabled(young && !contextText(Litter::StockIdColumn).trimmed().isEmpty());
     // The buyer directory is not part of the program yet.

@@ -1,5 +1,6 @@
 #include "WurfDaten.h"
 
+#include "AnimalKey.h"
 #include "LitterTally.h"
 #include "ObjectDataStore.h"
 #include "TemplateText.h"
@@ -23,7 +24,7 @@ WurfDaten::WurfDaten(QWidget *parent)
 
 QString WurfDaten::animalHtml(const QString &key, bool asFather)
 {
-    if (key.contains(QLatin1Char('j'))) {
+    if (AnimalKey::isYoung(key)) {
         return tr("<table cellpadding=3 cellspacing=0><tr bgcolor=#FFF1D5><td colspan=10 "
                   "align=\"center\"><b>JUNGTIER</b></td></tr><tr><td colspan=10><b><hr></b></td></tr><tr><td "
                   "colspan=10><b>keine Daten verfügbar...</b></td></tr><tr><td colspan=10><b><hr></b></td></tr></"

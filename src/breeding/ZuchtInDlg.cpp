@@ -1,5 +1,6 @@
 #include "ZuchtInDlg.h"
 
+#include "AnimalKey.h"
 #include "AnimalKindIcon.h"
 #include "DateEdit.h"
 #include "ObjectDataStore.h"
@@ -165,13 +166,13 @@ void ZuchtInDlg::buildWidgets()
 // The toggle below then shows the list the partner belongs to.
 void ZuchtInDlg::preparePartner(const QString &key)
 {
-    m_stockListShown = key.startsWith(QLatin1Char('u'));
+    m_stockListShown = AnimalKey::isForeign(key);
     setStammOldie();
 }
 
 QString ZuchtInDlg::displayText(const QString &key) const
 {
-    if (key.startsWith(QLatin1Char('u')))
+    if (AnimalKey::isForeign(key))
         return ObjectDataStore::instance().getFremdtierListText(key);
     return ObjectDataStore::instance().getStammField(key, NameField);
 }

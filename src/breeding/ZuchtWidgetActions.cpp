@@ -1,5 +1,6 @@
 #include "ZuchtWidget.h"
 
+#include "AnimalKey.h"
 #include "Clock.h"
 #include "DeckDateDlg.h"
 #include "MatingRow.h"
@@ -104,7 +105,7 @@ void ZuchtWidget::openPartner(bool withLitter)
                                   tr("Sie haben keinen Eintrag markiert, der mit einem Zuchtpartner verknüpft ist!"));
         return;
     }
-    if (key.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(key)) {
         auto *card = new OldieDataField(this, key, false);
         card->setAttribute(Qt::WA_DeleteOnClose);
         card->move(m_menuPoint);

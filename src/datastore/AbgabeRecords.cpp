@@ -1,6 +1,7 @@
 #include "AbgabeRecords.h"
 
 #include "ABGABE_.h"
+#include "AnimalKey.h"
 #include "JUNGTIER_.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
@@ -84,7 +85,7 @@ ABGABE_ AbgabeRecords::get(const QString &key, bool byAnimal)
 
 QString AbgabeRecords::preis(const QString &animal)
 {
-    if (animal.contains(QLatin1Char('j')))
+    if (AnimalKey::isYoung(animal))
         return m_young.get(animal).ex3;
     return get(animal, true).price;
 }

@@ -1,6 +1,7 @@
 #include "AbstammungRecords.h"
 
 #include "ABSTAMMUNG_.h"
+#include "AnimalKey.h"
 #include "FremdtierLists.h"
 #include "StammRecords.h"
 
@@ -11,5 +12,5 @@ AbstammungRecords::AbstammungRecords(StammRecords &stock, FremdtierLists &foreig
 
 ABSTAMMUNG_ AbstammungRecords::get(const QString &key)
 {
-    return key.startsWith(QLatin1Char('u')) ? m_foreign.abstammung(key) : m_stock.abstammung(key);
+    return AnimalKey::isForeign(key) ? m_foreign.abstammung(key) : m_stock.abstammung(key);
 }

@@ -1,6 +1,7 @@
 #include "AhnenRecords.h"
 
 #include "AHNENBOX_.h"
+#include "AnimalKey.h"
 #include "COLOR_.h"
 #include "ELTERN_.h"
 #include "ElternRecords.h"
@@ -43,7 +44,7 @@ AHNENBOX_ AhnenRecords::box(const QString &key)
     if (isNoAnimal(key))
         return box;
     const QString padded = rows::fitKey(key, KeyWidth);
-    if (key.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(key)) {
         const xbase::Table *row = m_core.selectAndFind(Id::Genealani, tag::ID, col::ID, padded);
         if (!row)
             return box;
@@ -64,7 +65,7 @@ AHNENBOX_ AhnenRecords::elternPair(const QString &key)
     AHNENBOX_ pair = emptyBox();
     if (isNoAnimal(key))
         return pair;
-    const bool foreign = key.startsWith(QLatin1Char('u'));
+    const bool foreign = AnimalKey::isForeign(key);
     const xbase::Table *row = m_core.selectAndFind(foreign ? Id::Genealani : Id::Geneal1, tag::ID, col::ID, key);
     if (!row)
         return pair;
@@ -94,7 +95,7 @@ void AhnenRecords::collectFremdeVorfahren(const QString &foreignKey, const QStri
 
 void AhnenRecords::addFremdenVorfahr(const QString &parent, ParentRole role, const QString &deletedKey)
 {
-    if (!parent.startsWith(QLatin1Char('u')) || m_vorfahrenVisited.contains(parent))
+    if (!AnimalKey::isForeign(parent) || m_vorfahrenVisited.contains(parent))
         return;
     m_vorfahrenVisited.insert(parent);
     if (isFremdtierReferenced(parent, role, deletedKey))

@@ -1,5 +1,6 @@
 #include "ElternRecords.h"
 
+#include "AnimalKey.h"
 #include "ELTERN_.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
@@ -49,7 +50,7 @@ bool ElternRecords::mod(const ELTERN_ &parents)
 
 bool ElternRecords::hasTierId(const QString &key)
 {
-    const Id id = key.startsWith(QLatin1Char('u')) ? Id::Genealani : Id::Basis;
+    const Id id = AnimalKey::isForeign(key) ? Id::Genealani : Id::Basis;
     return m_core.hasKey(id, tag::ID, col::ID, key);
 }
 
@@ -60,7 +61,7 @@ QStringList ElternRecords::motherChildren(const QString &mother, const QString &
     m_core.forEachKeyRow(Id::Geneal1, tag::MAM, col::M, mother, [&](xbase::Table &row) {
         const QString id = rows::stored(row, col::ID);
         // Young animals are listed with their litters, not as siblings.
-        if (rows::stored(row, col::V) == paddedFather && id.simplified() != own && !id.contains(QLatin1Char('j')) &&
+        if (rows::stored(row, col::V) == paddedFather && id.simplified() != own && !AnimalKey::isYoung(id) &&
             hasTierId(id))
             ids.append(id);
     });

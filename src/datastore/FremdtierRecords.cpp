@@ -1,5 +1,6 @@
 #include "FremdtierRecords.h"
 
+#include "AnimalKey.h"
 #include "AnimalRows.h"
 #include "COLOR_.h"
 #include "ColourTexts.h"
@@ -15,7 +16,6 @@ using Id = store::TableId;
 using rows::orEmpty;
 
 namespace {
-bool isForeignKey(const QString &key) { return key.startsWith(QLatin1Char('u')); }
 } // namespace
 
 FremdtierRecords::FremdtierRecords(StoreCore &core, AnimalRows &animals, HerkunftRecords &origins,
@@ -140,7 +140,7 @@ void FremdtierRecords::modDaten(const QString &key, const FREMDTIERDATEN_ &dates
     if (!m_core.table(Id::Oldiedates))
         return;
     if (!m_core.hasKey(Id::Oldiedates, tag::OLDIE, col::OLDIE, key)) {
-        if (isForeignKey(key))
+        if (AnimalKey::isForeign(key))
             addDaten(dates);
         return;
     }
@@ -183,7 +183,7 @@ bool FremdtierRecords::delColor(const QString &key) { return m_colours.drop(key,
 
 bool FremdtierRecords::isTierTot(const QString &key)
 {
-    if (isForeignKey(key)) {
+    if (AnimalKey::isForeign(key)) {
         const xbase::Table *dates = m_core.findKey(Id::Oldiedates, tag::OLDIE, col::OLDIE, key);
         return dates && !rows::dateText(*dates, col::TOD, StoreCore::datePicture()).isEmpty();
     }

@@ -1,5 +1,6 @@
 #include "ParentsRecord.h"
 
+#include "AnimalKey.h"
 #include "ObjectDataStore.h"
 #include "ELTERN_.h"
 
@@ -7,11 +8,6 @@ namespace {
 QString parentOrUnknown(const QString &key)
 {
     return key.isEmpty() ? QStringLiteral("n") : key;
-}
-
-bool isForeign(const QString &animalId)
-{
-    return animalId.startsWith(QLatin1Char('u'));
 }
 } // namespace
 
@@ -41,7 +37,7 @@ void ParentsRecord::reload(const QString &id)
 void ParentsRecord::load(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (isForeign(id)) {
+    if (AnimalKey::isForeign(id)) {
         fremdtier = store.getFremdtier(id);
         if (fremdtier.id == QLatin1String("nf")) {
             eltern.mother = eltern.father = QStringLiteral("n");
@@ -70,7 +66,7 @@ bool ParentsRecord::save()
     if (animalId.trimmed().isEmpty())
         return false;
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (isForeign(animalId)) {
+    if (AnimalKey::isForeign(animalId)) {
         fremdtier.mother = eltern.mother;
         fremdtier.father = eltern.father;
         return store.setFremdtierEltern(animalId, fremdtier);

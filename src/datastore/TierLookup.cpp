@@ -1,6 +1,7 @@
 #include "TierLookup.h"
 
 #include "ABSTAMMUNG_.h"
+#include "AnimalKey.h"
 #include "COLOR_.h"
 #include "ELTERN_.h"
 #include "ElternRecords.h"
@@ -24,10 +25,6 @@ constexpr int LookupKeyWidth = 7;
 constexpr int NameCode = 1;
 constexpr int ColourNamesCode = 10;
 
-bool lookupIsForeign(const QString &key) { return key.startsWith(QLatin1Char('u')); }
-
-bool isYoungKey(const QString &key) { return key.contains(QLatin1Char('j')); }
-
 QString parentsSeparator() { return QStringLiteral("\u00a7\u00a7"); }
 } // namespace
 
@@ -45,7 +42,7 @@ bool TierLookup::isValidId(const QString &key)
 
 QString TierLookup::name(const QString &key)
 {
-    if (lookupIsForeign(key))
+    if (AnimalKey::isForeign(key))
         return m_foreign.name(key);
     const QString name = m_stock.field(key, NameCode);
     return name.isEmpty() ? key : name;
@@ -55,12 +52,13 @@ QString TierLookup::name(const QString &key)
 QString TierLookup::columnMitJung(const QString &key, const QString &field)
 {
     const QString padded = rows::fitKey(key, LookupKeyWidth);
-    if (isYoungKey(padded)) {
+    if (AnimalKey::isYoung(padded)) {
         const JUNGTIER_ young = m_young.get(padded);
         return field == col::NAME ? young.name : young.sex;
     }
-    const xbase::Table *row =
-        lookupIsForeign(padded) ? m_core.selectAndFind(Id::Genealani, tag::ID, col::ID, padded) : m_stock.find(padded);
+    const xbase::Table *row = AnimalKey::isForeign(padded)
+        ? m_core.selectAndFind(Id::Genealani, tag::ID, col::ID, padded)
+        : m_stock.find(padded);
     return row ? rows::text(*row, field) : QString();
 }
 
@@ -92,7 +90,7 @@ ABSTAMMUNG_ TierLookup::infoRecord(const QString &key)
 {
     ABSTAMMUNG_ record;
     record.id = key;
-    if (lookupIsForeign(key)) {
+    if (AnimalKey::isForeign(key)) {
         const FREMDTIER_ animal = m_foreign.get(key);
         record.name = animal.name;
         record.sex = animal.sex;
@@ -108,14 +106,14 @@ ABSTAMMUNG_ TierLookup::infoRecord(const QString &key)
 
 QString TierLookup::colorNames(const QString &key)
 {
-    if (lookupIsForeign(key))
+    if (AnimalKey::isForeign(key))
         return m_foreign.color(key).namesText;
     return m_stock.field(key, ColourNamesCode);
 }
 
 COLOR_ TierLookup::color(const QString &key)
 {
-    if (lookupIsForeign(key))
+    if (AnimalKey::isForeign(key))
         return m_foreign.color(key);
     return m_stockColours.get(key, false);
 }
@@ -124,11 +122,11 @@ COLOR_ TierLookup::color(const QString &key)
 // false when the animal itself is unknown.
 bool TierLookup::knownParents(const QString &key, QString &mother, QString &father)
 {
-    if (lookupIsForeign(key)) {
+    if (AnimalKey::isForeign(key)) {
         const FREMDTIER_ animal = m_foreign.get(key);
         mother = animal.mother;
         father = animal.father;
-    } else if (isYoungKey(key)) {
+    } else if (AnimalKey::isYoung(key)) {
         const WURF_ litter = m_litters.get(key.left(key.indexOf(QLatin1Char('j'))));
         mother = litter.mother;
         father = litter.father;
@@ -159,7 +157,7 @@ bool TierLookup::countEltern(const QString &key)
     if (!m_parents.hasTierId(key))
         return false;
     QString mother, father;
-    if (lookupIsForeign(key)) {
+    if (AnimalKey::isForeign(key)) {
         const FREMDTIER_ animal = m_foreign.get(key);
         mother = animal.mother;
         father = animal.father;
@@ -173,7 +171,7 @@ bool TierLookup::countEltern(const QString &key)
 
 FREMDTIER_ TierLookup::asFremdtier(const QString &key)
 {
-    if (lookupIsForeign(key)) {
+    if (AnimalKey::isForeign(key)) {
         FREMDTIER_ animal = m_foreign.get(key);
         if (animal.id == QLatin1String("nf"))
             animal.id = QString();

@@ -1,5 +1,6 @@
 #include "RedirectGeneticCheck.h"
 
+#include "AnimalKey.h"
 #include "AppFonts.h"
 #include "ColorBase.h"
 #include "FarbGenCheck.h"
@@ -413,7 +414,7 @@ void RedirectGeneticCheck::okPressed()
             if (!parentEdited(animal))
                 continue;
             const QString id = animal == First ? m_firstId : m_secondId;
-            if (id.startsWith(QLatin1Char('u'))) {
+            if (AnimalKey::isForeign(id)) {
                 // A foreign-bred parent's colour is no row of the own stock.
                 MessageBoxes::information(
                     this, tr("Änderungen..."),

@@ -1,5 +1,6 @@
 #include "BeckenOverviewWindow.h"
 
+#include "AnimalKey.h"
 #include "BECKENTIER_.h"
 #include "BECKEN_.h"
 #include "BeckenIcons.h"
@@ -372,7 +373,7 @@ void BeckenOverviewWindow::aSingleClick(const QModelIndex &index)
     m_selectedTier = index.isValid() ? index.siblingAtColumn(ColTid).data().toString() : QString();
     m_selectedBecken = index.isValid() ? index.siblingAtColumn(ColBid).data().toString() : QString();
     const bool hasTier = !m_selectedTier.isEmpty();
-    const bool young = m_selectedTier.contains(QLatin1Char('j'));
+    const bool young = AnimalKey::isYoung(m_selectedTier);
     const bool cage = !m_selectedBecken.isEmpty();
     m_gotoWurf->setEnabled(young);
     m_gotoData->setEnabled(hasTier && !young);
@@ -553,7 +554,7 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
     QStandardItem *item = m_model->itemFromIndex(QModelIndex(m_selected).siblingAtColumn(ColBez));
     const QString key = m_selectedTier.trimmed();
     const bool underMother = item->parent() != oldCage;
-    if (underMother || key.contains(QLatin1Char('j'))) {
+    if (underMother || AnimalKey::isYoung(key)) {
         store.setJungtierBecken(key, newBecken.trimmed());
         moveTierRow(item, newBecken, false);
     } else if (item->rowCount() > 0) {
@@ -587,7 +588,7 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
             markUnoccupied(cage);
     }
     aSingleClick(QModelIndex());
-    if (!underMother && !key.contains(QLatin1Char('j')) &&
+    if (!underMother && !AnimalKey::isYoung(key) &&
         store.getCurrentStammtier().id.trimmed() == key)
         emit reloadBeckenList();
 }

@@ -1,5 +1,6 @@
 #include "FehlerWidget.h"
 
+#include "AnimalKey.h"
 #include "FehlerInputDlg.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
@@ -72,7 +73,7 @@ void FehlerWidget::loadBodyData(const QString &animal)
     m_size->setText(store.getStammField(animal, SizeField));
     const QString young = store.getCurrentStammtier().wid;
     m_strengthEdited = false;
-    if (!young.isEmpty() && young.contains(QLatin1Char('j'))) {
+    if (!young.isEmpty() && AnimalKey::isYoung(young)) {
         m_ownLitter = young.left(young.indexOf(QLatin1Char('j')));
         m_strength->setText(store.getWurfStaerkeText(m_ownLitter));
         m_strength->setReadOnly(true);

@@ -1,5 +1,6 @@
 #include "ForeignAffairsDlg.h"
 
+#include "AnimalKey.h"
 #include "AppPaths.h"
 #include "COLOR_.h"
 #include "EntryPhoto.h"
@@ -50,7 +51,7 @@ QString parentLinkText(const QString &key)
     if (simple.isEmpty() || simple == QLatin1String("n"))
         return QString();
     ObjectDataStore &store = ObjectDataStore::instance();
-    return simple.startsWith(QLatin1Char('u')) ? store.getFremdtierListTextShort(simple) : store.getTierName(simple);
+    return AnimalKey::isForeign(simple) ? store.getFremdtierListTextShort(simple) : store.getTierName(simple);
 }
 
 QToolButton *iconButton(QWidget *parent, const char *icon, QStyle::StandardPixmap fallback, const QString &tip, int size)
@@ -290,7 +291,7 @@ void ForeignAffairsDlg::openLink(const QUrl &link)
     const QString key = target.mid(2).trimmed();
     if (key.isEmpty())
         return;
-    if (key.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(key)) {
         loadBasicData(key);
         return;
     }

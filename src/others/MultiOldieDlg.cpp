@@ -1,5 +1,6 @@
 #include "MultiOldieDlg.h"
 
+#include "AnimalKey.h"
 #include "COLOR_.h"
 #include "FREMDTIER_.h"
 #include "MessageBoxes.h"
@@ -25,7 +26,7 @@ QString parentText(const QString &key)
     if (simple.isEmpty() || simple == QLatin1String("n"))
         return QString();
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString name = simple.startsWith(QLatin1Char('u')) ? store.getFremdtierName(simple) : store.getTierName(simple);
+    const QString name = AnimalKey::isForeign(simple) ? store.getFremdtierName(simple) : store.getTierName(simple);
     return fillTemplate(QStringLiteral("%1 (%2)"), {name, simple});
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "OldieDataField.h"
 
+#include "AnimalKey.h"
 #include "AppPaths.h"
 #include "COLOR_.h"
 #include "FREMDTIERDATEN_.h"
@@ -51,7 +52,7 @@ QString OldieDataField::cardText(const QString &key)
                   "<td>---</td></tr><tr><td><b>geboren:</b></td><td>---</td></tr><tr><td><b>Farbe:</b></td><td>---</td>"
                   "</tr><tr><td><b>Auszeichnung:</b></td><td>---</td></tr></table></qt>");
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (key.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(key)) {
         const FREMDTIER_ animal = store.getFremdtier(key);
         const FREMDTIERDATEN_ dates = store.getFremdtierDaten(key);
         const QString colour = store.getFremdtierColor(key).namesText;

@@ -1,5 +1,6 @@
 #include "ParentChoice.h"
 
+#include "AnimalKey.h"
 #include "FREMDTIER_.h"
 #include "ListTextKey.h"
 #include "NAMEIDLISTEN_.h"
@@ -79,7 +80,7 @@ void ParentChoice::fill(Kind kind)
 
 ParentChoice::Kind ParentChoice::kindOfKey(const QString &key)
 {
-    if (key.startsWith(QLatin1Char('u')))
+    if (AnimalKey::isForeign(key))
         return Foreign;
     if (key.startsWith(QLatin1Char('g')))
         return Guest;

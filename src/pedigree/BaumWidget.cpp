@@ -1,5 +1,6 @@
 #include "BaumWidget.h"
 
+#include "AnimalKey.h"
 #include "AppFonts.h"
 #include "AppPaths.h"
 #include "BaumDesign.h"
@@ -196,7 +197,7 @@ void BaumWidget::setAnimal(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     m_baseLines.clear();
-    if (id.contains(QLatin1Char('j'))) {
+    if (AnimalKey::isYoung(id)) {
         m_isYoung = true;
         m_animalId.clear();
         m_youngId = id;
@@ -227,7 +228,7 @@ void BaumWidget::setAnimal(const QString &id)
             m_parents = std::make_unique<ParentsRecord>(id);
         else
             m_parents->reload(id);
-        if (id.startsWith(QLatin1Char('u'))) {
+        if (AnimalKey::isForeign(id)) {
             const FREMDTIER_ animal = store.getFremdtier(id);
             m_baseLines = boxLines(animal.name, store.getHerkunft(animal.clan), animal.birth, animal.color,
                                    store.getFremdtierColor(id).namesText);
@@ -348,7 +349,7 @@ void BaumWidget::placeAncestor(QPainter &painter, int generation, const QPoint &
         return;
     QString mother, father;
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (id.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(id)) {
         const FREMDTIER_ animal = store.getFremdtier(id);
         mother = animal.mother;
         father = animal.father;
@@ -372,7 +373,7 @@ bool BaumWidget::drawAhnenBox(QPainter &painter, const QRect &rect, const QStrin
     ObjectDataStore &store = ObjectDataStore::instance();
     QStringList lines;
     QString sex;
-    if (id.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(id)) {
         const FREMDTIER_ animal = store.getFremdtier(id);
         if (animal.id == QLatin1String("nf") && !m_unknownHidden) {
             drawUnknownBox(painter, rect);
@@ -468,7 +469,7 @@ void BaumWidget::drawTitle(QPainter &painter)
 {
     const int m = m_margin;
     const QRect rect(QPoint(m, m), QPoint(m_pageWidth - 2 * m - 1, m + 39));
-    if (m_animalId.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(m_animalId)) {
         painter.save();
         painter.setPen(QPen());
         painter.setBrush(QColor(230, 230, 230));

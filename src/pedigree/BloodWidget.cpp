@@ -1,6 +1,7 @@
 #include "BloodWidget.h"
 
 #include "AnimalInfoFrame.h"
+#include "AnimalKey.h"
 #include "AppFonts.h"
 #include "ObjectDataStore.h"
 #include "OldieDataField.h"
@@ -232,7 +233,7 @@ void BloodWidget::popTheContextMenu(const QPoint &pos)
             m_openAllAction->setEnabled(!open);
             m_closeAction->setEnabled(open);
         }
-        if (tid.contains(QLatin1Char('j'))) {
+        if (AnimalKey::isYoung(tid)) {
             m_wurfAction->setEnabled(true);
             m_stammAction->setEnabled(!sid.isEmpty());
         } else {
@@ -253,17 +254,17 @@ void BloodWidget::popTheContextMenu(const QPoint &pos)
 void BloodWidget::openWurf()
 {
     const QString tid = contextText(Tid).trimmed();
-    if (tid.contains(QLatin1Char('j')))
+    if (AnimalKey::isYoung(tid))
         emit openFromBlood(tid, QString(), 0);
 }
 
 void BloodWidget::openStamm()
 {
     const QString tid = contextText(Tid).trimmed();
-    const QString id = tid.contains(QLatin1Char('j')) ? contextText(Sid).trimmed() : tid;
+    const QString id = AnimalKey::isYoung(tid) ? contextText(Sid).trimmed() : tid;
     if (id.isEmpty())
         return;
-    if (id.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(id)) {
         auto *card = new OldieDataField(this, id, false);
         card->setAttribute(Qt::WA_DeleteOnClose);
         card->move(m_tree->mapToGlobal(QPoint(30, 50)));

@@ -3,6 +3,7 @@
 
 #include "ABSTAMMUNG_.h"
 #include "AncestorWalk.h"
+#include "AnimalKey.h"
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
@@ -32,9 +33,6 @@ const QColor otherSecondColour(200, 232, 232);
 const QColor totalBackground(100, 100, 100);
 const QColor headerBackground(220, 220, 220);
 
-bool isForeign(const QString &id) { return id.startsWith(QLatin1Char('u')); }
-bool isUnknownParent(const QString &id) { return id.isEmpty() || id.startsWith(QLatin1Char('n')); }
-
 // The mother and father of the parents text; an unknown parent is empty.
 std::pair<QString, QString> parentsOf(const QString &id)
 {
@@ -51,7 +49,7 @@ std::pair<QString, QString> parentsOf(const QString &id)
 ABSTAMMUNG_ descentOf(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    return isForeign(id) ? store.getFremdtierAbstammungRecord(id) : store.getStammAbstammungRecord(id);
+    return AnimalKey::isForeign(id) ? store.getFremdtierAbstammungRecord(id) : store.getStammAbstammungRecord(id);
 }
 
 } // namespace
@@ -230,7 +228,7 @@ void BloodWidget::loadGeschwister()
     const QString father = parents.second;
     // Without both parents nobody is a full sibling: an unknown parent is no
     // common parent, and a blank key would match every animal without one.
-    if (isUnknownParent(mother) || isUnknownParent(father)) {
+    if (!AnimalKey::isKnown(mother) || !AnimalKey::isKnown(father)) {
         appendTotal(0);
         return;
     }
@@ -324,9 +322,9 @@ void BloodWidget::loadHalbgeschwister()
             ++count;
         }
     };
-    if (isForeign(mother))
+    if (AnimalKey::isForeign(mother))
         addLinked(maternal, mother, true, father);
-    if (isForeign(father))
+    if (AnimalKey::isForeign(father))
         addLinked(paternal, father, false, mother);
     for (QStandardItem *group : {maternal, paternal}) {
         if (group->hasChildren())
@@ -382,7 +380,7 @@ void BloodWidget::addAhnen(bool hierarchy)
             term = tr("Ur-").repeated(depth) + QString::fromLatin1(ancestorTerms[step.side][depth == 0 ? 0 : 1]);
         }
         const Row row = descentRow(term, record);
-        row[Term]->setIcon(isForeign(step.key) ? m_foreignIcon : m_ownIcon);
+        row[Term]->setIcon(AnimalKey::isForeign(step.key) ? m_foreignIcon : m_ownIcon);
         if (m_colouring) {
             const bool female = step.generation == 1 && hierarchy ? step.side == 0 : SexWords::isFemale(record.sex);
             const bool father = step.generation == 1 && step.side == 1;

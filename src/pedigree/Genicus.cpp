@@ -1,5 +1,6 @@
 #include "Genicus.h"
 
+#include "AnimalKey.h"
 #include "AppPaths.h"
 #include "COLOR_.h"
 #include "FREMDTIER_.h"
@@ -24,7 +25,6 @@
 namespace {
 
 bool isUnknownId(const QString &id) { return id.isEmpty() || id == QLatin1String("n"); }
-bool isForeignId(const QString &id) { return id.startsWith(QLatin1Char('u')); }
 
 // A text wider than the limit loses characters from its end until it fits,
 // four more, and gets "..." in their place.
@@ -53,7 +53,7 @@ Animal readAnimal(const QString &id)
     if (isUnknownId(id))
         return animal;
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (isForeignId(id)) {
+    if (AnimalKey::isForeign(id)) {
         const FREMDTIER_ foreign = store.getFremdtier(id);
         if (foreign.id == QLatin1String("nf"))
             return animal;
@@ -323,7 +323,7 @@ QString Genicus::boxAt(const QPoint &pos) const
 {
     for (int i = 0; i < m_boxRects.size(); ++i) {
         const QString &id = m_boxIds[i];
-        if (m_boxRects[i].contains(pos) && !id.startsWith(QLatin1Char('u')) && !id.startsWith(QLatin1Char('n')))
+        if (m_boxRects[i].contains(pos) && !AnimalKey::isForeign(id) && !id.startsWith(QLatin1Char('n')))
             return id;
     }
     return QString();

@@ -1,6 +1,7 @@
 #include "HTMLBaumWidget.h"
 
 #include "ABSTAMMUNG_.h"
+#include "AnimalKey.h"
 #include "AppPaths.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
@@ -202,7 +203,7 @@ QString HTMLBaumWidget::cellRecord(const QString &id, int column, QString *mothe
     ObjectDataStore &store = ObjectDataStore::instance();
     ABSTAMMUNG_ record;
     if (known(id))
-        record = id.startsWith(QLatin1Char('u')) ? store.getFremdtierAbstammungRecord(id) : store.getStammAbstammungRecord(id);
+        record = AnimalKey::isForeign(id) ? store.getFremdtierAbstammungRecord(id) : store.getStammAbstammungRecord(id);
     const bool overviewShown = m_overviewButton->isChecked();
     const QString marker = !overviewShown && column + 2 <= m_generations && (known(record.father) || known(record.mother))
                                ? QStringLiteral("<b>>>></b>")

@@ -1,5 +1,6 @@
 #include "InzCalc.h"
 
+#include "AnimalKey.h"
 #include "ParentSource.h"
 
 InzCalc::InzCalc(const QString &dam, const QString &sire) : m_calc(dam, sire) {}
@@ -22,7 +23,7 @@ QString InzCalc::verdictText(double coefficient)
 QString InzCalc::nameOf(const QString &key) const
 {
     const QString name = m_calc.source().name(key);
-    if (name.isEmpty() && key.contains(QLatin1Char('j')) && !key.startsWith(QLatin1Char('u')))
+    if (name.isEmpty() && AnimalKey::isYoung(key) && !AnimalKey::isForeign(key))
         return tr("\"unbenannt\"");
     return name.toHtmlEscaped();
 }

@@ -1,6 +1,7 @@
 #include "MainInzuchtDlg.h"
 
 #include "AhnenCalc.h"
+#include "AnimalKey.h"
 #include "AppFonts.h"
 #include "ExpBaumWidget.h"
 #include "HtmlLink.h"
@@ -403,7 +404,7 @@ void MainInzuchtDlg::openLink(const QUrl &url)
         m_chosenId.clear();
         return;
     }
-    if (link.key.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(link.key)) {
         // A foreign-bred ancestor opens in its entry dialog; this dialog stays open.
         m_chosenId.clear();
         OldieInDlg::editAnimal(this, link.key);

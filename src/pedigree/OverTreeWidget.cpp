@@ -1,5 +1,6 @@
 #include "OverTreeWidget.h"
 
+#include "AnimalKey.h"
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
 #include "OvtLayoutHorizontal.h"
@@ -178,7 +179,7 @@ void OverTreeWidget::readBoxLooks()
         BoxLook look;
         if (i == 0) {
             look.name = store.getTierName(id).left(3);
-        } else if (id.startsWith(QLatin1Char('u'))) {
+        } else if (AnimalKey::isForeign(id)) {
             const FREMDTIER_ animal = store.getFremdtier(id);
             look.name = animal.name.left(3);
             look.female = SexWords::isFemale(animal.sex);
@@ -386,7 +387,7 @@ void OverTreeWidget::drawAhnenBox(QPainter &painter, int i)
         painter.drawRect(outline(r));
         return;
     }
-    painter.fillRect(r, id.startsWith(QLatin1Char('u')) ? ForeignFill : StockFill);
+    painter.fillRect(r, AnimalKey::isForeign(id) ? ForeignFill : StockFill);
     painter.setPen(Qt::black);
     const BoxLook look = m_looks.value(i);
     painter.drawText(r, Qt::AlignCenter, look.name);

@@ -4,6 +4,7 @@
 
 #include "AhnenSelectWidget.h"
 #include "AncestryCheck.h"
+#include "AnimalKey.h"
 #include "ELTERN_.h"
 #include "FREMDTIER_.h"
 #include "MessageBoxes.h"
@@ -56,7 +57,7 @@ void OverTreeWidget::buildTips()
             continue;
         const QString label = relationLabel(m_paths.value(i));
         m_tipRects.append(m_boxes[i]);
-        if (id.startsWith(QLatin1Char('u')))
+        if (AnimalKey::isForeign(id))
             m_tipTexts.append(store.getFremdtierHtml(id, label));
         else if (id.isEmpty() || id == QLatin1String("n"))
             m_tipTexts.append(unknown);
@@ -165,7 +166,7 @@ void OverTreeWidget::mousePressEvent(QMouseEvent *event)
                 m_animalMenu->addAction(m_open);
                 m_animalMenu->addAction(m_editFremd);
             }
-            const bool foreign = id.startsWith(QLatin1Char('u'));
+            const bool foreign = AnimalKey::isForeign(id);
             m_open->setEnabled(!foreign);
             m_editFremd->setEnabled(foreign);
             selectBox(i);
@@ -260,7 +261,7 @@ bool OverTreeWidget::writeParent(const QString &parent)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const bool female = m_selectedPath.endsWith(QLatin1Char('m'));
-    if (m_childId.startsWith(QLatin1Char('u'))) {
+    if (AnimalKey::isForeign(m_childId)) {
         FREMDTIER_ animal = store.getFremdtier(m_childId);
         (female ? animal.mother : animal.father) = parent;
         return store.setFremdtierEltern(m_childId, animal);
@@ -291,6 +292,6 @@ void OverTreeWidget::openMaus()
 void OverTreeWidget::workOnMaus()
 {
     hideTipp();
-    if (m_pressedId.startsWith(QLatin1Char('u')) && OldieInDlg::editAnimal(this, m_pressedId))
+    if (AnimalKey::isForeign(m_pressedId) && OldieInDlg::editAnimal(this, m_pressedId))
         update();
 }

@@ -1,13 +1,12 @@
 #include "StoreParentSource.h"
 
+#include "AnimalKey.h"
 #include "ELTERN_.h"
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
 #include "WURF_.h"
 
 namespace {
-bool isForeignKey(const QString &key) { return key.startsWith(QLatin1Char('u')); }
-bool isYoungKey(const QString &key) { return key.contains(QLatin1Char('j')); }
 } // namespace
 
 ParentSource::Parents StoreParentSource::parents(const QString &key)
@@ -16,10 +15,10 @@ ParentSource::Parents StoreParentSource::parents(const QString &key)
     Parents found;
     if (!isKnown(key))
         return found;
-    if (isForeignKey(key)) {
+    if (AnimalKey::isForeign(key)) {
         const FREMDTIER_ animal = store.getFremdtier(key);
         found = {animal.mother.trimmed(), animal.father.trimmed()};
-    } else if (isYoungKey(key)) {
+    } else if (AnimalKey::isYoung(key)) {
         const WURF_ litter = store.getWurf(key.left(key.indexOf(QLatin1Char('j'))));
         found = {litter.mother.trimmed(), litter.father.trimmed()};
     } else {
@@ -38,9 +37,9 @@ bool StoreParentSource::isKnown(const QString &key)
     if (key.isEmpty() || key == QLatin1String("n"))
         return false;
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (isForeignKey(key))
+    if (AnimalKey::isForeign(key))
         return store.hasFremdtierId(key);
-    return isYoungKey(key) || store.hasTierId(key);
+    return AnimalKey::isYoung(key) || store.hasTierId(key);
 }
 
 QString StoreParentSource::name(const QString &key)

@@ -1,6 +1,7 @@
 #include "AbtierAbDlg.h"
 
 #include "ABGABE_.h"
+#include "AnimalKey.h"
 #include "DateCheck.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
@@ -27,8 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-bool isYoung(const QString &key) { return key.contains(QLatin1Char('j')); }
 
 // Prices and buy-back amounts end in eight-character columns.
 int amountWidth() { return ObjectDataStore::columnWidth(ObjectDataStore::TableId::Backrev, col::PREIS); }
@@ -148,7 +147,7 @@ void AbtierAbDlg::selectBuyer(const QString &designation)
 
 void AbtierAbDlg::preload(const QString &presetBuyer)
 {
-    if (m_modify && isYoung(m_key)) {
+    if (m_modify && AnimalKey::isYoung(m_key)) {
         const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(m_key);
         selectBuyer(young.abnehmer.trimmed());
         m_date->setDateText(young.handOverText);
@@ -168,7 +167,7 @@ void AbtierAbDlg::preload(const QString &presetBuyer)
         selectBuyer(reserved.isEmpty() ? presetBuyer : reserved);
         m_date->setDateText(reservation.appointmentText);
         m_remark->setPlainText(reservation.remark);
-        m_price->setText(isYoung(m_key) ? ObjectDataStore::instance().getJungtier(m_key).ex3.trimmed()
+        m_price->setText(AnimalKey::isYoung(m_key) ? ObjectDataStore::instance().getJungtier(m_key).ex3.trimmed()
                                         : ObjectDataStore::instance().getAbgabe(m_key, true).price.trimmed());
     }
     if (!presetBuyer.isNull())
@@ -252,7 +251,7 @@ void AbtierAbDlg::ok_pressed()
         back.handOverPrice = price;
         back.remark = m_backRemark->toPlainText();
         ObjectDataStore::instance().addRuecknahme(back);
-        if (isYoung(m_key))
+        if (AnimalKey::isYoung(m_key))
             ObjectDataStore::instance().clearJungtierAbgabe(m_key);
         else
             ObjectDataStore::instance().delAbgabe(m_key);
@@ -265,7 +264,7 @@ void AbtierAbDlg::ok_pressed()
     handOver.buyer = buyerId;
     handOver.price = price;
     handOver.remark = m_remark->toPlainText();
-    if (isYoung(m_key)) {
+    if (AnimalKey::isYoung(m_key)) {
         ObjectDataStore::instance().setJungtierAbgabe(m_key, handOver);
     } else {
         // Correcting the hand-over of an animal that has died since keeps it

@@ -3,6 +3,7 @@
 #include "ADRESSE_.h"
 #include "ADlg.h"
 #include "ABGABE_.h"
+#include "AnimalKey.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "LitterIcons.h"
@@ -30,8 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-bool bezahlIsYoung(const QString &key) { return key.contains(QLatin1Char('j')); }
 
 // The payment state of a reservation keeps only seven characters.
 int depositWidth() { return ObjectDataStore::columnWidth(ObjectDataStore::TableId::Have, col::ART); }
@@ -298,7 +297,7 @@ void BezahlDlg::storePrice(const QString &total)
 {
     if (total.isEmpty())
         return;
-    if (bezahlIsYoung(m_key)) {
+    if (AnimalKey::isYoung(m_key)) {
         ABGABE_ price;
         price.id = m_key;
         price.price = total;

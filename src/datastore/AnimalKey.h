@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// What an animal key tells of its animal: a foreign-bred animal's key begins
+// with "u", a young animal's key holds a "j"; any other key is a stock
+// animal's. An empty parent key, or one beginning with "n", names no animal.
+namespace AnimalKey {
+
+inline bool isForeign(const QString &key)
+{
+    return key.startsWith(QLatin1Char('u'));
+}
+
+inline bool isYoung(const QString &key)
+{
+    return key.contains(QLatin1Char('j'));
+}
+
+inline bool isKnown(const QString &key)
+{
+    return !key.isEmpty() && !key.startsWith(QLatin1Char('n'));
+}
+
+} // namespace AnimalKey
