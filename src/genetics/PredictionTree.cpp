@@ -11,7 +11,9 @@
 #include "SpecialItemModel.h"
 #include "WaitCursor.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QVBoxLayout>
 
 #include <array>
 #include <vector>
@@ -54,6 +56,18 @@ PredictionTree::PredictionTree(Kind kind, int nameWidth, QWidget *parent, QObjec
     m_view->setColumnHidden(Open, true);
     m_view->setItemDelegateForColumn(Percent, new GSPMainDelegate(delegateOwner));
     m_view->setItemDelegateForColumn(Name, new GSPNameDelegate(delegateOwner));
+    auto *column = new QVBoxLayout(parent);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_view);
+}
+
+QWidget *PredictionTree::holderIn(QWidget *frame)
+{
+    auto *layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *inner = new QWidget(frame);
+    layout->addWidget(inner);
+    return inner;
 }
 
 void PredictionTree::clear()

@@ -23,9 +23,11 @@ public:
     enum Kind { Breed, Colour };
     enum Column { Percent, Name, Formula, Logic, Open, ColumnCount };
 
-    // The tree and its model as children of parent; column 1 nameWidth pixels
-    // wide. Both delegates belong to delegateOwner.
+    // The tree and its model as children of parent, the tree filling it;
+    // column 1 nameWidth pixels wide. Both delegates belong to delegateOwner.
     PredictionTree(Kind kind, int nameWidth, QWidget *parent, QObject *delegateOwner);
+    // A plain child widget of frame that the frame's layout holds, for the tree.
+    static QWidget *holderIn(QWidget *frame);
 
     SpecialClickTreeView *view() const { return m_view; }
     SpecialItemModel *model() const { return m_model; }
