@@ -4,9 +4,11 @@
 #include "AddressHtml.h"
 #include "ContactLinks.h"
 #include "EADlg.h"
+#include "FlatToolButton.h"
 #include "MessageBoxes.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
+#include "SunkenLine.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
@@ -26,14 +28,6 @@ namespace {
 QIcon addressIcon()
 {
     return themeIcon("x-office-address-book", QStyle::SP_FileDialogContentsView);
-}
-
-QFrame *separator(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 QString separatorRow()
@@ -94,11 +88,7 @@ QWidget *ExtraAdressDlg::buildToolBar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
     const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
-        auto *button = new QToolButton(bar);
-        button->setIcon(themeIcon(icon, fallback));
-        button->setIconSize(QSize(25, 25));
-        button->setAutoRaise(true);
-        button->setToolTip(tip);
+        QToolButton *button = FlatToolButton::create(bar, icon, fallback, tip);
         connect(button, &QToolButton::clicked, this, slot);
         row->addWidget(button);
         return button;
@@ -107,13 +97,13 @@ QWidget *ExtraAdressDlg::buildToolBar()
     tool("document-edit", QStyle::SP_FileDialogDetailedView, tr("Adressdaten bearbeiten"),
          &ExtraAdressDlg::modPartner);
     tool("edit-delete", QStyle::SP_TrashIcon, tr("Adresse löschen"), &ExtraAdressDlg::delPartner);
-    row->addWidget(separator(bar));
+    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
     tool("document-print", QStyle::SP_FileDialogListView, tr("Adress-Liste ausgeben"), &ExtraAdressDlg::doOutputList);
     tool("document-print-preview", QStyle::SP_FileDialogInfoView, tr("Daten der aktuellen Adresse ausgeben"),
          &ExtraAdressDlg::doOutputSingle);
     tool("edit-copy", QStyle::SP_DialogSaveButton, tr("Adressdaten in die Zwischenablage"),
          &ExtraAdressDlg::snipAdress);
-    row->addWidget(separator(bar));
+    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
     row->addStretch();
     QToolButton *close = tool("window-close", QStyle::SP_DialogCloseButton, tr("Adressverwaltung schließen"),
                               &ExtraAdressDlg::closeMe);

@@ -2,6 +2,7 @@
 
 #include "AddressHtml.h"
 #include "ContactLinks.h"
+#include "FlatToolButton.h"
 #include "HDlg.h"
 #include "HERKUNFT_.h"
 #include "MessageBoxes.h"
@@ -11,6 +12,7 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StringTables.h"
+#include "SunkenLine.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 
@@ -31,14 +33,6 @@
 
 namespace {
 const QColor panelColour(182, 209, 235);
-
-QFrame *herkunftSeparator(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 QIcon originIcon()
 {
@@ -112,14 +106,10 @@ QWidget *HerkunftsDlg::buildButtonBar()
                                 "<li>...alle Fremdzuchttiere dieser Herkunft (Besitzer/Züchter)</li></ul>"));
     connect(m_viewButton, &QPushButton::clicked, this, &HerkunftsDlg::changeView);
     row->addWidget(m_viewButton);
-    row->addWidget(herkunftSeparator(bar));
+    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
 
     const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
-        auto *button = new QToolButton(bar);
-        button->setIcon(themeIcon(icon, fallback));
-        button->setIconSize(QSize(25, 25));
-        button->setAutoRaise(true);
-        button->setToolTip(tip);
+        QToolButton *button = FlatToolButton::create(bar, icon, fallback, tip);
         connect(button, &QToolButton::clicked, this, slot);
         row->addWidget(button);
         return button;
@@ -128,13 +118,13 @@ QWidget *HerkunftsDlg::buildButtonBar()
     tool("document-edit", QStyle::SP_FileDialogDetailedView, tr("Herkunftsdaten bearbeiten"),
          &HerkunftsDlg::modHerkunft);
     tool("edit-delete", QStyle::SP_TrashIcon, tr("Herkunft löschen"), &HerkunftsDlg::delHerkunft);
-    row->addWidget(herkunftSeparator(bar));
+    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
     tool("document-print", QStyle::SP_FileDialogListView, tr("Herkunfts-Liste ausgeben"), &HerkunftsDlg::doOutputList);
     tool("document-print-preview", QStyle::SP_FileDialogInfoView, tr("Daten der aktuellen Herkunft ausgeben"),
          &HerkunftsDlg::doOutputSingle);
     tool("edit-copy", QStyle::SP_DialogSaveButton, tr("Adressdaten in die Zwischenablage"),
          &HerkunftsDlg::snipAdress);
-    row->addWidget(herkunftSeparator(bar));
+    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
     m_openAllButton = tool("list-add", QStyle::SP_ArrowDown, tr("Erweitern aller Herkunfts-Tierdaten"),
                            &HerkunftsDlg::openAll);
     m_closeAllButton = tool("list-remove", QStyle::SP_ArrowUp, tr("Herkunfts-Tierdaten minimieren"),

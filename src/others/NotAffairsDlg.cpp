@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "COLORDATA_.h"
 #include "FREMDTIER_.h"
+#include "FlatToolButton.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
 #include "MessageBoxes.h"
@@ -39,16 +40,6 @@ QIcon kindIcon(int kind)
     if (kind == NotInDlg::Guest)
         return themeIcon("go-home", QStyle::SP_DirHomeIcon);
     return {};
-}
-
-QToolButton *flatButton(QWidget *parent, const char *icon, QStyle::StandardPixmap fallback, const QString &tip)
-{
-    auto *button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setIcon(themeIcon(icon, fallback));
-    button->setIconSize(QSize(25, 25));
-    button->setToolTip(tip);
-    return button;
 }
 
 // The picture row, when the picture folder's file loads; its longer side shown side pixels.
@@ -93,11 +84,11 @@ NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
     connect(m_view, &QTreeView::doubleClicked, this, &NotAffairsDlg::doubleClick);
     connect(m_view, &QWidget::customContextMenuRequested, this, &NotAffairsDlg::popTheContextMenu);
 
-    auto *newButton = flatButton(this, "list-add", QStyle::SP_FileDialogNewFolder, tr("Neues Tier eingeben"));
-    auto *modButton = flatButton(this, "document-edit", QStyle::SP_FileDialogDetailedView, tr("Daten bearbeiten"));
-    auto *delButton = flatButton(this, "edit-delete", QStyle::SP_TrashIcon, tr("Tier löschen"));
-    auto *outButton = flatButton(this, "document-print-preview", QStyle::SP_FileIcon, tr("Daten anzeigen"));
-    auto *contract = flatButton(this, "document-new", QStyle::SP_FileDialogContentsView, tr("Pflegevertrag erstellen"));
+    auto *newButton = FlatToolButton::create(this, "list-add", QStyle::SP_FileDialogNewFolder, tr("Neues Tier eingeben"));
+    auto *modButton = FlatToolButton::create(this, "document-edit", QStyle::SP_FileDialogDetailedView, tr("Daten bearbeiten"));
+    auto *delButton = FlatToolButton::create(this, "edit-delete", QStyle::SP_TrashIcon, tr("Tier löschen"));
+    auto *outButton = FlatToolButton::create(this, "document-print-preview", QStyle::SP_FileIcon, tr("Daten anzeigen"));
+    auto *contract = FlatToolButton::create(this, "document-new", QStyle::SP_FileDialogContentsView, tr("Pflegevertrag erstellen"));
     contract->setEnabled(false); // the care contract belongs to the sales windows
     connect(newButton, &QToolButton::clicked, this, &NotAffairsDlg::newEntry);
     connect(modButton, &QToolButton::clicked, this, &NotAffairsDlg::modEntry);

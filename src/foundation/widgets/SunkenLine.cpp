@@ -2,10 +2,10 @@
 
 #include <QFrame>
 
-QFrame *SunkenLine::create(QWidget *parent)
+QFrame *SunkenLine::create(QWidget *parent, Qt::Orientation orientation)
 {
     auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
+    line->setFrameShape(orientation == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <Qt>
+
 class QFrame;
 class QWidget;
 
-// The sunken horizontal rule that separates groups of controls in a dialog.
+// The sunken rule that separates groups of controls in a dialog, or (vertical)
+// groups of buttons in a tool bar.
 class SunkenLine
 {
 public:
-    static QFrame *create(QWidget *parent);
+    static QFrame *create(QWidget *parent, Qt::Orientation orientation = Qt::Horizontal);
 };
