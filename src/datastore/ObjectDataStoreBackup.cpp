@@ -39,12 +39,14 @@ Result<void> ObjectDataStore::flushDatabase()
 
 bool ObjectDataStore::isOpenedUnchanged(const QString &tablePath) const
 {
-    const QString wanted = QFileInfo(tablePath).canonicalFilePath();
-    if (wanted.isEmpty())
-        return false;
+    const QFileInfo wanted(tablePath);
     for (int i = 0; i < TableCount; ++i) {
         xbase::Table *table = m_core->handle(static_cast<TableId>(i));
-        if (table && QFileInfo(table->path()).canonicalFilePath() == wanted)
+        if (!table)
+            continue;
+        const QFileInfo opened(table->path());
+        if (opened.fileName().compare(wanted.fileName(), Qt::CaseInsensitive) == 0
+            && !wanted.canonicalFilePath().isEmpty() && opened.canonicalFilePath() == wanted.canonicalFilePath())
             return table->unchangedSinceOpen();
     }
     return false;
