@@ -29,10 +29,11 @@ private:
     int m_fd;
 };
 
+// Called right after the failing call, before anything can overwrite errno.
 Result<void> failure(const QString &from, const QString &to)
 {
-    return Error::io(QStringLiteral("Kopierfehler"),
-                     from + QStringLiteral(" -> ") + to + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+    const QString cause = QString::fromLocal8Bit(std::strerror(errno));
+    return Error::io(QStringLiteral("Kopierfehler"), from + QStringLiteral(" -> ") + to + QStringLiteral(": ") + cause);
 }
 
 bool writeAll(int fd, const char *data, ssize_t length)
