@@ -11,6 +11,7 @@
 #include "ParentChoice.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StatusWindows.h"
 #include "StayPrice.h"
 
 #include <QButtonGroup>
@@ -144,7 +145,8 @@ QWidget *NotInDlg::buildEmergency()
     auto *newBuyer = new QToolButton(frame);
     newBuyer->setFixedSize(22, 22);
     newBuyer->setText(QStringLiteral("+"));
-    newBuyer->setEnabled(false); // the buyer address dialog belongs to the sales windows
+    newBuyer->setObjectName(QStringLiteral("newBuyer"));
+    newBuyer->setEnabled(bool(StatusWindows::newBuyer())); // the buyer dialog lives above, in the sales windows
     connect(newBuyer, &QToolButton::clicked, this, &NotInDlg::newNotAbnehmer);
     m_price = new QLineEdit(frame);
     m_price->setObjectName(QStringLiteral("price"));
@@ -222,7 +224,19 @@ QWidget *NotInDlg::buildGuest()
 void NotInDlg::setStammOldie() { m_mother->nextKind(); }
 void NotInDlg::setStammOldie2() { m_father->nextKind(); }
 void NotInDlg::photoPathWay() { m_photo->choosePicture(); }
-void NotInDlg::newNotAbnehmer() {}
+// The new buyer joins the end of the list with its key; the box goes back to
+// its empty entry, and the user picks the buyer from the list.
+void NotInDlg::newNotAbnehmer()
+{
+    const StatusWindows::NewBuyer &enter = StatusWindows::newBuyer();
+    const QString designation = enter ? enter(this) : QString();
+    if (designation.isEmpty())
+        return;
+    const NAMEIDLISTEN_ buyers = ObjectDataStore::instance().getAbnehmerNameIds();
+    const qsizetype at = buyers.names.indexOf(designation);
+    m_buyer->addItem(designation, at >= 0 ? QVariant(buyers.ids.at(at)) : QVariant());
+    m_buyer->setCurrentIndex(0);
+}
 
 void NotInDlg::selectionChanged(int kind)
 {

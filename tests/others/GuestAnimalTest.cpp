@@ -1,9 +1,11 @@
+#include "ADRESSE_.h"
 #include "AppPaths.h"
 #include "DataFolderBuilder.h"
 #include "DbfRows.h"
 #include "FREMDTIER_.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
+#include "NAMEIDLISTEN_.h"
 #include "NOTTIERDATEN_.h"
 #include "NotAffairsDlg.h"
 #include "NotInDlg.h"
@@ -13,9 +15,11 @@
 #include "PreviewDialog.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StatusWindows.h"
 #include "StayPrice.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -43,6 +47,7 @@ protected:
     {
         MessageBoxes::setHook({});
         FileDialogs::setHook({});
+        StatusWindows::newBuyer() = nullptr;
         m_folder.close();
     }
     QStringList rowsOf(const QString &table, const QStringList &fields)
@@ -121,6 +126,51 @@ TEST_F(GuestAnimalTest, ANewAnimalWithOnlyANameIsStoredAsNeitherKindWithUnknownP
               QStringList({"Flocke|weiblich|2|n|n||"}));
     EXPECT_EQ(rowsOf("notdates.dbf", {"VERTRAG", "VON", "KOHLE"}), QStringList({"0||"}));
     EXPECT_EQ(rowsOf("notcolbas.dbf", {"RASSE", "FARBE"}), QStringList({"unbekannt|"}));
+}
+
+// The new buyer is added at the end of the buyer list; the list stays on its
+// empty entry until the user picks the buyer, who is then stored by key.
+TEST_F(GuestAnimalTest, ANewBuyerJoinsTheEndOfTheBuyerListAndIsStoredWhenPicked)
+{
+    {
+        NotInDlg plain(nullptr);
+        EXPECT_FALSE(plain.findChild<QToolButton *>("newBuyer")->isEnabled()) << "no buyer dialog installed";
+    }
+    ADRESSE_ first;
+    first.bez = QStringLiteral("Albers");
+    ObjectDataStore::instance().addAbnehmer(first, false);
+    QString entered; // what the buyer dialog stores; empty: cancelled
+    StatusWindows::newBuyer() = [&](QWidget *parent) {
+        EXPECT_NE(parent, nullptr);
+        if (!entered.isEmpty()) {
+            ADRESSE_ address;
+            address.bez = entered;
+            ObjectDataStore::instance().addAbnehmer(address, false);
+        }
+        return entered;
+    };
+    NotInDlg entry(nullptr);
+    entry.findChild<QLineEdit *>("name")->setText("Krümel");
+    entry.findChild<QButtonGroup *>()->button(0)->click();
+    auto *buyers = entry.findChild<QComboBox *>("buyer");
+    auto *newBuyer = entry.findChild<QToolButton *>("newBuyer");
+    ASSERT_TRUE(newBuyer->isEnabled());
+    newBuyer->click();
+    EXPECT_EQ(buyers->count(), 2) << "cancelled: nothing added";
+
+    entered = QStringLiteral("Aaron");
+    buyers->setCurrentIndex(1);
+    newBuyer->click();
+    ASSERT_EQ(buyers->count(), 3);
+    EXPECT_EQ(buyers->itemText(2), "Aaron") << "at the end, not in name order";
+    EXPECT_EQ(buyers->currentIndex(), 0);
+    buyers->setCurrentIndex(2);
+    entry.ok_pressed();
+    ASSERT_EQ(entry.result(), QDialog::Accepted) << m_boxes.join(", ").toStdString();
+    const NAMEIDLISTEN_ stored = ObjectDataStore::instance().getAbnehmerNameIds();
+    const QString aaron = stored.ids.value(stored.names.indexOf("Aaron"));
+    ASSERT_FALSE(aaron.isEmpty());
+    EXPECT_EQ(ObjectDataStore::instance().getNottierDaten(entry.tierId()).abnehmer.trimmed(), aaron.trimmed());
 }
 
 TEST_F(GuestAnimalTest, GuestParentsAreStoredByKeyAndLoadBackSelected)
