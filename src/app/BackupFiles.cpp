@@ -25,6 +25,16 @@ struct FileTexts
 {
     Q_DECLARE_TR_FUNCTIONS(BackupFiles)
 };
+
+Error replaceFailed(const QString &to, const QString &detail)
+{
+    return Error::io(FileTexts::tr("Die Datei %1 konnte nicht ersetzt werden.").arg(to), detail);
+}
+
+Error copyFailed(const QString &from, const QString &to, const QString &detail = {})
+{
+    return Error::io(FileTexts::tr("Die Datei %1 konnte nicht nach %2 kopiert werden.").arg(from, to), detail);
+}
 } // namespace
 
 namespace BackupFiles {
@@ -89,11 +99,10 @@ QString pictureArchiveName(const QString &archive)
 
 Result<void> moveSynced(const QString &from, const QString &to)
 {
-    const QString failed = FileTexts::tr("Die Datei %1 konnte nicht ersetzt werden.").arg(to);
     if (auto synced = DiskSync::file(from); !synced)
-        return Error::io(failed, synced.error().detail);
+        return replaceFailed(to, synced.error().detail);
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return Error::io(failed, QString::fromLocal8Bit(std::strerror(errno)));
+        return replaceFailed(to, QString::fromLocal8Bit(std::strerror(errno)));
     return {};
 }
 
@@ -102,20 +111,19 @@ Result<void> replaceWith(const QString &from, const QString &to)
     if (auto moved = moveSynced(from, to); !moved)
         return moved;
     if (auto synced = DiskSync::folderOf(to); !synced)
-        return Error::io(FileTexts::tr("Die Datei %1 konnte nicht ersetzt werden.").arg(to), synced.error().detail);
+        return replaceFailed(to, synced.error().detail);
     return {};
 }
 
 Result<void> copyChecked(const QString &from, const QString &to)
 {
-    const QString failed = FileTexts::tr("Die Datei %1 konnte nicht nach %2 kopiert werden.").arg(from, to);
     if (auto copied = FileCopy::withTime(from, to); !copied) {
         QFile::remove(to);
-        return Error::io(failed, copied.error().detail);
+        return copyFailed(from, to, copied.error().detail);
     }
     if (!FileCopy::sameContent(from, to)) {
         QFile::remove(to);
-        return Error::io(failed);
+        return copyFailed(from, to);
     }
     return {};
 }
@@ -128,8 +136,7 @@ Result<void> copyFile(const QString &from, const QString &to)
         return copied;
     if (auto replaced = replaceWith(partial, to); !replaced) {
         QFile::remove(partial);
-        return Error::io(FileTexts::tr("Die Datei %1 konnte nicht nach %2 kopiert werden.").arg(from, to),
-                         replaced.error().detail);
+        return copyFailed(from, to, replaced.error().detail);
     }
     return {};
 }

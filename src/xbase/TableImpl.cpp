@@ -830,6 +830,14 @@ Result<bool> TableImpl::followIndex()
     return true;
 }
 
+namespace {
+// A date key is stored in 8 bytes of its own form, any other key as it reads.
+int storedKeyWidth(const KeyExpression &expression)
+{
+    return expression.isDate() ? 8 : expression.length();
+}
+} // namespace
+
 // Every tag's key of each record in one block per tag, in record order (a date
 // key in its stored form): the records are read once, front to back, for all
 // tags together.
@@ -839,7 +847,7 @@ std::vector<QByteArray> TableImpl::keysByRecord() const
     std::vector<QByteArray> keys;
     std::vector<int> widths;
     for (const auto &tag : m_tags) {
-        widths.push_back(tag->expression().isDate() ? 8 : tag->keyLength());
+        widths.push_back(storedKeyWidth(tag->expression()));
         keys.emplace_back(qsizetype(count) * widths.back(), Qt::Uninitialized);
     }
     QVarLengthArray<char, 16> date;
@@ -869,7 +877,7 @@ CdxTag TableImpl::cdxTagOf(const TagIndex &index, const QByteArray &keys)
     tag.keyLength = index.keyLength();
     tag.dateKey = index.expression().isDate();
     tag.unique = index.isUnique();
-    const int width = tag.dateKey ? 8 : tag.keyLength;
+    const int width = storedKeyWidth(index.expression());
     const char *store = keys.constData();
     tag.entries.reserve(size_t(index.size()));
     for (int p = 0; p < index.size(); ++p) {

@@ -65,7 +65,6 @@ public:
     // The first record other than exceptRecno that holds exactly this key; 0 when none.
     int holderOf(const QByteArray &key, int exceptRecno = 0) const;
     QByteArray keyOf(int recno) const { return m_expression.keyOf(m_records.record(recno)); }
-    void keyInto(int recno, char *key) const { m_expression.keyInto(m_records.record(recno), key); } // keyLength() bytes
 
     void insert(int recno);
     void erase(int recno);
