@@ -19,6 +19,7 @@
 #include "StorableText.h"
 #include "SexWords.h"
 #include "StatusWidget.h"
+#include "WriteCheck.h"
 #include "YoungCopy.h"
 
 #include <QComboBox>
@@ -46,7 +47,7 @@ void MausData::overwriteData()
     ObjectDataStore &store = ObjectDataStore::instance();
     {
         const WaitCursor wait;
-        const quint64 failedBefore = store.failedWrites();
+        const WriteCheck check(store);
         saveOrigin();
         saveAnimal();
         saveYoungCopy();
@@ -54,7 +55,7 @@ void MausData::overwriteData()
         const bool statusStored = !m_marks.status || m_status->saveData(m_key);
         m_animal = store.getCurrentStammtier();
         // The store has shown the failure; the page stays editing with what the user typed.
-        if (!statusStored || store.failedWrites() != failedBefore)
+        if (!statusStored || !check.ok())
             return;
         store.setInfo(infokey::LastMod, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
         reloadNameLists();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WriteCheck.h"
+
 #include <QStringList>
 #include <QWizard>
 
@@ -85,5 +87,5 @@ private:
     QString m_newStammId;
     bool m_newHerkunftAdded = false;
     QStringList m_stored; // what the current finish press has written
-    quint64 m_failedBefore = 0;
+    WriteCheck m_check;
 };

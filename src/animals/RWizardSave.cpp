@@ -65,7 +65,7 @@ void RWizard::accept()
 
     ObjectDataStore &store = ObjectDataStore::instance();
     m_stored.clear();
-    m_failedBefore = store.failedWrites();
+    m_check.restart();
     WaitCursor wait;
     storeEntry(ownYoung, name);
     if (m_newStammId.isEmpty())
@@ -277,7 +277,7 @@ bool RWizard::storeYoungLinks(const QString &young, const STAMMTIER_ &animal, co
 
 bool RWizard::written(const QString &what)
 {
-    if (ObjectDataStore::instance().failedWrites() != m_failedBefore)
+    if (!m_check.ok())
         return failed(what);
     m_stored.append(what);
     return true;
@@ -285,7 +285,7 @@ bool RWizard::written(const QString &what)
 
 bool RWizard::failed(const QString &what, const QString &detail)
 {
-    m_failedBefore = ObjectDataStore::instance().failedWrites();
+    m_check.restart();
     const QString stored = m_stored.isEmpty() ? tr("nichts") : m_stored.join(QStringLiteral(", "));
     QString text = fillTemplate(tr("<qt>Nicht gespeichert werden konnte: %1. Das Speichern wurde hier "
                                    "abgebrochen.<p>Bereits gespeichert: %2.<p>Die Datenbank kann Geschriebenes nicht "

@@ -6,6 +6,7 @@
 #include "ProgramSettings.h"
 #include "RUECKNAHME_.h"
 #include "TakeBackChecks.h"
+#include "WriteCheck.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -61,10 +62,10 @@ void BackModDlg::ok_pressed()
     takeBack.backText = m_date->dateText();
     takeBack.backPrice = m_price->text();
     takeBack.remark = m_remark->toPlainText();
-    const quint64 failedBefore = store.failedWrites();
+    const WriteCheck check(store);
     store.modRuecknahme(m_id, takeBack);
     // The store has told the failure; the entries stay for another try.
-    if (store.failedWrites() != failedBefore)
+    if (!check.ok())
         return;
     accept();
 }

@@ -1,0 +1,24 @@
+#include "WriteCheck.h"
+
+#include "ObjectDataStore.h"
+
+WriteCheck::WriteCheck()
+    : WriteCheck(ObjectDataStore::instance())
+{
+}
+
+WriteCheck::WriteCheck(const ObjectDataStore &store)
+    : m_store(store)
+    , m_failedBefore(store.failedWrites())
+{
+}
+
+bool WriteCheck::ok() const
+{
+    return m_store.failedWrites() == m_failedBefore;
+}
+
+void WriteCheck::restart()
+{
+    m_failedBefore = m_store.failedWrites();
+}
