@@ -6,6 +6,7 @@
 #include "DateEdit.h"
 #include "JungWaageWidget.h"
 #include "LitterDlg.h"
+#include "LitterYoungPage.h"
 #include "PixLabel.h"
 #include "SpecialItemModel.h"
 #include "TableWidget.h"
@@ -58,8 +59,8 @@ protected:
     QStringList numbers(const LitterDlg &dialog) const
     {
         QStringList list;
-        for (int row = 0; row < dialog.youngModel()->rowCount(); ++row)
-            list.append(dialog.youngModel()->item(row, LitterDlg::NumberColumn)->text());
+        for (int row = 0; row < dialog.young()->model()->rowCount(); ++row)
+            list.append(dialog.young()->model()->item(row, LitterYoungPage::NumberColumn)->text());
         return list;
     }
 
@@ -75,7 +76,7 @@ TEST_F(LitterDlgTest, ANewLitterOpensOnTodayAndRefusesAnEmptyDate)
     EXPECT_EQ(dialog.weighing()->table()->horizontalHeaderItem(0)->text(), "10.06.2025");
     EXPECT_FALSE(dialog.okButton()->isEnabled()) << "nothing changed yet";
     EXPECT_EQ(dialog.partnerList()->currentText(), "");
-    EXPECT_FALSE(dialog.applyButton()->isEnabled()) << "the editor is idle: nothing to apply";
+    EXPECT_FALSE(dialog.young()->applyButton()->isEnabled()) << "the editor is idle: nothing to apply";
 
     dialog.dateField()->clearDate();
     dialog.partnerList()->setCurrentText("Bruno");
@@ -141,8 +142,8 @@ TEST_F(LitterDlgTest, SizeFiveWithThreeYoungAndSupplementAddsTwoEmptyRows)
     EXPECT_EQ(m_shown[0].title, "Wurfstärke");
     EXPECT_EQ(m_shown[0].buttons, (QStringList{"&Eintragen", "E&rgänzen", "&Fortfahren"}));
     EXPECT_EQ(numbers(dialog), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(dialog.addedNumbers(), (QStringList{"4", "5"}));
-    EXPECT_EQ(dialog.youngModel()->item(4, LitterDlg::NameColumn)->text(), "");
+    EXPECT_EQ(dialog.young()->addedNumbers(), (QStringList{"4", "5"}));
+    EXPECT_EQ(dialog.young()->model()->item(4, LitterYoungPage::NameColumn)->text(), "");
     EXPECT_EQ(dialog.presentNumbers(), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(dialog.weighing()->table()->rowCount(), 3) << "supplemented young get no weighing row";
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

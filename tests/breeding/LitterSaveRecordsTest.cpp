@@ -10,6 +10,8 @@
 #include "JUNGWAAGE_.h"
 #include "JungWaageWidget.h"
 #include "LitterDlg.h"
+#include "LitterYoungForm.h"
+#include "LitterYoungPage.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
@@ -86,8 +88,8 @@ protected:
 
     static int rowOf(const LitterDlg &dialog, const QString &number)
     {
-        for (int row = 0; row < dialog.youngModel()->rowCount(); ++row) {
-            if (dialog.youngModel()->item(row, LitterDlg::NumberColumn)->text() == number)
+        for (int row = 0; row < dialog.young()->model()->rowCount(); ++row) {
+            if (dialog.young()->model()->item(row, LitterYoungPage::NumberColumn)->text() == number)
                 return row;
         }
         return -1;
@@ -105,37 +107,37 @@ TEST_F(LitterSaveRecordsTest, ANewLitter)
     dialog.dateField()->setDateText("01.06.2025");
     dialog.designationField()->setText("A-Wurf");
 
-    dialog.newBaby();
-    dialog.nameField()->setText("Anton");
-    dialog.sexField()->setCurrentIndex(1);
-    dialog.weightField()->setValue(80);
-    dialog.calcOhrmarke();
-    dialog.buyerList()->setCurrentText("Meier");
-    dialog.handOverField()->setDateText("09.06.2025");
-    dialog.priceField()->setText("12.50");
-    dialog.handOverRemarkField()->setPlainText("mit Futter");
-    dialog.defectsField()->setPlainText("Knick im Ohr");
-    dialog.eyesField()->setCurrentText("rot");
-    ASSERT_TRUE(dialog.setBaby(1));
+    dialog.young()->newBaby();
+    dialog.young()->form()->nameField()->setText("Anton");
+    dialog.young()->form()->sexField()->setCurrentIndex(1);
+    dialog.young()->form()->weightField()->setValue(80);
+    dialog.young()->calcOhrmarke();
+    dialog.young()->form()->buyerList()->setCurrentText("Meier");
+    dialog.young()->form()->handOverField()->setDateText("09.06.2025");
+    dialog.young()->form()->priceField()->setText("12.50");
+    dialog.young()->form()->handOverRemarkField()->setPlainText("mit Futter");
+    dialog.young()->form()->defectsField()->setPlainText("Knick im Ohr");
+    dialog.young()->form()->eyesField()->setCurrentText("rot");
+    ASSERT_TRUE(dialog.young()->setBaby(1));
 
-    dialog.newBaby();
-    dialog.nameField()->setText("Berta");
-    dialog.sexField()->setCurrentIndex(3);
-    dialog.castrationField()->setDateText("05.06.2025");
-    dialog.weightField()->setValue(70);
-    ASSERT_TRUE(dialog.setBaby(1));
+    dialog.young()->newBaby();
+    dialog.young()->form()->nameField()->setText("Berta");
+    dialog.young()->form()->sexField()->setCurrentIndex(3);
+    dialog.young()->form()->castrationField()->setDateText("05.06.2025");
+    dialog.young()->form()->weightField()->setValue(70);
+    ASSERT_TRUE(dialog.young()->setBaby(1));
 
-    dialog.newBaby();
-    dialog.nameField()->setText("Cäsar");
-    dialog.stillbornBox()->click();
-    ASSERT_TRUE(dialog.setBaby(1));
+    dialog.young()->newBaby();
+    dialog.young()->form()->nameField()->setText("Cäsar");
+    dialog.young()->form()->stillbornBox()->click();
+    ASSERT_TRUE(dialog.young()->setBaby(1));
 
-    dialog.newBaby();
-    dialog.nameField()->setText("Dora");
-    dialog.sexField()->setCurrentIndex(0);
-    dialog.buyerList()->addItem("Neukunde");
-    dialog.buyerList()->setCurrentText("Neukunde");
-    ASSERT_TRUE(dialog.setBaby(1));
+    dialog.young()->newBaby();
+    dialog.young()->form()->nameField()->setText("Dora");
+    dialog.young()->form()->sexField()->setCurrentIndex(0);
+    dialog.young()->form()->buyerList()->addItem("Neukunde");
+    dialog.young()->form()->buyerList()->setCurrentText("Neukunde");
+    ASSERT_TRUE(dialog.young()->setBaby(1));
 
     dialog.remarks()->remarkField()->setPlainText("ruhiger Wurf");
     dialog.remarks()->frames()[1]->remarkField()->setPlainText("frisst gut");
@@ -201,26 +203,26 @@ TEST_F(LitterSaveRecordsTest, AnEditedLitter)
     dialog.dateField()->setDateText("02.03.2025");
     dialog.designationField()->setText("B-Wurf");
 
-    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "4"), 0));
-    dialog.laterDeadBox()->click();
-    dialog.causeField()->setText("Krankheit");
-    dialog.deathField()->setDateText("01.05.2025");
-    ASSERT_TRUE(dialog.setBaby(1));
+    dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "4"), 0));
+    dialog.young()->form()->laterDeadBox()->click();
+    dialog.young()->form()->causeField()->setText("Krankheit");
+    dialog.young()->form()->deathField()->setDateText("01.05.2025");
+    ASSERT_TRUE(dialog.young()->setBaby(1));
 
-    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "6"), 0));
-    dialog.castrationField()->setDateText("01.05.2025");
-    dialog.weightField()->setValue(75);
-    dialog.defectsField()->setPlainText("Wirbel");
-    ASSERT_TRUE(dialog.setBaby(1));
+    dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "6"), 0));
+    dialog.young()->form()->castrationField()->setDateText("01.05.2025");
+    dialog.young()->form()->weightField()->setValue(75);
+    dialog.young()->form()->defectsField()->setPlainText("Wirbel");
+    ASSERT_TRUE(dialog.young()->setBaby(1));
 
-    dialog.fullList()->setCurrentIndex(dialog.youngModel()->index(rowOf(dialog, "9"), 0));
-    dialog.delBaby();
+    dialog.young()->fullList()->setCurrentIndex(dialog.young()->model()->index(rowOf(dialog, "9"), 0));
+    dialog.young()->delBaby();
 
-    dialog.newBaby();
-    dialog.nameField()->setText("Zwölf");
-    dialog.sexField()->setCurrentIndex(0);
-    dialog.weightField()->setValue(95);
-    ASSERT_TRUE(dialog.setBaby(1));
+    dialog.young()->newBaby();
+    dialog.young()->form()->nameField()->setText("Zwölf");
+    dialog.young()->form()->sexField()->setCurrentIndex(0);
+    dialog.young()->form()->weightField()->setValue(95);
+    ASSERT_TRUE(dialog.young()->setBaby(1));
 
     JungWaageWidget *weighing = dialog.weighing();
     weighing->table()->item(1, 1)->setText("170");

@@ -12,6 +12,8 @@
 #include "JungWaageWidget.h"
 #include "Litter.h"
 #include "LitterDlg.h"
+#include "LitterYoungForm.h"
+#include "LitterYoungPage.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
@@ -57,22 +59,22 @@ protected:
     // Opens a new entry, fills name, sex item and birth weight and applies it count times.
     static bool enter(LitterDlg &dialog, const QString &name, int sexItem, int grams = 0, int count = 1)
     {
-        dialog.newBaby();
-        dialog.nameField()->setText(name);
-        dialog.sexField()->setCurrentIndex(sexItem);
-        dialog.weightField()->setValue(grams);
-        return dialog.setBaby(count);
+        dialog.young()->newBaby();
+        dialog.young()->form()->nameField()->setText(name);
+        dialog.young()->form()->sexField()->setCurrentIndex(sexItem);
+        dialog.young()->form()->weightField()->setValue(grams);
+        return dialog.young()->setBaby(count);
     }
     static QStringList column(const LitterDlg &dialog, int column)
     {
         QStringList list;
-        for (int row = 0; row < dialog.youngModel()->rowCount(); ++row)
-            list.append(dialog.youngModel()->item(row, column)->text());
+        for (int row = 0; row < dialog.young()->model()->rowCount(); ++row)
+            list.append(dialog.young()->model()->item(row, column)->text());
         return list;
     }
     static int rowOf(const LitterDlg &dialog, const QString &number)
     {
-        return static_cast<int>(column(dialog, LitterDlg::NumberColumn).indexOf(number));
+        return static_cast<int>(column(dialog, LitterYoungPage::NumberColumn).indexOf(number));
     }
     QStringList titles() const
     {
@@ -92,17 +94,17 @@ protected:
 TEST_F(LitterYoungTest, OneYoungThenFiveAtOnceAreNumberedInSequenceAndRaiseTheSize)
 {
     LitterDlg dialog(nullptr, QString());
-    EXPECT_TRUE(dialog.newYoungButton()->isEnabled());
-    EXPECT_FALSE(dialog.editorPanel()->isEnabled()) << "idle until a young is opened";
+    EXPECT_TRUE(dialog.young()->newYoungButton()->isEnabled());
+    EXPECT_FALSE(dialog.young()->form()->isEnabled()) << "idle until a young is opened";
     ASSERT_TRUE(enter(dialog, "Anton", 1));
 
-    dialog.newBaby();
-    EXPECT_TRUE(dialog.multipleButton()->isEnabled());
-    EXPECT_FALSE(dialog.fullList()->isEnabled());
-    dialog.nameField()->setText("Berta");
-    dialog.sexField()->setCurrentIndex(0);
+    dialog.young()->newBaby();
+    EXPECT_TRUE(dialog.young()->multipleButton()->isEnabled());
+    EXPECT_FALSE(dialog.young()->fullList()->isEnabled());
+    dialog.young()->form()->nameField()->setText("Berta");
+    dialog.young()->form()->sexField()->setCurrentIndex(0);
     QAction *five = nullptr;
-    for (QAction *action : dialog.multipleButton()->menu()->actions()) {
+    for (QAction *action : dialog.young()->multipleButton()->menu()->actions()) {
         if (action->data().toInt() == 5)
             five = action;
     }
@@ -110,15 +112,15 @@ TEST_F(LitterYoungTest, OneYoungThenFiveAtOnceAreNumberedInSequenceAndRaiseTheSi
     EXPECT_EQ(five->text(), "5x");
     five->trigger();
 
-    EXPECT_EQ(column(dialog, LitterDlg::NumberColumn), (QStringList{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(column(dialog, LitterDlg::NameColumn), (QStringList{"Anton", "Berta", "Berta", "Berta", "Berta", "Berta"}));
-    EXPECT_EQ(column(dialog, LitterDlg::SexColumn).mid(1), QStringList(5, "weiblich"));
+    EXPECT_EQ(column(dialog, LitterYoungPage::NumberColumn), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(column(dialog, LitterYoungPage::NameColumn), (QStringList{"Anton", "Berta", "Berta", "Berta", "Berta", "Berta"}));
+    EXPECT_EQ(column(dialog, LitterYoungPage::SexColumn).mid(1), QStringList(5, "weiblich"));
     EXPECT_EQ(dialog.sizeField()->value(), 6);
-    EXPECT_EQ(dialog.addedNumbers(), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(dialog.young()->addedNumbers(), (QStringList{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(dialog.weighing()->table()->rowCount(), 6);
     EXPECT_EQ(dialog.remarks()->frames().size(), 6);
-    EXPECT_TRUE(dialog.fullList()->isEnabled());
-    EXPECT_FALSE(dialog.applyButton()->isEnabled());
+    EXPECT_TRUE(dialog.young()->fullList()->isEnabled());
+    EXPECT_FALSE(dialog.young()->applyButton()->isEnabled());
     EXPECT_TRUE(dialog.okButton()->isEnabled());
     EXPECT_TRUE(dialog.youngListChanged());
 }
@@ -126,44 +128,44 @@ TEST_F(LitterYoungTest, OneYoungThenFiveAtOnceAreNumberedInSequenceAndRaiseTheSi
 TEST_F(LitterYoungTest, APriceWithACommaIsRefusedAndWithAPointAccepted)
 {
     LitterDlg dialog(nullptr, QString());
-    dialog.newBaby();
-    dialog.nameField()->setText("Anton");
-    dialog.priceField()->setText("12,50");
-    EXPECT_FALSE(dialog.setBaby(1));
+    dialog.young()->newBaby();
+    dialog.young()->form()->nameField()->setText("Anton");
+    dialog.young()->form()->priceField()->setText("12,50");
+    EXPECT_FALSE(dialog.young()->setBaby(1));
     ASSERT_EQ(titles(), QStringList{"Betrag..."});
     EXPECT_TRUE(m_shown[0].text.startsWith("Der Betrag des Abgabepreises ist inkorrekt!"));
-    EXPECT_EQ(dialog.youngModel()->rowCount(), 0);
-    EXPECT_TRUE(dialog.applyButton()->isEnabled()) << "the entry stays open";
-    EXPECT_EQ(dialog.nameField()->text(), "Anton");
+    EXPECT_EQ(dialog.young()->model()->rowCount(), 0);
+    EXPECT_TRUE(dialog.young()->applyButton()->isEnabled()) << "the entry stays open";
+    EXPECT_EQ(dialog.young()->form()->nameField()->text(), "Anton");
 
-    dialog.priceField()->setText("12.50");
-    ASSERT_TRUE(dialog.setBaby(1));
-    EXPECT_EQ(dialog.pendingExtras("1").price, "12.50");
+    dialog.young()->form()->priceField()->setText("12.50");
+    ASSERT_TRUE(dialog.young()->setBaby(1));
+    EXPECT_EQ(dialog.young()->pendingExtras("1").price, "12.50");
 }
 
 TEST_F(LitterYoungTest, StillbirthTakesTheLitterDateAsDateOfDeath)
 {
     LitterDlg dialog(nullptr, QString());
     dialog.dateField()->setDateText("05.06.2025");
-    dialog.newBaby();
-    dialog.stillbornBox()->click();
-    EXPECT_EQ(dialog.causeField()->text(), "Totgeburt");
-    EXPECT_EQ(dialog.deathField()->dateText(), "05.06.2025");
-    EXPECT_FALSE(dialog.causeField()->isEnabled());
-    dialog.laterDeadBox()->click();
-    EXPECT_FALSE(dialog.stillbornBox()->isChecked());
-    EXPECT_EQ(dialog.causeField()->text(), "");
-    EXPECT_EQ(dialog.deathField()->dateText(), "");
-    dialog.stillbornBox()->click();
-    ASSERT_TRUE(dialog.setBaby(1));
-    EXPECT_EQ(dialog.youngModel()->item(0, LitterDlg::LossColumn)->text(), "05.06.2025");
-    EXPECT_EQ(dialog.youngModel()->item(0, LitterDlg::CauseColumn)->text(), "Totgeburt");
+    dialog.young()->newBaby();
+    dialog.young()->form()->stillbornBox()->click();
+    EXPECT_EQ(dialog.young()->form()->causeField()->text(), "Totgeburt");
+    EXPECT_EQ(dialog.young()->form()->deathField()->dateText(), "05.06.2025");
+    EXPECT_FALSE(dialog.young()->form()->causeField()->isEnabled());
+    dialog.young()->form()->laterDeadBox()->click();
+    EXPECT_FALSE(dialog.young()->form()->stillbornBox()->isChecked());
+    EXPECT_EQ(dialog.young()->form()->causeField()->text(), "");
+    EXPECT_EQ(dialog.young()->form()->deathField()->dateText(), "");
+    dialog.young()->form()->stillbornBox()->click();
+    ASSERT_TRUE(dialog.young()->setBaby(1));
+    EXPECT_EQ(dialog.young()->model()->item(0, LitterYoungPage::LossColumn)->text(), "05.06.2025");
+    EXPECT_EQ(dialog.young()->model()->item(0, LitterYoungPage::CauseColumn)->text(), "Totgeburt");
 
     // Without a litter date there is nothing to copy.
     dialog.dateField()->clearDate();
-    dialog.newBaby();
-    dialog.stillbornBox()->click();
-    EXPECT_FALSE(dialog.stillbornBox()->isChecked());
+    dialog.young()->newBaby();
+    dialog.young()->form()->stillbornBox()->click();
+    EXPECT_FALSE(dialog.young()->form()->stillbornBox()->isChecked());
     EXPECT_EQ(titles().last(), "Totgeburt...");
 }
 
@@ -172,23 +174,23 @@ TEST_F(LitterYoungTest, AYoungTakenIntoStockOpensReadOnlyAndCannotBeDeleted)
     LitterDlg dialog(nullptr, m_late);
     const int row = rowOf(dialog, "3");
     ASSERT_GE(row, 0);
-    dialog.modClicked(dialog.youngModel()->index(row, 0));
+    dialog.young()->modClicked(dialog.young()->model()->index(row, 0));
     ASSERT_EQ(titles(), QStringList{"Stammtier..."});
     EXPECT_TRUE(m_shown[0].text.contains("nicht \nbearbeitet") || m_shown[0].text.contains("bearbeitet werden"));
-    EXPECT_EQ(dialog.nameField()->text(), "Junges 3") << "shown all the same";
-    EXPECT_FALSE(dialog.editorPanel()->isEnabled());
-    EXPECT_FALSE(dialog.applyButton()->isEnabled());
-    EXPECT_TRUE(dialog.cancelYoungButton()->isEnabled());
+    EXPECT_EQ(dialog.young()->form()->nameField()->text(), "Junges 3") << "shown all the same";
+    EXPECT_FALSE(dialog.young()->form()->isEnabled());
+    EXPECT_FALSE(dialog.young()->applyButton()->isEnabled());
+    EXPECT_TRUE(dialog.young()->cancelYoungButton()->isEnabled());
     EXPECT_EQ(dialog.tabs()->currentIndex(), LitterDlg::YoungTab);
-    dialog.cancelBaby();
-    EXPECT_TRUE(dialog.fullList()->isEnabled());
+    dialog.young()->cancelBaby();
+    EXPECT_TRUE(dialog.young()->fullList()->isEnabled());
 
-    dialog.fullList()->setCurrentIndex(dialog.youngModel()->index(row, 0));
-    dialog.delBaby();
+    dialog.young()->fullList()->setCurrentIndex(dialog.young()->model()->index(row, 0));
+    dialog.young()->delBaby();
     EXPECT_EQ(titles().last(), "Stammtier...");
     EXPECT_TRUE(m_shown.last().text.contains("gelöscht"));
-    EXPECT_EQ(dialog.youngModel()->rowCount(), 11);
-    EXPECT_TRUE(dialog.touchedNumbers().isEmpty());
+    EXPECT_EQ(dialog.young()->model()->rowCount(), 11);
+    EXPECT_TRUE(dialog.young()->touchedNumbers().isEmpty());
 }
 
 TEST_F(LitterYoungTest, ANewLitterWithThreeYoungWritesTheirRowsWeightsAndAdvancesTheRule)
@@ -196,17 +198,17 @@ TEST_F(LitterYoungTest, ANewLitterWithThreeYoungWritesTheirRowsWeightsAndAdvance
     ProgramSettings::instance().writeString(SettingId::GeneaOver, "<123:4#1>-<ABC:C#0>");
     LitterDlg dialog(nullptr, QString());
     dialog.partnerList()->setCurrentText("Bruno");
-    EXPECT_EQ(dialog.previewLabel()->text(), "4-C");
+    EXPECT_EQ(dialog.young()->form()->previewLabel()->text(), "4-C");
     const QStringList names{"Anton", "Berta", "Cäsar"};
     for (int n = 0; n < 3; ++n) {
-        dialog.newBaby();
-        dialog.nameField()->setText(names[n]);
-        dialog.sexField()->setCurrentIndex(n % 2);
-        dialog.weightField()->setValue(80 + n);
-        dialog.calcOhrmarke();
-        ASSERT_TRUE(dialog.setBaby(1));
+        dialog.young()->newBaby();
+        dialog.young()->form()->nameField()->setText(names[n]);
+        dialog.young()->form()->sexField()->setCurrentIndex(n % 2);
+        dialog.young()->form()->weightField()->setValue(80 + n);
+        dialog.young()->calcOhrmarke();
+        ASSERT_TRUE(dialog.young()->setBaby(1));
     }
-    EXPECT_EQ(column(dialog, LitterDlg::StudbookColumn), (QStringList{"4-C", "4-D", "4-E"}));
+    EXPECT_EQ(column(dialog, LitterYoungPage::StudbookColumn), (QStringList{"4-C", "4-D", "4-E"}));
     EXPECT_EQ(dialog.weighing()->birthWeight("2"), "81") << "the editor's weight stands in the birth column";
     m_shown.clear();
     dialog.ok_pressed();
@@ -310,9 +312,9 @@ TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeaves
     {
         // Young 2 gets a defects remark, a castration value, an extras row and a remark row.
         LitterDlg dialog(nullptr, litter);
-        dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "2"), 0));
-        dialog.defectsField()->setPlainText("Knick im Ohr");
-        ASSERT_TRUE(dialog.setBaby(1));
+        dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "2"), 0));
+        dialog.young()->form()->defectsField()->setPlainText("Knick im Ohr");
+        ASSERT_TRUE(dialog.young()->setBaby(1));
         dialog.remarks()->frames()[1]->remarkField()->setPlainText("frisst gut");
         dialog.ok_pressed();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
@@ -325,12 +327,12 @@ TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeaves
 
     LitterDlg dialog(nullptr, litter);
     m_shown.clear();
-    dialog.fullList()->setCurrentIndex(dialog.youngModel()->index(rowOf(dialog, "2"), 0));
-    dialog.delBaby();
+    dialog.young()->fullList()->setCurrentIndex(dialog.young()->model()->index(rowOf(dialog, "2"), 0));
+    dialog.young()->delBaby();
     ASSERT_EQ(titles(), QStringList{"Löschen"});
     EXPECT_EQ(dialog.sizeField()->value(), 1);
     ASSERT_TRUE(enter(dialog, "Neu", 0, 90));
-    EXPECT_EQ(column(dialog, LitterDlg::NumberColumn), (QStringList{"1", "3"})) << "the deleted key is not reused";
+    EXPECT_EQ(column(dialog, LitterYoungPage::NumberColumn), (QStringList{"1", "3"})) << "the deleted key is not reused";
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
@@ -368,19 +370,19 @@ TEST_F(LitterYoungTest, AChangedYoungIsSavedWithItsLastChangeAndTheUsedRuleIsKep
     ProgramSettings::instance().writeString(SettingId::GeneaOver, "ZB<123:7#0>");
     LitterDlg dialog(nullptr, m_early);
     const int row = rowOf(dialog, "1");
-    dialog.modClicked(dialog.youngModel()->index(row, 0));
-    EXPECT_TRUE(dialog.applyButton()->isEnabled());
-    EXPECT_FALSE(dialog.multipleButton()->isEnabled()) << "no copies of an existing young";
-    dialog.nameField()->setText("Erste");
-    ASSERT_TRUE(dialog.setBaby(1));
-    dialog.modClicked(dialog.youngModel()->index(row, 0));
-    EXPECT_EQ(dialog.nameField()->text(), "Erste");
-    dialog.nameField()->setText("Zweite");
-    dialog.buyerList()->addItem("Neuer Käufer");
-    dialog.buyerList()->setCurrentText("Neuer Käufer");
-    dialog.calcOhrmarke();
-    ASSERT_TRUE(dialog.setBaby(1));
-    EXPECT_EQ(dialog.touchedNumbers(), QStringList{"1"});
+    dialog.young()->modClicked(dialog.young()->model()->index(row, 0));
+    EXPECT_TRUE(dialog.young()->applyButton()->isEnabled());
+    EXPECT_FALSE(dialog.young()->multipleButton()->isEnabled()) << "no copies of an existing young";
+    dialog.young()->form()->nameField()->setText("Erste");
+    ASSERT_TRUE(dialog.young()->setBaby(1));
+    dialog.young()->modClicked(dialog.young()->model()->index(row, 0));
+    EXPECT_EQ(dialog.young()->form()->nameField()->text(), "Erste");
+    dialog.young()->form()->nameField()->setText("Zweite");
+    dialog.young()->form()->buyerList()->addItem("Neuer Käufer");
+    dialog.young()->form()->buyerList()->setCurrentText("Neuer Käufer");
+    dialog.young()->calcOhrmarke();
+    ASSERT_TRUE(dialog.young()->setBaby(1));
+    EXPECT_EQ(dialog.young()->touchedNumbers(), QStringList{"1"});
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
@@ -403,8 +405,8 @@ TEST_F(LitterYoungTest, TheGeneCheckRunsThroughTheInstalledHookAndItsRefusalKeep
     store().modJungtierColor(m_early + "j1", colour);
     {
         LitterDlg plain(nullptr, m_early);
-        EXPECT_FALSE(plain.checkGenesBox()->isEnabled()) << "no check installed";
-        EXPECT_FALSE(plain.reduceColoursBox()->isEnabled()) << "no colour choice installed";
+        EXPECT_FALSE(plain.young()->checkGenesBox()->isEnabled()) << "no check installed";
+        EXPECT_FALSE(plain.young()->reduceColoursBox()->isEnabled()) << "no colour choice installed";
     }
 
     int checks = 0;
@@ -420,20 +422,20 @@ TEST_F(LitterYoungTest, TheGeneCheckRunsThroughTheInstalledHookAndItsRefusalKeep
         return result;
     };
     LitterDlg dialog(nullptr, m_early);
-    ASSERT_TRUE(dialog.checkGenesBox()->isEnabled());
-    dialog.checkGenesBox()->setChecked(true);
-    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
-    EXPECT_FALSE(dialog.setBaby(1)) << "a conflict left unresolved keeps the entry open";
-    EXPECT_TRUE(dialog.applyButton()->isEnabled());
+    ASSERT_TRUE(dialog.young()->checkGenesBox()->isEnabled());
+    dialog.young()->checkGenesBox()->setChecked(true);
+    dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "1"), 0));
+    EXPECT_FALSE(dialog.young()->setBaby(1)) << "a conflict left unresolved keeps the entry open";
+    EXPECT_TRUE(dialog.young()->applyButton()->isEnabled());
     EXPECT_TRUE(m_shown.isEmpty()) << "a stock partner and a breed code: no question; asked: " << (m_shown.isEmpty() ? QString() : m_shown[0].title).toStdString();
-    ASSERT_TRUE(dialog.setBaby(1));
+    ASSERT_TRUE(dialog.young()->setBaby(1));
     EXPECT_EQ(checks, 2);
-    EXPECT_EQ(dialog.youngModel()->item(rowOf(dialog, "1"), LitterDlg::ColourColumn)->text(), "korrigiert");
+    EXPECT_EQ(dialog.young()->model()->item(rowOf(dialog, "1"), LitterYoungPage::ColourColumn)->text(), "korrigiert");
     EXPECT_TRUE(dialog.currentAnimalChanged());
 
-    dialog.checkGenesBox()->setChecked(false);
-    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
-    ASSERT_TRUE(dialog.setBaby(1));
+    dialog.young()->checkGenesBox()->setChecked(false);
+    dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "1"), 0));
+    ASSERT_TRUE(dialog.young()->setBaby(1));
     EXPECT_EQ(checks, 2) << "unticked: no check";
 }
 
@@ -441,7 +443,7 @@ TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAn
 {
     {
         LitterDlg plain(nullptr, m_early);
-        EXPECT_FALSE(plain.newBuyerButton()->isEnabledTo(plain.editorPanel())) << "no buyer editor installed";
+        EXPECT_FALSE(plain.young()->form()->newBuyerButton()->isEnabledTo(plain.young()->form())) << "no buyer editor installed";
     }
     QString entered; // what the buyer editor stores; empty: cancelled
     int opened = 0;
@@ -456,23 +458,23 @@ TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAn
         return entered;
     };
     LitterDlg dialog(nullptr, m_early);
-    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
-    ASSERT_TRUE(dialog.newBuyerButton()->isEnabled());
-    dialog.newBuyerButton()->click();
+    dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "1"), 0));
+    ASSERT_TRUE(dialog.young()->form()->newBuyerButton()->isEnabled());
+    dialog.young()->form()->newBuyerButton()->click();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(dialog.buyerList()->currentIndex(), 0) << "cancelled: nothing chosen";
+    EXPECT_EQ(dialog.young()->form()->buyerList()->currentIndex(), 0) << "cancelled: nothing chosen";
 
     entered = "Zander";
-    dialog.newBuyerButton()->click();
+    dialog.young()->form()->newBuyerButton()->click();
     EXPECT_EQ(opened, 2);
     QStringList items;
-    for (int i = 0; i < dialog.buyerList()->count(); ++i)
-        items.append(dialog.buyerList()->itemText(i));
+    for (int i = 0; i < dialog.young()->form()->buyerList()->count(); ++i)
+        items.append(dialog.young()->form()->buyerList()->itemText(i));
     EXPECT_EQ(items, QStringList{""} + store().getAbnehmerNames()) << "refilled once, behind the empty item";
     EXPECT_TRUE(items.contains("Zander"));
-    EXPECT_EQ(dialog.buyerList()->currentText(), "Zander");
-    ASSERT_TRUE(dialog.setBaby(1));
-    EXPECT_EQ(dialog.youngModel()->item(rowOf(dialog, "1"), LitterDlg::BuyerColumn)->text(), "Zander");
+    EXPECT_EQ(dialog.young()->form()->buyerList()->currentText(), "Zander");
+    ASSERT_TRUE(dialog.young()->setBaby(1));
+    EXPECT_EQ(dialog.young()->model()->item(rowOf(dialog, "1"), LitterYoungPage::BuyerColumn)->text(), "Zander");
 
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
@@ -497,11 +499,11 @@ TEST_F(LitterYoungTest, AnEditedYoungKeepsEveryColumnOfItsColourRow)
     ASSERT_EQ(stored, QStringList{young + "|rot|Rex|Holländer|ee|Rx|rot"});
 
     LitterDlg dialog(nullptr, m_early);
-    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
-    EXPECT_EQ(dialog.editorColour().rcode, "Rx");
-    EXPECT_EQ(dialog.eyesField()->currentText(), "rot");
-    dialog.nameField()->setText("Umbenannt");
-    ASSERT_TRUE(dialog.setBaby(1));
+    dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "1"), 0));
+    EXPECT_EQ(dialog.young()->form()->editorColour().rcode, "Rx");
+    EXPECT_EQ(dialog.young()->form()->eyesField()->currentText(), "rot");
+    dialog.young()->form()->nameField()->setText("Umbenannt");
+    ASSERT_TRUE(dialog.young()->setBaby(1));
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
     EXPECT_EQ(store().getJungtier(young).name, "Umbenannt");
