@@ -18,6 +18,7 @@
 
 LitterSave::LitterSave(ObjectDataStore &store)
     : m_store(store)
+    , m_check(store)
 {
 }
 
@@ -40,7 +41,7 @@ bool LitterSave::placeParents(WURF_ &litter, const STAMMTIER_ &current, const QS
 // litter: its rows are rewritten, and a young already stored is not added twice.
 LitterSave::Result LitterSave::create(const Input &input)
 {
-    const WriteCheck check(m_store);
+    m_check.restart();
     const bool again = !input.litterId.isEmpty();
     WURF_ litter;
     litter.mother = input.mother;
@@ -52,41 +53,41 @@ LitterSave::Result LitterSave::create(const Input &input)
         m_store.modWurf(litter);
     } else {
         id = m_store.addWurf(litter).simplified();
-        if (id.isEmpty())
-            return {check.ok(), QString()};
     }
+    if (id.isEmpty() || !written())
+        return {written(), id};
 
     WURFTEXT_ text;
     text.id = id;
     text.bez = input.designation;
     text.remark = QStringLiteral("");
+    again ? m_store.modWurfText(text) : m_store.addWurfText(text);
+    if (!written())
+        return {false, id};
     JUNGWAAGEDATEN_ dates;
     dates.id = id;
     dates.dates = {userDateToDayString(input.dateText)};
-    if (again) {
-        m_store.modWurfText(text);
-        m_store.modJungWaageDaten(dates);
-    } else {
-        m_store.addWurfText(text);
-        m_store.addJungWaageDaten(dates);
-    }
+    again ? m_store.modJungWaageDaten(dates) : m_store.addJungWaageDaten(dates);
+    if (!written())
+        return {false, id};
     const QStringList stored = again ? m_store.getJungtierNummern(id) : QStringList();
-    for (const QString &number : input.presentNumbers)
-        writeYoung(input, id, number, !stored.contains(number), false);
-    ProgramSettings::instance().writeString(SettingId::GeneaOver, advanceZBRule(input.rule, true));
-    if (input.remarksChanged) {
-        saveWurfBemerkung(id, input.remarks);
-        saveJungtierBemerkungen(id, input.remarks);
+    for (const QString &number : input.presentNumbers) {
+        if (!writeYoung(input, id, number, !stored.contains(number), false))
+            return {false, id};
     }
+    ProgramSettings::instance().writeString(SettingId::GeneaOver, advanceZBRule(input.rule, true));
+    if (input.remarksChanged && !(saveWurfBemerkung(id, input.remarks) && saveJungtierBemerkungen(id, input.remarks)))
+        return {false, id};
     // The weighing page writes the birth column, which holds the editor's birth weights.
-    saveWeights(id, input.weighings, true);
-    return {check.ok(), id};
+    writeWeights(id, input.weighings, true);
+    return {written(), id};
 }
 
 LitterSave::Result LitterSave::update(const Input &input)
 {
-    const WriteCheck check(m_store);
+    m_check.restart();
     const QString &id = input.litterId;
+    const Result failed{false, id};
     if (input.baseChanged) {
         WURF_ litter;
         litter.id = id;
@@ -94,38 +95,47 @@ LitterSave::Result LitterSave::update(const Input &input)
         litter.father = input.father;
         litter.dateText = input.dateText;
         m_store.modWurf(litter);
+        if (!written())
+            return failed;
         WURFTEXT_ text;
         text.id = id;
         text.bez = input.designation;
         m_store.modWurfText(text);
+        if (!written())
+            return failed;
     }
-    if (input.remarksChanged)
-        saveWurfBemerkung(id, input.remarks);
-    if (input.weightsChanged)
-        saveWeights(id, input.weighings, false);
+    if (input.remarksChanged && !saveWurfBemerkung(id, input.remarks))
+        return failed;
+    if (input.weightsChanged && !writeWeights(id, input.weighings, false))
+        return failed;
 
     const QStringList stored = input.addedNumbers.isEmpty() ? QStringList() : m_store.getJungtierNummern(id);
     for (const QString &number : input.presentNumbers) {
-        if (input.addedNumbers.contains(number))
-            writeYoung(input, id, number, !stored.contains(number), true);
-        else if (input.touchedNumbers.contains(number))
-            writeYoung(input, id, number, false, true);
+        const bool added = input.addedNumbers.contains(number);
+        if ((added || input.touchedNumbers.contains(number)) &&
+            !writeYoung(input, id, number, added && !stored.contains(number), true))
+            return failed;
     }
     for (const QString &number : input.touchedNumbers) {
         if (input.presentNumbers.contains(number))
             continue;
         const QString youngId = AnimalKey::young(id, number);
-        m_store.delJungtier(youngId);
-        m_store.delJungtierExtras(youngId);
+        if (!inTurn({[&] { m_store.delJungtier(youngId); }, [&] { m_store.delJungtierExtras(youngId); }}))
+            return failed;
     }
     // Numbers proposed to young of this litter are used: they must not be proposed again.
     if (input.rule != input.storedRule)
         ProgramSettings::instance().writeString(SettingId::GeneaOver, input.rule);
-    if (input.remarksChanged)
-        saveJungtierBemerkungen(id, input.remarks);
+    if (input.remarksChanged && !saveJungtierBemerkungen(id, input.remarks))
+        return failed;
     if (input.adjustStockBirthDates)
         adjustStockBirthDates(id, input.dateText);
-    return {check.ok(), id};
+    return {written(), id};
+}
+
+bool LitterSave::written() const
+{
+    return m_check.ok();
 }
 
 QString LitterSave::buyerKey(const QString &designation)
@@ -142,8 +152,8 @@ QString LitterSave::buyerKey(const QString &designation)
 }
 
 // One young's rows: the record, its colour row, defects remark, extras row,
-// castration value and, where asked, its birth weight.
-void LitterSave::writeYoung(const Input &input, const QString &litterId, const QString &number, bool added,
+// castration value and, where asked, its birth weight; false once a write failed.
+bool LitterSave::writeYoung(const Input &input, const QString &litterId, const QString &number, bool added,
                             bool withBirthWeight)
 {
     const QString youngId = AnimalKey::young(litterId.simplified(), number.simplified());
@@ -151,9 +161,11 @@ void LitterSave::writeYoung(const Input &input, const QString &litterId, const Q
     const Young pending = input.young.value(number);
     JUNGTIER_ young = pending.record;
     const YoungExtras &extras = pending.extras;
-    const COLORDATA_ &colour = pending.colour;
+    const COLOR_ colour = pending.colour.toColor();
 
     young.abnehmer = buyerKey(young.abnehmer);
+    if (!written())
+        return false;
     young.birthText = day;
     young.ex3 = extras.price;
     young.remark = extras.handOverRemark;
@@ -161,39 +173,48 @@ void LitterSave::writeYoung(const Input &input, const QString &litterId, const Q
     young.tid = youngId;
     if (withBirthWeight)
         young.ex1 = userDateToDayString(day);
+    QList<std::function<void()>> writes;
     if (added) {
         young.sid = QStringLiteral("");
-        m_store.addJungtier(young);
-        m_store.addJungtierColor(youngId, colour.toColor());
+        writes << [&] { m_store.addJungtier(young); } << [&] { m_store.addJungtierColor(youngId, colour); };
     } else {
         if (!young.deathText.simplified().isEmpty() && !young.cause.simplified().isEmpty())
-            m_store.delReservierung(youngId);
-        m_store.modJungtier(youngId, young);
-        m_store.modJungtierColor(youngId, colour.toColor());
+            writes << [&] { m_store.delReservierung(youngId); };
+        writes << [&] { m_store.modJungtier(youngId, young); } << [&] { m_store.modJungtierColor(youngId, colour); };
     }
-    m_store.setBemerkung2(youngId + QStringLiteral("E"), extras.defects);
     STAMMEXTRA_ extra;
     extra.id = youngId;
-    extra.skin = colour.skin;
-    m_store.modStammExtra(extra);
+    extra.skin = pending.colour.skin;
+    writes << [&] { m_store.setBemerkung2(youngId + QStringLiteral("E"), extras.defects); }
+           << [&] { m_store.modStammExtra(extra); };
     if (young.sex.simplified().startsWith(tr("K")))
-        m_store.setInfo(youngId, extras.castration);
+        writes << [&] { m_store.setInfo(youngId, extras.castration); };
+    JUNGWAAGE_ weight;
     if (withBirthWeight) {
         // The weighing page's birth cell where the young has one: one birth weight, not two.
         const QString shown = input.weighings.birthWeight(number);
-        JUNGWAAGE_ weight;
         weight.dateText = userDateToDayString(day);
         weight.id = JUNGWAAGE_::keyOf(youngId, weight.dateText);
         weight.wid = litterId;
         weight.tid = youngId;
         weight.gramm = shown.isNull() ? extras.birthWeight : shown;
-        m_store.modJungWaage(weight);
-        m_store.setJungtierEx1(youngId, weight.dateText);
+        writes << [&] { m_store.modJungWaage(weight); } << [&] { m_store.setJungtierEx1(youngId, weight.dateText); };
     }
+    return inTurn(writes);
+}
+
+bool LitterSave::inTurn(const QList<std::function<void()>> &writes)
+{
+    for (const std::function<void()> &write : writes) {
+        write();
+        if (!written())
+            return false;
+    }
+    return true;
 }
 
 // The litter's own remark and group photo; a removed photo is written empty.
-void LitterSave::saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks)
+bool LitterSave::saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks)
 {
     const QString id = litterId.simplified();
     WURFTEXT_ text = m_store.getWurfTextRaw(id);
@@ -201,17 +222,21 @@ void LitterSave::saveWurfBemerkung(const QString &litterId, const LitterRemarks 
     text.remark = remarks.remark;
     text.picture = remarks.photo.isNull() ? QStringLiteral("") : remarks.photo;
     m_store.modWurfText(text);
+    return written();
 }
 
 // Every stored young's remark and photo under its own key.
-void LitterSave::saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks)
+bool LitterSave::saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks)
 {
     for (const QString &stored : m_store.getJungtierIds(litterId)) {
         const QString youngId = stored.simplified();
         const auto own = remarks.young.constFind(AnimalKey::youngNumber(youngId).simplified());
         if (own != remarks.young.constEnd())
             m_store.setWurfBemerkung(youngId, own->remark, own->photo);
+        if (!written())
+            return false;
     }
+    return true;
 }
 
 // Young taken into the stock were born on the litter's day.
@@ -221,5 +246,7 @@ void LitterSave::adjustStockBirthDates(const QString &litterId, const QString &d
         const QString stock = m_store.getJungtier(youngId.simplified()).sid.simplified();
         if (!stock.isEmpty())
             m_store.setStammField(stock, day, StammField::Birth);
+        if (!written())
+            return;
     }
 }

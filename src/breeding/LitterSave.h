@@ -4,11 +4,15 @@
 #include "JUNGTIER_.h"
 #include "LitterRemarks.h"
 #include "LitterWeighings.h"
+#include "WriteCheck.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class ObjectDataStore;
 struct STAMMTIER_;
@@ -48,7 +52,7 @@ public:
         QString designation;
         QStringList presentNumbers; // the young of the list, in its order
         QStringList addedNumbers;
-        QStringList touchedNumbers; // changed or deleted
+        QStringList touchedNumbers;  // changed or deleted
         QHash<QString, Young> young; // by number
         QString rule;                // the studbook rule as the dialog left it
         QString storedRule;          // and as it was read
@@ -78,14 +82,21 @@ public:
     static bool placeParents(WURF_ &litter, const STAMMTIER_ &current, const QString &partner);
 
 private:
-    void writeYoung(const Input &input, const QString &litterId, const QString &number, bool added,
+    // Every write since the save began reached the tables; a save stops at the
+    // first that did not, so that the user hears of one failure.
+    bool written() const;
+    // Runs the writes in their order up to the first that failed; false then.
+    bool inTurn(const QList<std::function<void()>> &writes);
+    bool writeYoung(const Input &input, const QString &litterId, const QString &number, bool added,
                     bool withBirthWeight);
     QString buyerKey(const QString &designation);
-    void saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks);
-    void saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks);
+    bool saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks);
+    bool saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks);
     void adjustStockBirthDates(const QString &litterId, const QString &day);
-    void writeWeight(const QString &litterId, const LitterWeighings &weighings, int row, int column);
-    void writeMark(const QString &youngId, const QString &day, int mark);
+    bool writeWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter,
+                      QStringList *dates = nullptr);
+    bool writeWeight(const QString &litterId, const LitterWeighings &weighings, int row, int column);
 
     ObjectDataStore &m_store;
+    WriteCheck m_check;
 };

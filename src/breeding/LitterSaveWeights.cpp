@@ -24,17 +24,7 @@ QStringList sortedDays(const QStringList &days)
 }
 } // namespace
 
-void LitterSave::writeMark(const QString &youngId, const QString &day, int mark)
-{
-    switch (mark) {
-    case LitterWeighings::BirthMark: m_store.setJungtierEx1(youngId, day); break;
-    case LitterWeighings::WeaningMark: m_store.setJungtierCode(youngId, day); break;
-    case LitterWeighings::SaleMark: m_store.setJungtierEx2(youngId, day); break;
-    default: break;
-    }
-}
-
-void LitterSave::writeWeight(const QString &litterId, const LitterWeighings &weighings, int row, int column)
+bool LitterSave::writeWeight(const QString &litterId, const LitterWeighings &weighings, int row, int column)
 {
     const QString &day = weighings.days[column];
     const LitterWeighings::Cell &cell = weighings.cells[row][column];
@@ -44,13 +34,29 @@ void LitterSave::writeWeight(const QString &litterId, const LitterWeighings &wei
     weight.wid = litterId;
     weight.dateText = day;
     weight.gramm = cell.grams;
-    m_store.modJungWaage(weight);
-    writeMark(weight.tid, day, cell.mark);
+    QList<std::function<void()>> writes{[&] { m_store.modJungWaage(weight); }};
+    switch (cell.mark) {
+    case LitterWeighings::BirthMark: writes << [&] { m_store.setJungtierEx1(weight.tid, day); }; break;
+    case LitterWeighings::WeaningMark: writes << [&] { m_store.setJungtierCode(weight.tid, day); }; break;
+    case LitterWeighings::SaleMark: writes << [&] { m_store.setJungtierEx2(weight.tid, day); }; break;
+    default: break;
+    }
     if (cell.mark != LitterWeighings::BirthMark && day == weighings.birthDay)
-        m_store.setJungtierEx1(weight.tid, day);
+        writes << [&] { m_store.setJungtierEx1(weight.tid, day); };
+    return inTurn(writes);
 }
 
 QStringList LitterSave::saveWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter)
+{
+    m_check.restart();
+    QStringList dates = weighings.allDates;
+    writeWeights(litterId, weighings, newLitter, &dates);
+    return dates;
+}
+
+// dates: set to the litter's weighing days as they now stand.
+bool LitterSave::writeWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter,
+                              QStringList *dates)
 {
     const QString id = litterId.simplified();
     const int rows = int(weighings.numbers.size());
@@ -66,48 +72,57 @@ QStringList LitterSave::saveWeights(const QString &litterId, const LitterWeighin
             removed.append(JUNGWAAGE_::keyOf(youngId(row), day));
     }
     m_store.delJungWaagen(removed);
+    if (!written())
+        return false;
 
     for (int column = 0; column < columns; ++column) {
         if (!weighings.newDates.contains(weighings.days[column]))
             continue;
-        for (int row = 0; row < rows; ++row)
-            writeWeight(id, weighings, row, column);
-    }
-    const bool birthOnly = newLitter && weighings.newDates.isEmpty() && columns > 0;
-    if (birthOnly) {
         for (int row = 0; row < rows; ++row) {
-            JUNGWAAGE_ weight;
-            weight.tid = youngId(row);
-            weight.id = JUNGWAAGE_::keyOf(weight.tid, weighings.birthDay);
-            weight.wid = id;
-            weight.dateText = weighings.birthDay;
-            weight.gramm = weighings.cells[row][0].grams;
-            m_store.modJungWaage(weight);
-            m_store.setJungtierEx1(weight.tid, weighings.birthDay);
+            if (!writeWeight(id, weighings, row, column))
+                return false;
         }
     }
-    QStringList dates = weighings.allDates;
+    const bool birthOnly = newLitter && weighings.newDates.isEmpty() && columns > 0;
+    for (int row = 0; birthOnly && row < rows; ++row) {
+        JUNGWAAGE_ weight;
+        weight.tid = youngId(row);
+        weight.id = JUNGWAAGE_::keyOf(weight.tid, weighings.birthDay);
+        weight.wid = id;
+        weight.dateText = weighings.birthDay;
+        weight.gramm = weighings.cells[row][0].grams;
+        if (!inTurn({[&] { m_store.modJungWaage(weight); },
+                     [&] { m_store.setJungtierEx1(weight.tid, weighings.birthDay); }}))
+            return false;
+    }
     if (!weighings.removedDates.isEmpty() || !weighings.newDates.isEmpty() || birthOnly) {
-        dates = sortedDays(dates);
         JUNGWAAGEDATEN_ stored;
         stored.id = id;
-        stored.dates = dates;
+        stored.dates = sortedDays(weighings.allDates);
         m_store.modJungWaageDaten(stored);
+        if (!written())
+            return false;
+        if (dates)
+            *dates = stored.dates;
     }
     for (const LitterWeighings::Change &change : weighings.changes) {
         if (change.row >= rows || change.column >= columns)
             continue;
-        writeWeight(id, weighings, change.row, change.column);
+        if (!writeWeight(id, weighings, change.row, change.column))
+            return false;
         if (change.markChange && weighings.cells[change.row][change.column].mark == LitterWeighings::NoMark) {
             // A removed mark takes the young's stored date of that mark with it.
             const QString young = youngId(change.row);
             const QString &day = weighings.days[change.column];
             const JUNGTIER_ stored = m_store.getJungtier(young);
+            QList<std::function<void()>> writes;
             if (stored.code.simplified() == day)
-                m_store.setJungtierCode(young, QString());
+                writes << [&] { m_store.setJungtierCode(young, QString()); };
             if (stored.ex2.simplified() == day)
-                m_store.setJungtierEx2(young, QString());
+                writes << [&] { m_store.setJungtierEx2(young, QString()); };
+            if (!inTurn(writes))
+                return false;
         }
     }
-    return dates;
+    return true;
 }

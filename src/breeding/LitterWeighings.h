@@ -25,11 +25,11 @@ struct LitterWeighings
         bool markChange = false;
     };
 
-    QString birthDay;          // the day of the birth column
-    QStringList numbers;       // the young number of each row
-    QStringList days;          // the day of each column
-    QList<QList<Cell>> cells;  // by row, then column
-    QStringList allDates;      // the litter's weighing days as they stand
+    QString birthDay;         // the day of the birth column
+    QStringList numbers;      // the young number of each row
+    QStringList days;         // the day of each column
+    QList<QList<Cell>> cells; // by row, then column
+    QStringList allDates;     // the litter's weighing days as they stand
     QStringList newDates;
     QStringList removedDates;
     QList<Change> changes;

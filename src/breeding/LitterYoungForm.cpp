@@ -191,8 +191,8 @@ void LitterYoungForm::clear()
     m_loading = wasLoading;
 }
 
-void LitterYoungForm::showYoung(const JUNGTIER_ &young, const COLORDATA_ &colour,
-                                const LitterSave::YoungExtras &extras, const QString &birthWeight)
+void LitterYoungForm::showYoung(const JUNGTIER_ &young, const COLORDATA_ &colour, const LitterSave::YoungExtras &extras,
+                                const QString &birthWeight)
 {
     clear();
     m_loading = true;

@@ -63,9 +63,9 @@ LitterYoungPage::LitterYoungPage(LitterDlg &dialog)
 {
     setFont(appFont());
     m_model = new SpecialItemModel(this);
-    m_model->setHorizontalHeaderLabels({tr("Name"), tr("Geschlecht"), tr("Farbe"), tr("Farberbformel"),
-                                        tr("Abgabe am"), tr("Abnehmer"), tr("Verlust am"), tr("Ursache"), tr("ID"),
-                                        tr("ZB-Nr."), tr("Real ID"), tr("SID")});
+    m_model->setHorizontalHeaderLabels({tr("Name"), tr("Geschlecht"), tr("Farbe"), tr("Farberbformel"), tr("Abgabe am"),
+                                        tr("Abnehmer"), tr("Verlust am"), tr("Ursache"), tr("ID"), tr("ZB-Nr."),
+                                        tr("Real ID"), tr("SID")});
     m_zbRule = ProgramSettings::instance().readString(SettingId::GeneaOver);
 
     const ProgramSettings &settings = ProgramSettings::instance();
@@ -113,8 +113,7 @@ LitterYoungPage::LitterYoungPage(LitterDlg &dialog)
     for (int column = 0; column < ColumnCount; ++column)
         m_shortList->setColumnHidden(column, column != NameColumn && column != SexColumn && column != StudbookColumn);
     connect(m_fullList, &SpecialTreeView::customContextMenuRequested, this, &LitterYoungPage::popTheContextMenu);
-    connect(m_shortList, &SpecialTreeView::customContextMenuRequested, this,
-            &LitterYoungPage::popTheContextMenuInput);
+    connect(m_shortList, &SpecialTreeView::customContextMenuRequested, this, &LitterYoungPage::popTheContextMenuInput);
 
     auto *checks = new QHBoxLayout;
     checks->addWidget(m_checkGenes);
@@ -175,10 +174,18 @@ bool LitterYoungPage::appendYoungRow(const QString &youngId)
     const COLORDATA_ colour = store.getJungtierColor(id);
     const QString number = AnimalKey::youngNumber(id);
     auto item = [](const QString &text) { return new QStandardItem(text.simplified()); };
-    QList<QStandardItem *> row{item(young.name),         item(young.sex),      item(colour.namesText),
-                               item(colour.codesText),    item(young.handOverText), item(young.abnehmer),
-                               item(young.deathText),     item(young.cause),    item(number),
-                               item(young.colorAdd),      item(id),             item(young.sid)};
+    QList<QStandardItem *> row{item(young.name),
+                               item(young.sex),
+                               item(colour.namesText),
+                               item(colour.codesText),
+                               item(young.handOverText),
+                               item(young.abnehmer),
+                               item(young.deathText),
+                               item(young.cause),
+                               item(number),
+                               item(young.colorAdd),
+                               item(id),
+                               item(young.sid)};
     row[NameColumn]->setIcon(youngIcon(young));
     m_model->appendRow(row);
     m_pendingYoung.insert(number, young);
@@ -458,8 +465,7 @@ void LitterYoungPage::modBaby2()
 
 void LitterYoungPage::deleteRow(int row)
 {
-    const QString number =
-        row >= 0 && row < m_model->rowCount() ? m_model->item(row, NumberColumn)->text() : QString();
+    const QString number = row >= 0 && row < m_model->rowCount() ? m_model->item(row, NumberColumn)->text() : QString();
     if (number.isEmpty()) {
         MessageBoxes::information(&m_dialog, tr("Welcher Eintrag?"),
                                   tr("Sie haben keinen Eintrag markiert!\nBitte markieren Sie mit der Maus zuerst den "

@@ -4,8 +4,11 @@
 #include "BemseWidget.h"
 #include "Clock.h"
 #include "DateEdit.h"
+#include "DiskFile.h"
+#include "WURFTEXT_.h"
 #include "JungWaageWidget.h"
 #include "LitterDlg.h"
+#include "LitterYoungForm.h"
 #include "LitterYoungPage.h"
 #include "PixLabel.h"
 #include "SpecialItemModel.h"
@@ -23,6 +26,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 class LitterDlgTest : public LitterTest
@@ -268,3 +273,99 @@ TEST_F(LitterDlgTest, ANewLittersRemarksPageStartsEmptyAndTakesAddedYoungInOrder
     EXPECT_EQ(gridPlace(page.frameGrid(), page.frames()[0]), QPoint(1, 0)) << "the others keep their places";
     EXPECT_EQ(changes, 2);
 }
+
+namespace {
+class LitterDlgFailedWrite : public LitterDlgTest, public ::testing::WithParamInterface<FailedWrite>
+{
+protected:
+    void SetUp() override
+    {
+        LitterDlgTest::SetUp();
+        store().setReporter(&m_reporter);
+    }
+    void TearDown() override
+    {
+        store().setReporter(nullptr);
+        LitterDlgTest::TearDown();
+    }
+
+    // A new litter of two young, or Bella's earlier litter with its first young
+    // renamed, its second deleted and a third added.
+    std::unique_ptr<LitterDlg> edited()
+    {
+        auto dialog = std::make_unique<LitterDlg>(nullptr, GetParam().newLitter ? QString() : m_early);
+        dialog->show();
+        LitterYoungPage &young = *dialog->young();
+        if (GetParam().newLitter) {
+            dialog->partnerList()->setCurrentText("Bruno");
+            dialog->designationField()->setText("A-Wurf");
+        } else {
+            dialog->designationField()->setText("B-Wurf");
+            young.modClicked(young.model()->index(0, 0));
+            young.form()->nameField()->setText("Erste");
+            EXPECT_TRUE(young.setBaby(1));
+            young.fullList()->setCurrentIndex(young.model()->index(1, 0));
+            young.delBaby();
+        }
+        for (const QString &name : {"Anton", "Berta"}) {
+            young.newBaby();
+            young.form()->nameField()->setText(name);
+            EXPECT_TRUE(young.setBaby(1));
+        }
+        return dialog;
+    }
+
+    QStringList shownYoung(const LitterDlg &dialog) const
+    {
+        QStringList list;
+        for (int row = 0; row < dialog.young()->model()->rowCount(); ++row)
+            list.append(dialog.young()->model()->item(row, LitterYoungPage::NumberColumn)->text() + " " +
+                        dialog.young()->model()->item(row, LitterYoungPage::NameColumn)->text());
+        return list;
+    }
+
+    StoreBoxes m_reporter;
+};
+} // namespace
+
+// The store tells of the failed write; the dialog stays open with the input and
+// adds no message of its own, and OK saves the litter whole.
+TEST_P(LitterDlgFailedWrite, KeepsTheDialogOpenWithItsInputAndOneMessage)
+{
+    auto measured = edited();
+    const int writes = writesOf([&] {
+        measured->ok_pressed();
+        EXPECT_EQ(measured->result(), QDialog::Accepted);
+    });
+    measured.reset();
+    ASSERT_GT(writes, 2);
+    const int failing = GetParam().of(writes);
+
+    auto dialog = edited();
+    const QStringList young = shownYoung(*dialog);
+    m_shown.clear();
+    xbase::DiskFile::failWriteAfter(failing);
+    dialog->ok_pressed();
+    xbase::DiskFile::failWriteAfter(0);
+
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(dialog->designationField()->text(), GetParam().newLitter ? "A-Wurf" : "B-Wurf");
+    EXPECT_EQ(shownYoung(*dialog), young);
+    EXPECT_TRUE(dialog->okButton()->isEnabled());
+
+    dialog->ok_pressed();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(m_shown.size(), 1);
+    const QString litter = dialog->litterId();
+    QStringList stored;
+    for (const QString &key : store().getJungtierIds(litter))
+        stored.append(store().getJungtier(key.simplified()).name);
+    EXPECT_EQ(stored, GetParam().newLitter ? QStringList({"Anton", "Berta"})
+                                           : QStringList({"Erste", "Anton", "Berta"}));
+    EXPECT_EQ(store().getWurfText(litter).bez, GetParam().newLitter ? "A-Wurf" : "B-Wurf");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, LitterDlgFailedWrite, ::testing::ValuesIn(failedWrites()), failedWriteName);
