@@ -11,6 +11,7 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StammField.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
 #include "ZUCHTPAAR_.h"
@@ -179,7 +180,7 @@ void ContactDialog::listWuerfe()
         const ZUCHTPAAR_ entry = store.getZuchtpaar(entryId);
         const QString partner = (m_female ? entry.male : entry.female).trimmed();
         const QString partnerName = AnimalKey::isForeign(partner) ? store.getFremdtierName(partner)
-                                                                  : store.getStammField(partner, 1);
+                                                                  : store.getStammField(partner, StammField::Name);
         QString text = tr("mit ") + partnerName.simplified();
         const QString litterId = entry.wurf.simplified();
         QStandardItem *litterRow = litterId.isEmpty() ? nullptr : litters.value(litterId);

@@ -43,7 +43,7 @@ void SizePage::initializePage()
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString young = field(QStringLiteral("mv_id")).toString();
     if (AnimalKey::isYoung(young))
-        m_litter->setText(store.getWurfStaerkeText(young.section(QLatin1Char('j'), 0, 0)));
+        m_litter->setText(store.getWurfStaerkeText(AnimalKey::litterOf(young)));
     m_defects->setPlainText(store.getBemerkung2(young.simplified() + QLatin1Char('E')));
     m_litter->setEnabled(false);
 }

@@ -11,6 +11,7 @@
 #include "ObjectDataStore.h"
 #include "ProgressDialog.h"
 #include "STAMMTIER_.h"
+#include "StammField.h"
 #include "TierDeletion.h"
 
 #include <memory>
@@ -163,16 +164,16 @@ void DeleteCommands::deleteMausDlg()
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = chooser.chosenId();
-    const QString name = store.getStammField(id, 1);
+    const QString name = store.getStammField(id, StammField::Name);
     if (!confirmDeletion(name))
         return;
     Progress progress = showProgress(&m_window);
     const QString currentId = store.getCurrentStammtier().id;
-    const bool male = TierDeletion::isMale(store.getStammField(id, 4), true);
+    const bool male = TierDeletion::isMale(store.getStammField(id, StammField::Sex), true);
     if (!dropForeignAncestors(id))
         return;
     TierDeletion deletion(id, male, progress.get());
-    deletion.unlinkYoung(store.getStammField(id, 20), name);
+    deletion.unlinkYoung(store.getStammField(id, StammField::Wid), name);
     deletion.deleteDependants();
     deletion.deleteAnimal(false);
     const bool wasCurrent = id.trimmed() == currentId.trimmed();

@@ -19,6 +19,7 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StammField.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
@@ -32,7 +33,6 @@
 
 namespace {
 constexpr int DueRole = Qt::UserRole;
-constexpr int StammBeckenField = 14;
 
 QString userDateFormat() { return QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1()); }
 QString todayText() { return Clock::today().toString(userDateFormat()); }
@@ -564,10 +564,10 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
                "oder verbleiben?"),
             {tr("&Wechseln"), tr("&Verbleiben"), tr("Abbrechen")});
         if (answer == 0) {
-            store.setStammField(key, newBecken.trimmed(), StammBeckenField);
+            store.setStammField(key, newBecken.trimmed(), StammField::Becken);
             moveTierRow(item, newBecken, true);
         } else if (answer == 1) {
-            store.setStammField(key, newBecken.trimmed(), StammBeckenField);
+            store.setStammField(key, newBecken.trimmed(), StammField::Becken);
             for (int row = 0; row < item->rowCount(); ++row) {
                 QStandardItem *young = item->child(row, ColBez);
                 store.setJungtierBecken(item->child(row, ColTid)->text().trimmed(), oldId.trimmed());
@@ -578,7 +578,7 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
             return;
         }
     } else {
-        store.setStammField(key, newBecken.trimmed(), StammBeckenField);
+        store.setStammField(key, newBecken.trimmed(), StammField::Becken);
         moveTierRow(item, newBecken, false);
     }
     for (const QString &id : {oldId, newBecken}) {

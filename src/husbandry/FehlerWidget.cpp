@@ -4,6 +4,7 @@
 #include "FehlerInputDlg.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StammField.h"
 #include "ThemeIcon.h"
 
 #include <QFrame>
@@ -13,10 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-
-namespace {
-constexpr int SizeField = 13;
-} // namespace
 
 FehlerWidget::FehlerWidget(QWidget *parent) : QWidget(parent)
 {
@@ -70,11 +67,11 @@ void FehlerWidget::loadBodyData(const QString &animal)
     m_animal = animal;
     // The view shows the defects as one running text; the editor keeps their lines.
     m_defects->setPlainText(store.getBemerkung2(animal.trimmed() + QLatin1Char('E')));
-    m_size->setText(store.getStammField(animal, SizeField));
+    m_size->setText(store.getStammField(animal, StammField::BodySize));
     const QString young = store.getCurrentStammtier().wid;
     m_strengthEdited = false;
     if (!young.isEmpty() && AnimalKey::isYoung(young)) {
-        m_ownLitter = young.left(young.indexOf(QLatin1Char('j')));
+        m_ownLitter = AnimalKey::litterOf(young);
         m_strength->setText(store.getWurfStaerkeText(m_ownLitter));
         m_strength->setReadOnly(true);
         m_strengthStored = false;
@@ -117,7 +114,7 @@ void FehlerWidget::staerkeChanged(const QString &)
 void FehlerWidget::saveSize()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    store.setCurrentStammField(m_size->text(), SizeField);
+    store.setCurrentStammField(m_size->text(), StammField::BodySize);
     // The placeholder is no strength: it is stored only when the user typed
     // one or the animal already has one.
     if (m_ownLitter.isEmpty() && (m_strengthEdited || m_strengthStored)) {

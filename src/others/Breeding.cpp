@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StammField.h"
 #include "StatusWindows.h"
 #include "ThemeIcon.h"
 
@@ -14,10 +15,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-
-namespace {
-constexpr int CageCode = 14;
-} // namespace
 
 Breeding::Breeding(QWidget *parent, bool compact) : QFrame(parent), m_compact(compact)
 {
@@ -105,7 +102,7 @@ void Breeding::loadData(const QString &)
 void Breeding::reloadBList()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.getStammField(store.getCurrentStammtier().id, CageCode).trimmed();
+    const QString id = store.getStammField(store.getCurrentStammtier().id, StammField::Becken).trimmed();
     const QString designation = id.isEmpty() ? QString() : store.getBecken(id).bez;
     m_guard = true;
     fillCombo();
@@ -180,7 +177,7 @@ void Breeding::saveData(const QString &)
             return;
         }
     }
-    store.setCurrentStammField(newId, CageCode);
+    store.setCurrentStammField(newId, StammField::Becken);
     // Stored: a later save of the page must not write the same move again.
     m_changed = false;
     m_loadedId = newId;

@@ -13,13 +13,10 @@
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
+#include "StammField.h"
 #include "WaitCursor.h"
 
 #include <QTextBrowser>
-
-namespace {
-constexpr int PixField = 8; // the stock table's main-picture choice
-}
 
 void ForeignAffairsDlg::addToStamm()
 {
@@ -89,7 +86,7 @@ void ForeignAffairsDlg::addToStamm()
     // The photo goes with the animal: the first picture of its gallery, chosen as its main picture.
     if (!dates.file.trimmed().isEmpty()) {
         store.addPhoto(newId, AppPaths::instance().picturePath(dates.file.trimmed()), QStringLiteral(""), 0, 0);
-        store.setStammField(newId, QStringLiteral("0,0"), PixField);
+        store.setStammField(newId, QStringLiteral("0,0"), StammField::Pix);
     }
     // Litters, matings and guest animals' parents follow too, so that no row
     // keeps pointing at the deleted animal.

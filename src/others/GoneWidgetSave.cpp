@@ -13,6 +13,7 @@
 #include "RUECKNAHME_.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
+#include "StammField.h"
 #include "StatusWindows.h"
 #include "TOD_.h"
 #include "TextChecks.h"
@@ -26,10 +27,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int StatusCode = 9;
-constexpr int GoneCageCode = 14;
-constexpr int YoungCode = 20;
-constexpr int SubStatusCode = 21;
 
 bool dateControlOn()
 {
@@ -200,7 +197,7 @@ bool GoneWidget::saveData(const QString &key)
     ObjectDataStore &store = ObjectDataStore::instance();
     const STAMMTIER_ &current = store.getCurrentStammtier();
     const bool isCurrent = current.id.trimmed() == key.trimmed();
-    const unsigned oldStatus = (isCurrent ? current.status : store.getStammField(key, StatusCode)).trimmed().toUInt();
+    const unsigned oldStatus = (isCurrent ? current.status : store.getStammField(key, StammField::Status)).trimmed().toUInt();
 
     const bool breeding = m_breeding->isEnabled() && m_breeding->isChecked();
     const bool forSale = m_forSale->isEnabled() && m_forSale->isChecked();
@@ -213,8 +210,8 @@ bool GoneWidget::saveData(const QString &key)
     }
 
     if (!m_breeding->isChecked() && !m_deceased->isChecked() && !m_handedOver->isChecked() && !m_forSale->isChecked()) {
-        store.setCurrentStammField(QStringLiteral("0"), StatusCode);
-        store.setCurrentStammField(QString::number(m_subStatus->currentIndex()), SubStatusCode);
+        store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
+        store.setCurrentStammField(QString::number(m_subStatus->currentIndex()), StammField::SubStatus);
     }
     if (breeding) {
         deleteRowsAndReloadLists();
@@ -222,20 +219,20 @@ bool GoneWidget::saveData(const QString &key)
         const QString group = index >= 0 ? m_group->itemData(index).toString() : QString();
         if (!group.isEmpty())
             store.setStammLinie(currentKey(), group);
-        store.setCurrentStammField(QStringLiteral("1"), StatusCode);
+        store.setCurrentStammField(QStringLiteral("1"), StammField::Status);
         m_lastStatus = 1;
         m_hasHandOver = m_hasDeath = false;
         return true;
     }
     if (forSale) {
         deleteRowsAndReloadLists();
-        store.setCurrentStammField(QStringLiteral("5"), StatusCode);
+        store.setCurrentStammField(QStringLiteral("5"), StammField::Status);
         m_lastStatus = 5;
         m_hasHandOver = m_hasDeath = false;
         return true;
     }
 
-    const QString young = store.getStammField(key, YoungCode).trimmed();
+    const QString young = store.getStammField(key, StammField::Wid).trimmed();
     unsigned status = 0;
     if (m_handedOver->isChecked()) {
         status = 2;
@@ -251,14 +248,14 @@ bool GoneWidget::saveData(const QString &key)
         if (status == 3 && (oldStatus == 2 || oldStatus == 4 || m_hasHandOver))
             store.delAbgabe(key);
         if (isCurrent)
-            store.setCurrentStammField(QString(), GoneCageCode);
+            store.setCurrentStammField(QString(), StammField::Becken);
         else
-            store.setStammField(key, QString(), GoneCageCode);
+            store.setStammField(key, QString(), StammField::Becken);
         if (status != oldStatus) {
             if (isCurrent)
-                store.setCurrentStammField(QString::number(status), StatusCode);
+                store.setCurrentStammField(QString::number(status), StammField::Status);
             else
-                store.setStammField(key, QString::number(status), StatusCode);
+                store.setStammField(key, QString::number(status), StammField::Status);
         }
         m_lastStatus = status;
         m_hasHandOver = status == 2 || status == 4;
@@ -284,7 +281,7 @@ void GoneWidget::returnToStandard(unsigned oldStatus)
     enableHandOver(false);
     enableDeath(false);
     if (store.getCurrentStammtier().status.trimmed().toUInt() > 1)
-        store.setCurrentStammField(QStringLiteral("0"), StatusCode);
+        store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
     m_handOverDate->clearDate();
     m_deathDate->clearDate();
     m_loading = true;
@@ -307,7 +304,7 @@ void GoneWidget::backSelect()
         ObjectDataStore &store = ObjectDataStore::instance();
         store.addRuecknahme(dialog.ruecknahme());
         store.delAbgabe(key);
-        store.setCurrentStammField(QStringLiteral("0"), StatusCode);
+        store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
     }
     emit takenBack();
 }
