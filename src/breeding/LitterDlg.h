@@ -51,7 +51,7 @@ public:
     QToolButton *stockForeignButton() const { return m_stockForeign; }
     QToolButton *formerButton() const { return m_former; }
     QPushButton *okButton() const { return m_ok; }
-    LitterYoungPage *young() const { return m_young; }
+    LitterYoungPage *youngPage() const { return m_young; }
     JungWaageWidget *weighing() const { return m_waage; }
     BemseWidget *remarks() const { return m_bemse; }
     bool baseChanged() const { return m_baseChanged; }

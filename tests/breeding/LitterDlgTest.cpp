@@ -2,7 +2,6 @@
 
 #include "BemseFrame.h"
 #include "BemseWidget.h"
-#include "Clock.h"
 #include "DateEdit.h"
 #include "DiskFile.h"
 #include "WURFTEXT_.h"
@@ -30,22 +29,9 @@
 #include <memory>
 
 namespace {
-class LitterDlgTest : public LitterTest
+class LitterDlgTest : public BellaLitterTest
 {
 protected:
-    void SetUp() override
-    {
-        LitterTest::SetUp();
-        Clock::setToday(QDate(2025, 6, 10));
-        buildHerd();
-        ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
-    }
-    void TearDown() override
-    {
-        Clock::reset();
-        LitterTest::TearDown();
-    }
-
     // Answers the next modal dialog (not a message box) with the button of that caption.
     void answerDialog(const QString &caption)
     {
@@ -64,8 +50,8 @@ protected:
     QStringList numbers(const LitterDlg &dialog) const
     {
         QStringList list;
-        for (int row = 0; row < dialog.young()->model()->rowCount(); ++row)
-            list.append(dialog.young()->model()->item(row, LitterYoungPage::NumberColumn)->text());
+        for (int row = 0; row < dialog.youngPage()->model()->rowCount(); ++row)
+            list.append(dialog.youngPage()->model()->item(row, LitterYoungPage::NumberColumn)->text());
         return list;
     }
 
@@ -81,7 +67,7 @@ TEST_F(LitterDlgTest, ANewLitterOpensOnTodayAndRefusesAnEmptyDate)
     EXPECT_EQ(dialog.weighing()->table()->horizontalHeaderItem(0)->text(), "10.06.2025");
     EXPECT_FALSE(dialog.okButton()->isEnabled()) << "nothing changed yet";
     EXPECT_EQ(dialog.partnerList()->currentText(), "");
-    EXPECT_FALSE(dialog.young()->applyButton()->isEnabled()) << "the editor is idle: nothing to apply";
+    EXPECT_FALSE(dialog.youngPage()->applyButton()->isEnabled()) << "the editor is idle: nothing to apply";
 
     dialog.dateField()->clearDate();
     dialog.partnerList()->setCurrentText("Bruno");
@@ -147,8 +133,8 @@ TEST_F(LitterDlgTest, SizeFiveWithThreeYoungAndSupplementAddsTwoEmptyRows)
     EXPECT_EQ(m_shown[0].title, "Wurfstärke");
     EXPECT_EQ(m_shown[0].buttons, (QStringList{"&Eintragen", "E&rgänzen", "&Fortfahren"}));
     EXPECT_EQ(numbers(dialog), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(dialog.young()->addedNumbers(), (QStringList{"4", "5"}));
-    EXPECT_EQ(dialog.young()->model()->item(4, LitterYoungPage::NameColumn)->text(), "");
+    EXPECT_EQ(dialog.youngPage()->addedNumbers(), (QStringList{"4", "5"}));
+    EXPECT_EQ(dialog.youngPage()->model()->item(4, LitterYoungPage::NameColumn)->text(), "");
     EXPECT_EQ(dialog.presentNumbers(), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(dialog.weighing()->table()->rowCount(), 3) << "supplemented young get no weighing row";
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -295,7 +281,7 @@ protected:
     {
         auto dialog = std::make_unique<LitterDlg>(nullptr, GetParam().newLitter ? QString() : m_early);
         dialog->show();
-        LitterYoungPage &young = *dialog->young();
+        LitterYoungPage &young = *dialog->youngPage();
         if (GetParam().newLitter) {
             dialog->partnerList()->setCurrentText("Bruno");
             dialog->designationField()->setText("A-Wurf");
@@ -318,9 +304,9 @@ protected:
     QStringList shownYoung(const LitterDlg &dialog) const
     {
         QStringList list;
-        for (int row = 0; row < dialog.young()->model()->rowCount(); ++row)
-            list.append(dialog.young()->model()->item(row, LitterYoungPage::NumberColumn)->text() + " " +
-                        dialog.young()->model()->item(row, LitterYoungPage::NameColumn)->text());
+        for (int row = 0; row < dialog.youngPage()->model()->rowCount(); ++row)
+            list.append(dialog.youngPage()->model()->item(row, LitterYoungPage::NumberColumn)->text() + " " +
+                        dialog.youngPage()->model()->item(row, LitterYoungPage::NameColumn)->text());
         return list;
     }
 

@@ -2,6 +2,7 @@
 
 #include "ADRESSE_.h"
 #include "AppPaths.h"
+#include "Clock.h"
 #include "COLOR_.h"
 #include "DbfRows.h"
 #include "DiskFile.h"
@@ -176,4 +177,18 @@ std::vector<FailedWrite> failedWrites()
 std::string failedWriteName(const ::testing::TestParamInfo<FailedWrite> &info)
 {
     return info.param.name;
+}
+
+void BellaLitterTest::SetUp()
+{
+    LitterTest::SetUp();
+    Clock::setToday(QDate(2025, 6, 10));
+    buildHerd();
+    ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+}
+
+void BellaLitterTest::TearDown()
+{
+    Clock::reset();
+    LitterTest::TearDown();
 }

@@ -82,3 +82,11 @@ protected:
     QList<MessageRequest> m_shown;
     QList<int> m_answers;
 };
+
+// The herd above on 10.06.2025, with Bella as the current stock animal.
+class BellaLitterTest : public LitterTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

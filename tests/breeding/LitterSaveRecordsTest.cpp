@@ -3,7 +3,6 @@
 #include "AppPaths.h"
 #include "BemseFrame.h"
 #include "BemseWidget.h"
-#include "Clock.h"
 #include "DateEdit.h"
 #include "DbfRows.h"
 #include "JUNGWAAGEDATEN_.h"
@@ -30,21 +29,13 @@
 // go on writing exactly these.
 namespace {
 
-class LitterSaveRecordsTest : public LitterTest
+class LitterSaveRecordsTest : public BellaLitterTest
 {
 protected:
     void SetUp() override
     {
-        LitterTest::SetUp();
-        Clock::setToday(QDate(2025, 6, 10));
-        buildHerd();
-        ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+        BellaLitterTest::SetUp();
         ProgramSettings::instance().writeString(SettingId::GeneaOver, "ZB<123:7#0>");
-    }
-    void TearDown() override
-    {
-        Clock::reset();
-        LitterTest::TearDown();
     }
 
     static QMap<QString, QStringList> tables() { return dbfFolderRows(AppPaths::instance().basePath()); }
@@ -88,8 +79,8 @@ protected:
 
     static int rowOf(const LitterDlg &dialog, const QString &number)
     {
-        for (int row = 0; row < dialog.young()->model()->rowCount(); ++row) {
-            if (dialog.young()->model()->item(row, LitterYoungPage::NumberColumn)->text() == number)
+        for (int row = 0; row < dialog.youngPage()->model()->rowCount(); ++row) {
+            if (dialog.youngPage()->model()->item(row, LitterYoungPage::NumberColumn)->text() == number)
                 return row;
         }
         return -1;
@@ -107,37 +98,37 @@ TEST_F(LitterSaveRecordsTest, ANewLitter)
     dialog.dateField()->setDateText("01.06.2025");
     dialog.designationField()->setText("A-Wurf");
 
-    dialog.young()->newBaby();
-    dialog.young()->form()->nameField()->setText("Anton");
-    dialog.young()->form()->sexField()->setCurrentIndex(1);
-    dialog.young()->form()->weightField()->setValue(80);
-    dialog.young()->calcOhrmarke();
-    dialog.young()->form()->buyerList()->setCurrentText("Meier");
-    dialog.young()->form()->handOverField()->setDateText("09.06.2025");
-    dialog.young()->form()->priceField()->setText("12.50");
-    dialog.young()->form()->handOverRemarkField()->setPlainText("mit Futter");
-    dialog.young()->form()->defectsField()->setPlainText("Knick im Ohr");
-    dialog.young()->form()->eyesField()->setCurrentText("rot");
-    ASSERT_TRUE(dialog.young()->setBaby(1));
+    dialog.youngPage()->newBaby();
+    dialog.youngPage()->form()->nameField()->setText("Anton");
+    dialog.youngPage()->form()->sexField()->setCurrentIndex(1);
+    dialog.youngPage()->form()->weightField()->setValue(80);
+    dialog.youngPage()->calcOhrmarke();
+    dialog.youngPage()->form()->buyerList()->setCurrentText("Meier");
+    dialog.youngPage()->form()->handOverField()->setDateText("09.06.2025");
+    dialog.youngPage()->form()->priceField()->setText("12.50");
+    dialog.youngPage()->form()->handOverRemarkField()->setPlainText("mit Futter");
+    dialog.youngPage()->form()->defectsField()->setPlainText("Knick im Ohr");
+    dialog.youngPage()->form()->eyesField()->setCurrentText("rot");
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
 
-    dialog.young()->newBaby();
-    dialog.young()->form()->nameField()->setText("Berta");
-    dialog.young()->form()->sexField()->setCurrentIndex(3);
-    dialog.young()->form()->castrationField()->setDateText("05.06.2025");
-    dialog.young()->form()->weightField()->setValue(70);
-    ASSERT_TRUE(dialog.young()->setBaby(1));
+    dialog.youngPage()->newBaby();
+    dialog.youngPage()->form()->nameField()->setText("Berta");
+    dialog.youngPage()->form()->sexField()->setCurrentIndex(3);
+    dialog.youngPage()->form()->castrationField()->setDateText("05.06.2025");
+    dialog.youngPage()->form()->weightField()->setValue(70);
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
 
-    dialog.young()->newBaby();
-    dialog.young()->form()->nameField()->setText("Cäsar");
-    dialog.young()->form()->stillbornBox()->click();
-    ASSERT_TRUE(dialog.young()->setBaby(1));
+    dialog.youngPage()->newBaby();
+    dialog.youngPage()->form()->nameField()->setText("Cäsar");
+    dialog.youngPage()->form()->stillbornBox()->click();
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
 
-    dialog.young()->newBaby();
-    dialog.young()->form()->nameField()->setText("Dora");
-    dialog.young()->form()->sexField()->setCurrentIndex(0);
-    dialog.young()->form()->buyerList()->addItem("Neukunde");
-    dialog.young()->form()->buyerList()->setCurrentText("Neukunde");
-    ASSERT_TRUE(dialog.young()->setBaby(1));
+    dialog.youngPage()->newBaby();
+    dialog.youngPage()->form()->nameField()->setText("Dora");
+    dialog.youngPage()->form()->sexField()->setCurrentIndex(0);
+    dialog.youngPage()->form()->buyerList()->addItem("Neukunde");
+    dialog.youngPage()->form()->buyerList()->setCurrentText("Neukunde");
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
 
     dialog.remarks()->remarkField()->setPlainText("ruhiger Wurf");
     dialog.remarks()->frames()[1]->remarkField()->setPlainText("frisst gut");
@@ -203,26 +194,26 @@ TEST_F(LitterSaveRecordsTest, AnEditedLitter)
     dialog.dateField()->setDateText("02.03.2025");
     dialog.designationField()->setText("B-Wurf");
 
-    dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "4"), 0));
-    dialog.young()->form()->laterDeadBox()->click();
-    dialog.young()->form()->causeField()->setText("Krankheit");
-    dialog.young()->form()->deathField()->setDateText("01.05.2025");
-    ASSERT_TRUE(dialog.young()->setBaby(1));
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "4"), 0));
+    dialog.youngPage()->form()->laterDeadBox()->click();
+    dialog.youngPage()->form()->causeField()->setText("Krankheit");
+    dialog.youngPage()->form()->deathField()->setDateText("01.05.2025");
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
 
-    dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "6"), 0));
-    dialog.young()->form()->castrationField()->setDateText("01.05.2025");
-    dialog.young()->form()->weightField()->setValue(75);
-    dialog.young()->form()->defectsField()->setPlainText("Wirbel");
-    ASSERT_TRUE(dialog.young()->setBaby(1));
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "6"), 0));
+    dialog.youngPage()->form()->castrationField()->setDateText("01.05.2025");
+    dialog.youngPage()->form()->weightField()->setValue(75);
+    dialog.youngPage()->form()->defectsField()->setPlainText("Wirbel");
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
 
-    dialog.young()->fullList()->setCurrentIndex(dialog.young()->model()->index(rowOf(dialog, "9"), 0));
-    dialog.young()->delBaby();
+    dialog.youngPage()->fullList()->setCurrentIndex(dialog.youngPage()->model()->index(rowOf(dialog, "9"), 0));
+    dialog.youngPage()->delBaby();
 
-    dialog.young()->newBaby();
-    dialog.young()->form()->nameField()->setText("Zwölf");
-    dialog.young()->form()->sexField()->setCurrentIndex(0);
-    dialog.young()->form()->weightField()->setValue(95);
-    ASSERT_TRUE(dialog.young()->setBaby(1));
+    dialog.youngPage()->newBaby();
+    dialog.youngPage()->form()->nameField()->setText("Zwölf");
+    dialog.youngPage()->form()->sexField()->setCurrentIndex(0);
+    dialog.youngPage()->form()->weightField()->setValue(95);
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
 
     JungWaageWidget *weighing = dialog.weighing();
     weighing->table()->item(1, 1)->setText("170");

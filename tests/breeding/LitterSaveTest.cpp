@@ -1,7 +1,6 @@
 #include "LitterFixture.h"
 
 #include "AnimalKey.h"
-#include "Clock.h"
 #include "DiskFile.h"
 #include "JUNGWAAGE_.h"
 #include "LitterSave.h"
@@ -14,22 +13,18 @@
 
 namespace {
 
-class LitterSaveTest : public LitterTest
+class LitterSaveTest : public BellaLitterTest
 {
 protected:
     void SetUp() override
     {
-        LitterTest::SetUp();
-        Clock::setToday(QDate(2025, 6, 10));
-        buildHerd();
-        ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+        BellaLitterTest::SetUp();
         store().setReporter(&m_reporter);
     }
     void TearDown() override
     {
         store().setReporter(nullptr);
-        Clock::reset();
-        LitterTest::TearDown();
+        BellaLitterTest::TearDown();
     }
 
     static LitterSave::Young young(const QString &name, const QString &sex, const QString &birthWeight = "0")

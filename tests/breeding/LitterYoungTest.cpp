@@ -5,7 +5,6 @@
 #include "BemseWidget.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
-#include "Clock.h"
 #include "DateEdit.h"
 #include "ForeignPartnerEntry.h"
 #include "JUNGWAAGE_.h"
@@ -37,39 +36,31 @@
 #include <QToolButton>
 
 namespace {
-class LitterYoungTest : public LitterTest
+class LitterYoungTest : public BellaLitterTest
 {
 protected:
-    void SetUp() override
-    {
-        LitterTest::SetUp();
-        Clock::setToday(QDate(2025, 6, 10));
-        buildHerd();
-        ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
-    }
     void TearDown() override
     {
         ForeignPartnerEntry::enter() = nullptr;
         YoungGenetics::checkGenes() = nullptr;
         StatusWindows::newBuyer() = nullptr;
-        Clock::reset();
-        LitterTest::TearDown();
+        BellaLitterTest::TearDown();
     }
 
     // Opens a new entry, fills name, sex item and birth weight and applies it count times.
     static bool enter(LitterDlg &dialog, const QString &name, int sexItem, int grams = 0, int count = 1)
     {
-        dialog.young()->newBaby();
-        dialog.young()->form()->nameField()->setText(name);
-        dialog.young()->form()->sexField()->setCurrentIndex(sexItem);
-        dialog.young()->form()->weightField()->setValue(grams);
-        return dialog.young()->setBaby(count);
+        dialog.youngPage()->newBaby();
+        dialog.youngPage()->form()->nameField()->setText(name);
+        dialog.youngPage()->form()->sexField()->setCurrentIndex(sexItem);
+        dialog.youngPage()->form()->weightField()->setValue(grams);
+        return dialog.youngPage()->setBaby(count);
     }
     static QStringList column(const LitterDlg &dialog, int column)
     {
         QStringList list;
-        for (int row = 0; row < dialog.young()->model()->rowCount(); ++row)
-            list.append(dialog.young()->model()->item(row, column)->text());
+        for (int row = 0; row < dialog.youngPage()->model()->rowCount(); ++row)
+            list.append(dialog.youngPage()->model()->item(row, column)->text());
         return list;
     }
     static int rowOf(const LitterDlg &dialog, const QString &number)
@@ -94,17 +85,17 @@ protected:
 TEST_F(LitterYoungTest, OneYoungThenFiveAtOnceAreNumberedInSequenceAndRaiseTheSize)
 {
     LitterDlg dialog(nullptr, QString());
-    EXPECT_TRUE(dialog.young()->newYoungButton()->isEnabled());
-    EXPECT_FALSE(dialog.young()->form()->isEnabled()) << "idle until a young is opened";
+    EXPECT_TRUE(dialog.youngPage()->newYoungButton()->isEnabled());
+    EXPECT_FALSE(dialog.youngPage()->form()->isEnabled()) << "idle until a young is opened";
     ASSERT_TRUE(enter(dialog, "Anton", 1));
 
-    dialog.young()->newBaby();
-    EXPECT_TRUE(dialog.young()->multipleButton()->isEnabled());
-    EXPECT_FALSE(dialog.young()->fullList()->isEnabled());
-    dialog.young()->form()->nameField()->setText("Berta");
-    dialog.young()->form()->sexField()->setCurrentIndex(0);
+    dialog.youngPage()->newBaby();
+    EXPECT_TRUE(dialog.youngPage()->multipleButton()->isEnabled());
+    EXPECT_FALSE(dialog.youngPage()->fullList()->isEnabled());
+    dialog.youngPage()->form()->nameField()->setText("Berta");
+    dialog.youngPage()->form()->sexField()->setCurrentIndex(0);
     QAction *five = nullptr;
-    for (QAction *action : dialog.young()->multipleButton()->menu()->actions()) {
+    for (QAction *action : dialog.youngPage()->multipleButton()->menu()->actions()) {
         if (action->data().toInt() == 5)
             five = action;
     }
@@ -116,11 +107,11 @@ TEST_F(LitterYoungTest, OneYoungThenFiveAtOnceAreNumberedInSequenceAndRaiseTheSi
     EXPECT_EQ(column(dialog, LitterYoungPage::NameColumn), (QStringList{"Anton", "Berta", "Berta", "Berta", "Berta", "Berta"}));
     EXPECT_EQ(column(dialog, LitterYoungPage::SexColumn).mid(1), QStringList(5, "weiblich"));
     EXPECT_EQ(dialog.sizeField()->value(), 6);
-    EXPECT_EQ(dialog.young()->addedNumbers(), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(dialog.youngPage()->addedNumbers(), (QStringList{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(dialog.weighing()->table()->rowCount(), 6);
     EXPECT_EQ(dialog.remarks()->frames().size(), 6);
-    EXPECT_TRUE(dialog.young()->fullList()->isEnabled());
-    EXPECT_FALSE(dialog.young()->applyButton()->isEnabled());
+    EXPECT_TRUE(dialog.youngPage()->fullList()->isEnabled());
+    EXPECT_FALSE(dialog.youngPage()->applyButton()->isEnabled());
     EXPECT_TRUE(dialog.okButton()->isEnabled());
     EXPECT_TRUE(dialog.youngListChanged());
 }
@@ -128,44 +119,44 @@ TEST_F(LitterYoungTest, OneYoungThenFiveAtOnceAreNumberedInSequenceAndRaiseTheSi
 TEST_F(LitterYoungTest, APriceWithACommaIsRefusedAndWithAPointAccepted)
 {
     LitterDlg dialog(nullptr, QString());
-    dialog.young()->newBaby();
-    dialog.young()->form()->nameField()->setText("Anton");
-    dialog.young()->form()->priceField()->setText("12,50");
-    EXPECT_FALSE(dialog.young()->setBaby(1));
+    dialog.youngPage()->newBaby();
+    dialog.youngPage()->form()->nameField()->setText("Anton");
+    dialog.youngPage()->form()->priceField()->setText("12,50");
+    EXPECT_FALSE(dialog.youngPage()->setBaby(1));
     ASSERT_EQ(titles(), QStringList{"Betrag..."});
     EXPECT_TRUE(m_shown[0].text.startsWith("Der Betrag des Abgabepreises ist inkorrekt!"));
-    EXPECT_EQ(dialog.young()->model()->rowCount(), 0);
-    EXPECT_TRUE(dialog.young()->applyButton()->isEnabled()) << "the entry stays open";
-    EXPECT_EQ(dialog.young()->form()->nameField()->text(), "Anton");
+    EXPECT_EQ(dialog.youngPage()->model()->rowCount(), 0);
+    EXPECT_TRUE(dialog.youngPage()->applyButton()->isEnabled()) << "the entry stays open";
+    EXPECT_EQ(dialog.youngPage()->form()->nameField()->text(), "Anton");
 
-    dialog.young()->form()->priceField()->setText("12.50");
-    ASSERT_TRUE(dialog.young()->setBaby(1));
-    EXPECT_EQ(dialog.young()->pendingExtras("1").price, "12.50");
+    dialog.youngPage()->form()->priceField()->setText("12.50");
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
+    EXPECT_EQ(dialog.youngPage()->pendingExtras("1").price, "12.50");
 }
 
 TEST_F(LitterYoungTest, StillbirthTakesTheLitterDateAsDateOfDeath)
 {
     LitterDlg dialog(nullptr, QString());
     dialog.dateField()->setDateText("05.06.2025");
-    dialog.young()->newBaby();
-    dialog.young()->form()->stillbornBox()->click();
-    EXPECT_EQ(dialog.young()->form()->causeField()->text(), "Totgeburt");
-    EXPECT_EQ(dialog.young()->form()->deathField()->dateText(), "05.06.2025");
-    EXPECT_FALSE(dialog.young()->form()->causeField()->isEnabled());
-    dialog.young()->form()->laterDeadBox()->click();
-    EXPECT_FALSE(dialog.young()->form()->stillbornBox()->isChecked());
-    EXPECT_EQ(dialog.young()->form()->causeField()->text(), "");
-    EXPECT_EQ(dialog.young()->form()->deathField()->dateText(), "");
-    dialog.young()->form()->stillbornBox()->click();
-    ASSERT_TRUE(dialog.young()->setBaby(1));
-    EXPECT_EQ(dialog.young()->model()->item(0, LitterYoungPage::LossColumn)->text(), "05.06.2025");
-    EXPECT_EQ(dialog.young()->model()->item(0, LitterYoungPage::CauseColumn)->text(), "Totgeburt");
+    dialog.youngPage()->newBaby();
+    dialog.youngPage()->form()->stillbornBox()->click();
+    EXPECT_EQ(dialog.youngPage()->form()->causeField()->text(), "Totgeburt");
+    EXPECT_EQ(dialog.youngPage()->form()->deathField()->dateText(), "05.06.2025");
+    EXPECT_FALSE(dialog.youngPage()->form()->causeField()->isEnabled());
+    dialog.youngPage()->form()->laterDeadBox()->click();
+    EXPECT_FALSE(dialog.youngPage()->form()->stillbornBox()->isChecked());
+    EXPECT_EQ(dialog.youngPage()->form()->causeField()->text(), "");
+    EXPECT_EQ(dialog.youngPage()->form()->deathField()->dateText(), "");
+    dialog.youngPage()->form()->stillbornBox()->click();
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
+    EXPECT_EQ(dialog.youngPage()->model()->item(0, LitterYoungPage::LossColumn)->text(), "05.06.2025");
+    EXPECT_EQ(dialog.youngPage()->model()->item(0, LitterYoungPage::CauseColumn)->text(), "Totgeburt");
 
     // Without a litter date there is nothing to copy.
     dialog.dateField()->clearDate();
-    dialog.young()->newBaby();
-    dialog.young()->form()->stillbornBox()->click();
-    EXPECT_FALSE(dialog.young()->form()->stillbornBox()->isChecked());
+    dialog.youngPage()->newBaby();
+    dialog.youngPage()->form()->stillbornBox()->click();
+    EXPECT_FALSE(dialog.youngPage()->form()->stillbornBox()->isChecked());
     EXPECT_EQ(titles().last(), "Totgeburt...");
 }
 
@@ -174,23 +165,23 @@ TEST_F(LitterYoungTest, AYoungTakenIntoStockOpensReadOnlyAndCannotBeDeleted)
     LitterDlg dialog(nullptr, m_late);
     const int row = rowOf(dialog, "3");
     ASSERT_GE(row, 0);
-    dialog.young()->modClicked(dialog.young()->model()->index(row, 0));
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(row, 0));
     ASSERT_EQ(titles(), QStringList{"Stammtier..."});
     EXPECT_TRUE(m_shown[0].text.contains("nicht \nbearbeitet") || m_shown[0].text.contains("bearbeitet werden"));
-    EXPECT_EQ(dialog.young()->form()->nameField()->text(), "Junges 3") << "shown all the same";
-    EXPECT_FALSE(dialog.young()->form()->isEnabled());
-    EXPECT_FALSE(dialog.young()->applyButton()->isEnabled());
-    EXPECT_TRUE(dialog.young()->cancelYoungButton()->isEnabled());
+    EXPECT_EQ(dialog.youngPage()->form()->nameField()->text(), "Junges 3") << "shown all the same";
+    EXPECT_FALSE(dialog.youngPage()->form()->isEnabled());
+    EXPECT_FALSE(dialog.youngPage()->applyButton()->isEnabled());
+    EXPECT_TRUE(dialog.youngPage()->cancelYoungButton()->isEnabled());
     EXPECT_EQ(dialog.tabs()->currentIndex(), LitterDlg::YoungTab);
-    dialog.young()->cancelBaby();
-    EXPECT_TRUE(dialog.young()->fullList()->isEnabled());
+    dialog.youngPage()->cancelBaby();
+    EXPECT_TRUE(dialog.youngPage()->fullList()->isEnabled());
 
-    dialog.young()->fullList()->setCurrentIndex(dialog.young()->model()->index(row, 0));
-    dialog.young()->delBaby();
+    dialog.youngPage()->fullList()->setCurrentIndex(dialog.youngPage()->model()->index(row, 0));
+    dialog.youngPage()->delBaby();
     EXPECT_EQ(titles().last(), "Stammtier...");
     EXPECT_TRUE(m_shown.last().text.contains("gelöscht"));
-    EXPECT_EQ(dialog.young()->model()->rowCount(), 11);
-    EXPECT_TRUE(dialog.young()->touchedNumbers().isEmpty());
+    EXPECT_EQ(dialog.youngPage()->model()->rowCount(), 11);
+    EXPECT_TRUE(dialog.youngPage()->touchedNumbers().isEmpty());
 }
 
 TEST_F(LitterYoungTest, ANewLitterWithThreeYoungWritesTheirRowsWeightsAndAdvancesTheRule)
@@ -198,15 +189,15 @@ TEST_F(LitterYoungTest, ANewLitterWithThreeYoungWritesTheirRowsWeightsAndAdvance
     ProgramSettings::instance().writeString(SettingId::GeneaOver, "<123:4#1>-<ABC:C#0>");
     LitterDlg dialog(nullptr, QString());
     dialog.partnerList()->setCurrentText("Bruno");
-    EXPECT_EQ(dialog.young()->form()->previewLabel()->text(), "4-C");
+    EXPECT_EQ(dialog.youngPage()->form()->previewLabel()->text(), "4-C");
     const QStringList names{"Anton", "Berta", "Cäsar"};
     for (int n = 0; n < 3; ++n) {
-        dialog.young()->newBaby();
-        dialog.young()->form()->nameField()->setText(names[n]);
-        dialog.young()->form()->sexField()->setCurrentIndex(n % 2);
-        dialog.young()->form()->weightField()->setValue(80 + n);
-        dialog.young()->calcOhrmarke();
-        ASSERT_TRUE(dialog.young()->setBaby(1));
+        dialog.youngPage()->newBaby();
+        dialog.youngPage()->form()->nameField()->setText(names[n]);
+        dialog.youngPage()->form()->sexField()->setCurrentIndex(n % 2);
+        dialog.youngPage()->form()->weightField()->setValue(80 + n);
+        dialog.youngPage()->calcOhrmarke();
+        ASSERT_TRUE(dialog.youngPage()->setBaby(1));
     }
     EXPECT_EQ(column(dialog, LitterYoungPage::StudbookColumn), (QStringList{"4-C", "4-D", "4-E"}));
     EXPECT_EQ(dialog.weighing()->birthWeight("2"), "81") << "the editor's weight stands in the birth column";
@@ -312,9 +303,9 @@ TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeaves
     {
         // Young 2 gets a defects remark, a castration value, an extras row and a remark row.
         LitterDlg dialog(nullptr, litter);
-        dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "2"), 0));
-        dialog.young()->form()->defectsField()->setPlainText("Knick im Ohr");
-        ASSERT_TRUE(dialog.young()->setBaby(1));
+        dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "2"), 0));
+        dialog.youngPage()->form()->defectsField()->setPlainText("Knick im Ohr");
+        ASSERT_TRUE(dialog.youngPage()->setBaby(1));
         dialog.remarks()->frames()[1]->remarkField()->setPlainText("frisst gut");
         dialog.ok_pressed();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
@@ -327,8 +318,8 @@ TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeaves
 
     LitterDlg dialog(nullptr, litter);
     m_shown.clear();
-    dialog.young()->fullList()->setCurrentIndex(dialog.young()->model()->index(rowOf(dialog, "2"), 0));
-    dialog.young()->delBaby();
+    dialog.youngPage()->fullList()->setCurrentIndex(dialog.youngPage()->model()->index(rowOf(dialog, "2"), 0));
+    dialog.youngPage()->delBaby();
     ASSERT_EQ(titles(), QStringList{"Löschen"});
     EXPECT_EQ(dialog.sizeField()->value(), 1);
     ASSERT_TRUE(enter(dialog, "Neu", 0, 90));
@@ -370,19 +361,19 @@ TEST_F(LitterYoungTest, AChangedYoungIsSavedWithItsLastChangeAndTheUsedRuleIsKep
     ProgramSettings::instance().writeString(SettingId::GeneaOver, "ZB<123:7#0>");
     LitterDlg dialog(nullptr, m_early);
     const int row = rowOf(dialog, "1");
-    dialog.young()->modClicked(dialog.young()->model()->index(row, 0));
-    EXPECT_TRUE(dialog.young()->applyButton()->isEnabled());
-    EXPECT_FALSE(dialog.young()->multipleButton()->isEnabled()) << "no copies of an existing young";
-    dialog.young()->form()->nameField()->setText("Erste");
-    ASSERT_TRUE(dialog.young()->setBaby(1));
-    dialog.young()->modClicked(dialog.young()->model()->index(row, 0));
-    EXPECT_EQ(dialog.young()->form()->nameField()->text(), "Erste");
-    dialog.young()->form()->nameField()->setText("Zweite");
-    dialog.young()->form()->buyerList()->addItem("Neuer Käufer");
-    dialog.young()->form()->buyerList()->setCurrentText("Neuer Käufer");
-    dialog.young()->calcOhrmarke();
-    ASSERT_TRUE(dialog.young()->setBaby(1));
-    EXPECT_EQ(dialog.young()->touchedNumbers(), QStringList{"1"});
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(row, 0));
+    EXPECT_TRUE(dialog.youngPage()->applyButton()->isEnabled());
+    EXPECT_FALSE(dialog.youngPage()->multipleButton()->isEnabled()) << "no copies of an existing young";
+    dialog.youngPage()->form()->nameField()->setText("Erste");
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(row, 0));
+    EXPECT_EQ(dialog.youngPage()->form()->nameField()->text(), "Erste");
+    dialog.youngPage()->form()->nameField()->setText("Zweite");
+    dialog.youngPage()->form()->buyerList()->addItem("Neuer Käufer");
+    dialog.youngPage()->form()->buyerList()->setCurrentText("Neuer Käufer");
+    dialog.youngPage()->calcOhrmarke();
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
+    EXPECT_EQ(dialog.youngPage()->touchedNumbers(), QStringList{"1"});
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
@@ -405,8 +396,8 @@ TEST_F(LitterYoungTest, TheGeneCheckRunsThroughTheInstalledHookAndItsRefusalKeep
     store().modJungtierColor(m_early + "j1", colour);
     {
         LitterDlg plain(nullptr, m_early);
-        EXPECT_FALSE(plain.young()->checkGenesBox()->isEnabled()) << "no check installed";
-        EXPECT_FALSE(plain.young()->reduceColoursBox()->isEnabled()) << "no colour choice installed";
+        EXPECT_FALSE(plain.youngPage()->checkGenesBox()->isEnabled()) << "no check installed";
+        EXPECT_FALSE(plain.youngPage()->reduceColoursBox()->isEnabled()) << "no colour choice installed";
     }
 
     int checks = 0;
@@ -422,20 +413,20 @@ TEST_F(LitterYoungTest, TheGeneCheckRunsThroughTheInstalledHookAndItsRefusalKeep
         return result;
     };
     LitterDlg dialog(nullptr, m_early);
-    ASSERT_TRUE(dialog.young()->checkGenesBox()->isEnabled());
-    dialog.young()->checkGenesBox()->setChecked(true);
-    dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "1"), 0));
-    EXPECT_FALSE(dialog.young()->setBaby(1)) << "a conflict left unresolved keeps the entry open";
-    EXPECT_TRUE(dialog.young()->applyButton()->isEnabled());
+    ASSERT_TRUE(dialog.youngPage()->checkGenesBox()->isEnabled());
+    dialog.youngPage()->checkGenesBox()->setChecked(true);
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "1"), 0));
+    EXPECT_FALSE(dialog.youngPage()->setBaby(1)) << "a conflict left unresolved keeps the entry open";
+    EXPECT_TRUE(dialog.youngPage()->applyButton()->isEnabled());
     EXPECT_TRUE(m_shown.isEmpty()) << "a stock partner and a breed code: no question; asked: " << (m_shown.isEmpty() ? QString() : m_shown[0].title).toStdString();
-    ASSERT_TRUE(dialog.young()->setBaby(1));
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
     EXPECT_EQ(checks, 2);
-    EXPECT_EQ(dialog.young()->model()->item(rowOf(dialog, "1"), LitterYoungPage::ColourColumn)->text(), "korrigiert");
+    EXPECT_EQ(dialog.youngPage()->model()->item(rowOf(dialog, "1"), LitterYoungPage::ColourColumn)->text(), "korrigiert");
     EXPECT_TRUE(dialog.currentAnimalChanged());
 
-    dialog.young()->checkGenesBox()->setChecked(false);
-    dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "1"), 0));
-    ASSERT_TRUE(dialog.young()->setBaby(1));
+    dialog.youngPage()->checkGenesBox()->setChecked(false);
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "1"), 0));
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
     EXPECT_EQ(checks, 2) << "unticked: no check";
 }
 
@@ -443,7 +434,7 @@ TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAn
 {
     {
         LitterDlg plain(nullptr, m_early);
-        EXPECT_FALSE(plain.young()->form()->newBuyerButton()->isEnabledTo(plain.young()->form())) << "no buyer editor installed";
+        EXPECT_FALSE(plain.youngPage()->form()->newBuyerButton()->isEnabledTo(plain.youngPage()->form())) << "no buyer editor installed";
     }
     QString entered; // what the buyer editor stores; empty: cancelled
     int opened = 0;
@@ -458,23 +449,23 @@ TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAn
         return entered;
     };
     LitterDlg dialog(nullptr, m_early);
-    dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "1"), 0));
-    ASSERT_TRUE(dialog.young()->form()->newBuyerButton()->isEnabled());
-    dialog.young()->form()->newBuyerButton()->click();
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "1"), 0));
+    ASSERT_TRUE(dialog.youngPage()->form()->newBuyerButton()->isEnabled());
+    dialog.youngPage()->form()->newBuyerButton()->click();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(dialog.young()->form()->buyerList()->currentIndex(), 0) << "cancelled: nothing chosen";
+    EXPECT_EQ(dialog.youngPage()->form()->buyerList()->currentIndex(), 0) << "cancelled: nothing chosen";
 
     entered = "Zander";
-    dialog.young()->form()->newBuyerButton()->click();
+    dialog.youngPage()->form()->newBuyerButton()->click();
     EXPECT_EQ(opened, 2);
     QStringList items;
-    for (int i = 0; i < dialog.young()->form()->buyerList()->count(); ++i)
-        items.append(dialog.young()->form()->buyerList()->itemText(i));
+    for (int i = 0; i < dialog.youngPage()->form()->buyerList()->count(); ++i)
+        items.append(dialog.youngPage()->form()->buyerList()->itemText(i));
     EXPECT_EQ(items, QStringList{""} + store().getAbnehmerNames()) << "refilled once, behind the empty item";
     EXPECT_TRUE(items.contains("Zander"));
-    EXPECT_EQ(dialog.young()->form()->buyerList()->currentText(), "Zander");
-    ASSERT_TRUE(dialog.young()->setBaby(1));
-    EXPECT_EQ(dialog.young()->model()->item(rowOf(dialog, "1"), LitterYoungPage::BuyerColumn)->text(), "Zander");
+    EXPECT_EQ(dialog.youngPage()->form()->buyerList()->currentText(), "Zander");
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
+    EXPECT_EQ(dialog.youngPage()->model()->item(rowOf(dialog, "1"), LitterYoungPage::BuyerColumn)->text(), "Zander");
 
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
@@ -499,11 +490,11 @@ TEST_F(LitterYoungTest, AnEditedYoungKeepsEveryColumnOfItsColourRow)
     ASSERT_EQ(stored, QStringList{young + "|rot|Rex|Holländer|ee|Rx|rot"});
 
     LitterDlg dialog(nullptr, m_early);
-    dialog.young()->modClicked(dialog.young()->model()->index(rowOf(dialog, "1"), 0));
-    EXPECT_EQ(dialog.young()->form()->editorColour().rcode, "Rx");
-    EXPECT_EQ(dialog.young()->form()->eyesField()->currentText(), "rot");
-    dialog.young()->form()->nameField()->setText("Umbenannt");
-    ASSERT_TRUE(dialog.young()->setBaby(1));
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "1"), 0));
+    EXPECT_EQ(dialog.youngPage()->form()->editorColour().rcode, "Rx");
+    EXPECT_EQ(dialog.youngPage()->form()->eyesField()->currentText(), "rot");
+    dialog.youngPage()->form()->nameField()->setText("Umbenannt");
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
     EXPECT_EQ(store().getJungtier(young).name, "Umbenannt");

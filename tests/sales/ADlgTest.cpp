@@ -104,12 +104,12 @@ TEST_F(ADlgTest, TheLitterDialogsNewBuyerEntryStoresTheBuyerAndSelectsIt)
     ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
     StatusWindows::newBuyer() = &ADlg::enterNew; // as the main window installs it
     LitterDlg litter(nullptr, QString());
-    litter.young()->newBaby();
-    ASSERT_TRUE(litter.young()->form()->newBuyerButton()->isEnabled());
+    litter.youngPage()->newBaby();
+    ASSERT_TRUE(litter.youngPage()->form()->newBuyerButton()->isEnabled());
 
     whenShown([](ADlg &editor) { editor.reject(); });
-    litter.young()->form()->newBuyerButton()->click();
-    EXPECT_EQ(litter.young()->form()->buyerList()->currentIndex(), 0) << "cancelled: nothing chosen";
+    litter.youngPage()->form()->newBuyerButton()->click();
+    EXPECT_EQ(litter.youngPage()->form()->buyerList()->currentIndex(), 0) << "cancelled: nothing chosen";
 
     whenShown([](ADlg &editor) {
         EXPECT_EQ(editor.windowTitle(), "Neuen Abnehmer erstellen...");
@@ -117,8 +117,8 @@ TEST_F(ADlgTest, TheLitterDialogsNewBuyerEntryStoresTheBuyerAndSelectsIt)
         field(editor, "town")->setText(QStringLiteral("Bremen"));
         editor.modPartner();
     });
-    litter.young()->form()->newBuyerButton()->click();
-    EXPECT_EQ(litter.young()->form()->buyerList()->currentText(), "Schulz");
-    EXPECT_EQ(litter.young()->form()->buyerList()->count(), 3) << "the empty item, Meier and Schulz";
+    litter.youngPage()->form()->newBuyerButton()->click();
+    EXPECT_EQ(litter.youngPage()->form()->buyerList()->currentText(), "Schulz");
+    EXPECT_EQ(litter.youngPage()->form()->buyerList()->count(), 3) << "the empty item, Meier and Schulz";
     EXPECT_EQ(store().getAbnehmerByName(QStringLiteral("Schulz")).ort, "Bremen");
 }
