@@ -267,12 +267,7 @@ protected:
     void SetUp() override
     {
         LitterDlgTest::SetUp();
-        store().setReporter(&m_reporter);
-    }
-    void TearDown() override
-    {
-        store().setReporter(nullptr);
-        LitterDlgTest::TearDown();
+        showStoreFailures();
     }
 
     // A new litter of two young, or Bella's earlier litter with its first young
@@ -309,8 +304,6 @@ protected:
                         dialog.youngPage()->model()->item(row, LitterYoungPage::NameColumn)->text());
         return list;
     }
-
-    StoreBoxes m_reporter;
 };
 } // namespace
 

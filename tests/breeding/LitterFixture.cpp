@@ -189,6 +189,7 @@ void BellaLitterTest::SetUp()
 
 void BellaLitterTest::TearDown()
 {
+    store().setReporter(nullptr);
     Clock::reset();
     LitterTest::TearDown();
 }

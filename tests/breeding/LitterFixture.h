@@ -89,4 +89,9 @@ class BellaLitterTest : public LitterTest
 protected:
     void SetUp() override;
     void TearDown() override;
+    // From now on the store's failures are shown as message boxes, as in the program.
+    void showStoreFailures() { store().setReporter(&m_storeBoxes); }
+
+private:
+    StoreBoxes m_storeBoxes;
 };

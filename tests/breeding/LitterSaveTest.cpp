@@ -19,12 +19,7 @@ protected:
     void SetUp() override
     {
         BellaLitterTest::SetUp();
-        store().setReporter(&m_reporter);
-    }
-    void TearDown() override
-    {
-        store().setReporter(nullptr);
-        BellaLitterTest::TearDown();
+        showStoreFailures();
     }
 
     static LitterSave::Young young(const QString &name, const QString &sex, const QString &birthWeight = "0")
@@ -66,8 +61,6 @@ protected:
             keys.append(key.simplified());
         return keys;
     }
-
-    StoreBoxes m_reporter;
 };
 
 } // namespace
