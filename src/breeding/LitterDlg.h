@@ -16,6 +16,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+struct WURF_;
 
 // The modal dialog in which a litter of the current stock animal is recorded
 // or edited: its base data with an overview of the young, the young editor,
