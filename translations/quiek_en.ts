@@ -1190,20 +1190,8 @@ Präfix-ZAHL-Postfix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Der Stammbaum konnte nicht ausgegeben werden auf:
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF-Datei erstellen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Portable Data File (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1977,6 +1965,14 @@ mit dem aktuell geöffneten Tier</source>
     </message>
     <message>
         <source>Das Datum ist ungültig!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartWidget</name>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden auf:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3296,10 +3292,6 @@ eine intuitive Kurzbezeichnung ein!
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Der Stammbaum konnte nicht gedruckt werden auf:
 %1</source>
         <translation type="unfinished"></translation>
@@ -4448,14 +4440,6 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
     <message>
         <source>Die Datei konnte erfolgreich erstellt werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF-Datei erstellen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Portable Data File (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9510,6 +9494,21 @@ Datensätze erfolgt automatisch!</source>
     </message>
     <message>
         <source>Würfe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaintedSheet</name>
+    <message>
+        <source>PDF-Datei erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Data File (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

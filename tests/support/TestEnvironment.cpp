@@ -4,6 +4,7 @@
 #include "DesktopUrls.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
+#include "PrintDialogs.h"
 #include "SingletonRegistry.h"
 
 #include <QDir>
@@ -54,6 +55,7 @@ void beginTest()
     Clock::reset();
     MessageBoxes::setHook({});
     FileDialogs::setHook({});
+    PrintDialogs::setHook({});
     DesktopUrls::setHook({});
 }
 
@@ -62,6 +64,7 @@ void endTest()
     SingletonRegistry::resetAll();
     MessageBoxes::setHook({});
     FileDialogs::setHook({});
+    PrintDialogs::setHook({});
     DesktopUrls::setHook({});
     Clock::reset();
     current().reset();
