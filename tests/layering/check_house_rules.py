@@ -15,12 +15,9 @@ import re
 import subprocess
 import sys
 
+from check_layers import read
+
 SOURCE_SUFFIXES = ('.h', '.cpp')
-
-
-def read(path):
-    with open(path, encoding='utf-8', errors='replace') as f:
-        return f.read()
 
 
 # ---------------------------------------------------------------- the rules

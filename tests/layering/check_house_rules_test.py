@@ -1,5 +1,7 @@
 #!/usr/bin/python3
 """The house-rules check itself: each planted violation must fail it, the look-alikes must pass."""
+import contextlib
+import io
 import os
 import shutil
 import subprocess
@@ -183,9 +185,11 @@ class HouseRules(unittest.TestCase):
         write(src, {**BASE, 'app/Bad.cpp': 'QMessageBox::about(this, a, b);\n'})
         write(self.root, {'none.txt': ''})
         none = os.path.join(self.root, 'none.txt')
-        self.assertEqual(check_house_rules.main(['x', src, RULES, none]), 1)
-        os.remove(os.path.join(src, 'app/Bad.cpp'))
-        self.assertEqual(check_house_rules.main(['x', src, RULES, none]), 0)
+        with contextlib.redirect_stdout(io.StringIO()) as printed:
+            self.assertEqual(check_house_rules.main(['x', src, RULES, none]), 1)
+            os.remove(os.path.join(src, 'app/Bad.cpp'))
+            self.assertEqual(check_house_rules.main(['x', src, RULES, none]), 0)
+        self.assertIn('app/Bad.cpp:1: "QMessageBox"', printed.getvalue())
 
 
 if __name__ == '__main__':
