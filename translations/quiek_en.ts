@@ -309,53 +309,6 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
 </context>
 <context>
-    <name>AncestorWalk</name>
-    <message>
-        <source>Grandmother</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grandfather</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mutter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vater</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ur-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ein Tier ist in seiner eigenen Ahnenreihe eingetragen (Schleife)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mehr als %1 Generationen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mehr als %1 Ahnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ahnenliste gekürzt: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>AnimalDataSheet</name>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Rasse/Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ZBNr.:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
@@ -402,14 +355,6 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
     <message>
         <source>Rasse/Farbschlag festlegen/bearbeiten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2011,10 +1956,6 @@ mit dem aktuell geöffneten Tier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Änderungen übernehmen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3050,14 +2991,6 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
         <source>...ungefähre Angabe in Tagen</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DeckDateDlg</name>
@@ -3075,10 +3008,6 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
     </message>
     <message>
         <source>Datum des Zusammensetzens eingeben:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Schließen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3494,10 +3423,6 @@ Programm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann verlore
         <source>&amp;Drucken</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ExtraAdressDlg</name>
@@ -3883,10 +3808,6 @@ die aus eigener Zucht übernommen wurden!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Neues Fremdzuchttier anlegen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4105,10 +4026,6 @@ Zum Übernehmen bitte anklicken.</source>
     <message>
         <source>Ein Lösungsvorschlag für das Jungtier!
 Zum Übernehmen bitte anklicken.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Schließen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5523,6 +5440,53 @@ Footer: Datum: %4.%5.%6
     </message>
     <message>
         <source>Es fehlt das Datum!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabelledAncestorWalk</name>
+    <message>
+        <source>Grandmother</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grandfather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ur-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein Tier ist in seiner eigenen Ahnenreihe eingetragen (Schleife)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mehr als %1 Generationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mehr als %1 Ahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnenliste gekürzt: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7943,10 +7907,6 @@ Footer: Datum: %3.%4.%5
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Heute gereinigt...markierter Eintrag</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8137,14 +8097,6 @@ Wollen Sie die Eingabe verlassen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Verbleibt...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8262,14 +8214,6 @@ das entsprechende Tier fest.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8549,10 +8493,6 @@ ein Entfernen war nicht möglich!!</source>
     </message>
     <message>
         <source>Pflegevertrag erstellen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Schließen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10569,14 +10509,6 @@ korrekt durch ein Leerzeichen getrennt vorliegen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Konflikt auf dem Locus: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Zur Lösung des Konflikts anklicken!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12029,14 +11961,6 @@ ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>unbekannte Farbe(n)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12167,10 +12091,6 @@ oder durch Doppelklicken mit der Maus auf den Locus.</source>
 <context>
     <name>WurfInFrame</name>
     <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wurf aus Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12208,10 +12128,6 @@ der zugeordnet werden könnte.</source>
     </message>
     <message>
         <source>Wurfgröße:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12563,10 +12479,6 @@ Farbschläge:</source>
     </message>
     <message>
         <source>Bemerkungen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Übernehmen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -18,8 +18,8 @@
 #include "SupportAddress.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
+#include "WaitCursor.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -202,7 +202,7 @@ void LitterDlg::updateWurf()
     if (m_weightsChanged)
         m_waage->saveWeights(m_litterId, false);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor busy;
     for (const QString &number : std::as_const(m_presentNumbers)) {
         if (m_addedNumbers.contains(number))
             writeYoung(m_litterId, number, true, true);
@@ -229,7 +229,6 @@ void LitterDlg::updateWurf()
                 ObjectDataStore::instance().setStammField(stock, day, SavedBirthField);
         }
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // The litter's own remark (given a new litter's ID) and every young's remarks under its own ID.

@@ -5,9 +5,8 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "SpecialTreeView.h"
+#include "WaitCursor.h"
 #include "YoungStatus.h"
-
-#include <QApplication>
 
 void Litter::doInput()
 {
@@ -26,11 +25,10 @@ void Litter::modInput(const QModelIndex &litterIndex, const QModelIndex &clicked
     LitterDlg dialog(this, litterId, youngKey, page);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor busy;
     refreshWurf(dialog.litterId(), litterIndex.siblingAtColumn(WurfColumn));
     if (dialog.currentAnimalChanged())
         emit reloadTier(ObjectDataStore::instance().getCurrentStammtier().id);
-    QApplication::restoreOverrideCursor();
 }
 
 bool Litter::openCurrent(int page, const QString &missing)

@@ -1,13 +1,13 @@
 #include "WurfInFrame.h"
 
 #include "DateEdit.h"
+#include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "VERPAARUNG_.h"
 #include "WURF_.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,7 +21,8 @@ WurfInFrame::WurfInFrame(QWidget *parent, const QString &maleKey, const QString 
     : QDialog(parent), m_kind(kind)
 {
     auto *layout = new QVBoxLayout(this);
-    m_ok = new QPushButton(tr("&Übernehmen"), this);
+    auto *buttons = DialogButtons::okCancel(this);
+    m_ok = buttons->ok();
     if (kind == 1) {
         setWindowTitle(tr("Wurf aus Datenbank"));
         layout->addWidget(new QLabel(tr("ACHTUNG: Es können nur Würfe zugeordnet werden, die Sie\nzuvor als \"Wurf\" "
@@ -61,14 +62,8 @@ WurfInFrame::WurfInFrame(QWidget *parent, const QString &maleKey, const QString 
         layout->addLayout(grid);
     }
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(10);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(m_ok, &QPushButton::clicked, this, &WurfInFrame::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    buttons->onOk(this, &WurfInFrame::ok_pressed);
 }
 
 // The pair's litters that no mating entry links yet, the latest found on top.

@@ -3,6 +3,7 @@
 #include "AnimalKey.h"
 #include "AnimalKindIcon.h"
 #include "DateEdit.h"
+#include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
@@ -152,15 +153,10 @@ void ZuchtInDlg::buildWidgets()
     m_remark->setAcceptRichText(false);
     layout->addWidget(m_remark);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(10);
-    m_ok = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    outer->addLayout(buttons);
-    connect(m_ok, &QPushButton::clicked, this, &ZuchtInDlg::newZuchtpaar);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = DialogButtons::okCancel(this);
+    m_ok = buttons->ok();
+    outer->addWidget(buttons);
+    buttons->onOk(this, &ZuchtInDlg::newZuchtpaar);
 }
 
 // The toggle below then shows the list the partner belongs to.

@@ -3,6 +3,7 @@
 #include "AnimalKey.h"
 #include "AppFonts.h"
 #include "ColorBase.h"
+#include "DialogButtons.h"
 #include "FarbGenCheck.h"
 #include "GenTokens.h"
 #include "GeneticSolutionDlg.h"
@@ -92,26 +93,21 @@ RedirectGeneticCheck::RedirectGeneticCheck(QWidget *parent, QString firstId, QSt
     youngTitle->setAlignment(Qt::AlignCenter);
     layout->addWidget(youngTitle);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(new QLabel(tr("Zur Problemlösung klicken Sie bitte auf die Konfliktknöpfe!"), this));
-    buttons->addStretch(10);
-    auto *reset = new QPushButton(tr("&Reset"), this);
+    auto *buttons = new DialogButtons(this);
+    buttons->addLeft(new QLabel(tr("Zur Problemlösung klicken Sie bitte auf die Konfliktknöpfe!"), this));
+    QPushButton *reset = buttons->addButton(tr("&Reset"));
     reset->setToolTip(tr("Setzt alle Loci auf die Ausgangswerte zurück!"));
-    auto *take = new QPushButton(tr("&Übernehmen"), this);
-    auto *close = new QPushButton(tr("&Schließen"), this);
-    buttons->addWidget(reset);
     buttons->addSpacing(15);
-    buttons->addWidget(take);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
+    QPushButton *take = buttons->addOk();
+    buttons->addClose();
+    layout->addWidget(buttons);
 
     fillFromRecords();
     showConflicts();
     connect(m_colourButtons, &QButtonGroup::idClicked, this, &RedirectGeneticCheck::farbKonflikt);
     connect(m_breedButtons, &QButtonGroup::idClicked, this, &RedirectGeneticCheck::rasseKonflikt);
     connect(reset, &QPushButton::clicked, this, &RedirectGeneticCheck::backToTheRoots);
-    connect(take, &QPushButton::clicked, this, &RedirectGeneticCheck::okPressed);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->onOk(this, &RedirectGeneticCheck::okPressed);
     take->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "BECKEN_.h"
 #include "DateArithmetic.h"
 #include "DateEdit.h"
+#include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -12,7 +13,6 @@
 #include <QCompleter>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,17 +67,12 @@ CleanDlg::CleanDlg(QWidget *parent, const QString &beckenId) : QDialog(parent)
     inner->addWidget(m_cycle, 3, 1);
     grid->addWidget(panel, 2, 0, 1, 3);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_save = new QPushButton(tr("&Übernehmen"), this);
+    auto *buttons = DialogButtons::okCancel(this);
+    m_save = buttons->ok();
     m_save->setToolTip(tr("Änderungen übernehmen"));
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    cancel->setToolTip(tr("Vorgang abbrechen"));
-    buttons->addWidget(m_save);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 3, 0, 1, 3);
-    connect(m_save, &QPushButton::clicked, this, &CleanDlg::saveData);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->cancel()->setToolTip(tr("Vorgang abbrechen"));
+    grid->addWidget(buttons, 3, 0, 1, 3);
+    buttons->onOk(this, &CleanDlg::saveData);
 
     if (!beckenId.trimmed().isEmpty())
         loadData(beckenId);

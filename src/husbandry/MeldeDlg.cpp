@@ -7,6 +7,7 @@
 #include "Clock.h"
 #include "DateDlg.h"
 #include "DayDifferenceDelegate.h"
+#include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -19,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -77,9 +77,9 @@ MeldeDlg::MeldeDlg(QWidget *parent) : QDialog(parent)
                    this),
         1, 0);
     grid->setColumnStretch(0, 20);
-    auto *close = new QPushButton(tr("&Schließen"), this);
+    auto *close = DialogButtons::closeOnly(this);
+    close->onCancel(this, &QDialog::accept);
     grid->addWidget(close, 1, 1);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     m_today = new QAction(BeckenIcons::wiper(), tr("Heute gereinigt...markierter Eintrag"), this);
     m_allToday = new QAction(tr("Heute gereinigt...alle Käfige Ställe"), this);

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DateConfirmation.h"
 #include "DateEdit.h"
+#include "DialogButtons.h"
 #include "EntryPhoto.h"
 #include "ForeignWindows.h"
 #include "GenCodeNotation.h"
@@ -109,10 +110,10 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
     m_father = new ParentChoice(m_panel, false, kinds);
     m_father->setObjectName(QStringLiteral("father"));
 
-    m_ok = new QPushButton(tr("&Übernehmen"), this);
+    m_buttons = DialogButtons::okCancel(this);
+    m_ok = m_buttons->ok();
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(tr("&Abbrechen"), this);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_cancel = m_buttons->cancel();
     setMinimumWidth(500);
     m_name->setFocus();
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class DateEdit;
+class DialogButtons;
 class EntryPhoto;
 class ParentChoice;
 class QComboBox;
@@ -74,6 +75,7 @@ protected:
     EntryPhoto *m_photo = nullptr;
     ParentChoice *m_mother = nullptr;
     ParentChoice *m_father = nullptr;
+    DialogButtons *m_buttons = nullptr; // placed by the subclass, which also routes OK
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 

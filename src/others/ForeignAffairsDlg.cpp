@@ -3,6 +3,7 @@
 #include "AnimalKey.h"
 #include "AppPaths.h"
 #include "COLOR_.h"
+#include "DialogButtons.h"
 #include "EntryPhoto.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
@@ -26,7 +27,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -131,14 +131,11 @@ ForeignAffairsDlg::ForeignAffairsDlg(QWidget *parent) : QDialog(parent)
     auto *top = new QHBoxLayout;
     top->addWidget(panel, 1);
     top->addLayout(right, 1);
-    auto *close = new QPushButton(tr("&Schließen"), this);
-    connect(close, &QPushButton::clicked, this, &ForeignAffairsDlg::ok_pressed);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(close);
+    auto *bottom = DialogButtons::closeOnly(this);
+    bottom->onCancel(this, &ForeignAffairsDlg::ok_pressed);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addLayout(bottom);
+    layout->addWidget(bottom);
     changeSex(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "COLORDATA_.h"
+#include "DialogButtons.h"
 #include "FREMDTIER_.h"
 #include "FlatToolButton.h"
 #include "HERKUNFT_.h"
@@ -110,14 +111,12 @@ NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
     auto *top = new QHBoxLayout;
     top->addWidget(m_view, 1);
     top->addLayout(right, 1);
-    auto *close = new QPushButton(tr("&Schließen"), this);
-    connect(close, &QPushButton::clicked, this, &NotAffairsDlg::ok_pressed);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(close);
+    auto *bottom = DialogButtons::closeOnly(this);
+    bottom->onCancel(this, &NotAffairsDlg::ok_pressed);
+    QPushButton *close = bottom->cancel();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addLayout(bottom);
+    layout->addWidget(bottom);
     setFocusProxy(close);
     close->setFocus();
 

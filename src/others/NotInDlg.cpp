@@ -2,6 +2,7 @@
 
 #include "COLORDATA_.h"
 #include "DateEdit.h"
+#include "DialogButtons.h"
 #include "EntryPhoto.h"
 #include "FREMDTIER_.h"
 #include "MessageBoxes.h"
@@ -86,16 +87,12 @@ NotInDlg::NotInDlg(QWidget *parent)
     m_emergencyPage->setEnabled(false);
     m_guestPage->setEnabled(false);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(kindRow);
     layout->addWidget(notBoldLabel(tr("2. Datenerfassung:    "), this));
     layout->addWidget(m_tabs, 1);
-    layout->addLayout(buttons);
-    connect(m_ok, &QPushButton::clicked, this, &NotInDlg::ok_pressed);
+    layout->addWidget(m_buttons);
+    m_buttons->onOk(this, &NotInDlg::ok_pressed);
     resize(700, 400);
     m_name->setFocus();
 }

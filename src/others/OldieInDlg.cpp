@@ -1,6 +1,7 @@
 #include "OldieInDlg.h"
 
 #include "DateEdit.h"
+#include "DialogButtons.h"
 #include "EntryPhoto.h"
 #include "FREMDTIERDATEN_.h"
 #include "MessageBoxes.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,14 +65,10 @@ OldieInDlg::OldieInDlg(QWidget *parent, int mode, const QString &name)
                   tr("Liste aller männlichen Stammtiere (<b>S</b>) bzw. männlicher Tiere aus Fremdzucht (<b>F</b>)"));
     m_mother->setFirstForeignSelected(true);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_panel);
-    layout->addLayout(buttons);
-    connect(m_ok, &QPushButton::clicked, this, &OldieInDlg::ok_pressed);
+    layout->addWidget(m_buttons);
+    m_buttons->onOk(this, &OldieInDlg::ok_pressed);
 }
 
 void OldieInDlg::setStammOldie() { m_mother->nextKind(); }
