@@ -93,13 +93,6 @@ Bitte verbessern Sie Ihre Eingabe!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-
-Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
-für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehlende Angaben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -305,6 +298,21 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
     <message>
         <source>&lt;qt&gt;Der Stammbaum des eingefügten Ahnen wird natürlich komplett übernommen&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AmountValidator</name>
+    <message>
+        <source>
+
+Bitte verwenden Sie für die Betragseingabe nur Zahlen und ein Komma oder einen Punkt als Trennzeichen
+für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Gespeichert werden höchstens %1 Zeichen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -852,10 +860,7 @@ Bitte verbessern Sie Ihre Eingabe!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Der Rückkauf-Betrag ist inkorrekt!
-
-Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
-für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
+        <source>Der Rückkauf-Betrag ist inkorrekt!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1368,11 +1373,6 @@ Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
 </context>
 <context>
     <name>BezahlDlg</name>
-    <message>
-        <source>Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
-für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Reservierung/Bezahlstatus</source>
         <translation type="unfinished"></translation>
@@ -2782,6 +2782,24 @@ Präfix-ZAHL-Postfix</source>
         <source>Chip-Code:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Geburtsdatum...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Geburtsdatum kann kein Geburtsgewicht festgelegt werden!
+
+Das Geburtsgewicht wird nicht gespeichert. Trotzdem weiter?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataTable</name>
@@ -3352,13 +3370,6 @@ Klicken Sie hier für mehr Infos...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Der Betrag ist inkorrekt!
-
-Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
-für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Geburtsdatum...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3368,6 +3379,10 @@ für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
     </message>
     <message>
         <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag ist inkorrekt!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4171,13 +4186,6 @@ Zum Übernehmen bitte anklicken.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Der Betrag ist inkorrekt!
-
-Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
-für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Betrag...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4219,6 +4227,10 @@ Bitte verbessern Sie Ihre Eingabe!</source>
         <source>Datensatz konnte nicht gelöscht werden!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Der Betrag ist inkorrekt!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GotPage</name>
@@ -4248,6 +4260,14 @@ Bitte verbessern Sie Ihre Eingabe!</source>
     </message>
     <message>
         <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag ist inkorrekt!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6417,13 +6437,6 @@ Dieses wird automatisch als Todesdatum angelegt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Der Betrag des Abgabepreises ist inkorrekt!
-
-Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
-für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Das Abgabedatum</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6552,6 +6565,10 @@ Trotzdem löschen?</source>
 Berechnung der möglichen Rassen/Farbschläge!
 
 Die Standard-Rasse-/Farbauswahl wird geöffnet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag des Abgabepreises ist inkorrekt!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8591,6 +8608,18 @@ ein Entfernen war nicht möglich!!</source>
         <source>Bitte markieren Sie zuerst das Tier, für das ein Pflegevertrag erstellt werden soll!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Preis:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Preis/Tag:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Gesamtbetrag:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotInDlg</name>
@@ -8755,6 +8784,14 @@ Zubehör/Futter:</source>
     </message>
     <message>
         <source>Das Tier konnte nicht gespeichert werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag ist inkorrekt!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10958,11 +10995,11 @@ Die ersetzten Dateien liegen in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>cm</source>
+        <source>Fehler (Körperbau/Fell):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fehler (Körperbau/Fell):</source>
+        <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,11 +1,13 @@
 #include "LitterDlg.h"
 
+#include "AmountValidator.h"
 #include "AnimalKey.h"
 #include "AppFonts.h"
 #include "BemseWidget.h"
 #include "COLOR_.h"
 #include "ColorBase.h"
 #include "ColorInput.h"
+#include "ColumnLimit.h"
 #include "DateArithmetic.h"
 #include "DateComparison.h"
 #include "DateConfirmation.h"
@@ -21,9 +23,9 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StatusWindows.h"
+#include "StoreColumns.h"
 #include "StudbookRule.h"
 #include "TemplateText.h"
-#include "TextChecks.h"
 #include "ThemeIcon.h"
 #include "YoungGenetics.h"
 #include "ZBStarterDlg.h"
@@ -151,6 +153,7 @@ QFrame *LitterDlg::createEditor(QWidget *parent)
     };
 
     m_name = new QLineEdit(m_editor);
+    ColumnLimit::text(m_name, store::TableId::Litanim, col::NAME);
     m_nameButton = toolButton(m_editor, themeIcon("edit-find", QStyle::SP_FileDialogContentsView),
                               tr("<html>Öffnet das Namensvorschlags-Fenster...<ul><li>Mit der rechten Maustaste auf "
                                  "einen geeigneten Namen klicken</li><li>Im Menü den Punkt \"Namen als Eingabe "
@@ -197,12 +200,15 @@ QFrame *LitterDlg::createEditor(QWidget *parent)
     m_newBuyer->setEnabled(static_cast<bool>(StatusWindows::newBuyer())); // the buyer editor lives above
     m_handOver = new DateEdit(handOverPanel);
     m_price = new QLineEdit(handOverPanel);
+    // The young keeps its price in a wide column; a hand-over moves it into the narrow one of own animals.
+    ColumnLimit::amount(m_price, store::TableId::Staab, col::PREIS);
     auto *currency = new QLabel(ProgramSettings::instance().readString(SettingId::Curry), handOverPanel);
     m_handOverRemark = new QTextEdit(handOverPanel);
     m_handOverRemark->setMaximumHeight(45);
     m_stillborn = new QCheckBox(tr("Totgeburt"), handOverPanel);
     m_laterDead = new QCheckBox(tr("später verstorben"), handOverPanel);
     m_cause = new QLineEdit(handOverPanel);
+    ColumnLimit::text(m_cause, store::TableId::Litanim, col::URSACHE);
     m_death = new DateEdit(handOverPanel);
 
     auto *grid = new QGridLayout(m_editor);
@@ -447,12 +453,8 @@ bool LitterDlg::checkYoungDate(DateEdit *field, const QString &description, cons
 
 bool LitterDlg::checkYoungInput()
 {
-    const QString price = m_price->text().trimmed();
-    if (!price.isEmpty() && !hasNoLetters(price)) {
-        MessageBoxes::information(this, tr("Betrag..."),
-                                  tr("Der Betrag des Abgabepreises ist inkorrekt!\n\nBitte verwenden Sie für die "
-                                     "Betragseingabe nur Zahlen und einen Punkt als Trennzeichen\nfür die sog. "
-                                     "\"Nachkommastellen\" (den Cent-Anteil)."));
+    if (!AmountValidator::stored(*m_price)) {
+        AmountValidator::refuse(m_price, tr("Betrag..."), tr("Der Betrag des Abgabepreises ist inkorrekt!"));
         return false;
     }
     if (!checkYoungDate(m_handOver, tr("Das Abgabedatum"),
@@ -522,7 +524,7 @@ void LitterDlg::takeEditorInto(JUNGTIER_ &young, YoungExtras &extras)
     young.colorNames = m_editorColour.namesText;
     young.colorCodes = m_editorColour.codesText;
     m_editorColour.zcode = m_eyes->currentText();
-    extras.price = m_price->text().trimmed();
+    extras.price = AmountValidator::stored(*m_price).value_or(m_price->text().trimmed());
     extras.handOverRemark = m_handOverRemark->toPlainText();
     extras.defects = m_defects->toPlainText();
     extras.birthWeight = QString::number(m_weight->value());

@@ -1,6 +1,7 @@
 #include "ErhaltWidget.h"
 
 #include "ABGABE_.h"
+#include "AmountValidator.h"
 #include "DateComparison.h"
 #include "DateConfirmation.h"
 #include "DateEdit.h"
@@ -13,7 +14,6 @@
 #include "STAMMTIER_.h"
 #include "StringTables.h"
 #include "TOD_.h"
-#include "TextChecks.h"
 #include "WAAGE_.h"
 #include "WaitCursor.h"
 #include "WeighingDay.h"
@@ -104,11 +104,9 @@ bool ErhaltWidget::savePurchase(const QString &key)
 {
     if (!checkDates(key))
         return false;
-    if (!hasNoLetters(m_price->text())) {
-        MessageBoxes::information(this, tr("Betrag..."),
-                                  tr("Der Betrag ist inkorrekt!\n\nBitte verwenden Sie für die Betragseingabe nur Zahlen "
-                                     "und einen Punkt als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den "
-                                     "Cent-Anteil)."));
+    const std::optional<QString> price = AmountValidator::stored(*m_price);
+    if (!price) {
+        AmountValidator::refuse(m_price, tr("Betrag..."), tr("Der Betrag ist inkorrekt!"));
         return false;
     }
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -118,7 +116,7 @@ bool ErhaltWidget::savePurchase(const QString &key)
     bought.tid = animal.id.trimmed();
     bought.got = written(m_got->dateText());
     bought.bem = m_remark->toPlainText();
-    bought.euro = written(m_price->text());
+    bought.euro = written(*price);
     store.modHerkunftTier(bought);
 
     const QString weight = m_weight->text().trimmed();

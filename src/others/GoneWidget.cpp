@@ -3,16 +3,16 @@
 #include "ABGABE_.h"
 #include "AppFonts.h"
 #include "AppPaths.h"
+#include "ColumnLimit.h"
 #include "DateEdit.h"
-#include "MessageBoxes.h"
 #include "NAMEIDLISTEN_.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
 #include "StatusWindows.h"
+#include "StoreColumns.h"
 #include "TOD_.h"
-#include "TextChecks.h"
 #include "ThemeIcon.h"
 
 #include <QButtonGroup>
@@ -111,6 +111,7 @@ void GoneWidget::buildLayout()
     m_handOverDate->setObjectName(QStringLiteral("handOverDate"));
     m_price = new QLineEdit(this);
     m_price->setObjectName(QStringLiteral("price"));
+    ColumnLimit::amount(m_price, store::TableId::Staab, col::PREIS);
     auto *currency = new QLabel(QStringLiteral(" ") + ProgramSettings::instance().readString(SettingId::Curry), this);
     m_back = new QPushButton(themeIcon("edit-undo", QStyle::SP_ArrowBack), tr("Zurück..."), this);
     m_back->setObjectName(QStringLiteral("takeBack"));
@@ -345,20 +346,9 @@ void GoneWidget::changedTxt(const QString &)
         emit exChanged(5);
 }
 
-namespace {
-QString amountRefusal()
+// The field's rule takes only amounts: nothing to refuse while the user types.
+void GoneWidget::changedTxtPrice(const QString &)
 {
-    return GoneWidget::tr("Der Betrag ist inkorrekt!\n\nBitte verwenden Sie für die Betragseingabe nur Zahlen und einen "
-                          "Punkt als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den Cent-Anteil).");
-}
-} // namespace
-
-void GoneWidget::changedTxtPrice(const QString &text)
-{
-    if (!hasNoLetters(text)) {
-        MessageBoxes::information(this, tr("Betrag..."), amountRefusal());
-        return;
-    }
     if (!m_loading)
         emit exChanged(5);
 }

@@ -1,6 +1,7 @@
 #include "GoneWidget.h"
 
 #include "ABGABE_.h"
+#include "AmountValidator.h"
 #include "ADRESSE_.h"
 #include "BackTierDlg.h"
 #include "DateCheck.h"
@@ -15,7 +16,6 @@
 #include "SexWords.h"
 #include "StatusWindows.h"
 #include "TOD_.h"
-#include "TextChecks.h"
 #include "WaitCursor.h"
 #include "ZUCHTGRUPPE_.h"
 
@@ -69,11 +69,8 @@ bool GoneWidget::checkHandOver()
             return false;
     }
     // A price is checked also without a date: it is stored either way.
-    if (!m_price->text().isEmpty() && !hasNoLetters(m_price->text())) {
-        MessageBoxes::information(this, tr("Betrag..."),
-                                  tr("Der Betrag ist inkorrekt!\n\nBitte verwenden Sie für die Betragseingabe nur Zahlen "
-                                     "und einen Punkt als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den "
-                                     "Cent-Anteil)."));
+    if (!AmountValidator::stored(*m_price)) {
+        AmountValidator::refuse(m_price, tr("Betrag..."), tr("Der Betrag ist inkorrekt!"));
         return false;
     }
     return true;
@@ -146,7 +143,7 @@ void GoneWidget::writeHandOver(const QString &key, const QString &young)
     handOver.id = key;
     handOver.buyer = chosenBuyerId();
     handOver.dateText = goneWritten(m_handOverDate->dateText());
-    handOver.price = goneWritten(m_price->text());
+    handOver.price = goneWritten(AmountValidator::stored(*m_price).value_or(m_price->text()));
     if (m_hasHandOver) {
         const ABGABE_ stored = store.getAbgabe(key, true);
         if (handOver.buyer.isEmpty() && !stored.buyer.trimmed().isEmpty()) {

@@ -1,6 +1,8 @@
 #include "NotInDlg.h"
 
+#include "AmountValidator.h"
 #include "COLORDATA_.h"
+#include "ColumnLimit.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "EntryPhoto.h"
@@ -14,6 +16,7 @@
 #include "SettingIds.h"
 #include "StatusWindows.h"
 #include "StayPrice.h"
+#include "StoreColumns.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,9 +36,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int PriceWidth = 10; // KOHLE
-constexpr int PhoneWidth = 30; // NOTRUF
-
 QLabel *notBoldLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -147,7 +147,7 @@ QWidget *NotInDlg::buildEmergency()
     connect(newBuyer, &QToolButton::clicked, this, &NotInDlg::newNotAbnehmer);
     m_price = new QLineEdit(frame);
     m_price->setObjectName(QStringLiteral("price"));
-    m_price->setMaxLength(PriceWidth);
+    ColumnLimit::amount(m_price, store::TableId::Notdates, col::KOHLE);
     const QString currency = ProgramSettings::instance().readString(SettingId::Curry);
     m_emergencyMedication = new QTextEdit(frame);
     m_emergencyRemarks = new QTextEdit(frame);
@@ -181,13 +181,14 @@ QWidget *NotInDlg::buildGuest()
     m_pricePerDay = new QLineEdit(frame);
     m_pricePerDay->setObjectName(QStringLiteral("pricePerDay"));
     m_pricePerDay->setAlignment(Qt::AlignRight);
-    m_pricePerDay->setMaxLength(PriceWidth);
+    ColumnLimit::amount(m_pricePerDay, store::TableId::Notdates, col::KOHLE);
     m_total = new QLineEdit(frame);
     m_total->setObjectName(QStringLiteral("total"));
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignRight);
     m_phone = new QLineEdit(frame);
-    m_phone->setMaxLength(PhoneWidth);
+    m_phone->setObjectName(QStringLiteral("phone"));
+    ColumnLimit::text(m_phone, store::TableId::Notdates, col::NOTRUF);
     m_guestMedication = new QTextEdit(frame);
     m_guestMedication->setMaximumHeight(40);
     m_accessories = new QTextEdit(frame);
@@ -301,6 +302,12 @@ void NotInDlg::ok_pressed()
     }
     ObjectDataStore &store = ObjectDataStore::instance();
     const int kind = m_kinds->checkedId();
+    QLineEdit *priceField = kind == Emergency ? m_price : kind == Guest ? m_pricePerDay : nullptr;
+    const std::optional<QString> price = priceField ? AmountValidator::stored(*priceField) : std::optional<QString>(QString());
+    if (!price) {
+        AmountValidator::refuse(priceField, tr("Betrag..."), tr("Der Betrag ist inkorrekt!"));
+        return;
+    }
     FREMDTIER_ animal;
     animal.name = name;
     animal.clanName = m_clan->text();
@@ -322,7 +329,7 @@ void NotInDlg::ok_pressed()
         animal.color = m_emergencyMedication->toPlainText();
         stay.fromText = m_received->dateText();
         stay.untilText = m_handedOn->dateText();
-        stay.pricePerDay = m_price->text();
+        stay.pricePerDay = *price;
         stay.abnehmer = m_buyer->currentData().toString();
         stay.remark = m_emergencyRemarks->toPlainText();
         stay.vertrag = m_protection->isChecked() ? 1 : 0;
@@ -330,7 +337,7 @@ void NotInDlg::ok_pressed()
         animal.color = m_guestMedication->toPlainText();
         stay.fromText = m_intake->dateText();
         stay.untilText = m_until->dateText();
-        stay.pricePerDay = m_pricePerDay->text();
+        stay.pricePerDay = *price;
         stay.emergencyPhone = m_phone->text();
         stay.remark = m_guestRemarks->toPlainText();
         stay.vertrag = m_care->isChecked() ? 2 : 0;

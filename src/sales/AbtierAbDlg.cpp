@@ -1,6 +1,7 @@
 #include "AbtierAbDlg.h"
 
 #include "ABGABE_.h"
+#include "AmountValidator.h"
 #include "AnimalKey.h"
 #include "DateCheck.h"
 #include "DateEdit.h"
@@ -12,7 +13,6 @@
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
 #include "STAMMTIER_.h"
-#include "SaleAmount.h"
 #include "SettingIds.h"
 #include "StoreColumns.h"
 
@@ -87,6 +87,7 @@ QWidget *AbtierAbDlg::buildBuyBack()
     m_backDate->setObjectName(QStringLiteral("backDate"));
     m_backPrice = new QLineEdit(m_backPanel);
     m_backPrice->setObjectName(QStringLiteral("backPrice"));
+    AmountValidator::attach(m_backPrice, amountWidth());
     m_backRemark = new QTextEdit(m_backPanel);
     m_backRemark->setObjectName(QStringLiteral("backRemark"));
     m_backRemark->setAcceptRichText(false);
@@ -116,6 +117,7 @@ QWidget *AbtierAbDlg::buildHandOver()
     m_date->setObjectName(QStringLiteral("handOverDate"));
     m_price = new QLineEdit(block);
     m_price->setObjectName(QStringLiteral("price"));
+    AmountValidator::attach(m_price, amountWidth());
     m_remark = new QTextEdit(block);
     m_remark->setObjectName(QStringLiteral("remark"));
     m_remark->setAcceptRichText(false);
@@ -199,16 +201,12 @@ bool AbtierAbDlg::checkDate(DateEdit *field, const QString &what)
 
 bool AbtierAbDlg::checkAmount(QLineEdit *field, const QString &what, QString &stored)
 {
-    const std::optional<QString> amount = SaleAmount::stored(field->text(), amountWidth());
+    const std::optional<QString> amount = AmountValidator::stored(*field);
     if (amount) {
         stored = *amount;
         return true;
     }
-    MessageBoxes::information(this, tr("Betrag..."),
-                              what + tr("\n\nBitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt "
-                                        "als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den Cent-Anteil)."));
-    field->selectAll();
-    field->setFocus();
+    AmountValidator::refuse(field, tr("Betrag..."), what);
     return false;
 }
 

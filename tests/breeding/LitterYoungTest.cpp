@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTest>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -123,12 +124,12 @@ TEST_F(LitterYoungTest, OneYoungThenFiveAtOnceAreNumberedInSequenceAndRaiseTheSi
     EXPECT_TRUE(dialog.youngListChanged());
 }
 
-TEST_F(LitterYoungTest, APriceWithACommaIsRefusedAndWithAPointAccepted)
+TEST_F(LitterYoungTest, APriceTheHandOverTablesCannotHoldIsRefusedAndADecimalCommaAccepted)
 {
     LitterDlg dialog(nullptr, QString());
     dialog.newBaby();
     dialog.nameField()->setText("Anton");
-    dialog.priceField()->setText("12,50");
+    dialog.priceField()->setText("123456789"); // as a wider field once let it through
     EXPECT_FALSE(dialog.setBaby(1));
     ASSERT_EQ(titles(), QStringList{"Betrag..."});
     EXPECT_TRUE(m_shown[0].text.startsWith("Der Betrag des Abgabepreises ist inkorrekt!"));
@@ -136,9 +137,11 @@ TEST_F(LitterYoungTest, APriceWithACommaIsRefusedAndWithAPointAccepted)
     EXPECT_TRUE(dialog.applyButton()->isEnabled()) << "the entry stays open";
     EXPECT_EQ(dialog.nameField()->text(), "Anton");
 
-    dialog.priceField()->setText("12.50");
+    dialog.priceField()->clear();
+    QTest::keyClicks(dialog.priceField(), "12,505");
+    EXPECT_EQ(dialog.priceField()->text(), "12,50");
     ASSERT_TRUE(dialog.setBaby(1));
-    EXPECT_EQ(dialog.pendingExtras("1").price, "12.50");
+    EXPECT_EQ(dialog.pendingExtras("1").price, "12.5");
 }
 
 TEST_F(LitterYoungTest, StillbirthTakesTheLitterDateAsDateOfDeath)

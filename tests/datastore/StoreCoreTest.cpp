@@ -362,3 +362,49 @@ TEST_F(StoreCoreTest, EveryTagOnDiskMatchesTheRowsAfterEachOperationAndAKill)
         EXPECT_EQ(listed, expected) << name;
     }
 }
+
+// The engine would cut a text to its column; an amount cut would be another
+// amount, so the core refuses it instead, tells it once and leaves the row as it
+// was. Blanks at the end are no part of a value.
+TEST_F(StoreCoreTest, AnAmountWiderThanItsColumnIsRefusedNotCut)
+{
+    ASSERT_TRUE(m_core->appendRow(Id::Originanim, [](rows::FieldWriter &w) { w.text(col::T_ID, "1").amount(col::EURO, "30"); }));
+    struct Case
+    {
+        const char *what;
+        QString value;
+        bool written;
+    };
+    const QList<Case> cases{
+        {"eleven digits", "99999999999", false},
+        {"eight characters fill the column", "123456.5", true},
+        {"nine characters", "123456.55", false},
+        {"blanks beyond the column", "12.5      ", true},
+    };
+    QString stored = "30";
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const Case &c = cases[i];
+        m_reporter.warnings.clear();
+        // A column written before the refused one does not stay either.
+        const QString mark = QString::number(i);
+        const bool written = m_core->writeKeyRow(Id::Originanim, tag::IDT, col::T_ID, "1", [&](rows::FieldWriter &w) {
+            w.text(col::ID, mark).amount(col::EURO, c.value);
+        });
+        EXPECT_EQ(written, c.written) << c.what;
+        if (written)
+            stored = c.value.trimmed();
+        const xbase::Table *row = m_core->findKey(Id::Originanim, tag::IDT, col::T_ID, "1");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(rows::text(*row, col::EURO), stored) << c.what;
+        EXPECT_EQ(rows::text(*row, col::ID) == mark, c.written) << c.what;
+        if (c.written) {
+            EXPECT_TRUE(m_reporter.warnings.isEmpty()) << c.what;
+        } else {
+            ASSERT_EQ(m_reporter.warnings.size(), 1) << c.what;
+            EXPECT_TRUE(m_reporter.warnings.first().contains(
+                QStringLiteral("EURO: \"%1\" ist länger als die 8 Zeichen des Felds").arg(c.value)))
+                << m_reporter.warnings.first().toStdString();
+        }
+    }
+    EXPECT_FALSE(m_core->appendRow(Id::Originanim, [](rows::FieldWriter &w) { w.text(col::T_ID, "2").amount(col::EURO, "123456789"); }));
+}

@@ -155,7 +155,7 @@ TEST_F(LitterSalesTest, ARefusedDepositLeavesTheRowAndTheTablesAsTheyWere)
     const QMap<QString, QByteArray> before = tables();
     m_fillPayment = [](BezahlDlg &dialog) {
         in<QAbstractButton>(dialog, "deposit")->click();
-        in<QLineEdit>(dialog, "depositAmount")->setText(QStringLiteral("12,50"));
+        in<QLineEdit>(dialog, "depositAmount")->setText(QStringLiteral("99999,99")); // wider than its column
         in<QLineEdit>(dialog, "total")->setText(QStringLiteral("100"));
     };
     menuOn(row);
