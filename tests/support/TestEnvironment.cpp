@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DesktopUrls.h"
+#include "Door.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "SingletonRegistry.h"
@@ -55,6 +56,7 @@ void beginTest()
     MessageBoxes::setHook({});
     FileDialogs::setHook({});
     DesktopUrls::setHook({});
+    DoorBase::closeAll();
 }
 
 void endTest()
@@ -63,6 +65,7 @@ void endTest()
     MessageBoxes::setHook({});
     FileDialogs::setHook({});
     DesktopUrls::setHook({});
+    DoorBase::closeAll();
     Clock::reset();
     current().reset();
 }
