@@ -6275,15 +6275,6 @@ an </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zuchtpartner...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Zuchtpartner ist weder ein Stammtier noch ein bekanntes Tier aus Fremdzucht!
-Bitte wählen Sie ihn aus der Liste.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Das männliche Tier ist kein Stammtier!
 
 Bitte machen Sie einige Angaben zu diesem Tier,

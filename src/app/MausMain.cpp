@@ -5,6 +5,7 @@
 #include "ControlUnit.h"
 #include "DatabaseCommands.h"
 #include "DeleteCommands.h"
+#include "DoorInstalls.h"
 #include "ExitCommands.h"
 #include "InfoCommands.h"
 #include "IntroLabel.h"
@@ -36,8 +37,7 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     remindCleaning();
     m_control = new ControlUnit(this);
     createCommands();
-    installForeignWindows();
-    installGroupWindows();
+    DoorInstalls::installAll();
     m_menus = std::make_unique<MainMenus>(*this);
     createDocks();
     createPageStack();
@@ -46,7 +46,6 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     installPedigreePages();
     installAnimalPages();
     installConditionPage();
-    installYoungGenetics();
     reopenLastAnimal();
     applyStoredSize();
 }

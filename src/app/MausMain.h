@@ -198,8 +198,6 @@ protected:
 
 private:
     void createCommands();
-    void installForeignWindows();
-    void installGroupWindows();
     void createDocks();
     void createPageStack();
     void installBaseDataPage();
@@ -207,7 +205,6 @@ private:
     void installPedigreePages();
     void installAnimalPages();
     void installConditionPage();
-    void installYoungGenetics();
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();

@@ -102,6 +102,8 @@ public slots:
     void gotoAbnehmer();
     // A trial pairing of the menu row's young with a partner of the other sex.
     void testverpaarung();
+    // The pedigree sheet of the menu row's young in its print preview.
+    void printStammbaum();
 
 signals:
     void newFromBaby(const QString &youngKey);

@@ -74,10 +74,10 @@ void Litter::connectYoungActions()
 void Litter::enableSaleDialogs()
 {
     // The dialogs live in a library above this one; without them the entries wait.
-    const QList<QPair<QAction *, bool>> entries{{m_reservePlus, bool(YoungSales::pay())},
-                                                {m_paid, bool(YoungSales::pay())},
-                                                {m_giveAway, bool(YoungSales::giveAway())},
-                                                {m_editGiveAway, bool(YoungSales::giveAway())}};
+    const QList<QPair<QAction *, bool>> entries{{m_reservePlus, YoungSales::pay.isOpen()},
+                                                {m_paid, YoungSales::pay.isOpen()},
+                                                {m_giveAway, YoungSales::giveAway.isOpen()},
+                                                {m_editGiveAway, YoungSales::giveAway.isOpen()}};
     for (const auto &[entry, installed] : entries) {
         if (installed)
             m_waiting.remove(entry);
@@ -292,9 +292,9 @@ void Litter::reserve()
 void Litter::reservePlus()
 {
     const QModelIndex row = m_menuIndex;
-    if (codeOf(row) > YoungStatus::TakenBack || !YoungSales::pay())
+    if (codeOf(row) > YoungStatus::TakenBack)
         return;
-    const YoungSales::Payment result = YoungSales::pay()(this, keyOf(row), true);
+    const YoungSales::Payment result = YoungSales::pay.open(this, keyOf(row), true);
     if (!result.accepted)
         return;
     setYoungCode(row, codeOfPayment(result.status));
@@ -306,9 +306,9 @@ void Litter::bezahlung()
 {
     const QModelIndex row = m_menuIndex;
     const int code = codeOf(row);
-    if (code < YoungStatus::Reserved || code > YoungStatus::DepositPaid || !YoungSales::pay())
+    if (code < YoungStatus::Reserved || code > YoungStatus::DepositPaid)
         return;
-    const YoungSales::Payment result = YoungSales::pay()(this, keyOf(row), false);
+    const YoungSales::Payment result = YoungSales::pay.open(this, keyOf(row), false);
     if (result.accepted && result.status != result.initialStatus)
         setYoungCode(row, codeOfPayment(result.status));
 }
@@ -323,9 +323,9 @@ void Litter::showHandOver(const QModelIndex &row)
 void Litter::giveAway()
 {
     const QModelIndex row = m_menuIndex;
-    if (keyOf(row).isEmpty() || !YoungSales::giveAway())
+    if (keyOf(row).isEmpty())
         return;
-    if (!YoungSales::giveAway()(this, keyOf(row), false).accepted)
+    if (!YoungSales::giveAway.open(this, keyOf(row), false).accepted)
         return;
     setYoungCode(row, YoungStatus::GivenAway);
     showHandOver(row);
@@ -334,9 +334,9 @@ void Litter::giveAway()
 void Litter::modGiveAway()
 {
     const QModelIndex row = m_menuIndex;
-    if (codeOf(row) != YoungStatus::GivenAway || !YoungSales::giveAway())
+    if (codeOf(row) != YoungStatus::GivenAway)
         return;
-    const YoungSales::HandOver result = YoungSales::giveAway()(this, keyOf(row), true);
+    const YoungSales::HandOver result = YoungSales::giveAway.open(this, keyOf(row), true);
     if (!result.accepted)
         return;
     if (result.boughtBack) {

@@ -56,7 +56,7 @@ Breeding::Breeding(QWidget *parent, bool compact) : QFrame(parent), m_compact(co
         m_overview->hide();
     }
     // Without the cage editor there is nothing to create a cage with.
-    if (!StatusWindows::newCage())
+    if (!StatusWindows::newCage.isOpen())
         m_newCage->hide();
 
     fillCombo();
@@ -190,11 +190,8 @@ void Breeding::saveData(const QString &)
 
 void Breeding::enterNewBecken()
 {
-    const StatusWindows::NewCage &editor = StatusWindows::newCage();
-    if (!editor)
-        return;
     const QString remembered = m_combo->currentText();
-    const QString id = editor(this);
+    const QString id = StatusWindows::newCage.open(this);
     if (id.isEmpty())
         return;
     ObjectDataStore &store = ObjectDataStore::instance();

@@ -134,8 +134,8 @@ void GoneWidget::buildLayout()
     m_cause = new QLineEdit(this);
     m_cause->setObjectName(QStringLiteral("cause"));
     // Without their dialogs these buttons could only do nothing.
-    m_newGroup->setVisible(bool(StatusWindows::newBreedingGroup()));
-    m_newBuyer->setVisible(bool(StatusWindows::newBuyer()));
+    m_newGroup->setVisible(StatusWindows::newBreedingGroup.isOpen());
+    m_newBuyer->setVisible(StatusWindows::newBuyer.isOpen());
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(6, 5, 6, 5);

@@ -311,10 +311,7 @@ void GoneWidget::backSelect()
 
 void GoneWidget::newAbnehmer()
 {
-    const StatusWindows::NewBuyer &dialog = StatusWindows::newBuyer();
-    if (!dialog)
-        return;
-    const QString designation = dialog(this);
+    const QString designation = StatusWindows::newBuyer.open(this);
     if (designation.isEmpty())
         return;
     m_loading = true;
@@ -325,10 +322,7 @@ void GoneWidget::newAbnehmer()
 
 void GoneWidget::doZuchtgruppe()
 {
-    const StatusWindows::NewBreedingGroup &dialog = StatusWindows::newBreedingGroup();
-    if (!dialog)
-        return;
-    const QString typed = dialog(this);
+    const QString typed = StatusWindows::newBreedingGroup.open(this);
     if (typed.isEmpty())
         return;
     const ZUCHTGRUPPE_ group = ObjectDataStore::instance().getZuchtgruppeByName(typed);

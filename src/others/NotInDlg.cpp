@@ -143,7 +143,7 @@ QWidget *NotInDlg::buildEmergency()
     newBuyer->setFixedSize(22, 22);
     newBuyer->setText(QStringLiteral("+"));
     newBuyer->setObjectName(QStringLiteral("newBuyer"));
-    newBuyer->setEnabled(bool(StatusWindows::newBuyer())); // the buyer dialog lives above, in the sales windows
+    newBuyer->setEnabled(StatusWindows::newBuyer.isOpen()); // the buyer dialog lives above, in the sales windows
     connect(newBuyer, &QToolButton::clicked, this, &NotInDlg::newNotAbnehmer);
     m_price = new QLineEdit(frame);
     m_price->setObjectName(QStringLiteral("price"));
@@ -226,8 +226,7 @@ void NotInDlg::photoPathWay() { m_photo->choosePicture(); }
 // its empty entry, and the user picks the buyer from the list.
 void NotInDlg::newNotAbnehmer()
 {
-    const StatusWindows::NewBuyer &enter = StatusWindows::newBuyer();
-    const QString designation = enter ? enter(this) : QString();
+    const QString designation = StatusWindows::newBuyer.open(this);
     if (designation.isEmpty())
         return;
     const NAMEIDLISTEN_ buyers = ObjectDataStore::instance().getAbnehmerNameIds();
