@@ -2,8 +2,6 @@
 
 #include "LitterDlg.h"
 #include "MessageBoxes.h"
-#include "ObjectDataStore.h"
-#include "STAMMTIER_.h"
 #include "SpecialTreeView.h"
 #include "YoungStatus.h"
 
@@ -14,7 +12,7 @@ void Litter::doInput()
     LitterDlg dialog(this, QString(), QString(), LitterDlg::BaseTab);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    showNewLitter(dialog.litterId(), dialog.currentAnimalChanged());
+    showNewLitter(dialog.litterId());
 }
 
 void Litter::modInput(const QModelIndex &litterIndex, const QModelIndex &clickedIndex, int page)
@@ -28,8 +26,6 @@ void Litter::modInput(const QModelIndex &litterIndex, const QModelIndex &clicked
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     refreshWurf(dialog.litterId(), litterIndex.siblingAtColumn(WurfColumn));
-    if (dialog.currentAnimalChanged())
-        emit reloadTier(ObjectDataStore::instance().getCurrentStammtier().id);
     QApplication::restoreOverrideCursor();
 }
 
