@@ -92,11 +92,10 @@ void PaarWurfWidget::reloadAnimal()
 {
     if (m_key.isEmpty())
         return;
-    const TreeViewState matings(*m_matingList->view(), {ZuchtWidget::IdColumn});
-    const TreeViewState litters(*m_litter->view(), {Litter::RealIdColumn});
-    loadAnimal(m_key);
-    matings.restore(*m_matingList->view());
-    litters.restore(*m_litter->view());
+    m_info->refresh();
+    TreeViewState::refill(*m_matingList->view(), {ZuchtWidget::IdColumn},
+                          [this] { m_matingList->loadZuchtpaare(m_key); });
+    TreeViewState::refill(*m_litter->view(), {Litter::RealIdColumn}, [this] { m_litter->loadWuerfe(m_key); });
 }
 
 void PaarWurfWidget::clearAnimal()

@@ -62,9 +62,14 @@ void TreeViewState::collectExpanded(const QTreeView &view, const QModelIndex &pa
     }
 }
 
+// Rows expanded one by one in a view that is laid out lay it out each time,
+// and rows removed from an expanded view cost the same: after a reset the view
+// only notes them and lays itself out once. The current row is set last, as
+// setting it lays the view out.
 void TreeViewState::refill(QTreeView &view, QList<int> keyColumns, const std::function<void()> &fill)
 {
     const TreeViewState state(view, std::move(keyColumns));
+    view.reset();
     fill();
     state.restore(view);
 }
@@ -73,25 +78,30 @@ void TreeViewState::restore(QTreeView &view) const
 {
     if (!view.model())
         return;
-    restoreBelow(view, QModelIndex(), QString());
+    view.reset();
+    QModelIndex current;
+    restoreBelow(view, QModelIndex(), QString(), current);
+    view.doItemsLayout();
+    if (current.isValid())
+        view.setCurrentIndex(current.siblingAtColumn(m_currentColumn));
     view.verticalScrollBar()->setValue(m_scroll);
 }
 
-void TreeViewState::restoreBelow(QTreeView &view, const QModelIndex &parent, const QString &parentPath) const
+void TreeViewState::restoreBelow(QTreeView &view, const QModelIndex &parent, const QString &parentPath,
+                                 QModelIndex &current) const
 {
     const QAbstractItemModel &model = *view.model();
     const QStringList keys = rowKeys(model, parent);
     for (int row = 0; row < keys.size(); ++row) {
         const QString path = parentPath + Separator + keys.at(row);
         const bool expanded = m_expanded.contains(path);
-        const bool towardsCurrent = m_towardsCurrent.contains(path);
-        if (!expanded && !towardsCurrent)
+        if (!expanded && !m_towardsCurrent.contains(path))
             continue;
         const QModelIndex index = model.index(row, 0, parent);
         if (expanded)
             view.expand(index);
         if (path == m_current)
-            view.setCurrentIndex(index.siblingAtColumn(m_currentColumn));
-        restoreBelow(view, index, path);
+            current = index;
+        restoreBelow(view, index, path, current);
     }
 }

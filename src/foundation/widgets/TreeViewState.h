@@ -11,23 +11,23 @@ class QAbstractItemModel;
 class QModelIndex;
 class QTreeView;
 
-// Which rows of a tree view are expanded and which is current, remembered by
-// the texts of key columns, so that a view refilled from the store shows its
-// rows as the user left them. Rows with equal keys count in their order.
+// Refills a tree view's model and shows the rows as the user left them: the
+// rows expanded and the current one, found again by the texts of key columns
+// (rows with equal keys count in their order), and the scroll position.
 class TreeViewState
 {
 public:
-    TreeViewState(const QTreeView &view, QList<int> keyColumns);
-
-    void restore(QTreeView &view) const;
-    // Fills the view's model anew and shows the rows as they were.
     static void refill(QTreeView &view, QList<int> keyColumns, const std::function<void()> &fill);
 
 private:
+    TreeViewState(const QTreeView &view, QList<int> keyColumns);
+
+    void restore(QTreeView &view) const;
     QString pathOf(const QModelIndex &index) const;
     QStringList rowKeys(const QAbstractItemModel &model, const QModelIndex &parent) const;
     void collectExpanded(const QTreeView &view, const QModelIndex &parent, const QString &parentPath);
-    void restoreBelow(QTreeView &view, const QModelIndex &parent, const QString &parentPath) const;
+    void restoreBelow(QTreeView &view, const QModelIndex &parent, const QString &parentPath,
+                      QModelIndex &current) const;
 
     QList<int> m_keyColumns;
     QSet<QString> m_expanded;

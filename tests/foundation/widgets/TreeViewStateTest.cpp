@@ -40,10 +40,7 @@ TEST(TreeViewState, RowsOpenAndCurrentBeforeARefillAreSoAfterIt)
     view.expand(secondTwin);
     view.setCurrentIndex(model.index(2, 0, secondTwin)); // the second "Mara" there
 
-    const TreeViewState state(view, {0});
-    fill(model, {"Käfig 0", "Käfig 1", "Käfig 2", "Käfig 2"});
-    EXPECT_FALSE(view.isExpanded(model.index(3, 0)));
-    state.restore(view);
+    TreeViewState::refill(view, {0}, [&] { fill(model, {"Käfig 0", "Käfig 1", "Käfig 2", "Käfig 2"}); });
 
     QStringList expanded;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -60,9 +57,7 @@ TEST(TreeViewState, ACurrentRowThatIsGoneLeavesNoCurrentRow)
     view.setModel(&model);
     fill(model, {"Käfig 1", "Käfig 2"});
     view.setCurrentIndex(model.index(1, 0, model.index(1, 0)));
-    const TreeViewState state(view, {0});
-    fill(model, {"Käfig 1"});
-    state.restore(view);
+    TreeViewState::refill(view, {0}, [&] { fill(model, {"Käfig 1"}); });
     EXPECT_FALSE(view.currentIndex().isValid());
     EXPECT_FALSE(view.isExpanded(model.index(0, 0)));
 }
