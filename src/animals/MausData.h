@@ -8,7 +8,6 @@
 class BaseDataForm;
 class PixLabel;
 class QPushButton;
-class ReloadWhenShown;
 class StatusWidget;
 
 // Page 0 of the main window: the base data of the current stock animal. The
@@ -50,8 +49,6 @@ public slots:
 
 signals:
     void openNewTierByMDW(const QString &key, bool isNew);
-    void workOnToolbarByMDW(const QString &key, uint mode);
-    void resetStammPictureInGallery();
     void goToTheGallery();
     void showKastrat(bool castrate);
 
@@ -73,10 +70,12 @@ private:
     void connectFields();
     void followStore();
     void reloadOrigins();
+    void reloadAnimal();
+    void showAnimal(const QString &key, bool opening);
 
     void enterEditMode();
     void leaveEditMode();
-    bool showPicture(const QString &path);
+    bool showPicture(const QString &path, bool ask);
     void showPlaceholder();
     void showAge();
     void askCastrationDate();
@@ -102,5 +101,4 @@ private:
     QFrame *m_editFrame = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_cancel = nullptr;
-    ReloadWhenShown *m_followOrigins = nullptr;
 };

@@ -62,7 +62,6 @@ void MausData::overwriteData()
         m_animal = store.getCurrentStammtier();
         leaveEditMode();
     }
-    emit workOnToolbarByMDW(m_key, 1);
     setFocus();
 }
 

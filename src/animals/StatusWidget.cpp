@@ -51,7 +51,6 @@ StatusWidget::StatusWidget(QWidget *parent) : QWidget(parent)
     connect(m_gone, &GoneWidget::exChanged, this, &StatusWidget::setATChanged);
     connect(m_erhalt, &ErhaltWidget::exChanged, this, &StatusWidget::setATChanged);
     connect(m_cage, &Breeding::exChanged, this, &StatusWidget::setATChanged);
-    connect(m_gone, &GoneWidget::updateAb, this, &StatusWidget::updateAbLists);
     connect(m_gone, &GoneWidget::takenBack, this, &StatusWidget::reloadAfterTakeBack);
     connect(m_diary, &TGFrame::showTG, this, &StatusWidget::openTG);
 }
@@ -104,11 +103,6 @@ void StatusWidget::setATChanged(uint)
 {
     if (!m_quiet)
         emit dataChanged(5);
-}
-
-void StatusWidget::updateAbLists()
-{
-    emit updateTheAbList();
 }
 
 void StatusWidget::openTG()

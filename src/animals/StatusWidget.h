@@ -28,13 +28,10 @@ public:
 
 public slots:
     void setATChanged(uint what);
-    void updateAbLists();
     void openTG();
 
 signals:
     void dataChanged(uint what);
-    void updateTheAbList();
-    void updateAb();
     void showMeTG();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "AnimalInfoFrame.h"
 #include "AppFonts.h"
+#include "FollowStore.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "Remarks.h"
@@ -109,6 +110,11 @@ TrophyWidget::TrophyWidget(QWidget *parent) : QWidget(parent)
     connect(edit, &QPushButton::clicked, this, &TrophyWidget::modInput);
     connect(remove, &QPushButton::clicked, this, &TrophyWidget::delListView);
     connect(m_view, &QWidget::customContextMenuRequested, this, &TrophyWidget::popTheContextMenu);
+    // The strip names the animal as other windows stored it; the results are this page's own.
+    followStore(this, ObjectDataStore::instance(), {store::TableGroup::Stamm}, [this] {
+        if (!m_key.isEmpty())
+            refreshInfo();
+    });
 }
 
 QString TrophyWidget::awardKey() const { return QStringLiteral("abs") + m_key; }

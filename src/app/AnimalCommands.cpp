@@ -4,7 +4,6 @@
 #include "AnimalListHooks.h"
 #include "ControlUnit.h"
 #include "MasterTool.h"
-#include "MausData.h"
 #include "MausDataDlg.h"
 #include "MausMain.h"
 #include "ObjectDataStore.h"
@@ -142,12 +141,9 @@ void AnimalCommands::openExLoverAndWurf(const QString &id, const QString &litter
 
 void AnimalCommands::reloadKundenByMDW(const QString &id, uint mode)
 {
-    if (mode != 0) {
-        // The list itself adds, updates or removes its row; a saved name shows in the title at once.
-        if (!id.trimmed().isEmpty() && id.trimmed() == ObjectDataStore::instance().getCurrentStammtier().id.trimmed())
-            m_window.showCurrentAnimalTitle();
+    // Rows and title follow the store by themselves: only a new animal to settle on is left here.
+    if (mode != 0)
         return;
-    }
     if (id.isEmpty()) {
         forgetAnimal();
         return;
@@ -160,13 +156,6 @@ void AnimalCommands::reloadKundenByMDW(const QString &id, uint mode)
         m_window.setViewsEnabled(true);
     m_window.openInCurrentView(id);
     settleOnAnimal(id);
-}
-
-void AnimalCommands::reloadTierByLit(const QString &id)
-{
-    // The strips of the other pages are refreshed once those pages are built.
-    if (!id.isEmpty() && m_window.baseDataPage())
-        m_window.baseDataPage()->openKunden(id);
 }
 
 // The base-data page's origin box and the animal list follow the store by themselves.

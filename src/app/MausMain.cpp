@@ -41,6 +41,7 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     m_menus = std::make_unique<MainMenus>(*this);
     createDocks();
     createPageStack();
+    followCurrentAnimal();
     installBaseDataPage();
     installLittersPage();
     installPedigreePages();

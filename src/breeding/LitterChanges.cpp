@@ -53,19 +53,17 @@ void Litter::delLitter()
     emit setCurrentVerpaarungsEintrag(QString(), true);
 }
 
-void Litter::showNewLitter(const QString &litterId, bool parentChanged)
+void Litter::showNewLitter(const QString &litterId)
 {
     const QString id = litterId.simplified();
-    if (!id.isEmpty()) { // a litter that could not be stored leaves nothing to show or link
-        const WURF_ litter = ObjectDataStore::instance().getWurf(id);
-        QStandardItem *litterItem = appendLitterRow(litter, id, false);
-        if (ObjectDataStore::instance().getJungtierIds(id).isEmpty())
-            m_model->item(litterItem->row(), SexColumn)->setText(QString());
-        m_view->expand(litterItem->index());
-        linkToMatingEntry(litter, id);
-    }
-    if (parentChanged)
-        emit reloadTier(ObjectDataStore::instance().getCurrentStammtier().id);
+    if (id.isEmpty()) // a litter that could not be stored leaves nothing to show or link
+        return;
+    const WURF_ litter = ObjectDataStore::instance().getWurf(id);
+    QStandardItem *litterItem = appendLitterRow(litter, id, false);
+    if (ObjectDataStore::instance().getJungtierIds(id).isEmpty())
+        m_model->item(litterItem->row(), SexColumn)->setText(QString());
+    m_view->expand(litterItem->index());
+    linkToMatingEntry(litter, id);
 }
 
 void Litter::addMatingEntry(const WURF_ &litter, const QString &litterId)

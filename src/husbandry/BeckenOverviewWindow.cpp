@@ -7,6 +7,7 @@
 #include "CleanDlg.h"
 #include "Clock.h"
 #include "DateDlg.h"
+#include "FollowStore.h"
 #include "KaefigDlg.h"
 #include "MainDayDifferenceDelegate.h"
 #include "MessageBoxes.h"
@@ -21,6 +22,7 @@
 #include "SpecialTreeView.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "TreeViewState.h"
 #include "WaitCursor.h"
 
 #include <QAction>
@@ -138,6 +140,19 @@ BeckenOverviewWindow::BeckenOverviewWindow() : QMainWindow(nullptr)
     ObjectDataStore::instance().openBeckenTables();
     loadData();
     aSingleClick(QModelIndex());
+    // Cages and their occupants as any window stored them; a closed window catches up when opened.
+    using G = store::TableGroup;
+    followStore(this, ObjectDataStore::instance(), {G::Becken, G::Stamm, G::StammStatus, G::Wurf},
+                [this] { reloadKeepingView(); });
+}
+
+// The rows the user had open and selected stay so.
+void BeckenOverviewWindow::reloadKeepingView()
+{
+    const bool hadSelection = m_selected.isValid();
+    TreeViewState::refill(*m_view, {ColBid, ColTid}, [this] { loadData(); });
+    if (hadSelection)
+        aSingleClick(m_view->currentIndex());
 }
 
 void BeckenOverviewWindow::createActions()
@@ -452,7 +467,6 @@ void BeckenOverviewWindow::addNew()
     if (dialog.exec() != QDialog::Accepted)
         return;
     addBeckenItem(dialog.savedBeckenId());
-    emit reloadBeckenList();
 }
 
 void BeckenOverviewWindow::mod()
@@ -466,8 +480,6 @@ void BeckenOverviewWindow::mod()
     refreshBecken(cage, false);
     if (cage->rowCount() == 0)
         markUnoccupied(cage);
-    if (dialog.isRenamed())
-        emit reloadBeckenList();
 }
 
 void BeckenOverviewWindow::del()
@@ -499,7 +511,6 @@ void BeckenOverviewWindow::del()
     aSingleClick(QModelIndex());
     if (youngReturned)
         loadData();
-    emit reloadBeckenList();
 }
 
 QStandardItem *BeckenOverviewWindow::copyRow(QStandardItem *parent, QStandardItem *item)
@@ -588,9 +599,6 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
             markUnoccupied(cage);
     }
     aSingleClick(QModelIndex());
-    if (!underMother && !AnimalKey::isYoung(key) &&
-        store.getCurrentStammtier().id.trimmed() == key)
-        emit reloadBeckenList();
 }
 
 void BeckenOverviewWindow::appendSheetRows(QString &html, const QStandardItem *cageItem) const

@@ -3,6 +3,7 @@
 #include "AppFonts.h"
 #include "AppPaths.h"
 #include "BECKEN_.h"
+#include "FollowStore.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
@@ -63,6 +64,14 @@ Breeding::Breeding(QWidget *parent, bool compact) : QFrame(parent), m_compact(co
     connect(m_combo, &QComboBox::textActivated, this, &Breeding::cbChanged);
     connect(m_newCage, &QPushButton::clicked, this, &Breeding::enterNewBecken);
     connect(m_overview, &QPushButton::clicked, this, &Breeding::beckenOverview);
+    // Cages added, renamed or removed anywhere reach the list, and so does a move
+    // stored by another window, unless a cage has just been chosen here.
+    followStore(this, ObjectDataStore::instance(), {store::TableGroup::Becken, store::TableGroup::Stamm}, [this] {
+        if (m_compact || m_changed)
+            refillKeepingChoice();
+        else
+            reloadBList();
+    });
 }
 
 void Breeding::fillCombo()
@@ -72,6 +81,15 @@ void Breeding::fillCombo()
     m_combo->clear();
     m_combo->addItem(QString());
     m_combo->addItems(names);
+}
+
+void Breeding::refillKeepingChoice()
+{
+    const QString chosen = m_combo->currentText();
+    m_guard = true;
+    fillCombo();
+    selectText(chosen);
+    m_guard = false;
 }
 
 void Breeding::selectText(const QString &designation)
@@ -185,7 +203,6 @@ void Breeding::saveData(const QString &)
     m_changed = false;
     m_loadedId = newId;
     m_loadedName = designation;
-    emit umgesetztIn(newId, oldId);
 }
 
 void Breeding::enterNewBecken()
@@ -210,7 +227,6 @@ void Breeding::enterNewBecken()
             selectText(remembered);
         }
     }
-    emit newBeckenAdded(id);
     m_guard = false;
     if (taken)
         emit exChanged(0);

@@ -33,11 +33,10 @@ public slots:
 signals:
     void exChanged(uint what);
     void openBeckenOver(const QString &designation);
-    void umgesetztIn(const QString &newId, const QString &oldId);
-    void newBeckenAdded(const QString &id);
 
 private:
     void fillCombo();
+    void refillKeepingChoice();
     void selectText(const QString &designation);
     void markChanged();
     bool ask(const QString &title, const QString &text);

@@ -46,7 +46,6 @@ public slots:
 
 signals:
     void exChanged(uint what);
-    void updateAb();
     // A take-back was stored: the animal is a standard animal again.
     void takenBack();
 
@@ -54,6 +53,7 @@ private:
     void buildLayout();
     void fillBuyers();
     void fillGroups();
+    void reloadGroups();
     void applyState(int id);
     void fallBackToStandard();
     void enableHandOver(bool on);

@@ -132,7 +132,6 @@ QString GoneWidget::chosenBuyerId()
         m_buyer->setCurrentIndex(added);
         m_loading = false;
     }
-    emit updateAb();
     return id;
 }
 

@@ -261,7 +261,7 @@ TEST_F(LitterYoungTest, AFreePartnerNameIsEnteredAsAForeignAnimalAndTheLitterOff
     tree.loadWuerfe(m_bella);
     m_shown.clear();
     m_answers = {0};
-    tree.showNewLitter(id, false);
+    tree.showNewLitter(id);
     ASSERT_EQ(titles(), QStringList{"Zuchteintrag"});
     EXPECT_TRUE(m_shown[0].text.contains("28.03.2025"));
     EXPECT_EQ(store().getZuchtpaar(entryId).wurf.trimmed(), id);
@@ -277,7 +277,7 @@ TEST_F(LitterYoungTest, WithoutAMatingEntryTheNewLitterOffersToCreateOne)
     Litter tree;
     tree.loadWuerfe(m_bella);
     m_shown.clear();
-    tree.showNewLitter(dialog.litterId(), false);
+    tree.showNewLitter(dialog.litterId());
     ASSERT_FALSE(m_shown.isEmpty());
     EXPECT_EQ(m_shown[0].title, "Kein Zuchteintrag");
     EXPECT_EQ(m_shown[0].buttons.first(), "&Automatisch anlegen");
