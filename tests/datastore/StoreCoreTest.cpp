@@ -158,6 +158,25 @@ TEST_P(StoreCoreFailedWrite, IsReportedOnce)
     EXPECT_EQ(originsOnDisk(), GetParam().onDisk);
 }
 
+// What could not be written stays unwritten: neither a read of the row nor the
+// next move of the table writes it after the failure was told.
+TEST_P(StoreCoreFailedWrite, IsNotWrittenByALaterMove)
+{
+    addOrigin("1", "Abel");
+    addOrigin("2", "Berg");
+    ASSERT_TRUE(m_core->findKey(Id::Origin, tag::ID, col::ID, "2"));
+    ASSERT_TRUE(m_core->markDeleted(Id::Origin));
+    xbase::DiskFile::failWriteAfter(1);
+    EXPECT_FALSE(GetParam().run(*m_core));
+    xbase::DiskFile::failWriteAfter(0);
+    const xbase::Table *first = m_core->findKey(Id::Origin, tag::ID, col::ID, "1");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(rows::text(*first, col::BEZ), "Abel");
+    addOrigin("5", "Ende");
+    EXPECT_EQ(originsOnDisk(), GetParam().onDisk + QStringList{"5|Ende"});
+    EXPECT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Steps, StoreCoreFailedWrite,
     ::testing::Values(
@@ -361,4 +380,18 @@ TEST_F(StoreCoreTest, EveryTagOnDiskMatchesTheRowsAfterEachOperationAndAKill)
             expected << tag.name << expectedListing(*table.value(), tag);
         EXPECT_EQ(listed, expected) << name;
     }
+}
+
+// The first write of a new folder creates the table: when that fails, a
+// window's write check learns of it, and the user is told once.
+TEST_F(StoreCoreTest, ATableThatCannotBeCreatedIsAFailedWriteOfANewKey)
+{
+    ASSERT_TRUE(m_core->table(Id::Inforp));
+    const quint64 before = m_core->failedWrites();
+    xbase::DiskFile::failWriteAfter(1);
+    const auto key = m_core->appendWithNewKey(store::IdCounter::Nottier, [](rows::FieldWriter &) {});
+    xbase::DiskFile::failWriteAfter(0);
+    EXPECT_FALSE(key);
+    EXPECT_EQ(m_core->failedWrites(), before + 1);
+    EXPECT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
 }
