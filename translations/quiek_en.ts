@@ -432,6 +432,14 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
         <source>Vater:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Namen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Eingabe eines Namens ist erforderlich!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AnimalSelectDialog</name>
@@ -8818,14 +8826,6 @@ Zubehör/Futter:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Namen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Eingabe eines Namens ist erforderlich!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9137,14 +9137,6 @@ Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</s
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Namen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Eingabe eines Namens ist erforderlich!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

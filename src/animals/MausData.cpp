@@ -17,6 +17,7 @@
 #include "ReloadWhenShown.h"
 #include "SexWords.h"
 #include "StatusWidget.h"
+#include "WriteCheck.h"
 #include "StudbookRule.h"
 #include "STAMMEXTRA_.h"
 #include "HERKUNFT_.h"
@@ -285,8 +286,11 @@ void MausData::loadPix()
             this, tr("Bild ändern..."), tr("Wollen Sie das aktuelle Bild ersetzen oder kein Bild mehr anzeigen?"),
             {tr("&Ersetzen"), tr("&Kein Bild"), ButtonTexts::cancel()});
         if (answer == 1) {
-            showPlaceholder();
+            const WriteCheck check(store);
             store.setCurrentStammPix(-1, -1);
+            if (!check.ok())
+                return; // the store has told why; the picture stays chosen
+            showPlaceholder();
             emit resetStammPictureInGallery();
             return;
         }
@@ -300,7 +304,10 @@ void MausData::loadPix()
         emit goToTheGallery();
         return;
     }
+    const WriteCheck check(store);
     store.setCurrentStammPixText(choice.chosenPix());
+    if (!check.ok())
+        return;
     showPicture(store.getStammPicturePath(m_key));
     emit resetStammPictureInGallery();
 }

@@ -6,6 +6,7 @@
 
 class DateEdit;
 class EntryPhoto;
+class MandatoryFields;
 class ParentChoice;
 class QComboBox;
 class QFrame;
@@ -59,6 +60,7 @@ protected:
     QFrame *m_panel = nullptr;
     QGridLayout *m_grid = nullptr;
     QLineEdit *m_name = nullptr;
+    MandatoryFields *m_required = nullptr; // the name
     QLineEdit *m_clan = nullptr;
     QComboBox *m_breeder = nullptr;
     QComboBox *m_owner = nullptr;

@@ -8,6 +8,7 @@
 #include "STAMMTIER_.h"
 #include "StatusWindows.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -156,11 +157,12 @@ void Breeding::cbChanged(const QString &designation)
     markChanged();
 }
 
-void Breeding::saveData(const QString &)
+bool Breeding::saveData(const QString &)
 {
     if (!m_changed)
-        return;
+        return true;
     ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     const QString designation = m_combo->currentText();
     const QString oldId = store.getCurrentStammtier().becken.trimmed();
     QString newId;
@@ -170,6 +172,8 @@ void Breeding::saveData(const QString &)
             BECKEN_ cage;
             cage.bez = designation;
             newId = store.addBecken(cage).trimmed();
+            if (!check.ok())
+                return false;
             m_guard = true;
             m_combo->insertItem(1, designation);
             m_combo->setCurrentIndex(1);
@@ -177,15 +181,18 @@ void Breeding::saveData(const QString &)
         }
         if (newId == oldId) {
             m_changed = false;
-            return;
+            return true;
         }
     }
     store.setCurrentStammField(newId, CageCode);
+    if (!check.ok())
+        return false;
     // Stored: a later save of the page must not write the same move again.
     m_changed = false;
     m_loadedId = newId;
     m_loadedName = designation;
     emit umgesetztIn(newId, oldId);
+    return true;
 }
 
 void Breeding::enterNewBecken()
