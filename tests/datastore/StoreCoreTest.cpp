@@ -395,3 +395,18 @@ TEST_F(StoreCoreTest, ATableThatCannotBeCreatedIsAFailedWriteOfANewKey)
     EXPECT_EQ(m_core->failedWrites(), before + 1);
     EXPECT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
 }
+
+// The mark is written, the pack fails: the row stays marked, and the next drop
+// of it finishes the pack instead of finding nothing left to mark.
+TEST_F(StoreCoreTest, ADropWhosePackFailedIsFinishedByTheNextDrop)
+{
+    addOrigin("1", "Abel");
+    addOrigin("2", "Berg");
+    xbase::DiskFile::failWriteAfter(2);
+    EXPECT_FALSE(m_core->dropKeyRow(Id::Origin, tag::ID, col::ID, "1", false));
+    xbase::DiskFile::failWriteAfter(0);
+    ASSERT_EQ(m_reporter.warnings.size(), 1);
+    EXPECT_TRUE(m_core->dropKeyRow(Id::Origin, tag::ID, col::ID, "1", false));
+    EXPECT_EQ(originsOnDisk(), QStringList{"2|Berg"});
+    EXPECT_FALSE(m_core->findKey(Id::Origin, tag::ID, col::ID, "1"));
+}
