@@ -13,6 +13,7 @@
 #include "STAMMTIER_.h"
 #include "StammField.h"
 #include "TierDeletion.h"
+#include "WriteCheck.h"
 
 #include <memory>
 
@@ -89,8 +90,13 @@ bool DeleteCommands::dropForeignAncestors(const QString &id)
     const int choice = MessageBoxes::information(&m_window, tr("Resultat..."), text,
                                                  {tr("&Ja, alle"), tr("&Nein"), ButtonTexts::cancel()});
     if (choice == 0) {
-        for (const QString &key : candidates)
+        // A deletion that failed has been told by the store: the animal's own deletion stops too.
+        const WriteCheck check(store);
+        for (const QString &key : candidates) {
             store.delFremdtier(key);
+            if (!check.ok())
+                return false;
+        }
     }
     // A box closed without a choice cancels as "&Abbrechen" does: nothing is deleted.
     return choice == 0 || choice == 1;
@@ -122,9 +128,8 @@ void DeleteCommands::deleteKunden(const QString &id)
     if (!dropForeignAncestors(id))
         return;
     TierDeletion deletion(id, male, progress.get());
-    deletion.unlinkYoung(animal.wid, animal.name);
-    deletion.deleteDependants();
-    deletion.deleteAnimal(false);
+    if (!deletion.run(animal.wid, animal.name, false))
+        return;
     blankViewsAfterDeletion();
     progress.reset();
 }
@@ -149,9 +154,8 @@ void DeleteCommands::deleteCurrentAnimal()
     if (!dropForeignAncestors(animal.id))
         return;
     TierDeletion deletion(animal.id, male, progress.get());
-    deletion.unlinkYoung(animal.wid, animal.name);
-    deletion.deleteDependants();
-    deletion.deleteAnimal(true);
+    if (!deletion.run(animal.wid, animal.name, true))
+        return;
     progress.reset();
     blankViewsAfterDeletion();
     m_window.setFocus(Qt::OtherFocusReason);
@@ -173,9 +177,8 @@ void DeleteCommands::deleteMausDlg()
     if (!dropForeignAncestors(id))
         return;
     TierDeletion deletion(id, male, progress.get());
-    deletion.unlinkYoung(store.getStammField(id, StammField::Wid), name);
-    deletion.deleteDependants();
-    deletion.deleteAnimal(false);
+    if (!deletion.run(store.getStammField(id, StammField::Wid), name, false))
+        return;
     const bool wasCurrent = id.trimmed() == currentId.trimmed();
     if (wasCurrent) {
         blankViewsAfterDeletion();

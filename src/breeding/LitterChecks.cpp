@@ -1,5 +1,6 @@
 #include "LitterChecks.h"
 
+#include "AmountValidator.h"
 #include "AnimalKey.h"
 #include "COLORDATA_.h"
 #include "DateComparison.h"
@@ -11,7 +12,6 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "StammField.h"
-#include "TextChecks.h"
 #include "YoungGenetics.h"
 
 LitterChecks::LitterChecks(QWidget *dialog, DateEdit *litterDate, const QString &partnerText)
@@ -85,13 +85,10 @@ bool LitterChecks::youngDate(DateEdit *field, const QString &description, const 
     return confirmation.ask() == DateConfirmation::Proceed;
 }
 
-bool LitterChecks::youngInput(const QString &price, DateEdit *handOver, DateEdit *death) const
+bool LitterChecks::youngInput(QLineEdit *price, DateEdit *handOver, DateEdit *death) const
 {
-    if (!price.isEmpty() && !hasNoLetters(price)) {
-        MessageBoxes::information(m_dialog, tr("Betrag..."),
-                                  tr("Der Betrag des Abgabepreises ist inkorrekt!\n\nBitte verwenden Sie für die "
-                                     "Betragseingabe nur Zahlen und einen Punkt als Trennzeichen\nfür die sog. "
-                                     "\"Nachkommastellen\" (den Cent-Anteil)."));
+    if (!AmountValidator::stored(*price)) {
+        AmountValidator::refuse(price, tr("Betrag..."), tr("Der Betrag des Abgabepreises ist inkorrekt!"));
         return false;
     }
     if (!youngDate(handOver, tr("Das Abgabedatum"),
@@ -134,12 +131,11 @@ bool LitterChecks::youngGenes(const QString &partner, COLORDATA_ &colour, bool c
     }
     if (answer != -2)
         return answer == 0;
-    const YoungGenetics::CheckGenes &check = YoungGenetics::checkGenes();
-    if (!checkWanted || !check)
+    if (!checkWanted)
         return true;
     COLORDATA_ young = colour;
-    const YoungGenetics::Check result =
-        check(m_dialog, ObjectDataStore::instance().getCurrentStammtier().id.simplified(), partner, young);
+    const YoungGenetics::Check result = YoungGenetics::checkGenes(
+        m_dialog, ObjectDataStore::instance().getCurrentStammtier().id.simplified(), partner, young);
     if (result.currentColourWritten)
         currentAnimalChanged = true;
     if (!result.passed)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class DateEdit;
+class QLineEdit;
 class QWidget;
 struct COLORDATA_;
 
@@ -20,7 +21,7 @@ public:
     LitterChecks(QWidget *dialog, DateEdit *litterDate, const QString &partnerText);
 
     bool litterDate() const;
-    bool youngInput(const QString &price, DateEdit *handOver, DateEdit *death) const;
+    bool youngInput(QLineEdit *price, DateEdit *handOver, DateEdit *death) const;
     // partner: the partner's key. A colour the check corrected comes back in colour.
     bool youngGenes(const QString &partner, COLORDATA_ &colour, bool checkWanted, bool &currentAnimalChanged) const;
 

@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "DateComparison.h"
 #include "DateEdit.h"
+#include "DialogButtons.h"
 #include "JungWaageWidget.h"
 #include "LitterIcons.h"
 #include "LitterYoungPage.h"
@@ -63,19 +64,18 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
     m_tabs->addTab(m_waage, themeIcon("office-chart-line", QStyle::SP_FileDialogDetailedView), tr("Gewicht"));
     m_tabs->addTab(m_bemse, themeIcon("camera-photo", QStyle::SP_DirIcon), tr("Photos/Bemerkungen"));
 
-    m_ok = new QPushButton(tr("...&Speichern und schließen"), this);
-    m_cancel = new QPushButton(tr("&Abbrechen"), this);
+    auto *buttons = new DialogButtons(this);
+    m_ok = buttons->addButton(tr("...&Speichern und schließen"));
+    m_cancel = buttons->addCancel();
+    connect(m_ok, &QPushButton::clicked, this, &LitterDlg::ok_pressed);
+    buttons->onCancel(this, &LitterDlg::rejected);
     m_ok->setEnabled(false);
     QPalette palette = m_ok->palette();
     palette.setColor(QPalette::Window, QColor(214, 214, 214));
     m_ok->setPalette(palette);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     setMinimumWidth(800);
     resize(800, 700);
 
@@ -89,8 +89,6 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
     }
     m_young->showPreview();
 
-    connect(m_ok, &QPushButton::clicked, this, &LitterDlg::ok_pressed);
-    connect(m_cancel, &QPushButton::clicked, this, &LitterDlg::rejected);
     connect(m_size, &QSpinBox::valueChanged, this, [this](int value) { globalChanged(QString::number(value)); });
     connect(m_designation, &QLineEdit::textChanged, this, &LitterDlg::globalChanged);
     connect(m_partner, &QComboBox::textActivated, this, &LitterDlg::papaChanged);

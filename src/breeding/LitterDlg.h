@@ -83,7 +83,7 @@ protected:
 
 private:
     QWidget *createBasePage();
-    enum class PartnerOutcome { Found, Abandoned, Refused };
+    enum class PartnerOutcome { Found, Abandoned };
     PartnerOutcome resolvePartner(QString &id);
     bool placeParents(WURF_ &litter, const QString &partner);
     void fillPartnerList(const QStringList &names);
@@ -110,8 +110,7 @@ private:
     bool m_weightsChanged = false;
     bool m_adjustStockBirthDates = false;
     bool m_hasStockYoung = false;
-    bool m_partnerRefused = false; // the last createWurf found no animal of the partner's name
-    bool m_writeFailed = false;    // the last save's writes did not all reach the tables
+    bool m_writeFailed = false; // the last save's writes did not all reach the tables
     QStringList m_presentNumbers;
 
     QTabWidget *m_tabs = nullptr;

@@ -3,12 +3,12 @@
 
 #include "BemseWidget.h"
 #include "DateEdit.h"
-#include "ForeignPartnerEntry.h"
 #include "JungWaageWidget.h"
 #include "LitterChecks.h"
 #include "LitterYoungPage.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "OldieInDlg.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
@@ -45,13 +45,6 @@ LitterDlg::PartnerOutcome LitterDlg::resolvePartner(QString &id)
     const QString name = m_partner->currentText().simplified();
     const bool fatherMissing = m_isFemale;
     while (id.isEmpty()) {
-        const ForeignPartnerEntry::Enter &enter = ForeignPartnerEntry::enter();
-        if (!enter) {
-            MessageBoxes::information(this, tr("Zuchtpartner..."),
-                                      tr("Der Zuchtpartner ist weder ein Stammtier noch ein bekanntes Tier aus "
-                                         "Fremdzucht!\nBitte wählen Sie ihn aus der Liste."));
-            return PartnerOutcome::Refused;
-        }
         const QString text =
             fatherMissing
                 ? tr("Das männliche Tier ist kein Stammtier!\n\nBitte machen Sie einige Angaben zu diesem Tier,\nwobei "
@@ -64,7 +57,7 @@ LitterDlg::PartnerOutcome LitterDlg::resolvePartner(QString &id)
                                                   {tr("&Weiter"), tr("&Abbrechen")});
         if (answer != 0)
             return PartnerOutcome::Abandoned;
-        id = enter(this, name, fatherMissing).simplified();
+        id = OldieInDlg::enterAnimal(this, fatherMissing ? 0 : 1, name).simplified();
     }
     return PartnerOutcome::Found;
 }
@@ -92,17 +85,14 @@ LitterSave::Input LitterDlg::saveInput() const
 
 QString LitterDlg::createWurf()
 {
-    m_partnerRefused = false;
     m_writeFailed = false;
     WURF_ litter;
     if (!placeParents(litter, QString()))
         return QString();
     QString partner;
     const PartnerOutcome outcome = resolvePartner(partner);
-    if (outcome != PartnerOutcome::Found) {
-        m_partnerRefused = outcome == PartnerOutcome::Refused;
+    if (outcome != PartnerOutcome::Found)
         return QString();
-    }
     placeParents(litter, partner);
     LitterSave::Input input = saveInput();
     input.litterId = m_storedId;
@@ -211,8 +201,6 @@ void LitterDlg::ok_pressed()
         if (m_writeFailed)
             return; // the store has told the user; the input stays for another try
         if (id.isEmpty()) {
-            if (m_partnerRefused)
-                return; // the user was told why; the input stays
             const int answer = MessageBoxes::question(
                 this, tr("Problem..."),
                 tr("Es scheint ein Problem beim Anlegen des Datensatzes aufgetreten zu sein.\nBeenden?"),

@@ -1,8 +1,10 @@
 #include "LitterYoungForm.h"
 
+#include "AmountValidator.h"
 #include "AppFonts.h"
 #include "COLOR_.h"
 #include "ColorBase.h"
+#include "ColumnLimit.h"
 #include "DateDlg.h"
 #include "DateEdit.h"
 #include "JUNGTIER_.h"
@@ -12,6 +14,7 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StatusWindows.h"
+#include "StoreColumns.h"
 #include "ThemeIcon.h"
 
 #include <QCheckBox>
@@ -58,6 +61,7 @@ void LitterYoungForm::build()
     };
 
     m_name = new QLineEdit(this);
+    ColumnLimit::text(m_name, store::TableId::Litanim, col::NAME);
     m_nameButton = toolButton(this, themeIcon("edit-find", QStyle::SP_FileDialogContentsView),
                               tr("<html>Öffnet das Namensvorschlags-Fenster...<ul><li>Mit der rechten Maustaste auf "
                                  "einen geeigneten Namen klicken</li><li>Im Menü den Punkt \"Namen als Eingabe "
@@ -101,15 +105,18 @@ void LitterYoungForm::build()
     m_newBuyer = toolButton(handOverPanel, themeIcon("contact-new", QStyle::SP_FileDialogNewFolder),
                             tr("Neuen Abnehmer eingeben"));
     m_newBuyer->setFixedSize(22, 22);
-    m_newBuyer->setEnabled(static_cast<bool>(StatusWindows::newBuyer())); // the buyer editor lives above
+    m_newBuyer->setEnabled(StatusWindows::newBuyer.isOpen()); // the buyer editor lives above
     m_handOver = new DateEdit(handOverPanel);
     m_price = new QLineEdit(handOverPanel);
+    // The young keeps its price in a wide column; a hand-over moves it into the narrow one of own animals.
+    ColumnLimit::amount(m_price, store::TableId::Staab, col::PREIS);
     auto *currency = new QLabel(ProgramSettings::instance().readString(SettingId::Curry), handOverPanel);
     m_handOverRemark = new QTextEdit(handOverPanel);
     m_handOverRemark->setMaximumHeight(45);
     m_stillborn = new QCheckBox(tr("Totgeburt"), handOverPanel);
     m_laterDead = new QCheckBox(tr("später verstorben"), handOverPanel);
     m_cause = new QLineEdit(handOverPanel);
+    ColumnLimit::text(m_cause, store::TableId::Litanim, col::URSACHE);
     m_death = new DateEdit(handOverPanel);
 
     auto *grid = new QGridLayout(this);
@@ -248,7 +255,7 @@ void LitterYoungForm::take(JUNGTIER_ &young, LitterSave::YoungExtras &extras)
     young.colorNames = m_editorColour.namesText;
     young.colorCodes = m_editorColour.codesText;
     m_editorColour.zcode = m_eyes->currentText();
-    extras.price = m_price->text().trimmed();
+    extras.price = AmountValidator::stored(*m_price).value_or(m_price->text().trimmed());
     extras.handOverRemark = m_handOverRemark->toPlainText();
     extras.defects = m_defects->toPlainText();
     extras.birthWeight = QString::number(m_weight->value());
@@ -351,8 +358,7 @@ void LitterYoungForm::searchAName()
 
 void LitterYoungForm::newAbnehmer()
 {
-    const StatusWindows::NewBuyer &enter = StatusWindows::newBuyer();
-    const QString designation = enter ? enter(this) : QString();
+    const QString designation = StatusWindows::newBuyer.open(this);
     if (designation.isEmpty())
         return;
     while (m_buyer->count() > 1)

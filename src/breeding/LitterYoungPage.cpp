@@ -73,12 +73,10 @@ LitterYoungPage::LitterYoungPage(LitterDlg &dialog)
     m_checkGenes->setToolTip(tr("Falls markiert, werden die Gencodes der Eltern- und Jungtiere auf Plausibilität "
                                 "überprüft!\nKorrekturvorschläge werden errechnet"));
     m_checkGenes->setChecked(settings.readString(SettingId::Abtoplevel) != QLatin1String("0"));
-    m_checkGenes->setEnabled(static_cast<bool>(YoungGenetics::checkGenes()));
     m_reduceColours = new QCheckBox(tr("Rasse/Farbe reduzieren (Theorie)"), this);
     m_reduceColours->setToolTip(tr("Falls markiert, wird die Auswahl der Rasse/Farbe\nauf die theoretisch möglichen "
                                    "reduziert!\nBedingung: Bekannte Rasse/Farbe für beide Elterntiere"));
     m_reduceColours->setChecked(settings.readString(SettingId::AbcTb) != QLatin1String("0"));
-    m_reduceColours->setEnabled(static_cast<bool>(YoungGenetics::chooseColour()));
 
     m_newYoung = new QPushButton(tr("&Neues Jungtier anlegen"), this);
     m_newYoung->setToolTip(tr("Ein neuer Eintrag"));
@@ -356,7 +354,7 @@ void LitterYoungPage::setBaby(QAction *action)
 bool LitterYoungPage::setBaby(int count)
 {
     const LitterChecks checks(&m_dialog, m_dialog.dateField(), m_dialog.partnerList()->currentText());
-    if (!checks.youngInput(m_form->priceField()->text().trimmed(), m_form->handOverField(), m_form->deathField()) ||
+    if (!checks.youngInput(m_form->priceField(), m_form->handOverField(), m_form->deathField()) ||
         !checks.youngGenes(m_dialog.partnerId(), m_form->editorColour(), m_checkGenes->isChecked(),
                            m_currentAnimalChanged))
         return false;
@@ -551,9 +549,6 @@ void LitterYoungPage::showColorSelector()
 
 bool LitterYoungPage::babyBoogie()
 {
-    const YoungGenetics::ChooseColour &choose = YoungGenetics::chooseColour();
-    if (!choose)
-        return false;
     const QString partner = m_dialog.partnerId();
     if (partner.isEmpty()) {
         MessageBoxes::information(&m_dialog, tr("Kein Zuchtpartner!"),
@@ -565,7 +560,7 @@ bool LitterYoungPage::babyBoogie()
     ObjectDataStore &store = ObjectDataStore::instance();
     COLOR_ young = m_form->editorColour().toColor();
     const YoungGenetics::Choice choice =
-        choose(&m_dialog, store.getTierColor(partner), store.getCurrentStammColor(), young);
+        YoungGenetics::chooseColour(&m_dialog, store.getTierColor(partner), store.getCurrentStammColor(), young);
     if (!choice.accepted)
         return true;
     if (choice.standardRequested) {

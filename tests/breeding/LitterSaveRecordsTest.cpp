@@ -105,7 +105,7 @@ TEST_F(LitterSaveRecordsTest, ANewLitter)
     dialog.youngPage()->calcOhrmarke();
     dialog.youngPage()->form()->buyerList()->setCurrentText("Meier");
     dialog.youngPage()->form()->handOverField()->setDateText("09.06.2025");
-    dialog.youngPage()->form()->priceField()->setText("12.50");
+    dialog.youngPage()->form()->priceField()->setText("12,50");
     dialog.youngPage()->form()->handOverRemarkField()->setPlainText("mit Futter");
     dialog.youngPage()->form()->defectsField()->setPlainText("Knick im Ohr");
     dialog.youngPage()->form()->eyesField()->setCurrentText("rot");
@@ -150,7 +150,7 @@ TEST_F(LitterSaveRecordsTest, ANewLitter)
                                                     "juwati.dbf +{L}j201.06.2025|{L}j2|{L}|2025-06-01|70",
                                                     "juwati.dbf +{L}j301.06.2025|{L}j3|{L}|2025-06-01|0",
                                                     "juwati.dbf +{L}j401.06.2025|{L}j4|{L}|2025-06-01|65",
-                                                    "litanim.dbf +{L}|{L}j1|Anton|männlich|||ZB7|01.06.2025||12.50|mit "
+                                                    "litanim.dbf +{L}|{L}j1|Anton|männlich|||ZB7|01.06.2025||12.5|mit "
                                                     "Futter|1|2025-06-09|||2025-06-01||3",
                                                     "litanim.dbf "
                                                     "+{L}|{L}j2|Berta|Kastrat||||01.06.2025||||||||2025-06-01||3",
