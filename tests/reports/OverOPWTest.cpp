@@ -363,6 +363,28 @@ TEST_F(OverOPWTest, ThePdfHasA4PagesAndTheSheetsTitle)
     EXPECT_TRUE(pdftools::pageText(pdf, 1).contains("Noch nicht abgegebene Jungtiere - eine Übersicht"));
 }
 
+// A folder that is not there: the save and the PDF say so once, and the pane keeps its sheet.
+TEST_F(OverOPWTest, WritingIntoAMissingFolderIsReportedAndThePaneKeepsItsSheet)
+{
+    addYoung(addLitter(), 1, "Krümel");
+    OverOPW manager(nullptr, false);
+    manager.show();
+    click(manager, 12);
+    click(manager, 123);
+    const QString missing = testenv::home() + "/fehlt/Liste";
+    FileDialogs::setHook([&](const FileRequest &) { return missing; });
+
+    manager.saveAs();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first(), "Fehler: Das erstellen der Datei war nicht möglich!<br>Fehlen die Zugriffsrechte auf den "
+                            "ausgewählten Ordner?");
+    manager.exportPDF();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told.last().startsWith("PDF-Datei erstellen: ")) << told.last().toStdString();
+    EXPECT_FALSE(QFile::exists(missing + ".pdf"));
+    EXPECT_TRUE(manager.pane()->toPlainText().contains("Krümel"));
+}
+
 TEST_F(OverOPWTest, ThePreviewShowsThePanesDocument)
 {
     OverOPW manager(nullptr, false, withStandIns());
