@@ -32,6 +32,29 @@ eine intuitive Kurzbezeichnung ein!
     </message>
 </context>
 <context>
+    <name>AbgabetierParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Noch nicht abgegebene Jungtiere - eine Übersicht&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Noch nicht abgegebene Jungtiere - eine Übersicht&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#DFE7F9 border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farberbformel&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Absetzdatum&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;abgabefähig&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFFF&gt;%1&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%2&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%4&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%5&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%6&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%7&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AbtierAbDlg</name>
     <message>
         <source>Abgabedaten ändern für das Tier...</source>
@@ -4387,10 +4410,6 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
         <source>Die Datei konnte erfolgreich erstellt werden.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Druckvorschau...</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>HerkConPage</name>
@@ -8651,10 +8670,6 @@ ein Entfernen war nicht möglich!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Druckvorschau...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Für welches Tier?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8853,10 +8868,6 @@ Zubehör/Futter:</source>
     </message>
     <message>
         <source>Das Ausgabefenster schließen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Druckvorschau...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9375,6 +9386,106 @@ Datensätze erfolgt automatisch!</source>
     </message>
     <message>
         <source>&lt;qt&gt;&lt;table&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;100&lt;/td&gt;&lt;td&gt;=&lt;/td&gt;&lt;td&gt;keine Komprimierung, maximale Qualität, große Datei&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;1&lt;/td&gt;&lt;td&gt;=&lt;/td&gt;&lt;td&gt;max. Komprimierung, minimale Qualität, kleine Datei&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OverOPW</name>
+    <message>
+        <source>Datenblattverwaltung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenblätter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Auswahl...klicken Sie links auf einen Listenpunkt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahr:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nummerierung der Listenelemente
+einfügen bzw. weglassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Dokument öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das aktuelle Dokument speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokument drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das aktuelle Dokument als PDF-Dokument speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Ausgabefenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Jahre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Gesamtbestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nichts zum Speichern???</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML-Format (*.html *htm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das erstellen der Datei war nicht möglich!&lt;br&gt;Fehlen die Zugriffsrechte auf den ausgewählten Ordner?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnen Sie ein Datenblatt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokumente (*.html *htm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Öffnen der Datei war nicht möglich!&lt;br&gt;Fehlen die Zugriffsrechte?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Datei erstellen...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10102,6 +10213,13 @@ Das Programm verwendet die Vorhandene.</source>
     </message>
 </context>
 <context>
+    <name>PrintedReport</name>
+    <message>
+        <source>Druckvorschau...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProbePairWidget</name>
     <message>
         <source>Squeakbook II</source>
@@ -10670,6 +10788,21 @@ Wollen Sie die Änderungen übernehmen?</source>
     </message>
 </context>
 <context>
+    <name>ReportSheet</name>
+    <message>
+        <source>Einen Augenblick...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenblatt wird erstellt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RestoreCommands</name>
     <message>
         <source>Wiederherstellen...</source>
@@ -11163,6 +11296,33 @@ Die ersetzten Dateien liegen in %1.</source>
     <name>StorableText</name>
     <message>
         <source>Nicht speicherbare Zeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGBuchParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Tagebuch&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Tagebuch für %2&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

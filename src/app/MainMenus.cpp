@@ -3,6 +3,7 @@
 #include "AppIcons.h"
 #include "AppPaths.h"
 #include "MausMain.h"
+#include "ReportCommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -33,8 +34,8 @@ struct ActionSpec
 };
 
 // The slot of each group, or none while its windows are not built.
-constexpr std::array<Grouped, GroupCount> groupSlots{&MausMain::stammbaumSelect, nullptr, nullptr, &MausMain::statisticsOfStamm,
-                                                     &MausMain::statisticsOfJung};
+constexpr std::array<Grouped, GroupCount> groupSlots{&MausMain::stammbaumSelect, &MausMain::ausgabeDatenblatter,
+                                                     nullptr, &MausMain::statisticsOfStamm, &MausMain::statisticsOfJung};
 
 using A = MainAction;
 const ActionSpec actionSpecs[] = {
@@ -61,7 +62,8 @@ const ActionSpec actionSpecs[] = {
     {A::Diagramm, QT_TRANSLATE_NOOP("MainMenus", "Diagrammdarstellung"), "", "office-chart-pie", &MausMain::openDiagramm},
     {A::Auftragsbuch, QT_TRANSLATE_NOOP("MainMenus", "Auftragsbuch"), "Ctrl+G", "view-pim-tasks"},
     {A::Quiekkasse, QT_TRANSLATE_NOOP("MainMenus", "Quiekkasse"), "Ctrl+K", "wallet-open"},
-    {A::DatenblattManager, QT_TRANSLATE_NOOP("MainMenus", "Datenblatt-Ver&waltung"), "", "document-multiple"},
+    {A::DatenblattManager, QT_TRANSLATE_NOOP("MainMenus", "Datenblatt-Ver&waltung"), "", "document-multiple",
+     &MausMain::rausgabe},
     {A::Quiekbaum, QT_TRANSLATE_NOOP("MainMenus", "Quiekbaum"), "", "view-list-tree", &MausMain::stammbaumDeLuxe},
     {A::Beenden, QT_TRANSLATE_NOOP("MainMenus", "Beenden"), "Ctrl+Q", "application-exit"},
     {A::Sicherung, QT_TRANSLATE_NOOP("MainMenus", "&Sicherungskopie erstellen"), "F5", "", &MausMain::backup},
@@ -162,6 +164,9 @@ void MainMenus::createActions()
         if (entry.group != NoGroup) {
             action->setData(entry.data);
             groups[entry.group]->addAction(action);
+            // A data sheet's entry waits for its sheet.
+            if (entry.group == DataSheetGroup && !ReportCommands::isBuilt(entry.data))
+                action->setEnabled(false);
         } else {
             action->setEnabled(entry.slot != nullptr);
             if (entry.slot)

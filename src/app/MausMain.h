@@ -31,6 +31,7 @@ class ConditionWidget;
 class Derivation;
 class QDockWidget;
 class QStackedWidget;
+class ReportCommands;
 class SearchCommands;
 class StatisticsCommands;
 class ToolCommands;
@@ -184,6 +185,10 @@ public slots:
     void statisticsOfStammThisArt(int n);
     void statisticsOfJungThisArt(int n);
 
+    // The data-sheet manager and the data-sheet menu, whose entry's data names the sheet.
+    void rausgabe();
+    void ausgabeDatenblatter(QAction *action);
+
     // Information boxes.
     void helpMe();
     void infoStatus();
@@ -234,5 +239,6 @@ private:
     std::unique_ptr<StatisticsCommands> m_statistics;
     std::unique_ptr<SearchCommands> m_search;
     std::unique_ptr<InfoCommands> m_info;
+    std::unique_ptr<ReportCommands> m_reports;
     std::unique_ptr<ExitCommands> m_exit;
 };

@@ -7,6 +7,7 @@
 #include "DeleteCommands.h"
 #include "ExitCommands.h"
 #include "InfoCommands.h"
+#include "ReportCommands.h"
 #include "SearchCommands.h"
 #include "StatisticsCommands.h"
 #include "ToolCommands.h"
@@ -28,6 +29,7 @@ void MausMain::createCommands()
     m_statistics = std::make_unique<StatisticsCommands>(this);
     m_search = std::make_unique<SearchCommands>(*this);
     m_info = std::make_unique<InfoCommands>(this);
+    m_reports = std::make_unique<ReportCommands>(this);
     m_exit = std::make_unique<ExitCommands>(*this, m_baseData);
 }
 
@@ -54,6 +56,9 @@ void MausMain::addNewData() { m_animals->addNewData(); }
 void MausMain::addNewTierFromLitter(const QString &young) { m_animals->addNewTierFromLitter(young); }
 void MausMain::openPhotoGallery() { showView(Photos); }
 void MausMain::hideList() { animalListDock()->setVisible(!animalListDock()->isVisible()); }
+
+void MausMain::rausgabe() { m_reports->rausgabe(); }
+void MausMain::ausgabeDatenblatter(QAction *action) { m_reports->ausgabeDatenblatter(action->data().toInt()); }
 
 void MausMain::search() { m_search->search(); }
 void MausMain::allLinksFor() { m_search->allLinksFor(); }

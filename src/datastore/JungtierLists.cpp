@@ -1,12 +1,14 @@
 #include "JungtierLists.h"
 
 #include "AnimalKey.h"
+#include "ColourTexts.h"
 #include "JungtierRecords.h"
 #include "LitterSizeText.h"
 #include "SexWords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
+#include "VerfuegbarJungtierRow.h"
 
 #include <algorithm>
 
@@ -59,19 +61,49 @@ int JungtierLists::countAbgabenOfAbnehmer(const QString &abnehmer)
     return count + m_core.forEachKeyRow(Id::Staab, tag::IDAB, col::IDAB, abnehmer, [](xbase::Table &) {});
 }
 
+// Neither taken into the stock, nor handed over, nor dead; the buyer's lookup comes last.
+bool JungtierLists::isVerfuegbar(const xbase::Table &row, const QString &picture)
+{
+    return blank(row, col::SID) && blank(row, col::URSACHE) && rows::dateText(row, col::ABAM, picture).isEmpty() &&
+           rows::dateText(row, col::TODAM, picture).isEmpty() &&
+           m_young.buyerDesignation(rows::stored(row, col::ABNEHMER)).isEmpty();
+}
+
 QStringList JungtierLists::verfuegbareIds()
 {
     QStringList ids;
     const QString picture = StoreCore::datePicture();
     m_core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
-        const bool available = blank(row, col::SID) && blank(row, col::URSACHE) &&
-                               rows::dateText(row, col::ABAM, picture).isEmpty() &&
-                               rows::dateText(row, col::TODAM, picture).isEmpty() &&
-                               m_young.buyerDesignation(rows::stored(row, col::ABNEHMER)).isEmpty();
-        if (available)
+        if (isVerfuegbar(row, picture))
             ids.append(rows::stored(row, col::TID));
     });
     return ids;
+}
+
+QList<VerfuegbarJungtierRow> JungtierLists::verfuegbareRows()
+{
+    QList<VerfuegbarJungtierRow> found;
+    xbase::Table *animals = m_core.table(Id::Litanim);
+    if (!animals)
+        return found;
+    animals->selectTag(animals->tagIndex(tag::WID));
+    const bool reduced = ColourTexts::reducedBySetting();
+    const QString picture = StoreCore::datePicture();
+    m_core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
+        if (!isVerfuegbar(row, picture))
+            return;
+        VerfuegbarJungtierRow young;
+        young.id = rows::text(row, col::TID);
+        young.birth = rows::date(row, col::GEB);
+        young.name = rows::text(row, col::NAME);
+        young.sex = rows::text(row, col::SEX);
+        const COLORDATA_ colour = m_young.color(young.id, reduced);
+        young.colourNames = colour.namesText;
+        young.colourCodes = colour.codesText;
+        young.skin = colour.skin;
+        found.append(young);
+    });
+    return found;
 }
 
 QStringList JungtierLists::verfuegbareTexts()

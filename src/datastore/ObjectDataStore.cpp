@@ -57,6 +57,7 @@
 #include "TodRecords.h"
 #include "VerpaarungRecords.h"
 #include "WURFTEXT_.h"
+#include "VerfuegbarJungtierRow.h"
 #include "WURF_.h"
 #include "WurfRecords.h"
 #include "ABGABE_.h"
@@ -399,6 +400,7 @@ int ObjectDataStore::countAbgabenOfAbnehmer(const QString &abnehmer)
 }
 QStringList ObjectDataStore::getVerfuegbareJungtierIds() { return m_jungtierLists->verfuegbareIds(); }
 QStringList ObjectDataStore::getVerfuegbareJungtierTexts() { return m_jungtierLists->verfuegbareTexts(); }
+QList<VerfuegbarJungtierRow> ObjectDataStore::getVerfuegbareJungtierRows() { return m_jungtierLists->verfuegbareRows(); }
 QStringList ObjectDataStore::getJungtierEx1List() { return m_jungtierLists->ex1List(); }
 QList<int> ObjectDataStore::getJungtierAbgabeJahre() { return m_jungtierLists->abgabeJahre(); }
 QList<int> ObjectDataStore::getJungtierTodJahre() { return m_jungtierLists->todJahre(); }

@@ -53,6 +53,7 @@ struct TERMIN_;
 struct TOD_;
 struct VERPAARUNG_;
 struct TRANSLATION_;
+struct VerfuegbarJungtierRow;
 struct TROPHY_;
 struct WAAGE_;
 struct WURFTEXT_;
@@ -444,6 +445,8 @@ public:
     int countAbgabenOfAbnehmer(const QString &abnehmer);
     QStringList getVerfuegbareJungtierIds();
     QStringList getVerfuegbareJungtierTexts();
+    // The same young in the order of their litters, with their colour texts.
+    QList<VerfuegbarJungtierRow> getVerfuegbareJungtierRows();
     QStringList getJungtierEx1List(); // "EX1$$$TID"
     QList<int> getJungtierAbgabeJahre();
     QList<int> getJungtierTodJahre();

@@ -1,58 +1,53 @@
 #include "TemplateText.h"
 
-#include <QList>
-
 #include <algorithm>
 
-namespace {
-struct TemplateMarker
+// "%" and one or two digits, as QString::arg reads them.
+TextTemplate::TextTemplate(const QString &text)
 {
-    qsizetype at;
-    qsizetype length;
-    int number;
-};
-
-// "%" and one or two digits, as QString::arg reads them; "%0" is no marker.
-QList<TemplateMarker> markersOf(const QString &text)
-{
-    QList<TemplateMarker> markers;
+    QList<int> numbers;
+    qsizetype literalStart = 0;
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != QLatin1Char('%') || !text[i + 1].isDigit())
             continue;
+        qsizetype end = i + 2;
         int number = text[i + 1].digitValue();
-        qsizetype length = 2;
-        if (i + 2 < text.size() && text[i + 2].isDigit()) {
-            number = number * 10 + text[i + 2].digitValue();
-            length = 3;
-        }
-        if (number > 0)
-            markers.append({i, length, number});
-        i += length - 1;
+        if (end < text.size() && text[end].isDigit())
+            number = number * 10 + text[end++].digitValue();
+        m_literals.append(text.mid(literalStart, i - literalStart));
+        m_markers.append(text.mid(i, end - i));
+        numbers.append(number);
+        literalStart = end;
+        i = end - 1;
     }
-    return markers;
+    m_literals.append(text.mid(literalStart));
+
+    QList<int> distinct = numbers;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    m_valueCount = int(distinct.size());
+    for (const int number : numbers)
+        m_ranks.append(int(std::lower_bound(distinct.cbegin(), distinct.cend(), number) - distinct.cbegin()));
 }
-} // namespace
+
+void TextTemplate::appendTo(QString &out, const QStringList &values) const
+{
+    for (qsizetype i = 0; i < m_ranks.size(); ++i) {
+        out += m_literals[i];
+        const int rank = m_ranks[i];
+        out += rank < values.size() ? values[rank] : m_markers[i];
+    }
+    out += m_literals.last();
+}
+
+QString TextTemplate::fill(const QStringList &values) const
+{
+    QString filled;
+    appendTo(filled, values);
+    return filled;
+}
 
 QString fillTemplate(const QString &text, const QStringList &values)
 {
-    const QList<TemplateMarker> markers = markersOf(text);
-    QList<int> numbers;
-    for (const TemplateMarker &m : markers)
-        numbers.append(m.number);
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-
-    QString filled;
-    filled.reserve(text.size());
-    qsizetype from = 0;
-    for (const TemplateMarker &m : markers) {
-        const qsizetype rank = std::lower_bound(numbers.cbegin(), numbers.cend(), m.number) - numbers.cbegin();
-        if (rank >= values.size())
-            continue;
-        filled += QStringView(text).mid(from, m.at - from);
-        filled += values[rank];
-        from = m.at + m.length;
-    }
-    filled += QStringView(text).mid(from);
-    return filled;
+    return TextTemplate(text).fill(values);
 }

@@ -1,11 +1,34 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// Fills the "%1".."%99" markers of a text template in one pass: the lowest
-// marker number present takes the first value, the next lowest the second, and
-// so on; every occurrence of a number takes the same value. A value is never
-// searched for markers again, so a "%2" typed into a name stays as it is.
-// Markers beyond the values, and a "%" not followed by a digit, stay unchanged.
+// A text template with the markers "%0".."%99", read once and filled as often
+// as needed (a list fills one row template thousands of times). Filling is one
+// pass: the lowest marker number present takes the first value, the next
+// lowest the second, and so on, so a template that skips a number ("%0" then
+// "%2") takes its values in that order; every occurrence of a number takes the
+// same value. A value is never searched for markers again, so a "%2" typed into
+// a name stays as it is. Markers beyond the values, and a "%" not followed by a
+// digit, stay unchanged.
+class TextTemplate
+{
+public:
+    explicit TextTemplate(const QString &text);
+
+    // The distinct marker numbers, that is the values a full fill takes.
+    int valueCount() const { return m_valueCount; }
+    QString fill(const QStringList &values) const;
+    // As fill, appending to out.
+    void appendTo(QString &out, const QStringList &values) const;
+
+private:
+    QStringList m_literals;  // one more than markers: the text around them
+    QStringList m_markers;   // the marker texts, kept for markers without a value
+    QList<int> m_ranks;      // per marker, the index of the value it takes
+    int m_valueCount = 0;
+};
+
+// The template read and filled at once, for texts filled a single time.
 QString fillTemplate(const QString &text, const QStringList &values);

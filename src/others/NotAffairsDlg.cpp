@@ -14,6 +14,7 @@
 #include "NotInDlg.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "PrintedReport.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "StayPrice.h"
@@ -364,14 +365,7 @@ void NotAffairsDlg::doOutput()
     if (reportNoEntry())
         return;
     WaitCursor wait;
-    QTextDocument document;
-    document.setHtml(sheetHtml(currentKey()));
-    TextPrinter printer;
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOrientation(QPageLayout::Portrait);
-    printer.setFooterSize(10);
-    printer.setFooterText(HtmlFooter);
-    printer.preview(&document, tr("Druckvorschau..."));
+    PrintedReport::preview(this, sheetHtml(currentKey()));
 }
 
 void NotAffairsDlg::doPflegevertrag()

@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "PaintedSheet.h"
+#include "PrintedReport.h"
 #include "StringTables.h"
 #include "TemplateText.h"
 #include "TextPrinter.h"
@@ -481,11 +482,8 @@ void HTMLBaumWidget::print()
 {
     WaitCursor wait;
     TextPrinter printer(this);
-    printer.setOrientation(QPageLayout::Portrait);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFooterSize(10);
-    printer.setFooterText(HtmlFooter);
-    printer.preview(m_browser->document(), tr("Druckvorschau..."));
+    PrintedReport::setUp(printer);
+    PrintedReport::preview(printer, m_browser->document());
 }
 
 void HTMLBaumWidget::exitus() { accept(); }

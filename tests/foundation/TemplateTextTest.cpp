@@ -37,16 +37,17 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"TwoDigitNumbers", "%10-%9", {"nine", "ten"}, "ten-nine"},
         FillCase{"TooFewValuesLeavesMarkers", "%1 %2 %3", {"a"}, "a %2 %3"},
         FillCase{"PercentWithoutDigit", "100% %1", {"voll"}, "100% voll"},
-        FillCase{"ZeroIsNoMarker", "%0 %1", {"a"}, "%0 a"},
+        FillCase{"ZeroIsTheLowestMarker", "%0 %1", {"a", "b"}, "a b"},
+        FillCase{"ZeroBeforeASkippedOne", "<a href=\"AB:%0\">%2</a>", {"17", "Anna"}, "<a href=\"AB:17\">Anna</a>"},
         FillCase{"OrderInTextDoesNotMatter", "%2 vor %1", {"eins", "zwei"}, "zwei vor eins"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The result equals QString::arg's multi-argument form wherever a value holds no marker.
 TEST(TemplateText, AgreesWithMultiArgumentArg)
 {
-    const QString text = QStringLiteral("<a href=\"HK:%4\">%5</a> %1 %3 %6 %7 %8 %9 %1");
-    const QStringList v{"n", "c", "k", "d", "s", "g", "f", "z"};
-    EXPECT_EQ(fillTemplate(text, v), text.arg(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]));
+    const QString text = QStringLiteral("<a href=\"HK:%4\">%5</a> %0 %1 %3 %6 %7 %8 %9 %1");
+    const QStringList v{"o", "n", "c", "k", "d", "s", "g", "f", "z"};
+    EXPECT_EQ(fillTemplate(text, v), text.arg(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]));
 }
 
 } // namespace

@@ -44,6 +44,19 @@ QString pageSizeName(const QString &pdf)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+QStringList pageSizeNames(const QString &pdf)
+{
+    const QString last = QString::number(pageCount(pdf));
+    const QString pages = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                          last, pdf});
+    QStringList names;
+    static const QRegularExpression size(QStringLiteral("^Page\\s+\\d+ size:.*pts \\((.+)\\)$"),
+                                         QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : size.globalMatch(pages))
+        names.append(match.captured(1));
+    return names;
+}
+
 QString pageText(const QString &pdf, int page)
 {
     const QString number = QString::number(page);

@@ -2,6 +2,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 // Reads PDF files with poppler's command-line tools, independent of how we wrote them.
 namespace pdftools {
@@ -9,6 +10,7 @@ namespace pdftools {
 int pageCount(const QString &pdf);
 QSizeF pageSizePoints(const QString &pdf); // of the first page
 QString pageSizeName(const QString &pdf);   // the paper name pdfinfo sees, as "A4"
+QStringList pageSizeNames(const QString &pdf); // the same for every page, in order
 QString pageText(const QString &pdf, int page);
 
 } // namespace pdftools

@@ -7,6 +7,10 @@
 
 class JungtierRecords;
 class StoreCore;
+namespace xbase {
+class Table;
+} // namespace xbase
+struct VerfuegbarJungtierRow;
 
 // Keys, texts and counts gathered over the young animals (litanim.dbf). Keys
 // "as stored" keep their blank padding.
@@ -23,6 +27,7 @@ public:
     int countAbgabenOfAbnehmer(const QString &abnehmer);
     QStringList verfuegbareIds();
     QStringList verfuegbareTexts();
+    QList<VerfuegbarJungtierRow> verfuegbareRows(); // in "WID TAG" order
     QStringList ex1List(); // "EX1$$$TID"
     QList<int> abgabeJahre();
     QList<int> todJahre();
@@ -31,6 +36,7 @@ public:
     QString wurfStaerkeText(const QString &wurf);
 
 private:
+    bool isVerfuegbar(const xbase::Table &row, const QString &picture);
     QList<int> jahre(const QString &dateField);
 
     StoreCore &m_core;

@@ -1,5 +1,6 @@
 #include "OPWidget.h"
 
+#include "PrintedReport.h"
 #include "StringTables.h"
 #include "TextPrinter.h"
 
@@ -59,8 +60,7 @@ void OPWidget::setText(const QString &html)
 
 void OPWidget::print()
 {
-    m_printer->setFooterText(HtmlFooter);
-    m_printer->preview(m_text->document(), tr("Druckvorschau..."));
+    PrintedReport::preview(*m_printer, m_text->document());
 }
 
 void OPWidget::exportPDF()

@@ -1,0 +1,24 @@
+#pragma once
+
+class QWidget;
+
+// The data sheets of the main window: the data-sheet manager, and the sheets
+// the data-sheet menu builds straight into the print preview; the number is
+// the menu action's data (0 opens the manager).
+class ReportCommands
+{
+public:
+    explicit ReportCommands(QWidget *parent) : m_parent(parent) {}
+    // The manager goes with the main window.
+    ~ReportCommands();
+    ReportCommands(const ReportCommands &) = delete;
+    ReportCommands &operator=(const ReportCommands &) = delete;
+
+    void rausgabe();
+    void ausgabeDatenblatter(int number);
+    // Whether the action of this number has its window or sheet yet.
+    static bool isBuilt(int number);
+
+private:
+    QWidget *m_parent;
+};

@@ -1,0 +1,41 @@
+#include "PrintedReport.h"
+
+#include "StringTables.h"
+#include "TextPrinter.h"
+
+#include <QCoreApplication>
+#include <QPageSize>
+#include <QTextDocument>
+
+namespace {
+constexpr double FooterMillimetres = 10.0;
+
+// The translation context of the preview's title.
+struct PrintedReportTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PrintedReport)
+};
+} // namespace
+
+void PrintedReport::setUp(TextPrinter &printer, QPageLayout::Orientation orientation)
+{
+    printer.setOrientation(orientation);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFooterSize(FooterMillimetres);
+    printer.setFooterText(HtmlFooter);
+}
+
+void PrintedReport::preview(QWidget *parent, const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    TextPrinter printer(parent);
+    setUp(printer);
+    preview(printer, &document);
+}
+
+void PrintedReport::preview(TextPrinter &printer, const QTextDocument *document)
+{
+    printer.setFooterText(HtmlFooter);
+    printer.preview(document, PrintedReportTexts::tr("Druckvorschau..."));
+}

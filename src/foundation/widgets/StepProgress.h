@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QProgressDialog;
+
+// A progress dialog over a fixed number of steps, for work that runs on the
+// GUI thread and asks after each step whether the user cancelled. The dialog
+// shows itself only when the work looks like lasting longer than the minimum
+// duration, and it goes when the object goes.
+class StepProgress
+{
+public:
+    struct Texts
+    {
+        QString title;
+        QString label;
+        QString cancel;
+    };
+
+    StepProgress(const Texts &texts, int steps, int minimumDuration);
+    ~StepProgress();
+    StepProgress(const StepProgress &) = delete;
+    StepProgress &operator=(const StepProgress &) = delete;
+
+    // The step just finished; gives the window system a chance to register a cancel.
+    void setStep(int step);
+    bool wasCanceled() const;
+
+    // Test seam: told each finished step, the hook answers whether the user
+    // cancelled by then; an empty hook asks the dialog.
+    using Hook = std::function<bool(int step)>;
+    static void setHook(Hook hook);
+
+private:
+    std::unique_ptr<QProgressDialog> m_dialog;
+    bool m_canceled = false;
+};

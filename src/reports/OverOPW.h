@@ -1,0 +1,80 @@
+#pragma once
+
+#include "SheetCatalogue.h"
+#include "SheetChoice.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QStandardItem;
+class QTextEdit;
+class QToolButton;
+class SpecialItemModel;
+class SpecialTreeView;
+class TextPrinter;
+
+// The data-sheet manager: a tree of sheet kinds, the sheet chosen in an HTML
+// pane, narrowed by year or name where the sheet allows, the total stock
+// numbered on request; the pane's document is saved, opened, printed and
+// exported as PDF. One window for the whole run, hidden when closed.
+class OverOPW : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static OverOPW &instance();
+    // The main window's end takes the manager with it.
+    static void deleteInstance();
+
+    OverOPW(QWidget *parent, bool portrait, const QList<SheetEntry> &entries = SheetCatalogue::entries());
+    ~OverOPW() override;
+
+    int currentCode() const { return m_code; }
+    QTextEdit *pane() const { return m_pane; }
+    SpecialTreeView *tree() const { return m_tree; }
+    QLabel *infoLabel() const { return m_info; }
+    QLabel *selectionLabel() const { return m_selectionLabel; }
+    QComboBox *selectionBox() const { return m_selection; }
+    QToolButton *numberingButton() const { return m_numbering; }
+    TextPrinter *pagePrinter() const { return m_printer; }
+    // The tree's item of a code; nullptr for none.
+    QStandardItem *itemOf(int code) const;
+
+public slots:
+    void open();
+    void saveAs();
+    void print();
+    void exportPDF();
+    void closeWidget();
+    void aSingleClick(const QModelIndex &index);
+    void resetYSelection(int index);
+    void numbering();
+
+private:
+    void buildBar(QWidget *bar);
+    void buildTree();
+    void showSelection(bool shown);
+    void fillSelection(const SheetEntry &entry);
+    void setOrientation(bool landscape);
+    void showSheet(const SheetEntry &entry, const SheetChoice &choice);
+    SheetChoice currentChoice(const SheetEntry &entry) const;
+    void showCurrentAgain();
+    void updateNumberingIcon();
+
+    QList<SheetEntry> m_entries;
+    QList<SheetChoice> m_choices; // one per entry of the selection combo
+    int m_code = -1;
+    int m_sheetCode = -1; // the sheet on the pane; -1 while it is empty or shows an opened file
+
+    QLabel *m_info = nullptr;
+    QLabel *m_selectionLabel = nullptr;
+    QComboBox *m_selection = nullptr;
+    QToolButton *m_numbering = nullptr;
+    QTextEdit *m_pane = nullptr;
+    TextPrinter *m_printer = nullptr;
+    SpecialTreeView *m_tree = nullptr;
+    SpecialItemModel *m_model = nullptr;
+};

@@ -1,0 +1,84 @@
+#include "OverOPW.h"
+
+#include "AppPaths.h"
+#include "FileDialogs.h"
+#include "LegacyText.h"
+#include "MessageBoxes.h"
+#include "PrintedReport.h"
+#include "StringTables.h"
+#include "TextPrinter.h"
+#include "WaitCursor.h"
+
+#include <QSaveFile>
+#include <QTextEdit>
+
+namespace {
+
+// The pane's own rendering of its document, declared as the UTF-8 it is written in.
+QByteArray utf8Html(const QTextEdit &pane)
+{
+    QString html = pane.toHtml();
+    if (!html.contains(QLatin1String("charset"), Qt::CaseInsensitive)) {
+        const qsizetype head = html.indexOf(QLatin1String("<head>"), 0, Qt::CaseInsensitive);
+        if (head >= 0)
+            html.insert(head + 6, QLatin1String("<meta charset=\"utf-8\" />"));
+    }
+    return html.toUtf8();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+void OverOPW::saveAs()
+{
+    if (m_pane->toPlainText().isEmpty()) {
+        MessageBoxes::information(this, tr("Ouupss..."), tr("Nichts zum Speichern???"));
+        return;
+    }
+    QString name = FileDialogs::getSaveFileName(nullptr, tr("Speichern unter..."), AppPaths::instance().backupDir(),
+                                                tr("HTML-Format (*.html *htm)"));
+    if (name.isEmpty())
+        return;
+    if (!name.endsWith(QLatin1String(".html")))
+        name += QLatin1String(".html");
+    if (!writeFile(name, utf8Html(*m_pane)))
+        MessageBoxes::information(this, tr("Fehler"),
+                                  tr("Das erstellen der Datei war nicht möglich!<br>Fehlen die Zugriffsrechte auf "
+                                     "den ausgewählten Ordner?"));
+}
+
+// The whole file at once: a document saved with line breaks keeps the words at
+// the line ends apart. Older files in the Windows code page read as well.
+void OverOPW::open()
+{
+    const QString name = FileDialogs::getOpenFileName(this, tr("Öffnen Sie ein Datenblatt..."),
+                                                      AppPaths::instance().backupDir(), tr("Dokumente (*.html *htm)"));
+    if (name.isEmpty())
+        return;
+    WaitCursor wait;
+    const Result<QString> text = LegacyText::readFile(name);
+    if (!text) {
+        wait.end();
+        MessageBoxes::information(this, tr("Fehler"),
+                                  tr("Das Öffnen der Datei war nicht möglich!<br>Fehlen die Zugriffsrechte?"));
+        return;
+    }
+    m_pane->setHtml(*text);
+    m_sheetCode = -1;
+}
+
+void OverOPW::print()
+{
+    PrintedReport::preview(*m_printer, m_pane->document());
+}
+
+void OverOPW::exportPDF()
+{
+    m_printer->setFooterText(HtmlFooter);
+    m_printer->exportPdf(m_pane->document(), tr("PDF-Datei erstellen..."), QString());
+}

@@ -1,0 +1,59 @@
+#include "AppFixture.h"
+#include "JUNGTIER_.h"
+#include "ObjectDataStore.h"
+#include "OverOPW.h"
+#include "PreviewDialog.h"
+#include "WhenShown.h"
+
+#include <QAction>
+
+namespace {
+
+class MausMainReportsTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        cleanlyEnded();
+    }
+
+    DataFolderBuilder herd;
+};
+
+TEST_F(MausMainReportsTest, TheToolBarAndTheMenuOpenTheOneManager)
+{
+    MausMain window(1024, 768);
+    window.action(MainAction::DatenblattManager)->trigger();
+    OverOPW &manager = OverOPW::instance();
+    EXPECT_TRUE(manager.isVisible());
+    manager.closeWidget();
+    window.action(MainAction::BlattVerwaltung)->trigger();
+    EXPECT_TRUE(manager.isVisible());
+    EXPECT_EQ(&OverOPW::instance(), &manager);
+}
+
+TEST_F(MausMainReportsTest, TheYoungStillToHandOverOpenInThePreview)
+{
+    const QString litter = herd.addWurf(herd.addStammtier("Bella", "weiblich"), herd.addStammtier("Bruno", "männlich"),
+                                        "01.03.2008");
+    JUNGTIER_ young;
+    young.wid = litter;
+    young.tid = litter + "j1";
+    young.name = "Krümel";
+    young.birthText = "01.03.2008";
+    ObjectDataStore::instance().addJungtier(young);
+    MausMain window(1024, 768);
+
+    QString title;
+    whenShown<PreviewDialog>([&](PreviewDialog *preview) {
+        title = preview->windowTitle();
+        preview->reject();
+    });
+    ASSERT_TRUE(window.action(MainAction::NichtAbgegebene)->isEnabled());
+    window.action(MainAction::NichtAbgegebene)->trigger();
+    EXPECT_EQ(title, "Druckvorschau...");
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+} // namespace

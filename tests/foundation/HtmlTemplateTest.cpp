@@ -1,0 +1,64 @@
+#include "AlternatingRows.h"
+#include "HtmlTemplate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using V = HtmlTemplate::Value;
+
+struct HtmlCase
+{
+    const char *name;
+    const char *text;
+    QList<V> values;
+    const char *expected;
+};
+
+class HtmlTemplateFill : public ::testing::TestWithParam<HtmlCase>
+{
+};
+
+TEST_P(HtmlTemplateFill, EscapesTextsAndFillsLowestMarkersFirst)
+{
+    const HtmlCase &c = GetParam();
+    EXPECT_EQ(HtmlTemplate(QString::fromUtf8(c.text)).fill(c.values).html(), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HtmlTemplateFill,
+    ::testing::Values(
+        HtmlCase{"ZeroBeforeTwo", "<td>%2</td><td>%0</td>", {V(QStringLiteral("a")), V(QStringLiteral("b"))},
+                 "<td>b</td><td>a</td>"},
+        HtmlCase{"RepeatedOne", "<h3>%1</h3>%1|%2", {V(QStringLiteral("X")), V(QStringLiteral("Y"))},
+                 "<h3>X</h3>X|Y"},
+        HtmlCase{"ValueWithMarkerPrintsAsWritten", "%1/%2", {V(QStringLiteral("Anna %2")), V(QStringLiteral("B"))},
+                 "Anna %2/B"},
+        HtmlCase{"RecordValuesAreEscaped", "<td>%1</td>", {V(QStringLiteral("<b>Tom & \"Jerry\"</b>"))},
+                 "<td>&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;</td>"},
+        HtmlCase{"FragmentsGoInAsTheyAre", "<table>%1</table>", {V(HtmlFragment::diaryRows("<tr><td>x</td></tr>"))},
+                 "<table><tr><td>x</td></tr></table>"},
+        HtmlCase{"NumbersAndPercentInMarkup", "<table width=100%><tr><td>%1</td></tr>", {V(42)},
+                 "<table width=100%><tr><td>42</td></tr>"},
+        HtmlCase{"MissingValuesLeaveMarkers", "%1 %3", {V(QStringLiteral("a"))}, "a %3"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A template's fill is a fragment: put into another template it is not escaped twice.
+TEST(HtmlTemplate, FilledFragmentsNestWithoutEscapingTwice)
+{
+    const HtmlFragment cell = HtmlTemplate(QStringLiteral("<td>%1</td>")).fill({QStringLiteral("a<b")});
+    EXPECT_EQ(HtmlTemplate(QStringLiteral("<tr>%1</tr>")).fill({cell}).html(), "<tr><td>a&lt;b</td></tr>");
+}
+
+TEST(AlternatingRows, StartsWithTheFirstTemplateAndAgainAfterRestart)
+{
+    AlternatingRows rows(QStringLiteral("<tr class=a>%1</tr>"), QStringLiteral("<tr class=b>%1</tr>"));
+    QString html;
+    for (const char *name : {"1", "2", "3"})
+        html += rows.next({QString::fromLatin1(name)}).html();
+    rows.restart();
+    html += rows.next({QStringLiteral("4")}).html();
+    EXPECT_EQ(html, "<tr class=a>1</tr><tr class=b>2</tr><tr class=a>3</tr><tr class=a>4</tr>");
+}
+
+} // namespace
