@@ -7,6 +7,7 @@
 #include "DeleteCommands.h"
 #include "ExitCommands.h"
 #include "InfoCommands.h"
+#include "SalesCommands.h"
 #include "SearchCommands.h"
 #include "StatisticsCommands.h"
 #include "ToolCommands.h"
@@ -27,6 +28,7 @@ void MausMain::createCommands()
     m_tools = std::make_unique<ToolCommands>(*this);
     m_statistics = std::make_unique<StatisticsCommands>(this);
     m_search = std::make_unique<SearchCommands>(*this);
+    m_sales = std::make_unique<SalesCommands>(*this, m_desktopWidth);
     m_info = std::make_unique<InfoCommands>(this);
     m_exit = std::make_unique<ExitCommands>(*this, m_baseData);
 }
@@ -54,6 +56,8 @@ void MausMain::addNewData() { m_animals->addNewData(); }
 void MausMain::addNewTierFromLitter(const QString &young) { m_animals->addNewTierFromLitter(young); }
 void MausMain::openPhotoGallery() { showView(Photos); }
 void MausMain::hideList() { animalListDock()->setVisible(!animalListDock()->isVisible()); }
+
+void MausMain::doTheAuftrag() { m_sales->doTheAuftrag(); }
 
 void MausMain::search() { m_search->search(); }
 void MausMain::allLinksFor() { m_search->allLinksFor(); }

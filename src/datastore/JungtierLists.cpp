@@ -62,6 +62,12 @@ int JungtierLists::countAbgabenOfAbnehmer(const QString &abnehmer)
 QStringList JungtierLists::verfuegbareIds()
 {
     QStringList ids;
+    forEachVerfuegbar([&](xbase::Table &row) { ids.append(rows::stored(row, col::TID)); });
+    return ids;
+}
+
+void JungtierLists::forEachVerfuegbar(const std::function<void(xbase::Table &)> &visit)
+{
     const QString picture = StoreCore::datePicture();
     m_core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
         const bool available = blank(row, col::SID) && blank(row, col::URSACHE) &&
@@ -69,9 +75,8 @@ QStringList JungtierLists::verfuegbareIds()
                                rows::dateText(row, col::TODAM, picture).isEmpty() &&
                                m_young.buyerDesignation(rows::stored(row, col::ABNEHMER)).isEmpty();
         if (available)
-            ids.append(rows::stored(row, col::TID));
+            visit(row);
     });
-    return ids;
 }
 
 QStringList JungtierLists::verfuegbareTexts()

@@ -5,8 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class JungtierRecords;
 class StoreCore;
+namespace xbase {
+class Table;
+} // namespace xbase
 
 // Keys, texts and counts gathered over the young animals (litanim.dbf). Keys
 // "as stored" keep their blank padding.
@@ -22,6 +27,8 @@ public:
     QStringList idsByAbnehmer(const QString &abnehmer);
     int countAbgabenOfAbnehmer(const QString &abnehmer);
     QStringList verfuegbareIds();
+    // Visits the row of every young that is neither in the stock, handed over nor dead.
+    void forEachVerfuegbar(const std::function<void(xbase::Table &)> &visit);
     QStringList verfuegbareTexts();
     QStringList ex1List(); // "EX1$$$TID"
     QList<int> abgabeJahre();
