@@ -385,6 +385,14 @@ Gespeichert werden höchstens %1 Zeichen.</source>
         <source>Vater:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Namen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Eingabe eines Namens ist erforderlich!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AnimalSelectDialog</name>
@@ -8762,14 +8770,6 @@ Zubehör/Futter:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Namen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Eingabe eines Namens ist erforderlich!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9089,14 +9089,6 @@ Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</s
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Namen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Eingabe eines Namens ist erforderlich!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -17,6 +17,7 @@
 #include "ProgramSettings.h"
 #include "SexWords.h"
 #include "StatusWidget.h"
+#include "WriteCheck.h"
 #include "StudbookRule.h"
 #include "STAMMEXTRA_.h"
 #include "HERKUNFT_.h"
@@ -311,7 +312,6 @@ void MausData::loadPix()
             this, tr("Bild ändern..."), tr("Wollen Sie das aktuelle Bild ersetzen oder kein Bild mehr anzeigen?"),
             {tr("&Ersetzen"), tr("&Kein Bild"), ButtonTexts::cancel()});
         if (answer == 1) {
-            showPlaceholder();
             store.setCurrentStammPix(-1, -1);
             return;
         }
@@ -325,7 +325,10 @@ void MausData::loadPix()
         emit goToTheGallery();
         return;
     }
+    const WriteCheck check(store);
     store.setCurrentStammPixText(choice.chosenPix());
+    if (!check.ok())
+        return;
     showPicture(store.getStammPicturePath(m_key), true);
 }
 

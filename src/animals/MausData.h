@@ -9,6 +9,7 @@ class BaseDataForm;
 class PixLabel;
 class QPushButton;
 class StatusWidget;
+class WriteCheck;
 
 // Page 0 of the main window: the base data of the current stock animal. The
 // first edit switches it from viewing into editing; "&Speichern" checks and
@@ -81,9 +82,10 @@ private:
     void askCastrationDate();
     void linkKennelName(const QString &designation);
     bool checkAnimalEdits();
-    void saveOrigin();
-    void saveAnimal();
-    void saveYoungCopy();
+    // The steps of a save; each false when a write since the check was made failed.
+    bool saveOrigin(const WriteCheck &check);
+    bool saveAnimal(const WriteCheck &check);
+    bool saveYoungCopy();
     void reloadNameLists();
 
     // Set while the page fills its own fields: their change signals are no edits.

@@ -75,7 +75,8 @@ void StatusWidget::loadData(const QString &key)
 bool StatusWidget::saveData(const QString &key)
 {
     const QuietScope quiet(m_quiet);
-    m_cage->saveData(key);
+    if (!m_cage->saveData(key))
+        return false;
     const bool gone = m_gone->saveData(key);
     if (!gone)
         return false;

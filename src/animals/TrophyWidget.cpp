@@ -11,6 +11,7 @@
 #include "TROPHY_.h"
 #include "ThemeIcon.h"
 #include "TrophyDlg.h"
+#include "WriteCheck.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -246,12 +247,16 @@ void TrophyWidget::doAbsLine()
     input.setLabelText(tr("<qt>Bitte geben Sie den Auszeichnungstext für dieses Tier ein, der im Abstammungsnachweis "
                           "erscheinen soll:</qt>"));
     input.setTextValue(store.getTrophyKomment(awardKey()));
-    if (input.exec() != QDialog::Accepted)
-        return;
-    TROPHY_ award;
-    award.tid = awardKey();
-    award.komment = input.textValue();
-    store.setTrophyKomment(award);
+    // A write that failed has been told by the store: the input opens again with the text.
+    while (input.exec() == QDialog::Accepted) {
+        TROPHY_ award;
+        award.tid = awardKey();
+        award.komment = input.textValue();
+        const WriteCheck check(store);
+        store.setTrophyKomment(award);
+        if (check.ok())
+            return;
+    }
 }
 
 void TrophyWidget::popTheContextMenu(const QPoint &position)

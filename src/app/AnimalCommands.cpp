@@ -11,6 +11,7 @@
 #include "YoungCopy.h"
 #include "STAMMTIER_.h"
 #include "WURF_.h"
+#include "WriteCheck.h"
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
 #include "Litter.h"
@@ -179,10 +180,13 @@ void AnimalCommands::takeYoungIntoStock(const QString &young, const QString &new
     link.name = animal.name;
     link.sex = animal.sex;
     link.sid = newId;
-    writeYoungCopy(young, link, colour);
-    ParentsRecord(litter.mother, litter.father, newId);
-    store.delReservierung(young); // nothing happens when the young was not reserved
-
+    // The writes stop at the first failure, told by the store; the new animal opens all the same.
+    const WriteCheck check(store);
+    if (writeYoungCopy(young, link, colour)) {
+        ParentsRecord(litter.mother, litter.father, newId);
+        if (check.ok())
+            store.delReservierung(young); // nothing happens when the young was not reserved
+    }
     bringNewAnimalIn(newId);
 }
 
@@ -197,6 +201,12 @@ void AnimalCommands::addNewTierFromLitter(const QString &young)
 {
     MausDataDlg dialog(&m_window);
     dialog.loadJungtier(young);
-    if (dialog.exec() == QDialog::Accepted)
+    const WriteCheck check;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // A write of the dialog failed after the animal was stored: the young's links wait.
+    if (check.ok())
         takeYoungIntoStock(young, dialog.newId());
+    else
+        bringNewAnimalIn(dialog.newId());
 }

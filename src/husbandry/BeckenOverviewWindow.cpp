@@ -24,6 +24,7 @@
 #include "ThemeIcon.h"
 #include "TreeViewState.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -455,7 +456,10 @@ void BeckenOverviewWindow::setCleaned(const QString &dayText)
     QStandardItem *cage = findBeckenItem(m_selectedBecken);
     if (!cage)
         return;
+    const WriteCheck check;
     ObjectDataStore::instance().setBeckenCleaned(m_selectedBecken, dayText);
+    if (!check.ok())
+        return; // told by the store; the cage shows what is stored
     refreshBecken(cage, true);
     if (cage->rowCount() == 0)
         markUnoccupied(cage);
@@ -500,16 +504,22 @@ void BeckenOverviewWindow::del()
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = m_selectedBecken;
     bool youngReturned = false;
+    // A write that failed has been told by the store; the ones after it are not tried.
+    const WriteCheck check(store);
     if (store.delBecken(id)) {
-        store.clearBeckenInStamm(id);
+        if (check.ok())
+            store.clearBeckenInStamm(id);
         // Young kept in the cage go back to their mother instead of living nowhere.
-        youngReturned = store.clearBeckenInJungtiere(id) > 0;
+        youngReturned = check.ok() && store.clearBeckenInJungtiere(id) > 0;
+    } else if (!check.ok()) {
+        return; // the cage stays
     } else {
         MessageBoxes::information(this, tr("Fehler"), tr("Datensatz wurde nicht gefunden?!"));
     }
     m_model->removeRow(cage->row());
     aSingleClick(QModelIndex());
-    if (youngReturned)
+    // After a failed write the overview shows the animals as they are stored.
+    if (youngReturned || !check.ok())
         loadData();
 }
 
@@ -565,8 +575,13 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
     QStandardItem *item = m_model->itemFromIndex(QModelIndex(m_selected).siblingAtColumn(ColBez));
     const QString key = m_selectedTier.trimmed();
     const bool underMother = item->parent() != oldCage;
+    // A write that failed has been told by the store: the move stops there and the
+    // overview shows the animals as they are stored.
+    const WriteCheck check(store);
     if (underMother || AnimalKey::isYoung(key)) {
         store.setJungtierBecken(key, newBecken.trimmed());
+        if (!check.ok())
+            return;
         moveTierRow(item, newBecken, false);
     } else if (item->rowCount() > 0) {
         const int answer = MessageBoxes::question(
@@ -576,12 +591,20 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
             {tr("&Wechseln"), tr("&Verbleiben"), tr("Abbrechen")});
         if (answer == 0) {
             store.setStammField(key, newBecken.trimmed(), StammBeckenField);
+            if (!check.ok())
+                return;
             moveTierRow(item, newBecken, true);
         } else if (answer == 1) {
             store.setStammField(key, newBecken.trimmed(), StammBeckenField);
+            if (!check.ok())
+                return;
             for (int row = 0; row < item->rowCount(); ++row) {
                 QStandardItem *young = item->child(row, ColBez);
                 store.setJungtierBecken(item->child(row, ColTid)->text().trimmed(), oldId.trimmed());
+                if (!check.ok()) {
+                    loadData();
+                    return;
+                }
                 copyRow(oldCage, young);
             }
             moveTierRow(item, newBecken, false);
@@ -590,6 +613,8 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
         }
     } else {
         store.setStammField(key, newBecken.trimmed(), StammBeckenField);
+        if (!check.ok())
+            return;
         moveTierRow(item, newBecken, false);
     }
     for (const QString &id : {oldId, newBecken}) {

@@ -14,6 +14,7 @@
 #include "SpecialTreeView.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -197,7 +198,10 @@ void IllnessWidget::delClicked()
                                              {tr("&Ja"), tr("&Nein")}, 0);
     if (answer != 0)
         return;
+    const WriteCheck check;
     ObjectDataStore::instance().delKrankheit(m_model->item(row, IdColumn)->text());
+    if (!check.ok())
+        return; // told by the store; the row stays
     m_model->removeRow(row);
 }
 
@@ -229,7 +233,10 @@ void IllnessWidget::pasteMe()
                                 [&store](const QString &id) { return !store.getKrankheit(id).id.isEmpty(); });
     if (pasted.id.isEmpty())
         return;
+    const WriteCheck check(store);
     store.addKrankheit(pasted);
+    if (!check.ok())
+        return;
     m_model->appendRow(emptyRow());
     fillEntry(m_model->rowCount() - 1, pasted);
 }

@@ -19,6 +19,7 @@
 #include "WAAGE_.h"
 #include "WaageInputDlg.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -306,9 +307,12 @@ void WaageWidget::delEntry()
     if (answer != 0)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     store.delWaage(m_model->item(row, IdColumn)->text());
-    m_model->removeRow(row);
-    updateAverage();
+    if (check.ok()) { // else told by the store; the row stays
+        m_model->removeRow(row);
+        updateAverage();
+    }
     store.closeWaageTables();
 }
 

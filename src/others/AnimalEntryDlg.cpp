@@ -9,6 +9,7 @@
 #include "EntryPhoto.h"
 #include "GenCodeNotation.h"
 #include "HDlg.h"
+#include "MandatoryFields.h"
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
 #include "ProgramSettings.h"
@@ -45,6 +46,8 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
     m_name = new QLineEdit(name.left(NameWidth), m_panel);
     m_name->setObjectName(QStringLiteral("name"));
     m_name->setMaxLength(NameWidth);
+    m_required = new MandatoryFields(this);
+    m_required->require(m_name, {.title = tr("Namen?"), .text = tr("Die Eingabe eines Namens ist erforderlich!")});
     m_clan = new QLineEdit(m_panel);
     m_clan->setObjectName(QStringLiteral("kennelName"));
     m_clan->setReadOnly(true);

@@ -9,6 +9,7 @@
 #include "STAMMTIER_.h"
 #include "StatusWindows.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -174,11 +175,12 @@ void Breeding::cbChanged(const QString &designation)
     markChanged();
 }
 
-void Breeding::saveData(const QString &)
+bool Breeding::saveData(const QString &)
 {
     if (!m_changed)
-        return;
+        return true;
     ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     const QString designation = m_combo->currentText();
     const QString oldId = store.getCurrentStammtier().becken.trimmed();
     QString newId;
@@ -188,6 +190,8 @@ void Breeding::saveData(const QString &)
             BECKEN_ cage;
             cage.bez = designation;
             newId = store.addBecken(cage).trimmed();
+            if (!check.ok())
+                return false;
             m_guard = true;
             m_combo->insertItem(1, designation);
             m_combo->setCurrentIndex(1);
@@ -195,14 +199,17 @@ void Breeding::saveData(const QString &)
         }
         if (newId == oldId) {
             m_changed = false;
-            return;
+            return true;
         }
     }
     store.setCurrentStammField(newId, CageCode);
+    if (!check.ok())
+        return false;
     // Stored: a later save of the page must not write the same move again.
     m_changed = false;
     m_loadedId = newId;
     m_loadedName = designation;
+    return true;
 }
 
 void Breeding::enterNewBecken()

@@ -19,6 +19,7 @@
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -356,7 +357,10 @@ void ForeignAffairsDlg::delEntry()
         {tr("&Ja"), tr("&Nein")});
     if (answer != 0)
         return;
+    const WriteCheck check;
     ObjectDataStore::instance().delFremdtier(m_key);
+    if (!check.ok())
+        return; // told by the store; the animal stays listed
     const int row = rowOf(m_key);
     if (row >= 0)
         m_model->removeRow(row);

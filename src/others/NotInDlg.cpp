@@ -7,6 +7,7 @@
 #include "DialogButtons.h"
 #include "EntryPhoto.h"
 #include "FREMDTIER_.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "NAMEIDLISTEN_.h"
 #include "NOTTIERDATEN_.h"
@@ -17,6 +18,7 @@
 #include "StatusWindows.h"
 #include "StayPrice.h"
 #include "StoreColumns.h"
+#include "WriteCheck.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -294,11 +296,9 @@ void NotInDlg::loadAnimal(const QString &key)
 
 void NotInDlg::ok_pressed()
 {
-    const QString name = m_name->text().simplified();
-    if (name.isEmpty()) {
-        MessageBoxes::information(this, tr("Namen?"), tr("Die Eingabe eines Namens ist erforderlich!"));
+    if (!m_required->confirm())
         return;
-    }
+    const QString name = m_name->text().simplified();
     ObjectDataStore &store = ObjectDataStore::instance();
     const int kind = m_kinds->checkedId();
     QLineEdit *priceField = kind == Emergency ? m_price : kind == Guest ? m_pricePerDay : nullptr;
@@ -342,23 +342,36 @@ void NotInDlg::ok_pressed()
         stay.vertrag = m_care->isChecked() ? 2 : 0;
         colourRow.zub = m_accessories->toPlainText();
     }
+    // A write that failed has been told by the store: the dialog stays with the input, and
+    // a second try changes the animal stored so far (a missing row is added then).
+    const WriteCheck check(store);
     if (m_key.isEmpty()) {
         const QString key = store.addNottier(animal).trimmed();
         if (key.isEmpty()) {
-            MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
+            if (check.ok())
+                MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
             return;
         }
         m_key = key;
         stay.id = m_key;
         colourRow.id = m_key;
+        if (!check.ok())
+            return;
         store.addNottierDaten(stay);
+        if (!check.ok())
+            return;
         store.addNottierColor(m_key, colourRow);
     } else {
         stay.id = m_key;
         colourRow.id = m_key;
         store.modNottier(m_key, animal);
+        if (!check.ok())
+            return;
         store.modNottierDaten(m_key, stay);
+        if (!check.ok())
+            return;
         store.modNottierColor(m_key, colourRow);
     }
-    accept();
+    if (check.ok())
+        accept();
 }
