@@ -75,10 +75,16 @@ void buildHerd()
     }
 }
 
-void BM_OrderBookOfferFill(benchmark::State &state)
+// Both benchmarks share the one folder, built on first use.
+void ensureHerd()
 {
     static const bool built = (buildHerd(), true);
     (void)built;
+}
+
+void BM_OrderBookOfferFill(benchmark::State &state)
+{
+    ensureHerd();
     for (auto _ : state) {
         AngebotWidget tab;
         state.PauseTiming();
@@ -95,8 +101,7 @@ BENCHMARK(BM_OrderBookOfferFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 // and shows what changed.
 void BM_OrderBookOfferFollowsAWrite(benchmark::State &state)
 {
-    static const bool built = (buildHerd(), true);
-    (void)built;
+    ensureHerd();
     AngebotWidget tab;
     tab.show();
     const QString key = tab.model()->index(0, AngebotWidget::KeyColumn).data().toString();

@@ -145,8 +145,11 @@ void AngebotWidget::refreshFromStore()
         const auto line = m_lines.constFind(rows[i].key);
         same = line != m_lines.constEnd() && line->row == rows[i];
     }
-    if (!same)
-        TreeViewState::refill(*m_view, {KeyColumn}, [&] { showRows(rows); });
+    if (same)
+        return;
+    TreeViewState::refill(*m_view, {KeyColumn}, [&] { showRows(rows); });
+    // Restoring the view's state resets it, which shows every row again.
+    applyFilter();
 }
 
 void AngebotWidget::showRows(const QList<AngebotRow> &rows)

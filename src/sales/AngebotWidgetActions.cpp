@@ -11,6 +11,7 @@
 #include "RESERVIERUNG_.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "WriteCheck.h"
 
 #include <QAction>
 #include <QMenu>
@@ -146,8 +147,12 @@ void AngebotWidget::reserve()
         return;
     const AngebotRow row = line->row;
     ObjectDataStore &store = ObjectDataStore::instance();
+    // A write that failed has been told by the store: the reservation stops there.
+    const WriteCheck check(store);
     if (!row.requestId.isEmpty())
         store.setNachfrageStatus(row.requestId, QStringLiteral(""));
+    if (!check.ok())
+        return;
     RESERVIERUNG_ reservation;
     reservation.animal = row.key;
     reservation.reserved = true;
@@ -157,7 +162,8 @@ void AngebotWidget::reserve()
         reservation.appointmentText = QStringLiteral("");
     }
     store.modReservierung(reservation);
-    reservationChanged(row.key);
+    if (check.ok())
+        reservationChanged(row.key);
 }
 
 // The request is given free only once the reservation was written.
@@ -189,8 +195,10 @@ void AngebotWidget::reserveDel()
     if (!menuRowReserved() || !ask(tr("Entfernen?"), tr("Soll die Reservierung wirklich gelöscht werden?")))
         return;
     const QString key = menuKey();
+    const WriteCheck check;
     ObjectDataStore::instance().delReservierung(key);
-    reservationChanged(key);
+    if (check.ok())
+        reservationChanged(key);
 }
 
 void AngebotWidget::doTheBezahlstatus()

@@ -4,10 +4,12 @@
 #include "AngebotFilter.h"
 #include "AngebotListHtml.h"
 #include "DateEdit.h"
+#include "NACHFRAGE_.h"
 #include "OPWidget.h"
 #include "OP_Dlg.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
+#include "SpecialItemModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,14 +96,17 @@ TEST_F(AngebotActionsTest, DeletingAReservationAsksFirstAndLeavesTheAnimalAvaila
 }
 
 // Reserving again asks before anything is lost: the request it was reserved
-// for, and a payment it holds, whether a request names it or not.
+// for, and a payment it holds, whether a request names it or not. The menu
+// offers the reservation only for rows without one; the slot asks all the same
+// when it is reached for a reserved row.
 TEST_F(AngebotActionsTest, ReservingAgainAsksForWhatWouldBeLost)
 {
+    constexpr double NoReservation = -1;
     struct Case
     {
         const char *name;
         bool forRequest;
-        double payment;
+        double payment; // of the reservation the animal holds
         QList<int> answers;
         QStringList asked;
         bool reserved; // written anew: not paid, the request open again
@@ -114,18 +119,26 @@ TEST_F(AngebotActionsTest, ReservingAgainAsksForWhatWouldBeLost)
         {"RequestRefused", true, 0, {1}, {RequestQuestion}, false, false},
         {"RequestWithDepositKeptOnNo", true, 20, {0, 1}, {RequestQuestion, ReservedQuestion}, false, false},
         {"RequestWithDepositAnswered", true, 20, {0, 0}, {RequestQuestion, ReservedQuestion}, true, true},
+        {"RequestWhoseReservationWasDeleted", true, NoReservation, {0}, {RequestQuestion}, true, true},
     };
     int number = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString young = addYoung(++number, "Tier", "weiblich", "01.03.2025");
-        reserve(young, c.payment, m_meier);
+        if (c.payment != NoReservation)
+            reserve(young, c.payment, m_meier);
         const QString request = c.forRequest ? addRequestFor(young) : QString();
         AngebotWidget tab;
         m_shown.clear();
         m_answers = c.answers;
 
-        run(tab, young, AngebotWidget::ReserveAction);
+        if (c.payment == NoReservation) {
+            run(tab, young, AngebotWidget::ReserveAction);
+        } else {
+            ASSERT_TRUE(openMenuOn(tab, young));
+            EXPECT_FALSE(tab.action(AngebotWidget::ReserveAction)->isEnabled());
+            tab.reserve();
+        }
 
         EXPECT_EQ(questions(), c.asked);
         const RESERVIERUNG_ stored = store().getReservierung(young);
@@ -133,9 +146,12 @@ TEST_F(AngebotActionsTest, ReservingAgainAsksForWhatWouldBeLost)
         EXPECT_EQ(stored.payment, c.reserved ? 0 : c.payment);
         EXPECT_EQ(stored.buyer.simplified(), c.blanked ? "" : m_meier);
         EXPECT_EQ(stored.appointmentText, c.blanked ? "" : "15.05.2025");
-        EXPECT_EQ(stored.remark, "holt selbst ab") << "the remark stays";
-        if (c.forRequest)
+        if (c.payment != NoReservation) {
+            EXPECT_EQ(stored.remark, "holt selbst ab") << "the remark stays";
+        }
+        if (c.forRequest) {
             EXPECT_EQ(store().getNachfrage(request).status, c.reserved ? "" : young);
+        }
         EXPECT_EQ(state(tab, young), c.reserved ? 2 : c.payment != 0 ? 3 : 2);
         EXPECT_EQ(cell(tab, young, AngebotWidget::BuyerColumn, AngebotWidget::RequestRole),
                   c.forRequest && !c.reserved ? request : "");

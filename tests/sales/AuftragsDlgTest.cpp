@@ -115,8 +115,9 @@ TEST_P(AuftragsRelayTest, TheBookPassesATabsChangeToTheOtherLoadedTabs)
     EXPECT_EQ(log, heard);
     const AngebotWidget &tab = *book.angebotWidget();
     EXPECT_EQ(tab.rowOf(anna) < 0, GetParam().angebotRemoves);
-    if (!GetParam().angebotRemoves)
+    if (!GetParam().angebotRemoves) {
         EXPECT_EQ(state(tab, anna), GetParam().angebotReloads ? 3 : -1);
+    }
     EXPECT_EQ(tab.shownCount(AngebotFilter::kindOf(AngebotFilter::All)), GetParam().angebotRemoves ? 1 : 2);
 }
 
@@ -244,5 +245,5 @@ TEST_F(AuftragsDlgTest, TheInfoTabShowsEverySymbolWithItsWordsAndNoBrokenPicture
             EXPECT_FALSE(picture.value<QImage>().isNull()) << name.toStdString();
         }
     }
-    EXPECT_EQ(images, P::PageCount + SalesPictures::SymbolCount);
+    EXPECT_EQ(images, int(P::PageCount) + int(SalesPictures::SymbolCount));
 }
