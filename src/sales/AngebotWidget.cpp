@@ -15,6 +15,9 @@
 #include "TreeViewState.h"
 
 #include <QHBoxLayout>
+
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QTreeView>
 
@@ -97,6 +100,10 @@ void AngebotWidget::buildFilterTree()
         m_filterModel->appendRow(top);
     }
     m_filterView->expandAll();
+    // Wide enough that the counts beside the labels show.
+    const int labels = std::max(m_filterView->header()->sectionSizeHint(0),
+                                MainAngebotDelegate::MinimumWidth + m_filterView->indentation());
+    m_filterView->setMinimumWidth(labels + 40 + 2 * m_filterView->frameWidth() + 4);
     connect(m_filterView, &QTreeView::clicked, this, &AngebotWidget::aSingleClick);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -21,7 +22,8 @@ AuftragsDlg::AuftragsDlg(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setIconSize(QSize(32, 32));
-    m_tabs->setFont(boldFont());
+    // Only the tab texts are bold: a font set on the tab widget would reach every page.
+    m_tabs->tabBar()->setFont(boldFont());
     m_angebot = new AngebotWidget(m_tabs);
     m_quest = new QuestWidget(m_tabs);
     for (int page = 0; page < P::PageCount; ++page)

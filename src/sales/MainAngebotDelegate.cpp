@@ -38,5 +38,5 @@ void MainAngebotDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
 QSize MainAngebotDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return {option.rect.width() + 160, option.rect.height() + 20};
+    return {option.rect.width() + MinimumWidth, option.rect.height() + 20};
 }

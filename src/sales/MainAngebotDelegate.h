@@ -11,6 +11,9 @@ class MainAngebotDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
+    // The width its size hint adds to the cell's.
+    static constexpr int MinimumWidth = 160;
+
     explicit MainAngebotDelegate(QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -5,6 +5,7 @@
 #include "AngebotWidget.h"
 #include "AuftragsDlg.h"
 #include "COLOR_.h"
+#include "Clock.h"
 #include "DataFolderBuilder.h"
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
@@ -63,6 +64,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("sales-screenshots");
     QDir().mkpath(folder);
+    // Two months after the litter: every young ready, the same days on every run.
+    Clock::setToday(QDate(2025, 4, 30));
     DataFolderBuilder data;
     fill(data);
 
@@ -75,6 +78,7 @@ int main(int argc, char **argv)
         ok = screenshot::shoot(book, folder + QStringLiteral("/order-book-info.png")) && ok;
     }
     data.close();
+    Clock::reset();
     testenv::endTest();
     return ok ? 0 : 1;
 }
