@@ -4,12 +4,14 @@
 #include "AngebotFilter.h"
 #include "AngebotListHtml.h"
 #include "DateEdit.h"
+#include "FailingWrite.h"
 #include "NACHFRAGE_.h"
 #include "OPWidget.h"
 #include "OP_Dlg.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
 #include "SpecialItemModel.h"
+#include "ToldUser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -299,4 +301,26 @@ TEST(AngebotListHtmlTest, RowsAlternateFromWhiteAndEveryValueIsPrintedAsTyped)
     EXPECT_TRUE(html.contains("<td bgcolor=#e2eaff>%1 Meier</td>"));
     EXPECT_TRUE(html.contains("<tr><td bgcolor=white>fin.</td><td bgcolor=white>Rosi</td>"));
     EXPECT_TRUE(html.endsWith("</table></td></tr></td></tr></table></body></html>"));
+}
+
+// The request is given free first; when that write fails the user has been
+// told once by the store and nothing else is written or relayed.
+TEST_F(AngebotActionsTest, AReservationStopsAtAFailedWrite)
+{
+    const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
+    const QString request = addRequestFor(anna);
+    AngebotWidget tab;
+    QSignalSpy changed(&tab, &AngebotWidget::reloadTierEintraege);
+    ASSERT_TRUE(openMenuOn(tab, anna));
+    {
+        ToldUser told;
+        FailingWrite failing;
+        tab.action(AngebotWidget::ReserveAction)->trigger();
+        ASSERT_EQ(told.messages.size(), 2) << told.messages.join("\n").toStdString();
+        EXPECT_TRUE(told.messages[0].endsWith(RequestQuestion));
+    }
+    EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty());
+    EXPECT_EQ(store().getNachfrage(request).status, anna);
+    EXPECT_EQ(state(tab, anna), -1);
+    EXPECT_TRUE(changed.isEmpty());
 }
