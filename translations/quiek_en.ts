@@ -340,6 +340,217 @@ Gespeichert werden höchstens %1 Zeichen.</source>
     </message>
 </context>
 <context>
+    <name>AngebotWidget</name>
+    <message>
+        <source>res.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Abgabetiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Aktuelle Abgabetiere&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;abgf. [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;reserv. für&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Termin&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Säue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Böcke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgabefähig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zu jung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reserviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bezahlt/angezahlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl...mit der Maus anklicken!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ab.fähig [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reserv. für</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservieren (einfach)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An-/Bezahlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rücknahme-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zur Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zur Anfrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Tier ist bereits aus einer Anfrage heraus reserviert!&lt;br&gt;Soll das Tier dennoch reserviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Tier ist bereits reserviert!&lt;br&gt;Bei einer erneuten Registrierung gehen weitergehende Registrierdaten verloren.&lt;br&gt;Soll das Tier dennoch reserviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Reservierung wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Tier wurde auf eine Anfrage hin reserviert.&lt;br&gt;Soll die dazugehörige Anfrage gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine abgabefähigen Tiere...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine abgabefähigen Tiere vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnimalDataSheet</name>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Rasse/Farbe:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ZBNr.:&lt;/b&gt;&lt;/td&gt;&lt;td width=10&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
@@ -659,6 +870,69 @@ Trotzdem löschen?</source>
     </message>
     <message>
         <source>Die Arztdaten wurden gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AuftragsDlg</name>
+    <message>
+        <source>Das Auftragsbuch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Funktionen sind über einen Klick mit der rechten Maustaste auf die Listeneinträge zugänglich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Auftragsbuch schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabetiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Tiere, die noch nicht abgegeben, übernommen oder verstorben sind: die Jungtiere und die Stammtiere mit dem Status &quot;zur Abgabe&quot;. Hier wird reserviert, bezahlt und abgegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Anfragen Ihrer Abnehmer nach einem Tier. Zu jeder Anfrage lassen sich die passenden Abgabetiere suchen und reservieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle reservierten Tiere mit Abnehmer, Termin und Bemerkungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Daten Ihrer Abnehmer mit ihren Tieren; hier werden auch die Abgabeblätter ausgegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle abgegebenen Tiere, nach Jahren geordnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Seite: was die Fenster und die Symbole des Auftragsbuchs bedeuten.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10519,6 +10793,21 @@ Wollen Sie den Programmstart fortsetzen?</source>
     </message>
 </context>
 <context>
+    <name>QuestWidget</name>
+    <message>
+        <source>Hilfe und Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;h3&gt;Die Hauptfenster:&lt;/h3&gt;&lt;table bgcolor=#efefef width=100% cellpadding=4&gt;&lt;tr&gt;&lt;th&gt;Grafik&lt;/th&gt;&lt;th&gt;Beschreibung&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;h3&gt;Die Listensymbole:&lt;/h3&gt;&lt;table width=100% cellpadding=4&gt;&lt;tr&gt;&lt;th&gt;Symbol&lt;/th&gt;&lt;th&gt;Beschreibung&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RWizard</name>
     <message>
         <source>Quiekbuch II Eingabe-Wizard</source>
@@ -10977,6 +11266,37 @@ Es wurde nichts verändert.</source>
     <message>
         <source>Das Einspielen wurde abgebrochen.
 Die ersetzten Dateien liegen in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SalesPictures</name>
+    <message>
+        <source>Tier abgabefähig und verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier abgabefähig, wurde zurückgenommen/-gekauft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviertes Tier, der Abnehmer kann, muß aber nicht angegeben sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviertes Tier aufgrund einer Anfrage. Der Abnehmer ist natürlich identisch mit dem Anfragenden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviertes und voll bezahltes Tier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviertes und angezahltes Tier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegebenes Tier.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

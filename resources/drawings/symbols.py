@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the program's small symbols as 16 x 16 XPM pictures into ../icons.
+"""Draws the program's small symbols as 16 x 16 XPM pictures, and the pictures of
+the order book's tabs as 32 x 32 ones, into ../icons.
 
-The legend of symbols, the list markers and the priority marks look these
-pictures up in the icons folder of the data folder; the program copies them
-there when they are missing. Run this script again after changing a drawing.
+The legend of symbols, the list markers, the priority marks and the order book
+look these pictures up in the icons folder of the data folder or in the
+program's resources; the program copies them into the folder when they are
+missing there. Run this script again after changing a drawing.
 """
 import math
 import os
@@ -34,6 +36,22 @@ def line(x0, y0, x1, y1, w):
     return inside
 
 
+def polygon(*points):
+    # Whether the pixel's centre lies inside, by counting crossed edges.
+    def inside(x, y):
+        px, py = x + 0.5, y + 0.5
+        crossings = False
+        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            if (y0 > py) != (y1 > py) and px < x0 + (py - y0) * (x1 - x0) / (y1 - y0):
+                crossings = not crossings
+        return crossings
+    return inside
+
+
+def both(first, second):
+    return lambda x, y: first(x, y) and second(x, y)
+
+
 def arrow(direction):
     # A right arrow, mirrored for the left one.
     def inside(x, y):
@@ -45,7 +63,7 @@ def arrow(direction):
     return inside
 
 
-def draw(name, layers):
+def draw(name, layers, size=SIZE):
     """layers: (shape, colour) pairs, later ones on top; the rest is transparent."""
     colours = ['None']
     for _, colour in layers:
@@ -53,9 +71,9 @@ def draw(name, layers):
             colours.append(colour)
     keys = ' .XoO+@#$%&*=-;:'
     rows = []
-    for y in range(SIZE):
+    for y in range(size):
         row = ''
-        for x in range(SIZE):
+        for x in range(size):
             key = keys[0]
             for shape, colour in layers:
                 if shape(x, y):
@@ -64,7 +82,7 @@ def draw(name, layers):
         rows.append(row)
     symbol = name.replace('.xpm', '').replace('-', '_')
     lines = ['/* XPM */', 'static const char *%s[] = {' % symbol,
-             '"%d %d %d 1",' % (SIZE, SIZE, len(colours))]
+             '"%d %d %d 1",' % (size, size, len(colours))]
     lines += ['"%s c %s",' % (keys[i], c) for i, c in enumerate(colours)]
     lines += ['"%s",' % r for r in rows[:-1]] + ['"%s"' % rows[-1], '};']
     with open(os.path.join(TARGET, name), 'w', encoding='ascii') as out:
@@ -95,6 +113,16 @@ SYMBOLS = {
     # Markers of the animal lists
     'zstamm_pic.xpm': [(lambda x, y: abs(x + 0.5 - 8) + abs(y + 0.5 - 8) <= 6, '#8B5A2B')],
     'zfremd_pic.xpm': [(lambda x, y: abs(x + 0.5 - 8) + abs(y + 0.5 - 8) <= 6, '#4A6FA5')],
+    # The order book's filter tree: all animals, sows, boars; ready and too young
+    'auswahl_alle.xpm': [(disc(8, 5, 3.2), '#707070'), (disc(4.5, 11, 3.2), '#909090'),
+                         (disc(11.5, 11, 3.2), '#B0B0B0')],
+    'auswahl_sau.xpm': [(ring(8, 6, 4.6, 1.7), '#E0409A'), (line(8, 10.5, 8, 15.5, 1.8), '#E0409A'),
+                        (line(5, 13, 11, 13, 1.8), '#E0409A')],
+    'auswahl_bock.xpm': [(ring(6.5, 9.5, 4.6, 1.7), '#3C7DD9'), (line(9.5, 6.5, 14, 2, 1.8), '#3C7DD9'),
+                         (line(9.5, 2, 14.5, 2, 1.8), '#3C7DD9'), (line(14, 1.5, 14, 6.5, 1.8), '#3C7DD9')],
+    'abgf_pic.xpm': [(line(4, 1.5, 4, 15, 1.6), DARK), (polygon((4.5, 2), (14, 5.5), (4.5, 9)), '#2E9E3E')],
+    'zujung_pic.xpm': [(polygon((3, 2), (13, 2), (8, 8)), '#F08A24'), (polygon((8, 8), (13, 14), (3, 14)), '#F08A24'),
+                       (box(2, 1, 13, 1), DARK), (box(2, 14, 13, 14), DARK)],
     # Priorities 0 (none) to 4
     'prior_0.xpm': [(ring(8, 8, 5, 1.2), '#A0A0A0')],
     'prior_1.xpm': [(box(3, 11, 12, 13), '#3BA55C')],
@@ -103,6 +131,35 @@ SYMBOLS = {
     'prior_4.xpm': [(box(3, 2, 12, 13), '#C83232'), (box(7, 4, 8, 9), '#FFFFFF'), (box(7, 11, 8, 12), '#FFFFFF')],
 }
 
+# The tabs of the order book, 32 x 32
+TABS = {
+    # Animals for sale: a price tag
+    'abt_pic.xpm': [(polygon((3, 16), (11, 6), (29, 6), (29, 26), (11, 26)), '#F08A24'),
+                    (disc(11.5, 16, 2.6), 'None'), (line(16, 12, 25, 12, 2), '#FFFFFF'),
+                    (line(16, 16, 25, 16, 2), '#FFFFFF'), (line(16, 20, 22, 20, 2), '#FFFFFF')],
+    # Requests: a speech bubble with a question mark
+    'anf_pic.xpm': [(box(3, 4, 28, 21), '#3C7DD9'), (polygon((7, 21), (15, 21), (7, 29)), '#3C7DD9'),
+                    (both(ring(16, 10, 4.5, 2), lambda x, y: y < 11 or x > 16), '#FFFFFF'),
+                    (line(17, 14, 16, 16, 2.2), '#FFFFFF'), (disc(16, 19, 1.5), '#FFFFFF')],
+    # Reservations: a calendar leaf with the day marked
+    'reservi_pic.xpm': [(box(4, 6, 27, 28), DARK), (box(5, 12, 26, 27), '#FFFFFF'), (box(5, 7, 26, 11), '#C83232'),
+                        (box(9, 3, 10, 8), DARK), (box(21, 3, 22, 8), DARK), (box(8, 15, 11, 18), '#B0B0B0'),
+                        (box(14, 15, 17, 18), '#B0B0B0'), (box(20, 15, 23, 18), '#C83232'),
+                        (box(8, 21, 11, 24), '#B0B0B0'), (box(14, 21, 17, 24), '#B0B0B0')],
+    # Buyers: a person
+    'abby_pic.xpm': [(disc(16, 10, 6), '#4A6FA5'),
+                     (lambda x, y: ((x + 0.5 - 16) / 11) ** 2 + ((y + 0.5 - 30) / 12) ** 2 <= 1 and y <= 28,
+                      '#4A6FA5')],
+    # Hand-overs: a crate and an arrow leaving it
+    'abab_pic.xpm': [(box(2, 15, 16, 28), '#9A5A00'), (box(4, 17, 14, 26), '#C89050'),
+                     (line(10, 10, 24, 10, 3), '#2E9E3E'), (polygon((23, 4), (30, 10), (23, 16)), '#2E9E3E')],
+    # Information: an "i" in a circle
+    'quest_pic.xpm': [(disc(16, 16, 13.5), '#3C7DD9'), (disc(16, 9, 2.4), '#FFFFFF'), (box(14, 13, 17, 24), '#FFFFFF'),
+                      (box(12, 23, 19, 24), '#FFFFFF')],
+}
+
 if __name__ == '__main__':
     for name, layers in SYMBOLS.items():
         draw(name, layers)
+    for name, layers in TABS.items():
+        draw(name, layers, 32)

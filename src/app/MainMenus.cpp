@@ -60,7 +60,7 @@ const ActionSpec actionSpecs[] = {
      &MausMain::beckenOverview},
     {A::Kalender, QT_TRANSLATE_NOOP("MainMenus", "Kalender"), "Ctrl+D", "view-calendar"},
     {A::Diagramm, QT_TRANSLATE_NOOP("MainMenus", "Diagrammdarstellung"), "", "office-chart-pie", &MausMain::openDiagramm},
-    {A::Auftragsbuch, QT_TRANSLATE_NOOP("MainMenus", "Auftragsbuch"), "Ctrl+G", "view-pim-tasks"},
+    {A::Auftragsbuch, QT_TRANSLATE_NOOP("MainMenus", "Auftragsbuch"), "Ctrl+G", "view-pim-tasks", &MausMain::doTheAuftrag},
     {A::Quiekkasse, QT_TRANSLATE_NOOP("MainMenus", "Quiekkasse"), "Ctrl+K", "wallet-open"},
     {A::DatenblattManager, QT_TRANSLATE_NOOP("MainMenus", "Datenblatt-Ver&waltung"), "", "document-multiple",
      &MausMain::rausgabe},

@@ -32,6 +32,7 @@ class Derivation;
 class QDockWidget;
 class QStackedWidget;
 class ReportCommands;
+class SalesCommands;
 class SearchCommands;
 class StatisticsCommands;
 class ToolCommands;
@@ -148,6 +149,7 @@ public slots:
     // The manager of the guest and emergency animals.
     void notfalltiere();
     void globalAdressen();
+    void doTheAuftrag();
     void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();
@@ -238,6 +240,7 @@ private:
     std::unique_ptr<ToolCommands> m_tools;
     std::unique_ptr<StatisticsCommands> m_statistics;
     std::unique_ptr<SearchCommands> m_search;
+    std::unique_ptr<SalesCommands> m_sales;
     std::unique_ptr<InfoCommands> m_info;
     std::unique_ptr<ReportCommands> m_reports;
     std::unique_ptr<ExitCommands> m_exit;

@@ -8,6 +8,7 @@
 #include "ExitCommands.h"
 #include "InfoCommands.h"
 #include "ReportCommands.h"
+#include "SalesCommands.h"
 #include "SearchCommands.h"
 #include "StatisticsCommands.h"
 #include "ToolCommands.h"
@@ -28,6 +29,7 @@ void MausMain::createCommands()
     m_tools = std::make_unique<ToolCommands>(*this);
     m_statistics = std::make_unique<StatisticsCommands>(this);
     m_search = std::make_unique<SearchCommands>(*this);
+    m_sales = std::make_unique<SalesCommands>(*this, m_desktopWidth);
     m_info = std::make_unique<InfoCommands>(this);
     m_reports = std::make_unique<ReportCommands>(this);
     m_exit = std::make_unique<ExitCommands>(*this, m_baseData);
@@ -59,6 +61,7 @@ void MausMain::hideList() { animalListDock()->setVisible(!animalListDock()->isVi
 
 void MausMain::rausgabe() { m_reports->rausgabe(); }
 void MausMain::ausgabeDatenblatter(QAction *action) { m_reports->ausgabeDatenblatter(action->data().toInt()); }
+void MausMain::doTheAuftrag() { m_sales->doTheAuftrag(); }
 
 void MausMain::search() { m_search->search(); }
 void MausMain::allLinksFor() { m_search->allLinksFor(); }

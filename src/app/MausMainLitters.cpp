@@ -18,6 +18,7 @@ void MausMain::installLittersPage()
     connect(page, &PaarWurfWidget::enterExLoverFromPaar, this, &MausMain::openExLoverAndWurf);
     connect(page->litter(), &Litter::newFromBaby, this, &MausMain::addNewTierFromLitter);
     connect(page->litter(), &Litter::updateToolbarFromLitter, m_list, &MausList::adaptToolbar);
+    connect(page->litter(), &Litter::goToAuftrag, this, &MausMain::doTheAuftrag);
 }
 
 PaarWurfWidget *MausMain::littersPage() const { return m_littersPage; }

@@ -212,8 +212,8 @@ void Litter::createToolColumn(QWidget *column)
     QToolButton *statistics = button(tr("Diverse Statistiken darstellen"), m_statMenu->icon(), QSize(32, 32));
     statistics->setMenu(m_statMenu);
     statistics->setPopupMode(QToolButton::InstantPopup);
-    // The order book is not part of the program yet.
-    button(tr("Reservierung/Abgabe"), LitterIcons::status(YoungStatus::Reserved), QSize(32, 32))->setEnabled(false);
+    connect(button(tr("Reservierung/Abgabe"), LitterIcons::status(YoungStatus::Reserved), QSize(32, 32)),
+            &QToolButton::clicked, this, &Litter::openAuftrag);
     layout->addSpacing(20);
 }
 

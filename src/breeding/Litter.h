@@ -105,6 +105,8 @@ public slots:
     void testverpaarung();
     // The pedigree sheet of the menu row's young in its print preview.
     void printStammbaum();
+    // Asks the main window for the order book.
+    void openAuftrag();
 
 signals:
     void newFromBaby(const QString &youngKey);

@@ -106,3 +106,5 @@ void Litter::printStammbaum()
     PreBaumWidget preview(this, key);
     preview.exec();
 }
+
+void Litter::openAuftrag() { emit goToAuftrag(); }

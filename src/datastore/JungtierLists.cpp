@@ -72,12 +72,17 @@ bool JungtierLists::isVerfuegbar(const xbase::Table &row, const QString &picture
 QStringList JungtierLists::verfuegbareIds()
 {
     QStringList ids;
+    forEachVerfuegbar([&](xbase::Table &row) { ids.append(rows::stored(row, col::TID)); });
+    return ids;
+}
+
+void JungtierLists::forEachVerfuegbar(const std::function<void(xbase::Table &)> &visit)
+{
     const QString picture = StoreCore::datePicture();
     m_core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
         if (isVerfuegbar(row, picture))
-            ids.append(rows::stored(row, col::TID));
+            visit(row);
     });
-    return ids;
 }
 
 QList<VerfuegbarJungtierRow> JungtierLists::verfuegbareRows()

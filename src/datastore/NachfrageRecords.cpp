@@ -77,6 +77,23 @@ QString NachfrageRecords::idByStatus(const QString &status)
     return findByStatus(status) ? rows::stored(*m_core.handle(Id::Will), col::ID) : QString();
 }
 
+// Walked in STATUS order, so that the first request of an animal is the one a lookup finds.
+QHash<QString, QString> NachfrageRecords::idsByStatus()
+{
+    QHash<QString, QString> ids;
+    xbase::Table *requests = m_core.table(Id::Will);
+    if (!requests)
+        return ids;
+    const rows::PositionGuard keep(*requests);
+    requests->selectTag(requests->tagIndex(tag::STATUS));
+    m_core.forEachRow(Id::Will, [&ids](xbase::Table &row) {
+        const QString status = rows::stored(row, col::STATUS);
+        if (!status.startsWith(QLatin1Char(' ')) && !ids.contains(status.simplified()))
+            ids.insert(status.simplified(), rows::text(row, col::ID));
+    });
+    return ids;
+}
+
 int NachfrageRecords::count(const QString &buyer)
 {
     return m_core.forEachKeyRow(Id::Will, tag::ABN, col::ABN, buyer, [](xbase::Table &) {});

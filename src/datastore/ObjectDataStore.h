@@ -18,6 +18,7 @@ struct AUSGABE_;
 struct BESTAND_;
 struct ABSTAMMUNG_;
 struct AHNENBOX_;
+struct AngebotRow;
 struct BECKEN_;
 struct BECKENTIER_;
 struct COLORDATA_;
@@ -66,6 +67,7 @@ class AbgabeRecords;
 class AbnehmerRecords;
 class AbstammungRecords;
 class AddressRows;
+class AngebotRows;
 class AhnenRecords;
 class AnimalRows;
 class ArztRecords;
@@ -636,6 +638,11 @@ public:
     int countReservierungen(const QString &buyer);
     QStringList getReservierteTiereOfAbnehmer(const QString &buyer);
     QStringList getReservierteTiere();
+    // The order book's animals on offer: the young that are neither in the stock,
+    // handed over nor dead, then the stock animals of status "5".
+    QList<AngebotRow> getAngebotRows();
+    // One animal's line of that list, on offer or not; an empty key when the animal does not exist.
+    AngebotRow getAngebotRow(const QString &key);
 
     // Take-backs. Animal IDs "as stored" keep their blank padding.
     void addRuecknahme(const RUECKNAHME_ &takeBack);
@@ -813,6 +820,7 @@ private:
     std::unique_ptr<NachfrageRecords> m_nachfragen;
     std::unique_ptr<ReservierungRecords> m_reservierungen;
     std::unique_ptr<RuecknahmeRecords> m_ruecknahmen;
+    std::unique_ptr<AngebotRows> m_angebot;
     std::unique_ptr<BeckenRecords> m_becken;
     std::unique_ptr<BeckenTierRecords> m_beckenTiere;
     std::unique_ptr<BemerkungRecords> m_bemerkungen;

@@ -2,6 +2,8 @@
 
 #include "ABGABE_.h"
 #include "AbgabeRecords.h"
+#include "AngebotRow.h"
+#include "AngebotRows.h"
 #include "NACHFRAGE_.h"
 #include "NachfrageRecords.h"
 #include "RESERVIERUNG_.h"
@@ -54,6 +56,8 @@ QStringList ObjectDataStore::getReservierteTiereOfAbnehmer(const QString &buyer)
     return m_reservierungen->reservedOfBuyer(buyer);
 }
 QStringList ObjectDataStore::getReservierteTiere() { return m_reservierungen->reserved(); }
+QList<AngebotRow> ObjectDataStore::getAngebotRows() { return m_angebot->all(); }
+AngebotRow ObjectDataStore::getAngebotRow(const QString &key) { return m_angebot->one(key); }
 
 // Take-backs
 void ObjectDataStore::addRuecknahme(const RUECKNAHME_ &takeBack) { m_ruecknahmen->add(takeBack); }

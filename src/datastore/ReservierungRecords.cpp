@@ -48,19 +48,38 @@ void ReservierungRecords::mod(const RESERVIERUNG_ &reservation)
 
 RESERVIERUNG_ ReservierungRecords::get(const QString &animal)
 {
-    RESERVIERUNG_ reservation;
     const xbase::Table *row = m_core.findKey(Id::Have, tag::TID, col::TID, animal);
     if (!row)
-        return reservation;
-    const rows::Day appointment = rows::day(*row, col::TERMIN, StoreCore::datePicture());
+        return RESERVIERUNG_();
+    RESERVIERUNG_ reservation = read(*row);
     reservation.animal = animal;
-    reservation.buyer = rows::stored(*row, col::ABN);
-    reservation.appointmentText = appointment.text;
     reservation.remark = rows::memoText(*row, col::BEM);
-    reservation.reserved = isReserved(*row);
-    reservation.payment = row->toDouble(rows::column(*row, col::ART));
+    return reservation;
+}
+
+// The remark stays unread: lists do not show it, and it lives in the memo file.
+RESERVIERUNG_ ReservierungRecords::read(const xbase::Table &row)
+{
+    RESERVIERUNG_ reservation;
+    const rows::Day appointment = rows::day(row, col::TERMIN, StoreCore::datePicture());
+    reservation.animal = rows::text(row, col::TID);
+    reservation.buyer = rows::stored(row, col::ABN);
+    reservation.appointmentText = appointment.text;
+    reservation.reserved = isReserved(row);
+    reservation.payment = row.toDouble(rows::column(row, col::ART));
     reservation.appointment = appointment.date;
     return reservation;
+}
+
+QHash<QString, RESERVIERUNG_> ReservierungRecords::byAnimal()
+{
+    QHash<QString, RESERVIERUNG_> all;
+    m_core.forEachRow(Id::Have, [&all](xbase::Table &row) {
+        RESERVIERUNG_ reservation = read(row);
+        if (!all.contains(reservation.animal))
+            all.insert(reservation.animal, std::move(reservation));
+    });
+    return all;
 }
 
 void ReservierungRecords::setArt(const QString &animal, const QString &payment)

@@ -107,3 +107,10 @@ bool RuecknahmeRecords::hasOfTier(const QString &animal)
 {
     return m_core.hasKey(Id::Backrev, tag::TID, col::TID, animal);
 }
+
+QSet<QString> RuecknahmeRecords::tiere()
+{
+    QSet<QString> animals;
+    m_core.forEachRow(Id::Backrev, [&animals](xbase::Table &row) { animals.insert(rows::text(row, col::TID)); });
+    return animals;
+}

@@ -33,9 +33,9 @@ void SaleTest::TearDown()
     EXPECT_TRUE(m_builder->close());
 }
 
-QString SaleTest::addYoung(int number, const QString &name, const QString &sex)
+QString SaleTest::addYoung(int number, const QString &name, const QString &sex, const QString &birth)
 {
-    const QString key = m_builder->addJungtier(m_litter, QString::number(number), name, sex);
+    const QString key = m_builder->addJungtier(m_litter, QString::number(number), name, sex, birth);
     COLOR_ colour;
     colour.rasse = QStringLiteral("Glatthaar");
     colour.farbe = QStringLiteral("schwarz");

@@ -26,8 +26,8 @@ protected:
     void TearDown() override;
 
     static ObjectDataStore &store() { return ObjectDataStore::instance(); }
-    // A young of the litter with a breed and colour; its key.
-    QString addYoung(int number, const QString &name, const QString &sex);
+    // A young of the litter with a breed and colour, born on the day given; its key.
+    QString addYoung(int number, const QString &name, const QString &sex, const QString &birth = QString());
     QString addBuyer(const QString &designation);
     void reserve(const QString &young, double payment, const QString &buyerId);
     // Rows of a table of the data folder as python3-dbfread reads them.

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class JungtierRecords;
 class StoreCore;
 namespace xbase {
@@ -26,6 +28,8 @@ public:
     QStringList idsByAbnehmer(const QString &abnehmer);
     int countAbgabenOfAbnehmer(const QString &abnehmer);
     QStringList verfuegbareIds();
+    // Visits the row of every young that is neither in the stock, handed over nor dead.
+    void forEachVerfuegbar(const std::function<void(xbase::Table &)> &visit);
     QStringList verfuegbareTexts();
     QList<VerfuegbarJungtierRow> verfuegbareRows(); // in "WID TAG" order
     QStringList ex1List(); // "EX1$$$TID"

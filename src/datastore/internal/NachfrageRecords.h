@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 class StoreCore;
@@ -17,6 +18,8 @@ public:
     void mod(const QString &id, const NACHFRAGE_ &request); // a null status keeps the stored one
     void setStatus(const QString &id, const QString &status);
     QString idByStatus(const QString &status); // as stored; null for a blank status or none
+    // What idByStatus finds for every animal a request names, both simplified.
+    QHash<QString, QString> idsByStatus();
     int count(const QString &buyer);
     void del(const QString &id);
     void delByStatus(const QString &status);

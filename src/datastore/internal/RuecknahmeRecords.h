@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,7 @@ public:
     QStringList tiereOfAbnehmer(const QString &buyer); // as stored, once per take-back
     bool has(const QString &id);
     bool hasOfTier(const QString &animal);
+    QSet<QString> tiere(); // every animal taken back, simplified
 
 private:
     static RUECKNAHME_ read(const xbase::Table &row);

@@ -59,13 +59,14 @@ QString DataFolderBuilder::addWurf(const QString &mother, const QString &father,
 }
 
 QString DataFolderBuilder::addJungtier(const QString &litter, const QString &number, const QString &name,
-                                      const QString &sex)
+                                      const QString &sex, const QString &birth)
 {
     JUNGTIER_ young;
     young.wid = litter;
     young.tid = litter + QStringLiteral("j") + number;
     young.name = name;
     young.sex = sex;
+    young.birthText = birth;
     theStore().addJungtier(young);
     return young.tid;
 }

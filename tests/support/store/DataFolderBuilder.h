@@ -18,8 +18,9 @@ public:
     QString addFremdtier(const QString &name, const QString &sex);
     // A litter of the two parents on the given day ("dd.MM.yyyy"); the new litter ID.
     QString addWurf(const QString &mother, const QString &father, const QString &day);
-    // A young animal of the litter; its key.
-    QString addJungtier(const QString &litter, const QString &number, const QString &name, const QString &sex);
+    // A young animal of the litter, born on the day given ("dd.MM.yyyy", none when empty); its key.
+    QString addJungtier(const QString &litter, const QString &number, const QString &name, const QString &sex,
+                        const QString &birth = QString());
 
     // A complete pedigree of distinct stock animals, generations deep above the
     // key, named after their path from it ("Xm", "Xv", "Xmv" ...).

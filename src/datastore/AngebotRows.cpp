@@ -1,0 +1,168 @@
+#include "AngebotRows.h"
+
+#include "AbnehmerRecords.h"
+#include "AnimalKey.h"
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "ColourTexts.h"
+#include "ELTERN_.h"
+#include "ElternRecords.h"
+#include "JungtierLists.h"
+#include "JungtierRecords.h"
+#include "NachfrageRecords.h"
+#include "ReservierungRecords.h"
+#include "RuecknahmeRecords.h"
+#include "STAMMTIER_.h"
+#include "StammColorRecords.h"
+#include "StammLists.h"
+#include "StammRecords.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
+#include "TierLookup.h"
+#include "WURF_.h"
+#include "WurfRecords.h"
+
+using Id = store::TableId;
+
+AngebotRows::YoungColumns AngebotRows::readYoung(const xbase::Table &table)
+{
+    YoungColumns young;
+    AngebotRow &row = young.row;
+    row.key = rows::text(table, col::TID);
+    row.young = true;
+    row.name = rows::text(table, col::NAME);
+    row.sex = rows::text(table, col::SEX);
+    const rows::Day birth = rows::day(table, col::GEB, StoreCore::datePicture());
+    row.birthText = birth.text;
+    row.birth = birth.date;
+    row.studbook = rows::text(table, col::COLOR_ADD);
+    young.litter = rows::text(table, col::WID);
+    return young;
+}
+
+AngebotRows::AngebotRows(const Sources &sources) : m_sources(sources) {}
+
+QList<AngebotRow> AngebotRows::all()
+{
+    Lookups lookups;
+    readSalesTables(lookups);
+    QList<YoungColumns> young;
+    m_sources.youngLists.forEachVerfuegbar([&](xbase::Table &table) { young.append(readYoung(table)); });
+    const QStringList stock = m_sources.stockLists.angebotIds();
+    QList<AngebotRow> list;
+    list.reserve(young.size() + stock.size());
+    for (YoungColumns &columns : young)
+        list.append(youngRow(columns, lookups));
+    for (const QString &id : stock)
+        list.append(stockRow(id.simplified(), lookups));
+    return list;
+}
+
+AngebotRow AngebotRows::one(const QString &key)
+{
+    Lookups lookups;
+    if (!AnimalKey::isYoung(key))
+        return stockRow(key, lookups);
+    const xbase::Table *table = m_sources.core.findKey(Id::Litanim, tag::TID, col::TID, key);
+    if (!table)
+        return AngebotRow();
+    YoungColumns columns = readYoung(*table);
+    return youngRow(columns, lookups);
+}
+
+void AngebotRows::readSalesTables(Lookups &lookups)
+{
+    lookups.whole = true;
+    lookups.reservations = m_sources.reservations.byAnimal();
+    lookups.requests = m_sources.requests.idsByStatus();
+    lookups.takenBack = m_sources.takeBacks.tiere();
+}
+
+AngebotRow AngebotRows::youngRow(YoungColumns &columns, Lookups &lookups)
+{
+    AngebotRow row = std::move(columns.row);
+    const COLORDATA_ colour = m_sources.young.color(row.key, ColourTexts::reducedBySetting());
+    row.colourNames = colour.namesText;
+    row.colourCodes = colour.codesText;
+    auto litter = lookups.litters.constFind(columns.litter);
+    if (litter == lookups.litters.constEnd()) {
+        const WURF_ found = m_sources.litters.get(columns.litter);
+        litter = lookups.litters.insert(columns.litter, {found.mother, found.father});
+    }
+    setParents(row, litter->value(0), litter->value(1), lookups);
+    addSale(row, lookups);
+    return row;
+}
+
+AngebotRow AngebotRows::stockRow(const QString &id, Lookups &lookups)
+{
+    AngebotRow row;
+    const STAMMTIER_ animal = m_sources.stock.get(id);
+    if (animal.id == QLatin1String("nf"))
+        return row;
+    row.key = animal.id.simplified();
+    row.name = animal.name;
+    row.sex = animal.sex;
+    row.birthText = animal.birthText.simplified();
+    row.birth = animal.birth;
+    row.studbook = animal.code;
+    const COLOR_ colour = m_sources.stockColours.get(id, false);
+    row.colourNames = colour.namesText;
+    row.colourCodes = colour.codesText;
+    const ELTERN_ parents = m_sources.parents.get(id);
+    setParents(row, parents.mother, parents.father, lookups);
+    addSale(row, lookups);
+    return row;
+}
+
+void AngebotRows::addSale(AngebotRow &row, Lookups &lookups)
+{
+    RESERVIERUNG_ reservation;
+    if (lookups.whole) {
+        reservation = lookups.reservations.value(row.key);
+        row.requestId = lookups.requests.value(row.key);
+        row.boughtBack = lookups.takenBack.contains(row.key);
+    } else {
+        reservation = m_sources.reservations.get(row.key);
+        row.requestId = m_sources.requests.idByStatus(row.key).simplified();
+        row.boughtBack = m_sources.takeBacks.hasOfTier(row.key);
+    }
+    row.reserved = reservation.reserved;
+    row.payment = reservation.payment;
+    row.buyerId = reservation.buyer.simplified();
+    row.buyerName = buyerName(row.buyerId, lookups);
+    row.appointmentText = reservation.appointmentText;
+    row.appointment = reservation.appointment;
+}
+
+void AngebotRows::setParents(AngebotRow &row, const QString &mother, const QString &father, Lookups &lookups)
+{
+    if (AnimalKey::isKnown(mother)) {
+        row.motherKey = mother;
+        row.motherName = animalName(mother, lookups);
+    }
+    if (AnimalKey::isKnown(father)) {
+        row.fatherKey = father;
+        row.fatherName = animalName(father, lookups);
+    }
+}
+
+QString AngebotRows::animalName(const QString &key, Lookups &lookups)
+{
+    auto found = lookups.names.constFind(key);
+    if (found == lookups.names.constEnd())
+        found = lookups.names.insert(key, rows::orEmpty(m_sources.lookup.nameMitJung(key)));
+    return *found;
+}
+
+QString AngebotRows::buyerName(const QString &id, Lookups &lookups)
+{
+    if (id.isEmpty())
+        return QString();
+    const QString key = QLatin1Char('#') + id; // apart from the animal keys of the same cache
+    auto found = lookups.names.constFind(key);
+    if (found == lookups.names.constEnd())
+        found = lookups.names.insert(key, m_sources.buyers.name(id).simplified());
+    return *found;
+}

@@ -1,0 +1,339 @@
+#include "AngebotWidget.h"
+
+#include "AppFonts.h"
+#include "Clock.h"
+#include "FollowStore.h"
+#include "MainAngebotDelegate.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "SalesPictures.h"
+#include "SettingIds.h"
+#include "SizeAngebotDelegate.h"
+#include "SpecialClickTreeView.h"
+#include "SpecialItem.h"
+#include "SpecialItemModel.h"
+#include "TreeViewState.h"
+
+#include <QHBoxLayout>
+
+#include <algorithm>
+
+#include <QHeaderView>
+#include <QTreeView>
+
+namespace {
+
+// The young's and the stock animals' values of the name cell, and a sex cell's.
+constexpr int YoungKind = 3;
+constexpr int StockKind = 4;
+constexpr int FemaleValue = 0;
+constexpr int OtherSexValue = 1;
+
+struct FilterGroup
+{
+    const char *label;
+    const char *picture;
+};
+
+const FilterGroup filterGroups[AngebotFilter::GroupCount] = {
+    {QT_TRANSLATE_NOOP("AngebotWidget", "Alle Tiere"), "auswahl_alle.xpm"},
+    {QT_TRANSLATE_NOOP("AngebotWidget", "Säue"), "auswahl_sau.xpm"},
+    {QT_TRANSLATE_NOOP("AngebotWidget", "Böcke"), "auswahl_bock.xpm"},
+    {QT_TRANSLATE_NOOP("AngebotWidget", "Jungtiere"), "kinder_punkt.xpm"},
+    {QT_TRANSLATE_NOOP("AngebotWidget", "Stammtiere"), "zstamm_pic.xpm"},
+};
+
+const FilterGroup filterCategories[AngebotFilter::CategoryCount] = {
+    {QT_TRANSLATE_NOOP("AngebotWidget", "abgabefähig"), "abgf_pic.xpm"},
+    {QT_TRANSLATE_NOOP("AngebotWidget", "zu jung"), "zujung_pic.xpm"},
+    {QT_TRANSLATE_NOOP("AngebotWidget", "reserviert"), "res_pic.xpm"},
+    {QT_TRANSLATE_NOOP("AngebotWidget", "bezahlt/angezahlt"), "cash_pic.xpm"},
+};
+
+QList<QStandardItem *> filterRow(const FilterGroup &spec, int kind, const QFont &countFont)
+{
+    auto *label = new QStandardItem(AngebotWidget::tr(spec.label));
+    label->setData(kind, AngebotWidget::ValueRole);
+    label->setIcon(SalesPictures::picture(QString::fromLatin1(spec.picture)));
+    auto *count = new QStandardItem;
+    count->setFont(countFont);
+    return {label, count};
+}
+
+void setSortKey(QStandardItem *item, const QVariant &key) { item->setData(key, SpecialItem::SortKeyRole); }
+
+} // namespace
+
+AngebotWidget::AngebotWidget(QWidget *parent) : AuftragsTab(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    buildFilterTree();
+    buildList();
+    layout->addWidget(m_filterView, 0);
+    layout->addWidget(m_view, 10);
+    createActions();
+    loadTiere();
+    setLoaded();
+    followStore();
+}
+
+void AngebotWidget::buildFilterTree()
+{
+    m_filterModel = new SpecialItemModel(this);
+    m_filterModel->setHorizontalHeaderLabels({tr("Auswahl...mit der Maus anklicken!"), tr("Anzahl")});
+    m_filterView = new QTreeView(this);
+    m_filterView->setModel(m_filterModel);
+    m_filterView->setRootIsDecorated(true);
+    m_filterView->setSortingEnabled(false);
+    m_filterView->setIconSize(QSize(20, 12));
+    m_filterView->setAllColumnsShowFocus(true);
+    m_filterView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_filterView->setColumnWidth(1, 40);
+    m_filterView->setItemDelegateForColumn(0, new MainAngebotDelegate(m_filterView));
+    m_filterView->setItemDelegateForColumn(1, new SizeAngebotDelegate(m_filterView));
+    for (int group = 0; group < AngebotFilter::GroupCount; ++group) {
+        const auto g = AngebotFilter::Group(group);
+        const QList<QStandardItem *> top = filterRow(filterGroups[group], AngebotFilter::kindOf(g), boldFont());
+        for (int category = 0; category < AngebotFilter::CategoryCount; ++category)
+            top.first()->appendRow(filterRow(filterCategories[category],
+                                             AngebotFilter::kindOf(g, AngebotFilter::Category(category)), appFont()));
+        m_filterModel->appendRow(top);
+    }
+    m_filterView->expandAll();
+    // Wide enough that the counts beside the labels show.
+    const int labels = std::max(m_filterView->header()->sectionSizeHint(0),
+                                MainAngebotDelegate::MinimumWidth + m_filterView->indentation());
+    m_filterView->setMinimumWidth(labels + 40 + 2 * m_filterView->frameWidth() + 4);
+    connect(m_filterView, &QTreeView::clicked, this, &AngebotWidget::aSingleClick);
+}
+
+void AngebotWidget::buildList()
+{
+    m_model = new SpecialItemModel(this);
+    m_model->setHorizontalHeaderLabels({QString(), tr("Name"), tr("m/w"), tr("Rasse/Farbe"), tr("Gencode"),
+                                        tr("ab.fähig [Tage]"), tr("reserv. für"), tr("am"), tr("geboren"),
+                                        tr("ZB-Nr."), tr("Mutter"), tr("Vater"), tr("ID")});
+    m_view = new SpecialClickTreeView(this);
+    m_view->setModel(m_model);
+    m_view->setColumnHidden(KeyColumn, true);
+    m_view->header()->setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
+    m_view->setIconSize(QSize(20, 12));
+    m_view->setColumnWidth(StateColumn, 25);
+    m_view->setColumnWidth(SexColumn, 54);
+    m_view->header()->setSortIndicator(NameColumn, Qt::AscendingOrder);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &AngebotWidget::popTheContextMenu);
+}
+
+// Everything a line shows comes from the store's rows of the animals on offer;
+// the tab re-reads them when another window changed what they show.
+void AngebotWidget::followStore()
+{
+    using G = store::TableGroup;
+    ::followStore(this, ObjectDataStore::instance(),
+                  {G::Stamm, G::StammStatus, G::Wurf, G::Ahnen, G::Abnehmer, G::Nachfrage, G::Ruecknahme},
+                  [this] { refreshFromStore(); });
+}
+
+void AngebotWidget::load() { reload(); }
+
+void AngebotWidget::loadTiere() { showRows(ObjectDataStore::instance().getAngebotRows()); }
+
+void AngebotWidget::reload()
+{
+    m_filterKind = AngebotFilter::kindOf(AngebotFilter::All);
+    loadTiere();
+}
+
+void AngebotWidget::refreshFromStore()
+{
+    const QList<AngebotRow> rows = ObjectDataStore::instance().getAngebotRows();
+    bool same = rows.size() == m_lines.size() && m_today == Clock::today();
+    for (qsizetype i = 0; same && i < rows.size(); ++i) {
+        const auto line = m_lines.constFind(rows[i].key);
+        same = line != m_lines.constEnd() && line->row == rows[i];
+    }
+    if (same)
+        return;
+    TreeViewState::refill(*m_view, {KeyColumn}, [&] { showRows(rows); });
+    // Restoring the view's state resets it, which shows every row again.
+    applyFilter();
+}
+
+void AngebotWidget::showRows(const QList<AngebotRow> &rows)
+{
+    m_today = Clock::today();
+    m_readyAfter = ProgramSettings::instance().readInt(SettingId::ModAb);
+    m_menuIndex = QPersistentModelIndex();
+    m_model->removeRows(0, m_model->rowCount());
+    m_lines.clear();
+    m_lines.reserve(rows.size());
+    for (const AngebotRow &row : rows) {
+        const Line line = lineOf(row);
+        m_lines.insert(row.key, line);
+        const QList<QStandardItem *> items = makeRow();
+        m_model->appendRow(items);
+        fillRow(m_model->rowCount() - 1, line);
+    }
+    recount();
+    m_view->sortByColumn(m_view->header()->sortIndicatorSection(), m_view->header()->sortIndicatorOrder());
+    applyFilter();
+}
+
+AngebotWidget::Line AngebotWidget::lineOf(const AngebotRow &row) const
+{
+    return {row, AngebotEntry::of(row, m_today, m_readyAfter)};
+}
+
+QList<QStandardItem *> AngebotWidget::makeRow() const
+{
+    QList<QStandardItem *> items;
+    for (int column = 0; column < ColumnCount; ++column) {
+        const bool sortsByKey = column == StateColumn || column == DaysColumn || column == AppointmentColumn ||
+                                column == BirthColumn;
+        items.append(sortsByKey ? new SpecialItem : new QStandardItem);
+    }
+    return items;
+}
+
+// What a fresh load shows for the animal; the cells of a reservation stay
+// empty while the animal is not reserved.
+void AngebotWidget::fillRow(int modelRow, const Line &line)
+{
+    const AngebotRow &row = line.row;
+    const AngebotEntry &entry = line.entry;
+    const auto cell = [&](int column) { return m_model->item(modelRow, column); };
+
+    QStandardItem *state = cell(StateColumn);
+    state->setIcon(SalesPictures::symbol(entry.symbol()));
+    state->setToolTip(SalesPictures::symbolText(entry.symbol()));
+    state->setData(int(entry.state), ValueRole);
+    setSortKey(state, int(entry.state));
+
+    QStandardItem *name = cell(NameColumn);
+    name->setText(row.name);
+    name->setData(row.young ? YoungKind : StockKind, ValueRole);
+    name->setIcon(row.young ? QIcon() : SalesPictures::picture(QStringLiteral("zstamm_pic.xpm")));
+    name->setToolTip(row.young ? QString() : tr("Stammtier"));
+
+    cell(SexColumn)->setText(row.sex);
+    cell(SexColumn)->setData(entry.female ? FemaleValue : OtherSexValue, ValueRole);
+    cell(ColourColumn)->setText(row.colourNames);
+    cell(CodeColumn)->setText(row.colourCodes);
+
+    QStandardItem *days = cell(DaysColumn);
+    days->setText(entry.daysText());
+    days->setIcon(SalesPictures::picture(entry.ready ? QStringLiteral("abgf_pic.xpm") : QStringLiteral("zujung_pic.xpm")));
+    days->setToolTip(entry.ready ? tr("abgabefähig") : tr("zu jung"));
+    setSortKey(days, entry.days.value_or(0));
+
+    QStandardItem *buyer = cell(BuyerColumn);
+    buyer->setText(entry.isReserved() ? row.buyerName : QString());
+    buyer->setData(entry.isReserved() ? row.buyerId : QString(), ValueRole);
+    buyer->setData(row.requestId, RequestRole);
+    buyer->setIcon(row.requestId.isEmpty() ? QIcon() : SalesPictures::symbol(SalesPictures::RequestReserved));
+    buyer->setToolTip(row.requestId.isEmpty() ? QString() : SalesPictures::symbolText(SalesPictures::RequestReserved));
+
+    QStandardItem *appointment = cell(AppointmentColumn);
+    const bool hasAppointment = entry.isReserved() && !row.appointmentText.isEmpty();
+    appointment->setText(hasAppointment ? row.appointmentText : QString());
+    setSortKey(appointment, hasAppointment ? row.appointment : QDate());
+
+    QStandardItem *birth = cell(BirthColumn);
+    birth->setText(row.birthText);
+    birth->setData(entry.ready ? 0 : 1, ValueRole);
+    setSortKey(birth, row.birth);
+
+    cell(StudbookColumn)->setText(row.studbook);
+    cell(MotherColumn)->setText(row.motherName);
+    cell(MotherColumn)->setData(row.motherKey, ValueRole);
+    cell(FatherColumn)->setText(row.fatherName);
+    cell(FatherColumn)->setData(row.fatherKey, ValueRole);
+    cell(KeyColumn)->setText(row.key);
+}
+
+void AngebotWidget::recount()
+{
+    QList<AngebotEntry> entries;
+    entries.reserve(m_lines.size());
+    for (const Line &line : std::as_const(m_lines))
+        entries.append(line.entry);
+    m_counts = AngebotFilter::count(entries);
+    for (int group = 0; group < m_filterModel->rowCount(); ++group) {
+        QStandardItem *top = m_filterModel->item(group);
+        m_filterModel->item(group, 1)->setText(QString::number(m_counts[top->data(ValueRole).toInt()]));
+        for (int child = 0; child < top->rowCount(); ++child)
+            top->child(child, 1)->setText(QString::number(m_counts[top->child(child)->data(ValueRole).toInt()]));
+    }
+}
+
+int AngebotWidget::shownCount(int kind) const
+{
+    for (int group = 0; group < m_filterModel->rowCount(); ++group) {
+        const QStandardItem *top = m_filterModel->item(group);
+        if (top->data(ValueRole).toInt() == kind)
+            return m_filterModel->item(group, 1)->text().toInt();
+        for (int child = 0; child < top->rowCount(); ++child) {
+            if (top->child(child)->data(ValueRole).toInt() == kind)
+                return top->child(child, 1)->text().toInt();
+        }
+    }
+    return -1;
+}
+
+QString AngebotWidget::keyAt(int modelRow) const { return m_model->item(modelRow, KeyColumn)->text().simplified(); }
+
+int AngebotWidget::rowOf(const QString &key) const
+{
+    const QString wanted = key.simplified();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (keyAt(row) == wanted)
+            return row;
+    }
+    return -1;
+}
+
+void AngebotWidget::reloadTier(const QString &key)
+{
+    const int modelRow = rowOf(key);
+    if (modelRow < 0)
+        return;
+    const AngebotRow row = ObjectDataStore::instance().getAngebotRow(key.simplified());
+    if (row.key.isEmpty())
+        return;
+    const Line line = lineOf(row);
+    m_lines.insert(row.key, line);
+    fillRow(modelRow, line);
+    recount();
+    applyFilter(modelRow);
+}
+
+void AngebotWidget::removeTier(const QString &key)
+{
+    const int modelRow = rowOf(key);
+    if (modelRow < 0)
+        return;
+    m_lines.remove(keyAt(modelRow));
+    m_model->removeRow(modelRow);
+    recount();
+}
+
+void AngebotWidget::aSingleClick(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    m_filterKind = index.siblingAtColumn(0).data(ValueRole).toInt();
+    applyFilter();
+}
+
+void AngebotWidget::applyFilter()
+{
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        applyFilter(row);
+}
+
+void AngebotWidget::applyFilter(int modelRow)
+{
+    const auto line = m_lines.constFind(keyAt(modelRow));
+    const bool shown = line != m_lines.constEnd() && AngebotFilter::matches(m_filterKind, line->entry);
+    m_view->setRowHidden(modelRow, QModelIndex(), !shown);
+}

@@ -1,0 +1,304 @@
+// The context menu of the animals-for-sale list and what its entries do.
+#include "AngebotWidget.h"
+
+#include "AbtierAbDlg.h"
+#include "AngebotListHtml.h"
+#include "BackDirectDlg.h"
+#include "BezahlDlg.h"
+#include "MessageBoxes.h"
+#include "OP_Dlg.h"
+#include "ObjectDataStore.h"
+#include "RESERVIERUNG_.h"
+#include "SpecialClickTreeView.h"
+#include "SpecialItemModel.h"
+#include "WriteCheck.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+struct ActionSpec
+{
+    AngebotWidget::Action id;
+    const char *text;
+    void (AngebotWidget::*slot)();
+    bool separatorBefore = false;
+};
+
+const ActionSpec actionSpecs[] = {
+    {AngebotWidget::ReserveAction, QT_TRANSLATE_NOOP("AngebotWidget", "Reservieren (einfach)"), &AngebotWidget::reserve},
+    {AngebotWidget::ReserveInclusiveAction, QT_TRANSLATE_NOOP("AngebotWidget", "Reservieren"),
+     &AngebotWidget::reserveInclusive},
+    {AngebotWidget::ReserveModAction, QT_TRANSLATE_NOOP("AngebotWidget", "Reservierung bearbeiten"),
+     &AngebotWidget::reserveMod},
+    {AngebotWidget::ReserveDelAction, QT_TRANSLATE_NOOP("AngebotWidget", "Reservierung entfernen"),
+     &AngebotWidget::reserveDel},
+    {AngebotWidget::PaymentAction, QT_TRANSLATE_NOOP("AngebotWidget", "An-/Bezahlung"),
+     &AngebotWidget::doTheBezahlstatus},
+    {AngebotWidget::BackOrderAction, QT_TRANSLATE_NOOP("AngebotWidget", "Rücknahme-Daten"),
+     &AngebotWidget::showBackOrder, true},
+    {AngebotWidget::GiveAwayAction, QT_TRANSLATE_NOOP("AngebotWidget", "Abgeben"), &AngebotWidget::giveAway, true},
+    {AngebotWidget::GoToTierAction, QT_TRANSLATE_NOOP("AngebotWidget", "Gehe zum Tier"), &AngebotWidget::goToTier,
+     true},
+    {AngebotWidget::GoToAbAction, QT_TRANSLATE_NOOP("AngebotWidget", "Öffne Abnehmer"), &AngebotWidget::goToAb},
+    {AngebotWidget::GoToMamAction, QT_TRANSLATE_NOOP("AngebotWidget", "Gehe zur Mutter"), &AngebotWidget::goToMam},
+    {AngebotWidget::GoToPapAction, QT_TRANSLATE_NOOP("AngebotWidget", "Gehe zum Vater"), &AngebotWidget::goToPap},
+    {AngebotWidget::GoAnfAction, QT_TRANSLATE_NOOP("AngebotWidget", "Gehe zur Anfrage"), &AngebotWidget::goAnf},
+    {AngebotWidget::OutputAction, QT_TRANSLATE_NOOP("AngebotWidget", "Liste ausgeben"), &AngebotWidget::outputList,
+     true},
+};
+
+QString cellValue(const QModelIndex &row, int column, int role)
+{
+    return row.siblingAtColumn(column).data(role).toString().simplified();
+}
+
+} // namespace
+
+void AngebotWidget::createActions()
+{
+    m_menu = new QMenu(this);
+    for (const ActionSpec &spec : actionSpecs) {
+        if (spec.separatorBefore)
+            m_menu->addSeparator();
+        QAction *action = m_menu->addAction(tr(spec.text));
+        connect(action, &QAction::triggered, this, spec.slot);
+        m_actions[spec.id] = action;
+    }
+}
+
+void AngebotWidget::setJumpTargets(bool requests, bool buyers)
+{
+    m_requestsTab = requests;
+    m_buyersTab = buyers;
+}
+
+void AngebotWidget::popTheContextMenu(const QPoint &position)
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid())
+        return;
+    m_menuIndex = current.siblingAtColumn(StateColumn);
+    const Line *line = menuLine();
+    const int state = line ? line->entry.state : AngebotEntry::Available;
+    const bool reserved = state == AngebotEntry::Reserved || state == AngebotEntry::PaidOrDeposit;
+    for (const Action entry : {ReserveAction, ReserveInclusiveAction})
+        m_actions[entry]->setEnabled(!reserved);
+    for (const Action entry : {ReserveModAction, ReserveDelAction, PaymentAction})
+        m_actions[entry]->setEnabled(reserved);
+    m_actions[BackOrderAction]->setEnabled(state == AngebotEntry::BoughtBack);
+    m_actions[GoToAbAction]->setEnabled(m_buyersTab && !cellValue(current, BuyerColumn, Qt::DisplayRole).isEmpty());
+    m_actions[GoToMamAction]->setEnabled(!cellValue(current, MotherColumn, Qt::DisplayRole).isEmpty());
+    m_actions[GoToPapAction]->setEnabled(!cellValue(current, FatherColumn, Qt::DisplayRole).isEmpty());
+    m_actions[GoAnfAction]->setEnabled(m_requestsTab && !cellValue(current, BuyerColumn, RequestRole).isEmpty());
+    m_menu->popup(m_view->viewport()->mapToGlobal(position));
+}
+
+QString AngebotWidget::menuKey() const
+{
+    return m_menuIndex.isValid() ? cellValue(m_menuIndex, KeyColumn, Qt::DisplayRole) : QString();
+}
+
+const AngebotWidget::Line *AngebotWidget::menuLine() const
+{
+    const auto line = m_lines.constFind(menuKey());
+    return line == m_lines.constEnd() ? nullptr : &*line;
+}
+
+bool AngebotWidget::menuRowReserved() const
+{
+    const Line *line = menuLine();
+    return line && line->entry.isReserved();
+}
+
+bool AngebotWidget::ask(const QString &title, const QString &text)
+{
+    return MessageBoxes::information(this, title, text, {tr("&Ja"), tr("&Nein")}) == 0;
+}
+
+// An animal reserved for a request gives the request free first; one that
+// holds a payment is not reserved anew before the user was told that the
+// payment goes, whether a request names it or not.
+bool AngebotWidget::mayReserve(const Line &line, bool &blankBuyer)
+{
+    blankBuyer = false;
+    if (!line.row.requestId.isEmpty() &&
+        !ask(tr("Reserviert..."), tr("Dieses Tier ist bereits aus einer Anfrage heraus reserviert!<br>Soll das Tier "
+                                     "dennoch reserviert werden?")))
+        return false;
+    const bool askAgain = line.row.requestId.isEmpty() ? line.entry.isReserved()
+                                                       : line.entry.state == AngebotEntry::PaidOrDeposit;
+    if (askAgain) {
+        if (!ask(tr("Reserviert..."), tr("Dieses Tier ist bereits reserviert!<br>Bei einer erneuten Registrierung "
+                                         "gehen weitergehende Registrierdaten verloren.<br>Soll das Tier dennoch "
+                                         "reserviert werden?")))
+            return false;
+        blankBuyer = true;
+    }
+    return true;
+}
+
+void AngebotWidget::reserve()
+{
+    const Line *line = menuLine();
+    bool blankBuyer = false;
+    if (!line || !mayReserve(*line, blankBuyer))
+        return;
+    const AngebotRow row = line->row;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    // A write that failed has been told by the store: the reservation stops there.
+    const WriteCheck check(store);
+    if (!row.requestId.isEmpty())
+        store.setNachfrageStatus(row.requestId, QStringLiteral(""));
+    if (!check.ok())
+        return;
+    RESERVIERUNG_ reservation;
+    reservation.animal = row.key;
+    reservation.reserved = true;
+    reservation.payment = 0;
+    if (blankBuyer) {
+        reservation.buyer = QStringLiteral("");
+        reservation.appointmentText = QStringLiteral("");
+    }
+    store.modReservierung(reservation);
+    if (check.ok())
+        reservationChanged(row.key);
+}
+
+// The request is given free only once the reservation was written.
+void AngebotWidget::reserveInclusive()
+{
+    const Line *line = menuLine();
+    bool blankBuyer = false;
+    if (!line || !mayReserve(*line, blankBuyer))
+        return;
+    const AngebotRow row = line->row;
+    if (!runPayment(row.key, true))
+        return;
+    if (!row.requestId.isEmpty())
+        ObjectDataStore::instance().setNachfrageStatus(row.requestId, QStringLiteral(""));
+    reservationChanged(row.key);
+}
+
+void AngebotWidget::reserveMod()
+{
+    if (!menuRowReserved())
+        return;
+    const QString key = menuKey();
+    if (runPayment(key, true))
+        reservationChanged(key);
+}
+
+void AngebotWidget::reserveDel()
+{
+    if (!menuRowReserved() || !ask(tr("Entfernen?"), tr("Soll die Reservierung wirklich gelöscht werden?")))
+        return;
+    const QString key = menuKey();
+    const WriteCheck check;
+    ObjectDataStore::instance().delReservierung(key);
+    if (check.ok())
+        reservationChanged(key);
+}
+
+void AngebotWidget::doTheBezahlstatus()
+{
+    if (!menuRowReserved())
+        return;
+    const QString key = menuKey();
+    if (runPayment(key, false))
+        reservationChanged(key);
+}
+
+bool AngebotWidget::runPayment(const QString &key, bool withReservation)
+{
+    BezahlDlg dialog(false, this, key, withReservation);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void AngebotWidget::reservationChanged(const QString &key)
+{
+    reloadTier(key);
+    emit reloadTierEintraege(key);
+}
+
+void AngebotWidget::giveAway()
+{
+    const Line *line = menuLine();
+    if (!line)
+        return;
+    const AngebotRow row = line->row;
+    AbtierAbDlg dialog(this, false, row.key, QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!row.requestId.isEmpty() &&
+        ask(tr("Anfrage"),
+            tr("Das Tier wurde auf eine Anfrage hin reserviert.<br>Soll die dazugehörige Anfrage gelöscht werden?")))
+        ObjectDataStore::instance().delNachfrageByStatus(row.key);
+    removeTier(row.key);
+    emit tierAbgegeben(row.key);
+}
+
+void AngebotWidget::showBackOrder()
+{
+    const QString key = menuKey();
+    if (key.isEmpty())
+        return;
+    BackDirectDlg dialog(this, key);
+    dialog.exec();
+}
+
+void AngebotWidget::goToTier()
+{
+    if (!menuKey().isEmpty())
+        emit enterJungel(menuKey());
+}
+
+void AngebotWidget::goToMam()
+{
+    const QString mother = m_menuIndex.isValid() ? cellValue(m_menuIndex, MotherColumn, ValueRole) : QString();
+    if (!mother.isEmpty())
+        emit enterJungel(mother);
+}
+
+void AngebotWidget::goToPap()
+{
+    const QString father = m_menuIndex.isValid() ? cellValue(m_menuIndex, FatherColumn, ValueRole) : QString();
+    if (!father.isEmpty())
+        emit enterJungel(father);
+}
+
+void AngebotWidget::goToAb()
+{
+    const QString buyer = m_menuIndex.isValid() ? cellValue(m_menuIndex, BuyerColumn, ValueRole) : QString();
+    if (!buyer.isEmpty())
+        emit showTheAbnehmer(buyer, 1);
+}
+
+void AngebotWidget::goAnf()
+{
+    const QString request = m_menuIndex.isValid() ? cellValue(m_menuIndex, BuyerColumn, RequestRole) : QString();
+    if (!request.isEmpty())
+        emit openAnfrage(request);
+}
+
+// Every row in the list's order, whatever the filter hides.
+void AngebotWidget::outputList()
+{
+    if (m_model->rowCount() == 0) {
+        MessageBoxes::information(this, tr("Keine abgabefähigen Tiere..."), tr("Keine abgabefähigen Tiere vorhanden!"));
+        return;
+    }
+    QList<QStringList> rows;
+    rows.reserve(m_model->rowCount());
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const auto line = m_lines.constFind(keyAt(row));
+        const auto text = [&](int column) { return m_model->item(row, column)->text(); };
+        rows.append({line == m_lines.constEnd() ? QStringLiteral("---") : line->entry.statusText(), text(NameColumn),
+                     text(SexColumn), text(ColourColumn), text(DaysColumn), text(BuyerColumn),
+                     text(AppointmentColumn), text(BirthColumn), text(StudbookColumn)});
+    }
+    OP_Dlg output(this, true);
+    output.setText(AngebotListHtml::build(rows));
+    output.exec();
+}

@@ -1,0 +1,84 @@
+// Shows the order book with a few animals on offer in every sale state, and
+// its info tab, and saves a screenshot of each into the folder given as
+// argument. Fails when a picture stays blank. Run under Xvfb where it is available.
+#include "ADRESSE_.h"
+#include "AngebotWidget.h"
+#include "AuftragsDlg.h"
+#include "COLOR_.h"
+#include "Clock.h"
+#include "DataFolderBuilder.h"
+#include "ObjectDataStore.h"
+#include "RESERVIERUNG_.h"
+#include "RUECKNAHME_.h"
+#include "Screenshot.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+
+namespace {
+
+void fill(DataFolderBuilder &data)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString bella = data.addStammtier("Bella", "weiblich", "Glatthaar", "schwarz").simplified();
+    const QString bruno = data.addStammtier("Bruno", "männlich", "Rex", "rot").simplified();
+    const QString rosi = data.addStammtier("Rosi", "weiblich", "Rex", "rot").simplified();
+    store.setStammField(rosi, "5", 9);
+    const QString litter = data.addWurf(bella, bruno, "01.03.2025").simplified();
+    ADRESSE_ buyer;
+    buyer.bez = "Meier";
+    const QString meier = store.addAbnehmer(buyer, true).simplified();
+    const QList<std::pair<const char *, double>> young{{"Anna", -1}, {"Bob", 0}, {"Cleo", 1111}, {"Dora", 20},
+                                                       {"Emil", -2}};
+    int number = 0;
+    for (const auto &[name, payment] : young) {
+        const QString key = data.addJungtier(litter, QString::number(++number), name,
+                                             number % 2 ? "weiblich" : "männlich", "01.03.2025");
+        COLOR_ colour;
+        colour.rasse = "Glatthaar";
+        colour.farbe = "schwarz";
+        store.addJungtierColor(key, colour);
+        if (payment >= 0) {
+            RESERVIERUNG_ reservation;
+            reservation.animal = key;
+            reservation.buyer = meier;
+            reservation.reserved = true;
+            reservation.payment = payment;
+            reservation.appointmentText = "15.05.2025";
+            store.modReservierung(reservation);
+        } else if (payment < -1) {
+            RUECKNAHME_ back;
+            back.animal = key;
+            store.addRuecknahme(back);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testenv::beginTest();
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("sales-screenshots");
+    QDir().mkpath(folder);
+    // Two months after the litter: every young ready, the same days on every run.
+    Clock::setToday(QDate(2025, 4, 30));
+    DataFolderBuilder data;
+    fill(data);
+
+    bool ok = true;
+    {
+        AuftragsDlg book(nullptr);
+        book.resize(1000, 700);
+        ok = screenshot::shoot(book, folder + QStringLiteral("/order-book.png")) && ok;
+        book.tabWidget()->setCurrentIndex(AuftragsPages::Info);
+        ok = screenshot::shoot(book, folder + QStringLiteral("/order-book-info.png")) && ok;
+    }
+    data.close();
+    Clock::reset();
+    testenv::endTest();
+    return ok ? 0 : 1;
+}
