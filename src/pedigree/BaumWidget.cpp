@@ -5,6 +5,7 @@
 #include "BaumDesign.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
+#include "DatePicture.h"
 #include "ELTERN_.h"
 #include "FREMDTIER_.h"
 #include "JUNGTIER_.h"
@@ -119,11 +120,7 @@ int BaumWidget::sizeOffset(int width)
 
 QString BaumWidget::pedigreeDate(const QDate &date)
 {
-    QString format = BaumDesign::instance().stringValue(BaumDesign::DateFormatKey);
-    if (const qsizetype at = format.indexOf(QLatin1String("CCYY")); at >= 0)
-        format.replace(at, 4, QStringLiteral("yyyy"));
-    if (const qsizetype at = format.indexOf(QLatin1String("YY")); at >= 0)
-        format.replace(at, 2, QStringLiteral("yy"));
+    const QString format = DatePicture::qtFormat(BaumDesign::instance().stringValue(BaumDesign::DateFormatKey));
     return QLocale(QLocale::German, QLocale::Germany).toString(date, format);
 }
 
