@@ -53,6 +53,7 @@ protected:
     static void click(TransDlg &dialog, int row)
     {
         QTreeView *view = list(dialog);
+        view->scrollTo(view->model()->index(row, TransDlg::German));
         const QRect rect = view->visualRect(view->model()->index(row, TransDlg::German));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     }
@@ -65,6 +66,8 @@ protected:
         QFile out(file());
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("Navn\n");
+        out.close();
+        ASSERT_TRUE(out.open(QIODevice::ReadWrite));
         ASSERT_TRUE(out.setFileTime(LongAgo, QFileDevice::FileModificationTime));
     }
 
