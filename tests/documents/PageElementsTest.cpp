@@ -1,4 +1,7 @@
+#include "AbstammDesign.h"
 #include "BackgroundAttr.h"
+#include "BoxStyle.h"
+#include "PageBox.h"
 #include "PageBackground.h"
 #include "PagePictures.h"
 #include "PageText.h"
@@ -110,4 +113,47 @@ TEST(PageText, TheCutByHalvingIsTheOldStepwiseCut)
     EXPECT_TRUE(cut.endsWith(QStringLiteral("...")));
     EXPECT_LE(metrics.horizontalAdvance(cut.chopped(3)), 300);
     EXPECT_EQ(cut, cutStepByStep(metrics, memo.left(cut.size() + 10), 300));
+}
+
+namespace {
+QImage paintedBox(const BoxStyle &style)
+{
+    QImage page(120, 60, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    const QRect box(10, 10, 100, 40);
+    PageBox::paint(painter, box, style, PageBox::brush(style, box, 50));
+    return page;
+}
+} // namespace
+
+TEST(PageBox, RoundnessFillAndGradientFollowTheStyle)
+{
+    BoxStyle style = BoxStyle::read(AbstammDesign::design1(), AbstammDesign::StyleC);
+    EXPECT_EQ(style.colour1, QColor(0xBB, 0xFF, 0xBB));
+    EXPECT_EQ(style.gradient, 0);
+    const QImage plain = paintedBox(style);
+    EXPECT_EQ(QColor(plain.pixel(60, 30)), style.colour1);
+    EXPECT_LT(QColor(plain.pixel(10, 10)).lightness(), 100) << "a plain box has its corner";
+
+    style.rounded = true;
+    style.roundness = 0;
+    EXPECT_EQ(paintedBox(style), plain) << "roundness 0 is a plain box";
+    style.roundness = 100;
+    const QImage rounded = paintedBox(style);
+    EXPECT_EQ(QColor(rounded.pixel(10, 10)), QColor(Qt::white)) << "the corner is rounded off";
+    style.roundness = 99;
+    EXPECT_EQ(paintedBox(style), rounded) << "100 draws as 99";
+
+    style.rounded = false;
+    style.gradient = 1;
+    style.colour1 = Qt::red;
+    style.colour2 = Qt::blue;
+    const QImage linear = paintedBox(style);
+    EXPECT_GT(QColor(linear.pixel(12, 30)).red(), 230);
+    EXPECT_GT(QColor(linear.pixel(107, 30)).blue(), 230);
+    style.gradientDirection = 1;
+    const QImage downwards = paintedBox(style);
+    EXPECT_GT(QColor(downwards.pixel(60, 12)).red(), 220);
+    EXPECT_GT(QColor(downwards.pixel(60, 48)).blue(), 220);
 }
