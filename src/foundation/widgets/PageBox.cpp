@@ -35,7 +35,7 @@ void paint(QPainter &painter, const QRect &box, const BoxStyle &style, const QBr
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QBrush(style.frameColour), style.thickness, Qt::PenStyle(style.penStyle), Qt::RoundCap,
+    painter.setPen(QPen(QBrush(style.frameColour), style.frameWidth, Qt::PenStyle(style.frameStyle), Qt::RoundCap,
                         Qt::RoundJoin));
     painter.setBrush(fill);
     QPainterPath path;
