@@ -9492,6 +9492,17 @@ Datensätze erfolgt automatisch!</source>
     </message>
 </context>
 <context>
+    <name>PageImage</name>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Erstellen der Grafik ist ein Fehler aufgetreten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaintedSheet</name>
     <message>
         <source>PDF-Datei erstellen...</source>
