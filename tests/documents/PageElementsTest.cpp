@@ -1,5 +1,6 @@
 #include "AbstammDesign.h"
 #include "BackgroundAttr.h"
+#include "BreederLines.h"
 #include "BoxStyle.h"
 #include "PageBox.h"
 #include "PageBackground.h"
@@ -156,4 +157,32 @@ TEST(PageBox, RoundnessFillAndGradientFollowTheStyle)
     const QImage downwards = paintedBox(style);
     EXPECT_GT(QColor(downwards.pixel(60, 12)).red(), 220);
     EXPECT_GT(QColor(downwards.pixel(60, 48)).blue(), 220);
+}
+
+// An overlong first line is cut; the block then allows the width it had, so a
+// later long line stays whole.
+TEST(BreederLines, AnOverlongLineIsCutAndALaterLongLineKept)
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 10));
+    const auto ofWidth = [&metrics](int width) {
+        QString text;
+        while (metrics.horizontalAdvance(text + QLatin1Char('m')) <= width)
+            text += QLatin1Char('m');
+        return text;
+    };
+    const QString name = ofWidth(500);
+    const QString street = ofWidth(450);
+    const QString town = ofWidth(200);
+    const QStringList fitted = BreederLines::fit(metrics, {name, street, town});
+    ASSERT_EQ(fitted.size(), 3);
+    EXPECT_TRUE(fitted[0].endsWith(QStringLiteral("...")));
+    EXPECT_LE(metrics.horizontalAdvance(fitted[0].chopped(3)), 355);
+    EXPECT_GT(metrics.horizontalAdvance(fitted[0].chopped(3) + QLatin1Char('m')), 355);
+    EXPECT_EQ(fitted[1], street);
+    EXPECT_EQ(fitted[2], town);
+
+    const QStringList second = BreederLines::fit(metrics, {town, ofWidth(320), ofWidth(400)});
+    EXPECT_EQ(second[1], ofWidth(320)) << "up to 380 a line widens the block";
+    EXPECT_TRUE(second[2].endsWith(QStringLiteral("...")));
+    EXPECT_LE(metrics.horizontalAdvance(second[2].chopped(3)), 355);
 }
