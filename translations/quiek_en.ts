@@ -2219,6 +2219,29 @@ mit dem aktuell geöffneten Tier</source>
     </message>
 </context>
 <context>
+    <name>CertificateData</name>
+    <message>
+        <source>%1$$%2$$%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUS FREMDZUCHT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChartWidget</name>
     <message>
         <source>Das Diagramm konnte nicht gedruckt werden auf:
@@ -8571,6 +8594,17 @@ das entsprechende Tier fest.</source>
     </message>
 </context>
 <context>
+    <name>NachweisLabels</name>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Speichern war nicht möglich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Legen Sie bitte einen neuen Namen fest...</source>
@@ -9894,6 +9928,17 @@ einfügen bzw. weglassen</source>
     </message>
     <message>
         <source>Würfe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageImage</name>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Erstellen der Grafik ist ein Fehler aufgetreten!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11750,6 +11795,59 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
     <message>
         <source>Satin-Träger</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransDlg</name>
+    <message>
+        <source>&lt;qt&gt;Select your preferred Translation for all &lt;b&gt;certificates&lt;/b&gt; and &lt;b&gt;pedigrees&lt;/b&gt;. There are examples in English, German and Norwegian.&lt;ol&gt;&lt;li&gt;Click on an item&lt;/li&gt;&lt;li&gt;Per default the English translation is shown as original&lt;/li&gt;&lt;li&gt;Enter your translation in the textline and press the SAVE-Button to accept your input&lt;/li&gt;&lt;/ol&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Translation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernimmt die Übersetzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Übersetzung konnte keinem Eintrag zugeordnet werden!
+KEINE SICHERUNG MÖGLICH...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Übersetzung?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihr Eingabefeld ist leer!
+Bitte geben Sie einen gültigen Text ein</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -119,7 +119,7 @@ const ActionSpec actionSpecs[] = {
     {A::AlteKopie, QT_TRANSLATE_NOOP("MainMenus", "&Alte Kopie wiederherstellen (W95/98/ME)"), "", "", &MausMain::restore98},
     {A::Optimieren, QT_TRANSLATE_NOOP("MainMenus", "Datenbank optimieren"), "", "", &MausMain::optimizeDB},
     {A::ZuchtsauenJahr, QT_TRANSLATE_NOOP("MainMenus", "Zuchtsauen/Jahr"), "", "", nullptr, DataSheetGroup, 9},
-    {A::Internationalization, QT_TRANSLATE_NOOP("MainMenus", "&Internationalization"), "", "preferences-desktop-locale"},
+    {A::Internationalization, QT_TRANSLATE_NOOP("MainMenus", "&Internationalization"), "", "preferences-desktop-locale", &MausMain::doTranslate},
     {A::GeneticDifferences, QT_TRANSLATE_NOOP("MainMenus", "&Genetic differences"), "", "applications-science", &MausMain::doGenes},
     {A::BreedsColors, QT_TRANSLATE_NOOP("MainMenus", "&Breeds/Colors"), "", "preferences-desktop-color", &MausMain::doBreedColor},
 };

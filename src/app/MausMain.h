@@ -141,6 +141,8 @@ public slots:
     void allNames();
     void doBreedColor();
     void doGenes();
+    // The user's wording of the certificate captions.
+    void doTranslate();
     void myVer();
     void herkunft();
     // The manager of the foreign-bred animals; one of them opened in its entry dialog.

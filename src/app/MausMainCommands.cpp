@@ -86,6 +86,7 @@ void MausMain::modules() { m_tools->modules(); }
 void MausMain::allNames() { m_tools->allNames(); }
 void MausMain::doBreedColor() { m_tools->doBreedColor(); }
 void MausMain::doGenes() { m_tools->doGenes(); }
+void MausMain::doTranslate() { m_tools->doTranslate(); }
 void MausMain::myVer() { m_tools->myVer(); }
 void MausMain::openDiagramm() { m_tools->openDiagramm(); }
 void MausMain::stammbaumDeLuxe() { m_tools->stammbaumDeLuxe(); }

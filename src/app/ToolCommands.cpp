@@ -13,6 +13,7 @@
 #include "SettingIds.h"
 #include "ShowChart.h"
 #include "STAMMTIER_.h"
+#include "TransDlg.h"
 
 #include <array>
 
@@ -59,6 +60,11 @@ void ToolCommands::doBreedColor()
 void ToolCommands::doGenes()
 {
     runModal<GenTransDlg>(&m_window);
+}
+
+void ToolCommands::doTranslate()
+{
+    runModal<TransDlg>(&m_window);
 }
 
 void ToolCommands::allNames()

@@ -3,7 +3,8 @@
 class MausMain;
 
 // The windows the menus open on their own: settings, modules, personal data,
-// name suggestions, breeds and genes lists, the chart window and the pedigree companion.
+// name suggestions, breeds and genes lists, the certificate captions, the
+// chart window and the pedigree companion.
 class ToolCommands
 {
 public:
@@ -14,6 +15,7 @@ public:
     void allNames();
     void doBreedColor();
     void doGenes();
+    void doTranslate();
     void myVer();
     void openDiagramm();
     void stammbaumDeLuxe();

@@ -1,6 +1,7 @@
 #include "MonthDlg.h"
 
 #include "BaumDesign.h"
+#include "DatePicture.h"
 #include "DialogButtons.h"
 #include "ProgramSettings.h"
 
@@ -109,14 +110,7 @@ QString MonthDlg::previewText() const
 
 QString MonthDlg::preview(const QString &format)
 {
-    QString qtFormat = format;
-    const qsizetype century = qtFormat.indexOf(QLatin1String("CCYY"));
-    if (century >= 0)
-        qtFormat.replace(century, 4, QStringLiteral("yyyy"));
-    const qsizetype year = qtFormat.indexOf(QLatin1String("YY"));
-    if (year >= 0)
-        qtFormat.replace(year, 2, QStringLiteral("yy"));
-    return QLocale(QLocale::German).toString(QDate(1967, 9, 1), qtFormat);
+    return QLocale(QLocale::German).toString(QDate(1967, 9, 1), DatePicture::qtFormat(format));
 }
 
 void MonthDlg::setNewPreview(const QString &format)

@@ -2,22 +2,11 @@
 
 #include "LegacyText.h"
 
-#include <QDir>
 #include <QRegularExpression>
 
 namespace {
 
 const QString Separator = QStringLiteral("##");
-
-QString existingPath(const QString &folder, const QString &fileName)
-{
-    const QDir dir(folder);
-    for (const QString &file : dir.entryList(QDir::Files | QDir::Hidden)) {
-        if (file.compare(fileName, Qt::CaseInsensitive) == 0)
-            return dir.filePath(file);
-    }
-    return dir.filePath(fileName);
-}
 
 QStringList nonEmptyLines(const QString &text)
 {
@@ -28,7 +17,7 @@ QStringList nonEmptyLines(const QString &text)
 } // namespace
 
 NameListFile::NameListFile(const QString &folder, const QString &fileName)
-    : m_path(existingPath(folder, fileName))
+    : m_path(LegacyText::pathIn(folder, fileName))
 {
 }
 

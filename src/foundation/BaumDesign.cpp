@@ -1,9 +1,8 @@
 #include "BaumDesign.h"
 
-namespace {
 // Four groups of twelve box-style keys (B base, C female, M male, U unknown),
-// then the keys of the whole tree. Quoted defaults are texts.
-QList<DesignKey> treeKeys()
+// then the keys of the whole page. Quoted defaults are texts.
+QList<DesignKey> BaumDesign::sharedKeys()
 {
     return {
         {0, "BSHADE", 0},
@@ -64,6 +63,13 @@ QList<DesignKey> treeKeys()
         {55, "ZUCHTHIDE", "0"},
         {56, "UNTERHIDE", "0"},
         {57, "UNKNHIDE", "0"},
+    };
+}
+
+namespace {
+QList<DesignKey> treeKeys()
+{
+    return BaumDesign::sharedKeys() + QList<DesignKey>{
         {58, "DDMMCC", "dd.MM.CCYY"},
         {59, "PRED", "geb."},
     };

@@ -13,6 +13,10 @@ public:
     static constexpr int DateFormatKey = 58;   // "DDMMCC"
     static constexpr int BirthPrefixKey = 59;  // "PRED"
 
+    // Keys 0 to 57: the box styles, box widths, colours and hiding switches,
+    // which the certificate designs keep under the same names and defaults.
+    static QList<DesignKey> sharedKeys();
+
     using DesignStore::font;
     using DesignStore::setFont;
     using DesignStore::sync;

@@ -127,4 +127,13 @@ QByteArray today()
     return fromDate(Clock::today());
 }
 
+QString qtFormat(QString picture)
+{
+    if (const qsizetype at = picture.indexOf(QLatin1String("CCYY")); at >= 0)
+        picture.replace(at, 4, QStringLiteral("yyyy"));
+    if (const qsizetype at = picture.indexOf(QLatin1String("YY")); at >= 0)
+        picture.replace(at, 2, QStringLiteral("yy"));
+    return picture;
+}
+
 } // namespace DatePicture

@@ -16,5 +16,8 @@ QString format(const QByteArray &stored, const QString &picture);
 QByteArray fromDate(const QDate &date); // 8 blanks for an invalid date
 QDate toDate(const QByteArray &stored);
 QByteArray today();                     // through the clock seam
+// The picture as a Qt date format: the first "CCYY" becomes "yyyy", then the
+// first "YY" "yy"; "dd" and "MM" are Qt's own.
+QString qtFormat(QString picture);
 
 } // namespace DatePicture

@@ -13,9 +13,11 @@ namespace {
 void substituteWindowsFonts()
 {
     static const bool done = [] {
-        const std::array<std::pair<const char *, const char *>, 4> pairs{{
+        const std::array<std::pair<const char *, const char *>, 6> pairs{{
             {"Arial", "Liberation Sans"},
             {"Helvetica", "Liberation Sans"},
+            {"MS Sans Serif", "Liberation Sans"},
+            {"Microsoft Sans Serif", "Liberation Sans"},
             {"Times New Roman", "Liberation Serif"},
             {"Courier New", "Liberation Mono"},
         }};
@@ -87,6 +89,10 @@ QFont DesignFont::toQFont() const
 
 QFont::Weight DesignFont::qtWeight(int legacyWeight)
 {
+    // The factory designs store 1: Windows drew it as the normal face, there
+    // being no lighter one, so that is what the breeder has always seen.
+    if (legacyWeight == FactoryWeight)
+        return QFont::Normal;
     return nearest([legacyWeight](const WeightPair &pair) { return std::abs(pair.legacy - legacyWeight); }).qt;
 }
 

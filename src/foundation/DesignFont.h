@@ -23,8 +23,12 @@ struct DesignFont
     QString toText() const;
     QFont toQFont() const;
 
+    // The weight the factory designs store ("Arial#8#1"); it reads as normal.
+    static constexpr int FactoryWeight = 1;
+
     // The one mapping between the Qt 4 weight scale (0 to 99) and Qt 6's;
-    // values between the named weights go to the nearest one.
+    // values between the named weights go to the nearest one, but for the
+    // factory weight.
     static QFont::Weight qtWeight(int legacyWeight);
     static int legacyWeightOf(int qtWeight);
 };

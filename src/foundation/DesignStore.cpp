@@ -1,6 +1,7 @@
 #include "DesignStore.h"
 
 #include "DesignFont.h"
+#include "NumberList.h"
 #include "ProgramSettings.h"
 
 namespace {
@@ -15,17 +16,21 @@ QColor parseColor(const QString &text)
 } // namespace
 
 DesignStore::DesignStore(const QString &application, QList<DesignKey> keys)
-    : m_keys(std::move(keys)),
-      m_store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nagerwerk"), application)
+    : m_store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nagerwerk"), application)
 {
-    for (qsizetype i = 0; i < m_keys.size(); ++i)
-        Q_ASSERT(m_keys.at(i).index == i);
+    for (DesignKey &k : keys) {
+        Q_ASSERT(k.index >= 0 && k.name);
+        if (k.index >= m_keys.size())
+            m_keys.resize(k.index + 1, DesignKey{-1, nullptr, {}});
+        Q_ASSERT(!m_keys.at(k.index).name);
+        m_keys[k.index] = std::move(k);
+    }
     m_store.setFallbacksEnabled(false);
 }
 
 const DesignKey *DesignStore::key(int index) const
 {
-    if (index < 0 || index >= m_keys.size())
+    if (index < 0 || index >= m_keys.size() || !m_keys.at(index).name)
         return nullptr;
     return &m_keys.at(index);
 }
@@ -76,4 +81,14 @@ void DesignStore::setFont(int index, const QFont &font)
 void DesignStore::sync()
 {
     m_store.sync();
+}
+
+QList<int> DesignStore::dollarList(int index, int minimumCount) const
+{
+    return NumberList::parse(stringValue(index), QLatin1Char('$'), minimumCount);
+}
+
+void DesignStore::setDollarList(int index, const QList<int> &numbers)
+{
+    setString(index, NumberList::join(numbers, QLatin1Char('$')));
 }

@@ -22,7 +22,8 @@ struct DesignKey
 
 // The INI store behind the design settings of the printed pages. Only written
 // keys reach the file; every other key reads as its catalogue default. An
-// index outside the catalogue reads as empty and is never written.
+// index the catalogue does not name (outside it, or a gap in it) reads as
+// empty and is never written.
 class DesignStore
 {
 public:
@@ -43,10 +44,13 @@ protected:
     QFont font(int index) const;
     void setFont(int index, const QFont &font);
     void sync();
+    // The numbers joined by "$", empty parts dropped, padded with 0 to minimumCount.
+    QList<int> dollarList(int index, int minimumCount) const;
+    void setDollarList(int index, const QList<int> &numbers);
 
 private:
     const DesignKey *key(int index) const;
 
-    const QList<DesignKey> m_keys;
+    QList<DesignKey> m_keys; // by index; a gap has no name
     QSettings m_store;
 };

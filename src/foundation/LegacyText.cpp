@@ -1,5 +1,6 @@
 #include "LegacyText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -135,4 +136,14 @@ Result<void> LegacyText::writeFile(const QString &path, const QString &text)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return Error::io(file.errorString(), path);
     return {};
+}
+
+QString LegacyText::pathIn(const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    for (const QString &file : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (file.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(file);
+    }
+    return dir.filePath(fileName);
 }

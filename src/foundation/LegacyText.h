@@ -33,4 +33,8 @@ public:
     // write leaves the old file untouched.
     static Result<QString> readFile(const QString &path);
     static Result<void> writeFile(const QString &path, const QString &text);
+
+    // The path of fileName in folder; a file of that name in another case
+    // (a folder copied from Windows) is taken instead.
+    static QString pathIn(const QString &folder, const QString &fileName);
 };

@@ -1,5 +1,7 @@
 #include "ProgramSettings.h"
 
+#include "DatePicture.h"
+#include "NumberList.h"
 #include "SettingsKeys.h"
 #include "SingletonRegistry.h"
 
@@ -148,23 +150,12 @@ QColor ProgramSettings::readColor(int key) const
 
 QList<int> ProgramSettings::readIntList(int key, int minimumCount) const
 {
-    QStringList parts = read(*m_user, key).split(QLatin1Char('$'), Qt::SkipEmptyParts);
-    while (parts.size() < minimumCount)
-        parts.append(QStringLiteral("0"));
-    QList<int> values;
-    values.reserve(parts.size());
-    for (const QString &part : parts)
-        values.append(toInt(part));
-    return values;
+    return NumberList::parse(read(*m_user, key), QLatin1Char('$'), minimumCount);
 }
 
 void ProgramSettings::writeIntList(int key, const QList<int> &values)
 {
-    QStringList parts;
-    parts.reserve(values.size());
-    for (int value : values)
-        parts.append(QString::number(value));
-    write(*m_user, key, parts.join(QLatin1Char('$')));
+    write(*m_user, key, NumberList::join(values, QLatin1Char('$')));
 }
 
 void ProgramSettings::writeString(int key, const QString &text)
@@ -194,11 +185,7 @@ QByteArray ProgramSettings::qtDateFormatLatin1() const
 
 QString ProgramSettings::pedigreeDateFormat() const
 {
-    QString format = withQtYear(readString(SettingId::PedDdmm));
-    const qsizetype shortYear = format.indexOf(QLatin1String("YY"));
-    if (shortYear >= 0)
-        format.replace(shortYear, 2, QStringLiteral("yy"));
-    return format;
+    return DatePicture::qtFormat(readString(SettingId::PedDdmm));
 }
 
 QList<int> ProgramSettings::dateFieldPositions() const

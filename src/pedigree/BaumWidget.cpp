@@ -3,8 +3,10 @@
 #include "AnimalKey.h"
 #include "AppFonts.h"
 #include "BaumDesign.h"
+#include "PageBox.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
+#include "DatePicture.h"
 #include "ELTERN_.h"
 #include "FREMDTIER_.h"
 #include "JUNGTIER_.h"
@@ -17,69 +19,14 @@
 #include "WURF_.h"
 
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 namespace {
 
 bool unknown(const QString &id) { return id.isEmpty() || id == QLatin1String("n"); }
-
-BaumWidget::BoxStyle readStyle(int base)
-{
-    BaumDesign &design = BaumDesign::instance();
-    BaumWidget::BoxStyle style;
-    style.rounded = design.intValue(base) != 0;
-    style.roundness = design.intValue(base + 1);
-    style.frameWidth = design.intValue(base + 2);
-    style.colour1 = design.color(base + 3);
-    style.colour2 = design.color(base + 4);
-    style.frameColour = design.color(base + 5);
-    style.textColour = design.color(base + 6);
-    style.gradient = design.intValue(base + 7);
-    style.gradientDirection = design.intValue(base + 8);
-    style.pattern = design.intValue(base + 9);
-    style.frameStyle = design.intValue(base + 10);
-    style.font = design.font(base + 11);
-    return style;
-}
-
-BaumWidget::BoxStyle readTitleStyle(const TitleDesign &design)
-{
-    BaumWidget::BoxStyle style;
-    style.rounded = design.intValue(0) != 0;
-    style.roundness = design.intValue(1);
-    style.frameWidth = design.intValue(2);
-    style.colour1 = design.color(3);
-    style.colour2 = design.color(4);
-    style.frameColour = design.color(5);
-    style.textColour = design.color(6);
-    style.gradient = design.intValue(7);
-    style.gradientDirection = design.intValue(8);
-    style.pattern = design.intValue(9);
-    style.frameStyle = design.intValue(10);
-    style.font = design.font(11);
-    return style;
-}
-
-QPen framePen(const BaumWidget::BoxStyle &style)
-{
-    return QPen(QBrush(style.frameColour), style.frameWidth, Qt::PenStyle(style.frameStyle), Qt::RoundCap, Qt::RoundJoin);
-}
-
-QPainterPath framePath(const QRect &rect, const BaumWidget::BoxStyle &style)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    if (style.rounded)
-        path.addRoundedRect(QRectF(rect), style.roundness, style.roundness, Qt::RelativeSize);
-    else
-        path.addRect(QRectF(rect));
-    return path;
-}
 
 } // namespace
 
@@ -119,11 +66,7 @@ int BaumWidget::sizeOffset(int width)
 
 QString BaumWidget::pedigreeDate(const QDate &date)
 {
-    QString format = BaumDesign::instance().stringValue(BaumDesign::DateFormatKey);
-    if (const qsizetype at = format.indexOf(QLatin1String("CCYY")); at >= 0)
-        format.replace(at, 4, QStringLiteral("yyyy"));
-    if (const qsizetype at = format.indexOf(QLatin1String("YY")); at >= 0)
-        format.replace(at, 2, QStringLiteral("yy"));
+    const QString format = DatePicture::qtFormat(BaumDesign::instance().stringValue(BaumDesign::DateFormatKey));
     return QLocale(QLocale::German, QLocale::Germany).toString(date, format);
 }
 
@@ -135,15 +78,15 @@ void BaumWidget::reloadDesign()
     m_ancestorWidth = design.intValue(51);
     m_unknownWidth = design.intValue(52);
     m_ancestorShift = sizeOffset(m_ancestorWidth);
-    m_styleB = readStyle(0);
-    m_styleC = readStyle(12);
-    m_styleM = readStyle(24);
-    m_styleU = readStyle(36);
+    m_styleB = BoxStyle::read(BaumDesign::instance(), 0);
+    m_styleC = BoxStyle::read(BaumDesign::instance(), 12);
+    m_styleM = BoxStyle::read(BaumDesign::instance(), 24);
+    m_styleU = BoxStyle::read(BaumDesign::instance(), 36);
     m_unknownText = design.stringValue(48);
     branchColour = design.color(53);
     backgroundColour = design.color(54);
     const TitleDesign &title = TitleDesign::baumTitle();
-    m_titleStyle = readTitleStyle(title);
+    m_titleStyle = BoxStyle::read(title, 0);
     m_titleAlignment = title.intValue(12);
     m_titleText = title.stringValue(20);
     m_noTitle = title.intValue(17) != 0;
@@ -408,25 +351,7 @@ void BaumWidget::drawUnknownBox(QPainter &painter, const QRect &rect)
 
 void BaumWidget::drawStyled(QPainter &painter, const QRect &rect, const BoxStyle &style, double radius)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(framePen(style));
-    if (style.gradient == 0) {
-        painter.setBrush(QBrush(style.colour1, Qt::BrushStyle(style.pattern)));
-    } else if (style.gradient == 1) {
-        QLinearGradient gradient(rect.topLeft(), style.gradientDirection == 0 ? rect.topRight() : rect.bottomLeft());
-        gradient.setColorAt(0, style.colour1);
-        gradient.setColorAt(1, style.colour2);
-        painter.setBrush(gradient);
-    } else {
-        const QPointF centre((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
-        QRadialGradient gradient(centre, radius, centre);
-        gradient.setColorAt(0, style.colour1);
-        gradient.setColorAt(1, style.colour2);
-        painter.setBrush(gradient);
-    }
-    painter.drawPath(framePath(rect, style));
-    painter.restore();
+    PageBox::paint(painter, rect, style, PageBox::brush(style, rect, radius));
 }
 
 void BaumWidget::drawLines(QPainter &painter, const QRect &rect, const QStringList &lines, const BoxStyle &style, int limit)
@@ -472,24 +397,10 @@ void BaumWidget::drawTitle(QPainter &painter)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.save();
-    painter.setPen(framePen(m_titleStyle));
+    // The gradient runs in page coordinates, from the page's origin.
     const int w = rect.width();
-    const int h = rect.height();
-    if (m_titleStyle.gradient == 0) {
-        painter.setBrush(QBrush(m_titleStyle.colour1, Qt::BrushStyle(m_titleStyle.pattern)));
-    } else if (m_titleStyle.gradient == 1) {
-        QLinearGradient gradient(QPointF(0, 0), m_titleStyle.gradientDirection == 0 ? QPointF(w, 0) : QPointF(0, 2 * h));
-        gradient.setColorAt(0, m_titleStyle.colour1);
-        gradient.setColorAt(1, m_titleStyle.colour2);
-        painter.setBrush(gradient);
-    } else {
-        const QPointF centre = QRectF(rect).center();
-        QRadialGradient gradient(centre, w / 2.0, centre);
-        gradient.setColorAt(0, m_titleStyle.colour1);
-        gradient.setColorAt(1, m_titleStyle.colour2);
-        painter.setBrush(gradient);
-    }
-    painter.drawPath(framePath(rect, m_titleStyle));
+    const QLineF line(0, 0, m_titleStyle.gradientDirection == 0 ? w : 0, m_titleStyle.gradientDirection == 0 ? 0 : 2 * rect.height());
+    PageBox::paint(painter, rect, m_titleStyle, PageBox::brush(m_titleStyle, line, QRectF(rect).center(), w / 2.0));
     painter.setFont(m_titleStyle.font);
     painter.setPen(m_titleStyle.textColour);
     const Qt::Alignment alignment = m_titleAlignment == 0   ? Qt::AlignLeft | Qt::AlignTop
@@ -504,7 +415,7 @@ void BaumWidget::drawBreederBlock(QPainter &painter)
     if (BaumDesign::instance().intValue(55) != 0)
         return;
     const TitleDesign &design = TitleDesign::baumZuchter();
-    const BoxStyle style = readTitleStyle(design);
+    const BoxStyle style = BoxStyle::read(design, 0);
     QList<int> switches = design.intList(21);
     while (switches.size() < 6)
         switches.append(0); // a shorter list leaves the missing lines out

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HERKUNFT_.h"
+#include "BoxStyle.h"
 #include "PaintedSheet.h"
 
 #include <QColor>
@@ -21,22 +22,7 @@ class BaumWidget : public PaintedSheet
 {
     Q_OBJECT
 public:
-    // One of the four box styles of the design settings.
-    struct BoxStyle
-    {
-        bool rounded = false;
-        int roundness = 50;
-        int frameWidth = 1;
-        QColor colour1;
-        QColor colour2;
-        QColor frameColour;
-        QColor textColour;
-        int gradient = 0;
-        int gradientDirection = 0;
-        int pattern = 1;
-        int frameStyle = 1;
-        QFont font;
-    };
+    using BoxStyle = ::BoxStyle;
 
     explicit BaumWidget(QWidget *parent = nullptr);
     ~BaumWidget() override;

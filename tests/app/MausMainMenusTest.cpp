@@ -13,6 +13,8 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StoreMessages.h"
+#include "TransDlg.h"
+#include "WhenShown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include <QProcess>
 #include <QThread>
 #include <QToolBar>
+#include <QTreeView>
 
 namespace {
 
@@ -213,7 +216,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Hilfe, MainAction::Symbole, MainAction::DatenbankInfo, MainAction::Hinweise,
         MainAction::Danksagung, MainAction::Ueber, MainAction::AlteKopie, MainAction::Optimieren,
         MainAction::Altersstruktur, MainAction::Statusverhaeltnis, MainAction::SexStamm, MainAction::SexJung,
-        MainAction::Wurfgroessen, MainAction::BreedsColors, MainAction::GeneticDifferences,
+        MainAction::Wurfgroessen, MainAction::BreedsColors, MainAction::GeneticDifferences, MainAction::Internationalization,
         MainAction::TierLoeschen, MainAction::Suchen, MainAction::Vorkommen, MainAction::StammbaumStandard,
         MainAction::Farborakel, MainAction::Testverpaarungen, MainAction::Verpaarungsuebersicht, MainAction::Inzucht, MainAction::StammbaumDrucken, MainAction::HtmlStammbaum,
         MainAction::Terminberechnung, MainAction::Aerzte, MainAction::StammbaumErstellen, MainAction::Herkunft, MainAction::GlobalAdressen,
@@ -530,4 +533,19 @@ TEST_F(MausMainMenusTest, TheDateCalculatorOpensInFreeMode)
     });
     window.action(MainAction::Terminberechnung)->trigger();
     EXPECT_EQ(seen, "DeckDateDlg: Zuchtdaten und -termine kalkulieren...");
+}
+
+TEST_F(MausMainMenusTest, InternationalizationOpensTheCaptionDialogOverTheWindow)
+{
+    MausMain window(1024, 768);
+    QWidget *parent = nullptr;
+    int rows = 0;
+    whenShown<TransDlg>([&](TransDlg *dialog) {
+        parent = dialog->parentWidget();
+        rows = dialog->findChild<QTreeView *>("list")->model()->rowCount();
+        dialog->reject();
+    });
+    window.action(MainAction::Internationalization)->trigger();
+    EXPECT_EQ(parent, &window);
+    EXPECT_EQ(rows, 24);
 }

@@ -95,6 +95,16 @@ TEST_F(SafetyCopyTest, ATableThatDoesNotOpenNeverReplacesItsCopy)
     EXPECT_EQ(bytes(safety() + QStringLiteral("basis.dbf")), bytes(data() + QStringLiteral("basis.dbf")));
 }
 
+// The certificate captions are a text file named like a table: the copy takes
+// it as it is, where a table that does not open would be left out.
+TEST_F(SafetyCopyTest, TheCaptionTextFileIsCopiedAndNeverOpenedAsATable)
+{
+    const QByteArray captions("Navn\n\nF\xF8" "dselsdato\n");
+    writeFile(data() + QStringLiteral("transgemini.dbf"), captions);
+    ASSERT_TRUE(copyToSafety(data()));
+    EXPECT_EQ(bytes(safety() + QStringLiteral("transgemini.dbf")), captions);
+}
+
 // The store opened the table, but another program spoilt it since: its copy
 // must be opened before it may replace the last good one.
 TEST_F(SafetyCopyTest, ATableSpoiltAfterTheStoreOpenedItNeverReplacesItsCopy)

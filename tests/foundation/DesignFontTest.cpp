@@ -44,13 +44,22 @@ TEST(DesignFontWeight, NamedWeightsMapBothWays)
 
 TEST(DesignFontWeight, OtherValuesGoToTheNearestNamedWeight)
 {
-    EXPECT_EQ(DesignFont::qtWeight(1), QFont::Thin);
+    EXPECT_EQ(DesignFont::qtWeight(2), QFont::Thin);
     EXPECT_EQ(DesignFont::qtWeight(70), QFont::Bold);
     EXPECT_EQ(DesignFont::qtWeight(99), QFont::Black);
     EXPECT_EQ(DesignFont::qtWeight(-5), QFont::Thin);
     EXPECT_EQ(DesignFont::legacyWeightOf(420), 50);
     EXPECT_EQ(DesignFont::legacyWeightOf(680), 75);
     EXPECT_EQ(DesignFont::legacyWeightOf(1000), 87);
+}
+
+// Windows drew the factory weight 1 with the normal face: so does the program.
+TEST(DesignFontWeight, TheFactoryWeightReadsAsNormalAndIsStoredAsNormal)
+{
+    EXPECT_EQ(DesignFont::qtWeight(DesignFont::FactoryWeight), QFont::Normal);
+    const QFont font = DesignFont::parse(QStringLiteral("Arial#8#1")).toQFont();
+    EXPECT_EQ(font.weight(), QFont::Normal);
+    EXPECT_EQ(DesignFont::fromQFont(font).toText(), QStringLiteral("Arial#8#50#0"));
 }
 
 TEST(DesignFont, StoredBoldItalicFontKeepsLegacyWeightAndReadsBackBold)

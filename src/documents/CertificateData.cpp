@@ -1,0 +1,266 @@
+#include "CertificateData.h"
+
+#include "ABGABE_.h"
+#include "AbstammDesign.h"
+#include "AnimalKey.h"
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "ELTERN_.h"
+#include "FREMDTIERDATEN_.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFT_.h"
+#include "JUNGTIER_.h"
+#include "JUNGWAAGE_.h"
+#include "ObjectDataStore.h"
+#include "ParentsRecord.h"
+#include "STAMMTIER_.h"
+#include "StoreParentSource.h"
+#include "StringTables.h"
+#include "WAAGE_.h"
+#include "WURFTEXT_.h"
+#include "WURF_.h"
+
+#include <QCoreApplication>
+
+namespace {
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(CertificateData)
+};
+
+QString colourTriple(const QString &breed, const QString &marking, const QString &colour, const QString &markingCode,
+                     const QString &geneCodes)
+{
+    return Texts::tr("%1$$%2$$%3").arg(breed + QLatin1Char(' ') + marking, colour + QLatin1Char(' ') + markingCode,
+                                        geneCodes);
+}
+
+QString grams(const QString &gramm)
+{
+    const QString weight = gramm.trimmed();
+    return weight.isEmpty() ? QString() : weight + QStringLiteral(" g");
+}
+
+bool isFemale(const QString &sex)
+{
+    return sex.startsWith(Texts::tr("w"));
+}
+
+void fillColour(CertificateData::Ancestor &ancestor, const COLOR_ &colour)
+{
+    ancestor.items[CertificateData::ItemBreed] = colour.rasse + QLatin1Char(' ') + colour.zeichnung;
+    ancestor.items[CertificateData::ItemColour] = colour.display.isNull() ? colour.farbe : colour.display;
+    ancestor.items[CertificateData::ItemBreedColour] = colour.namesText;
+    ancestor.items[CertificateData::ItemGenotype] = ObjectDataStore::convertGenCodeNotation(colour.codesText);
+}
+
+// The box data of one ancestor and its parents; unknown when the key names no
+// animal or its record is missing.
+CertificateData::Ancestor readAncestor(const QString &key)
+{
+    CertificateData::Ancestor ancestor;
+    ancestor.key = key;
+    if (!AnimalKey::isKnown(key))
+        return ancestor;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    if (AnimalKey::isForeign(key)) {
+        const FREMDTIER_ animal = store.getFremdtier(key);
+        if (animal.id == QLatin1String("nf"))
+            return ancestor;
+        ancestor.name = animal.name;
+        ancestor.sex = animal.sex;
+        ancestor.birth = animal.birth;
+        ancestor.items[CertificateData::ItemBreedingName] = animal.clanName;
+        ancestor.items[CertificateData::ItemBreeder] = store.getHerkunftFullName(animal.clan);
+        ancestor.items[CertificateData::ItemTitles] = store.getFremdtierDaten(key).t3;
+        fillColour(ancestor, store.getFremdtierColor(key));
+    } else {
+        const STAMMTIER_ animal = store.getStammtier(key);
+        if (animal.id == QLatin1String("nf"))
+            return ancestor;
+        ancestor.name = animal.name;
+        ancestor.sex = animal.sex;
+        ancestor.birth = animal.birth;
+        ancestor.items[CertificateData::ItemBreedingName] = store.getHerkunft(animal.herkunft).clan;
+        ancestor.items[CertificateData::ItemBreeder] = store.getHerkunftFullName(animal.herkunft);
+        ancestor.items[CertificateData::ItemTitles] = store.getTrophyKomment(QStringLiteral("abs") + key);
+        fillColour(ancestor, store.getStammColor(key, false));
+    }
+    ancestor.known = true;
+    ancestor.female = isFemale(ancestor.sex);
+    ancestor.items[CertificateData::ItemName] = ancestor.name;
+    return ancestor;
+}
+} // namespace
+
+void CertificateData::load(const QString &key)
+{
+    m_key = key;
+    m_rows.fill(QString());
+    m_young = AnimalKey::isYoung(key);
+    m_foreign = !m_young && AnimalKey::isForeign(key);
+    if (m_young)
+        loadYoung();
+    else if (m_foreign)
+        loadForeign();
+    else
+        loadStock();
+}
+
+void CertificateData::loadStock()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const ParentsRecord parents(m_key);
+    const STAMMTIER_ animal = store.getStammtier(m_key);
+    const COLOR_ colour = store.getStammColor(m_key, false);
+    m_rows[Name] = animal.name;
+    m_rows[BreedingName] = store.getHerkunftClan(animal.herkunft);
+    m_rows[Birth] = animal.birthText;
+    m_rows[Sex] = animal.sex;
+    m_rows[BreedColour] = colourTriple(colour.rasse, colour.zeichnung, colour.farbe, colour.zcode, colour.codesText);
+    m_rows[SaleDate] = store.getAbgabe(m_key, true).dateText;
+    m_rows[BreedingNumber] = animal.code;
+    m_rows[Remark] = store.getBemerkung2(m_key + QLatin1Char('E'));
+    // The birth weight belongs to the animal the main window shows: its weighing
+    // as a young when it was taken over from a litter, else the one of its birthday.
+    const STAMMTIER_ &current = store.getCurrentStammtier();
+    if (!current.wid.trimmed().isEmpty())
+        m_rows[BirthWeight] =
+            grams(store.getJungWaage(current.wid.trimmed() + store.getJungtier(current.wid).ex1).gramm);
+    else
+        m_rows[BirthWeight] = grams(store.getWaageOfDate(m_key, current.birth.toString(QStringLiteral("dd.MM.yyyy"))).gramm);
+    m_photo = store.getStammPicturePath(m_key);
+    loadAncestors(parents.eltern.mother.trimmed(), parents.eltern.father.trimmed());
+    countGenerations(parents.eltern.mother.trimmed(), parents.eltern.father.trimmed());
+}
+
+void CertificateData::loadYoung()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString litterId = AnimalKey::litterOf(m_key);
+    const WURF_ litter = store.getWurf(litterId);
+    const JUNGTIER_ young = store.getJungtier(m_key);
+    const QString mother = litter.mother.trimmed();
+    const QString father = litter.father.trimmed();
+    // The young's parents row follows its litter; it is written only when it
+    // differs, so that showing a certificate does not rewrite the table.
+    const ELTERN_ stored = store.getEltern(m_key);
+    const auto same = [](const QString &storedKey, const QString &litterKey) {
+        return storedKey.trimmed() == (litterKey.isEmpty() ? QStringLiteral("n") : litterKey);
+    };
+    if (stored.id == ObjectDataStore::tr("Nix") || !same(stored.mother, mother) || !same(stored.father, father))
+        ParentsRecord(mother, father, m_key);
+
+    const QString own = m_key.trimmed();
+    m_rows[Name] = young.name.isEmpty() ? QStringLiteral("---") : young.name;
+    m_rows[BreedingName] = store.getHerkunftClanByName(MyBreeding);
+    m_rows[Birth] = litter.dateText;
+    m_rows[Sex] = young.sex;
+    const COLORDATA_ colour = store.getJungtierColor(m_key);
+    m_rows[BreedColour] = colourTriple(colour.rasse, colour.zeichnung, colour.farbe, colour.zcode, colour.codesText);
+    m_rows[SeparationWeight] = grams(store.getJungWaage(own + young.ex2).gramm);
+    m_rows[SaleDate] = young.handOverText;
+    m_rows[BirthWeight] = grams(store.getJungWaage(own + young.ex1).gramm);
+    m_rows[LitterSize] = store.getWurfStaerkeText(litterId);
+    m_rows[BreedingNumber] = young.colorAdd;
+    m_rows[Remark] = store.getBemerkung2(own + QLatin1Char('E'));
+    m_photo = store.getWurfText(m_key).picture;
+    loadAncestors(mother, father);
+    countGenerations(mother, father);
+}
+
+void CertificateData::loadForeign()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const ParentsRecord parents(m_key);
+    const FREMDTIER_ animal = store.getFremdtier(m_key);
+    const COLOR_ colour = store.getFremdtierColor(m_key);
+    m_rows[Name] = animal.name;
+    m_rows[BreedingName] = animal.clanName;
+    m_rows[Birth] = animal.birthText;
+    m_rows[Sex] = animal.sex;
+    m_rows[BreedColour] = colourTriple(colour.rasse, colour.zeichnung, colour.farbe, colour.zcode, colour.codesText);
+    m_rows[BreedingNumber] = Texts::tr("AUS FREMDZUCHT");
+    m_photo = store.getFremdtierDaten(m_key).file;
+    loadAncestors(parents.eltern.mother.trimmed(), parents.eltern.father.trimmed());
+    countGenerations(parents.eltern.mother.trimmed(), parents.eltern.father.trimmed());
+}
+
+void CertificateData::loadAncestors(const QString &mother, const QString &father)
+{
+    std::fill(m_slots.begin(), m_slots.end(), Ancestor());
+    m_slots[0].key = m_key;
+    m_slots[0].known = true;
+    m_slots[0].name = m_rows[Name];
+    StoreParentSource source;
+    // Parent keys waiting for their slot; slot 0's are the animal's.
+    std::vector<ParentSource::Parents> parents(Slots);
+    parents[0] = {mother, father};
+    const auto onPath = [this](int slot, const QString &key) {
+        for (int up = (slot - 1) / 2; ; up = (up - 1) / 2) {
+            if (m_slots.at(up).key.trimmed() == key)
+                return true;
+            if (up == 0)
+                return false;
+        }
+    };
+    for (int slot = 1; slot < Slots; ++slot) {
+        const int child = (slot - 1) / 2;
+        if (!m_slots.at(child).known)
+            continue;
+        const QString key = (slot % 2 ? parents.at(child).father : parents.at(child).mother).trimmed();
+        if (onPath(slot, key)) {
+            m_slots[slot].key = key;
+            continue;
+        }
+        m_slots[slot] = readAncestor(key);
+        if (m_slots.at(slot).known)
+            parents[slot] = source.parents(key);
+    }
+}
+
+void CertificateData::countGenerations(const QString &mother, const QString &father)
+{
+    StoreParentSource source;
+    m_generations = 1;
+    QStringList keys;
+    for (const QString &parent : {mother, father}) {
+        if (!parent.isEmpty())
+            keys.append(parent);
+    }
+    while (!keys.isEmpty() && m_generations <= 4) {
+        QStringList next;
+        for (const QString &key : std::as_const(keys)) {
+            if (!source.isKnown(key))
+                continue;
+            const ParentSource::Parents parents = source.parents(key);
+            for (const QString &parent : {parents.mother, parents.father}) {
+                if (!parent.isEmpty())
+                    next.append(parent);
+            }
+        }
+        if (!next.isEmpty())
+            ++m_generations;
+        keys = next;
+    }
+}
+
+QString CertificateData::itemText(const Ancestor &ancestor, int item, const AbstammDesign &design)
+{
+    if (item < 0 || item >= ItemCount)
+        return QString();
+    QString text = ancestor.items.at(item);
+    if (item == ItemBirth) {
+        text = ancestor.birth.isValid()
+                   ? Texts::tr("%1 %2").arg(design.stringValue(AbstammDesign::BirthPrefix), design.formatDate(ancestor.birth))
+                   : QStringLiteral("- - -");
+    }
+    const int form = design.intValue(AbstammDesign::SexForm);
+    const int markedItem = design.intValue(AbstammDesign::SexPosition) == 0 ? ItemName : ItemBirth;
+    if (design.intValue(AbstammDesign::SexShown) != 0 && form < 2 && item == markedItem) {
+        const QString mark = form == 1 ? ancestor.sex
+                                       : (isFemale(ancestor.sex) ? QStringLiteral("0/1") : QStringLiteral("1/0"));
+        text += Texts::tr(", %1").arg(mark);
+    }
+    return text;
+}
