@@ -218,7 +218,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Farborakel, MainAction::Testverpaarungen, MainAction::Verpaarungsuebersicht, MainAction::Inzucht, MainAction::StammbaumDrucken, MainAction::HtmlStammbaum,
         MainAction::Terminberechnung, MainAction::Aerzte, MainAction::StammbaumErstellen, MainAction::Herkunft, MainAction::GlobalAdressen,
         MainAction::Fremdzuchtiere, MainAction::Notfalltiere, MainAction::KaefigVerwaltung, MainAction::Reinigungsplan,
-        MainAction::Zuchtgruppen};
+        MainAction::Zuchtgruppen, MainAction::Kalender};
         // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));
