@@ -1,7 +1,9 @@
 #include "CalendarFixture.h"
 
+#include "ADRESSE_.h"
 #include "CalendarBrowser.h"
 #include "CalendarExtDlg.h"
+#include "CalendarWindows.h"
 #include "Clock.h"
 #include "DataSelectDlg.h"
 #include "DateWidgetDlg.h"
@@ -143,7 +145,7 @@ TEST_F(CalendarExtDlgTest, ANewAppointmentAppearsInItsCellAndItsLinkOpensTheEdit
 {
     CalendarExtDlg calendar(nullptr);
     closeNextPopup();
-    calendar.popTheMenu("24", QPoint()); // Sunday 14 March
+    calendar.popTheMenu("26", QPoint()); // Sunday 14 March
     ASSERT_EQ(calendar.selectedDay(), 14);
     whenShown<DateWidgetDlg>([](DateWidgetDlg *editor) {
         editor->findChild<QLineEdit *>()->setText("Zahnkontrolle");
@@ -187,17 +189,44 @@ TEST_F(CalendarExtDlgTest, UntickingEveryCategoryStoresEightZerosAndEmptiesTheSh
 TEST_F(CalendarExtDlgTest, TheDayPlanPrintsItsSectionsAndNamesAsWritten)
 {
     addCage("<b>X</b>", "10.03.2021", "17.03.2021");
-    addAppointment("Impfung", "10.03.2021", "Disease");
+    addAppointment("Impfung", "10.03.2021", "Disease", "09:30");
+    addAppointment("Wiegen", "10.03.2021");
     CalendarExtDlg calendar(nullptr);
     const QString pdf = testenv::home() + "/tagesplan.pdf";
     FileDialogs::setHook([pdf](const FileRequest &) { return pdf; });
     whenShown<PreviewDialog>([](PreviewDialog *preview) { preview->pdf(); });
     closeNextPopup();
-    calendar.popTheMenu("23", QPoint()); // Wednesday 10 March
+    calendar.popTheMenu("22", QPoint()); // Wednesday 10 March
     ASSERT_EQ(calendar.selectedDay(), 10);
     calendar.printDay();
     const QString text = pdftools::pageText(pdf, 1);
     for (const char *expected : {"Kalenderblatt für den 10. März 2021", "Beckenreinigung:", "Letzte Reinigung: <b>X</b>",
-                                 "Termine:", "Impfung", "Uhrzeit: --:--", "Kategorie: Disease"})
+                                 "Termine:", "Impfung", "Uhrzeit: 09:30", "Kategorie: Disease", "Wiegen",
+                                 "Kategorie: Common"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    // An appointment without a time keeps its time row, with the stored placeholder.
+    EXPECT_EQ(calendar.dayPlanHtml(10).count("Uhrzeit: "), 2);
+    EXPECT_TRUE(calendar.dayPlanHtml(10).contains("Uhrzeit: --:--"));
+}
+
+TEST_F(CalendarExtDlgTest, ABuyerLinkOpensTheDirectoryAndJumpsOnlyToAnAnimalChosenThere)
+{
+    ADRESSE_ buyer;
+    buyer.bez = QStringLiteral("Familie Holm");
+    const QString id = store().addAbnehmer(buyer, true).trimmed();
+    QStringList asked;
+    QString chosen;
+    CalendarWindows::buyerDirectory.install([&](QWidget *, const QString &designation) {
+        asked.append(designation);
+        return chosen;
+    });
+    CalendarExtDlg calendar(nullptr);
+    calendar.openLink(QUrl("ab:" + id));
+    EXPECT_EQ(asked, QStringList{"Familie Holm"});
+    EXPECT_EQ(calendar.result(), QDialog::Rejected) << "closed without an animal: the calendar stays";
+    chosen = m_bella;
+    calendar.openLink(QUrl("AB: " + id));
+    EXPECT_EQ(calendar.result(), QDialog::Accepted);
+    EXPECT_EQ(calendar.jumpKind(), CalendarExtDlg::JumpAnimal);
+    EXPECT_EQ(calendar.jumpKey(), m_bella);
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 int main(int argc, char **argv)
@@ -24,6 +25,11 @@ int main(int argc, char **argv)
     Clock::setNow(QDateTime(QDate(2021, 3, 10), QTime(10, 0)));
 
     DataFolderBuilder herd;
+    // The pictures the program puts into the icons folder when it starts.
+    QDir().mkpath(AppPaths::instance().iconsDir());
+    QDir pictures(QStringLiteral(QUIEK_PICTURES));
+    for (const QString &name : pictures.entryList({"*.png", "*.xpm"}, QDir::Files))
+        QFile::copy(pictures.filePath(name), AppPaths::instance().iconsDir() + name);
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString bella = herd.addStammtier("Bella", "weiblich", "Rex", "rot").trimmed();
     const QString bruno = herd.addStammtier("Bruno", "männlich", "Rex", "rot").trimmed();
