@@ -1,8 +1,9 @@
 // The calendar over 20,000 rows in each table it reads (litters, reservations,
 // stock and young hand-overs, animals received, deaths, guest stays and
 // appointments) and 2,000 cages, entered through the store with dates spread
-// over 2020 and 2021. The goal is under 300 ms for the month sheet of all eight
-// categories and for the year's days of all eight, as the year view asks them.
+// over the ten years 2012 to 2021 (about 1,600 events in a month). The goal is
+// under 300 ms for the month sheet of all eight categories and for the year's
+// days of all eight, as the year view asks them.
 #include "ABGABE_.h"
 #include "BECKEN_.h"
 #include "CalendarBrowser.h"
@@ -25,10 +26,21 @@ namespace {
 constexpr int Rows = 20000;
 constexpr int Cages = 2000;
 constexpr int Mothers = 200;
+constexpr int Days = 3653;
 
 QString dayText(int i)
 {
-    return QDate(2020, 1, 1).addDays(i % 731).toString(QStringLiteral("dd.MM.yyyy"));
+    return QDate(2012, 1, 1).addDays(i % Days).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The pictures the program puts into the icons folder when it starts.
+void copyPictures()
+{
+    const QString icons = AppPaths::instance().iconsDir();
+    QDir().mkpath(icons);
+    QDir pictures(QStringLiteral(QUIEK_PICTURES));
+    for (const QString &name : pictures.entryList({QStringLiteral("*.png"), QStringLiteral("*.xpm")}, QDir::Files))
+        QFile::copy(pictures.filePath(name), icons + name);
 }
 
 void buildFolder()
@@ -39,6 +51,7 @@ void buildFolder()
     AppPaths::instance().init(folder);
     store.resetCodeBase();
     store.openDatabase();
+    copyPictures();
     QStringList mothers;
     for (int i = 0; i < Mothers; ++i) {
         STAMMTIER_ animal = bench::sampleAnimal(2 * i + 1);
@@ -47,9 +60,9 @@ void buildFolder()
     for (int c = 0; c < Cages; ++c) {
         BECKEN_ cage;
         cage.bez = QStringLiteral("Käfig %1").arg(c);
-        cage.cleanedText = dayText(c * 7);
+        cage.cleanedText = dayText(c * 17);
         cage.cycle = QStringLiteral("7");
-        cage.nextCleanText = dayText(c * 7 + 7);
+        cage.nextCleanText = dayText(c * 17 + 7);
         store.addBecken(cage);
     }
     for (int i = 0; i < Rows; ++i) {
@@ -118,6 +131,21 @@ void BM_CalendarMonthSheet(benchmark::State &state)
 }
 
 BENCHMARK(BM_CalendarMonthSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The store's share of the month sheet: the events of March 2021 with their names.
+void BM_CalendarMonthEvents(benchmark::State &state)
+{
+    ensureFolder();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (auto _ : state) {
+        int events = 0;
+        for (int category = 0; category < CalendarCategoryCount; ++category)
+            events += store.getCalendarEvents(CalendarCategory(category), QDate(2021, 3, 1), QDate(2021, 3, 31)).size();
+        state.counters["events"] = events;
+    }
+}
+
+BENCHMARK(BM_CalendarMonthEvents)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The days of 2021 with an event, for each of the eight categories.
 void BM_CalendarYearDays(benchmark::State &state)
