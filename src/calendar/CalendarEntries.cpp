@@ -38,33 +38,33 @@ QString CalendarEntries::monthEntry(CalendarCategory category, const CalendarEve
     switch (category) {
     case C::Becken:
         return event.part == 0
-                   ? fillTemplate(tr("<br><img src=\"%0cal_becken_now.png\"><a href=\"BECK:%1\">%2</a> reinigen!"),
+                   ? fillTemplate(tr("<br><img src=\"%1cal_becken_now.png\"><a href=\"BECK:%2\">%3</a> reinigen!"),
                                   {icons(), key, name})
-                   : fillTemplate(tr("<br><img src=\"%0cal_becken.png\">Letzte Reinigung: <a href=\"BECK:%1\">%2</a>"),
+                   : fillTemplate(tr("<br><img src=\"%1cal_becken.png\">Letzte Reinigung: <a href=\"BECK:%2\">%3</a>"),
                                   {icons(), key, name});
     case C::Wuerfe:
-        return fillTemplate(tr("<br><img src=\"%0cal_wurf.png\"><a href=\"WF:%1j\">Wurf</a> \"%4\" von <a href=\"ID:%2\">%3</a>"),
+        return fillTemplate(tr("<br><img src=\"%1cal_wurf.png\"><a href=\"WF:%2j\">Wurf</a> \"%5\" von <a href=\"ID:%3\">%4</a>"),
                             {icons(), key, escaped(event.otherKey), escaped(event.otherName), name});
     case C::Reserv: {
         const QString word = AnimalKey::isYoung(event.key) ? tr("Jungtier") : tr("Stammtier");
-        return fillTemplate(tr("<br><img src=\"%0cal_res.png\">Termin: <a href=\"ID:%1\">%4</a> reserviert von <a href=\"AB:%2\">%3</a>"),
+        return fillTemplate(tr("<br><img src=\"%1cal_res.png\">Termin: <a href=\"ID:%2\">%5</a> reserviert von <a href=\"AB:%3\">%4</a>"),
                             {icons(), key, escaped(event.otherKey), escaped(event.otherName), word});
     }
     case C::Abgabe:
-        return fillTemplate(tr("<br><img src=\"%0cal_ab.png\">Abgabe von <a href=\"ID:%1\">%2</a> an <a href=\"AB:%3\">%4</a>"),
+        return fillTemplate(tr("<br><img src=\"%1cal_ab.png\">Abgabe von <a href=\"ID:%2\">%3</a> an <a href=\"AB:%4\">%5</a>"),
                             {icons(), key, name, escaped(event.otherKey), escaped(event.otherName)});
     case C::Erhalten:
-        return fillTemplate(tr("<br><img src=\"%0cal_erhalten.png\"> <a href=\"ID:%1\">%2</a> erhalten"), {icons(), key, name});
+        return fillTemplate(tr("<br><img src=\"%1cal_erhalten.png\"> <a href=\"ID:%2\">%3</a> erhalten"), {icons(), key, name});
     case C::Tod:
-        return fillTemplate(tr("<br><img src=\"%0cal_tod.png\"><a href=\"ID:%1\">%2</a> verstorben"), {icons(), key, name});
+        return fillTemplate(tr("<br><img src=\"%1cal_tod.png\"><a href=\"ID:%2\">%3</a> verstorben"), {icons(), key, name});
     case C::Not:
         return event.part == 0
-                   ? fillTemplate(tr("<br><img src=\"%0%3\"><a href=\"ID:%1\">%2</a> aufgenommen"),
+                   ? fillTemplate(tr("<br><img src=\"%1%4\"><a href=\"ID:%2\">%3</a> aufgenommen"),
                                   {icons(), key, name, tr(stayImage(event).toLatin1().constData())})
-                   : fillTemplate(tr("<br><img src=\"%0%1\"><a href=\"ID:%2\">%3</a> %4"),
+                   : fillTemplate(tr("<br><img src=\"%1%2\"><a href=\"ID:%3\">%4</a> %5"),
                                   {icons(), stayImage(event), key, name, stayEndWord(event)});
     case C::Termine:
-        return fillTemplate(tr("<br><img src=\"%0\"><a href=\"DD://%1:%2@%4\">%3</a>"),
+        return fillTemplate(tr("<br><img src=\"%1\"><a href=\"DD://%2:%3@%5\">%4</a>"),
                             {escaped(priorityIconPath(event.number)), key, number(event.day.day()), name,
                              AppointmentHost});
     }
@@ -87,34 +87,34 @@ QString CalendarEntries::dayPlanRow(CalendarCategory category, const CalendarEve
     switch (category) {
     case C::Becken:
         return event.part == 0
-                   ? fillTemplate(tr("<tr><td><img src=\"%0cal_becken_now.png\"></td><td>%1 reinigen!</td></tr>"), {icons(), name})
-                   : fillTemplate(tr("<tr><td><img src=\"%0cal_becken.png\"></td><td>Letzte Reinigung: %1</td></tr>"),
+                   ? fillTemplate(tr("<tr><td><img src=\"%1cal_becken_now.png\"></td><td>%2 reinigen!</td></tr>"), {icons(), name})
+                   : fillTemplate(tr("<tr><td><img src=\"%1cal_becken.png\"></td><td>Letzte Reinigung: %2</td></tr>"),
                                   {icons(), name});
     case C::Wuerfe:
-        return fillTemplate(tr("<tr><td><img src=\"%0cal_wurf.png\"></td><td>Wurf von %1</a></td></tr>"),
+        return fillTemplate(tr("<tr><td><img src=\"%1cal_wurf.png\"></td><td>Wurf von %2</a></td></tr>"),
                             {icons(), escaped(event.otherName)});
     case C::Reserv: {
         const QString word = AnimalKey::isYoung(event.key) ? tr("Jungtier") : tr("Stammtier");
-        return fillTemplate(tr("<tr><td><img src=\"%0cal_res.png\"></td><td>Termin: %2 reserviert von %1</td></tr>"),
+        return fillTemplate(tr("<tr><td><img src=\"%1cal_res.png\"></td><td>Termin: %3 reserviert von %2</td></tr>"),
                             {icons(), escaped(event.otherName), word});
     }
     case C::Abgabe:
-        return fillTemplate(tr("<tr><td><img src=\"%0cal_ab.png\"></td><td>Abgabe von %1 an %2</td></tr>"),
+        return fillTemplate(tr("<tr><td><img src=\"%1cal_ab.png\"></td><td>Abgabe von %2 an %3</td></tr>"),
                             {icons(), name, escaped(event.otherName)});
     case C::Erhalten:
-        return fillTemplate(tr("<tr><td><img src=\"%0cal_erhalten.png\"></td><td>%1 erhalten</td></tr>"), {icons(), name});
+        return fillTemplate(tr("<tr><td><img src=\"%1cal_erhalten.png\"></td><td>%2 erhalten</td></tr>"), {icons(), name});
     case C::Tod:
-        return fillTemplate(tr("<tr><td><img src=\"%0cal_tod.png\"></td><td>%1 verstorben</td></tr>"), {icons(), name});
+        return fillTemplate(tr("<tr><td><img src=\"%1cal_tod.png\"></td><td>%2 verstorben</td></tr>"), {icons(), name});
     case C::Not:
         return event.part == 0
-                   ? fillTemplate(tr("<tr><td><img src=\"%0%2\"></td><td>%1 aufgenommen</td></tr>"),
+                   ? fillTemplate(tr("<tr><td><img src=\"%1%3\"></td><td>%2 aufgenommen</td></tr>"),
                                   {icons(), name, tr(stayImage(event).toLatin1().constData())})
-                   : fillTemplate(tr("<tr><td><img src=\"%0%1\"></td><td>%2 %3</td></tr>"),
+                   : fillTemplate(tr("<tr><td><img src=\"%1%2\"></td><td>%3 %4</td></tr>"),
                                   {icons(), stayImage(event), name, stayEndWord(event)});
     case C::Termine: {
         const QString time = fillTemplate(tr("<tr><td></td><td>Uhrzeit: %1</td></tr>"), {escaped(event.time)});
-        return fillTemplate(tr("<tr><td><img src=\"%0\"></td><td>%1</td></tr>%4<tr><td></td><td>Kategorie: %2</td></tr>"
-                               "<tr><td></td><td>%3</td></tr>"),
+        return fillTemplate(tr("<tr><td><img src=\"%1\"></td><td>%2</td></tr>%5<tr><td></td><td>Kategorie: %3</td></tr>"
+                               "<tr><td></td><td>%4</td></tr>"),
                             {escaped(priorityIconPath(event.number)), name, escaped(event.category),
                              escaped(event.remark), time});
     }

@@ -38,7 +38,7 @@ void DateDeleteDlg::fill()
     QString html = QStringLiteral("<html><ol>");
     for (const CalendarEvent &appointment :
          ObjectDataStore::instance().getCalendarEvents(CalendarCategory::Termine, m_day, m_day)) {
-        html += fillTemplate(tr("<li><img src=\"%0\"><a href=\"DD://%1:%2@%4\">%3</a></li>"),
+        html += fillTemplate(tr("<li><img src=\"%1\"><a href=\"DD://%2:%3@%5\">%4</a></li>"),
                              {priorityIconPath(appointment.number).toHtmlEscaped(), appointment.key.toHtmlEscaped(),
                               QString::number(m_day.day()), appointment.name.toHtmlEscaped(),
                               CalendarEntries::AppointmentHost});
