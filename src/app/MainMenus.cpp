@@ -58,7 +58,7 @@ const ActionSpec actionSpecs[] = {
      &MausMain::notfalltiere},
     {A::KaefigVerwaltung, QT_TRANSLATE_NOOP("MainMenus", "Käfig-Verwaltung"), "Ctrl+B", "view-grid",
      &MausMain::beckenOverview},
-    {A::Kalender, QT_TRANSLATE_NOOP("MainMenus", "Kalender"), "Ctrl+D", "view-calendar"},
+    {A::Kalender, QT_TRANSLATE_NOOP("MainMenus", "Kalender"), "Ctrl+D", "view-calendar", &MausMain::kalender},
     {A::Diagramm, QT_TRANSLATE_NOOP("MainMenus", "Diagrammdarstellung"), "", "office-chart-pie", &MausMain::openDiagramm},
     {A::Auftragsbuch, QT_TRANSLATE_NOOP("MainMenus", "Auftragsbuch"), "Ctrl+G", "view-pim-tasks", &MausMain::doTheAuftrag},
     {A::Quiekkasse, QT_TRANSLATE_NOOP("MainMenus", "Quiekkasse"), "Ctrl+K", "wallet-open"},

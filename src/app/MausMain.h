@@ -172,6 +172,8 @@ public slots:
     // The cage overview and the cleaning reminder.
     void beckenOverview();
     void rememberMe();
+    // The month calendar; a cage, an animal or a litter chosen there is opened.
+    void kalender();
     // The pedigree menu: its entry's data names the pedigree page's view.
     void stammbaumSelect(QAction *action);
     // The printable pedigree sheet and the HTML pedigree of the current animal.

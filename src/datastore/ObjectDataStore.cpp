@@ -68,6 +68,7 @@
 #include "ZuchtpaarRecords.h"
 // Husbandry, health, calendar and colour-term records
 #include "DiaryRecords.h"
+#include "CalendarRecords.h"
 #include "FavoritRecords.h"
 #include "JungWaageRecords.h"
 #include "KrankheitRecords.h"
@@ -135,7 +136,7 @@ ObjectDataStore::ObjectDataStore()
       m_photos(std::make_unique<PhotoRecords>(*m_core, *m_stamm)), m_trophies(std::make_unique<TrophyRecords>(*m_core)),
       m_termine(std::make_unique<TerminRecords>(*m_core)), m_notizen(std::make_unique<NotizRecords>(*m_core)),
       m_translations(std::make_unique<TranslationRecords>(*m_core)), m_diary(std::make_unique<DiaryRecords>(*m_core)),
-      m_favoriten(std::make_unique<FavoritRecords>(*m_core)),
+      m_favoriten(std::make_unique<FavoritRecords>(*m_core)), m_calendar(std::make_unique<CalendarRecords>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });

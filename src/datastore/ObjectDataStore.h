@@ -1,10 +1,12 @@
 #pragma once
 
+#include "CalendarEvent.h"
 #include "Result.h"
 #include "StoreIds.h"
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -113,6 +115,7 @@ class KrankheitRecords;
 class NotizRecords;
 class PhotoRecords;
 class TerminRecords;
+class CalendarRecords;
 class TranslationRecords;
 class TrophyRecords;
 class WaageRecords;
@@ -730,6 +733,11 @@ public:
     TERMIN_ getTermin(const QString &id);
     void modTermin(const QString &id, const TERMIN_ &appointment);
     void delTermin(const QString &id);
+    // The calendar's events of one category on the days from..to, names added,
+    // found in one walk of the category's tables.
+    QList<CalendarEvent> getCalendarEvents(CalendarCategory category, const QDate &from, const QDate &to);
+    // The days from..to on which the category has an event; no names looked up.
+    QSet<QDate> getCalendarDays(CalendarCategory category, const QDate &from, const QDate &to);
     QString addNotiz(const NOTIZ_ &note);
     NOTIZ_ getNotiz(const QString &chapter);
     void modNotiz(const QString &chapter, const NOTIZ_ &note);
@@ -838,6 +846,7 @@ private:
     std::unique_ptr<TranslationRecords> m_translations;
     std::unique_ptr<DiaryRecords> m_diary;
     std::unique_ptr<FavoritRecords> m_favoriten;
+    std::unique_ptr<CalendarRecords> m_calendar;
 
     QString m_speciesName;
     QList<TableGroup> m_changedGroups; // written since the last recordsChanged

@@ -80,7 +80,8 @@ TEST_F(DoorsTest, WithTheMainWindowEveryDoorIsInstalledOrWaitsForANamedLibrary)
             waiting.append(QString::fromLatin1(door->name()) + " waits for " + door->waitsFor());
     }
     waiting.sort();
-    EXPECT_EQ(waiting, (QStringList{"ForeignWindows::certificate waits for documents",
+    EXPECT_EQ(waiting, (QStringList{"CalendarWindows::buyerDirectory waits for sales",
+                                    "ForeignWindows::certificate waits for documents",
                                     "HealthReports::medicationPlan waits for reports",
                                     "HealthReports::sickRecord waits for reports",
                                     "HealthReports::weightSheet waits for reports",

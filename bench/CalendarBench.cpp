@@ -1,0 +1,168 @@
+// The calendar over 20,000 rows in each table it reads (litters, reservations,
+// stock and young hand-overs, animals received, deaths, guest stays and
+// appointments) and 2,000 cages, entered through the store with dates spread
+// over the ten years 2012 to 2021 (about 1,600 events in a month). The goal is
+// under 300 ms for the month sheet of all eight categories and for the year's
+// days of all eight, as the year view asks them.
+#include "ABGABE_.h"
+#include "BECKEN_.h"
+#include "CalendarBrowser.h"
+#include "CalendarExtDlg.h"
+#include "CalendarCategories.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFTTIER_.h"
+#include "JUNGTIER_.h"
+#include "NOTTIERDATEN_.h"
+#include "RESERVIERUNG_.h"
+#include "TERMIN_.h"
+#include "TOD_.h"
+#include "WURF_.h"
+#include "WindowBenchMain.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Rows = 20000;
+constexpr int Cages = 2000;
+constexpr int Mothers = 200;
+constexpr int Days = 3653;
+
+QString dayText(int i)
+{
+    return QDate(2012, 1, 1).addDays(i % Days).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The pictures the program puts into the icons folder when it starts.
+void copyPictures()
+{
+    const QString icons = AppPaths::instance().iconsDir();
+    QDir().mkpath(icons);
+    QDir pictures(QStringLiteral(QUIEK_PICTURES));
+    for (const QString &name : pictures.entryList({QStringLiteral("*.png"), QStringLiteral("*.xpm")}, QDir::Files))
+        QFile::copy(pictures.filePath(name), icons + name);
+}
+
+void buildFolder()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString folder = bench::home().path() + QStringLiteral("/calendar/");
+    QDir().mkpath(folder);
+    AppPaths::instance().init(folder);
+    store.resetCodeBase();
+    store.openDatabase();
+    copyPictures();
+    QStringList mothers;
+    for (int i = 0; i < Mothers; ++i) {
+        STAMMTIER_ animal = bench::sampleAnimal(2 * i + 1);
+        mothers.append(store.addStammtier(animal, bench::sampleColour(), false).trimmed());
+    }
+    for (int c = 0; c < Cages; ++c) {
+        BECKEN_ cage;
+        cage.bez = QStringLiteral("Käfig %1").arg(c);
+        cage.cleanedText = dayText(c * 17);
+        cage.cycle = QStringLiteral("7");
+        cage.nextCleanText = dayText(c * 17 + 7);
+        store.addBecken(cage);
+    }
+    for (int i = 0; i < Rows; ++i) {
+        WURF_ litter;
+        litter.mother = mothers[i % Mothers];
+        litter.father = QStringLiteral("n");
+        litter.dateText = dayText(i);
+        const QString id = store.addWurf(litter).trimmed();
+        JUNGTIER_ young;
+        young.wid = id;
+        young.tid = id + QStringLiteral("j1");
+        young.name = QStringLiteral("Junges %1").arg(i);
+        young.handOverText = dayText(i + 3);
+        store.addJungtier(young);
+        RESERVIERUNG_ reservation;
+        reservation.animal = young.tid;
+        reservation.appointmentText = dayText(i + 1);
+        store.addReservierung(reservation);
+        const QString animal = QStringLiteral("t%1").arg(i);
+        ABGABE_ handOver;
+        handOver.id = animal;
+        handOver.dateText = dayText(i + 2);
+        store.addAbgabe(handOver);
+        HERKUNFTTIER_ bought;
+        bought.id = QStringLiteral("1");
+        bought.tid = animal;
+        bought.got = dayText(i + 4);
+        store.addHerkunftTier(bought);
+        TOD_ death;
+        death.id = animal;
+        death.dateText = dayText(i + 5);
+        store.addTod(death);
+        NOTTIERDATEN_ stay;
+        stay.id = QStringLiteral("g%1").arg(i);
+        stay.fromText = dayText(i + 6);
+        stay.untilText = dayText(i + 20);
+        store.addNottierDaten(stay);
+        TERMIN_ appointment;
+        appointment.prio = QString::number(i % 5);
+        appointment.kat = QStringLiteral("Common");
+        appointment.dateText = dayText(i + 8);
+        appointment.time = QStringLiteral("--:--");
+        appointment.kurz = QStringLiteral("Termin %1").arg(i);
+        store.addTermin(appointment);
+    }
+}
+
+void ensureFolder()
+{
+    static const bool built = (buildFolder(), true);
+    (void)built;
+}
+
+// The month sheet of March 2021 with every category shown: one walk per
+// category, the names looked up, the fragments put into the cells.
+void BM_CalendarMonthSheet(benchmark::State &state)
+{
+    ensureFolder();
+    CalendarCategories::writeFlags(QList<int>(8, 1));
+    CalendarExtDlg calendar(nullptr);
+    calendar.setYear(QDate(2021, 1, 1));
+    calendar.setMonth(2);
+    for (auto _ : state)
+        calendar.buildMonth();
+    state.counters["characters"] = calendar.browser()->document()->characterCount();
+}
+
+BENCHMARK(BM_CalendarMonthSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The store's share of the month sheet: the events of March 2021 with their names.
+void BM_CalendarMonthEvents(benchmark::State &state)
+{
+    ensureFolder();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (auto _ : state) {
+        int events = 0;
+        for (int category = 0; category < CalendarCategoryCount; ++category)
+            events += store.getCalendarEvents(CalendarCategory(category), QDate(2021, 3, 1), QDate(2021, 3, 31)).size();
+        state.counters["events"] = events;
+    }
+}
+
+BENCHMARK(BM_CalendarMonthEvents)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The days of 2021 with an event, for each of the eight categories.
+void BM_CalendarYearDays(benchmark::State &state)
+{
+    ensureFolder();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (auto _ : state) {
+        int days = 0;
+        for (int category = 0; category < CalendarCategoryCount; ++category)
+            days += store.getCalendarDays(CalendarCategory(category), QDate(2021, 1, 1), QDate(2021, 12, 31)).size();
+        benchmark::DoNotOptimize(days);
+        state.counters["days"] = days;
+    }
+}
+
+BENCHMARK(BM_CalendarYearDays)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv) { return runWindowBenchmarks(argc, argv); }

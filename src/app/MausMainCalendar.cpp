@@ -1,0 +1,5 @@
+#include "MausMain.h"
+
+#include "CalendarCommands.h"
+
+void MausMain::kalender() { CalendarCommands::kalender(*this); }

@@ -1,0 +1,31 @@
+#include "CalendarBrowser.h"
+
+#include <QContextMenuEvent>
+#include <QTextCursor>
+#include <QTextTable>
+
+CalendarBrowser::CalendarBrowser(QWidget *parent) : QTextBrowser(parent)
+{
+    setOpenLinks(false);
+}
+
+QString CalendarBrowser::cellKeyAt(const QPoint &viewportPoint) const
+{
+    const QTextCursor cursor = cursorForPosition(viewportPoint);
+    const QTextTable *table = cursor.currentTable();
+    if (!table)
+        return {};
+    const QTextTableCell cell = table->cellAt(cursor);
+    if (!cell.isValid())
+        return {};
+    return tr("%1%2").arg(cell.row()).arg(cell.column());
+}
+
+void CalendarBrowser::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The scroll area passes the position on in the viewport's coordinates.
+    const QString key = cellKeyAt(event->pos());
+    if (!key.isEmpty())
+        emit cellClicked(key, event->globalPos());
+    event->accept();
+}

@@ -1,0 +1,48 @@
+// The month and day plans of the calendar, printed through the print preview.
+
+#include "CalendarExtDlg.h"
+
+#include "CalendarBrowser.h"
+#include "StringTables.h"
+#include "TextPrinter.h"
+#include "WaitCursor.h"
+
+#include <QTextDocument>
+
+QString CalendarExtDlg::dayPlanHtml(int day)
+{
+    m_dayPlan = QStringLiteral("<html><table border=0 width=100% cellpadding=3>"
+                               "<tr><td width=5%></td><td width=95%></td></tr>");
+    fillShownCategories(day);
+    m_dayPlan += QStringLiteral("</table></html>");
+    return m_dayPlan;
+}
+
+void CalendarExtDlg::printPlan(QTextDocument &document, bool landscape, const QString &header)
+{
+    TextPrinter printer(this);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setFooterSize(10);
+    printer.setHeaderSize(10);
+    printer.setFooterText(HtmlFooter);
+    printer.setHeaderText(header);
+    printer.preview(&document, tr("Druckvorschau..."));
+}
+
+void CalendarExtDlg::printAll()
+{
+    const WaitCursor busy;
+    printPlan(*m_browser->document(), true,
+              tr("<font size=+2>Kalenderblatt für <b>%1 %2</b></font>").arg(monthName(m_month), QString::number(m_year)));
+}
+
+void CalendarExtDlg::printDay()
+{
+    const WaitCursor busy;
+    QTextDocument document;
+    document.setHtml(dayPlanHtml(m_selectedDay));
+    printPlan(document, false,
+              tr("<font size=+2>Kalenderblatt für den <b>%1. %2 %3</b></font>")
+                  .arg(QString::number(m_selectedDay), monthName(m_month), QString::number(m_year)));
+}

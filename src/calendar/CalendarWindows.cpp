@@ -1,0 +1,4 @@
+#include "CalendarWindows.h"
+
+Door<QString(QWidget *, const QString &)> CalendarWindows::buyerDirectory("CalendarWindows::buyerDirectory",
+                                                                          WaitsFor{"sales"});

@@ -1,0 +1,167 @@
+#include "DateWidgetDlg.h"
+
+#include "DialogButtons.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "TERMIN_.h"
+#include "WriteCheck.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimeEdit>
+
+namespace {
+constexpr int TitleLength = 28;
+const QString NoTime = QStringLiteral("--:--");
+const QString TimeFormat = QStringLiteral("hh:mm");
+const QString DayFormat = QStringLiteral("dd.MM.yyyy"); // how the store reads and returns the day
+} // namespace
+
+const QStringList &DateWidgetDlg::categoryNames()
+{
+    static const QStringList names{QStringLiteral("Common"), QStringLiteral("Information"), QStringLiteral("Disease"),
+                                   QStringLiteral("Event"),  QStringLiteral("Cleaning"),    QStringLiteral("Other")};
+    return names;
+}
+
+const QStringList &DateWidgetDlg::priorityNames()
+{
+    static const QStringList names{QStringLiteral("Very important"), QStringLiteral("Important"), QStringLiteral("Basic"),
+                                   QStringLiteral("Minor"), QStringLiteral("Uninteresting")};
+    return names;
+}
+
+DateWidgetDlg::DateWidgetDlg(QWidget *parent, const QString &terminId, const QDate &day)
+    : QDialog(parent), m_terminId(terminId), m_day(day)
+{
+    buildControls();
+    if (m_terminId.isEmpty()) {
+        const QString format = QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1());
+        setWindowTitle(tr("Eingabe für den %1").arg(QLocale::c().toString(day, format)));
+        m_time->setEnabled(false);
+    } else {
+        load();
+    }
+    setFixedSize(350, 250);
+    m_title->setFocus();
+}
+
+void DateWidgetDlg::buildControls()
+{
+    auto *frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(1);
+    auto *grid = new QGridLayout(frame);
+    m_title = new QLineEdit(frame);
+    m_title->setMaxLength(TitleLength);
+    m_category = new QComboBox(frame);
+    m_category->addItems(categoryNames());
+    m_priority = new QComboBox(frame);
+    m_priority->addItems(priorityNames());
+    m_timeBox = new QCheckBox(tr("Uhrzeit:"), frame);
+    m_time = new QTimeEdit(QTime(12, 0), frame);
+    m_description = new QTextEdit(frame);
+    grid->addWidget(new QLabel(tr("Bezeichnung:"), frame), 0, 0);
+    grid->addWidget(m_title, 0, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Kategorie:"), frame), 1, 0);
+    grid->addWidget(m_category, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Priorität:"), frame), 2, 0);
+    grid->addWidget(m_priority, 2, 1, 1, 2);
+    grid->addWidget(m_timeBox, 3, 0);
+    grid->addWidget(m_time, 3, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Beschreibung:"), frame), 4, 0);
+    grid->addWidget(m_description, 5, 0, 1, 4);
+    grid->setColumnStretch(3, 300);
+
+    auto *buttons = new DialogButtons(this);
+    QPushButton *ok = buttons->addButton(tr("&Ok"));
+    buttons->addCancel();
+    auto *outer = new QGridLayout(this);
+    outer->addWidget(frame, 0, 0, 1, 3);
+    outer->addWidget(buttons, 1, 0, 1, 3);
+    connect(ok, &QPushButton::clicked, this, &DateWidgetDlg::ok_pressed);
+    connect(m_timeBox, &QCheckBox::clicked, this, &DateWidgetDlg::timeChecked);
+}
+
+void DateWidgetDlg::load()
+{
+    const TERMIN_ appointment = ObjectDataStore::instance().getTermin(m_terminId);
+    setWindowTitle(tr("Eintrag vom %1 bearbeiten").arg(appointment.dateText));
+    m_description->setPlainText(appointment.bem);
+    // A category none of the choices names stays as stored, so that an unchanged save keeps it.
+    if (!appointment.kat.isEmpty() && !categoryNames().contains(appointment.kat))
+        m_category->addItem(appointment.kat);
+    m_category->setCurrentIndex(m_category->findText(appointment.kat, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const bool timed = !appointment.time.contains(QLatin1String("--"));
+    m_timeBox->setChecked(timed);
+    m_time->setEnabled(timed);
+    if (timed)
+        m_time->setTime(QTime::fromString(appointment.time.left(5), TimeFormat));
+    m_storedPriority = appointment.prio;
+    m_priority->setCurrentIndex(appointment.prio.toInt());
+    m_title->setText(appointment.kurz);
+}
+
+void DateWidgetDlg::timeChecked()
+{
+    m_time->setEnabled(m_timeBox->isChecked());
+}
+
+DateWidgetDlg::Outcome DateWidgetDlg::save()
+{
+    if (m_title->text().isEmpty()) {
+        MessageBoxes::information(this, tr("Unvollständig"),
+                                  tr("Eine Bezeichnung ist sinnvoll, um ein gezieltes Bearbeiten<br>dieses Eintrags zu "
+                                     "ermöglichen.<p>Bitte ergänzen Sie den Eintrag \"Bezeichnung!\""));
+        return Outcome::NoTitle;
+    }
+    TERMIN_ appointment;
+    // A stored priority no choice stands for is kept as it was.
+    appointment.prio = m_priority->currentIndex() < 0 ? m_storedPriority : QString::number(m_priority->currentIndex());
+    appointment.kat = m_category->currentText();
+    appointment.dateText = m_day.toString(DayFormat);
+    appointment.bem = m_description->toPlainText();
+    appointment.time = m_timeBox->isChecked() ? m_time->time().toString(TimeFormat) : NoTime;
+    appointment.kurz = m_title->text();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
+    if (!m_terminId.isEmpty()) {
+        store.modTermin(m_terminId, appointment);
+    } else {
+        const QString id = store.addTermin(appointment);
+        if (id.isEmpty() || !check.ok())
+            return Outcome::WriteFailed;
+        m_terminId = id;
+    }
+    return check.ok() ? Outcome::Saved : Outcome::WriteFailed;
+}
+
+void DateWidgetDlg::ok_pressed()
+{
+    if (save() == Outcome::Saved)
+        accept();
+}
+
+// The close box saves; without a title the message is shown and the window closes unsaved.
+void DateWidgetDlg::closeEvent(QCloseEvent *event)
+{
+    switch (save()) {
+    case Outcome::Saved:
+        accept();
+        event->accept();
+        break;
+    case Outcome::NoTitle:
+        QDialog::closeEvent(event);
+        break;
+    case Outcome::WriteFailed:
+        event->ignore();
+        break;
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QTextEdit;
+class QTimeEdit;
+
+// Enters a new appointment for a day or edits one. Closing the window by its
+// close box saves as the OK button does; Escape and "&Abbrechen" leave it unsaved.
+class DateWidgetDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // An empty ID makes a new appointment for the day.
+    DateWidgetDlg(QWidget *parent, const QString &terminId, const QDate &day);
+
+    // The ID of the saved appointment; for a new one, the ID the store gave it.
+    const QString &terminId() const { return m_terminId; }
+
+    // The fixed choices, shown as they stand; the category is stored by its name.
+    static const QStringList &categoryNames();
+    static const QStringList &priorityNames();
+
+public slots:
+    void ok_pressed();
+    void timeChecked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum class Outcome { Saved, NoTitle, WriteFailed };
+    Outcome save();
+    void buildControls();
+    void load();
+
+    QString m_terminId;
+    QDate m_day;
+    QString m_storedPriority;
+    QLineEdit *m_title = nullptr;
+    QComboBox *m_category = nullptr;
+    QComboBox *m_priority = nullptr;
+    QCheckBox *m_timeBox = nullptr;
+    QTimeEdit *m_time = nullptr;
+    QTextEdit *m_description = nullptr;
+};
