@@ -111,7 +111,7 @@ TrophyWidget::TrophyWidget(QWidget *parent) : QWidget(parent)
     connect(m_view, &QWidget::customContextMenuRequested, this, &TrophyWidget::popTheContextMenu);
 }
 
-QString TrophyWidget::awardKey() const { return QStringLiteral("abs") + m_key; }
+QString TrophyWidget::awardKey() const { return ObjectDataStore::awardTextKey(m_key); }
 
 void TrophyWidget::loadAnimal(const QString &key)
 {

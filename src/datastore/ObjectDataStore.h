@@ -713,6 +713,7 @@ public:
     bool delTrophy(const QString &id);
     QList<TROPHY_> getTrophyList(const QString &animal); // the animal's results in TID order, award text not among them
     // "abs" followed by an animal key gives its award text, whatever the key's length.
+    static QString awardTextKey(const QString &animal);
     QString getTrophyKomment(const QString &animal);
     void setTrophyKomment(const TROPHY_ &result);
 

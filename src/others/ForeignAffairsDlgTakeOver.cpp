@@ -12,6 +12,7 @@
 #include "ObjectDataStore.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
+#include "TROPHY_.h"
 #include "SpecialItemModel.h"
 #include "WaitCursor.h"
 
@@ -86,6 +87,13 @@ void ForeignAffairsDlg::addToStamm()
     extra.id = newId;
     extra.skin = colour.skin;
     store.modStammExtra(extra);
+    // The awards become the stock animal's award text, which its certificates print.
+    if (!dates.t3.isEmpty()) {
+        TROPHY_ awards;
+        awards.tid = ObjectDataStore::awardTextKey(newId);
+        awards.komment = dates.t3;
+        store.setTrophyKomment(awards);
+    }
     // The photo goes with the animal: the first picture of its gallery, chosen as its main picture.
     if (!dates.file.trimmed().isEmpty()) {
         store.addPhoto(newId, AppPaths::instance().picturePath(dates.file.trimmed()), QStringLiteral(""), 0, 0);
