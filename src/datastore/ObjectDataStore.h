@@ -205,7 +205,9 @@ public:
     // order of the selected tag; an unknown field reads as a null text.
     QList<QStringList> readColumns(TableId id, const QStringList &fields);
 
-    // Sorted names of the stock animals, built at opening.
+    // Sorted names of the stock animals, built at opening and again at their
+    // first use after a change of the stock table. A reference holds until the
+    // next call of one of them.
     const QStringList &zuchtWeibchenList() const;
     const QStringList &zuchtMaennchenList() const;
     const QStringList &weibchenList() const;
