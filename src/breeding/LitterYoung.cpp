@@ -321,7 +321,7 @@ void Litter::modGiveAway()
 
 void Litter::backOrdered()
 {
-    if (codeOf(m_menuIndex) != YoungStatus::TakenBack)
+    if (!m_menuState.takeBack)
         return;
     BackDirectDlg dialog(this, keyOf(m_menuIndex));
     dialog.exec();
