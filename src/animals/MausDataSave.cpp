@@ -160,7 +160,8 @@ bool MausData::saveAnimal(const WriteCheck &check)
             stored = shown;
     };
     takeTyped(animal.name, m_form->name()->text(), m_animal.name);
-    if (m_marks.sex)
+    // The form's word also replaces a stored word of the same sex in another language.
+    if (m_marks.sex || SexWords::kind(animal.sex) == SexWords::kind(m_animal.sex))
         animal.sex = m_form->sex()->currentText();
     takeTyped(animal.birthText, m_form->birth()->dateText(), m_animal.birthText);
     if (m_marks.origin) {
