@@ -53,7 +53,23 @@ void BM_HasTierId(benchmark::State &state)
     state.SetComplexityN(n);
 }
 
+// A status change, then the breeding females' list as the next dialog reads it:
+// the write makes the list build itself again, from one walk of the table.
+void BM_NameListAfterAWrite(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    useDatabase(n);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    int i = 0;
+    for (auto _ : state) {
+        store.setStammField(QString::number(++i % n + 1), QString::number(i % 6), 9);
+        benchmark::DoNotOptimize(store.zuchtWeibchenList().size());
+    }
+    state.SetComplexityN(n);
+}
+
 BENCHMARK(BM_GetStammtier)->Arg(1000)->Arg(10000)->Complexity();
+BENCHMARK(BM_NameListAfterAWrite)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_GetStammField)->Arg(1000)->Arg(10000)->Complexity();
 BENCHMARK(BM_HasTierId)->Arg(1000)->Arg(10000)->Complexity();
 

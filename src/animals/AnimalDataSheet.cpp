@@ -84,7 +84,7 @@ QString AnimalDataSheet::foreign(const QString &key, QStringList &parents, QStri
     const FREMDTIER_ animal = store.getFremdtier(key);
     const FREMDTIERDATEN_ dates = store.getFremdtierDaten(key);
     const COLOR_ colour = store.getFremdtierColor(key);
-    // The store reads the breeder's origin from CLAN and keeps CODE for the owner's.
+    // CLAN holds the breeder's origin, CODE the owner's.
     const QString owner = animal.code.trimmed();
     QString html = fillTemplate(
         tr("<qt><table width=100%><tr><td bgcolor=#FFF2D9><h3><center>%1</center></h3></td></tr></table><hr><table>"
@@ -94,12 +94,11 @@ QString AnimalDataSheet::foreign(const QString &key, QStringList &parents, QStri
         {animal.name.toHtmlEscaped(), animal.clanName.toHtmlEscaped(), hrefKey(animal.clan),
          animal.breederName.toHtmlEscaped(), hrefKey(owner),
          (owner.isEmpty() ? QString() : store.getHerkunftFullName(owner)).toHtmlEscaped()});
-    // The award text has no field in the dates record the store reads; its row stays empty.
     html += fillTemplate(tr("<tr><td><b>Geschlecht:</b></td><td width=10></td><td>%6</td></tr><tr><td><b>geboren:"
                             "</b></td><td width=10></td><td>%7</td></tr><tr><td><b>Farbe:</b></td><td width=10>"
                             "</td><td>%8</td></tr><tr><td><b>Auszeichnung:</b></td><td width=10></td><td>%9</td>"
                             "</tr>"),
-                         escaped({animal.sex, animal.birthText, colour.namesText, QString()}));
+                         escaped({animal.sex, animal.birthText, colour.namesText, dates.t3}));
     picture = dates.file.trimmed().isEmpty() ? QString() : PicturePath::resolve(dates.file.trimmed());
     parents = {animal.mother, parentName(animal.mother), animal.father, parentName(animal.father)};
     return html;

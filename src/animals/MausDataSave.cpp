@@ -7,6 +7,7 @@
 #include "DateCheck.h"
 #include "DateComparison.h"
 #include "DateConfirmation.h"
+#include "COLOR_.h"
 #include "DateEdit.h"
 #include "HERKUNFT_.h"
 #include "HERKUNFTTIER_.h"
@@ -149,17 +150,28 @@ bool MausData::saveAnimal(const WriteCheck &check)
     if (!m_marks.base && !m_marks.colour)
         return true;
     ObjectDataStore &store = ObjectDataStore::instance();
-    // The stored state, cage and group stay as the store has them now.
+    // Only what the user changed on the page is written. Everything else, the
+    // state, cage and group too, stays as the store has it now: another window
+    // may have changed it since the page was loaded.
     STAMMTIER_ animal = store.getCurrentStammtier();
     animal.id = m_key;
-    animal.name = m_form->name()->text();
-    animal.sex = m_form->sex()->currentText();
-    animal.birthText = m_form->birth()->dateText();
-    const QString designation = m_form->origin()->currentText();
-    const QString origin = designation.isEmpty() ? QString() : store.getHerkunftIdByName(designation);
-    animal.herkunft = origin.isNull() ? QStringLiteral("") : origin.trimmed();
-    animal.code = m_form->code()->text();
-    store.modStammtier(animal, m_colour);
+    const auto takeTyped = [](QString &stored, const QString &shown, const QString &loaded) {
+        if (shown != loaded)
+            stored = shown;
+    };
+    takeTyped(animal.name, m_form->name()->text(), m_animal.name);
+    // The form's word also replaces a stored word of the same sex in another language.
+    if (m_marks.sex || SexWords::kind(animal.sex) == SexWords::kind(m_animal.sex))
+        animal.sex = m_form->sex()->currentText();
+    takeTyped(animal.birthText, m_form->birth()->dateText(), m_animal.birthText);
+    if (m_marks.origin) {
+        const QString designation = m_form->origin()->currentText();
+        const QString origin = designation.isEmpty() ? QString() : store.getHerkunftIdByName(designation);
+        animal.herkunft = origin.isNull() ? QStringLiteral("") : origin.trimmed();
+    }
+    takeTyped(animal.code, m_form->code()->text(), m_animal.code);
+    const COLOR_ colour = m_marks.colour ? m_colour : store.getCurrentStammColor();
+    store.modStammtier(animal, colour);
     if (!check.ok())
         return false;
 

@@ -37,6 +37,8 @@ NewPixLabel::NewPixLabel(QWidget *parent, const QString &path, const QString &ca
     m_caption = new QLabel(this);
     m_caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_caption->setAlignment(Qt::AlignCenter);
+    // A caption is the user's text: markup in it is shown as typed, never drawn.
+    m_caption->setTextFormat(Qt::PlainText);
     m_caption->setAutoFillBackground(true);
     QPalette white = m_caption->palette();
     white.setColor(QPalette::Window, Qt::white);

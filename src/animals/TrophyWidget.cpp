@@ -118,7 +118,7 @@ TrophyWidget::TrophyWidget(QWidget *parent) : QWidget(parent)
     });
 }
 
-QString TrophyWidget::awardKey() const { return QStringLiteral("abs") + m_key; }
+QString TrophyWidget::awardKey() const { return ObjectDataStore::awardTextKey(m_key); }
 
 void TrophyWidget::loadAnimal(const QString &key)
 {

@@ -13,6 +13,7 @@
 #include "TempFolder.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace {
 QString closeFailureText()
@@ -86,12 +87,16 @@ bool ExitCommands::askToQuitAfterFailedClose()
            == 1;
 }
 
-// Only a store closed without failure marks the run as cleanly ended.
+// Only a store closed without failure marks the run as cleanly ended. The
+// event loops are left at once: quit() would first ask every window to close
+// and give up when one refuses or asks a question, and the run would go on
+// with its store closed and its end already recorded.
 void ExitCommands::finish(bool closed)
 {
     CompanionProcesses::endAll();
     if (closed)
         ProgramSettings::instance().writeSystemInt(SettingId::Pfclose, 1);
     m_ended = true;
-    QCoreApplication::quit();
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }

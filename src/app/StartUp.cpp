@@ -100,12 +100,17 @@ int StartUp::run(QApplication &app)
     std::unique_ptr<MausMain> window = start(app, QCoreApplication::applicationDirPath());
     if (!window)
         return 0;
+    return runWindow(app, *window);
+}
+
+int StartUp::runWindow(QApplication &app, MausMain &window)
+{
     // Signals that came during the start are delivered now and end through the window.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, window.get(), &MausMain::endWithoutQuestions);
+    QObject::connect(&termination, &TerminationSignals::received, &window, &MausMain::endWithoutQuestions);
     // The desktop's log-out ends the program too; the user may be asked when the session allows it.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(), [&window](QSessionManager &manager) {
-        if (!window->endForSession(manager.allowsInteraction()))
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &manager) {
+        if (!window.endForSession(manager.allowsInteraction()))
             manager.cancel();
         manager.release();
     });

@@ -29,6 +29,9 @@ public:
     int run(QApplication &app);
     // Every step up to the shown main window; null when the start stopped.
     std::unique_ptr<MausMain> start(QApplication &app, const QString &programDir);
+    // The event loop of the started program until the window ends it, on its
+    // own, for a termination signal or for the end of the desktop session.
+    static int runWindow(QApplication &app, MausMain &window);
 
     // Loads the translation file from the working folder, then from the program's
     // folder. On failure shows the "TR-022" box and returns false.

@@ -15,10 +15,12 @@ LitterMenuState LitterMenuState::forRow(int code, bool hasTakeBack, bool hasBuye
         state.unreserve = code == YoungStatus::Reserved;
         state.giveAway = code < YoungStatus::GivenAway;
         state.paid = code >= YoungStatus::Reserved && code <= YoungStatus::DepositPaid;
-        // Only where they act: a lost young's hand-over is not corrected, and
-        // the buy-backs open for a young that is back.
+        // Only where they act. The hand-over of a living handed-over young is
+        // corrected or undone by a buy-back there; a young that died after its
+        // hand-over is not bought back. The list of buy-backs opens for every
+        // young that has one, also after it was handed over again.
         state.editGiveAway = code == YoungStatus::GivenAway;
-        state.takeBack = hasTakeBack && code == YoungStatus::TakenBack;
+        state.takeBack = hasTakeBack;
     }
     state.buyer = hasBuyer;
     state.stammdata = inStock;

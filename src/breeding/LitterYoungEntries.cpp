@@ -286,7 +286,7 @@ void LitterYoungEntries::modGiveAway()
 
 void LitterYoungEntries::backOrdered()
 {
-    if (codeOf(m_tree.menuIndex()) != YoungStatus::TakenBack)
+    if (!m_tree.menuState().takeBack)
         return;
     BackDirectDlg dialog(&m_tree, keyOf(m_tree.menuIndex()));
     dialog.exec();

@@ -11,7 +11,7 @@ struct FREMDTIERDATEN_
     QString deathText;      // TOD
     QString givenAwayText;  // AB
     QString file;           // T1
-    QString t3;             // T3
+    QString t3;             // T3, the awards text (T2 is never read or written)
     QString t4;             // T4
     QDate givenAway;        // AB
     QDate death;            // TOD

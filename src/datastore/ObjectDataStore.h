@@ -211,7 +211,9 @@ public:
     // order of the selected tag; an unknown field reads as a null text.
     QList<QStringList> readColumns(TableId id, const QStringList &fields);
 
-    // Sorted names of the stock animals, built at opening.
+    // Sorted names of the stock animals, built at opening and again at their
+    // first use after a change of the stock table. A reference holds until the
+    // next call of one of them.
     const QStringList &zuchtWeibchenList() const;
     const QStringList &zuchtMaennchenList() const;
     const QStringList &weibchenList() const;
@@ -726,6 +728,7 @@ public:
     bool delTrophy(const QString &id);
     QList<TROPHY_> getTrophyList(const QString &animal); // the animal's results in TID order, award text not among them
     // "abs" followed by an animal key gives its award text, whatever the key's length.
+    static QString awardTextKey(const QString &animal);
     QString getTrophyKomment(const QString &animal);
     void setTrophyKomment(const TROPHY_ &result);
 

@@ -87,9 +87,14 @@ void StammLists::build() { fill(Sides::Both); }
 
 void StammLists::reload(bool females) { fill(females ? Sides::Females : Sides::Males); }
 
-// One walk and one sort serve all lists of the sexes asked for.
+// One walk and one sort serve all lists of the sexes asked for. After a write
+// since the last build, both sexes are built again: the other one is stale too.
 void StammLists::fill(Sides sides)
 {
+    const quint64 writes = m_core.writeCount(Id::Basis);
+    if (writes != m_builtAt)
+        sides = Sides::Both;
+    m_builtAt = writes;
     const bool females = sides != Sides::Males;
     const bool males = sides != Sides::Females;
     if (females) {
@@ -110,6 +115,14 @@ void StammLists::fill(Sides sides)
             (animal.female ? m_zuchtWeibchen : m_zuchtMaennchen).append(animal.name);
         (animal.female ? m_weibchen : m_maennchen).append(std::move(animal.name));
     }
+}
+
+// A closed table keeps the lists as they were; nothing opens it for them.
+StammLists &StammLists::current()
+{
+    if (m_core.writeCount(Id::Basis) != m_builtAt && m_core.handle(Id::Basis))
+        fill(Sides::Both);
+    return *this;
 }
 
 NAMEIDLISTEN_ StammLists::nameIds(bool females)

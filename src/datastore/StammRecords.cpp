@@ -282,12 +282,12 @@ void StammRecords::setLinie(const QString &id, const QString &linie)
     m_core.writeKeyRow(Id::Basis, tag::ID, col::ID, id, [&](rows::FieldWriter &w) { w.text(col::LINIE, linie); });
 }
 
+// The rows are gathered before the first write: emptying the cage moves a row
+// out of the key range that a walk on the cage's index would still be in.
 bool StammRecords::clearBecken(const QString &becken)
 {
-    const int cleared = m_core.forEachKeyRow(Id::Basis, tag::BECKEN, col::BECKEN, becken, [&](xbase::Table &) {
-        m_core.writeRow(Id::Basis, [](rows::FieldWriter &w) { w.text(col::BECKEN, QString()); });
-    });
-    return cleared > 0;
+    return m_core.writeKeyRows(Id::Basis, tag::BECKEN, col::BECKEN, becken,
+                               [](rows::FieldWriter &w) { w.text(col::BECKEN, QString()); });
 }
 
 ABSTAMMUNG_ StammRecords::abstammung(const QString &id)

@@ -425,6 +425,7 @@ Result<QString> StoreCore::appendWithNewKey(IdCounter counter, const Fill &fill)
 // for every reader and after a kill.
 bool StoreCore::written(TableId id, bool ok)
 {
+    ++m_writeCounts[static_cast<int>(id)];
     if (xbase::Table *t = ok ? handle(id) : nullptr) {
         if (const auto indexed = t->writeIndex(); !indexed) {
             reportWriteFailure(id, indexed.error().text + QLatin1Char(' ') + indexed.error().detail);

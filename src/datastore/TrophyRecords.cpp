@@ -85,6 +85,8 @@ bool TrophyRecords::fitsTid(const QString &tid)
     return t && rows::fits(*t, col::TID, tid);
 }
 
+QString TrophyRecords::awardTextKey(const QString &animal) { return AwardPrefix + animal.trimmed(); }
+
 QString TrophyRecords::awardRowId(const QString &tid)
 {
     const QString id = m_core.info(infokey::AwardTextPrefix + tid.mid(AwardPrefix.size()));

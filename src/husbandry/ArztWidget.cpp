@@ -4,7 +4,7 @@
 #include "AppFonts.h"
 #include "ArztDlg.h"
 #include "BoldLabel.h"
-#include "DesktopUrls.h"
+#include "ContactLinks.h"
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -100,9 +100,10 @@ void ArztWidget::loadData(const QString &shortName)
     m_remarks->setPlainText(vet.bem);
 }
 
+// Only web pages and plain mail addresses leave the program; any other link is refused with a message.
 void ArztWidget::openLink(const QUrl &url)
 {
-    DesktopUrls::openUrl(url);
+    ContactLinks::open(this, url);
 }
 
 void ArztWidget::neuClicked()

@@ -700,8 +700,9 @@ void BeckenOverviewWindow::openWindow()
     activateWindow();
 }
 
+// Hidden, and the close accepted: a refused close would keep the program from ending.
 void BeckenOverviewWindow::closeEvent(QCloseEvent *event)
 {
     closeWindow();
-    event->ignore();
+    event->accept();
 }

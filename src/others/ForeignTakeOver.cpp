@@ -10,6 +10,7 @@
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "StammField.h"
+#include "TROPHY_.h"
 #include "WriteCheck.h"
 
 TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &stockName)
@@ -58,6 +59,15 @@ TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &st
     store.modStammExtra(extra);
     if (!check.ok())
         return result;
+    // The awards become the stock animal's award text, which its certificates print.
+    if (!dates.t3.isEmpty()) {
+        TROPHY_ awards;
+        awards.tid = ObjectDataStore::awardTextKey(result.stockId);
+        awards.komment = dates.t3;
+        store.setTrophyKomment(awards);
+        if (!check.ok())
+            return result;
+    }
     // The photo goes with the animal: the first picture of its gallery, chosen as its main picture.
     if (!dates.file.trimmed().isEmpty()) {
         const QString photo = AppPaths::instance().picturePath(dates.file.trimmed());

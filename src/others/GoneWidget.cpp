@@ -227,14 +227,23 @@ QString GoneWidget::currentKey() const
 
 void GoneWidget::enableHandOver(bool on)
 {
-    for (QWidget *field : std::initializer_list<QWidget *>{m_handOverDate, m_buyer, m_newBuyer, m_price, m_back})
+    for (QWidget *field : std::initializer_list<QWidget *>{m_handOverDate, m_buyer, m_newBuyer, m_price})
         field->setEnabled(on);
+    offerTakeBack();
 }
 
 void GoneWidget::enableDeath(bool on)
 {
     m_deathDate->setEnabled(on);
     m_cause->setEnabled(on);
+    offerTakeBack();
+}
+
+// A dead animal does not come back: its death, hand-over and young rows would
+// no longer agree. The take-back is offered only for a living handed-over animal.
+void GoneWidget::offerTakeBack()
+{
+    m_back->setEnabled(m_handOverDate->isEnabledTo(this) && !m_deceased->isChecked());
 }
 
 void GoneWidget::enableGroup(bool on)

@@ -59,6 +59,7 @@ private:
     void fallBackToStandard();
     void enableHandOver(bool on);
     void enableDeath(bool on);
+    void offerTakeBack();
     void enableGroup(bool on);
     void setForSaleLook(bool highlighted);
     void showCastration(bool show);

@@ -341,6 +341,9 @@ bool GoneWidget::returnToStandard(unsigned oldStatus)
 
 void GoneWidget::backSelect()
 {
+    const unsigned status = ObjectDataStore::instance().getCurrentStammtier().status.trimmed().toUInt();
+    if (m_deceased->isChecked() || status == 3 || status == 4)
+        return; // see offerTakeBack
     const QString key = currentKey();
     BackTierDlg dialog(this, key);
     if (dialog.exec() != QDialog::Accepted || !dialog.isTakenBack())

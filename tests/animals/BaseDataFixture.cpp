@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "HERKUNFT_.h"
+#include "JUNGTIER_.h"
 #include "STAMMEXTRA_.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
@@ -52,6 +53,28 @@ QString BaseDataTest::addLitter(const QString &mother, const QString &father, co
     litter.dateText = day;
     const QString id = store().addWurf(litter);
     return id.isNull() ? id : id.trimmed();
+}
+
+QString BaseDataTest::addTakenOverYoung(QString &young)
+{
+    const QString mother = addAnimal("Lotte", "weiblich", "1");
+    const QString litter = addLitter(mother, "n", "01.02.2020");
+    JUNGTIER_ record;
+    record.clear();
+    record.wid = litter;
+    record.tid = litter + "j1";
+    record.name = "Kleine";
+    record.sex = "weiblich";
+    record.birthText = "01.02.2020";
+    store().addJungtier(record);
+    young = record.tid;
+    STAMMTIER_ animal;
+    animal.name = "Kleine";
+    animal.sex = "weiblich";
+    animal.birthText = "01.02.2020";
+    animal.status = "0";
+    animal.wid = young;
+    return store().addStammtier(animal, COLOR_(), false);
 }
 
 MausData &BaseDataTest::openPage(const QString &key)

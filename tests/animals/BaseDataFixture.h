@@ -19,6 +19,9 @@ protected:
     QString addAnimal(const QString &name, const QString &sex, const QString &status = "1");
     // A litter of the parents on the day; its ID trimmed, null when it could not be stored.
     QString addLitter(const QString &mother, const QString &father, const QString &day);
+    // A female standard animal taken over from the first young of a litter of
+    // Lotte's; returns its key and the young's key in young.
+    QString addTakenOverYoung(QString &young);
     // Makes the animal current and loads it into a new page.
     MausData &openPage(const QString &key);
     void reopenStore();

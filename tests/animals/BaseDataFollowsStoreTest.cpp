@@ -1,6 +1,7 @@
 #include "BaseDataFixture.h"
 
 #include "ADRESSE_.h"
+#include "COLOR_.h"
 #include "DiskFile.h"
 #include "HERKUNFT_.h"
 #include "STAMMTIER_.h"
@@ -112,4 +113,66 @@ TEST_F(BaseDataFollowsStore, AChangeElsewhereKeepsTheEditInProgress)
     EXPECT_TRUE(items(*combo("buyer")).contains("Hof Sonne"));
     EXPECT_EQ(line("name")->text(), "Marla");
     EXPECT_TRUE(m_page->isEditing());
+}
+
+namespace {
+// Another window changes one field of the page's animal through the store, the
+// user types into another one, before or after that change.
+struct ElsewhereCase
+{
+    const char *name;
+    const char *changedColumn; // "name" or "code": what the other window writes
+    bool typedFirst;
+};
+
+void changeElsewhere(const QString &key, const QString &column, const QString &value)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    STAMMTIER_ animal = store.getStammtier(key);
+    animal.becken = store.getStammField(key, 14); // not part of the record read
+    (column == "name" ? animal.name : animal.code) = value;
+    store.modStammtier(animal, store.getStammColor(key, false));
+}
+} // namespace
+
+// The page shows a change made elsewhere as soon as it is idle, and a save writes only
+// what the user typed: the change made elsewhere survives it, also during an edit.
+TEST_F(BaseDataFollowsStore, ASaveKeepsWhatAnotherWindowChangedMeanwhile)
+{
+    const QList<ElsewhereCase> cases = {
+        {"name changed elsewhere, then code typed", "name", false},
+        {"code typed, then name changed elsewhere", "name", true},
+        {"code changed elsewhere, then name typed", "code", false},
+        {"name typed, then code changed elsewhere", "code", true},
+    };
+    for (const ElsewhereCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString elsewhere = c.changedColumn;
+        const QString typed = elsewhere == "name" ? "code" : "name";
+        const QString original = QStringLiteral("Ur%1").arg(&c - cases.data());
+        const QString key = addAnimal(original, "weiblich");
+        const QString changedValue = elsewhere == "name" ? original + "-Neu" : "ZB-99";
+        const QString typedValue = typed == "name" ? original + "-Getippt" : "ZB-42";
+        openPage(key);
+        QCoreApplication::processEvents();
+        auto type = [&] { line(typed.toLatin1().constData())->setText(typedValue); };
+
+        if (c.typedFirst)
+            type();
+        changeElsewhere(key, elsewhere, changedValue);
+        QCoreApplication::processEvents();
+        if (!c.typedFirst) {
+            EXPECT_EQ(line(elsewhere.toLatin1().constData())->text(), changedValue) << "the idle page shows the change";
+            type();
+        }
+        ASSERT_TRUE(m_page->isEditing());
+        clickSave();
+        EXPECT_FALSE(m_page->isEditing());
+
+        const STAMMTIER_ stored = store().getStammtier(key);
+        EXPECT_EQ(elsewhere == "name" ? stored.name : stored.code, changedValue);
+        EXPECT_EQ(typed == "name" ? stored.name : stored.code, typedValue);
+        EXPECT_EQ(stored.birthText, "01.02.2020");
+        EXPECT_EQ(store().getStammColor(key, false).farbe, "Schwarz");
+    }
 }

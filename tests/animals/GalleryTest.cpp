@@ -236,6 +236,24 @@ TEST_F(Gallery, TheBaseDataPageResetsTheMark)
     EXPECT_EQ(m_gallery->markedFrame(), nullptr);
 }
 
+TEST_F(Gallery, ACaptionIsShownAsWrittenNotAsMarkup)
+{
+    const QString picture = writePicture(pixDir() + "a.png", {400, 300});
+    const QString caption = "<b>x</b> <img src=a.png>";
+    store().addPhoto(m_key, picture, caption, 0, 0);
+    showAnimal();
+    const NewPixLabel *frame = m_gallery->frame("0,0");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->caption(), caption);
+    const QLabel *shown = nullptr;
+    for (const QLabel *label : frame->findChildren<QLabel *>())
+        if (label->text() == caption)
+            shown = label;
+    ASSERT_NE(shown, nullptr);
+    // Laid out as its characters: as markup it would be one bold letter and a picture.
+    EXPECT_GE(shown->sizeHint().width(), shown->fontMetrics().horizontalAdvance(caption));
+}
+
 TEST_F(Gallery, AMissingFileNamesItsPathAndAClickAsksFirst)
 {
     store().addPhoto(m_key, pixDir() + "weg<1>.png", "", 0, 0);

@@ -1,4 +1,5 @@
 #include "FamilyFixture.h"
+#include "FREMDTIERDATEN_.h"
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
@@ -357,6 +358,43 @@ TEST_F(SearchWidgetTest, OffspringOfAStockMotherAreTheYoungOfHerLitters)
     widget.contextMenu()->hide();
     EXPECT_FALSE(widget.openAnimalAction()->isEnabled()) << "never taken into the stock";
     EXPECT_TRUE(widget.openLitterAction()->isEnabled());
+}
+
+// CLAN names the breeder, CODE the owner and T3 holds the awards.
+TEST_F(SearchWidgetTest, ForeignDataSheetShowsBreederOwnerAndAwardsFromTheirColumns)
+{
+    HERKUNFT_ breeder;
+    breeder.bez = "Zucht Ost";
+    breeder.vorname = "Berta";
+    breeder.nachname = "Brandt";
+    breeder.clan = "vom Osthang";
+    const QString breederId = store().addHerkunft(breeder, false).trimmed();
+    HERKUNFT_ owner;
+    owner.bez = "Halter West";
+    owner.vorname = "Olaf";
+    owner.nachname = "Ott";
+    const QString ownerId = store().addHerkunft(owner, false).trimmed();
+    FREMDTIER_ animal;
+    animal.name = "Fremde";
+    animal.sex = "weiblich";
+    animal.clan = breederId;
+    animal.code = ownerId;
+    const QString key = store().addFremdtier(animal).trimmed();
+    FREMDTIERDATEN_ dates;
+    dates.id = key;
+    dates.t3 = "Bundessiegerin 2020";
+    store().addFremdtierDaten(dates);
+
+    SearchWidget widget(nullptr, false);
+    widget.openLink(QUrl("A:" + key));
+    const QString sheet = widget.dataSheet()->toPlainText().simplified();
+    EXPECT_TRUE(sheet.contains("Zuchtname: vom Osthang")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("Züchter: Berta Brandt"));
+    EXPECT_TRUE(sheet.contains("Besitzer: Olaf Ott"));
+    EXPECT_TRUE(sheet.contains("Auszeichnung: Bundessiegerin 2020"));
+    const QString html = widget.dataSheet()->toHtml();
+    EXPECT_TRUE(html.contains("HK:" + breederId + "\"")) << html.toStdString();
+    EXPECT_TRUE(html.contains("HK:" + ownerId + "\""));
 }
 
 TEST_F(SearchWidgetTest, YoungDataSheetShowsNoMessageBox)

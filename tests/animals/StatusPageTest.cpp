@@ -5,6 +5,7 @@
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
 #include "DateEdit.h"
+#include "GoneWidget.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "WAAGE_.h"
@@ -71,6 +72,31 @@ protected:
         groups->setCurrentIndex(groups->findText(designation));
         emit groups->textActivated(designation);
     }
+    // Sells the page's animal to Meier on 01.03.2022 for 40 and saves.
+    void sellToMeier()
+    {
+        click("handedOver");
+        setDate("handOverDate", "01.03.2022");
+        line("price")->setText("40");
+        typeBuyer("Meier");
+        clickSave();
+    }
+    // A take-back dialog opened next takes the animal back on 10.03.2022 for 30.
+    void takeBackWhenAsked()
+    {
+        QTimer::singleShot(0, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++m_takeBacksOffered;
+            dialog->findChild<QCheckBox *>("takenBack")->click();
+            dialog->findChild<DateEdit *>("backDate")->setDateText("10.03.2022");
+            dialog->findChild<QLineEdit *>("backPrice")->setText("30");
+            for (QPushButton *push : dialog->findChildren<QPushButton *>())
+                if (push->text() == "&Übernehmen")
+                    push->click();
+        });
+    }
     // Any base edit, so that the page has something to save.
     void touchBase(const QString &code) { line("code")->setText(code); }
 
@@ -93,6 +119,7 @@ protected:
     }
 
     QString m_question;
+    int m_takeBacksOffered = 0;
 };
 
 struct StateCase
@@ -200,25 +227,13 @@ TEST_F(StatusPage, ATakeBackFollowedByASaveLeavesNoHandOverAndStatusZero)
 {
     const QString key = addAnimal("Mara", "weiblich", "0");
     openPage(key);
-    click("handedOver");
-    setDate("handOverDate", "01.03.2022");
-    line("price")->setText("40");
-    typeBuyer("Meier");
-    clickSave();
+    sellToMeier();
     const QString buyer = store().getAbnehmerIdByName("Meier").trimmed();
     openPage(key);
 
-    QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QCheckBox *>("takenBack")->click();
-        dialog->findChild<DateEdit *>("backDate")->setDateText("10.03.2022");
-        dialog->findChild<QLineEdit *>("backPrice")->setText("30");
-        for (QPushButton *push : dialog->findChildren<QPushButton *>())
-            if (push->text() == "&Übernehmen")
-                push->click();
-    });
+    takeBackWhenAsked();
     click("takeBack");
+    EXPECT_EQ(m_takeBacksOffered, 1);
     EXPECT_TRUE(field<QCheckBox>("standard")->isChecked());
     EXPECT_TRUE(field<QWidget>("boughtTakeBack")->isVisibleTo(m_page.get()));
 
@@ -230,6 +245,44 @@ TEST_F(StatusPage, ATakeBackFollowedByASaveLeavesNoHandOverAndStatusZero)
     EXPECT_TRUE(rowsOf("staab.dbf", HandOverFields, key).isEmpty());
     EXPECT_EQ(rowsOf("backrev.dbf", {"TID", "AM", "PREIS", "AN", "ZAM", "ZPREIS"}, key),
               QStringList{key + "|2022-03-01|40|" + buyer + "|2022-03-10|30"});
+}
+
+// A dead animal is not taken back: a sold animal that died since keeps its
+// status, its hand-over and death rows and its young record as they agree.
+TEST_F(StatusPage, ASoldAnimalThatDiedIsNotTakenBackAndEveryTableStaysAsItWas)
+{
+    QString young;
+    const QString key = addTakenOverYoung(young).trimmed();
+
+    openPage(key);
+    sellToMeier();
+    openPage(key);
+    EXPECT_TRUE(field<QPushButton>("takeBack")->isEnabled()) << "a living sold animal can come back";
+    click("deceased");
+    EXPECT_FALSE(field<QPushButton>("takeBack")->isEnabled()) << "not once it is marked dead";
+    setDate("deathDate", "05.03.2022");
+    line("cause")->setText("Alter");
+    clickSave();
+    EXPECT_FALSE(m_page->isEditing()) << m_boxes.join("\n").toStdString();
+    const QString buyer = store().getAbnehmerIdByName("Meier").trimmed();
+
+    openPage(key);
+    auto *back = field<QPushButton>("takeBack");
+    EXPECT_FALSE(back->isEnabled());
+    // Were the take-back dialog offered, it would be answered with a take-back.
+    takeBackWhenAsked();
+    back->click();
+    takeBackWhenAsked();
+    m_page->findChild<GoneWidget *>()->backSelect();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_takeBacksOffered, 0);
+
+    EXPECT_EQ(stateOf(key).section('|', 0, 0), "4");
+    EXPECT_EQ(rowsOf("staab.dbf", HandOverFields, key), QStringList{key + "|" + buyer + "|2022-03-01|40|"});
+    EXPECT_EQ(rowsOf("stato.dbf", DeathFields, key), QStringList{key + "|2022-03-05|Alter"});
+    EXPECT_EQ(rowsOf("litanim.dbf", {"TID", "ABNEHMER", "ABAM", "EX3", "TODAM", "URSACHE"}, young, key),
+              QStringList{young + "|" + buyer + "|2022-03-01|40|2022-03-05|Alter"});
+    EXPECT_TRUE(rowsOf("backrev.dbf", {"TID"}, key).isEmpty());
 }
 
 TEST_F(StatusPage, ABoughtAnimalKeepsItsPurchaseAndTheEditedRemarkOfItsBirthWeighing)
@@ -273,23 +326,8 @@ TEST_F(StatusPage, AnEmptyWeightAppendsNoWeighing)
 
 TEST_F(StatusPage, AnOwnBredAnimalRecordsMyBreedingAndOneBirthWeighing)
 {
-    const QString mother = addAnimal("Lotte", "weiblich", "1");
-    const QString litter = addLitter(mother, "n", "01.02.2020");
-    JUNGTIER_ young;
-    young.clear();
-    young.wid = litter;
-    young.tid = litter + "j1";
-    young.name = "Kleine";
-    young.sex = "weiblich";
-    young.birthText = "01.02.2020";
-    store().addJungtier(young);
-    STAMMTIER_ animal;
-    animal.name = "Kleine";
-    animal.sex = "weiblich";
-    animal.birthText = "01.02.2020";
-    animal.status = "0";
-    animal.wid = young.tid;
-    const QString key = store().addStammtier(animal, COLOR_(), false);
+    QString young;
+    const QString key = addTakenOverYoung(young);
 
     openPage(key);
     EXPECT_TRUE(field<QWidget>("ownBirthWeight")->isVisibleTo(m_page.get()));
@@ -297,7 +335,7 @@ TEST_F(StatusPage, AnOwnBredAnimalRecordsMyBreedingAndOneBirthWeighing)
     clickSave();
     const QString mine = store().getHerkunftIdByName("my breeding").trimmed();
     EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "ID", "BEM"}, key), QStringList{key + "|" + mine + "|eigene"});
-    EXPECT_TRUE(rowsOf("juwati.dbf", {"TID"}, young.tid, key).isEmpty()); // no weight typed: no weighing
+    EXPECT_TRUE(rowsOf("juwati.dbf", {"TID"}, young, key).isEmpty()); // no weight typed: no weighing
 
     line("ownBirthWeight")->setText("88");
     clickSave();
@@ -305,7 +343,7 @@ TEST_F(StatusPage, AnOwnBredAnimalRecordsMyBreedingAndOneBirthWeighing)
     EXPECT_EQ(line("ownBirthWeight")->text(), "88");
     line("ownBirthWeight")->setText("90");
     clickSave();
-    EXPECT_EQ(rowsOf("juwati.dbf", {"TID", "GRAMM"}, young.tid, key), QStringList{young.tid + "|90"});
+    EXPECT_EQ(rowsOf("juwati.dbf", {"TID", "GRAMM"}, young, key), QStringList{young + "|90"});
 }
 
 TEST_F(StatusPage, ASoldAnimalLeavesItsCageAlsoAfterASecondSave)

@@ -264,6 +264,7 @@ TEST(MausMainTitle, WithAndWithoutAnimal)
 
 TEST(MausMainPlacement, CentredOnlyWhenDesktopIsMoreThan50PixelsLarger)
 {
+    DataFolderBuilder folder; // the window's lists read the store: its tables belong in the test's folder
     struct Case { int desktopW, desktopH; bool maximised; };
     // A size the animal list's letter column fits into.
     for (const Case c : {Case{950, 701, true}, Case{951, 700, true}, Case{951, 701, false}, Case{1024, 768, false},
@@ -277,4 +278,5 @@ TEST(MausMainPlacement, CentredOnlyWhenDesktopIsMoreThan50PixelsLarger)
             EXPECT_EQ(window.geometry().topLeft(), QPoint((c.desktopW - 900) / 2, (c.desktopH - 650) / 2 + 20));
         }
     }
+    EXPECT_TRUE(folder.close());
 }

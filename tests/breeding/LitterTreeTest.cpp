@@ -184,7 +184,7 @@ TEST_F(LitterTreeTest, TheContextMenuEnablesTheEntriesOfTheRowsState)
         {"given away", youngRow(1, m_late + "j7"), "001000010101"},
         {"given away and lost", youngRow(1, m_late + "j8"), "001000000001"},
         {"lost", youngRow(1, m_late + "j9"), "001000000001"},
-        {"given away after a take-back", youngRow(1, m_late + "j11"), "001000010101"},
+        {"given away after a take-back", youngRow(1, m_late + "j11"), "001000011101"},
         {"stillborn", youngRow(1, m_late + "j10"), "000000000000"},
         {"litter", late, "000000000000"},
         {"partner", model().index(0, 0, late), "000000000000"},

@@ -237,3 +237,14 @@ TEST_F(ProbePairWidgetTest, AYoungTakesItsOwnSidesRowAndNeedsAChosenPartner)
     EXPECT_EQ(male.youngName()->text(), "\"unbenannt\"");
     EXPECT_TRUE(male.malePanel()->toPlainText().contains("Jungtier unbenannt"));
 }
+
+// The store's name lists follow its writes: no reload and no new start needed.
+TEST_F(ProbePairWidgetTest, AnimalsAddedOrSoldSinceTheStoreOpenedAreOfferedAsTheyAreNow)
+{
+    buildHerd();
+    store().setStammField(m_cleo, "2", 9); // sold
+    ProbePairWidget pairing(nullptr, 800, 600, QString());
+    EXPECT_GE(pairing.femaleList()->findText("Bella"), 1);
+    EXPECT_GE(pairing.maleList()->findText("Bruno"), 1);
+    EXPECT_EQ(pairing.femaleList()->findText("Cleo"), -1);
+}

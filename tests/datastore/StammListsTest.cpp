@@ -33,42 +33,36 @@ TEST_F(NameListsTest, NewAnimalsGoIntoTheListsBySexStatusAndSubStatus)
     add(animal("Kastrat", "Kastrat", "0", 2));
     add(animal("Ohne", "", "0", 3));
     add(animal("Gruppe", "männlich", "0"));
-    EXPECT_TRUE(zuchtW().isEmpty()) << "the lists follow only on request";
-    reload();
-    EXPECT_EQ(zuchtW(), (QStringList{"Gruppe", "Jungtier", "Zucht"}));
+    EXPECT_EQ(zuchtW(), (QStringList{"Gruppe", "Jungtier", "Zucht"})) << "the lists follow every added animal";
     EXPECT_EQ(allW(), (QStringList{"Angebot", "Gruppe", "Jungtier", "Kastrierte", "Pensionierte", "Verkauft", "Zucht"}));
     EXPECT_EQ(zuchtM(), (QStringList{"Bock", "Gruppe", "Ohne"}));
     EXPECT_EQ(allM(), (QStringList{"Bock", "Gruppe", "Kastrat", "Ohne"}));
 }
 
+// Without any reload: the store's own writes keep the lists current.
 TEST_F(NameListsTest, ListsFollowChangesOfSexAndStatusAndDeletions)
 {
     STAMMTIER_ a = animal("Flocke", "weiblich", "1");
     a.id = add(a);
     const QString bob = add(animal("Bob", "männlich", "1"));
-    reload();
     ASSERT_EQ(zuchtW(), QStringList{"Flocke"});
 
     a.sex = "männlich";
     a.status = "1";
     store().modStammtier(a, COLOR_());
-    reload();
     EXPECT_TRUE(allW().isEmpty());
     EXPECT_EQ(zuchtM(), (QStringList{"Bob", "Flocke"}));
 
     store().setStammField(bob, "2", 9);
-    reload();
     EXPECT_EQ(zuchtM(), QStringList{"Flocke"});
     EXPECT_EQ(allM(), (QStringList{"Bob", "Flocke"}));
 
     ASSERT_TRUE(store().loadCurrentStammtier(a.id));
     store().setCurrentStammField("0", 9);
     store().setCurrentStammField("4", 21);
-    reload();
     EXPECT_TRUE(zuchtM().isEmpty());
 
     ASSERT_TRUE(store().delStammtier(bob));
-    reload();
     EXPECT_EQ(allM(), QStringList{"Flocke"});
 }
 
@@ -145,7 +139,7 @@ TEST_F(NameListsTest, ListsHoldSimplifiedNamesInCharacterOrderWhicheverWayTheyAr
     EXPECT_EQ(allM(), maennchen);
 }
 
-TEST_F(NameListsTest, ReloadingOneSexLeavesTheOtherListsAndTheTablePosition)
+TEST_F(NameListsTest, ReloadingOneSexAfterAWriteRebuildsBothAndKeepsTheTablePosition)
 {
     add(animal("Zora", "weiblich", "1"));
     const QString bob = add(animal("Bob", QString::fromUtf8("männlich"), "1"));
@@ -155,10 +149,22 @@ TEST_F(NameListsTest, ReloadingOneSexLeavesTheOtherListsAndTheTablePosition)
     xbase::Table *basis = ObjectDataStoreTestAccess::handle(Id::Basis);
     ASSERT_EQ(basis->go(2), xbase::Status::Ok);
     store().reloadWeibchenLists();
-    EXPECT_EQ(zuchtM(), QStringList{"Bob"}) << "the males' lists wait for their own rebuild";
+    EXPECT_TRUE(zuchtM().isEmpty()) << "the sold male left the males' lists too";
     EXPECT_EQ(zuchtW(), QStringList{"Zora"});
     EXPECT_EQ(ObjectDataStoreTestAccess::selectedTag(Id::Basis), "SEX TAG");
     EXPECT_EQ(basis->recno(), 2);
+}
+
+TEST_F(NameListsTest, AClosedStoreKeepsItsListsAndIsNotOpenedForThem)
+{
+    add(animal("Zora", "weiblich", "1"));
+    ASSERT_EQ(zuchtW(), QStringList{"Zora"});
+    add(animal("Anna", "weiblich", "1"));
+    ASSERT_TRUE(store().closeDatabase());
+    EXPECT_EQ(zuchtW(), QStringList{"Zora"});
+    EXPECT_FALSE(store().isOpen(Id::Basis));
+    store().openDatabase();
+    EXPECT_EQ(zuchtW(), (QStringList{"Anna", "Zora"}));
 }
 
 TEST_F(StammTest, NamesByStatus)

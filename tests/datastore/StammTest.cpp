@@ -387,6 +387,19 @@ TEST_F(StammTest, ClearingACageEmptiesItInEveryAnimal)
     EXPECT_EQ(storedRows("basis.dbf", {"NAME", "BECKEN"}), (QStringList{"A|", "B|", "C|44"}));
 }
 
+TEST_F(StammTest, ClearingACageOfManyAnimalsEmptiesItInEachAndLeavesTheNeighbours)
+{
+    QStringList expected;
+    for (int i = 0; i < 90; ++i) {
+        STAMMTIER_ a = animal(QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')), "weiblich");
+        a.becken = i % 3 == 2 ? "44" : "4";
+        add(a);
+        expected.append(a.name + "|" + (a.becken == "44" ? "44" : ""));
+    }
+    EXPECT_TRUE(store().clearBeckenInStamm("4"));
+    EXPECT_EQ(storedRows("basis.dbf", {"NAME", "BECKEN"}), expected);
+}
+
 TEST_F(StammTest, DescentRecordGathersOriginColoursAndParents)
 {
     HERKUNFT_ origin;

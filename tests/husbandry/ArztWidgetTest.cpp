@@ -4,6 +4,7 @@
 #include "ArztDlg.h"
 #include "ArztWidget.h"
 #include "Clock.h"
+#include "DesktopUrls.h"
 #include "IllnessWidget.h"
 #include "KRANKHEIT_.h"
 #include "KrankDlg.h"
@@ -12,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTextBrowser>
 
 namespace {
@@ -27,6 +29,15 @@ KRANKHEIT_ illness(const QString &id, const QString &animal, const QString &vet)
     record.bem = "Husten";
     record.azid = vet;
     return record;
+}
+
+QStringList hrefsOf(const QTextBrowser *card)
+{
+    QStringList hrefs;
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    for (const QRegularExpressionMatch &m : href.globalMatch(card->toHtml()))
+        hrefs.append(m.captured(1));
+    return hrefs;
 }
 
 } // namespace
@@ -144,4 +155,47 @@ TEST_F(ArztWidgetTest, EmptyDirectoryRefusesChangeAndDeletion)
     directory.modClicked();
     directory.delClicked();
     EXPECT_EQ(shownTexts(), (QStringList{"Keine Daten zum Bearbeiten vorhanden?!", "Keine Arztdaten zum Löschen vorhanden?!"}));
+}
+
+TEST_F(ArztWidgetTest, OnlyWebAndPlainMailLinksOfTheCardLeaveTheProgram)
+{
+    QList<QUrl> opened;
+    DesktopUrls::setHook([&opened](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+    struct Case
+    {
+        QString mail;
+        QString http;
+        QList<QUrl> opened; // empty: both refused with a message
+    };
+    const QList<Case> cases = {
+        {"x@y.z?attach=/etc/passwd", "file:///etc/passwd", {}},
+        {"x@y.z#/etc/passwd", "FILE:///etc/passwd", {}},
+        {"praxis@example.org", "www.example.org",
+         {QUrl("mailto:praxis@example.org"), QUrl("http://www.example.org")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mail.toStdString());
+        opened.clear();
+        m_shown.clear();
+        ADRESSE_ vet;
+        vet.bez = "Dr. " + c.mail;
+        vet.mail = c.mail;
+        vet.http = c.http;
+        store().addArzt(vet);
+        ArztWidget directory;
+        directory.vetList()->setCurrentText(vet.bez);
+        directory.loadData(vet.bez);
+        const QStringList hrefs = hrefsOf(directory.card());
+        ASSERT_EQ(hrefs.size(), 2) << directory.card()->toHtml().toStdString();
+        for (const QString &href : hrefs)
+            emit directory.card()->anchorClicked(QUrl(href));
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(m_shown.size(), c.opened.isEmpty() ? 2 : 0);
+        for (const MessageRequest &box : m_shown)
+            EXPECT_TRUE(box.text.startsWith("Dieser Link wird nicht geöffnet")) << box.text.toStdString();
+    }
+    DesktopUrls::setHook({});
 }

@@ -5,6 +5,7 @@
 #include "ELTERN_.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
+#include "HERKUNFT_.h"
 #include "ForeignAffairsDlg.h"
 #include "ListTextKey.h"
 #include "MessageBoxes.h"
@@ -222,6 +223,47 @@ TEST_F(ForeignBredTest, TakingOverLeavesNoReferenceToTheForeignKeyAndCarriesPare
     EXPECT_TRUE(rowsOf("litter.dbf", {"MID"}).contains(newId));
     EXPECT_TRUE(rowsOf("stazu.dbf", {"WID"}).contains(newId));
     EXPECT_TRUE(rowsOf("notani.dbf", {"MID"}).contains(newId));
+}
+
+// The columns as the table's description names them: CLAN the breeder, CODE the
+// owner, T3 the awards (T2 unused). The take-over keeps breeder and awards.
+TEST_F(ForeignBredTest, TakingOverKeepsTheBreederAsOriginAndTheAwardsAsTheAwardText)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    HERKUNFT_ breeder;
+    breeder.bez = "Zucht Ost";
+    breeder.clan = "vom Osthang";
+    const QString breederId = store.addHerkunft(breeder, false).trimmed();
+    HERKUNFT_ owner;
+    owner.bez = "Halter West";
+    owner.clan = "vom Westhang";
+    const QString ownerId = store.addHerkunft(owner, false).trimmed();
+    FREMDTIER_ animal;
+    animal.name = "Fremde";
+    animal.sex = "weiblich";
+    animal.clan = breederId;
+    animal.code = ownerId;
+    const QString key = store.addFremdtier(animal).trimmed();
+    FREMDTIERDATEN_ dates;
+    dates.id = key;
+    dates.t3 = "Bundessiegerin 2020";
+    store.addFremdtierDaten(dates);
+    EXPECT_EQ(rowsOf("genealani.dbf", {"ID", "CLAN", "CODE"}), QStringList{key + "|" + breederId + "|" + ownerId});
+    EXPECT_EQ(rowsOf("oldiedates.dbf", {"OLDIE", "T2", "T3"}), QStringList{key + "||Bundessiegerin 2020"});
+
+    ForeignAffairsDlg manager(nullptr);
+    ASSERT_EQ(manager.model()->rowCount(), 1);
+    manager.indexLeftClicked(manager.model()->index(0, 0));
+    manager.addToStamm();
+    ASSERT_TRUE(m_boxes.last().startsWith("Beendet...")) << m_boxes.join('\n').toStdString();
+    const QString newId = store.getStammIdByName("Fremde").trimmed();
+    ASSERT_FALSE(newId.isEmpty());
+    EXPECT_EQ(rowsOf("basis.dbf", {"ID", "HERKUNFT", "CLAN"}),
+              QStringList{newId + "|" + breederId + "|vom Osthang"});
+    EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "ID"}), QStringList{newId + "|" + breederId});
+    EXPECT_EQ(rowsOf("shf.dbf", {"TID", "KOMMENT"}),
+              QStringList{ObjectDataStore::awardTextKey(newId) + "|Bundessiegerin 2020"});
+    EXPECT_EQ(store.getTrophyKomment(ObjectDataStore::awardTextKey(newId)), "Bundessiegerin 2020");
 }
 
 TEST_F(ForeignBredTest, ANameBorneByAStockAnimalNeedsANewOneAndClosingTheNameDialogStops)

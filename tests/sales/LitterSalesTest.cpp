@@ -1,11 +1,13 @@
 #include "SaleFixture.h"
 
 #include "AbtierAbDlg.h"
+#include "BackDirectDlg.h"
 #include "BezahlDlg.h"
 #include "DateEdit.h"
 #include "Litter.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "WhenShown.h"
 #include "YoungSales.h"
 
 #include <QAbstractButton>
@@ -145,6 +147,58 @@ TEST_F(LitterSalesTest, AYoungIsReservedHandedOverAndBoughtBackFromTheLitterTree
     EXPECT_TRUE(m_tree.menuState().takeBack);
     EXPECT_TRUE(m_tree.menuState().reserve);
     EXPECT_TRUE(m_shown.isEmpty());
+}
+
+// A handed-over young is bought back through its hand-over; afterwards, also once it
+// is handed over again, its buy-backs are listed from the tree.
+TEST_F(LitterSalesTest, AYoungBoughtBackAndHandedOverAgainListsItsBuyBack)
+{
+    const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
+    load();
+    const QModelIndex row = rowOf(young);
+    ASSERT_TRUE(row.isValid());
+    const auto handOver = [this, &row](const QString &day, const QString &price) {
+        m_fillHandOver = [day, price](AbtierAbDlg &dialog) {
+            in<QComboBox>(dialog, "buyer")->setCurrentText(QStringLiteral("Meier"));
+            in<DateEdit>(dialog, "handOverDate")->setDateText(day);
+            in<QLineEdit>(dialog, "price")->setText(price);
+        };
+        menuOn(row);
+        ASSERT_TRUE(m_tree.menuState().giveAway);
+        m_tree.giveAway();
+        ASSERT_EQ(cell(row, Litter::CodeColumn), "9");
+    };
+    handOver(QStringLiteral("10.05.2025"), QStringLiteral("100"));
+    menuOn(row);
+    EXPECT_FALSE(m_tree.menuState().takeBack) << "nothing bought back yet";
+    EXPECT_TRUE(m_tree.menuState().editGiveAway) << "the buy-back is made there";
+
+    m_fillHandOver = [](AbtierAbDlg &dialog) {
+        in<QCheckBox>(dialog, "boughtBack")->click();
+        in<DateEdit>(dialog, "backDate")->setDateText(QStringLiteral("01.07.2025"));
+        in<QLineEdit>(dialog, "backPrice")->setText(QStringLiteral("50"));
+    };
+    m_tree.modGiveAway();
+    ASSERT_EQ(cell(row, Litter::CodeColumn), "4");
+    handOver(QStringLiteral("01.08.2025"), QStringLiteral("120"));
+
+    menuOn(row);
+    EXPECT_TRUE(m_tree.menuState().editGiveAway);
+    EXPECT_TRUE(m_tree.menuState().takeBack);
+    QStringList listed;
+    whenShown<BackDirectDlg>([&listed](BackDirectDlg *list) {
+        const SpecialItemModel *rows = list->model();
+        for (int top = 0; top < rows->rowCount(); ++top) {
+            const QModelIndex sale = rows->index(top, 0);
+            listed.append(sale.data().toString() + " " + rows->index(top, 1).data().toString());
+            listed.append(rows->index(0, 0, sale).data().toString() + " " + rows->index(0, 1, sale).data().toString());
+        }
+        list->reject();
+    });
+    m_tree.backOrdered();
+    EXPECT_EQ(listed, (QStringList{"Verkauf/Abgabe 10.05.2025", "Rücknahme/-kauf 01.07.2025"}));
+    EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "ABNEHMER", "ABAM", "EX3"}),
+              QStringList{young + "|" + m_meier + "|2025-08-01|120"});
 }
 
 TEST_F(LitterSalesTest, ARefusedDepositLeavesTheRowAndTheTablesAsTheyWere)

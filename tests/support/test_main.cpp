@@ -1,15 +1,49 @@
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
+// Each test in a fresh home. Tables belong there: a test that leaves table
+// files in the folder the program was started from fails the run, named.
 class FreshEnvironment : public ::testing::EmptyTestEventListener
 {
-    void OnTestStart(const ::testing::TestInfo &) override { testenv::beginTest(); }
-    void OnTestEnd(const ::testing::TestInfo &) override { testenv::endTest(); }
+public:
+    explicit FreshEnvironment(const QString &startFolder) : m_startFolder(startFolder) {}
+    bool wroteIntoStartFolder() const { return m_wrote; }
+
+private:
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        m_before = tableFiles();
+        testenv::beginTest();
+    }
+    void OnTestEnd(const ::testing::TestInfo &test) override
+    {
+        testenv::endTest();
+        QStringList added = tableFiles();
+        for (const QString &file : std::as_const(m_before))
+            added.removeAll(file);
+        if (added.isEmpty())
+            return;
+        m_wrote = true;
+        std::fprintf(stderr, "%s.%s wrote table files into %s: %s\n", test.test_suite_name(), test.name(),
+                     qPrintable(m_startFolder), qPrintable(added.join(QStringLiteral(", "))));
+    }
+    QStringList tableFiles() const
+    {
+        return QDir(m_startFolder).entryList({QStringLiteral("*.dbf"), QStringLiteral("*.cdx"), QStringLiteral("*.fpt")},
+                                             QDir::Files);
+    }
+
+    const QString m_startFolder;
+    QStringList m_before;
+    bool m_wrote = false;
 };
 } // namespace
 
@@ -26,6 +60,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironment);
-    return RUN_ALL_TESTS();
+    auto *environment = new FreshEnvironment(QDir::currentPath());
+    ::testing::UnitTest::GetInstance()->listeners().Append(environment); // owned by gtest
+    const int failed = RUN_ALL_TESTS();
+    return failed != 0 ? failed : environment->wroteIntoStartFolder() ? 1 : 0;
 }

@@ -15,8 +15,9 @@ class StammRecords;
 class StoreCore;
 
 // Names and keys of the stock animals gathered over basis.dbf, the sorted name
-// lists built at opening, and the stock's HTML blocks. IDs "as stored" keep
-// their blank padding.
+// lists, and the stock's HTML blocks. IDs "as stored" keep their blank padding.
+// The name lists are built at opening and again, at their next use, after any
+// write to basis.dbf, so that they follow every change of the stock.
 class StammLists
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
@@ -25,10 +26,10 @@ public:
 
     void build(); // all four lists, in record order whatever tag is selected
     void reload(bool females);
-    const QStringList &zuchtWeibchen() const { return m_zuchtWeibchen; }
-    const QStringList &zuchtMaennchen() const { return m_zuchtMaennchen; }
-    const QStringList &weibchen() const { return m_weibchen; }
-    const QStringList &maennchen() const { return m_maennchen; }
+    const QStringList &zuchtWeibchen() { return current().m_zuchtWeibchen; }
+    const QStringList &zuchtMaennchen() { return current().m_zuchtMaennchen; }
+    const QStringList &weibchen() { return current().m_weibchen; }
+    const QStringList &maennchen() { return current().m_maennchen; }
 
     QStringList namesInStock();
     QStringList namesStatusBelow3();
@@ -51,6 +52,7 @@ public:
 private:
     enum class Sides { Both, Females, Males };
     void fill(Sides sides);
+    StammLists &current(); // the lists, built again when basis.dbf was written since
     QStringList namesBySex(const QList<SexKind> &kinds, const std::function<bool(int status)> &wanted, bool ids);
     QStringList idsByKey(const QString &tag, const QString &field, const QString &key);
 
@@ -62,4 +64,5 @@ private:
     QStringList m_zuchtMaennchen;
     QStringList m_weibchen;
     QStringList m_maennchen;
+    quint64 m_builtAt = 0; // the write count of basis.dbf that the lists show
 };

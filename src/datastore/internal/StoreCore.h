@@ -61,6 +61,8 @@ public:
     void setWrittenHook(std::function<void(TableGroup)> hook) { m_written = std::move(hook); }
     // Writes that failed since the core was made: reported ones and those to a table that cannot be opened.
     quint64 failedWrites() const { return m_failedWrites; }
+    // Grows with every write to the table, failed or not: what a cache built from it compares.
+    quint64 writeCount(TableId id) const { return m_writeCounts[static_cast<int>(id)]; }
 
     // Tables. table() opens the group of a table whose slot is empty and gives
     // nullptr when the table can be neither opened nor created.
@@ -146,4 +148,5 @@ private:
     QString m_species;
     std::function<void(TableGroup)> m_written;
     quint64 m_failedWrites = 0;
+    std::array<quint64, store::TableCount> m_writeCounts{};
 };

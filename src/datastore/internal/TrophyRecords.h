@@ -24,6 +24,8 @@ class TrophyRecords
 public:
     explicit TrophyRecords(StoreCore &core) : m_core(core) {}
 
+    static QString awardTextKey(const QString &animal); // the TID of the animal's award text
+
     QString add(const TROPHY_ &result); // the new ID; null when it could not be stored
     QString findId(const QString &id);  // null when absent
     TROPHY_ get(const QString &id);     // without the animal
