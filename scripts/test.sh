@@ -8,8 +8,9 @@ jobs="$(nproc)"
 
 "$root/scripts/install-deps.sh"
 
-echo "test: building the program, the tests and the benchmarks into build/"
-"$root/scripts/build.sh" "$root/build"
+echo "test: building the program, the tests and (unless QUIEK_BENCHMARKS=OFF) the benchmarks into build/"
+# QUIEK_BENCHMARKS=OFF leaves the benchmark programs out (the CI run does).
+"$root/scripts/build.sh" "$root/build" -DQUIEK_BENCHMARKS="${QUIEK_BENCHMARKS:-ON}"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 
 echo "test: building the engines with the sanitizers into build-sanitize/"
