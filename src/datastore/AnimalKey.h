@@ -17,12 +17,6 @@ inline bool isYoung(const QString &key)
     return key.contains(QLatin1Char('j'));
 }
 
-// The litter of a young animal's key: the part before its "j".
-inline QString litterOf(const QString &key)
-{
-    return key.left(key.indexOf(QLatin1Char('j')));
-}
-
 inline bool isKnown(const QString &key)
 {
     return !key.isEmpty() && !key.startsWith(QLatin1Char('n'));
