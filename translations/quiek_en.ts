@@ -2204,6 +2204,13 @@ mit dem aktuell geöffneten Tier</source>
     </message>
 </context>
 <context>
+    <name>CalendarBrowser</name>
+    <message>
+        <source>%1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CalendarDlg</name>
     <message>
         <source>Datum festlegen...</source>
@@ -2215,6 +2222,229 @@ mit dem aktuell geöffneten Tier</source>
     </message>
     <message>
         <source>Das Datum ist ungültig!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEntries</name>
+    <message>
+        <source>notruf_pic.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>urlaub_pic.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weder_noch.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufenthalts-Ende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;img src=&quot;%1cal_becken_now.png&quot;&gt;&lt;a href=&quot;BECK:%2&quot;&gt;%3&lt;/a&gt; reinigen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;img src=&quot;%1cal_becken.png&quot;&gt;Letzte Reinigung: &lt;a href=&quot;BECK:%2&quot;&gt;%3&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;img src=&quot;%1cal_wurf.png&quot;&gt;&lt;a href=&quot;WF:%2j&quot;&gt;Wurf&lt;/a&gt; &quot;%5&quot; von &lt;a href=&quot;ID:%3&quot;&gt;%4&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;img src=&quot;%1cal_res.png&quot;&gt;Termin: &lt;a href=&quot;ID:%2&quot;&gt;%5&lt;/a&gt; reserviert von &lt;a href=&quot;AB:%3&quot;&gt;%4&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;img src=&quot;%1cal_ab.png&quot;&gt;Abgabe von &lt;a href=&quot;ID:%2&quot;&gt;%3&lt;/a&gt; an &lt;a href=&quot;AB:%4&quot;&gt;%5&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;img src=&quot;%1cal_erhalten.png&quot;&gt; &lt;a href=&quot;ID:%2&quot;&gt;%3&lt;/a&gt; erhalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;img src=&quot;%1cal_tod.png&quot;&gt;&lt;a href=&quot;ID:%2&quot;&gt;%3&lt;/a&gt; verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;img src=&quot;%1%4&quot;&gt;&lt;a href=&quot;ID:%2&quot;&gt;%3&lt;/a&gt; aufgenommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;img src=&quot;%1%2&quot;&gt;&lt;a href=&quot;ID:%3&quot;&gt;%4&lt;/a&gt; %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;img src=&quot;%1&quot;&gt;&lt;a href=&quot;DD://%2:%3@%5&quot;&gt;%4&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beckenreinigung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgaben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Tiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todesfälle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notfall-/Urlaubs-/Gasttiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termine:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;h2&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/h2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;%1cal_becken_now.png&quot;&gt;&lt;/td&gt;&lt;td&gt;%2 reinigen!&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;%1cal_becken.png&quot;&gt;&lt;/td&gt;&lt;td&gt;Letzte Reinigung: %2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;%1cal_wurf.png&quot;&gt;&lt;/td&gt;&lt;td&gt;Wurf von %2&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;%1cal_res.png&quot;&gt;&lt;/td&gt;&lt;td&gt;Termin: %3 reserviert von %2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;%1cal_ab.png&quot;&gt;&lt;/td&gt;&lt;td&gt;Abgabe von %2 an %3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;%1cal_erhalten.png&quot;&gt;&lt;/td&gt;&lt;td&gt;%2 erhalten&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;%1cal_tod.png&quot;&gt;&lt;/td&gt;&lt;td&gt;%2 verstorben&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;%1%3&quot;&gt;&lt;/td&gt;&lt;td&gt;%2 aufgenommen&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;%1%2&quot;&gt;&lt;/td&gt;&lt;td&gt;%3 %4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;Uhrzeit: %1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;img src=&quot;%1&quot;&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;%5&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;Kategorie: %3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarExtDlg</name>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahresübersicht: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ganzjahres-Übersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Fakten/Daten sollen angezeigt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckt die Monatsübersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließt den Kalender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalender für %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Termin anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termine bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termin löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tagesplan drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monatsplan drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termin bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Bearbeiten eines Termins klicken Sie bitte einfach mit der linken Maustaste
+auf den Termin-&quot;Link&quot; (blauer unterstrichener Text).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckvorschau...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+2&gt;Kalenderblatt für &lt;b&gt;%1 %2&lt;/b&gt;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+2&gt;Kalenderblatt für den &lt;b&gt;%1. %2 %3&lt;/b&gt;&lt;/font&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3130,6 +3360,25 @@ Das Geburtsgewicht wird nicht gespeichert. Trotzdem weiter?</source>
     </message>
 </context>
 <context>
+    <name>DataSelectDlg</name>
+    <message>
+        <source>Datenauswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Inhalte sollen im Kalenderblatt angezeigt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;ACHTUNG&lt;/b&gt;: Die Auswahl an Inhalten, die angezeigt werden sollen,&lt;br&gt;wird sowohl auf die Monats- als auch die Jahresübersicht angewendet&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataTable</name>
     <message>
         <source>Titel:</source>
@@ -3258,6 +3507,37 @@ Hauptmenü-?-Korrektur-Code...Eingabe der Zahl %1...</source>
     </message>
 </context>
 <context>
+    <name>DateDeleteDlg</name>
+    <message>
+        <source>Termin(e) löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Zum Löschen eines Termins klicken Sie bitte einfach mit der linken Maustaste auf den Termin-&quot;Link&quot; (blauer unterstrichener Text).&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;img src=&quot;%1&quot;&gt;&lt;a href=&quot;DD://%2:%3@%5&quot;&gt;%4&lt;/a&gt;&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie wollen diesen Termin wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DateDlg</name>
     <message>
         <source>Dieses Datum existiert bereits!
@@ -3304,6 +3584,49 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
     </message>
     <message>
         <source>Ä&amp;ndern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateWidgetDlg</name>
+    <message>
+        <source>Eingabe für den %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priorität:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag vom %1 bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unvollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Bezeichnung ist sinnvoll, um ein gezieltes Bearbeiten&lt;br&gt;dieses Eintrags zu ermöglichen.&lt;p&gt;Bitte ergänzen Sie den Eintrag &quot;Bezeichnung!&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,8 +5,10 @@
 #include "Litter.h"
 #include "ObjectDataStore.h"
 #include "PaarWurfWidget.h"
+#include "STAMMTIER_.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
 
 #include <QAction>
 #include <QApplication>
