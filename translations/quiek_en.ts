@@ -212,7 +212,7 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(office):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(dienstl.):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;E-Mail:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Homepage:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Bemerkungen:&lt;/td&gt;</source>
@@ -704,7 +704,7 @@ jederzeit ändern bzw. anpassen.</source>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
@@ -2020,11 +2020,11 @@ Sollen diese übernommen werden?</source>
     <name>ColTransDlg</name>
     <message>
         <source>Your Personal List</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Liste</translation>
     </message>
     <message>
         <source>Your Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Namen</translation>
     </message>
     <message>
         <source>Original:</source>
@@ -2036,7 +2036,7 @@ Sollen diese übernommen werden?</source>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>US</source>
@@ -2048,7 +2048,7 @@ Sollen diese übernommen werden?</source>
     </message>
     <message>
         <source>Genotype</source>
-        <translation type="unfinished"></translation>
+        <translation>Genotyp</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2097,7 +2097,7 @@ Bitte geben Sie einen gültigen Text ein</source>
     </message>
     <message>
         <source>unknown color (German: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Farbe (deutsch: %1)</translation>
     </message>
     <message>
         <source> - Weiß</source>
@@ -3428,11 +3428,11 @@ Programm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann verlore
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>&amp;Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Drucken</source>
@@ -4987,7 +4987,7 @@ der gelöscht werden soll!</source>
     </message>
     <message>
         <source>Releasename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsname:</translation>
     </message>
     <message>
         <source>aktuelles Betriebssystem:</source>
@@ -5467,11 +5467,11 @@ Footer: Datum: %4.%5.%6
     <name>LabelledAncestorWalk</name>
     <message>
         <source>Grandmother</source>
-        <translation type="unfinished"></translation>
+        <translation>Großmutter</translation>
     </message>
     <message>
         <source>Grandfather</source>
-        <translation type="unfinished"></translation>
+        <translation>Großvater</translation>
     </message>
     <message>
         <source>GM</source>
@@ -5479,7 +5479,7 @@ Footer: Datum: %4.%5.%6
     </message>
     <message>
         <source>GF</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
     <message>
         <source>Mutter</source>
@@ -5947,14 +5947,20 @@ Wurde das zugehörige Stammtier gelöscht?</source>
 SubTitle: of %1
 Footer: Date: %2.%3.%4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Title: Geschlechterverhältnis in den Würfen
+SubTitle: von %1
+Footer: Datum: %2.%3.%4
+</translation>
     </message>
     <message>
         <source>Title: Size of the Litters
 SubTitle: of %1
 Footer: Date: %2.%3.%4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Title: Wurfgrößen
+SubTitle: von %1
+Footer: Datum: %2.%3.%4
+</translation>
     </message>
 </context>
 <context>
@@ -7057,15 +7063,15 @@ in die Hauptansicht wechseln?</source>
     </message>
     <message>
         <source>&amp;Internationalization</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internationalisierung</translation>
     </message>
     <message>
         <source>&amp;Genetic differences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genetische Unterschiede</translation>
     </message>
     <message>
         <source>&amp;Breeds/Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rassen/Farben</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
@@ -7121,7 +7127,7 @@ in die Hauptansicht wechseln?</source>
     </message>
     <message>
         <source>&amp;Worldwide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weltweit</translation>
     </message>
     <message>
         <source>&amp;?</source>
@@ -7136,7 +7142,7 @@ in die Hauptansicht wechseln?</source>
     <name>MainWindow</name>
     <message>
         <source>Squeakchart - Diagrams/Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Squeakchart - Diagramme</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
@@ -9482,7 +9488,7 @@ Datensätze erfolgt automatisch!</source>
     </message>
     <message>
         <source>Portable Data File (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -10235,11 +10241,11 @@ Das Programm verwendet die Vorhandene.</source>
     </message>
     <message>
         <source>Sex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <source>Breed/Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasse/Farbe:</translation>
     </message>
 </context>
 <context>
@@ -10539,7 +10545,7 @@ korrekt durch ein Leerzeichen getrennt vorliegen.</source>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>Setzt alle Loci auf die Ausgangswerte zurück!</source>
@@ -11143,7 +11149,7 @@ Die ersetzten Dateien liegen in %1.</source>
     <name>TextPrinter</name>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument drucken</translation>
     </message>
     <message>
         <source>PDF-Datei erstellen...</source>

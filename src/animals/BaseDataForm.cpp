@@ -9,6 +9,7 @@
 #include "DateConfirmation.h"
 #include "DateEdit.h"
 #include "MessageBoxes.h"
+#include "NameListBox.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SexWords.h"
@@ -107,6 +108,7 @@ QFrame *BaseDataForm::buildForm(Use use)
     m_origin->setEditable(true);
     m_origin->setInsertPolicy(QComboBox::NoInsert);
     m_origin->setDuplicatesEnabled(false);
+    NameListBox::keepWidth(m_origin);
     m_origin->completer()->setCompletionMode(QCompleter::InlineCompletion);
     ColumnLimit::text(m_origin->lineEdit(), Table::Origin, col::BEZ);
     grid->addWidget(origin, 5, 0);

@@ -1,6 +1,7 @@
 #include "SearchCommands.h"
 
 #include "ContactDialog.h"
+#include "ControlUnit.h"
 #include "MausMain.h"
 #include "OldieInDlg.h"
 #include "SearchWidget.h"
@@ -42,6 +43,8 @@ void SearchCommands::extendedSearchFromMLW(const QString &text, int restriction,
 void SearchCommands::allLinksFor()
 {
     ContactDialog lookup(&m_main);
+    // The lookup starts with the animal the main window shows, if any.
+    lookup.chooseAnimal(m_main.control().currentAnimal());
     // A foreign-bred descendant opens in its entry dialog over the lookup, which stays open.
     QObject::connect(&lookup, &ContactDialog::foreignAnimalRequested, &lookup,
                      [&lookup](const QString &key, int) { OldieInDlg::editAnimal(&lookup, key); });

@@ -149,6 +149,7 @@ private:
     bool m_isFemale = true;
     QString m_lossHeader;
     QPersistentModelIndex m_menuIndex;
+    QPoint m_menuPoint; // where the context menu last opened, on the screen
     LitterMenuState m_menuState;
     SpecialTreeView *m_view = nullptr;
     SpecialItemModel *m_model = nullptr;

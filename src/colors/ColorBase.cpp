@@ -155,6 +155,33 @@ QString ColorBase::breedName(const QString &code) const
     return name.isEmpty() ? descriptiveBreedName(values) : name;
 }
 
+QString ColorBase::breedNameAmong(const QString &code, const QString &parentNames) const
+{
+    const QString name = breedName(code);
+    const QStringList values = valuesOf(code);
+    if (values.size() != 9 || code.size() < 9 || parentNames.isEmpty())
+        return name;
+    QString key = code;
+    key.remove(code.size() - 3, 2);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    QString chosen;
+    const GenotypeTables &tables = GenotypeTables::instance();
+    for (const QString &table : tables.breedTableKeys()) {
+        for (const GenotypeRow &row : tables.breedTable(table)) {
+            if (row.code != key)
+                continue;
+            QString term = store.getTranslationByGer(row.name);
+            if (term.isEmpty() || term == Unknown)
+                term = row.name;
+            if (term.size() > chosen.size() && parentNames.contains(term))
+                chosen = term;
+        }
+    }
+    if (chosen.isEmpty())
+        return name;
+    return values[7].contains(QLatin1Char('2')) ? chosen + tr(" Satin") : chosen;
+}
+
 QString ColorBase::descriptiveBreedName(const QStringList &v) const
 {
     const QString &ch = v[0], &fz = v[1], &l = v[2], &lu = v[3], &m = v[4], &rh = v[5], &rx = v[6], &sn = v[7],

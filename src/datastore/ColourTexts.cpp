@@ -60,7 +60,9 @@ QString ColourTexts::names(const QString &rasse, const QString &farbe, const QSt
     const QString wildType = tr("Wildtyp");
     if (farbe == wildType && rasse.isEmpty())
         return wildType;
-    return rasse + QStringLiteral(", ") + farbe + QLatin1Char(' ') + zeichnung;
+    // Without a breed the text starts with the colour, not with a lone comma.
+    const QString colour = farbe + QLatin1Char(' ') + zeichnung;
+    return rasse.isEmpty() ? colour : rasse + QStringLiteral(", ") + colour;
 }
 
 QString ColourTexts::codes(const QString &rcode, const QString &fcode, const QString &skin)

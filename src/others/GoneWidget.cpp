@@ -6,6 +6,7 @@
 #include "ColumnLimit.h"
 #include "DateEdit.h"
 #include "NAMEIDLISTEN_.h"
+#include "NameListBox.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
@@ -94,6 +95,7 @@ void GoneWidget::buildLayout()
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("group"));
     m_group->setEditable(false);
+    NameListBox::keepWidth(m_group);
     m_newGroup = new QPushButton(this);
     m_newGroup->setFixedSize(20, 20);
     m_newGroup->setIcon(themeIcon("list-add", QStyle::SP_FileDialogNewFolder));
@@ -123,6 +125,7 @@ void GoneWidget::buildLayout()
     m_buyer->setEditable(true);
     m_buyer->setMinimumWidth(150);
     m_buyer->setDuplicatesEnabled(false);
+    NameListBox::keepWidth(m_buyer);
     m_buyer->setInsertPolicy(QComboBox::NoInsert);
     m_newBuyer = new QPushButton(this);
     m_newBuyer->setFixedSize(25, 25);
