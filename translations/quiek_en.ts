@@ -385,6 +385,14 @@ Gespeichert werden höchstens %1 Zeichen.</source>
         <source>Vater:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Namen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Eingabe eines Namens ist erforderlich!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AnimalSelectDialog</name>
@@ -6281,15 +6289,6 @@ an </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zuchtpartner...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Zuchtpartner ist weder ein Stammtier noch ein bekanntes Tier aus Fremdzucht!
-Bitte wählen Sie ihn aus der Liste.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Das männliche Tier ist kein Stammtier!
 
 Bitte machen Sie einige Angaben zu diesem Tier,
@@ -8777,14 +8776,6 @@ Zubehör/Futter:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Namen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Eingabe eines Namens ist erforderlich!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9104,14 +9095,6 @@ Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</s
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Namen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Eingabe eines Namens ist erforderlich!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

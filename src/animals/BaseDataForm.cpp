@@ -1,4 +1,5 @@
 #include "BaseDataForm.h"
+#include "MandatoryFields.h"
 #include "ThemeIcon.h"
 
 #include "AppFonts.h"
@@ -51,6 +52,15 @@ BaseDataForm::BaseDataForm(QWidget *parent, Use use) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_top);
     layout->addWidget(m_colourFrame);
+
+    // Blanks alone would be stored as an empty name.
+    m_required = new MandatoryFields(this);
+    m_required->require(m_name,
+                        {.title = tr("Ouupss..."),
+                         .text = tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird ein Name erwartet.")});
+    m_required->require(m_colourNames, {.title = tr("Ouupss..."),
+                                        .text = tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird die "
+                                                   "Angabe von Rasse und Farbschlag erwartet.")});
 }
 
 void BaseDataForm::setSideWidget(QWidget *side)
@@ -269,20 +279,8 @@ bool BaseDataForm::refuseName(const QString &text)
 
 bool BaseDataForm::validate()
 {
-    const QString missingName = tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird ein Name erwartet.");
-    if (m_name->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Ouupss..."), missingName);
+    if (!m_required->confirm())
         return false;
-    }
-    // Blanks alone would be stored as an empty name.
-    if (m_name->text().simplified().isEmpty())
-        return refuseName(missingName);
-    if (m_colourNames->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Ouupss..."),
-                                  tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird die Angabe von Rasse "
-                                     "und Farbschlag erwartet."));
-        return false;
-    }
     const QString birth = m_birth->dateText();
     if (birth.isEmpty())
         return true;

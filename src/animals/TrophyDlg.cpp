@@ -5,6 +5,7 @@
 #include "ObjectDataStore.h"
 #include "StorableText.h"
 #include "TROPHY_.h"
+#include "WriteCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -153,7 +154,10 @@ void TrophyDlg::ok_pressed()
         m_id = added.trimmed();
     } else {
         result.id = m_id;
+        const WriteCheck check(store);
         store.modTrophy(result);
+        if (!check.ok())
+            return;
     }
     accept();
 }

@@ -2,8 +2,10 @@
 
 #include "ContactDialog.h"
 #include "ControlUnit.h"
+#include "HerkunftsDlg.h"
 #include "MausMain.h"
 #include "OldieInDlg.h"
+#include "PreBaumWidget.h"
 #include "SearchWidget.h"
 
 #include <QGuiApplication>
@@ -46,8 +48,17 @@ void SearchCommands::allLinksFor()
     // The lookup starts with the animal the main window shows, if any.
     lookup.chooseAnimal(m_main.control().currentAnimal());
     // A foreign-bred descendant opens in its entry dialog over the lookup, which stays open.
+    // Its other windows run over it as well.
     QObject::connect(&lookup, &ContactDialog::foreignAnimalRequested, &lookup,
                      [&lookup](const QString &key, int) { OldieInDlg::editAnimal(&lookup, key); });
+    QObject::connect(&lookup, &ContactDialog::pedigreeRequested, &lookup, [&lookup](const QString &key) {
+        PreBaumWidget preview(&lookup, key);
+        preview.exec();
+    });
+    QObject::connect(&lookup, &ContactDialog::originRequested, &lookup, [&lookup](const QString &designation) {
+        HerkunftsDlg directory(&lookup, designation, QString());
+        directory.exec();
+    });
     if (lookup.exec() != QDialog::Accepted)
         return;
     followLookupTarget(lookup.jumpTarget(), lookup.animalKey());

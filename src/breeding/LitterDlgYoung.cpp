@@ -78,12 +78,10 @@ QWidget *LitterDlg::createYoungPage()
     m_checkGenes->setToolTip(tr("Falls markiert, werden die Gencodes der Eltern- und Jungtiere auf Plausibilität "
                                 "überprüft!\nKorrekturvorschläge werden errechnet"));
     m_checkGenes->setChecked(settings.readString(SettingId::Abtoplevel) != QLatin1String("0"));
-    m_checkGenes->setEnabled(static_cast<bool>(YoungGenetics::checkGenes()));
     m_reduceColours = new QCheckBox(tr("Rasse/Farbe reduzieren (Theorie)"), page);
     m_reduceColours->setToolTip(tr("Falls markiert, wird die Auswahl der Rasse/Farbe\nauf die theoretisch möglichen "
                                    "reduziert!\nBedingung: Bekannte Rasse/Farbe für beide Elterntiere"));
     m_reduceColours->setChecked(settings.readString(SettingId::AbcTb) != QLatin1String("0"));
-    m_reduceColours->setEnabled(static_cast<bool>(YoungGenetics::chooseColour()));
 
     m_newYoung = new QPushButton(tr("&Neues Jungtier anlegen"), page);
     m_newYoung->setToolTip(tr("Ein neuer Eintrag"));
@@ -197,7 +195,7 @@ QFrame *LitterDlg::createEditor(QWidget *parent)
     m_newBuyer = toolButton(handOverPanel, themeIcon("contact-new", QStyle::SP_FileDialogNewFolder),
                             tr("Neuen Abnehmer eingeben"));
     m_newBuyer->setFixedSize(22, 22);
-    m_newBuyer->setEnabled(static_cast<bool>(StatusWindows::newBuyer())); // the buyer editor lives above
+    m_newBuyer->setEnabled(StatusWindows::newBuyer.isOpen()); // the buyer editor lives above
     m_handOver = new DateEdit(handOverPanel);
     m_price = new QLineEdit(handOverPanel);
     // The young keeps its price in a wide column; a hand-over moves it into the narrow one of own animals.
@@ -497,11 +495,10 @@ bool LitterDlg::checkYoungGenes()
     }
     if (answer != -2)
         return answer == 0;
-    const YoungGenetics::CheckGenes &check = YoungGenetics::checkGenes();
-    if (!m_checkGenes->isChecked() || !check)
+    if (!m_checkGenes->isChecked())
         return true;
     COLORDATA_ young = m_editorColour;
-    const YoungGenetics::Check result = check(this, ObjectDataStore::instance().getCurrentStammtier().id.simplified(), partner, young);
+    const YoungGenetics::Check result = YoungGenetics::checkGenes(this, ObjectDataStore::instance().getCurrentStammtier().id.simplified(), partner, young);
     if (result.currentColourWritten)
         m_currentAnimalChanged = true;
     if (!result.passed)
@@ -816,9 +813,6 @@ void LitterDlg::showColorSelector()
 
 bool LitterDlg::babyBoogie()
 {
-    const YoungGenetics::ChooseColour &choose = YoungGenetics::chooseColour();
-    if (!choose)
-        return false;
     const QString partner = partnerId();
     if (partner.isEmpty()) {
         MessageBoxes::information(this, tr("Kein Zuchtpartner!"),
@@ -828,8 +822,8 @@ bool LitterDlg::babyBoogie()
         return false;
     }
     COLOR_ young = m_editorColour.toColor();
-    const YoungGenetics::Choice choice =
-        choose(this, ObjectDataStore::instance().getTierColor(partner), ObjectDataStore::instance().getCurrentStammColor(), young);
+    const YoungGenetics::Choice choice = YoungGenetics::chooseColour(
+        this, ObjectDataStore::instance().getTierColor(partner), ObjectDataStore::instance().getCurrentStammColor(), young);
     if (!choice.accepted)
         return true;
     if (choice.standardRequested) {
@@ -851,8 +845,7 @@ void LitterDlg::searchAName()
 
 void LitterDlg::newAbnehmer()
 {
-    const StatusWindows::NewBuyer &enter = StatusWindows::newBuyer();
-    const QString designation = enter ? enter(this) : QString();
+    const QString designation = StatusWindows::newBuyer.open(this);
     if (designation.isEmpty())
         return;
     while (m_buyer->count() > 1)

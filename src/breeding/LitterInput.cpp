@@ -2,8 +2,6 @@
 
 #include "LitterDlg.h"
 #include "MessageBoxes.h"
-#include "ObjectDataStore.h"
-#include "STAMMTIER_.h"
 #include "SpecialTreeView.h"
 #include "WaitCursor.h"
 #include "YoungStatus.h"
@@ -13,7 +11,7 @@ void Litter::doInput()
     LitterDlg dialog(this, QString(), QString(), LitterDlg::BaseTab);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    showNewLitter(dialog.litterId(), dialog.currentAnimalChanged());
+    showNewLitter(dialog.litterId());
 }
 
 void Litter::modInput(const QModelIndex &litterIndex, const QModelIndex &clickedIndex, int page)
@@ -27,8 +25,6 @@ void Litter::modInput(const QModelIndex &litterIndex, const QModelIndex &clicked
         return;
     const WaitCursor busy;
     refreshWurf(dialog.litterId(), litterIndex.siblingAtColumn(WurfColumn));
-    if (dialog.currentAnimalChanged())
-        emit reloadTier(ObjectDataStore::instance().getCurrentStammtier().id);
 }
 
 bool Litter::openCurrent(int page, const QString &missing)

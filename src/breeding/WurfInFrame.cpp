@@ -3,6 +3,7 @@
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "LitterDlg.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "VERPAARUNG_.h"
@@ -54,6 +55,9 @@ WurfInFrame::WurfInFrame(QWidget *parent, const QString &maleKey, const QString 
         grid->addWidget(new QLabel(tr("Wurfdatum:"), this), 0, 0);
         m_date = new DateEdit(this, 1, true);
         grid->addWidget(m_date, 0, 1);
+        m_required = new MandatoryFields(this);
+        m_required->require(m_date,
+                            {.title = tr("Ohhh..."), .text = tr("Zumindest ein Wurfdatum ist erforderlich!\n")});
         grid->addWidget(new QLabel(tr("Wurfgröße:"), this), 1, 0);
         m_size = new QSpinBox(this);
         m_size->setRange(0, LitterDlg::MaxLitterSize);
@@ -97,10 +101,8 @@ void WurfInFrame::ok_pressed()
         accept();
         return;
     }
-    if (m_date->dateText().isEmpty()) {
-        MessageBoxes::information(this, tr("Ohhh..."), tr("Zumindest ein Wurfdatum ist erforderlich!\n"));
+    if (!m_required->confirm())
         return;
-    }
     VERPAARUNG_ litter;
     litter.dateText = m_date->date().toString(QStringLiteral("dd.MM.yyyy"));
     litter.count = QString::number(m_size->value());

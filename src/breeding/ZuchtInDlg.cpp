@@ -4,6 +4,7 @@
 #include "AnimalKindIcon.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
+#include "MandatoryFields.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
@@ -97,6 +98,10 @@ void ZuchtInDlg::buildWidgets()
     m_partner->setEditable(false);
     m_partner->setMinimumWidth(150);
     partnerRow->addWidget(m_partner, 10);
+    m_required = new MandatoryFields(this);
+    m_required->require(m_partner, {.title = tr("Achtung"),
+                                    .text = tr("Der Name des Zuchtpartners ist von Interesse!\nBitte geben Sie einen "
+                                               "Namen ein oder wählen Sie einen Partner aus der Listenvorgabe.")});
     m_listButton = new QToolButton(frame);
     m_listButton->setFixedSize(20, 20);
     m_listButton->setToolTip(tr("Liste aller aktuellen Stammtiere (<b>S</b>) bzw. bekannter Tiere aus Fremdzucht "

@@ -46,8 +46,12 @@ void AbgabeRecords::add(const ABGABE_ &handOver)
 
 void AbgabeRecords::mod(const QString &animal, const ABGABE_ &handOver, bool markHandedOver)
 {
-    if (markHandedOver)
+    if (markHandedOver) {
+        const quint64 failedBefore = m_core.failedWrites();
         m_stock.setField(animal, HandedOver, StatusCode);
+        if (m_core.failedWrites() != failedBefore)
+            return; // told; the hand-over is not written after its status failed
+    }
     if (!has(animal)) {
         ABGABE_ added = handOver;
         added.id = animal;

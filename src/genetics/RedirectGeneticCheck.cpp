@@ -14,6 +14,7 @@
 #include "STAMMTIER_.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -426,15 +427,22 @@ void RedirectGeneticCheck::okPressed()
                 return;
         }
         const QString currentId = ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
-        for (Animal animal : std::as_const(edited)) {
-            const QString id = animal == First ? m_firstId : m_secondId;
-            const COLOR_ colour = correctedParent(animal);
+        QList<COLOR_> colours;
+        for (Animal animal : std::as_const(edited))
+            colours.append(correctedParent(animal));
+        // A write that failed has been told by the store: the dialog stays with the edits.
+        const WriteCheck check;
+        for (qsizetype i = 0; i < edited.size(); ++i) {
+            const QString id = edited[i] == First ? m_firstId : m_secondId;
+            const COLOR_ &colour = colours[i];
             if (!currentId.isEmpty() && id.trimmed() == currentId) {
                 ObjectDataStore::instance().modStammColor(id, colour);
                 currentColorWritten = true;
             } else {
                 ObjectDataStore::instance().modStammColorPlain(id, colour);
             }
+            if (!check.ok())
+                return;
         }
     }
     if (youngChanged &&

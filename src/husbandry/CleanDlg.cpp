@@ -4,9 +4,11 @@
 #include "DateArithmetic.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "WriteCheck.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -74,6 +76,9 @@ CleanDlg::CleanDlg(QWidget *parent, const QString &beckenId) : QDialog(parent)
     grid->addWidget(buttons, 3, 0, 1, 3);
     buttons->onOk(this, &CleanDlg::saveData);
 
+    m_required = new MandatoryFields(this);
+    m_required->require(m_designation, {.title = tr("Bezeichnung?!"),
+                                        .text = tr("Bitte geben Sie eine Bezeichnung für den Stall/Käfig ein!")});
     if (!beckenId.trimmed().isEmpty())
         loadData(beckenId);
     m_save->setEnabled(false);
@@ -115,7 +120,8 @@ void CleanDlg::loadData(const QString &beckenId)
 
 bool CleanDlg::checkInput()
 {
-    if (m_designation->text().trimmed().isEmpty())
+    // "&Übernehmen" says nothing about a missing designation; closing the window does.
+    if (!m_required->filled())
         return false;
     const QString day = m_cleaned->dateText();
     if (day.isEmpty() || !isValidDateText(day)) {
@@ -158,7 +164,10 @@ void CleanDlg::saveData()
         m_new = false;
     } else {
         cage.id = m_id;
+        const WriteCheck check(store);
         store.modBecken(cage);
+        if (!check.ok())
+            return; // told by the store; the changes stay for another try
     }
     m_changed = false;
     m_saved = true;
@@ -168,11 +177,8 @@ void CleanDlg::saveData()
 
 void CleanDlg::ok_pressed()
 {
-    if (m_designation->text().trimmed().isEmpty()) {
-        MessageBoxes::information(this, tr("Bezeichnung?!"),
-                                  tr("Bitte geben Sie eine Bezeichnung für den Stall/Käfig ein!"));
+    if (!m_required->confirm())
         return;
-    }
     if (m_changed && !askMe())
         return;
     if (m_saved)

@@ -7,6 +7,7 @@
 #include "STAMMTIER_.h"
 #include "ThemeIcon.h"
 #include "WholeNumberValidator.h"
+#include "WriteCheck.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -131,11 +132,17 @@ void FehlerWidget::staerkeChanged(const QString &)
 void FehlerWidget::saveSize()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    // A write that failed has been told by the store: the values stay unsaved.
+    const WriteCheck check(store);
     store.setCurrentStammField(m_size->text(), SizeField);
+    if (!check.ok())
+        return;
     // The placeholder is no strength: it is stored only when the user typed
     // one or the animal already has one.
     if (m_ownLitter.isEmpty() && (m_strengthEdited || m_strengthStored)) {
         store.setProp(m_animal, m_strength->text());
+        if (!check.ok())
+            return;
         m_strengthStored = true;
     }
     m_strengthEdited = false;

@@ -7,6 +7,7 @@
 class DateEdit;
 class DialogButtons;
 class EntryPhoto;
+class MandatoryFields;
 class ParentChoice;
 class QComboBox;
 class QFrame;
@@ -60,6 +61,7 @@ protected:
     QFrame *m_panel = nullptr;
     QGridLayout *m_grid = nullptr;
     QLineEdit *m_name = nullptr;
+    MandatoryFields *m_required = nullptr; // the name
     QLineEdit *m_clan = nullptr;
     QComboBox *m_breeder = nullptr;
     QComboBox *m_owner = nullptr;

@@ -5,6 +5,7 @@
 #include "AppPaths.h"
 #include "ColumnLimit.h"
 #include "DateEdit.h"
+#include "FollowStore.h"
 #include "NAMEIDLISTEN_.h"
 #include "NameListBox.h"
 #include "ObjectDataStore.h"
@@ -65,6 +66,10 @@ GoneWidget::GoneWidget(QWidget *parent) : QFrame(parent)
     connect(m_newGroup, &QPushButton::clicked, this, &GoneWidget::doZuchtgruppe);
     connect(m_back, &QPushButton::clicked, this, &GoneWidget::backSelect);
     connect(m_newBuyer, &QPushButton::clicked, this, &GoneWidget::newAbnehmer);
+    // Buyers and breeding groups entered or renamed anywhere reach the boxes; the choice in them stays.
+    using G = store::TableGroup;
+    followStore(this, ObjectDataStore::instance(), {G::Abnehmer}, [this] { updateAbnehmerList(); });
+    followStore(this, ObjectDataStore::instance(), {G::Zuchtgruppe}, [this] { reloadGroups(); });
 }
 
 void GoneWidget::buildLayout()
@@ -137,8 +142,8 @@ void GoneWidget::buildLayout()
     m_cause = new QLineEdit(this);
     m_cause->setObjectName(QStringLiteral("cause"));
     // Without their dialogs these buttons could only do nothing.
-    m_newGroup->setVisible(bool(StatusWindows::newBreedingGroup()));
-    m_newBuyer->setVisible(bool(StatusWindows::newBuyer()));
+    m_newGroup->setVisible(StatusWindows::newBreedingGroup.isOpen());
+    m_newBuyer->setVisible(StatusWindows::newBuyer.isOpen());
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(6, 5, 6, 5);
@@ -199,6 +204,14 @@ void GoneWidget::fillGroups()
     for (int i = 0; i < groups.names.size(); ++i)
         m_group->addItem(groups.names.at(i), groups.ids.value(i).trimmed());
     m_group->setCurrentIndex(0);
+}
+
+void GoneWidget::reloadGroups()
+{
+    const QString chosen = m_group->currentData().toString();
+    fillGroups();
+    if (!chosen.isEmpty())
+        m_group->setCurrentIndex(m_group->findData(chosen));
 }
 
 void GoneWidget::updateAbnehmerList()

@@ -10,6 +10,7 @@
 #include "SpecialItemModel.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -169,13 +170,19 @@ void MultiOldieDlg::reduce()
     const QString stays = m_model->item(marked, Key)->text().trimmed();
     QStringList ownParents;
     int deleted = 0;
+    // A write that failed has been told by the store: the animals after it stay, the dialog too.
+    const WriteCheck check(store);
     for (const QString &key : ticked) {
         if (key.isEmpty())
             continue;
         for (const QString &cut : store.redirectTierKey(key, stays))
             if (!ownParents.contains(cut))
                 ownParents.append(cut);
+        if (!check.ok())
+            return;
         store.delFremdtier(key);
+        if (!check.ok())
+            return;
         ++deleted;
     }
     if (!ownParents.isEmpty()) {

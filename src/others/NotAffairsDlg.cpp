@@ -22,6 +22,7 @@
 #include "TextPrinter.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -328,7 +329,10 @@ void NotAffairsDlg::delEntry()
         {tr("&Ja"), tr("&Nein")});
     if (answer != 0)
         return;
+    const WriteCheck check;
     ObjectDataStore::instance().delNottier(currentKey());
+    if (!check.ok())
+        return; // told by the store; the animal stays listed
     m_model->removeRow(m_view->currentIndex().row());
 }
 

@@ -7,6 +7,7 @@
 #include "DialogButtons.h"
 #include "EntryPhoto.h"
 #include "FREMDTIER_.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "NAMEIDLISTEN_.h"
 #include "NOTTIERDATEN_.h"
@@ -17,6 +18,7 @@
 #include "StatusWindows.h"
 #include "StayPrice.h"
 #include "StoreColumns.h"
+#include "WriteCheck.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -145,7 +147,7 @@ QWidget *NotInDlg::buildEmergency()
     newBuyer->setFixedSize(22, 22);
     newBuyer->setText(QStringLiteral("+"));
     newBuyer->setObjectName(QStringLiteral("newBuyer"));
-    newBuyer->setEnabled(bool(StatusWindows::newBuyer())); // the buyer dialog lives above, in the sales windows
+    newBuyer->setEnabled(StatusWindows::newBuyer.isOpen()); // the buyer dialog lives above, in the sales windows
     connect(newBuyer, &QToolButton::clicked, this, &NotInDlg::newNotAbnehmer);
     m_price = new QLineEdit(frame);
     m_price->setObjectName(QStringLiteral("price"));
@@ -228,8 +230,7 @@ void NotInDlg::photoPathWay() { m_photo->choosePicture(); }
 // its empty entry, and the user picks the buyer from the list.
 void NotInDlg::newNotAbnehmer()
 {
-    const StatusWindows::NewBuyer &enter = StatusWindows::newBuyer();
-    const QString designation = enter ? enter(this) : QString();
+    const QString designation = StatusWindows::newBuyer.open(this);
     if (designation.isEmpty())
         return;
     const NAMEIDLISTEN_ buyers = ObjectDataStore::instance().getAbnehmerNameIds();
@@ -297,11 +298,9 @@ void NotInDlg::loadAnimal(const QString &key)
 
 void NotInDlg::ok_pressed()
 {
-    const QString name = m_name->text().simplified();
-    if (name.isEmpty()) {
-        MessageBoxes::information(this, tr("Namen?"), tr("Die Eingabe eines Namens ist erforderlich!"));
+    if (!m_required->confirm())
         return;
-    }
+    const QString name = m_name->text().simplified();
     ObjectDataStore &store = ObjectDataStore::instance();
     const int kind = m_kinds->checkedId();
     QLineEdit *priceField = kind == Emergency ? m_price : kind == Guest ? m_pricePerDay : nullptr;
@@ -345,23 +344,36 @@ void NotInDlg::ok_pressed()
         stay.vertrag = m_care->isChecked() ? 2 : 0;
         colourRow.zub = m_accessories->toPlainText();
     }
+    // A write that failed has been told by the store: the dialog stays with the input, and
+    // a second try changes the animal stored so far (a missing row is added then).
+    const WriteCheck check(store);
     if (m_key.isEmpty()) {
         const QString key = store.addNottier(animal).trimmed();
         if (key.isEmpty()) {
-            MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
+            if (check.ok())
+                MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
             return;
         }
         m_key = key;
         stay.id = m_key;
         colourRow.id = m_key;
+        if (!check.ok())
+            return;
         store.addNottierDaten(stay);
+        if (!check.ok())
+            return;
         store.addNottierColor(m_key, colourRow);
     } else {
         stay.id = m_key;
         colourRow.id = m_key;
         store.modNottier(m_key, animal);
+        if (!check.ok())
+            return;
         store.modNottierDaten(m_key, stay);
+        if (!check.ok())
+            return;
         store.modNottierColor(m_key, colourRow);
     }
-    accept();
+    if (check.ok())
+        accept();
 }

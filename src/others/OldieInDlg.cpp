@@ -4,10 +4,12 @@
 #include "DialogButtons.h"
 #include "EntryPhoto.h"
 #include "FREMDTIERDATEN_.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
 #include "STAMMEXTRA_.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -104,11 +106,9 @@ void OldieInDlg::ok_pressed()
 {
     if (!birthDateAccepted())
         return;
-    const QString name = m_name->text().simplified();
-    if (name.isEmpty()) {
-        MessageBoxes::information(this, tr("Namen?"), tr("Die Eingabe eines Namens ist erforderlich!"));
+    if (!m_required->confirm())
         return;
-    }
+    const QString name = m_name->text().simplified();
     ObjectDataStore &store = ObjectDataStore::instance();
     FREMDTIER_ animal;
     animal.name = name;
@@ -130,28 +130,44 @@ void OldieInDlg::ok_pressed()
     dates.t4 = QStringLiteral("");
 
     const COLOR_ colour = colourToStore(m_colour, m_eyes->currentText());
+    // A write that failed has been told by the store: the dialog stays with the input, and
+    // a second try changes the animal stored so far (a missing row is added then).
+    const WriteCheck check(store);
     if (m_key.isEmpty()) {
         const QString key = store.addFremdtier(animal);
         if (key.isEmpty()) {
-            MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
+            if (check.ok())
+                MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
             return;
         }
         m_key = key.trimmed();
         animal.id = m_key;
         dates.id = m_key;
+        if (!check.ok())
+            return;
         store.addFremdtierDaten(dates);
+        if (!check.ok())
+            return;
         store.addFremdtierColor(m_key, colour);
     } else {
         animal.id = m_key;
         dates.id = m_key;
         store.modFremdtier(m_key, animal);
+        if (!check.ok())
+            return;
         store.modFremdtierDaten(m_key, dates);
+        if (!check.ok())
+            return;
         store.modFremdtierColor(m_key, colour);
     }
+    if (!check.ok())
+        return;
     STAMMEXTRA_ extra;
     extra.id = m_key;
     extra.skin = m_colour.skin;
     store.modStammExtra(extra);
+    if (!check.ok())
+        return;
     m_animal = animal;
     m_colour = colour;
     accept();

@@ -15,6 +15,7 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "StoreColumns.h"
+#include "WriteCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -239,6 +240,8 @@ void AbtierAbDlg::ok_pressed()
 
     const QString designation = m_buyer->currentText();
     const QString buyerId = designation.isEmpty() ? QString() : ObjectDataStore::instance().getAbnehmerIdByName(designation);
+    // A write that failed has been told by the store: the dialog stays with the input.
+    const WriteCheck check;
     if (boughtBack()) {
         RUECKNAHME_ back;
         back.animal = m_key;
@@ -248,12 +251,18 @@ void AbtierAbDlg::ok_pressed()
         back.buyer = buyerId;
         back.handOverPrice = price;
         back.remark = m_backRemark->toPlainText();
-        ObjectDataStore::instance().addRuecknahme(back);
+        if (!m_takeBackStored) {
+            ObjectDataStore::instance().addRuecknahme(back);
+            if (!check.ok())
+                return;
+            m_takeBackStored = true;
+        }
         if (AnimalKey::isYoung(m_key))
             ObjectDataStore::instance().clearJungtierAbgabe(m_key);
         else
             ObjectDataStore::instance().delAbgabe(m_key);
-        accept();
+        if (check.ok())
+            accept();
         return;
     }
     ABGABE_ handOver;
@@ -270,7 +279,10 @@ void AbtierAbDlg::ok_pressed()
         const bool deceased = m_modify && ObjectDataStore::instance().getStammtier(m_key).status.trimmed() == QLatin1String("4");
         ObjectDataStore::instance().modAbgabe(m_key, handOver, !deceased);
     }
+    if (!check.ok())
+        return;
     if (!m_modify)
         ObjectDataStore::instance().delReservierung(m_key);
-    accept();
+    if (check.ok())
+        accept();
 }

@@ -16,6 +16,7 @@
 #include "SettingIds.h"
 #include "StoreColumns.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 #include "YoungStatus.h"
 
 #include <QButtonGroup>
@@ -306,10 +307,16 @@ void BezahlDlg::ok_pressed()
     QString deposit, total;
     if (!checkAmounts(deposit, total, m_withReservation))
         return;
+    // A write that failed has been told by the store: the writes stop there and the
+    // dialog stays with the input; a second press writes everything again.
+    const WriteCheck check;
     if (!m_withReservation) {
         ObjectDataStore::instance().setReservierungArt(m_key, deposit);
+        if (!check.ok())
+            return;
         storePrice(total);
-        accept();
+        if (check.ok())
+            accept();
         return;
     }
     RESERVIERUNG_ reservation;
@@ -321,6 +328,8 @@ void BezahlDlg::ok_pressed()
             ADRESSE_ buyer;
             buyer.bez = designation;
             reservation.buyer = ObjectDataStore::instance().addAbnehmer(buyer, true);
+            if (!check.ok())
+                return;
         }
     }
     reservation.remark = m_remark->toPlainText();
@@ -328,6 +337,9 @@ void BezahlDlg::ok_pressed()
     reservation.reserved = true;
     reservation.payment = double(*MoneyAmount::cents(deposit)) / 100;
     ObjectDataStore::instance().modReservierung(reservation);
+    if (!check.ok())
+        return;
     storePrice(total);
-    accept();
+    if (check.ok())
+        accept();
 }

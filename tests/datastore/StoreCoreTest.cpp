@@ -158,6 +158,25 @@ TEST_P(StoreCoreFailedWrite, IsReportedOnce)
     EXPECT_EQ(originsOnDisk(), GetParam().onDisk);
 }
 
+// What could not be written stays unwritten: neither a read of the row nor the
+// next move of the table writes it after the failure was told.
+TEST_P(StoreCoreFailedWrite, IsNotWrittenByALaterMove)
+{
+    addOrigin("1", "Abel");
+    addOrigin("2", "Berg");
+    ASSERT_TRUE(m_core->findKey(Id::Origin, tag::ID, col::ID, "2"));
+    ASSERT_TRUE(m_core->markDeleted(Id::Origin));
+    xbase::DiskFile::failWriteAfter(1);
+    EXPECT_FALSE(GetParam().run(*m_core));
+    xbase::DiskFile::failWriteAfter(0);
+    const xbase::Table *first = m_core->findKey(Id::Origin, tag::ID, col::ID, "1");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(rows::text(*first, col::BEZ), "Abel");
+    addOrigin("5", "Ende");
+    EXPECT_EQ(originsOnDisk(), GetParam().onDisk + QStringList{"5|Ende"});
+    EXPECT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Steps, StoreCoreFailedWrite,
     ::testing::Values(
@@ -407,4 +426,33 @@ TEST_F(StoreCoreTest, AnAmountWiderThanItsColumnIsRefusedNotCut)
         }
     }
     EXPECT_FALSE(m_core->appendRow(Id::Originanim, [](rows::FieldWriter &w) { w.text(col::T_ID, "2").amount(col::EURO, "123456789"); }));
+}
+
+// The first write of a new folder creates the table: when that fails, a
+// window's write check learns of it, and the user is told once.
+TEST_F(StoreCoreTest, ATableThatCannotBeCreatedIsAFailedWriteOfANewKey)
+{
+    ASSERT_TRUE(m_core->table(Id::Inforp));
+    const quint64 before = m_core->failedWrites();
+    xbase::DiskFile::failWriteAfter(1);
+    const auto key = m_core->appendWithNewKey(store::IdCounter::Nottier, [](rows::FieldWriter &) {});
+    xbase::DiskFile::failWriteAfter(0);
+    EXPECT_FALSE(key);
+    EXPECT_EQ(m_core->failedWrites(), before + 1);
+    EXPECT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
+}
+
+// The mark is written, the pack fails: the row stays marked, and the next drop
+// of it finishes the pack instead of finding nothing left to mark.
+TEST_F(StoreCoreTest, ADropWhosePackFailedIsFinishedByTheNextDrop)
+{
+    addOrigin("1", "Abel");
+    addOrigin("2", "Berg");
+    xbase::DiskFile::failWriteAfter(2);
+    EXPECT_FALSE(m_core->dropKeyRow(Id::Origin, tag::ID, col::ID, "1", false));
+    xbase::DiskFile::failWriteAfter(0);
+    ASSERT_EQ(m_reporter.warnings.size(), 1);
+    EXPECT_TRUE(m_core->dropKeyRow(Id::Origin, tag::ID, col::ID, "1", false));
+    EXPECT_EQ(originsOnDisk(), QStringList{"2|Berg"});
+    EXPECT_FALSE(m_core->findKey(Id::Origin, tag::ID, col::ID, "1"));
 }

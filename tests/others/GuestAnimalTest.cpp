@@ -49,7 +49,7 @@ protected:
     {
         MessageBoxes::setHook({});
         FileDialogs::setHook({});
-        StatusWindows::newBuyer() = nullptr;
+        StatusWindows::newBuyer.close();
         m_folder.close();
     }
     QStringList rowsOf(const QString &table, const QStringList &fields)
@@ -144,7 +144,7 @@ TEST_F(GuestAnimalTest, ANewBuyerJoinsTheEndOfTheBuyerListAndIsStoredWhenPicked)
     first.bez = QStringLiteral("Albers");
     ObjectDataStore::instance().addAbnehmer(first, false);
     QString entered; // what the buyer dialog stores; empty: cancelled
-    StatusWindows::newBuyer() = [&](QWidget *parent) {
+    StatusWindows::newBuyer.install([&](QWidget *parent) {
         EXPECT_NE(parent, nullptr);
         if (!entered.isEmpty()) {
             ADRESSE_ address;
@@ -152,7 +152,7 @@ TEST_F(GuestAnimalTest, ANewBuyerJoinsTheEndOfTheBuyerListAndIsStoredWhenPicked)
             ObjectDataStore::instance().addAbnehmer(address, false);
         }
         return entered;
-    };
+    });
     NotInDlg entry(nullptr);
     entry.findChild<QLineEdit *>("name")->setText("Krümel");
     entry.findChild<QButtonGroup *>()->button(0)->click();

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DesktopUrls.h"
+#include "Door.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "PrintDialogs.h"
@@ -57,6 +58,7 @@ void beginTest()
     FileDialogs::setHook({});
     PrintDialogs::setHook({});
     DesktopUrls::setHook({});
+    DoorBase::closeAll();
 }
 
 void endTest()
@@ -66,6 +68,7 @@ void endTest()
     FileDialogs::setHook({});
     PrintDialogs::setHook({});
     DesktopUrls::setHook({});
+    DoorBase::closeAll();
     Clock::reset();
     current().reset();
 }
