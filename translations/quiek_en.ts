@@ -5133,6 +5133,29 @@ der gelöscht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>InzReportDocument</name>
+    <message>
+        <source>Inzuchtkoeffizient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemeinsamer Vorfahre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutterlinie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vaterlinie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koeffizient</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JColorPage</name>
     <message>
         <source>Jungtier, Rasse/Farbe</source>
@@ -8791,6 +8814,14 @@ Zubehör/Futter:</source>
         <source>Der Betrag ist inkorrekt!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Wählen Sie das zu ladende Bild...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.jpg;*.bmp;*.png;*.tiff;*.svg;*.gif;*.mng)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OPWidget</name>
@@ -10180,14 +10211,6 @@ Das Programm verwendet die Vorhandene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;table width=100% border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4 bgcolor=#FDFFEC&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; liegt bei &lt;b&gt;0.00&lt;/b&gt;.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren bekannt,&lt;br&gt;ist der Inzuchtkoeffizient nicht aussagekräftig.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;table width=100% border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;h2&gt;&lt;center&gt;Inzuchtkoeffizient&lt;/center&gt;&lt;/h2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4 bgcolor=#f9ffbe&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; liegt bei &lt;b&gt;0.00&lt;/b&gt;.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren bekannt,&lt;br&gt;ist der Inzuchtkoeffizient nicht aussagekräftig.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;table border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;table width=100% border=0 bgcolor=#FFFFFF cellpadding=4 cellspacing=1&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Gemeinsamer Vorfahre&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Vaterlinie&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Mutterlinie&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Koeffizient&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10200,10 +10223,6 @@ Das Programm verwendet die Vorhandene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td colspan=3&gt;&lt;i&gt;Weitere Pfadpaare sind nicht einzeln aufgeführt; sie ergeben zusammen:&lt;/i&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;tr&gt;&lt;td bgcolor=#FDFFEC colspan=4&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; beträgt &lt;b&gt;%3&lt;/b&gt; %4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;Das bedeutet %5 % der Gene sind wahrscheinlich gleich bzw. homozygot.&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10212,7 +10231,19 @@ Das Programm verwendet die Vorhandene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td colspan=4&gt;Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren bekannt,&lt;br&gt;ist der Inzuchtkoeffizient nicht aussagekräftig.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
+        <source>Weitere Pfadpaare sind nicht einzeln aufgeführt; sie ergeben zusammen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren bekannt,&lt;br&gt;ist der Inzuchtkoeffizient nicht aussagekräftig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table width=100% border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4 bgcolor=#FDFFEC&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; liegt bei &lt;b&gt;0.00&lt;/b&gt;.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table width=100% border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;h2&gt;&lt;center&gt;Inzuchtkoeffizient&lt;/center&gt;&lt;/h2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4 bgcolor=#f9ffbe&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; liegt bei &lt;b&gt;0.00&lt;/b&gt;.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12442,6 +12473,10 @@ Farbschläge:</source>
     </message>
     <message>
         <source>Diese Zuchtgruppenbezeichnung ist bereits vergeben!&lt;br&gt;Versuchen Sie bitte eine Alternativbezeichnung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Zuchtgruppenbezeichnung ist bereits vergeben!Versuchen Sie bitte eine Alternativbezeichnung.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -231,7 +231,8 @@ QStringList BaseDataForm::eyeColorEntries()
 QString BaseDataForm::kennelNameOf(const QString &designation)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.getHerkunftIdByName(designation);
+    const QString like = store.getHerkunftNameLike(designation);
+    const QString id = like.isNull() ? QString() : store.getHerkunftIdByName(like);
     return id.isNull() ? QString() : store.getHerkunftClan(id);
 }
 

@@ -342,7 +342,9 @@ TEST_F(MainInzuchtDlgTest, TheMostInbredPairOfTheColonyShowsItsThousandRowsAndTh
     choose(dialog.femaleBox(), female);
     QCoreApplication::processEvents();
     dialog.inzBrowser()->viewport()->grab(); // the first screen drawn
-    EXPECT_LT(timer.elapsed(), 1000);
+    const qint64 shownAfter = timer.elapsed();
+    RecordProperty("shownAfterMs", int(shownAfter));
+    EXPECT_LT(shownAfter, 1000);
 
     const ShownReport shown = shownReport(*dialog.inzBrowser());
     EXPECT_EQ(shown.links.size(), 1000);
