@@ -235,7 +235,7 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(office):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(dienstl.):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;E-Mail:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Homepage:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Bemerkungen:&lt;/td&gt;</source>
@@ -1009,7 +1009,7 @@ jederzeit ändern bzw. anpassen.</source>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
@@ -2578,11 +2578,11 @@ Sollen diese übernommen werden?</source>
     <name>ColTransDlg</name>
     <message>
         <source>Your Personal List</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Liste</translation>
     </message>
     <message>
         <source>Your Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Namen</translation>
     </message>
     <message>
         <source>Original:</source>
@@ -2594,7 +2594,7 @@ Sollen diese übernommen werden?</source>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>US</source>
@@ -2606,7 +2606,7 @@ Sollen diese übernommen werden?</source>
     </message>
     <message>
         <source>Genotype</source>
-        <translation type="unfinished"></translation>
+        <translation>Genotyp</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2655,7 +2655,7 @@ Bitte geben Sie einen gültigen Text ein</source>
     </message>
     <message>
         <source>unknown color (German: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Farbe (deutsch: %1)</translation>
     </message>
     <message>
         <source> - Weiß</source>
@@ -4079,11 +4079,11 @@ Programm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann verlore
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>&amp;Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Drucken</source>
@@ -5634,7 +5634,7 @@ der gelöscht werden soll!</source>
     </message>
     <message>
         <source>Releasename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsname:</translation>
     </message>
     <message>
         <source>aktuelles Betriebssystem:</source>
@@ -5768,6 +5768,29 @@ der gelöscht werden soll!</source>
     </message>
     <message>
         <source>&lt;table width=100%&gt;&lt;tr&gt;&lt;th colspan=3&gt;Der Inzuchtkoeffizient für dieses Jungtier als Nachkomme von&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td bgcolor=#f9ffbe colspan=3&gt;&lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; beträgt &lt;b&gt;%3&lt;/b&gt; %4. Das bedeutet %5 % der Gene sind wahrscheinlich gleich bzw. homozygot.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InzReportDocument</name>
+    <message>
+        <source>Inzuchtkoeffizient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemeinsamer Vorfahre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutterlinie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vaterlinie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koeffizient</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6114,11 +6137,11 @@ Footer: Datum: %4.%5.%6
     <name>LabelledAncestorWalk</name>
     <message>
         <source>Grandmother</source>
-        <translation type="unfinished"></translation>
+        <translation>Großmutter</translation>
     </message>
     <message>
         <source>Grandfather</source>
-        <translation type="unfinished"></translation>
+        <translation>Großvater</translation>
     </message>
     <message>
         <source>GM</source>
@@ -6126,7 +6149,7 @@ Footer: Datum: %4.%5.%6
     </message>
     <message>
         <source>GF</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
     <message>
         <source>Mutter</source>
@@ -6519,14 +6542,20 @@ Wurde das zugehörige Stammtier gelöscht?</source>
 SubTitle: of %1
 Footer: Date: %2.%3.%4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Title: Geschlechterverhältnis in den Würfen
+SubTitle: von %1
+Footer: Datum: %2.%3.%4
+</translation>
     </message>
     <message>
         <source>Title: Size of the Litters
 SubTitle: of %1
 Footer: Date: %2.%3.%4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Title: Wurfgrößen
+SubTitle: von %1
+Footer: Datum: %2.%3.%4
+</translation>
     </message>
 </context>
 <context>
@@ -7750,15 +7779,15 @@ in die Hauptansicht wechseln?</source>
     </message>
     <message>
         <source>&amp;Internationalization</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internationalisierung</translation>
     </message>
     <message>
         <source>&amp;Genetic differences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genetische Unterschiede</translation>
     </message>
     <message>
         <source>&amp;Breeds/Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rassen/Farben</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
@@ -7814,7 +7843,7 @@ in die Hauptansicht wechseln?</source>
     </message>
     <message>
         <source>&amp;Worldwide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weltweit</translation>
     </message>
     <message>
         <source>&amp;?</source>
@@ -7829,7 +7858,7 @@ in die Hauptansicht wechseln?</source>
     <name>MainWindow</name>
     <message>
         <source>Squeakchart - Diagrams/Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Squeakchart - Diagramme</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
@@ -9486,6 +9515,14 @@ Zubehör/Futter:</source>
         <source>Der Betrag ist inkorrekt!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Wählen Sie das zu ladende Bild...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.jpg;*.bmp;*.png;*.tiff;*.svg;*.gif;*.mng)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OPWidget</name>
@@ -10273,7 +10310,7 @@ einfügen bzw. weglassen</source>
     </message>
     <message>
         <source>Portable Data File (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -10989,14 +11026,6 @@ Das Programm verwendet die Vorhandene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;table width=100% border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4 bgcolor=#FDFFEC&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; liegt bei &lt;b&gt;0.00&lt;/b&gt;.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren bekannt,&lt;br&gt;ist der Inzuchtkoeffizient nicht aussagekräftig.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;table width=100% border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;h2&gt;&lt;center&gt;Inzuchtkoeffizient&lt;/center&gt;&lt;/h2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4 bgcolor=#f9ffbe&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; liegt bei &lt;b&gt;0.00&lt;/b&gt;.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren bekannt,&lt;br&gt;ist der Inzuchtkoeffizient nicht aussagekräftig.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;table border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;table width=100% border=0 bgcolor=#FFFFFF cellpadding=4 cellspacing=1&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Gemeinsamer Vorfahre&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Vaterlinie&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Mutterlinie&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Koeffizient&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11009,10 +11038,6 @@ Das Programm verwendet die Vorhandene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td colspan=3&gt;&lt;i&gt;Weitere Pfadpaare sind nicht einzeln aufgeführt; sie ergeben zusammen:&lt;/i&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;tr&gt;&lt;td bgcolor=#FDFFEC colspan=4&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; beträgt &lt;b&gt;%3&lt;/b&gt; %4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;Das bedeutet %5 % der Gene sind wahrscheinlich gleich bzw. homozygot.&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11021,7 +11046,19 @@ Das Programm verwendet die Vorhandene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td colspan=4&gt;Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren bekannt,&lt;br&gt;ist der Inzuchtkoeffizient nicht aussagekräftig.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/html&gt;</source>
+        <source>Weitere Pfadpaare sind nicht einzeln aufgeführt; sie ergeben zusammen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren bekannt,&lt;br&gt;ist der Inzuchtkoeffizient nicht aussagekräftig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table width=100% border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4 bgcolor=#FDFFEC&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; liegt bei &lt;b&gt;0.00&lt;/b&gt;.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table width=100% border=0 cellpadding=6&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;h2&gt;&lt;center&gt;Inzuchtkoeffizient&lt;/center&gt;&lt;/h2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4 bgcolor=#f9ffbe&gt;Der Inzuchtkoeffizient für die Nachkommen von &lt;b&gt;%1&lt;/b&gt; und &lt;b&gt;%2&lt;/b&gt; liegt bei &lt;b&gt;0.00&lt;/b&gt;.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11033,11 +11070,11 @@ Das Programm verwendet die Vorhandene.</source>
     </message>
     <message>
         <source>Sex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <source>Breed/Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasse/Farbe:</translation>
     </message>
 </context>
 <context>
@@ -11352,7 +11389,7 @@ korrekt durch ein Leerzeichen getrennt vorliegen.</source>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>Setzt alle Loci auf die Ausgangswerte zurück!</source>
@@ -12029,7 +12066,7 @@ Die ersetzten Dateien liegen in %1.</source>
     <name>TextPrinter</name>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument drucken</translation>
     </message>
     <message>
         <source>PDF-Datei erstellen...</source>
@@ -13392,6 +13429,10 @@ Farbschläge:</source>
     </message>
     <message>
         <source>Diese Zuchtgruppenbezeichnung ist bereits vergeben!&lt;br&gt;Versuchen Sie bitte eine Alternativbezeichnung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Zuchtgruppenbezeichnung ist bereits vergeben!Versuchen Sie bitte eine Alternativbezeichnung.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

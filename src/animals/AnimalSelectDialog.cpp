@@ -2,6 +2,7 @@
 
 #include "AppFonts.h"
 #include "COLOR_.h"
+#include "DateArithmetic.h"
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -66,8 +67,10 @@ void AnimalSelectDialog::appendRow(const QString &name, const QDate &birth, cons
 {
     auto *nameItem = new SpecialItem(name.simplified());
     nameItem->setFont(boldFont());
-    m_model->appendRow({nameItem, new SpecialItem(birth.isValid() ? birth.toString(QStringLiteral("yyyy/MM/dd")) : QString()),
-                        new SpecialItem(colour), new SpecialItem(key.trimmed())});
+    // Shown in the user's date format, sorted by the date itself.
+    auto *born = new SpecialItem(userDateText(birth));
+    born->setData(birth.isValid() ? birth.toString(QStringLiteral("yyyyMMdd")) : QString(), SpecialItem::SortKeyRole);
+    m_model->appendRow({nameItem, born, new SpecialItem(colour), new SpecialItem(key.trimmed())});
 }
 
 void AnimalSelectDialog::fillList()

@@ -10,6 +10,7 @@
 #include "DateConfirmation.h"
 #include "DateEdit.h"
 #include "MessageBoxes.h"
+#include "NameListBox.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SexWords.h"
@@ -117,6 +118,7 @@ QFrame *BaseDataForm::buildForm(Use use)
     m_origin->setEditable(true);
     m_origin->setInsertPolicy(QComboBox::NoInsert);
     m_origin->setDuplicatesEnabled(false);
+    NameListBox::keepWidth(m_origin);
     m_origin->completer()->setCompletionMode(QCompleter::InlineCompletion);
     ColumnLimit::text(m_origin->lineEdit(), Table::Origin, col::BEZ);
     grid->addWidget(origin, 5, 0);
@@ -229,7 +231,8 @@ QStringList BaseDataForm::eyeColorEntries()
 QString BaseDataForm::kennelNameOf(const QString &designation)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.getHerkunftIdByName(designation);
+    const QString like = store.getHerkunftNameLike(designation);
+    const QString id = like.isNull() ? QString() : store.getHerkunftIdByName(like);
     return id.isNull() ? QString() : store.getHerkunftClan(id);
 }
 

@@ -6,6 +6,7 @@
 #include "AnimalKey.h"
 #include "AnimalKindIcon.h"
 #include "COLOR_.h"
+#include "DateArithmetic.h"
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
 #include "SpecialItem.h"
@@ -66,10 +67,6 @@ const QIcon &failureIcon()
     return icon;
 }
 
-QString dayText(const QDate &date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
 } // namespace
 
 void ContactDialog::fillLists()
@@ -170,7 +167,7 @@ void ContactDialog::listWuerfe()
         const WURF_ litter = store.getWurf(id);
         const QDate day = litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate();
         const QList<QStandardItem *> items = rowItems(
-            tr("Wurf:"), litterIcon(), dayText(day) + QStringLiteral(", ") + store.getWurfStaerkeText(id),
+            tr("Wurf:"), litterIcon(), userDateText(day) + QStringLiteral(", ") + store.getWurfStaerkeText(id),
             QStringLiteral("w") + id);
         m_model->appendRow(items);
         litters.insert(id, items.first());

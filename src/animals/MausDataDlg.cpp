@@ -93,7 +93,8 @@ void MausDataDlg::loadJungtier(const QString &young)
 
 void MausDataDlg::changesHerkunft(const QString &designation)
 {
-    const QString clan = ObjectDataStore::instance().getHerkunftClanByName(designation);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString clan = store.getHerkunftClanByName(store.getHerkunftNameLike(designation));
     m_form->clan()->setText(clan);
     m_form->clan()->setEnabled(!clan.isEmpty());
 }
@@ -173,10 +174,12 @@ bool MausDataDlg::addNewData()
     animal.becken = QStringLiteral("");
     m_colour.zcode = m_form->eyes()->currentText();
 
-    const QString designation = m_form->origin()->currentText();
+    // An origin typed in other letter case is the one already stored.
+    const QString like = store.getHerkunftNameLike(m_form->origin()->currentText());
+    const QString designation = like.isNull() ? m_form->origin()->currentText() : like;
     QString originId;
     if (!designation.isEmpty()) {
-        originId = store.getHerkunftIdByName(designation);
+        originId = like.isNull() ? QString() : store.getHerkunftIdByName(designation);
         if (originId.isNull())
             originId = addNewOrigin(designation);
         else

@@ -67,11 +67,13 @@ void MausData::overwriteData()
 
 bool MausData::saveOrigin(const WriteCheck &check)
 {
-    const QString designation = m_form->origin()->currentText();
-    if (!m_marks.origin || designation.isEmpty())
+    if (!m_marks.origin || m_form->origin()->currentText().isEmpty())
         return true;
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (store.getHerkunftIdByName(designation).isNull()) {
+    // An origin typed in other letter case is the one already stored.
+    const QString like = store.getHerkunftNameLike(m_form->origin()->currentText());
+    const QString designation = like.isNull() ? m_form->origin()->currentText() : like;
+    if (like.isNull()) {
         HERKUNFT_ origin;
         origin.bez = designation;
         origin.clan = m_form->clan()->text();
@@ -79,6 +81,8 @@ bool MausData::saveOrigin(const WriteCheck &check)
         if (!check.ok())
             return false;
         reloadHerkunftsList(designation);
+    } else if (designation != m_form->origin()->currentText()) {
+        m_form->origin()->setCurrentText(designation);
     }
     // The purchase record follows the animal to its new origin.
     const QString stored = m_animal.herkunft.trimmed();

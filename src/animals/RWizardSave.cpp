@@ -144,7 +144,9 @@ bool RWizard::storeOrigin(bool ownYoung, QString &originId)
     originId = QStringLiteral("");
     if (designation.isEmpty())
         return true;
-    const QString known = store.getHerkunftIdByName(designation);
+    // An origin typed in other letter case is the one already stored.
+    const QString like = store.getHerkunftNameLike(designation);
+    const QString known = like.isNull() ? QString() : store.getHerkunftIdByName(like);
     if (!known.isNull()) {
         originId = keyOf(known);
         return true;

@@ -3,6 +3,7 @@
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
+#include "StorableText.h"
 #include "TROPHY_.h"
 #include "WriteCheck.h"
 
@@ -132,6 +133,9 @@ void TrophyDlg::platzClicked()
 
 void TrophyDlg::ok_pressed()
 {
+    // Text the table cannot hold is refused here, in the dialog's words, before anything is written.
+    if (!StorableText::check(this))
+        return;
     TROPHY_ result;
     result.date = m_date->dateText().isEmpty() ? QDate() : m_date->date();
     result.ausz = m_praedikat->currentText();

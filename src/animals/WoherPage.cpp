@@ -81,6 +81,6 @@ int WoherPage::nextId() const
 {
     if (m_own->isChecked())
         return RWizard::MV;
-    return ObjectDataStore::instance().getHerkunftIdByName(m_origin->currentText()).isNull() ? RWizard::Herkunft
+    return ObjectDataStore::instance().getHerkunftNameLike(m_origin->currentText()).isNull() ? RWizard::Herkunft
                                                                                              : RWizard::Got;
 }

@@ -1,6 +1,7 @@
 #include "SearchCommands.h"
 
 #include "ContactDialog.h"
+#include "ControlUnit.h"
 #include "HerkunftsDlg.h"
 #include "MausMain.h"
 #include "OldieInDlg.h"
@@ -44,6 +45,8 @@ void SearchCommands::extendedSearchFromMLW(const QString &text, int restriction,
 void SearchCommands::allLinksFor()
 {
     ContactDialog lookup(&m_main);
+    // The lookup starts with the animal the main window shows, if any.
+    lookup.chooseAnimal(m_main.control().currentAnimal());
     // A foreign-bred descendant opens in its entry dialog over the lookup, which stays open.
     // Its other windows run over it as well.
     QObject::connect(&lookup, &ContactDialog::foreignAnimalRequested, &lookup,

@@ -9,6 +9,7 @@
 #include "ThemeIcon.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -96,6 +97,15 @@ QList<QRect> DDPaint::spanFields(int c)
             box(393, c + 42, 422, c + 71)};
 }
 
+QRect DDPaint::captionBar(const QRect &bar, const QString &caption, const QFont &font)
+{
+    const int needed = QFontMetrics(font).horizontalAdvance(caption) + 8;
+    if (needed <= bar.width())
+        return bar;
+    const int more = needed - bar.width();
+    return bar.adjusted(-more / 2, 0, more - more / 2, 0);
+}
+
 void DDPaint::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
@@ -118,7 +128,8 @@ void DDPaint::paintEvent(QPaintEvent *event)
 
     QFont bold = font();
     bold.setBold(true);
-    const auto caption = [&](const QRect &rect, const QString &text) {
+    const auto caption = [&](const QRect &bar, const QString &text) {
+        const QRect rect = captionBar(bar, text, bold);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::darkGray);
         painter.drawRect(rect);

@@ -33,6 +33,9 @@ public:
     QList<int> spans() const { return m_spans; }
     QList<QRect> spanAreas() const { return m_areas; }
     QComboBox *dateList() const { return m_combo; }
+    // A caption bar: the bar given, widened about its middle where the caption
+    // in that font needs more room.
+    static QRect captionBar(const QRect &bar, const QString &caption, const QFont &font);
 
 public slots:
     void setNewDeckDate(const QString &dateText);

@@ -1,6 +1,5 @@
 #include "Litter.h"
 
-#include "AnimalKey.h"
 #include "LitterIcons.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -291,12 +290,7 @@ void Litter::popTheContextMenu(const QPoint &point)
     for (QAction *always : {m_allTake, m_photos, m_weighings, m_litterSheet, m_newLitter, m_editLitter, m_delLitter,
                             m_ratio, m_sizes})
         enable(always, true);
-    // A foreign-bred partner's data popup is not part of the program yet; a
-    // deleted one is still reported.
-    const QString partner = partnerKeyOf(current);
-    enable(m_otherParent, !partner.isEmpty() &&
-                              !(AnimalKey::isForeign(partner) &&
-                                !ObjectDataStore::instance().getFremdtierName(partner).isNull()));
+    enable(m_otherParent, !partnerKeyOf(current).isEmpty());
 
     if (m_isFemale) {
         m_otherParent->setText(tr("Gehe zum Vater"));
@@ -306,5 +300,6 @@ void Litter::popTheContextMenu(const QPoint &point)
         m_otherParent->setIcon(themeIcon("go-previous", QStyle::SP_ArrowLeft));
     }
     // The point comes in the coordinates of the view's viewport.
-    m_contextMenu->popup(m_view->viewport()->mapToGlobal(point));
+    m_menuPoint = m_view->viewport()->mapToGlobal(point);
+    m_contextMenu->popup(m_menuPoint);
 }

@@ -147,6 +147,7 @@ private:
     bool m_isFemale = true;
     QString m_lossHeader;
     QPersistentModelIndex m_menuIndex;
+    QPoint m_menuPoint; // where the context menu last opened, on the screen
     LitterMenuState m_menuState;
     LitterYoungEntries *m_young = nullptr;
     SpecialTreeView *m_view = nullptr;

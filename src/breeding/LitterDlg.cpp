@@ -115,7 +115,8 @@ QWidget *LitterDlg::createBasePage()
     panel->setLineWidth(2);
     auto *heading = new QLabel(tr("Basisdaten:"), panel);
     heading->setFont(headingFont());
-    heading->setFixedWidth(100);
+    // 100 pixels or what the heading needs in its large font.
+    heading->setMinimumWidth(100);
 
     m_date = new DateEdit(panel);
     m_date->setMaximumWidth(140);

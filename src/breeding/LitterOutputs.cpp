@@ -7,6 +7,7 @@
 #include "LitterChartText.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "OldieDataField.h"
 #include "PreBaumWidget.h"
 #include "ProbePairWidget.h"
 #include "STAMMTIER_.h"
@@ -46,12 +47,16 @@ void Litter::gotoOtherParent()
     if (partner.isEmpty())
         return;
     if (AnimalKey::isForeign(partner)) {
-        // The foreign animal's popup is not part of the program yet: only a
-        // record that is gone has something to say.
-        if (ObjectDataStore::instance().getFremdtierName(partner).isNull())
+        if (ObjectDataStore::instance().getFremdtierName(partner).isNull()) {
             MessageBoxes::information(this, tr("Huch..."),
                                       tr("Es konnte auf diesen Datensatz nicht zugegriffen werden?!\nExistiert "
                                          "das Tier nicht mehr?"));
+            return;
+        }
+        auto *card = new OldieDataField(this, partner, false);
+        card->setAttribute(Qt::WA_DeleteOnClose);
+        card->move(m_menuPoint);
+        card->show();
         return;
     }
     emit openParent(partner, topLevelText(m_menuIndex, RealIdColumn).trimmed());

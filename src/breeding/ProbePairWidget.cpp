@@ -7,6 +7,7 @@
 #include "WurfDaten.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,8 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QLabel *crossLabel(QWidget *parent)
@@ -37,11 +40,18 @@ QFrame *colouredRow(QWidget *parent, const QColor &background)
     return frame;
 }
 
+// The partner rows' labels share one width: 60 pixels, or what the widest of
+// them needs in the bold font.
 QLabel *rowLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setFont(boldFont());
-    label->setFixedWidth(60);
+    const QFontMetrics metrics(label->font());
+    int width = 60;
+    for (const QString &caption : {ProbePairWidget::tr("Weibchen:"), ProbePairWidget::tr("Männchen:"),
+                                   ProbePairWidget::tr("Jungtier:")})
+        width = std::max(width, metrics.horizontalAdvance(caption) + 2 * label->margin() + 4);
+    label->setFixedWidth(width);
     return label;
 }
 } // namespace
@@ -150,6 +160,8 @@ QWidget *ProbePairWidget::buildViews()
     };
     for (const auto &entry : entries)
         new QListWidgetItem(themeIcon(entry.icon, entry.fallback), entry.text, m_viewList);
+    // At least 150 pixels, and room for the longest entry with its icon.
+    m_viewList->setFixedWidth(std::max(150, m_viewList->sizeHintForColumn(0) + 2 * m_viewList->frameWidth() + 4));
     row->addWidget(m_viewList);
 
     m_pages = new QStackedWidget(lower);

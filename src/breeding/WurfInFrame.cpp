@@ -2,6 +2,7 @@
 
 #include "DateEdit.h"
 #include "DialogButtons.h"
+#include "LitterDlg.h"
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -59,7 +60,7 @@ WurfInFrame::WurfInFrame(QWidget *parent, const QString &maleKey, const QString 
                             {.title = tr("Ohhh..."), .text = tr("Zumindest ein Wurfdatum ist erforderlich!\n")});
         grid->addWidget(new QLabel(tr("Wurfgröße:"), this), 1, 0);
         m_size = new QSpinBox(this);
-        m_size->setRange(0, 18);
+        m_size->setRange(0, LitterDlg::MaxLitterSize);
         m_size->setSingleStep(1);
         grid->addWidget(m_size, 1, 1);
         grid->setColumnStretch(1, 10);

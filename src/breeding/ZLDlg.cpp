@@ -137,8 +137,10 @@ void ZLDlg::zlSave()
     // Another group of that designation: a new group or a renamed one would share it.
     if (!found.isEmpty() && found != m_id) {
         MessageBoxes::information(this, tr("Dublette"),
-                                  tr("Diese Zuchtgruppenbezeichnung ist bereits vergeben!<br>Versuchen Sie bitte eine "
-                                     "Alternativbezeichnung."));
+                                  m_id.isEmpty() ? tr("Diese Zuchtgruppenbezeichnung ist bereits vergeben!<br>Versuchen "
+                                                      "Sie bitte eine Alternativbezeichnung.")
+                                                 : tr("Diese Zuchtgruppenbezeichnung ist bereits vergeben!Versuchen Sie "
+                                                      "bitte eine Alternativbezeichnung."));
         return;
     }
     if (m_id.isEmpty()) {

@@ -26,6 +26,8 @@
 #include <QStackedWidget>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 const QString chartFilter = QStringLiteral("Squeakchart-Diagram (*.adg)");
 const QString programName = QStringLiteral("Squeakbook");
@@ -87,8 +89,10 @@ MainWindow::MainWindow()
     m_stack->setCurrentWidget(m_pie);
     enablePie();
 
+    // At least as wide as the menu bar needs, so that no menu folds away behind "»".
     const ChartSettings &settings = ChartSettings::instance();
-    resize(settings.intValue(ChartSettings::WindowWidth), settings.intValue(ChartSettings::WindowHeight));
+    resize(std::max(settings.intValue(ChartSettings::WindowWidth), menuBar()->sizeHint().width()),
+           settings.intValue(ChartSettings::WindowHeight));
     move(40, 40);
 }
 

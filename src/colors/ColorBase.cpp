@@ -81,6 +81,13 @@ QString ColorBase::colorNameByCode(const QString &code) const
         return Unknown;
     const QString key = code.left(code.size() - 4);
     QString name = lookUp(key);
+    if (name == Unknown) {
+        // No colour is stored with the code (a solid agouti, a tan with e[p]):
+        // it is named as its gene code would be.
+        const QString composed = composeColorName(values[0].toInt(), values[3].toInt(), values[2].toInt(), key);
+        if (!composed.contains(Unknown) && composed != tr("unbekannte Farbe"))
+            name = composed;
+    }
     if (name.isEmpty())
         name = tr("unknown color (German: %1)").arg(m_germanNames.value(key));
     if (code.endsWith(QLatin1Char('2')))
@@ -147,12 +154,45 @@ QString ColorBase::breedName(const QString &code) const
         return Unknown;
     QString key = code;
     key.remove(code.size() - 3, 2);
-    QString name = lookUp(key);
+    // A code of valid values that no breed is stored with (a cross of two
+    // breeds, say) is described by its loci like one without a wording.
+    const bool valid = std::all_of(values.cbegin(), values.cend(), [](const QString &value) {
+        return value == QLatin1String("0") || value == QLatin1String("1") || value == QLatin1String("2");
+    });
+    const auto term = [&](const QString &lookedUp) { return valid && lookedUp == Unknown ? QString() : lookedUp; };
+    QString name = term(lookUp(key));
     if (!name.isEmpty() && values[7].contains(QLatin1Char('2')))
         name += tr(" Satin");
     if (name.isEmpty() && (values[4].contains(QLatin1Char('2')) || values[4].contains(QLatin1Char('1'))))
-        name = lookUp(QString(key).replace(key.size() - 7, 1, QStringLiteral("0")));
+        name = term(lookUp(QString(key).replace(key.size() - 7, 1, QStringLiteral("0"))));
     return name.isEmpty() ? descriptiveBreedName(values) : name;
+}
+
+QString ColorBase::breedNameAmong(const QString &code, const QString &parentNames) const
+{
+    const QString name = breedName(code);
+    const QStringList values = valuesOf(code);
+    if (values.size() != 9 || code.size() < 9 || parentNames.isEmpty())
+        return name;
+    QString key = code;
+    key.remove(code.size() - 3, 2);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    QString chosen;
+    const GenotypeTables &tables = GenotypeTables::instance();
+    for (const QString &table : tables.breedTableKeys()) {
+        for (const GenotypeRow &row : tables.breedTable(table)) {
+            if (row.code != key)
+                continue;
+            QString term = store.getTranslationByGer(row.name);
+            if (term.isEmpty() || term == Unknown)
+                term = row.name;
+            if (term.size() > chosen.size() && parentNames.contains(term))
+                chosen = term;
+        }
+    }
+    if (chosen.isEmpty())
+        return name;
+    return values[7].contains(QLatin1Char('2')) ? chosen + tr(" Satin") : chosen;
 }
 
 QString ColorBase::descriptiveBreedName(const QStringList &v) const

@@ -20,6 +20,10 @@ public:
     QString colorNameByGenotype(const QString &genCode, bool flag) const;
     QString composeColorName(int a, int e, int c, const QString &code) const; // five values
     QString breedName(const QString &code) const;                            // nine values
+    // The breed name of a code as the parents are called: where several built-in
+    // breeds share the code ("Alpaka" and "Mohair"), the one the parents' names
+    // hold (the longest such); otherwise breedName.
+    QString breedNameAmong(const QString &code, const QString &parentNames) const;
     QStringList breedNameByGenotype(const QString &genCode) const;            // name, carrier marks
 
     QStringList eyeColors() const;

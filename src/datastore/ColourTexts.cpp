@@ -60,7 +60,10 @@ QString ColourTexts::names(const QString &rasse, const QString &farbe, const QSt
     const QString wildType = tr("Wildtyp");
     if (farbe == wildType && rasse.isEmpty())
         return wildType;
-    return rasse + QStringLiteral(", ") + farbe + QLatin1Char(' ') + zeichnung;
+    // A colour without a breed starts the text, not a lone comma; an animal
+    // with neither keeps the separator text it always had.
+    const QString colour = farbe + QLatin1Char(' ') + zeichnung;
+    return rasse.isEmpty() && !farbe.isEmpty() ? colour : rasse + QStringLiteral(", ") + colour;
 }
 
 QString ColourTexts::codes(const QString &rcode, const QString &fcode, const QString &skin)

@@ -50,6 +50,22 @@ QString HerkunftRecords::idByName(const QString &designation)
     return row ? rows::stored(*row, col::ID) : QString();
 }
 
+QString HerkunftRecords::designationLike(const QString &designation)
+{
+    const QString wanted = designation.trimmed();
+    if (wanted.isEmpty())
+        return QString();
+    if (!idByName(wanted).isNull())
+        return wanted;
+    QString found;
+    m_core.forEachRow(Id::Origin, [&](xbase::Table &row) {
+        const QString name = rows::text(row, col::BEZ);
+        if (found.isNull() && name.compare(wanted, Qt::CaseInsensitive) == 0)
+            found = name;
+    });
+    return found;
+}
+
 QString HerkunftRecords::add(const HERKUNFT_ &origin, bool designationOnly)
 {
     return m_addresses.appendWithMemos(store::IdCounter::Herkunft, origin, designationOnly, herkunftSuffixes(),

@@ -178,6 +178,10 @@ void ObjectDataStore::setProp(const QString &key, const QString &value) { m_prop
 
 // Origins and address memos
 QString ObjectDataStore::getHerkunftIdByName(const QString &designation) { return m_herkunft->idByName(designation); }
+QString ObjectDataStore::getHerkunftNameLike(const QString &designation)
+{
+    return m_herkunft->designationLike(designation);
+}
 QString ObjectDataStore::addHerkunft(const HERKUNFT_ &origin, bool designationOnly)
 {
     return m_herkunft->add(origin, designationOnly);

@@ -231,6 +231,8 @@ public:
 
     // Origins
     QString getHerkunftIdByName(const QString &designation); // the ID as stored
+    // The stored designation that names the same origin apart from letter case; null when none.
+    QString getHerkunftNameLike(const QString &designation);
     QString addHerkunft(const HERKUNFT_ &origin, bool designationOnly);
     void addAdressMemo(const QString &key, const QString &text); // overwrites an existing memo
     void modAdressMemo(const QString &key, const QString &text); // adds a missing memo

@@ -172,7 +172,11 @@ QString userDateToDayString(const QString &text)
 
 QString dayStringToUserDate(const QString &day)
 {
-    const QDate date = QDate::fromString(day, QStringLiteral("dd.MM.yyyy"));
+    return userDateText(QDate::fromString(day, QStringLiteral("dd.MM.yyyy")));
+}
+
+QString userDateText(const QDate &date)
+{
     if (!date.isValid())
         return QString();
     return date.toString(QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1()));

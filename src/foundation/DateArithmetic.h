@@ -39,3 +39,5 @@ QDate parseDate(const QString &text);
 // the empty text when it gives no valid date.
 QString userDateToDayString(const QString &text);
 QString dayStringToUserDate(const QString &day);
+// A date in the user date format; the empty text for an invalid date.
+QString userDateText(const QDate &date);

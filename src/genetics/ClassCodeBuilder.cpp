@@ -11,10 +11,16 @@ const QLatin1Char Blank(' ');
 
 std::optional<QStringList> ClassCodeBuilder::locusTokens(const QString &code, qsizetype count)
 {
-    QStringList tokens = genTokens(code);
-    tokens.removeIf([](const QString &token) { return token.startsWith(QLatin1Char('+')); });
+    QStringList tokens = lociOf(code);
     if (tokens.size() != count)
         return std::nullopt;
+    return tokens;
+}
+
+QStringList ClassCodeBuilder::lociOf(const QString &code)
+{
+    QStringList tokens = genTokens(code);
+    tokens.removeIf([](const QString &token) { return token.startsWith(QLatin1Char('+')); });
     return tokens;
 }
 

@@ -19,6 +19,8 @@ public:
     // The first count tokens of a gene code (split at blanks, empty parts
     // dropped), marks such as "+GV" left out; none when there are more or fewer.
     static std::optional<QStringList> locusTokens(const QString &code, qsizetype count);
+    // Every locus token of a gene code, marks such as "+GV" left out, wherever they stand.
+    static QStringList lociOf(const QString &code);
 
     // A locus decided by the pair-code device: class 0 with the dominant share,
     // class 2 with the recessive share.

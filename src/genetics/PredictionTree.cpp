@@ -1,5 +1,6 @@
 #include "PredictionTree.h"
 
+#include "ClassCodeBuilder.h"
 #include "ColorBase.h"
 #include "ColorGeneCross.h"
 #include "CoatGeneCross.h"
@@ -83,8 +84,9 @@ void PredictionTree::fill(const QString &first, const QString &second, const QSt
     clear();
     if (first.isEmpty() || second.isEmpty())
         return;
-    m_firstTokens = tokensOf(first);
-    m_secondTokens = tokensOf(second);
+    // The engine reads the loci without the "+GV" mark; so must the expansion.
+    m_firstTokens = ClassCodeBuilder::lociOf(first);
+    m_secondTokens = ClassCodeBuilder::lociOf(second);
     QStringList codes;
     QList<double> shares;
     double open = 0;
@@ -228,7 +230,7 @@ QString PredictionTree::colourName(const QString &code, const QString &texts)
 
 QString PredictionTree::breedName(const QString &code, const QString &texts)
 {
-    return renamedBreed(ColorBase::instance().breedName(code), texts);
+    return renamedBreed(ColorBase::instance().breedNameAmong(code, texts), texts);
 }
 
 QString PredictionTree::renamedBreed(QString name, const QString &texts)

@@ -49,9 +49,10 @@ void TryWidget::openInput()
         MessageBoxes::information(this, tr("Fehler"), tr("Der Farborakel-Input konnte nicht ausgelesen werden!"));
         return;
     }
-    // The file is read into empty parents, so that a cut-off or foreign file
-    // cannot leave the other parent's old values to be predicted as if read.
-    PredictorInputFile::Parents parents;
+    // The file's lines are laid over what the window holds: a line the file
+    // lacks leaves its field as it was. A parent left without a gene code
+    // changes nothing at all.
+    PredictorInputFile::Parents parents = fileParents();
     PredictorInputFile::read(*content, parents);
     for (int parent = 0; parent < 2; ++parent) {
         if (!parents[size_t(parent)].complete()) {

@@ -165,9 +165,14 @@ QString WurfAuswahlDlg::adjustedColourName(QString name) const
     return name;
 }
 
+QString WurfAuswahlDlg::parentBreedTexts() const
+{
+    return m_first.rasse + m_second.rasse + m_first.zeichnung + m_second.zeichnung;
+}
+
 QString WurfAuswahlDlg::adjustedBreedName(QString name) const
 {
-    const QString parents = m_first.rasse + m_second.rasse + m_first.zeichnung + m_second.zeichnung;
+    const QString parents = parentBreedTexts();
     if (name.contains(tr(" Crested")) && !name.contains(QLatin1Char('*')))
         name = tr("Crested");
     const QString mohair = tr("Mohair");
@@ -204,7 +209,7 @@ void WurfAuswahlDlg::fillLists()
     m_secondBreed = genTokens(m_second.rcode);
     const CoatGeneCross breeds(m_first.rcode, m_second.rcode);
     for (const QString &code : breeds.resultCodes) {
-        const QString name = adjustedBreedName(names.breedName(code));
+        const QString name = adjustedBreedName(names.breedNameAmong(code, parentBreedTexts()));
         if (m_breedNames->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
             m_breedNames->addItem(name);
         codesByName[name].append(code);

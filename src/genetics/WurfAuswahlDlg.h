@@ -46,6 +46,8 @@ private:
     void buildWindow();
     void fillLists();
     QString adjustedColourName(QString name) const;
+    // Both parents' breed names and carrier marks, one after the other.
+    QString parentBreedTexts() const;
     QString adjustedBreedName(QString name) const;
     // The hairless case of a locus from both parents' hairless codes.
     int hairlessCase(const QString &recessive, const QString &carrier) const;

@@ -27,7 +27,8 @@ QIcon overviewIcon()
 
 WurfTheorie::WurfTheorie(int, QWidget *parent)
     : QWidget(parent), m_breedPanel(new QWidget), m_colourPanel(new QWidget),
-      m_breed(PredictionTree::Breed, 250, m_breedPanel, this), m_colour(PredictionTree::Colour, 250, m_colourPanel, this)
+      m_breed(PredictionTree::Breed, 250, new QWidget(m_breedPanel), this),
+      m_colour(PredictionTree::Colour, 250, new QWidget(m_colourPanel), this)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,7 +66,8 @@ QWidget *WurfTheorie::panel(bool breed)
     heading->addStretch(20);
     heading->addWidget(new QLabel(tr("<qt><ul><li>Für Erbformeln...Listenpunkte anklicken</li></ul></qt>"), panel));
     column->addLayout(heading);
-    column->addWidget(breed ? m_breed.view() : m_colour.view());
+    // The tree lays itself out in a holder of its own below the heading row.
+    column->addWidget((breed ? m_breed.view() : m_colour.view())->parentWidget(), 1);
     return panel;
 }
 

@@ -5,6 +5,7 @@
 #include "BECKEN_.h"
 #include "FollowStore.h"
 #include "MessageBoxes.h"
+#include "NameListBox.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StammField.h"
@@ -31,6 +32,7 @@ Breeding::Breeding(QWidget *parent, bool compact) : QFrame(parent), m_compact(co
     m_combo->setObjectName(QStringLiteral("cage"));
     m_combo->setEditable(false);
     m_combo->setMinimumWidth(180);
+    NameListBox::keepWidth(m_combo);
     m_newCage = new QPushButton(this);
     m_newCage->setFixedSize(24, 24);
     m_newCage->setIconSize(QSize(16, 16));

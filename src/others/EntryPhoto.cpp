@@ -22,7 +22,16 @@ EntryPhoto::EntryPhoto(QWidget *parent) : QLabel(parent)
     setMinimumSize(ShownSide / 2, ShownSide / 2);
     setToolTip(tr("Klick mich an, um ein Photo einzufügen!"));
     showPlaceholder();
+    setChoice(tr("Wählen Sie ein Bild..."), tr("Bilder (*.jpg;*.png;*.mng;*.tiff;*.svg;*.gif;*.bmp)"), false);
     connect(this, &EntryPhoto::clicked, this, &EntryPhoto::choosePicture);
+}
+
+void EntryPhoto::setChoice(const QString &caption, const QString &filter, bool atPicture)
+{
+    m_caption = caption;
+    // The file dialog reads the patterns separated by blanks.
+    m_filter = QString(filter).replace(QLatin1Char(';'), QLatin1Char(' '));
+    m_atPicture = atPicture;
 }
 
 void EntryPhoto::mousePressEvent(QMouseEvent *event)
@@ -83,9 +92,9 @@ void EntryPhoto::showPicture(const QString &path)
 void EntryPhoto::choosePicture()
 {
     const AppPaths &paths = AppPaths::instance();
-    const QString chosen = FileDialogs::getOpenFileName(
-        this, tr("Wählen Sie ein Bild..."), paths.pixDir(),
-        tr("Bilder (*.jpg;*.png;*.mng;*.tiff;*.svg;*.gif;*.bmp)").replace(QLatin1Char(';'), QLatin1Char(' ')));
+    // Without a picture an empty start opens the dialog at the working folder.
+    const QString start = !m_atPicture ? paths.pixDir() : m_name.isEmpty() ? QString() : paths.picturePath(m_name);
+    const QString chosen = FileDialogs::getOpenFileName(this, m_caption, start, m_filter);
     if (chosen.isEmpty())
         return;
     const QString bare = QFileInfo(chosen).fileName();

@@ -18,6 +18,10 @@ public:
     explicit EntryPhoto(QWidget *parent);
 
     const QString &fileName() const { return m_name; }
+    // The file dialog's caption and filter (blanks or semicolons between the
+    // patterns); with atPicture it opens at the current picture, else at the
+    // picture folder.
+    void setChoice(const QString &caption, const QString &filter, bool atPicture);
     // Shows the stored picture; a missing file asks whether to forget it.
     void setFileName(const QString &name);
 
@@ -41,4 +45,7 @@ private:
     void showPlaceholder();
 
     QString m_name;
+    QString m_caption;
+    QString m_filter;
+    bool m_atPicture = false;
 };

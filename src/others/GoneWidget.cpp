@@ -7,6 +7,7 @@
 #include "DateEdit.h"
 #include "FollowStore.h"
 #include "NAMEIDLISTEN_.h"
+#include "NameListBox.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
@@ -99,6 +100,7 @@ void GoneWidget::buildLayout()
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("group"));
     m_group->setEditable(false);
+    NameListBox::keepWidth(m_group);
     m_newGroup = new QPushButton(this);
     m_newGroup->setFixedSize(20, 20);
     m_newGroup->setIcon(themeIcon("list-add", QStyle::SP_FileDialogNewFolder));
@@ -128,6 +130,7 @@ void GoneWidget::buildLayout()
     m_buyer->setEditable(true);
     m_buyer->setMinimumWidth(150);
     m_buyer->setDuplicatesEnabled(false);
+    NameListBox::keepWidth(m_buyer);
     m_buyer->setInsertPolicy(QComboBox::NoInsert);
     m_newBuyer = new QPushButton(this);
     m_newBuyer->setFixedSize(25, 25);

@@ -62,7 +62,9 @@ void HDlg::modPartner()
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const bool isNew = m_isNew || m_designation.isEmpty();
-    const bool taken = !store.getHerkunftIdByName(designation).isNull();
+    // Designations differing only in letter case name one origin.
+    const QString like = store.getHerkunftNameLike(designation);
+    const bool taken = !like.isNull() && (isNew || store.getHerkunftIdByName(like).trimmed() != m_id.trimmed());
     if (!isNew && designation != m_designation.trimmed() && taken) {
         MessageBoxes::information(this, tr("Bezeichnung geändert"),
                                   tr("<qt>Sie haben die Kurzbezeichnung für diese Herkunft geändert?!<p>Diese "

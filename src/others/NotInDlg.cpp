@@ -119,6 +119,8 @@ QWidget *NotInDlg::buildBase()
     m_grid->setColumnMinimumWidth(6, 15);
     m_grid->addWidget(label(tr("Vorlage anklicken zum Photo einfügen/bearbeiten:")), 0, 7);
     m_grid->addWidget(m_photo, 1, 7, 10, 1);
+    m_photo->setChoice(tr("Wählen Sie das zu ladende Bild..."),
+                       tr("Bildformate (*.jpg;*.bmp;*.png;*.tiff;*.svg;*.gif;*.mng)"), true);
     m_grid->setColumnStretch(3, 1);
     const QString motherTip =
         tr("Liste aller weiblichen Stammtiere (<b>S</b>), Fremdzuchttiere (<b>F</b>),\n Notfalltiere (<b>N</b>)");

@@ -6,6 +6,7 @@
 #include "DialogButtons.h"
 #include "ExpBaumWidget.h"
 #include "HtmlLink.h"
+#include "InzReportDocument.h"
 #include "ListKindIcon.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -172,7 +174,11 @@ MainInzuchtDlg::MainInzuchtDlg(QWidget *parent)
     connect(m_blutBrowser, &QTextBrowser::anchorClicked, this, &MainInzuchtDlg::openLink);
 }
 
-MainInzuchtDlg::~MainInzuchtDlg() = default;
+MainInzuchtDlg::~MainInzuchtDlg()
+{
+    // The report goes before the browser that shows it: give the browser a document of its own.
+    m_inzBrowser->setDocument(nullptr);
+}
 
 QRadioButton *MainInzuchtDlg::modeButton(int id) const { return qobject_cast<QRadioButton *>(m_modeGroup->button(id)); }
 
@@ -381,7 +387,17 @@ void MainInzuchtDlg::raiseTheWidget(QListWidgetItem *)
 
 void MainInzuchtDlg::setInzText()
 {
-    m_inzBrowser->setHtml(m_inzCalc->htmlReport());
+    std::unique_ptr<QTextDocument> report;
+    if (m_inzCalc->pairs().isEmpty()) {
+        report = std::make_unique<QTextDocument>();
+        report->setHtml(m_inzCalc->htmlReport());
+    } else {
+        report = InzReportDocument::build(*m_inzCalc);
+    }
+    report->setDefaultFont(m_inzBrowser->font());
+    m_inzBrowser->setDocument(report.get());
+    // The browser's own first document stays with it; a report shown before goes.
+    m_inzDocument = std::move(report);
     WaitCursor::endLatest();
 }
 

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTextBrowser;
+class QTextDocument;
 class QUrl;
 
 // "Ermittlung des Inzuchtkoeffizienten": a male and a female, whose
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<PureInzCalc> m_inzCalc;
     std::unique_ptr<AhnenCalc> m_ahnenCalc;
     QTextBrowser *m_inzBrowser = nullptr;
+    std::unique_ptr<QTextDocument> m_inzDocument; // the report shown, built for the last pair
     QTextBrowser *m_verlustBrowser = nullptr;
     QTextBrowser *m_blutBrowser = nullptr;
     std::function<void(ExpBaumWidget &)> m_showPreview;

@@ -63,25 +63,40 @@ QString PureInzCalc::htmlReportShort() const
     return report(true);
 }
 
+QString PureInzCalc::restText() { return tr("Weitere Pfadpaare sind nicht einzeln aufgeführt; sie ergeben zusammen:"); }
+
+QString PureInzCalc::noteText()
+{
+    return tr("Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren "
+              "bekannt,<br>ist der Inzuchtkoeffizient nicht aussagekräftig.");
+}
+
+QString PureInzCalc::summaryRows(bool shortForm) const
+{
+    const QString summary =
+        shortForm ? tr("<tr><td bgcolor=#FDFFEC colspan=4>Der Inzuchtkoeffizient für die Nachkommen von <b>%1</b> und "
+                       "<b>%2</b> beträgt <b>%3</b> %4</td></tr><tr><td colspan=4>Das bedeutet %5 % der Gene sind "
+                       "wahrscheinlich gleich bzw. homozygot.</td></tr>")
+                  : tr("<tr><td bgcolor=#f9ffbe colspan=4>Der Inzuchtkoeffizient für die Nachkommen von</td></tr><tr>"
+                       "<td bgcolor=#f9ffbe colspan=4><b>%1</b> und <b>%2</b> beträgt <b>%3</b> %4</td></tr><tr><td "
+                       "colspan=4>Das bedeutet %5 % der Gene sind wahrscheinlich gleich bzw. homozygot.</td></tr>");
+    return summary.arg(displayName(m_dam), displayName(m_sire), numberText(m_coefficient), verdictText(m_coefficient),
+                       numberText(m_coefficient * 100));
+}
+
 QString PureInzCalc::report(bool shortForm) const
 {
-    const QString damName = displayName(m_dam);
-    const QString sireName = displayName(m_sire);
+    const QString note = QStringLiteral("<tr><td colspan=4>") + noteText() + QStringLiteral("</td></tr></table></html>");
     if (m_pairs.isEmpty()) {
         const QString empty =
             shortForm ? tr("<table width=100% border=0 cellpadding=6><tr><td colspan=4 bgcolor=#FDFFEC>Der "
                            "Inzuchtkoeffizient für die Nachkommen von <b>%1</b> und <b>%2</b> liegt bei "
-                           "<b>0.00</b>.</td></tr><tr><td colspan=4><hr></td></tr><tr><td colspan=4>Der Wert ist "
-                           "natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige Vorfahren "
-                           "bekannt,<br>ist der Inzuchtkoeffizient nicht aussagekräftig.</td></tr></table></html>")
+                           "<b>0.00</b>.</td></tr><tr><td colspan=4><hr></td></tr>")
                       : tr("<table width=100% border=0 cellpadding=6><tr><td colspan=4><h2><center>Inzuchtkoeffizient"
                            "</center></h2></td></tr><tr><td colspan=4><hr></td></tr><tr><td colspan=4 "
                            "bgcolor=#f9ffbe>Der Inzuchtkoeffizient für die Nachkommen von <b>%1</b> und <b>%2</b> "
-                           "liegt bei <b>0.00</b>.</td></tr><tr><td colspan=4><hr></td></tr><tr><td colspan=4>Der "
-                           "Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur wenige "
-                           "Vorfahren bekannt,<br>ist der Inzuchtkoeffizient nicht aussagekräftig.</td></tr>"
-                           "</table></html>");
-        return empty.arg(damName, sireName);
+                           "liegt bei <b>0.00</b>.</td></tr><tr><td colspan=4><hr></td></tr>");
+        return empty.arg(displayName(m_dam), displayName(m_sire)) + note;
     }
 
     QString html = shortForm
@@ -102,20 +117,8 @@ QString PureInzCalc::report(bool shortForm) const
                         numberText(pair.coefficient));
     }
     if (!m_complete)
-        html += tr("<tr><td colspan=3><i>Weitere Pfadpaare sind nicht einzeln aufgeführt; sie ergeben zusammen:</i>"
-                   "</td><td align=\"center\">%1</td></tr>")
-                    .arg(numberText(m_rest));
+        html += QStringLiteral("<tr><td colspan=3><i>") + restText()
+                + QStringLiteral("</i></td><td align=\"center\">%1</td></tr>").arg(numberText(m_rest));
     html += QStringLiteral("</table></td></tr><tr><td colspan=4><hr></td></tr>");
-    const QString summary =
-        shortForm ? tr("<tr><td bgcolor=#FDFFEC colspan=4>Der Inzuchtkoeffizient für die Nachkommen von <b>%1</b> und "
-                       "<b>%2</b> beträgt <b>%3</b> %4</td></tr><tr><td colspan=4>Das bedeutet %5 % der Gene sind "
-                       "wahrscheinlich gleich bzw. homozygot.</td></tr>")
-                  : tr("<tr><td bgcolor=#f9ffbe colspan=4>Der Inzuchtkoeffizient für die Nachkommen von</td></tr><tr>"
-                       "<td bgcolor=#f9ffbe colspan=4><b>%1</b> und <b>%2</b> beträgt <b>%3</b> %4</td></tr><tr><td "
-                       "colspan=4>Das bedeutet %5 % der Gene sind wahrscheinlich gleich bzw. homozygot.</td></tr>");
-    html += summary.arg(damName, sireName, numberText(m_coefficient), verdictText(m_coefficient),
-                        numberText(m_coefficient * 100));
-    html += tr("<tr><td colspan=4>Der Wert ist natürlich nur so gut wie die Stammbaumtiefe! Sind keine oder nur "
-               "wenige Vorfahren bekannt,<br>ist der Inzuchtkoeffizient nicht aussagekräftig.</td></tr></table></html>");
-    return html;
+    return html + summaryRows(shortForm) + note;
 }

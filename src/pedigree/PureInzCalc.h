@@ -36,6 +36,13 @@ public:
     const QString &sire() const { return m_sire; }
     ParentSource &source() const { return m_source; }
 
+    // The rows with the coefficient, the verdict and the share of equal genes.
+    QString summaryRows(bool shortForm) const;
+    // What the listed pairs leave out sum up to, as the closing row says.
+    static QString restText();
+    // The closing note on the pedigree's depth (HTML).
+    static QString noteText();
+
     static QString verdictText(double coefficient);
     // printf's %g: six significant digits, no trailing zeros.
     static QString numberText(double value);

@@ -200,6 +200,19 @@ TEST_F(MausDataDlgTest, AKnownOriginShowsItsKennelNameAndKeepsItUnlessTheUserAgr
     EXPECT_EQ(basisRow(m_dialog->newId(), {"HERKUNFT", "CLAN"}), m_origin.trimmed() + "|vom Sonnenhof");
 }
 
+TEST_F(MausDataDlgTest, AnOriginTypedInOtherLetterCaseIsTheStoredOne)
+{
+    const int origins = store().getHerkunftNames().size();
+    typeOrigin("sONNENHOF ");
+    EXPECT_EQ(edit("clan")->text(), "vom Sonnenhof");
+    answer({0});
+    ASSERT_TRUE(enter("Bella"));
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
+    EXPECT_FALSE(m_dialog->newHerkunftAdded());
+    EXPECT_EQ(store().getHerkunftNames().size(), origins);
+    EXPECT_EQ(basisRow(m_dialog->newId(), {"HERKUNFT"}), m_origin.trimmed());
+}
+
 TEST_F(MausDataDlgTest, OnlyTheProposedStudbookNumberAdvancesTheRule)
 {
     ProgramSettings &settings = ProgramSettings::instance();

@@ -181,8 +181,8 @@ TEST_F(RWizardTest, ThePathsFollowTheOriginAndTheOwnYoungFlag)
          {{W::Woher, [this] { typeOrigin("Mühlenhof"); }},
           {W::Herkunft, [this] { in<QCheckBox>("addressNow")->setChecked(false); }}},
          QList<int>{0, 1, 2, 13} + rest},
-        {"the same designation in other letter case is new", {{W::Woher, [this] { typeOrigin("sonnenhof"); }}},
-         QList<int>{0, 1, 2, 3, 4, 13} + rest},
+        {"the same designation in other letter case is the known origin",
+         {{W::Woher, [this] { typeOrigin("sonnenhof"); }}}, QList<int>{0, 1, 13} + rest},
         {"own young", {{W::Woher, [this] { in<QCheckBox>("ownYoung")->setChecked(true); }}},
          QList<int>{0, 1, 10, 11, 12, 7, 14, 8, 9}},
         {"no origin and no young: Weiter stays disabled", {}, QList<int>{0, 1}},
@@ -259,6 +259,16 @@ TEST_F(RWizardTest, WithoutABirthDateTheWeightIsNotRecordedButTheBoughtRowIs)
     EXPECT_TRUE(weighings().isEmpty());
     EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "ID", "GOT", "EURO", "BEM"}, id),
               QStringList{id + "|" + m_origin.trimmed() + "|||"});
+}
+
+TEST_F(RWizardTest, AnOriginTypedInOtherLetterCaseIsTheStoredOne)
+{
+    walk({{RWizard::Woher, [this] { typeOrigin("SONNENHOF"); }}});
+    ASSERT_TRUE(finish());
+    const QString id = m_wizard->newStammId().trimmed();
+    EXPECT_FALSE(m_wizard->newHerkunftAdded());
+    EXPECT_EQ(rowsOf("basis.dbf", {"ID", "HERKUNFT"}, id), QStringList{id + "|" + m_origin.trimmed()});
+    EXPECT_EQ(dbfRows("origin.dbf", {"BEZ"}).size(), 2) << "my breeding and Sonnenhof only";
 }
 
 TEST_F(RWizardTest, ANewOriginIsStoredOnceWithItsAddressAndKennelName)

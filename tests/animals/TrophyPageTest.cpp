@@ -269,3 +269,24 @@ TEST_F(TrophyPage, DatesFollowTheUserFormat)
 }
 
 } // namespace
+
+TEST_F(TrophyPage, TextTheTableCannotHoldIsRefusedInTheDialogBeforeTheStoreSeesIt)
+{
+    openAnimal();
+    answerBoxes(0);
+    bool stayed = false;
+    whenShown<TrophyDlg>([&stayed](TrophyDlg &dialog) {
+        dialog.findChild<QLineEdit *>("preis")->setText("Pokal");
+        dialog.findChild<QTextEdit *>("bemerkung")->setPlainText("Sehr schön \u0141\u00f3d\u017a");
+        dialog.ok_pressed();
+        stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        EXPECT_EQ(dialog.findChild<QTextEdit *>("bemerkung")->toPlainText(), "Sehr schön \u0141\u00f3d\u017a");
+        dialog.reject();
+    }, [this] { button("&Neu")->click(); });
+    EXPECT_TRUE(stayed) << "the input stays in the open dialog";
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_TRUE(m_boxes[0].startsWith("Nicht speicherbare Zeichen")) << m_boxes[0].toStdString();
+    EXPECT_TRUE(m_reporter.warnings.isEmpty()) << m_reporter.warnings.join("\n").toStdString();
+    EXPECT_TRUE(dbfRows("shf.dbf", ResultFields).isEmpty());
+    EXPECT_EQ(m_trophies->model()->rowCount(), 0);
+}

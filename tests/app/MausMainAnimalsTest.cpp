@@ -7,11 +7,15 @@
 #include "MausData.h"
 #include "ObjectDataStore.h"
 #include "COLORDATA_.h"
+#include "ADRESSE_.h"
+#include "BECKEN_.h"
+#include "HERKUNFT_.h"
 #include "ELTERN_.h"
 #include "JUNGTIER_.h"
 #include "RESERVIERUNG_.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
+#include "ZUCHTGRUPPE_.h"
 
 #include <QAction>
 #include <QApplication>
@@ -281,4 +285,51 @@ TEST_F(MausMainAnimalsTest, ASavedNewNameShowsInTheTitle)
     EXPECT_FALSE(window.baseDataPage()->isEditing());
     QCoreApplication::processEvents();
     EXPECT_EQ(window.windowTitle(), "Squeakbook II **Belinda**");
+}
+
+TEST_F(MausMainAnimalsTest, LongNamesLeaveTheWindowItsWidthOnEveryPage)
+{
+    int width = 0;
+    {
+        MausMain window(1024, 768);
+        window.show();
+        QCoreApplication::processEvents();
+        width = window.width();
+    }
+    ASSERT_LE(width, 1024);
+    // The longest names the tables hold, in every list of the pages.
+    const QString name = QString("Sehr langer Name ").repeated(3).trimmed();
+    ASSERT_EQ(name.size(), 50);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    HERKUNFT_ origin;
+    origin.bez = name.left(40);
+    const QString originId = store.addHerkunft(origin, false);
+    ADRESSE_ buyer;
+    buyer.bez = name.left(40);
+    store.addAbnehmer(buyer, false);
+    ZUCHTGRUPPE_ group;
+    group.bez = name;
+    store.addZuchtgruppe(group);
+    BECKEN_ cage;
+    cage.bez = name.left(30);
+    store.addBecken(cage);
+    STAMMTIER_ animal;
+    animal.name = name;
+    animal.sex = "weiblich";
+    animal.status = "1";
+    animal.herkunft = originId;
+    COLOR_ colour;
+    colour.rasse = "Lunkarya-Angora Satin";
+    colour.farbe = "Schoko-Rot-Weiß Holländer";
+    const QString longOne = store.addStammtier(animal, colour, false).trimmed();
+
+    MausMain window(1024, 768);
+    window.setViewsEnabled(true);
+    window.show();
+    window.openKunden(longOne);
+    for (int page = 0; page < MausMain::PageCount; ++page) {
+        window.showView(page);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.width(), width) << "page " << page;
+    }
 }

@@ -549,3 +549,59 @@ TEST_F(MausMainMenusTest, InternationalizationOpensTheCaptionDialogOverTheWindow
     EXPECT_EQ(parent, &window);
     EXPECT_EQ(rows, 24);
 }
+
+// The entry as the user reaches it: through the menu bar, a submenu on the way.
+static QAction *menuEntry(const MausMain &window, const QString &menu, const QString &text)
+{
+    for (QAction *top : window.menuBar()->actions()) {
+        if (top->text() != menu || !top->menu())
+            continue;
+        for (QAction *entry : top->menu()->actions()) {
+            if (entry->text() == text)
+                return entry;
+            if (entry->menu())
+                for (QAction *inner : entry->menu()->actions())
+                    if (inner->text() == text)
+                        return inner;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MausMainMenusTest, EntriesOfAnimalsBreedingAndOutputOpenTheirWindowsThroughTheMenu)
+{
+    MausMain window(1024, 768);
+    window.openKunden(bella);
+    const struct
+    {
+        const char *menu;
+        const char *entry;
+        const char *window;
+    } cases[] = {
+        {"&Tiere", "Fremdzuchtiere", "ForeignAffairsDlg"},
+        {"&Tiere", "Urlaubs-/Notfalltiere", "NotAffairsDlg"},
+        {"&Zucht", "Inzucht berechnen", "MainInzuchtDlg"},
+        {"&Zucht", "D&rucken...", "PreBaumWidget"},
+        {"A&usgabe", "D&rucken...", "PreBaumWidget"},
+        {"A&usgabe", "&HTML-Stammbaum", "HTMLBaumWidget"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.menu) + " / " + c.entry);
+        QAction *entry = menuEntry(window, QString::fromUtf8(c.menu), QString::fromUtf8(c.entry));
+        ASSERT_TRUE(entry);
+        ASSERT_TRUE(entry->isEnabled());
+        QString opened;
+        QWidget *parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            parent = dialog->parentWidget();
+            dialog->reject();
+        });
+        entry->trigger();
+        EXPECT_EQ(opened, c.window);
+        EXPECT_EQ(parent, &window);
+    }
+    EXPECT_EQ(currentId(), bella.trimmed()) << "closing the windows leaves the animal";
+}

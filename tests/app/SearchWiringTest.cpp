@@ -1,4 +1,6 @@
+#include "AnimalSelectDialog.h"
 #include "AppFixture.h"
+#include "COLOR_.h"
 #include "BaumWidget.h"
 #include "ContactDialog.h"
 #include "HERKUNFT_.h"
@@ -15,6 +17,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QAction>
+#include <QApplication>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -104,6 +109,40 @@ TEST_F(SearchWiringTest, LookupTargetsOpenTheAnimalOrItsLitterPage)
     EXPECT_EQ(window.pageStack()->currentIndex(), int(MausMain::Litters));
     window.searchCommands().followLookupTarget(QString(), luna);
     EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), bruno) << "an empty target does nothing";
+}
+
+TEST_F(SearchWiringTest, TheLookupStartsWithTheCurrentAnimalAndItsDatesInTheUserFormat)
+{
+    STAMMTIER_ kira;
+    kira.name = "Kira";
+    kira.sex = "weiblich";
+    kira.birthText = "03.04.2021";
+    const QString kiraId = ObjectDataStore::instance().addStammtier(kira, COLOR_(), false).trimmed();
+    MausMain window(1024, 768);
+    window.openKunden(kiraId);
+    QString card, animal;
+    QTimer::singleShot(0, [&] {
+        auto *lookup = qobject_cast<ContactDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(lookup);
+        card = lookup->headerCard()->toPlainText();
+        animal = lookup->animalKey();
+        lookup->reject();
+    });
+    window.action(MainAction::Vorkommen)->trigger();
+    EXPECT_EQ(animal, kiraId);
+    EXPECT_TRUE(card.trimmed().startsWith("Kira")) << card.toStdString();
+    EXPECT_TRUE(card.contains("03.04.2021"));
+    EXPECT_FALSE(card.contains("Kein Tier ausgewählt"));
+
+    // The choice list shows birth dates as the rest of the program does.
+    AnimalSelectDialog select(nullptr);
+    select.sexSet(1);
+    const QAbstractItemModel *rows = select.findChild<SpecialTreeView *>()->model();
+    QStringList births;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        if (rows->index(row, 0).data().toString() == "Kira")
+            births.append(rows->index(row, 1).data().toString());
+    EXPECT_EQ(births, QStringList{"03.04.2021"});
 }
 
 TEST_F(SearchWiringTest, TheLookupRunsThePedigreeSheetAndTheOriginDirectoryOverItself)

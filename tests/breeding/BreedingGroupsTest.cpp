@@ -203,6 +203,9 @@ TEST_F(BreedingGroupsTest, AGroupKeepsItsOwnDesignationButNotAnothersOne)
     other.zlSave();
     EXPECT_NE(other.result(), QDialog::Accepted);
     EXPECT_EQ(titles(), QStringList{"Dublette"});
+    EXPECT_EQ(m_shown.first().text,
+              "Diese Zuchtgruppenbezeichnung ist bereits vergeben!Versuchen Sie bitte eine Alternativbezeichnung.")
+        << "a renamed group's refusal has no line break";
     EXPECT_EQ(store().getZuchtgruppeNames(), (QStringList{"Rosetten", "Zeta"}));
 }
 

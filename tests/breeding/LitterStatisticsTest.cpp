@@ -6,6 +6,7 @@
 #include "LitterIcons.h"
 #include "LitterTally.h"
 #include "MainWindow.h"
+#include "OldieDataField.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -157,14 +159,28 @@ TEST_F(LitterStatisticsTest, GoingToTheMotherOfAMalesLitterNamesHerAndTheLitter)
         EXPECT_EQ(signal, QVariantList({m_cleo, m_cleos}));
 }
 
-TEST_F(LitterStatisticsTest, AForeignFatherWhoseRecordIsGoneIsReported)
+TEST_F(LitterStatisticsTest, AForeignFatherShowsHisCardAndOneWhoseRecordIsGoneIsReported)
 {
     const QString dora = addFemale("Dora");
     const QString stranger = m_builder->addFremdtier("Fremder", "männlich").simplified();
     litterOf(dora, stranger, "01.01.2025", {"weiblich"});
     loadFor(dora);
-    menuOn(m_tree.model()->index(0, 0));
-    EXPECT_FALSE(entry("Gehe zum Vater")->isEnabled()) << "the foreign animal's popup is not built yet";
+    const QModelIndex litterRow = m_tree.model()->index(0, 0);
+    const QModelIndex strength = m_tree.model()->index(1, 0, litterRow);
+    for (const QModelIndex &row : {litterRow, m_tree.model()->index(0, 0, strength)}) {
+        menuOn(row);
+        QAction *card = entry("Gehe zum Vater");
+        ASSERT_TRUE(card->isEnabled());
+        card->trigger();
+        QList<OldieDataField *> cards = m_tree.findChildren<OldieDataField *>();
+        ASSERT_EQ(cards.size(), 1);
+        EXPECT_TRUE(cards.first()->isVisible());
+        EXPECT_TRUE(cards.first()->text().contains("Fremder"));
+        QTest::mouseClick(cards.first(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(m_tree.findChildren<OldieDataField *>().isEmpty()) << "a click closes the card";
+    }
+    EXPECT_TRUE(m_shown.isEmpty());
 
     store().delFremdtier(stranger);
     loadFor(dora);

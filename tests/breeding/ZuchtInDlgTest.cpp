@@ -267,10 +267,10 @@ TEST_F(ZuchtInDlgTest, CancelledOrReplacedForeignLittersLeaveNoRows)
     // Editing: a new foreign litter replaces the entry's old one.
     ZuchtInDlg dialog(nullptr, entry, first);
     EXPECT_EQ(dialog.litterKinds()->checkedId(), ZuchtInDlg::ForeignLitter);
-    assignForeign(dialog, QDate(2008, 5, 10), 4);
+    assignForeign(dialog, QDate(2008, 5, 10), 24); // as large a litter as the litter dialog takes
     dialog.okButton()->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dbfRows("fwf.dbf", {"DATE", "COUNT"}), QStringList{"2008-05-10|4"});
+    EXPECT_EQ(dbfRows("fwf.dbf", {"DATE", "COUNT"}), QStringList{"2008-05-10|24"});
     EXPECT_EQ(store().getZuchtpaar(entry).wurf.simplified(), dialog.assignedLitterId());
 }
 

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,20 @@ TEST_F(ChartWindow, EmptyTextShowsTheEmptyWindowWithThePieMenuDisabled)
     EXPECT_TRUE(window().pageAction(MainWindow::PiePage)->isChecked());
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Squeakchart - Diagrams/Charts"));
     EXPECT_EQ(window().pos(), QPoint(40, 40));
+}
+
+TEST_F(ChartWindow, OpensWideEnoughForEveryMenuOfItsBar)
+{
+    showChart(QString());
+    QCoreApplication::processEvents();
+    QMenuBar *bar = window().menuBar();
+    EXPECT_GE(window().width(), 450);
+    const auto *fold = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(!fold || !fold->isVisible()) << "no menu behind the extension button";
+    for (QAction *menu : bar->actions()) {
+        const QRect place = bar->actionGeometry(menu);
+        EXPECT_TRUE(place.isValid() && bar->rect().contains(place)) << menu->text().toStdString();
+    }
 }
 
 struct LoadCase

@@ -96,7 +96,15 @@ TEST_F(ColorBaseTest, BreedsAreNamedWithTheirCarrierMarksInLocusOrder)
     EXPECT_EQ(base().breedNameByGenotype("ChCh FzFz LL lulu MM rhrh RxRx snsn stst").at(0), "Glatthaar Satin");
     EXPECT_EQ(base().breedName("0 0 0 2 0 2 0 0 0"), "Engl. Crested") << "the row stored first";
     EXPECT_EQ(base().breedName("0 0 0 2 0 2 0 2 0"), "Engl. Crested Satin");
-    EXPECT_EQ(base().breedName("9 9 2 0 2 9 2 2 0"), "unknown Satin");
+    EXPECT_EQ(base().breedName("9 9 2 0 2 9 2 2 0"), "unknown Satin") << "values outside the tables";
+    // A colour code no colour is stored with is named as its gene code is.
+    const QString bicolour = base().colorNameByCode("2 0 0 3 0 1 1");
+    ASSERT_NE(bicolour, "unknown");
+    EXPECT_EQ(base().colorNameByCode("3 0 0 3 0 1 1"), bicolour + " - Tan");
+    EXPECT_EQ(base().colorNameByCode("3 0 4 3 0 1 1"), base().colorNameByCode("2 0 0 3 0 1 1") + " - Fox");
+    // A cross that no breed is stored with is described by its loci.
+    EXPECT_EQ(base().breedName("0 0 1 2 0 2 0 0 2"), "* Semi-Langhaar *");
+    EXPECT_EQ(base().breedName("0 0 1 2 0 2 2 2 2"), "* Semi-Langhaar Rex Satin *");
     EXPECT_EQ(base().breedName("Skinny"), "Skinny");
     EXPECT_EQ(base().breedName("0 0 0"), "unknown");
 }

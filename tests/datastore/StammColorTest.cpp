@@ -122,7 +122,8 @@ TEST(GeneCodeTexts, NamesText)
 {
     EXPECT_EQ(ObjectDataStore::getColorNamesText("", "Wildtyp", "Holländer"), "Wildtyp");
     EXPECT_EQ(ObjectDataStore::getColorNamesText("Rex", "Wildtyp", ""), "Rex, Wildtyp ");
-    EXPECT_EQ(ObjectDataStore::getColorNamesText("", "rot", ""), ", rot ");
+    EXPECT_EQ(ObjectDataStore::getColorNamesText("", "rot", ""), "rot ") << "no lone comma without a breed";
+    EXPECT_EQ(ObjectDataStore::getColorNamesText("", "rot", "Holländer"), "rot Holländer");
     EXPECT_EQ(ObjectDataStore::getColorNamesText("Rex", "rot", "Holländer"), "Rex, rot Holländer");
     EXPECT_EQ(ObjectDataStore::getSpeciesText("9"), "Cavia aperea f. porcellus");
 }

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
 
@@ -92,6 +93,22 @@ TEST_F(PredictionFramesTest, ASelfedHeterozygoteOpensIntoItsTwoGenotypesOnce)
     EXPECT_EQ(openMark(tree, 1), "") << "the other row stays closed";
 }
 
+TEST_F(PredictionFramesTest, TheYellowEnhancerMarkAnywhereInACodeOpensIntoTheSameGenotypes)
+{
+    for (const char *marked : {"Aa BB CC EE PP rnrn SS +GV", "Aa BB +GV CC EE PP rnrn SS", "+GV Aa BB CC EE PP rnrn SS"}) {
+        SCOPED_TRACE(marked);
+        ColorWurfTheorie frame(nullptr);
+        frame.setParents(marked, "Aa BB CC EE PP rnrn SS", "");
+        const PredictionTree &tree = frame.tree();
+        ASSERT_EQ(column(tree, PredictionTree::Percent), QStringList({"75.000", "25.000"}));
+        frame.openResultColorTree(tree.model()->index(0, 0));
+        frame.openResultColorTree(tree.model()->index(1, 0));
+        EXPECT_EQ(column(tree, PredictionTree::Formula, 0),
+                  QStringList({"AA BB CC EE PP rnrn SS", "Aa BB CC EE PP rnrn SS"}));
+        EXPECT_EQ(column(tree, PredictionTree::Formula, 1), QStringList({"aa BB CC EE PP rnrn SS"}));
+    }
+}
+
 TEST_F(PredictionFramesTest, AnEmptyColourCodeOfEitherParentLeavesBothTreesEmpty)
 {
     WurfTheorie frame(1, nullptr);
@@ -113,6 +130,42 @@ TEST_F(PredictionFramesTest, AnEmptyColourCodeOfEitherParentLeavesBothTreesEmpty
     colours.setParents(FramesWildColour, FramesWildColour, "");
     EXPECT_EQ(breeds.tree().model()->rowCount(), 0);
     EXPECT_EQ(colours.tree().model()->rowCount(), 1);
+}
+
+// Qt's warnings while a test runs, such as one about a second layout put on a widget.
+static QStringList g_warnings;
+
+TEST_F(PredictionFramesTest, ThePairFrameShowsBothTreesBelowTheirHeadingsWithoutLayoutWarnings)
+{
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        // The offscreen platform's own notes are no concern of the frame.
+        if (type != QtDebugMsg && type != QtInfoMsg && !text.contains(QLatin1String("propagateSizeHints")))
+            g_warnings.append(text);
+    });
+    {
+        WurfTheorie frame(1, nullptr);
+        frame.resize(800, 600);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        frame.setParents(FramesWildColour, FramesWildColour, FramesWildBreed, FramesWildBreed, "", "");
+        for (const PredictionTree *tree : {&frame.breedTree(), &frame.colourTree()}) {
+            SpecialClickTreeView *view = tree->view();
+            ASSERT_EQ(tree->model()->rowCount(), 1);
+            EXPECT_TRUE(view->isVisible());
+            const QRect inFrame(view->mapTo(&frame, QPoint(0, 0)), view->size());
+            EXPECT_TRUE(frame.rect().contains(inFrame)) << "the tree lies inside the frame";
+            EXPECT_GT(view->height(), 150) << "the tree takes the room below its heading";
+            EXPECT_TRUE(view->visualRect(tree->model()->index(0, PredictionTree::Name)).isValid());
+            const auto *heading = view->parentWidget()->parentWidget()->findChild<QLabel *>();
+            ASSERT_TRUE(heading);
+            EXPECT_LT(heading->mapTo(&frame, QPoint(0, 0)).y(), inFrame.top()) << "the heading row stands above";
+        }
+        EXPECT_LT(frame.breedTree().view()->mapTo(&frame, QPoint(0, 0)).y(),
+                  frame.colourTree().view()->mapTo(&frame, QPoint(0, 0)).y()) << "breeds on top";
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_warnings, QStringList());
 }
 
 TEST_F(PredictionFramesTest, AnOpenAlleleGivesTheUndefinedRowFirstUntilTheColoursAreSorted)
@@ -188,6 +241,33 @@ TEST_F(PredictionFramesTest, BreedNamesFollowWhatTheParentsAreCalled)
     const QString engine = ColorBase::instance().breedName(frame.tree().model()->index(0, 3).data().toString());
     ASSERT_TRUE(engine.contains(" Crested")) << engine.toStdString();
     EXPECT_EQ(column(frame.tree(), PredictionTree::Name), QStringList({"Crested"}));
+}
+
+TEST_F(PredictionFramesTest, BreedsSharingACodeAreNamedAsTheParentsAre)
+{
+    const QString alpaka = "ChCh FzFz ll lulu mm RhRh rxrx SnSn stst";
+    const QString lunkarya = "ChCh FzFz ll LuLu mm RhRh RxRx SnSn stst";
+    const QString satinLunkarya = "ChCh FzFz ll LuLu mm RhRh RxRx snsn stst";
+    const struct
+    {
+        const QString &code;
+        const char *texts;
+        const char *shown;
+    } cases[] = {
+        {alpaka, "Mohair, RotMohair, Rot", "Mohair"},
+        {alpaka, "Alpaka, RotAlpaka, Rot", "Alpaka"},
+        {alpaka, "Mohair, RotAlpaka, Rot", "Alpaka"},
+        {alpaka, "", "Alpaka"},
+        {lunkarya, "Lunkarya-Angora, SchwarzLunkarya-Angora, Rot", "Lunkarya-Angora"},
+        {lunkarya, "Lunkarya, SchwarzLunkarya, Rot", "Lunkarya"},
+        {lunkarya, "Lunkarya-Angora, SchwarzPeruaner, Rot", "Lunkarya-Peruaner"},
+        {satinLunkarya, "Lunkarya-Angora Satin, RotLunkarya-Angora Satin, Rot", "Lunkarya-Angora Satin"},
+    };
+    RasseWurfTheorie frame(nullptr);
+    for (const auto &c : cases) {
+        frame.setParents(c.code, c.code, c.texts);
+        EXPECT_EQ(column(frame.tree(), PredictionTree::Name), QStringList({c.shown})) << c.texts;
+    }
 }
 
 TEST_F(PredictionFramesTest, BreedGenotypesSortByTheirShareHighestFirst)

@@ -333,10 +333,9 @@ TEST_F(PredictorWindowTest, BrokenFilesGiveTheIncompletenessMessageAndChangeNoth
         {"<e1>\n<farbe1>Glatthaar\n<ff1>\n<gf1>AA BB CC EE PP rnrn SS\n</e1>\n<e2>\n<farbe2>x\n<ff2>" +
              WindowWildBreed.toLatin1() + "\n<gf2>" + WindowWildColour.toLatin1() + "\n</e2>",
          1},
-        {"<e1>\n<farbe1>Glatthaar\n<ff1>" + WindowWildBreed.toLatin1() + "\n<gf1>" + WindowWildColour.toLatin1() + "\n</e1>", 2},
-        {"<e1>\n<farbe1>Glatthaar\n<ff1>ChCh Fz", 1},
-        {QByteArray("\x00\xff\xfe<e2\x00\n\x89PNG", 11), 1},
-        {"", 1},
+        {"<e1>\n<farbe1>Glatthaar\n<ff1>" + WindowWildBreed.toLatin1() + "\n<gf1>" + WindowWildColour.toLatin1() +
+             "\n</e1>\n<e2>\n<gf2>\n</e2>",
+         2},
     };
     for (const auto &[content, parent] : cases) {
         m_boxes.clear();
@@ -356,6 +355,46 @@ TEST_F(PredictorWindowTest, BrokenFilesGiveTheIncompletenessMessageAndChangeNoth
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_EQ(m_boxes[0].title, "Fehler");
     EXPECT_EQ(m_boxes[0].text, "Der Farborakel-Input konnte nicht ausgelesen werden!");
+}
+
+TEST_F(PredictorWindowTest, LinesAFileLacksLeaveTheirFieldsAsTheyWere)
+{
+    setField("parent1Text", "Rex, Weiß");
+    setField("parent1Colour", "Aa BB CC EE PP rnrn SS");
+    setField("parent2Hairless", "sksk BdBd");
+    const QStringList before = allFields();
+    const QString path = testenv::home() + "/partial.fmi";
+    m_path = path;
+    // The fields in the order of allFields(): text, breed, colour, hairless of parent 1, then of parent 2.
+    struct Case
+    {
+        QByteArray content;
+        int field; // the one field the file changes, -1 for none
+        QString value;
+    };
+    const Case cases[] = {
+        {"<e1>\n<farbe1>Glatthaar\n<ff1>" + WindowWildBreed.toLatin1() + "\n</e1>", 0, "Glatthaar"},
+        {"<e1>\n<gf1>aa BB CC EE PP rnrn SS \n", 2, "aa BB CC EE PP rnrn SS "},
+        {"<e1>\n</e1>\n<e2>\n<nf2>SkSk BdBd\n</e2>", 7, "SkSk BdBd"},
+        {"", -1, ""},
+        {QByteArray("\x00\xff\xfe<e2\x00\n\x89PNG", 11), -1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.content.toStdString());
+        m_window.reset();
+        setField("parent1Text", "Rex, Weiß");
+        setField("parent1Colour", "Aa BB CC EE PP rnrn SS");
+        setField("parent2Hairless", "sksk BdBd");
+        writeBytes(path, c.content);
+        m_boxes.clear();
+        window().openInput();
+        EXPECT_TRUE(m_boxes.isEmpty());
+        QStringList expected = before;
+        if (c.field >= 0)
+            expected[c.field] = c.value;
+        EXPECT_EQ(allFields(), expected);
+        EXPECT_GT(colourRows(), 0) << "the calculation ran with what the window holds";
+    }
 }
 
 TEST_F(PredictorWindowTest, TheMenuCarriesTheFileActionsAndTheAboutBox)

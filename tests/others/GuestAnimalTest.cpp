@@ -230,6 +230,36 @@ TEST_F(GuestAnimalTest, TheManagerScalesPicturesAndTitlesEachKind)
     EXPECT_FALSE(pane.isEmpty());
 }
 
+TEST_F(GuestAnimalTest, ThePictureIsAskedForWithItsOwnCaptionAndFilterAtTheCurrentPicture)
+{
+    const QString guest = addGuest("Schnuppi", "weiblich", 1);
+    QImage(64, 48, QImage::Format_RGB32).save(AppPaths::instance().picturePath("schnuppi.png"));
+    NOTTIERDATEN_ stay;
+    stay.id = guest;
+    stay.picture = "schnuppi.png";
+    ObjectDataStore::instance().addNottierDaten(stay);
+    QList<FileRequest> asked;
+    FileDialogs::setHook([&asked](const FileRequest &request) {
+        asked.append(request);
+        return QString();
+    });
+    const QString filter = "Bildformate (*.jpg *.bmp *.png *.tiff *.svg *.gif *.mng)";
+    {
+        NotInDlg fresh(nullptr);
+        fresh.photoPathWay();
+        NotInDlg loaded(nullptr);
+        loaded.loadAnimal(guest);
+        loaded.photoPathWay();
+    }
+    ASSERT_EQ(asked.size(), 2);
+    for (const FileRequest &request : asked) {
+        EXPECT_EQ(request.caption, "Wählen Sie das zu ladende Bild...");
+        EXPECT_EQ(request.filter, filter);
+    }
+    EXPECT_EQ(asked[0].directory, "") << "no picture yet: the working folder";
+    EXPECT_EQ(asked[1].directory, AppPaths::instance().picturePath("schnuppi.png"));
+}
+
 TEST_F(GuestAnimalTest, TheDataSheetGoesThroughThePrintPreviewToPdf)
 {
     addGuest("Schnuppi", "weiblich", 0);

@@ -118,6 +118,13 @@ TEST_F(HDlgTest, ADuplicateDesignationIsRefusedAndNothingIsStored)
         {"Sonnenhof", false, "Waldrand",
          "<qt>Sie haben die Kurzbezeichnung für diese Herkunft geändert?!<p>Diese Bezeichnung <b>existiert</b> "
          "allerdings bereits!!</p><p>Bitte ändern Sie die Bezeichnung!</qt>"},
+        // Letter case does not make another origin.
+        {"", true, "WALDRAND",
+         "<qt>Die Kurzbezeichnung für diese Herkunft <b>existiert</b> bereits!!</p><p>Bitte ändern Sie die "
+         "Bezeichnung!</qt>"},
+        {"Sonnenhof", false, "waldRand",
+         "<qt>Sie haben die Kurzbezeichnung für diese Herkunft geändert?!<p>Diese Bezeichnung <b>existiert</b> "
+         "allerdings bereits!!</p><p>Bitte ändern Sie die Bezeichnung!</qt>"},
     };
     for (const Case &c : cases) {
         m_boxes.clear();
@@ -146,6 +153,13 @@ TEST_F(HDlgTest, AnUnchangedDesignationStoresTheOtherFieldsWithoutAQuestion)
     clickTake(rename);
     EXPECT_EQ(store().getHerkunftIdByName("Sonnenwiese").trimmed(), m_sonnenhof.trimmed());
     EXPECT_TRUE(store().getHerkunftIdByName("Sonnenhof").isNull());
+
+    // Its own designation in other letter case is no duplicate.
+    HDlg recase(nullptr, "Sonnenwiese", false);
+    line(recase, "designation")->setText("SONNENWIESE");
+    clickTake(recase);
+    EXPECT_EQ(recase.result(), QDialog::Accepted);
+    EXPECT_EQ(store().getHerkunftIdByName("SONNENWIESE").trimmed(), m_sonnenhof.trimmed());
 }
 
 TEST_F(HDlgTest, AnEmptyDesignationIsRefusedWithTheFocusOnIt)

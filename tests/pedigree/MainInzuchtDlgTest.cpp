@@ -22,7 +22,10 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
@@ -61,9 +64,57 @@ protected:
         emit box->textActivated(text);
     }
 
+    // A closed colony: six founders, then 30 generations of four animals whose
+    // parents come from the generation before. The last generation's names.
+    std::pair<QStringList, QStringList> buildColony()
+    {
+        QRandomGenerator random(30);
+        QStringList females, males;
+        for (int i = 0; i < 6; ++i) {
+            const bool male = i % 2;
+            const QString key = m_folder.addStammtier(QString("Gründer %1").arg(i), male ? "männlich" : "weiblich");
+            (male ? males : females).append(key);
+        }
+        QStringList lastFemales, lastMales;
+        for (int g = 1; g <= 30; ++g) {
+            QStringList nextFemales, nextMales;
+            lastFemales.clear();
+            lastMales.clear();
+            for (int i = 0; i < 4; ++i) {
+                const bool male = i % 2;
+                const QString name = QString("K%1-%2").arg(g, 2, 10, QChar('0')).arg(i);
+                const QString key = m_folder.addStammtier(name, male ? "männlich" : "weiblich");
+                ParentsRecord(females[random.bounded(int(females.size()))], males[random.bounded(int(males.size()))], key);
+                (male ? nextMales : nextFemales).append(key);
+                (male ? lastMales : lastFemales).append(name);
+            }
+            females = nextFemales;
+            males = nextMales;
+        }
+        ObjectDataStore::instance().reloadMaennchenLists();
+        ObjectDataStore::instance().reloadWeibchenLists();
+        return {lastFemales, lastMales};
+    }
+
     DataFolderBuilder m_folder;
     QString m_opa, m_oma, m_anton, m_berta, m_xaver;
 };
+
+// The report's text in reading order, with its links.
+struct ShownReport
+{
+    QString text;
+    QStringList links;
+};
+ShownReport shownReport(const QTextBrowser &browser)
+{
+    ShownReport shown{browser.toPlainText(), {}};
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().isAnchor())
+                shown.links.append(fragment.fragment().charFormat().anchorHref());
+    return shown;
+}
 
 TEST_F(MainInzuchtDlgTest, opensWithTheFirstPairAndItsCoefficient)
 {
@@ -82,7 +133,17 @@ TEST_F(MainInzuchtDlgTest, opensWithTheFirstPairAndItsCoefficient)
 
     const PureInzCalc calc(m_berta, m_anton);
     EXPECT_GT(calc.coefficient(), 0.0);
-    EXPECT_EQ(dialog.inzBrowser()->toPlainText(), plain(calc.htmlReport()));
+    // The coefficient stands above the pairs; every pair is a row with a link to its ancestor.
+    const ShownReport shown = shownReport(*dialog.inzBrowser());
+    const qsizetype summary = shown.text.indexOf("beträgt 0.125 man spricht von Inzucht.");
+    const qsizetype rows = shown.text.indexOf("Gemeinsamer Vorfahre");
+    ASSERT_GE(summary, 0) << shown.text.toStdString();
+    EXPECT_LT(summary, rows);
+    EXPECT_LT(shown.text.indexOf("Inzuchtkoeffizient"), summary);
+    EXPECT_TRUE(shown.text.contains("Opa\nmv\nvv\n0.125")) << shown.text.toStdString();
+    EXPECT_GT(shown.text.indexOf("Der Wert ist natürlich nur so gut wie die Stammbaumtiefe!"), rows);
+    EXPECT_EQ(shown.links, QStringList{"AB:" + m_opa});
+    EXPECT_FALSE(shown.text.contains("Weitere Pfadpaare")) << "the list is complete";
 
     // The other views are computed when shown, with the depth chosen.
     dialog.depthButton(1)->click();
@@ -121,9 +182,11 @@ TEST_F(MainInzuchtDlgTest, maleModeComputesFromHisParentsUnderHisName)
     EXPECT_EQ(dialog.heading()->text(), "Berechnung für Berta - (max. 5 Gen.)");
 }
 
-TEST_F(MainInzuchtDlgTest, DISABLED_longHeadingIsCutInStepsOfThree)
+TEST_F(MainInzuchtDlgTest, longHeadingIsCutInStepsOfThree)
 {
-    const QString longName = QString("Sehr langer Name ").repeated(8).trimmed();
+    // As long as the name column holds (50 characters).
+    const QString longName = QString("Sehr langer Name ").repeated(3).trimmed();
+    ASSERT_EQ(longName.size(), 50);
     const QString male = m_folder.addStammtier(longName, "männlich");
     ObjectDataStore::instance().reloadMaennchenLists();
     MainInzuchtDlg dialog;
@@ -230,35 +293,10 @@ TEST_F(MainInzuchtDlgTest, foreignListsGiveTheIdAfterTheLastDash)
 
 TEST_F(MainInzuchtDlgTest, unlimitedDepthOnAThirtyGenerationColonyAnswersInUnderASecond)
 {
-    // A closed colony: six founders, then 30 generations of four animals whose
-    // parents come from the generation before.
-    QRandomGenerator random(30);
-    QStringList females, males;
-    for (int i = 0; i < 6; ++i) {
-        const bool male = i % 2;
-        const QString key = m_folder.addStammtier(QString("Gründer %1").arg(i), male ? "männlich" : "weiblich");
-        (male ? males : females).append(key);
-    }
-    QString lastFemale, lastMale;
-    for (int g = 1; g <= 30; ++g) {
-        QStringList nextFemales, nextMales;
-        for (int i = 0; i < 4; ++i) {
-            const bool male = i % 2;
-            const QString name = QString("K%1-%2").arg(g, 2, 10, QChar('0')).arg(i);
-            const QString key = m_folder.addStammtier(name, male ? "männlich" : "weiblich");
-            ParentsRecord(females[random.bounded(int(females.size()))], males[random.bounded(int(males.size()))], key);
-            (male ? nextMales : nextFemales).append(key);
-            (male ? lastMale : lastFemale) = name;
-        }
-        females = nextFemales;
-        males = nextMales;
-    }
-    ObjectDataStore::instance().reloadMaennchenLists();
-    ObjectDataStore::instance().reloadWeibchenLists();
-
+    const auto [females, males] = buildColony();
     MainInzuchtDlg dialog;
-    choose(dialog.maleBox(), lastMale);
-    choose(dialog.femaleBox(), lastFemale);
+    choose(dialog.maleBox(), males.last());
+    choose(dialog.femaleBox(), females.last());
     for (const int row : {0, 1, 2}) {
         SCOPED_TRACE(row);
         dialog.viewList()->setCurrentRow(row);
@@ -271,6 +309,58 @@ TEST_F(MainInzuchtDlgTest, unlimitedDepthOnAThirtyGenerationColonyAnswersInUnder
     }
     dialog.depthButton(2)->click();
     EXPECT_TRUE(dialog.blutBrowser()->toPlainText().contains("K29"));
+}
+
+TEST_F(MainInzuchtDlgTest, TheMostInbredPairOfTheColonyShowsItsThousandRowsAndTheRestWithinASecond)
+{
+    const auto [females, males] = buildColony();
+    // The pair of the last generation with the highest coefficient.
+    QString female, male;
+    double highest = -1;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (const QString &f : females)
+        for (const QString &m : males)
+            if (const double value = PureInzCalc(store.getStammIdByName(f), store.getStammIdByName(m)).coefficient();
+                value > highest) {
+                highest = value;
+                female = f;
+                male = m;
+            }
+    const PureInzCalc calc(store.getStammIdByName(female), store.getStammIdByName(male));
+    ASSERT_EQ(calc.pairs().size(), 1000) << "the list is cut";
+    ASSERT_FALSE(calc.isComplete());
+    EXPECT_TRUE(calc.htmlReport().contains("<tr><td colspan=3><i>Weitere Pfadpaare sind nicht einzeln aufgeführt; sie "
+                                           "ergeben zusammen:</i></td><td align=\"center\">"
+                                           + PureInzCalc::numberText(calc.rest()) + "</td></tr>"));
+
+    MainInzuchtDlg dialog;
+    dialog.resize(900, 700);
+    dialog.show();
+    choose(dialog.maleBox(), male);
+    QElapsedTimer timer;
+    timer.start();
+    choose(dialog.femaleBox(), female);
+    QCoreApplication::processEvents();
+    dialog.inzBrowser()->viewport()->grab(); // the first screen drawn
+    const qint64 shownAfter = timer.elapsed();
+    RecordProperty("shownAfterMs", int(shownAfter));
+    EXPECT_LT(shownAfter, 1000);
+
+    const ShownReport shown = shownReport(*dialog.inzBrowser());
+    EXPECT_EQ(shown.links.size(), 1000);
+    EXPECT_EQ(shown.links.first(), "AB:" + calc.pairs().first().ancestor);
+    const qsizetype summary = shown.text.indexOf("beträgt " + PureInzCalc::numberText(calc.coefficient()));
+    ASSERT_GE(summary, 0);
+    EXPECT_LT(summary, shown.text.indexOf("Gemeinsamer Vorfahre")) << "the coefficient is seen first";
+    const qsizetype rest = shown.text.indexOf("Weitere Pfadpaare sind nicht einzeln aufgeführt; sie ergeben zusammen:\n"
+                                              + PureInzCalc::numberText(calc.rest()));
+    EXPECT_GT(rest, shown.text.lastIndexOf(calc.pairs().last().damPath)) << "the closing row follows the last pair";
+    EXPECT_GT(shown.text.indexOf("Der Wert ist natürlich"), rest);
+    // The visible part holds the coefficient before anything is scrolled.
+    const QRect seen = dialog.inzBrowser()->viewport()->rect();
+    QTextCursor found = dialog.inzBrowser()->document()->find("beträgt");
+    ASSERT_FALSE(found.isNull());
+    EXPECT_TRUE(seen.contains(dialog.inzBrowser()->cursorRect(found).center()));
 }
 
 TEST_F(MainInzuchtDlgTest, ScreenshotOfTheDialogAndThePreview)

@@ -20,6 +20,9 @@ public:
     HerkunftRecords(StoreCore &core, AddressRows &addresses);
 
     QString idByName(const QString &designation); // the ID as stored
+    // The designation as stored that the given one names apart from letter
+    // case and outer blanks (an exact match first); null when none does.
+    QString designationLike(const QString &designation);
     QString add(const HERKUNFT_ &origin, bool designationOnly);
     void mod(const HERKUNFT_ &origin);
     // Town and contact columns of the origin of member 1; the others and the remark stay.
