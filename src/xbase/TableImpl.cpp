@@ -694,9 +694,13 @@ Result<void> TableImpl::writePending()
     return {};
 }
 
-// The table is written first, so that the stamp describes it as it stays.
+// The table is written first, so that the stamp describes it as it stays;
+// a pending change that moved no key (a deletion mark, a field outside every
+// key, a memo reference) too, though the index may then have nothing to follow.
 Result<void> TableImpl::writeIndex()
 {
+    if (auto written = writePending(); !written)
+        return written.error();
     if (!m_indexKnown || m_tags.empty() || m_readOnly || (!m_indexDirty && m_stampCurrent))
         return {};
     if (!m_indexFlag && !m_truncated) { // the header of a cut table keeps its count as evidence
@@ -706,8 +710,6 @@ Result<void> TableImpl::writeIndex()
             return written.error();
         }
     }
-    if (auto written = writePending(); !written)
-        return written.error();
     if (m_pages) {
         const auto followed = followIndex();
         if (!followed)
