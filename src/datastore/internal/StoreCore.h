@@ -63,7 +63,9 @@ public:
     quint64 failedWrites() const { return m_failedWrites; }
 
     // Tables. table() opens the group of a table whose slot is empty and gives
-    // nullptr when the table can be neither opened nor created.
+    // nullptr when the table can be neither opened nor created. A table's
+    // records are read on its first use through table(): what reading finds
+    // is told then, and a delete a kill cut short is finished before anything else.
     xbase::Table *table(TableId id);
     xbase::Table *handle(TableId id) const { return m_tables[static_cast<int>(id)].get(); }
     void openGroup(TableGroup group);
@@ -133,12 +135,14 @@ private:
     bool commitRow(TableId id, xbase::Table &table, rows::FieldWriter &writer);
     void packLeftoverDeletions(TableId id);
     void takeOpened(TableId id, Result<std::unique_ptr<xbase::Table>> opened);
+    xbase::Table *takeInUse(TableId id);
     void createTable(TableId id);
     bool written(TableId id, bool ok);
 
     QString m_folder;
     std::unique_ptr<xbase::Engine> m_engine;
     std::array<std::unique_ptr<xbase::Table>, store::TableCount> m_tables;
+    std::array<bool, store::TableCount> m_inUse{}; // read and checked since opened
     std::array<QList<std::function<void()>>, store::GroupCount> m_openedActions;
     QSet<int> m_reported; // tables whose opening failure was already shown
     StoreReporter *m_reporter = nullptr;
