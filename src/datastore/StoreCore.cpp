@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <utility>
+
 namespace {
 // The translation context of this file's texts, named so that lupdate finds it.
 struct Texts
@@ -440,7 +442,9 @@ Result<QString> StoreCore::appendWithNewKey(IdCounter counter, const Fill &fill)
 bool StoreCore::written(TableId id, bool ok)
 {
     if (xbase::Table *t = ok ? handle(id) : nullptr) {
-        if (const auto indexed = t->writeIndex(); !indexed) {
+        if (m_bulk > 0) {
+            m_bulkWritten[static_cast<int>(id)] = true;
+        } else if (const auto indexed = t->writeIndex(); !indexed) {
             reportWriteFailure(id, indexed.error().text + QLatin1Char(' ') + indexed.error().detail);
             ok = false;
         }
@@ -449,6 +453,22 @@ bool StoreCore::written(TableId id, bool ok)
         m_written(storeschema::groupOf(id));
     else if (!ok && !handle(id))
         ++m_failedWrites; // a reported failure counts in reportWriteFailure
+    return ok;
+}
+
+bool StoreCore::endBulk()
+{
+    if (m_bulk == 0 || --m_bulk > 0)
+        return true;
+    bool ok = true;
+    for (int i = 0; i < store::TableCount; ++i) {
+        if (!std::exchange(m_bulkWritten[i], false) || !m_tables[i])
+            continue;
+        if (const auto indexed = m_tables[i]->writeIndex(); !indexed) {
+            reportWriteFailure(static_cast<TableId>(i), indexed.error().text + QLatin1Char(' ') + indexed.error().detail);
+            ok = false;
+        }
+    }
     return ok;
 }
 

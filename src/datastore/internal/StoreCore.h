@@ -105,6 +105,15 @@ public:
     // Deletes and packs the key's row; false when there is none or it stays (reported).
     bool dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo);
 
+    // Bulk writing (imports, folders built at once). While a bulk write is
+    // begun, each row write reaches its table as always but leaves the
+    // table's index file as it is; the end of the outermost one brings the
+    // index file of every table written since up to its rows, once. A kill in
+    // between leaves every row written so far, and index files whose stamp
+    // tells the next open to build them anew from the rows.
+    void beginBulk() { ++m_bulk; }
+    bool endBulk(); // false when an index file could not be written (reported)
+
     // The info table, where the counters live.
     QString info(const QString &key); // null when the key is absent
     bool setInfo(const QString &key, const QString &value); // false (reported) when not written
@@ -143,6 +152,8 @@ private:
     std::unique_ptr<xbase::Engine> m_engine;
     std::array<std::unique_ptr<xbase::Table>, store::TableCount> m_tables;
     std::array<bool, store::TableCount> m_inUse{}; // read and checked since opened
+    int m_bulk = 0;                                    // bulk writes begun and not ended
+    std::array<bool, store::TableCount> m_bulkWritten{}; // tables whose index file waits for the end
     std::array<QList<std::function<void()>>, store::GroupCount> m_openedActions;
     QSet<int> m_reported; // tables whose opening failure was already shown
     StoreReporter *m_reporter = nullptr;
