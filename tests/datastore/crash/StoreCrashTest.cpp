@@ -160,19 +160,26 @@ bool perform(ObjectDataStore &store, const Change &change, const Animals &animal
     }
 }
 
-// The child: begins each operation with "B" and reports it with "K" once it returned.
-[[noreturn]] void child(int out, quint32 seed, int round, Animals animals, const char *step, int occurrence)
+// A child's store, opened as the program opens it; the child is killed at the
+// occurrence-th file step of the kind and ends itself at any warning.
+ObjectDataStore &openStoreToBeKilled(const char *step, int occurrence)
 {
-    int seen = 0;
-    xbase::DiskFile::setStepHook([&](const char *name) {
+    xbase::DiskFile::setStepHook([step, occurrence, seen = 0](const char *name) mutable {
         if (std::strcmp(name, step) == 0 && ++seen == occurrence)
             ::raise(SIGKILL);
     });
-    FailOnWarning reporter;
+    static FailOnWarning reporter;
     ObjectDataStore &store = ObjectDataStore::instance();
     store.setReporter(&reporter);
     store.resetCodeBase();
     store.openDatabase();
+    return store;
+}
+
+// The child: begins each operation with "B" and reports it with "K" once it returned.
+[[noreturn]] void child(int out, quint32 seed, int round, Animals animals, const char *step, int occurrence)
+{
+    ObjectDataStore &store = openStoreToBeKilled(step, occurrence);
     QRandomGenerator random(seed);
     for (int index = 0; index < 10; ++index) {
         const Change change = randomChange(random, animals, round, index);
@@ -192,16 +199,7 @@ bool perform(ObjectDataStore &store, const Change &change, const Animals &animal
 // addition once it returned, then ends the bulk write.
 [[noreturn]] void bulkChild(int out, int round, const char *step, int occurrence)
 {
-    int seen = 0;
-    xbase::DiskFile::setStepHook([&](const char *name) {
-        if (std::strcmp(name, step) == 0 && ++seen == occurrence)
-            ::raise(SIGKILL);
-    });
-    FailOnWarning reporter;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    store.setReporter(&reporter);
-    store.resetCodeBase();
-    store.openDatabase();
+    ObjectDataStore &store = openStoreToBeKilled(step, occurrence);
     {
         BulkWrite bulk(store);
         for (int index = 0; index < 12; ++index) {
