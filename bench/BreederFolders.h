@@ -5,6 +5,7 @@
 // and kept for later runs: in QUIEK_BENCH_FOLDERS, else beside the program.
 #include "AppPaths.h"
 #include "BreederFolderBuilder.h"
+#include "BulkWrite.h"
 #include "ObjectDataStore.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,8 @@ inline void buildBreederFolder(int animals)
         if (entered % 5000 == 0)
             std::fprintf(stderr, "  %d of %d animals, %.0f s\n", entered, animals, double(clock.elapsed()) / 1e3);
     });
-    if (!builder.build() || !store.closeDatabase())
+    BulkWrite bulk(store);
+    if (!builder.build() || !bulk.finish() || !store.closeDatabase())
         std::abort();
     std::fprintf(stderr, "  done in %.0f s, %.1f MB\n", double(clock.elapsed()) / 1e3,
                  double(folderBytes(part)) / (1024.0 * 1024.0));

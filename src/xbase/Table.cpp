@@ -20,28 +20,21 @@ Result<std::unique_ptr<Table>> wrap(Result<std::unique_ptr<TableImpl>> impl,
 
 Table::Table(std::unique_ptr<TableImpl> impl) : m_impl(std::move(impl)) {}
 
+// A table not yet loaded had nothing of the file read: it simply opens as the
+// file now is, with nothing to tell.
 void Table::followOutsideChange(bool now) const
 {
     if (!m_impl->changedOutside(now))
         return;
+    const bool loaded = m_impl->isLoaded();
     const Error changed = TableImpl::changedOutsideError(m_impl->path());
-    if (!m_impl->isLoaded()) { // nothing of the file was read yet: it is opened as it now is
-        auto again = TableImpl::openLater(m_impl->path(), m_impl->declaredTags());
-        if (!again) {
-            m_impl->abandon(again.error());
-            m_impl->notice(again.error());
-            return;
-        }
-        if (m_impl->registry())
-            again.value()->attach(m_impl->registry());
-        for (const Error &earlier : m_impl->takeNotices())
-            again.value()->notice(earlier);
-        m_impl = std::move(again.value());
-        return;
-    }
-    m_impl->abandon(changed);
-    auto again = TableImpl::open(m_impl->path(), m_impl->declaredTags());
+    if (loaded)
+        m_impl->abandon(changed);
+    auto again = loaded ? TableImpl::open(m_impl->path(), m_impl->declaredTags())
+                        : TableImpl::openLater(m_impl->path(), m_impl->declaredTags());
     if (!again) {
+        if (!loaded)
+            m_impl->abandon(again.error());
         m_impl->notice({changed.kind, changed.text, changed.detail + QStringLiteral(": ") + again.error().text
                                                         + QLatin1Char(' ') + again.error().detail});
         return;
@@ -52,7 +45,8 @@ void Table::followOutsideChange(bool now) const
     fresh->selectTag(m_impl->selectedTag());
     for (const Error &earlier : m_impl->takeNotices())
         fresh->notice(earlier);
-    fresh->notice(changed);
+    if (loaded)
+        fresh->notice(changed);
     m_impl = std::move(fresh);
 }
 

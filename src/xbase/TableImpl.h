@@ -64,7 +64,8 @@ class TableRegistry;
 //   memo compaction and reindex. A pack syncs the memo file before the new
 //   table replaces the old one.
 // - The index file follows the records when asked (writeIndex(): the data
-//   store does after each of its operations), by its changed pages alone,
+//   store does after each of its operations, or once after a bulk write), by
+//   the changed pages alone, those on the paths of the changed entries,
 //   written under a journal (CdxJournal) that the next open finishes should a
 //   kill come among them; written whole only when its pages are not known
 //   (an index of another writer, a new one, after a pack, memo compaction or
