@@ -1,11 +1,13 @@
 // The cage overview over 200 cages and 20,000 animals: 10,000 stock animals
 // spread over the cages and 10,000 young in 2,000 litters, half of them still
 // with their mother and half in a cage of their own, entered through the store.
-// The goal is under 1 s for filling the whole tree.
+// The goal is under 1 s for filling the whole tree, and for the open window
+// with every row open to follow another window's write.
 #include "BECKEN_.h"
 #include "BeckenOverviewWindow.h"
 #include "JUNGTIER_.h"
 #include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
 #include "WURF_.h"
 #include "WindowBenchMain.h"
 
@@ -88,6 +90,34 @@ void BM_CageOverviewFill(benchmark::State &state)
 }
 
 BENCHMARK(BM_CageOverviewFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The open window after another window stored a cage: it reads every cage
+// again and opens the rows that were open, here all of them.
+void BM_CageOverviewFollowsAWrite(benchmark::State &state)
+{
+    static const bool built = (buildHerd(), true);
+    (void)built;
+    BeckenOverviewWindow &window = BeckenOverviewWindow::instance();
+    window.openWindow();
+    window.expandView();
+    const QString cage = window.model()->item(0, BeckenOverviewWindow::ColBid)->text().trimmed();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BECKEN_ renamed = store.getBecken(cage);
+        renamed.id = cage;
+        renamed.bez = QStringLiteral("Käfig 0-%1").arg(++round);
+        store.modBecken(renamed);
+        state.ResumeTiming();
+        QCoreApplication::processEvents();
+    }
+    const QStandardItem *first = window.findBeckenItem(cage);
+    if (!first || !window.view()->isExpanded(first->index()))
+        state.SkipWithError("the open rows were not opened again");
+}
+
+BENCHMARK(BM_CageOverviewFollowsAWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

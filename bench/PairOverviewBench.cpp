@@ -2,21 +2,20 @@
 // 6 founders (12 animals a generation), entered through the store with a
 // litter of 4 young per pair: opening the overview of successful pairs and
 // showing every tab, and opening the trial pairing for the same pair and
-// showing every view (the pedigree preview built, not run), each computed
-// once, with the views the main window installs. The goal is under 1 s each.
+// showing every view (the pedigree preview built and closed as soon as it
+// runs), each computed once. The goal is under 1 s each.
 #include "BenchDatabase.h"
-#include "BreedingHooks.h"
-#include "BreedingViews.h"
 #include "ELTERN_.h"
-#include "ExpBaumWidget.h"
 #include "JUNGTIER_.h"
 #include "PairDlg.h"
 #include "ProbePairWidget.h"
 #include "WURF_.h"
 #include "WindowBenchMain.h"
 
+#include <QApplication>
 #include <QRandomGenerator>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -83,20 +82,18 @@ const std::pair<QString, QString> &colonyPair()
     return pair;
 }
 
-void installViews()
+// The trial pairing runs the pair's pedigree preview modally: it closes as soon as it runs.
+void closeNextPreview()
 {
-    installBreedingHooks();
-    // The preview's chart is built as the trial pairing builds it; only the modal run is left out.
-    BreedingViews::pairPedigree() = [](QWidget *parent, const QString &mother, const QString &father) {
-        ExpBaumWidget preview(parent, mother, father);
-        benchmark::DoNotOptimize(preview.chart());
-    };
+    QTimer::singleShot(0, [] {
+        if (QWidget *preview = QApplication::activeModalWidget())
+            preview->close();
+    });
 }
 
 void BM_EveryTabOfAColonyPair(benchmark::State &state)
 {
     const auto &pair = colonyPair();
-    installViews();
     for (auto _ : state) {
         PairDlg overview;
         overview.setPair(pair.first, pair.second);
@@ -110,7 +107,6 @@ BENCHMARK(BM_EveryTabOfAColonyPair)->Unit(benchmark::kMillisecond);
 void BM_EveryViewOfAColonyTrialPairing(benchmark::State &state)
 {
     const auto &pair = colonyPair();
-    installViews();
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString mother = store.getTierName(pair.first);
     const QString father = store.getTierName(pair.second);
@@ -118,8 +114,11 @@ void BM_EveryViewOfAColonyTrialPairing(benchmark::State &state)
         ProbePairWidget pairing(nullptr, 0, 0, QString());
         pairing.loadFrau(mother);
         pairing.loadMann(father);
-        for (int view = ProbePairWidget::TheoryView; view <= ProbePairWidget::PedigreeView; ++view)
+        for (int view = ProbePairWidget::TheoryView; view <= ProbePairWidget::PedigreeView; ++view) {
+            if (view == ProbePairWidget::PedigreeView)
+                closeNextPreview();
             pairing.raiseTheWidget(view);
+        }
         if (!pairing.computed(ProbePairWidget::BloodShareView))
             state.SkipWithError("the pair was not chosen");
     }

@@ -93,13 +93,6 @@ Bitte verbessern Sie Ihre Eingabe!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-
-Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
-für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehlende Angaben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -309,49 +302,17 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
 </context>
 <context>
-    <name>AncestorWalk</name>
+    <name>AmountValidator</name>
     <message>
-        <source>Grandmother</source>
+        <source>
+
+Bitte verwenden Sie für die Betragseingabe nur Zahlen und ein Komma oder einen Punkt als Trennzeichen
+für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Grandfather</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mutter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vater</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ur-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ein Tier ist in seiner eigenen Ahnenreihe eingetragen (Schleife)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mehr als %1 Generationen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mehr als %1 Ahnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ahnenliste gekürzt: %1</source>
+        <source>
+Gespeichert werden höchstens %1 Zeichen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -405,14 +366,6 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>unbekannt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -430,6 +383,14 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
     <message>
         <source>Vater:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Eingabe eines Namens ist erforderlich!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -907,10 +868,7 @@ Bitte verbessern Sie Ihre Eingabe!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Der Rückkauf-Betrag ist inkorrekt!
-
-Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
-für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
+        <source>Der Rückkauf-Betrag ist inkorrekt!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1190,20 +1148,8 @@ Präfix-ZAHL-Postfix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Der Stammbaum konnte nicht ausgegeben werden auf:
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF-Datei erstellen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Portable Data File (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1435,11 +1381,6 @@ Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
 </context>
 <context>
     <name>BezahlDlg</name>
-    <message>
-        <source>Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
-für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Reservierung/Bezahlstatus</source>
         <translation type="unfinished"></translation>
@@ -1981,6 +1922,14 @@ mit dem aktuell geöffneten Tier</source>
     </message>
 </context>
 <context>
+    <name>ChartWidget</name>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CleanDlg</name>
     <message>
         <source>Käfige</source>
@@ -2012,10 +1961,6 @@ mit dem aktuell geöffneten Tier</source>
     </message>
     <message>
         <source> Tage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Übernehmen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2845,6 +2790,24 @@ Präfix-ZAHL-Postfix</source>
         <source>Chip-Code:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Geburtsdatum...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Geburtsdatum kann kein Geburtsgewicht festgelegt werden!
+
+Das Geburtsgewicht wird nicht gespeichert. Trotzdem weiter?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataTable</name>
@@ -3054,14 +3017,6 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
         <source>...ungefähre Angabe in Tagen</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DeckDateDlg</name>
@@ -3079,10 +3034,6 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
     </message>
     <message>
         <source>Datum des Zusammensetzens eingeben:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Schließen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3296,10 +3247,6 @@ eine intuitive Kurzbezeichnung ein!
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Der Stammbaum konnte nicht gedruckt werden auf:
 %1</source>
         <translation type="unfinished"></translation>
@@ -3431,13 +3378,6 @@ Klicken Sie hier für mehr Infos...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Der Betrag ist inkorrekt!
-
-Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
-für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Geburtsdatum...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3447,6 +3387,10 @@ für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
     </message>
     <message>
         <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag ist inkorrekt!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3500,10 +3444,6 @@ Programm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann verlore
     </message>
     <message>
         <source>&amp;Drucken</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Schließen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3891,10 +3831,6 @@ die aus eigener Zucht übernommen wurden!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Neues Fremdzuchttier anlegen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4116,10 +4052,6 @@ Zum Übernehmen bitte anklicken.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>nicht berechnet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4262,13 +4194,6 @@ Zum Übernehmen bitte anklicken.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Der Betrag ist inkorrekt!
-
-Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
-für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Betrag...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4310,6 +4235,10 @@ Bitte verbessern Sie Ihre Eingabe!</source>
         <source>Datensatz konnte nicht gelöscht werden!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Der Betrag ist inkorrekt!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GotPage</name>
@@ -4339,6 +4268,14 @@ Bitte verbessern Sie Ihre Eingabe!</source>
     </message>
     <message>
         <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag ist inkorrekt!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4448,14 +4385,6 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
     <message>
         <source>Die Datei konnte erfolgreich erstellt werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF-Datei erstellen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Portable Data File (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5543,6 +5472,53 @@ Footer: Datum: %4.%5.%6
     </message>
 </context>
 <context>
+    <name>LabelledAncestorWalk</name>
+    <message>
+        <source>Grandmother</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grandfather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ur-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein Tier ist in seiner eigenen Ahnenreihe eingetragen (Schleife)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mehr als %1 Generationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mehr als %1 Ahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnenliste gekürzt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Litter</name>
     <message>
         <source>Verlust am (Alter)</source>
@@ -6307,15 +6283,6 @@ an </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zuchtpartner...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Zuchtpartner ist weder ein Stammtier noch ein bekanntes Tier aus Fremdzucht!
-Bitte wählen Sie ihn aus der Liste.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Das männliche Tier ist kein Stammtier!
 
 Bitte machen Sie einige Angaben zu diesem Tier,
@@ -6469,13 +6436,6 @@ Dieses wird automatisch als Todesdatum angelegt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Der Betrag des Abgabepreises ist inkorrekt!
-
-Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als Trennzeichen
-für die sog. &quot;Nachkommastellen&quot; (den Cent-Anteil).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Das Abgabedatum</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6604,6 +6564,10 @@ Trotzdem löschen?</source>
 Berechnung der möglichen Rassen/Farbschläge!
 
 Die Standard-Rasse-/Farbauswahl wird geöffnet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag des Abgabepreises ist inkorrekt!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7959,10 +7923,6 @@ Footer: Datum: %3.%4.%5
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Heute gereinigt...markierter Eintrag</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8153,14 +8113,6 @@ Wollen Sie die Eingabe verlassen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Verbleibt...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8278,14 +8230,6 @@ das entsprechende Tier fest.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8568,10 +8512,6 @@ ein Entfernen war nicht möglich!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Notfalltier</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8665,6 +8605,18 @@ ein Entfernen war nicht möglich!!</source>
     </message>
     <message>
         <source>Bitte markieren Sie zuerst das Tier, für das ein Pflegevertrag erstellt werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Preis:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Preis/Tag:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Gesamtbetrag:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8818,19 +8770,19 @@ Zubehör/Futter:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Namen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Eingabe eines Namens ist erforderlich!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehler</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Das Tier konnte nicht gespeichert werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag ist inkorrekt!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9137,14 +9089,6 @@ Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</s
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Namen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Eingabe eines Namens ist erforderlich!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9510,6 +9454,21 @@ Datensätze erfolgt automatisch!</source>
     </message>
     <message>
         <source>Würfe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaintedSheet</name>
+    <message>
+        <source>PDF-Datei erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Data File (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10570,14 +10529,6 @@ korrekt durch ein Leerzeichen getrennt vorliegen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Konflikt auf dem Locus: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Zur Lösung des Konflikts anklicken!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11027,11 +10978,11 @@ Die ersetzten Dateien liegen in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>cm</source>
+        <source>Fehler (Körperbau/Fell):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fehler (Körperbau/Fell):</source>
+        <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12030,14 +11981,6 @@ ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>unbekannte Farbe(n)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12168,10 +12111,6 @@ oder durch Doppelklicken mit der Maus auf den Locus.</source>
 <context>
     <name>WurfInFrame</name>
     <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wurf aus Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12209,10 +12148,6 @@ der zugeordnet werden könnte.</source>
     </message>
     <message>
         <source>Wurfgröße:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12564,10 +12499,6 @@ Farbschläge:</source>
     </message>
     <message>
         <source>Bemerkungen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Übernehmen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,8 +1,10 @@
 #include "BaseDataForm.h"
+#include "MandatoryFields.h"
 #include "ThemeIcon.h"
 
 #include "AppFonts.h"
 #include "ColourChoice.h"
+#include "ColumnLimit.h"
 #include "DateCheck.h"
 #include "DateComparison.h"
 #include "DateConfirmation.h"
@@ -36,14 +38,6 @@ QLabel *boldLabel(const QString &text, QWidget *parent)
     label->setFont(boldFontSized(12));
     return label;
 }
-
-// A text longer than its column would be cut on storing, and two names could
-// become equal only after the duplicate check.
-void limitToColumn(QLineEdit *field, Table table, const QString &column)
-{
-    if (const int width = ObjectDataStore::columnWidth(table, column); width > 0)
-        field->setMaxLength(width);
-}
 } // namespace
 
 BaseDataForm::BaseDataForm(QWidget *parent, Use use) : QWidget(parent)
@@ -57,6 +51,15 @@ BaseDataForm::BaseDataForm(QWidget *parent, Use use) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_top);
     layout->addWidget(m_colourFrame);
+
+    // Blanks alone would be stored as an empty name.
+    m_required = new MandatoryFields(this);
+    m_required->require(m_name,
+                        {.title = tr("Ouupss..."),
+                         .text = tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird ein Name erwartet.")});
+    m_required->require(m_colourNames, {.title = tr("Ouupss..."),
+                                        .text = tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird die "
+                                                   "Angabe von Rasse und Farbschlag erwartet.")});
 }
 
 void BaseDataForm::setSideWidget(QWidget *side)
@@ -115,7 +118,7 @@ QFrame *BaseDataForm::buildForm(Use use)
     m_origin->setInsertPolicy(QComboBox::NoInsert);
     m_origin->setDuplicatesEnabled(false);
     m_origin->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    limitToColumn(m_origin->lineEdit(), Table::Origin, col::BEZ);
+    ColumnLimit::text(m_origin->lineEdit(), Table::Origin, col::BEZ);
     grid->addWidget(origin, 5, 0);
     grid->addWidget(m_origin, 5, 1, 1, 3);
 
@@ -135,7 +138,7 @@ void BaseDataForm::addNameRow(QGridLayout *grid, QWidget *form, Use use)
     m_name = new QLineEdit(form);
     m_name->setObjectName(QStringLiteral("name"));
     m_name->setMinimumWidth(220);
-    limitToColumn(m_name, Table::Basis, col::NAME);
+    ColumnLimit::text(m_name, Table::Basis, col::NAME);
     grid->addWidget(name, 0, 0);
     if (use == Use::Page) {
         grid->addWidget(m_name, 0, 1, 1, 3);
@@ -160,7 +163,7 @@ void BaseDataForm::addNumberRows(QGridLayout *grid, QWidget *form, Use use)
     code->setToolTip(numberTip);
     m_code = new QLineEdit(form);
     m_code->setObjectName(QStringLiteral("code"));
-    limitToColumn(m_code, Table::Basis, col::CODE);
+    ColumnLimit::text(m_code, Table::Basis, col::CODE);
     m_proposal = new QPushButton(form);
     m_proposal->setObjectName(QStringLiteral("proposal"));
     m_proposal->setFixedSize(20, 20);
@@ -175,7 +178,7 @@ void BaseDataForm::addNumberRows(QGridLayout *grid, QWidget *form, Use use)
     chip->setToolTip(numberTip);
     m_chip = new QLineEdit(form);
     m_chip->setObjectName(QStringLiteral("chip"));
-    limitToColumn(m_chip, Table::Staaddbas, col::X2);
+    ColumnLimit::text(m_chip, Table::Staaddbas, col::X2);
     grid->addWidget(chip, 7, 0);
     grid->addWidget(m_chip, 7, 1, 1, page ? 1 : 2);
 }
@@ -274,20 +277,8 @@ bool BaseDataForm::refuseName(const QString &text)
 
 bool BaseDataForm::validate()
 {
-    const QString missingName = tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird ein Name erwartet.");
-    if (m_name->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Ouupss..."), missingName);
+    if (!m_required->confirm())
         return false;
-    }
-    // Blanks alone would be stored as an empty name.
-    if (m_name->text().simplified().isEmpty())
-        return refuseName(missingName);
-    if (m_colourNames->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Ouupss..."),
-                                  tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird die Angabe von Rasse "
-                                     "und Farbschlag erwartet."));
-        return false;
-    }
     const QString birth = m_birth->dateText();
     if (birth.isEmpty())
         return true;

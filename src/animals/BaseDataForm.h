@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class DateEdit;
+class MandatoryFields;
 class QComboBox;
 class QFrame;
 class QGridLayout;
@@ -82,4 +83,5 @@ private:
     QComboBox *m_eyes = nullptr;
     QLineEdit *m_geneCode = nullptr;
     QPushButton *m_colourButton = nullptr;
+    MandatoryFields *m_required = nullptr; // the name, and breed and colour
 };

@@ -2,8 +2,8 @@
 
 #include "AnimalKey.h"
 #include "AnimalSelectDialog.h"
-#include "ButtonTexts.h"
 #include "COLOR_.h"
+#include "DialogButtons.h"
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
 #include "HtmlLink.h"
@@ -98,14 +98,10 @@ ContactDialog::ContactDialog(QWidget *parent) : QDialog(parent)
     connect(m_view, &QAbstractItemView::clicked, this, &ContactDialog::aSingleClick);
     connect(m_view, &QWidget::customContextMenuRequested, this, &ContactDialog::popTheContextMenu);
 
-    auto *jump = new QPushButton(tr("&Springe zu..."), this);
+    auto *bottom = new DialogButtons(this);
+    QPushButton *jump = bottom->addButton(tr("&Springe zu..."));
     connect(jump, &QPushButton::clicked, this, &ContactDialog::ok_pressed);
-    auto *cancel = new QPushButton(ButtonTexts::cancel(), this);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(jump);
-    bottom->addWidget(cancel);
+    bottom->addCancel();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(infoButton);
@@ -113,7 +109,7 @@ ContactDialog::ContactDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(line);
     layout->addLayout(showRow);
     layout->addWidget(m_view, 1);
-    layout->addLayout(bottom);
+    layout->addWidget(bottom);
 }
 
 void ContactDialog::infos()

@@ -1,8 +1,12 @@
 #include "DataPage.h"
 
+#include "ColumnLimit.h"
 #include "DateEdit.h"
+#include "GotPage.h"
+#include "MessageBoxes.h"
 #include "ProgramSettings.h"
 #include "RWizard.h"
+#include "StoreColumns.h"
 #include "StudbookRule.h"
 #include "ThemeIcon.h"
 
@@ -27,6 +31,8 @@ DataPage::DataPage(QWidget *parent, bool young) : QWizardPage(parent)
     }
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("name"));
+    // An own young's name is written back to its young row, which holds fewer characters.
+    ColumnLimit::text(m_name, young ? store::TableId::Litanim : store::TableId::Basis, col::NAME);
     m_sex = new QComboBox(this);
     m_sex->setObjectName(QStringLiteral("sex"));
     m_sex->addItems({tr("weiblich"), tr("männlich"), tr("Kastrat")});
@@ -34,6 +40,7 @@ DataPage::DataPage(QWidget *parent, bool young) : QWizardPage(parent)
     m_birth->setObjectName(QStringLiteral("birth"));
     m_code = new QLineEdit(this);
     m_code->setObjectName(QStringLiteral("code"));
+    ColumnLimit::text(m_code, store::TableId::Basis, col::CODE);
     auto *proposal = new QPushButton(this);
     proposal->setObjectName(QStringLiteral("proposal"));
     proposal->setFixedSize(20, 20);
@@ -42,6 +49,7 @@ DataPage::DataPage(QWidget *parent, bool young) : QWizardPage(parent)
                             "Einstellungen ampassbar:\nPräfix-ZAHL-Postfix"));
     m_chip = new QLineEdit(this);
     m_chip->setObjectName(QStringLiteral("chip"));
+    ColumnLimit::text(m_chip, store::TableId::Staaddbas, col::X2);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("<html>Die Eingabe des Namens ist verpflichtend.</html>"), this), 0, 0, 1, 3);
@@ -65,6 +73,22 @@ DataPage::DataPage(QWidget *parent, bool young) : QWizardPage(parent)
 }
 
 int DataPage::nextId() const { return RWizard::Color; }
+
+bool DataPage::validatePage()
+{
+    const bool ownYoung = field(QStringLiteral("child_cb")).toBool();
+    if (ownYoung || field(GotPage::BirthWeightField).toString().simplified().isEmpty() || !birthText().isEmpty())
+        return true;
+    const int answer = MessageBoxes::question(
+        this, tr("Geburtsdatum..."),
+        tr("Ohne Geburtsdatum kann kein Geburtsgewicht festgelegt werden!\n\nDas Geburtsgewicht wird nicht "
+           "gespeichert. Trotzdem weiter?"),
+        {tr("&Ja"), tr("&Nein")}, 1);
+    if (answer == 0)
+        return true;
+    m_birth->setFocus();
+    return false;
+}
 
 // The rule's counters advance only when the animal is stored with this number.
 void DataPage::calcOhrmarke()

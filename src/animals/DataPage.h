@@ -13,6 +13,8 @@ class DataPage : public QWizardPage
 public:
     explicit DataPage(QWidget *parent);
     int nextId() const override;
+    // A birth weight needs a birth date: without one the user hears that the weight is not stored.
+    bool validatePage() override;
 
     QString name() const;
     QString sexText() const;

@@ -1,8 +1,13 @@
 #include "GotPage.h"
 
+#include "AmountValidator.h"
+#include "BodyData.h"
+#include "ColumnLimit.h"
 #include "DateEdit.h"
 #include "ProgramSettings.h"
 #include "RWizard.h"
+#include "StoreColumns.h"
+#include "WholeNumberValidator.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,10 +23,13 @@ GotPage::GotPage(QWidget *parent) : QWizardPage(parent)
     m_arrival->setObjectName(QStringLiteral("arrival"));
     m_price = new QLineEdit(this);
     m_price->setObjectName(QStringLiteral("price"));
+    ColumnLimit::amount(m_price, store::TableId::Originanim, col::EURO);
     m_weight = new QLineEdit(this);
     m_weight->setObjectName(QStringLiteral("birthWeight"));
+    m_weight->setValidator(new WholeNumberValidator(BodyData::MaxBirthWeightG, m_weight)); // as the status page takes it
     m_remarks = new QPlainTextEdit(this);
     m_remarks->setObjectName(QStringLiteral("remarks"));
+    registerField(BirthWeightField, m_weight);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("erhalten am:"), this), 0, 0);
@@ -40,6 +48,14 @@ GotPage::GotPage(QWidget *parent) : QWizardPage(parent)
 int GotPage::nextId() const { return RWizard::Data; }
 
 QString GotPage::arrivalText() const { return m_arrival->dateText(); }
-QString GotPage::price() const { return m_price->text(); }
+bool GotPage::validatePage()
+{
+    if (AmountValidator::stored(*m_price))
+        return true;
+    AmountValidator::refuse(m_price, tr("Betrag..."), tr("Der Betrag ist inkorrekt!"));
+    return false;
+}
+
+QString GotPage::price() const { return AmountValidator::stored(*m_price).value_or(m_price->text()); }
 QString GotPage::birthWeight() const { return m_weight->text(); }
 QString GotPage::remarks() const { return m_remarks->toPlainText(); }

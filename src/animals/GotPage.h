@@ -11,11 +11,16 @@ class GotPage : public QWizardPage
 {
     Q_OBJECT
 public:
+    // The birth weight as a wizard field: the data page asks for its birth date.
+    static inline const QString BirthWeightField = QStringLiteral("geb_gewicht");
+
     explicit GotPage(QWidget *parent);
     int nextId() const override;
+    // A price that is no amount keeps the user on the page.
+    bool validatePage() override;
 
     QString arrivalText() const; // empty without a date
-    QString price() const;
+    QString price() const; // as stored: "12,50" is "12.5"
     QString birthWeight() const;
     QString remarks() const;
 

@@ -1,6 +1,8 @@
 #include "HerkConPage.h"
 
+#include "ColumnLimit.h"
 #include "RWizard.h"
+#include "StoreColumns.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -13,10 +15,12 @@ HerkConPage::HerkConPage(QWidget *parent) : QWizardPage(parent)
     auto *grid = new QGridLayout(this);
     const QStringList labels{tr("Tel.(berufl.):"), tr("Tel.(privat):"), tr("Fax:"), tr("E-Mail:"), tr("Http:")};
     const char *names[] = {"businessPhone", "privatePhone", "fax", "mail", "web"};
+    const QString columns[] = {col::TELD, col::TELP, col::FAX, col::MAIL, col::HTTP};
     QLineEdit **edits[] = {&m_business, &m_private, &m_fax, &m_mail, &m_web};
     for (int row = 0; row < labels.size(); ++row) {
         *edits[row] = new QLineEdit(this);
         (*edits[row])->setObjectName(QString::fromLatin1(names[row]));
+        ColumnLimit::text(*edits[row], store::TableId::Origin, columns[row]);
         grid->addWidget(new QLabel(labels[row], this), row, 0);
         grid->addWidget(*edits[row], row, 1);
     }

@@ -1,6 +1,8 @@
 #include "HerkDataPage.h"
 
+#include "ColumnLimit.h"
 #include "RWizard.h"
+#include "StoreColumns.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,10 +10,12 @@
 #include <QLineEdit>
 
 namespace {
-QLineEdit *namedEdit(QWidget *parent, const char *name)
+// The address is stored in the new origin's row: no field takes more than its column holds.
+QLineEdit *namedEdit(QWidget *parent, const char *name, const QString &column)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
+    ColumnLimit::text(edit, store::TableId::Origin, column);
     return edit;
 }
 } // namespace
@@ -25,11 +29,12 @@ HerkDataPage::HerkDataPage(QWidget *parent) : QWizardPage(parent)
     m_salutation->setEditable(true);
     // Stored as they stand, whatever the language.
     m_salutation->addItems({QStringLiteral("Mrs"), QStringLiteral("Mr"), QStringLiteral("Ms"), QStringLiteral("Company")});
-    m_firstName = namedEdit(this, "firstName");
-    m_lastName = namedEdit(this, "lastName");
-    m_street = namedEdit(this, "street");
-    m_postCode = namedEdit(this, "postCode");
-    m_town = namedEdit(this, "town");
+    ColumnLimit::text(m_salutation->lineEdit(), store::TableId::Origin, col::ANREDE);
+    m_firstName = namedEdit(this, "firstName", col::VORNAME);
+    m_lastName = namedEdit(this, "lastName", col::NACHNAME);
+    m_street = namedEdit(this, "street", col::STRASSE);
+    m_postCode = namedEdit(this, "postCode", col::PLZ);
+    m_town = namedEdit(this, "town", col::ORT);
 
     auto *grid = new QGridLayout(this);
     const QStringList labels{tr("Anrede:"), tr("Vorname:"), tr("Nachname:"), tr("Straße:"), tr("PLZ:"), tr("Ort:")};

@@ -1,6 +1,8 @@
 #include "HerkunftPage.h"
 
+#include "ColumnLimit.h"
 #include "RWizard.h"
+#include "StoreColumns.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,6 +23,7 @@ HerkunftPage::HerkunftPage(QWidget *parent) : QWizardPage(parent)
     m_clan = new QLineEdit(this);
     m_clan->setObjectName(QStringLiteral("clan"));
     m_clan->setMinimumWidth(200);
+    ColumnLimit::text(m_clan, store::TableId::Origin, col::CLAN);
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);

@@ -14,9 +14,13 @@ JColorPage::JColorPage(QWidget *parent) : ColorPage(parent, QStringLiteral("jfar
 
 int JColorPage::nextId() const { return RWizard::Status; }
 
+// Filled from the young when it was chosen anew: a colour chosen here stays while going back and forth.
 void JColorPage::initializePage()
 {
-    m_young = field(QStringLiteral("mv_id")).toString();
+    const QString chosen = field(QStringLiteral("mv_id")).toString();
+    if (chosen == m_young)
+        return;
+    m_young = chosen;
     const COLORDATA_ colour = ObjectDataStore::instance().getJungtierColor(m_young);
     m_names->setText(colour.namesText);
     m_codes->setText(ObjectDataStore::convertGenCodeNotation(colour.codesText));

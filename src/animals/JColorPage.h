@@ -3,7 +3,7 @@
 #include "ColorPage.h"
 
 // The colour page of one of the user's own young: prefilled from the young's
-// colour row on every entry.
+// colour row each time another young is chosen.
 class JColorPage : public ColorPage
 {
     Q_OBJECT

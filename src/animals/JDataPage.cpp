@@ -14,10 +14,14 @@ JDataPage::JDataPage(QWidget *parent) : DataPage(parent, true) {}
 
 int JDataPage::nextId() const { return RWizard::JColor; }
 
+// Filled from the young when it was chosen anew: edits stay while going back and forth.
 void JDataPage::initializePage()
 {
+    const QString chosen = field(QStringLiteral("mv_id")).toString();
+    if (chosen == m_young)
+        return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    m_young = field(QStringLiteral("mv_id")).toString();
+    m_young = chosen;
     const JUNGTIER_ young = store.getJungtier(m_young);
     const WURF_ litter = store.getWurf(young.wid);
     m_name->setText(young.name);

@@ -2,8 +2,8 @@
 
 #include "DataPage.h"
 
-// The data page of one of the user's own young: prefilled from the young on
-// every entry; its name may stay empty.
+// The data page of one of the user's own young: prefilled from the young
+// each time another young is chosen; its name may stay empty.
 class JDataPage : public DataPage
 {
     Q_OBJECT

@@ -73,6 +73,13 @@ void MVPage::initializePage()
     }
     m_list->setColumnHidden(KeyColumn, true);
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The young chosen before stays chosen when the user comes back to the list.
+    const QString chosen = m_key->text();
+    m_key->clear();
+    for (int row = 0; row < m_model->rowCount() && !chosen.isEmpty(); ++row) {
+        if (m_model->index(row, KeyColumn).data().toString().trimmed() == chosen)
+            m_list->setCurrentIndex(m_model->index(row, 0));
+    }
     emit completeChanged();
 }
 

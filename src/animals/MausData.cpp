@@ -7,6 +7,7 @@
 #include "AppPaths.h"
 #include "DateArithmetic.h"
 #include "DateEdit.h"
+#include "FollowStore.h"
 #include "MessageBoxes.h"
 #include "NoPicture.h"
 #include "ObjectDataStore.h"
@@ -14,9 +15,9 @@
 #include "PicturePath.h"
 #include "PixLabel.h"
 #include "ProgramSettings.h"
-#include "ReloadWhenShown.h"
 #include "SexWords.h"
 #include "StatusWidget.h"
+#include "WriteCheck.h"
 #include "StudbookRule.h"
 #include "STAMMEXTRA_.h"
 #include "HERKUNFT_.h"
@@ -65,14 +66,29 @@ MausData::MausData(QWidget *parent) : QFrame(parent)
     followStore();
 }
 
-// Origins added or changed by any window reach the origin box.
+// Origins added or changed by any window reach the origin box; the animal's
+// own records, its pictures and the names its status panel shows reach the form.
 void MausData::followStore()
 {
-    m_followOrigins = new ReloadWhenShown(this, [this] { reloadOrigins(); });
-    connect(&ObjectDataStore::instance(), &ObjectDataStore::recordsChanged, this, [this](store::TableGroup group) {
-        if (group == store::TableGroup::Herkunft)
-            m_followOrigins->changed();
-    });
+    using G = store::TableGroup;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    ::followStore(this, store, {G::Herkunft}, [this] { reloadOrigins(); });
+    ::followStore(this, store,
+                  {G::Stamm, G::StammStatus, G::Ruecknahme, G::Photo, G::Abnehmer, G::Zuchtgruppe, G::Becken, G::Wurf,
+                   G::JungWaage},
+                  [this] { reloadAnimal(); });
+}
+
+// Edits in progress are kept: only the picture, which is no part of them, is shown anew.
+void MausData::reloadAnimal()
+{
+    if (m_key.isEmpty() || !hasAnimal())
+        return;
+    if (m_editing) {
+        reloadThePix();
+        return;
+    }
+    showAnimal(m_key, false);
 }
 
 // What the user typed, or the blank of an empty page, stays in the box.
@@ -144,6 +160,12 @@ void MausData::openKunden(const QString &key)
         if (m_editing)
             return; // the refused edits stay on the page
     }
+    showAnimal(key, true);
+}
+
+// A reload does not ask again about a missing picture: the answer was given on opening.
+void MausData::showAnimal(const QString &key, bool opening)
+{
     const WaitCursor wait;
     m_loading = true;
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -170,7 +192,7 @@ void MausData::openKunden(const QString &key)
     m_status->loadData(key);
     m_form->chip()->setText(extra.chip);
     // Only the user's answer about a missing file changes the stored choice.
-    if (!showPicture(path) && !path.isEmpty())
+    if (!showPicture(path, opening) && !path.isEmpty())
         store.setCurrentStammPix(-1, -1);
     m_marks = {};
     m_loading = false;
@@ -240,7 +262,9 @@ void MausData::showPlaceholder()
     m_picturePath.clear();
 }
 
-bool MausData::showPicture(const QString &path)
+// Without asking (on a reload), a picture that cannot be shown leaves the
+// placeholder and the stored choice as they are.
+bool MausData::showPicture(const QString &path, bool ask)
 {
     if (path.isEmpty()) {
         showPlaceholder();
@@ -248,8 +272,10 @@ bool MausData::showPicture(const QString &path)
     }
     const QString file = PicturePath::resolve(path);
     if (!QFileInfo(file).isFile()) {
-        WaitCursor::change(Qt::ArrowCursor); // the question needs a normal cursor
         showPlaceholder();
+        if (!ask)
+            return true;
+        WaitCursor::change(Qt::ArrowCursor); // the question needs a normal cursor
         const int answer = MessageBoxes::information(
             this, tr("Bild"),
             tr("Das zugehörige Bild konnte nicht geladen werden!<br>Soll in Zukunft kein Bild mehr angezeigt werden?"),
@@ -260,7 +286,8 @@ bool MausData::showPicture(const QString &path)
         m_picturePath = file;
         return true;
     }
-    MessageBoxes::warning(this, tr("Fehler"), tr("Das ausgewählte Bild konnte nicht geladen werden!"));
+    if (ask)
+        MessageBoxes::warning(this, tr("Fehler"), tr("Das ausgewählte Bild konnte nicht geladen werden!"));
     showPlaceholder();
     return true;
 }
@@ -274,7 +301,7 @@ void MausData::resizeEvent(QResizeEvent *event)
 
 void MausData::reloadThePix()
 {
-    showPicture(ObjectDataStore::instance().getStammPicturePath(m_key));
+    showPicture(ObjectDataStore::instance().getStammPicturePath(m_key), false);
 }
 
 void MausData::loadPix()
@@ -285,9 +312,7 @@ void MausData::loadPix()
             this, tr("Bild ändern..."), tr("Wollen Sie das aktuelle Bild ersetzen oder kein Bild mehr anzeigen?"),
             {tr("&Ersetzen"), tr("&Kein Bild"), ButtonTexts::cancel()});
         if (answer == 1) {
-            showPlaceholder();
             store.setCurrentStammPix(-1, -1);
-            emit resetStammPictureInGallery();
             return;
         }
         if (answer != 0)
@@ -300,9 +325,11 @@ void MausData::loadPix()
         emit goToTheGallery();
         return;
     }
+    const WriteCheck check(store);
     store.setCurrentStammPixText(choice.chosenPix());
-    showPicture(store.getStammPicturePath(m_key));
-    emit resetStammPictureInGallery();
+    if (!check.ok())
+        return;
+    showPicture(store.getStammPicturePath(m_key), true);
 }
 
 void MausData::showColorSelector()

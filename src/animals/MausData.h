@@ -8,8 +8,8 @@
 class BaseDataForm;
 class PixLabel;
 class QPushButton;
-class ReloadWhenShown;
 class StatusWidget;
+class WriteCheck;
 
 // Page 0 of the main window: the base data of the current stock animal. The
 // first edit switches it from viewing into editing; "&Speichern" checks and
@@ -50,8 +50,6 @@ public slots:
 
 signals:
     void openNewTierByMDW(const QString &key, bool isNew);
-    void workOnToolbarByMDW(const QString &key, uint mode);
-    void resetStammPictureInGallery();
     void goToTheGallery();
     void showKastrat(bool castrate);
 
@@ -73,18 +71,21 @@ private:
     void connectFields();
     void followStore();
     void reloadOrigins();
+    void reloadAnimal();
+    void showAnimal(const QString &key, bool opening);
 
     void enterEditMode();
     void leaveEditMode();
-    bool showPicture(const QString &path);
+    bool showPicture(const QString &path, bool ask);
     void showPlaceholder();
     void showAge();
     void askCastrationDate();
     void linkKennelName(const QString &designation);
     bool checkAnimalEdits();
-    void saveOrigin();
-    void saveAnimal();
-    void saveYoungCopy();
+    // The steps of a save; each false when a write since the check was made failed.
+    bool saveOrigin(const WriteCheck &check);
+    bool saveAnimal(const WriteCheck &check);
+    bool saveYoungCopy();
     void reloadNameLists();
 
     // Set while the page fills its own fields: their change signals are no edits.
@@ -102,5 +103,4 @@ private:
     QFrame *m_editFrame = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_cancel = nullptr;
-    ReloadWhenShown *m_followOrigins = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "WURF_.h"
 #include "COLORDATA_.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -157,6 +158,7 @@ bool MausDataDlg::addNewData()
         return false;
 
     ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     STAMMTIER_ animal;
     animal.name = m_form->name()->text();
     animal.clan = QStringLiteral("");
@@ -180,6 +182,8 @@ bool MausDataDlg::addNewData()
             linkKennelName(designation, animal);
         animal.herkunft = originId.trimmed();
     }
+    if (!check.ok())
+        return false; // told by the store; the dialog stays with the input
     animal.code = m_form->code()->text();
     animal.wid = m_young;
 
@@ -195,11 +199,19 @@ bool MausDataDlg::addNewData()
     m_newId = store.addStammtier(animal, colour, false);
     if (m_newId.isEmpty())
         return false; // the store has told why; nothing else is written
-    storeExtras(originId);
+    // The animal exists from here on: a later failure stops the writes, and the dialog
+    // closes all the same, so that the animal opens and can be completed (the caller's
+    // own check learns of the failure).
+    if (check.ok())
+        storeExtras(originId, check);
+    if (SexWords::isFemale(m_form->sex()->currentText()))
+        store.reloadWeibchenLists();
+    else
+        store.reloadMaennchenLists();
     return true;
 }
 
-void MausDataDlg::storeExtras(const QString &originId)
+void MausDataDlg::storeExtras(const QString &originId, const WriteCheck &check)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     STAMMEXTRA_ extra;
@@ -207,22 +219,24 @@ void MausDataDlg::storeExtras(const QString &originId)
     extra.skin = m_colour.skin;
     extra.chip = m_form->chip()->text();
     store.addStammExtra(extra);
+    if (!check.ok())
+        return;
     if (!m_form->origin()->currentText().isEmpty() && !originId.isEmpty()) {
         HERKUNFTTIER_ bought;
         bought.id = originId;
         bought.tid = m_newId;
         store.addHerkunftTier(bought);
+        if (!check.ok())
+            return;
     }
     if (!m_young.isEmpty()) {
         const QString remark = store.getBemerkung2(m_young + QLatin1Char('E'));
         if (!remark.isNull())
             store.setBemerkung2(m_newId.trimmed() + QLatin1Char('E'), remark);
+        if (!check.ok())
+            return;
     }
     store.setInfo(QStringLiteral("LAST_NEW"), Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
-    if (SexWords::isFemale(m_form->sex()->currentText()))
-        store.reloadWeibchenLists();
-    else
-        store.reloadMaennchenLists();
 }
 
 QString MausDataDlg::addNewOrigin(const QString &designation)

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class BaseDataForm;
+class WriteCheck;
 struct STAMMTIER_;
 
 // The dialog in which a new stock animal is entered, empty or prefilled from a
@@ -39,7 +40,8 @@ private:
     QString storeNewOrigin(const QString &designation);
     QString askNewOrigin(const QString &designation);
     void linkKennelName(const QString &designation, STAMMTIER_ &animal);
-    void storeExtras(const QString &originId);
+    // The rows beside the new animal's own; stops at the first write that fails.
+    void storeExtras(const QString &originId, const WriteCheck &check);
 
     BaseDataForm *m_form = nullptr;
     COLOR_ m_colour;

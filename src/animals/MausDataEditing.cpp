@@ -8,6 +8,7 @@
 #include "PixLabel.h"
 #include "SexWords.h"
 #include "STAMMTIER_.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -132,9 +133,14 @@ void MausData::askCastrationDate()
     const QString key = QStringLiteral("K") + m_key.trimmed();
     DateDlg dialog(this, tr("Bitte geben Sie das Datum der Kastration ein:"), tr("Kastrationsdatum"),
                    store.getInfo(key), {});
-    // Stored at once: the date stays whether the page is saved or not.
-    if (dialog.exec() == QDialog::Accepted)
+    // Stored at once: the date stays whether the page is saved or not. A write that
+    // failed has been told by the store: the dialog opens again with the date.
+    while (dialog.exec() == QDialog::Accepted) {
+        const WriteCheck check(store);
         store.setInfo(key, dialog.dateText());
+        if (check.ok())
+            return;
+    }
 }
 
 void MausData::askSaveChanges()

@@ -48,35 +48,35 @@ void MausData::overwriteData()
     {
         const WaitCursor wait;
         const WriteCheck check(store);
-        saveOrigin();
-        saveAnimal();
-        saveYoungCopy();
-        // A refusal of the status panel has been told there; the page stays editing with its marks.
-        const bool statusStored = !m_marks.status || m_status->saveData(m_key);
+        // Each step only after the ones before it reached the tables. A refusal of the status
+        // panel has been told there, a failed write by the store; either way the page stays
+        // editing with what the user typed.
+        const bool stored = saveOrigin(check) && saveAnimal(check) && saveYoungCopy()
+                            && (!m_marks.status || m_status->saveData(m_key)) && check.ok();
         m_animal = store.getCurrentStammtier();
-        // The store has shown the failure; the page stays editing with what the user typed.
-        if (!statusStored || !check.ok())
+        if (!stored)
             return;
         store.setInfo(infokey::LastMod, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
         reloadNameLists();
         m_animal = store.getCurrentStammtier();
         leaveEditMode();
     }
-    emit workOnToolbarByMDW(m_key, 1);
     setFocus();
 }
 
-void MausData::saveOrigin()
+bool MausData::saveOrigin(const WriteCheck &check)
 {
     const QString designation = m_form->origin()->currentText();
     if (!m_marks.origin || designation.isEmpty())
-        return;
+        return true;
     ObjectDataStore &store = ObjectDataStore::instance();
     if (store.getHerkunftIdByName(designation).isNull()) {
         HERKUNFT_ origin;
         origin.bez = designation;
         origin.clan = m_form->clan()->text();
         store.addHerkunft(origin, true);
+        if (!check.ok())
+            return false;
         reloadHerkunftsList(designation);
     }
     // The purchase record follows the animal to its new origin.
@@ -87,8 +87,11 @@ void MausData::saveOrigin()
         bought.id = chosen;
         bought.tid = m_key;
         store.setHerkunftTierHerkunft(bought);
+        if (!check.ok())
+            return false;
     }
     linkKennelName(designation);
+    return check.ok();
 }
 
 // The origin takes the kennel name the page shows; a different one it already has is replaced only on request.
@@ -141,10 +144,10 @@ bool MausData::checkAnimalEdits()
     return true;
 }
 
-void MausData::saveAnimal()
+bool MausData::saveAnimal(const WriteCheck &check)
 {
     if (!m_marks.base && !m_marks.colour)
-        return;
+        return true;
     ObjectDataStore &store = ObjectDataStore::instance();
     // The stored state, cage and group stay as the store has them now.
     STAMMTIER_ animal = store.getCurrentStammtier();
@@ -157,24 +160,27 @@ void MausData::saveAnimal()
     animal.herkunft = origin.isNull() ? QStringLiteral("") : origin.trimmed();
     animal.code = m_form->code()->text();
     store.modStammtier(animal, m_colour);
+    if (!check.ok())
+        return false;
 
     STAMMEXTRA_ extra;
     extra.id = m_key;
     extra.skin = m_colour.skin;
     extra.chip = m_form->chip()->text();
     store.modStammExtra(extra);
+    return check.ok();
 }
 
-void MausData::saveYoungCopy()
+bool MausData::saveYoungCopy()
 {
     const QString young = m_animal.wid.trimmed();
     if (young.isEmpty())
-        return;
+        return true;
     JUNGTIER_ copy;
     copy.name = m_form->name()->text();
     copy.sex = m_form->sex()->currentText();
     copy.colorAdd = m_form->code()->text();
-    writeYoungCopy(young, copy, m_colour);
+    return writeYoungCopy(young, copy, m_colour);
 }
 
 void MausData::reloadNameLists()

@@ -7,6 +7,7 @@
 #include "PhotoModDialog.h"
 #include "PictureFit.h"
 #include "PictureLoader.h"
+#include "WriteCheck.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -118,22 +119,35 @@ void NewPixLabel::mousePressEvent(QMouseEvent *)
 void NewPixLabel::editPicture()
 {
     PhotoModDialog dialog(this, m_path, m_caption->text(), m_marked);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_path = dialog.chosenPath();
-    m_caption->setText(dialog.caption());
-    ObjectDataStore &store = ObjectDataStore::instance();
-    store.setCurrentStammPhoto(m_path, m_caption->text(), m_row, m_slot);
-    // A removed main picture is no main picture any more, whatever the box says.
-    const bool mainChanged = dialog.mainPictureChanged() || (m_marked && m_path.isEmpty());
-    if (mainChanged && dialog.isMainPicture() && !m_path.isEmpty()) {
-        store.setCurrentStammPix(m_row, m_slot);
-        emit reloadPixer(galleryKey(m_row, m_slot));
-    } else if (mainChanged) {
-        store.setCurrentStammPix(-1, -1);
-        emit reloadPixer(QStringLiteral("-delete"));
-    } else {
-        emit reloadPixer(QString());
+    // A write that failed has been told by the store: the dialog opens again with the choice.
+    while (dialog.exec() == QDialog::Accepted) {
+        if (storePicture(dialog))
+            return;
     }
+}
+
+bool NewPixLabel::storePicture(const PhotoModDialog &dialog)
+{
+    const QString path = dialog.chosenPath();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
+    store.setCurrentStammPhoto(path, dialog.caption(), m_row, m_slot);
+    if (!check.ok())
+        return false;
+    // A removed main picture is no main picture any more, whatever the box says.
+    const bool mainChanged = dialog.mainPictureChanged() || (m_marked && path.isEmpty());
+    const bool becomesMain = mainChanged && dialog.isMainPicture() && !path.isEmpty();
+    if (mainChanged) {
+        store.setCurrentStammPix(becomesMain ? m_row : -1, becomesMain ? m_slot : -1);
+        if (!check.ok())
+            return false;
+    }
+    m_path = path;
+    m_caption->setText(dialog.caption());
+    if (becomesMain)
+        emit reloadPixer(galleryKey(m_row, m_slot));
+    else
+        emit reloadPixer(mainChanged ? QStringLiteral("-delete") : QString());
     setPixPath(m_path);
+    return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class PhotoModDialog;
+
 // One frame of the photo gallery: a picture above its caption, at a row and
 // slot of the animal's gallery. A blank frame shows the placeholder and "---".
 class NewPixLabel : public QLabel
@@ -41,6 +43,8 @@ protected:
 
 private:
     void setPictureGround(const QColor &colour);
+    // Writes the dialog's choice and shows it; false when a write failed.
+    bool storePicture(const PhotoModDialog &dialog);
 
     QString m_path;
     int m_row;

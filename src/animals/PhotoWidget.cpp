@@ -1,6 +1,7 @@
 #include "PhotoWidget.h"
 
 #include "AnimalInfoFrame.h"
+#include "FollowStore.h"
 #include "GalleryCanvas.h"
 #include "NewPixLabel.h"
 #include "ObjectDataStore.h"
@@ -49,6 +50,13 @@ PhotoWidget::PhotoWidget(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_scroll, 20);
 
     clearAnimal();
+    // The strip and the main-picture mark follow what other windows store for the animal.
+    followStore(this, ObjectDataStore::instance(), {store::TableGroup::Stamm}, [this] {
+        if (m_id.isEmpty())
+            return;
+        refreshInfo(m_id);
+        resetStammPicture();
+    });
 }
 
 void PhotoWidget::deleteFrames()
@@ -78,6 +86,7 @@ void PhotoWidget::addBlankRow(int row)
 
 void PhotoWidget::clearAnimal()
 {
+    m_id.clear();
     m_info->clear();
     deleteFrames();
     m_rowMarker = 0;
@@ -146,10 +155,8 @@ void PhotoWidget::markFromList(const QList<int> &pix)
 
 void PhotoWidget::reloadStammPicInMainview(const QString &key)
 {
-    if (!key.isEmpty()) {
+    if (!key.isEmpty())
         mark(key == QLatin1String("-delete") ? nullptr : m_keys.value(key));
-        emit reloadMainPix();
-    }
     for (const NewPixLabel *frame : std::as_const(m_frames)) {
         if (frame->path().isEmpty())
             return;

@@ -34,9 +34,6 @@ public slots:
     void reloadStammPicInMainview(const QString &key);
     void resetStammPicture();
 
-signals:
-    void reloadMainPix();
-
 private:
     void deleteFrames();
     NewPixLabel *addFrame(const QString &path, const QString &caption, bool blank, int row, int slot);

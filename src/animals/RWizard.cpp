@@ -54,3 +54,5 @@ RWizard::RWizard(QWidget *parent) : QWizard(parent)
     setPage(Size, m_size);
     setStartId(Intro);
 }
+
+void RWizard::cleanupPage(int) {}

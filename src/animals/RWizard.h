@@ -56,6 +56,11 @@ public slots:
     // Stores the animal and closes the wizard, unless the name is refused.
     void accept() override;
 
+protected:
+    // Going back keeps what the page holds: a name or kennel name typed once is
+    // still there when the user comes forward again.
+    void cleanupPage(int id) override;
+
 private:
     // The writes in their order; each step false after a failure was told.
     void storeEntry(bool ownYoung, const QString &name);

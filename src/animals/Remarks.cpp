@@ -2,6 +2,7 @@
 
 #include "ObjectDataStore.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -56,7 +57,11 @@ void Remarks::txtChanged()
 
 void Remarks::saveChanges()
 {
-    if (!m_key.isEmpty())
+    if (!m_key.isEmpty()) {
+        const WriteCheck check;
         ObjectDataStore::instance().setBemerkung(m_key, m_text->toPlainText());
+        if (!check.ok())
+            return; // told by the store; the text stays unsaved
+    }
     m_save->setEnabled(false);
 }

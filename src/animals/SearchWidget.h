@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class QAction;
 class QComboBox;
 class QIcon;
@@ -32,15 +30,12 @@ public:
     enum Criterion { Names, Studbook, Chip, Breed, Colour };
     enum Target { Stock, Foreign, Young };
     enum Tab { DataTab, AncestorsTab, SiblingsTab, OffspringTab };
-    // Runs the origin directory for a designation; the animal chosen in it, or empty.
-    using OriginDirectory = std::function<QString(QWidget *parent, const QString &designation)>;
 
     SearchWidget(QWidget *parent, bool embedded);
 
     // Presets the combo boxes (unless restriction is -1) and searches a non-empty pattern.
     void searchExtended(const QString &pattern, int restriction, int criterion, int target);
     void clearResults();
-    void setOriginDirectory(OriginDirectory directory) { m_originDirectory = std::move(directory); }
 
     bool isEmbedded() const { return m_embedded; }
     QString shownId() const { return m_shownId; }
@@ -111,7 +106,6 @@ private:
     QString m_openId;
     QString m_litterId;
     bool m_loaded[3] = {false, false, false};
-    OriginDirectory m_originDirectory;
 
     QLineEdit *m_pattern = nullptr;
     QComboBox *m_criterion = nullptr;

@@ -2,7 +2,7 @@
 #include "SearchWidget.h"
 
 #include "ABSTAMMUNG_.h"
-#include "AncestorWalk.h"
+#include "LabelledAncestorWalk.h"
 #include "AnimalKey.h"
 #include "AnimalKindIcon.h"
 #include "ObjectDataStore.h"
@@ -153,8 +153,8 @@ void SearchWidget::lookForStamm()
     } else {
         parents = relativesParentsOf(m_shownId);
     }
-    AncestorWalk walk(descent);
-    for (const AncestorWalk::Row &row : walk.walk(m_shownId, parents.first, parents.second)) {
+    LabelledAncestorWalk walk(descent);
+    for (const LabelledAncestorWalk::Row &row : walk.walk(m_shownId, parents.first, parents.second)) {
         const ABSTAMMUNG_ &r = row.record;
         addAncestorRow(row.label, r.id.isEmpty() ? QString() : r.id.trimmed(), r.name, r.birthText, r.sex,
                        r.colorNames);

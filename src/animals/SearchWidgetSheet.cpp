@@ -2,6 +2,7 @@
 #include "SearchWidget.h"
 
 #include "AnimalDataSheet.h"
+#include "HerkunftsDlg.h"
 #include "HtmlLink.h"
 #include "ObjectDataStore.h"
 
@@ -17,11 +18,9 @@ void SearchWidget::openLink(const QUrl &url)
 {
     const HtmlLink link = HtmlLink::from(url);
     if (link.is(QStringLiteral("HK"))) {
-        if (!m_originDirectory)
-            return;
-        const QString chosen = m_originDirectory(this, ObjectDataStore::instance().getHerkunftName(link.key));
-        if (!chosen.trimmed().isEmpty())
-            showAnimal(chosen.trimmed());
+        HerkunftsDlg directory(this, ObjectDataStore::instance().getHerkunftName(link.key), QString());
+        if (directory.exec() == QDialog::Accepted && !directory.selectedTierId().trimmed().isEmpty())
+            showAnimal(directory.selectedTierId().trimmed());
     } else if (link.is(QStringLiteral("A"))) {
         showAnimal(link.key);
     }

@@ -1,13 +1,19 @@
 #include "SizePage.h"
 
 #include "AnimalKey.h"
+#include "BodyData.h"
 #include "ObjectDataStore.h"
 #include "RWizard.h"
+#include "WholeNumberValidator.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+namespace {
+constexpr int AnyLength = 32767; // a line edit's own limit
+} // namespace
 
 SizePage::SizePage(QWidget *parent) : QWizardPage(parent)
 {
@@ -15,8 +21,11 @@ SizePage::SizePage(QWidget *parent) : QWizardPage(parent)
     setSubTitle(tr("<html>Fehlende Detail-Daten: Fehler im Fell/Körperbau? Größe etc....</html>"));
     m_litter = new QLineEdit(this);
     m_litter->setObjectName(QStringLiteral("litterSize"));
+    m_litter->setMaxLength(BodyData::StrengthLength);
     m_size = new QLineEdit(this);
     m_size->setObjectName(QStringLiteral("bodySize"));
+    // The condition page shows the same value: millimetres, whole numbers.
+    m_size->setValidator(new WholeNumberValidator(BodyData::MaxSizeMm, m_size));
     m_defects = new QPlainTextEdit(this);
     m_defects->setObjectName(QStringLiteral("defects"));
 
@@ -26,7 +35,7 @@ SizePage::SizePage(QWidget *parent) : QWizardPage(parent)
     grid->addWidget(new QLabel(tr("z.B. 5(3,1,1)"), this), 0, 2, Qt::AlignLeft);
     grid->addWidget(new QLabel(tr("Größe:"), this), 1, 0);
     grid->addWidget(m_size, 1, 1);
-    grid->addWidget(new QLabel(tr("cm"), this), 1, 2, Qt::AlignLeft);
+    grid->addWidget(new QLabel(tr("mm"), this), 1, 2, Qt::AlignLeft);
     grid->addWidget(new QLabel(tr("Fehler (Körperbau/Fell):"), this), 2, 0);
     grid->addWidget(m_defects, 3, 0, 1, 2);
     grid->setRowStretch(3, 10);
@@ -34,18 +43,28 @@ SizePage::SizePage(QWidget *parent) : QWizardPage(parent)
 
 int SizePage::nextId() const { return RWizard::Photo; }
 
+// Filled from a young only when it is another young than last time: what the
+// user typed here stays while going back and forth.
 void SizePage::initializePage()
 {
-    if (!field(QStringLiteral("child_cb")).toBool()) {
-        m_litter->setEnabled(true);
+    const QString young =
+        field(QStringLiteral("child_cb")).toBool() ? field(QStringLiteral("mv_id")).toString() : QString();
+    m_litter->setEnabled(young.isEmpty());
+    if (young == m_young)
         return;
+    if (young.isEmpty()) {
+        // The young's litter and remark are no data of an animal from outside.
+        m_litter->clear();
+        m_defects->clear();
+        m_litter->setMaxLength(BodyData::StrengthLength);
+    } else {
+        ObjectDataStore &store = ObjectDataStore::instance();
+        m_litter->setMaxLength(AnyLength); // the store composes the litter's text: shown whole
+        m_litter->setText(AnimalKey::isYoung(young) ? store.getWurfStaerkeText(young.section(QLatin1Char('j'), 0, 0))
+                                                    : QString());
+        m_defects->setPlainText(store.getBemerkung2(young.simplified() + QLatin1Char('E')));
     }
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString young = field(QStringLiteral("mv_id")).toString();
-    if (AnimalKey::isYoung(young))
-        m_litter->setText(store.getWurfStaerkeText(young.section(QLatin1Char('j'), 0, 0)));
-    m_defects->setPlainText(store.getBemerkung2(young.simplified() + QLatin1Char('E')));
-    m_litter->setEnabled(false);
+    m_young = young;
 }
 
 QString SizePage::litterSize() const { return m_litter->text(); }

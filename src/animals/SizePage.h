@@ -23,4 +23,5 @@ private:
     QLineEdit *m_litter = nullptr;
     QLineEdit *m_size = nullptr;
     QPlainTextEdit *m_defects = nullptr;
+    QString m_young; // the own young the page was filled from; empty for an animal from outside
 };

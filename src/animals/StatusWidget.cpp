@@ -51,7 +51,6 @@ StatusWidget::StatusWidget(QWidget *parent) : QWidget(parent)
     connect(m_gone, &GoneWidget::exChanged, this, &StatusWidget::setATChanged);
     connect(m_erhalt, &ErhaltWidget::exChanged, this, &StatusWidget::setATChanged);
     connect(m_cage, &Breeding::exChanged, this, &StatusWidget::setATChanged);
-    connect(m_gone, &GoneWidget::updateAb, this, &StatusWidget::updateAbLists);
     connect(m_gone, &GoneWidget::takenBack, this, &StatusWidget::reloadAfterTakeBack);
     connect(m_diary, &TGFrame::showTG, this, &StatusWidget::openTG);
 }
@@ -76,7 +75,8 @@ void StatusWidget::loadData(const QString &key)
 bool StatusWidget::saveData(const QString &key)
 {
     const QuietScope quiet(m_quiet);
-    m_cage->saveData(key);
+    if (!m_cage->saveData(key))
+        return false;
     const bool gone = m_gone->saveData(key);
     if (!gone)
         return false;
@@ -104,11 +104,6 @@ void StatusWidget::setATChanged(uint)
 {
     if (!m_quiet)
         emit dataChanged(5);
-}
-
-void StatusWidget::updateAbLists()
-{
-    emit updateTheAbList();
 }
 
 void StatusWidget::openTG()

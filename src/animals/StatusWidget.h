@@ -18,7 +18,7 @@ public:
 
     void clearData();
     void loadData(const QString &key);
-    // True when the state and the received panel both stored their edits.
+    // True when the cage, the state and the received panel all stored their edits.
     bool saveData(const QString &key);
     void updateAbnehmerList();
 
@@ -28,13 +28,10 @@ public:
 
 public slots:
     void setATChanged(uint what);
-    void updateAbLists();
     void openTG();
 
 signals:
     void dataChanged(uint what);
-    void updateTheAbList();
-    void updateAb();
     void showMeTG();
 
 private:

@@ -4,6 +4,7 @@
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "TROPHY_.h"
+#include "WriteCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,7 +150,10 @@ void TrophyDlg::ok_pressed()
         m_id = added.trimmed();
     } else {
         result.id = m_id;
+        const WriteCheck check(store);
         store.modTrophy(result);
+        if (!check.ok())
+            return;
     }
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include "AnimalInfoFrame.h"
 #include "AppFonts.h"
+#include "FollowStore.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "Remarks.h"
@@ -10,6 +11,7 @@
 #include "TROPHY_.h"
 #include "ThemeIcon.h"
 #include "TrophyDlg.h"
+#include "WriteCheck.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -109,6 +111,11 @@ TrophyWidget::TrophyWidget(QWidget *parent) : QWidget(parent)
     connect(edit, &QPushButton::clicked, this, &TrophyWidget::modInput);
     connect(remove, &QPushButton::clicked, this, &TrophyWidget::delListView);
     connect(m_view, &QWidget::customContextMenuRequested, this, &TrophyWidget::popTheContextMenu);
+    // The strip names the animal as other windows stored it; the results are this page's own.
+    followStore(this, ObjectDataStore::instance(), {store::TableGroup::Stamm}, [this] {
+        if (!m_key.isEmpty())
+            refreshInfo();
+    });
 }
 
 QString TrophyWidget::awardKey() const { return QStringLiteral("abs") + m_key; }
@@ -240,12 +247,16 @@ void TrophyWidget::doAbsLine()
     input.setLabelText(tr("<qt>Bitte geben Sie den Auszeichnungstext für dieses Tier ein, der im Abstammungsnachweis "
                           "erscheinen soll:</qt>"));
     input.setTextValue(store.getTrophyKomment(awardKey()));
-    if (input.exec() != QDialog::Accepted)
-        return;
-    TROPHY_ award;
-    award.tid = awardKey();
-    award.komment = input.textValue();
-    store.setTrophyKomment(award);
+    // A write that failed has been told by the store: the input opens again with the text.
+    while (input.exec() == QDialog::Accepted) {
+        TROPHY_ award;
+        award.tid = awardKey();
+        award.komment = input.textValue();
+        const WriteCheck check(store);
+        store.setTrophyKomment(award);
+        if (check.ok())
+            return;
+    }
 }
 
 void TrophyWidget::popTheContextMenu(const QPoint &position)

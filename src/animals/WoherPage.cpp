@@ -1,7 +1,9 @@
 #include "WoherPage.h"
 
+#include "ColumnLimit.h"
 #include "ObjectDataStore.h"
 #include "RWizard.h"
+#include "StoreColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +37,8 @@ WoherPage::WoherPage(QWidget *parent) : QWizardPage(parent)
     m_origin->addItems(ObjectDataStore::instance().getHerkunftNames());
     m_origin->completer()->setCompletionMode(QCompleter::InlineCompletion);
     m_origin->setInsertPolicy(QComboBox::NoInsert);
+    // A longer designation would be cut to one that may name another origin.
+    ColumnLimit::text(m_origin->lineEdit(), store::TableId::Origin, col::BEZ);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(help, 0, 0, 1, 2);

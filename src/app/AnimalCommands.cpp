@@ -4,7 +4,6 @@
 #include "AnimalListHooks.h"
 #include "ControlUnit.h"
 #include "MasterTool.h"
-#include "MausData.h"
 #include "MausDataDlg.h"
 #include "MausMain.h"
 #include "ObjectDataStore.h"
@@ -12,6 +11,7 @@
 #include "YoungCopy.h"
 #include "STAMMTIER_.h"
 #include "WURF_.h"
+#include "WriteCheck.h"
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
 #include "Litter.h"
@@ -142,12 +142,9 @@ void AnimalCommands::openExLoverAndWurf(const QString &id, const QString &litter
 
 void AnimalCommands::reloadKundenByMDW(const QString &id, uint mode)
 {
-    if (mode != 0) {
-        // The list itself adds, updates or removes its row; a saved name shows in the title at once.
-        if (!id.trimmed().isEmpty() && id.trimmed() == ObjectDataStore::instance().getCurrentStammtier().id.trimmed())
-            m_window.showCurrentAnimalTitle();
+    // Rows and title follow the store by themselves: only a new animal to settle on is left here.
+    if (mode != 0)
         return;
-    }
     if (id.isEmpty()) {
         forgetAnimal();
         return;
@@ -160,13 +157,6 @@ void AnimalCommands::reloadKundenByMDW(const QString &id, uint mode)
         m_window.setViewsEnabled(true);
     m_window.openInCurrentView(id);
     settleOnAnimal(id);
-}
-
-void AnimalCommands::reloadTierByLit(const QString &id)
-{
-    // The strips of the other pages are refreshed once those pages are built.
-    if (!id.isEmpty() && m_window.baseDataPage())
-        m_window.baseDataPage()->openKunden(id);
 }
 
 // The base-data page's origin box and the animal list follow the store by themselves.
@@ -190,10 +180,13 @@ void AnimalCommands::takeYoungIntoStock(const QString &young, const QString &new
     link.name = animal.name;
     link.sex = animal.sex;
     link.sid = newId;
-    writeYoungCopy(young, link, colour);
-    ParentsRecord(litter.mother, litter.father, newId);
-    store.delReservierung(young); // nothing happens when the young was not reserved
-
+    // The writes stop at the first failure, told by the store; the new animal opens all the same.
+    const WriteCheck check(store);
+    if (writeYoungCopy(young, link, colour)) {
+        ParentsRecord(litter.mother, litter.father, newId);
+        if (check.ok())
+            store.delReservierung(young); // nothing happens when the young was not reserved
+    }
     bringNewAnimalIn(newId);
 }
 
@@ -208,6 +201,12 @@ void AnimalCommands::addNewTierFromLitter(const QString &young)
 {
     MausDataDlg dialog(&m_window);
     dialog.loadJungtier(young);
-    if (dialog.exec() == QDialog::Accepted)
+    const WriteCheck check;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // A write of the dialog failed after the animal was stored: the young's links wait.
+    if (check.ok())
         takeYoungIntoStock(young, dialog.newId());
+    else
+        bringNewAnimalIn(dialog.newId());
 }

@@ -19,7 +19,6 @@ public:
     void openExLoverAndWurf(const QString &id, const QString &litterId);
 
     void reloadKundenByMDW(const QString &id, uint mode);
-    void reloadTierByLit(const QString &id);
     // A new stock animal through the new-animal dialog.
     void addNewData();
     // The new-animal dialog prefilled from the young; when it stores the animal, the young is taken into the stock.

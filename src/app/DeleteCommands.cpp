@@ -12,6 +12,7 @@
 #include "ProgressDialog.h"
 #include "STAMMTIER_.h"
 #include "TierDeletion.h"
+#include "WriteCheck.h"
 
 #include <memory>
 
@@ -88,8 +89,13 @@ bool DeleteCommands::dropForeignAncestors(const QString &id)
     const int choice = MessageBoxes::information(&m_window, tr("Resultat..."), text,
                                                  {tr("&Ja, alle"), tr("&Nein"), ButtonTexts::cancel()});
     if (choice == 0) {
-        for (const QString &key : candidates)
+        // A deletion that failed has been told by the store: the animal's own deletion stops too.
+        const WriteCheck check(store);
+        for (const QString &key : candidates) {
             store.delFremdtier(key);
+            if (!check.ok())
+                return false;
+        }
     }
     // A box closed without a choice cancels as "&Abbrechen" does: nothing is deleted.
     return choice == 0 || choice == 1;
@@ -121,9 +127,8 @@ void DeleteCommands::deleteKunden(const QString &id)
     if (!dropForeignAncestors(id))
         return;
     TierDeletion deletion(id, male, progress.get());
-    deletion.unlinkYoung(animal.wid, animal.name);
-    deletion.deleteDependants();
-    deletion.deleteAnimal(false);
+    if (!deletion.run(animal.wid, animal.name, false))
+        return;
     blankViewsAfterDeletion();
     progress.reset();
 }
@@ -148,9 +153,8 @@ void DeleteCommands::deleteCurrentAnimal()
     if (!dropForeignAncestors(animal.id))
         return;
     TierDeletion deletion(animal.id, male, progress.get());
-    deletion.unlinkYoung(animal.wid, animal.name);
-    deletion.deleteDependants();
-    deletion.deleteAnimal(true);
+    if (!deletion.run(animal.wid, animal.name, true))
+        return;
     progress.reset();
     blankViewsAfterDeletion();
     m_window.setFocus(Qt::OtherFocusReason);
@@ -172,9 +176,8 @@ void DeleteCommands::deleteMausDlg()
     if (!dropForeignAncestors(id))
         return;
     TierDeletion deletion(id, male, progress.get());
-    deletion.unlinkYoung(store.getStammField(id, 20), name);
-    deletion.deleteDependants();
-    deletion.deleteAnimal(false);
+    if (!deletion.run(store.getStammField(id, 20), name, false))
+        return;
     const bool wasCurrent = id.trimmed() == currentId.trimmed();
     if (wasCurrent) {
         blankViewsAfterDeletion();

@@ -22,7 +22,7 @@ public:
 
 private:
     bool confirmDeletion(const QString &name);
-    // False when the user cancels the whole deletion.
+    // False when the user cancels the whole deletion, or a deletion failed (told by the store).
     bool dropForeignAncestors(const QString &id);
     void deleteCurrentAnimal();
     void blankViewsAfterDeletion();

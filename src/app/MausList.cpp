@@ -6,9 +6,9 @@
 #include "AppIcons.h"
 #include "ContentDelegate.h"
 #include "ContentStyles.h"
+#include "FollowStore.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
-#include "ReloadWhenShown.h"
 #include "STAMMTIER_.h"
 #include "SearchWidget.h"
 #include "SettingIds.h"
@@ -90,12 +90,8 @@ MausList::MausList(QMainWindow *parent) : QDockWidget(parent)
 // The rows show the stock animals with their colours, breeding groups and cages.
 void MausList::followStore()
 {
-    m_follow = new ReloadWhenShown(this, [this] { reloadRows(); });
-    connect(&ObjectDataStore::instance(), &ObjectDataStore::recordsChanged, this, [this](store::TableGroup group) {
-        using G = store::TableGroup;
-        if (group == G::Stamm || group == G::Zuchtgruppe || group == G::Becken)
-            m_follow->changed();
-    });
+    using G = store::TableGroup;
+    ::followStore(this, ObjectDataStore::instance(), {G::Stamm, G::Zuchtgruppe, G::Becken}, [this] { reloadRows(); });
 }
 
 // The current row stays on the store's current animal, which a new animal has just become.

@@ -16,7 +16,6 @@ class QMainWindow;
 class QMenu;
 class QPalette;
 class QPushButton;
-class ReloadWhenShown;
 class SearchWidget;
 class AnimalListFilter;
 class AnimalListModel;
@@ -137,5 +136,4 @@ private:
     QActionGroup *m_columnActions = nullptr;
     QAction *m_deleteAction = nullptr;
     QAction *m_colouringAction = nullptr;
-    ReloadWhenShown *m_follow = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "ControlUnit.h"
 #include "DatabaseCommands.h"
 #include "DeleteCommands.h"
+#include "DoorInstalls.h"
 #include "ExitCommands.h"
 #include "InfoCommands.h"
 #include "IntroLabel.h"
@@ -39,17 +40,16 @@ MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     remindCleaning();
     m_control = new ControlUnit(this);
     createCommands();
-    installForeignWindows();
-    installGroupWindows();
+    DoorInstalls::installAll();
     m_menus = std::make_unique<MainMenus>(*this);
     createDocks();
     createPageStack();
+    followCurrentAnimal();
     installBaseDataPage();
     installLittersPage();
     installPedigreePages();
     installAnimalPages();
     installConditionPage();
-    installYoungGenetics();
     reopenLastAnimal();
     applyStoredSize();
 }

@@ -113,7 +113,6 @@ public slots:
     // Adding, opening and reloading animals.
     void openExLoverAndWurf(const QString &id, const QString &litterId);
     void reloadKundenByMDW(const QString &id, uint mode);
-    void reloadTierByLit(const QString &id);
     void hideList();
     // A new stock animal through the new-animal dialog.
     void addNewData();
@@ -198,16 +197,14 @@ protected:
 
 private:
     void createCommands();
-    void installForeignWindows();
-    void installGroupWindows();
     void createDocks();
     void createPageStack();
+    void followCurrentAnimal();
     void installBaseDataPage();
     void installLittersPage();
     void installPedigreePages();
     void installAnimalPages();
     void installConditionPage();
-    void installYoungGenetics();
     void remindCleaning();
     void reopenLastAnimal();
     void applyStoredSize();

@@ -24,8 +24,6 @@ void MausMain::installBaseDataPage()
                        [page] { return !page || page->checkBeforeExit(); },
                        [page] { return page && page->checkUnsavedChanges(); }});
     connect(page, &MausData::openNewTierByMDW, this, &MausMain::reloadTierByMDWCancel);
-    // The animal list rewrites the saved animal's row on the store's recordsChanged.
-    connect(page, &MausData::workOnToolbarByMDW, this, &MausMain::reloadKundenByMDW);
     // The status panel: the received panel's litter link opens the animal, a
     // castrate picked on the page shows the castration date.
     StatusWidget *status = page->statusPanel();

@@ -50,7 +50,6 @@ void MausMain::openExLoverAndWurf(const QString &id, const QString &litterId)
     m_animals->openExLoverAndWurf(id, litterId);
 }
 void MausMain::reloadKundenByMDW(const QString &id, uint mode) { m_animals->reloadKundenByMDW(id, mode); }
-void MausMain::reloadTierByLit(const QString &id) { m_animals->reloadTierByLit(id); }
 void MausMain::addNewData() { m_animals->addNewData(); }
 void MausMain::addNewTierFromLitter(const QString &young) { m_animals->addNewTierFromLitter(young); }
 void MausMain::openPhotoGallery() { showView(Photos); }

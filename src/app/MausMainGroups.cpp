@@ -1,20 +1,9 @@
-// The breeding groups: their manager in the breeding menu, and the group dialog
-// that the status panel of a stock animal opens for a new group.
+// The breeding groups: their manager in the breeding menu.
 #include "MausMain.h"
 
-#include "StatusWindows.h"
 #include "ZLDialog.h"
-#include "ZLDlg.h"
 
 #include <memory>
-
-void MausMain::installGroupWindows()
-{
-    StatusWindows::newBreedingGroup() = [](QWidget *parent) {
-        ZLDlg dialog(parent, QString());
-        return dialog.exec() == QDialog::Accepted ? dialog.nameText() : QString();
-    };
-}
 
 void MausMain::zline()
 {

@@ -1,10 +1,8 @@
 #include "MausMain.h"
 
-#include "BreedingHooks.h"
 #include "Litter.h"
 #include "MausList.h"
 #include "PaarWurfWidget.h"
-#include "SaleDialogs.h"
 
 #include <QPointer>
 #include <QStackedWidget>
@@ -13,7 +11,6 @@
 // opens that animal on this page.
 void MausMain::installLittersPage()
 {
-    installBreedingHooks();
     m_littersPage = new PaarWurfWidget(m_stack);
     QPointer<PaarWurfWidget> page = m_littersPage;
     installPage(Litters, page, {[page](const QString &key) { if (page) page->loadAnimal(key); },
@@ -21,7 +18,6 @@ void MausMain::installLittersPage()
     connect(page, &PaarWurfWidget::enterExLoverFromPaar, this, &MausMain::openExLoverAndWurf);
     connect(page->litter(), &Litter::newFromBaby, this, &MausMain::addNewTierFromLitter);
     connect(page->litter(), &Litter::updateToolbarFromLitter, m_list, &MausList::adaptToolbar);
-    SaleDialogs::install();
 }
 
 PaarWurfWidget *MausMain::littersPage() const { return m_littersPage; }

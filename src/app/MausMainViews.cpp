@@ -1,6 +1,7 @@
 #include "MausMain.h"
 
 #include "ControlUnit.h"
+#include "FollowStore.h"
 #include "MasterTool.h"
 #include "MausList.h"
 #include "MessageBoxes.h"
@@ -95,6 +96,15 @@ bool MausMain::baseDataHasAnimal(bool loaded) const
 void MausMain::showCurrentAnimalTitle()
 {
     setWindowTitle(windowTitleFor(ObjectDataStore::instance().getCurrentStammtier().name));
+}
+
+// The title names the current animal as stored, also after another window renamed it.
+void MausMain::followCurrentAnimal()
+{
+    followStore(this, ObjectDataStore::instance(), {store::TableGroup::Stamm}, [this] {
+        if (viewsEnabled())
+            showCurrentAnimalTitle();
+    });
 }
 
 void MausMain::reopenLastAnimal()

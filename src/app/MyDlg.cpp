@@ -7,6 +7,7 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StringTables.h"
+#include "WriteCheck.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -116,19 +117,22 @@ void MyDlg::ok_pressed()
 {
     if (!m_modified)
         return QDialog::reject();
-    modPartner();
-    accept();
+    if (modPartner())
+        accept();
 }
 
 // Only the town and contact columns of the own breeding's row change: its other
 // columns and its remark belong to it, not to this dialog.
-void MyDlg::modPartner()
+bool MyDlg::modPartner()
 {
     ProgramSettings &settings = ProgramSettings::instance();
     for (size_t i = 0; i < ownerKeys.size(); ++i)
         settings.writeSystemString(ownerKeys[i], m_owner[i]->text());
     ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     store.setInfo(breedingNameKey(), m_breedingName->text());
+    if (!check.ok())
+        return false; // told by the store; the dialog stays with the input
 
     HERKUNFT_ own;
     own.id = store.getHerkunftIdByName(MyBreeding);
@@ -140,7 +144,10 @@ void MyDlg::modPartner()
     own.http = m_contact[Web]->text();
     if (!own.id.isNull())
         store.modHerkunftContacts(own);
+    if (!check.ok())
+        return false;
     m_modified = false;
+    return true;
 }
 
 // True when the user gives up the edits.

@@ -25,7 +25,8 @@ public slots:
     void changedTxt();
     void ok_pressed();
     bool askForSave();
-    void modPartner();
+    // False when a write failed (told by the store).
+    bool modPartner();
     void closeMe();
     // Escape asks like "&Abbrechen".
     void reject() override;

@@ -1,8 +1,10 @@
 #include "SearchCommands.h"
 
 #include "ContactDialog.h"
+#include "HerkunftsDlg.h"
 #include "MausMain.h"
 #include "OldieInDlg.h"
+#include "PreBaumWidget.h"
 #include "SearchWidget.h"
 
 #include <QGuiApplication>
@@ -43,8 +45,17 @@ void SearchCommands::allLinksFor()
 {
     ContactDialog lookup(&m_main);
     // A foreign-bred descendant opens in its entry dialog over the lookup, which stays open.
+    // Its other windows run over it as well.
     QObject::connect(&lookup, &ContactDialog::foreignAnimalRequested, &lookup,
                      [&lookup](const QString &key, int) { OldieInDlg::editAnimal(&lookup, key); });
+    QObject::connect(&lookup, &ContactDialog::pedigreeRequested, &lookup, [&lookup](const QString &key) {
+        PreBaumWidget preview(&lookup, key);
+        preview.exec();
+    });
+    QObject::connect(&lookup, &ContactDialog::originRequested, &lookup, [&lookup](const QString &designation) {
+        HerkunftsDlg directory(&lookup, designation, QString());
+        directory.exec();
+    });
     if (lookup.exec() != QDialog::Accepted)
         return;
     followLookupTarget(lookup.jumpTarget(), lookup.animalKey());

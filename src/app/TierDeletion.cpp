@@ -2,8 +2,11 @@
 
 #include "ObjectDataStore.h"
 #include "ProgressDialog.h"
+#include "WriteCheck.h"
 
 #include <QCoreApplication>
+
+#include <functional>
 
 TierDeletion::TierDeletion(const QString &id, bool male, ProgressDialog *progress)
     : m_id(id)
@@ -18,44 +21,59 @@ bool TierDeletion::isMale(const QString &sexText, bool loosely)
     return loosely ? !sexText.contains(female) : !sexText.startsWith(female);
 }
 
-void TierDeletion::unlinkYoung(const QString &youngKey, const QString &name)
+bool TierDeletion::run(const QString &youngKey, const QString &name, bool current)
 {
-    if (!youngKey.trimmed().isEmpty())
-        ObjectDataStore::instance().setJungtierStamm(youngKey, QString(), name);
+    return unlinkYoung(youngKey, name) && deleteDependants() && deleteAnimal(current);
 }
 
-void TierDeletion::deleteDependants()
+bool TierDeletion::unlinkYoung(const QString &youngKey, const QString &name)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    store.delBemerkung(m_id);
-    stepDone(1);
-    store.delAbgabe(m_id);
-    stepDone(2);
-    store.delTod(m_id);
-    stepDone(3);
-    store.delWurfeOfStamm(m_id);
-    stepDone(4);
-    store.delZuchtpaareOfTier(m_id, m_male);
-    stepDone(5);
-    store.delKrankheitenOfTier(m_id);
-    stepDone(6);
-    store.delWaagenOfTier(m_id);
-    stepDone(7);
+    if (youngKey.trimmed().isEmpty())
+        return true;
+    const WriteCheck check;
+    ObjectDataStore::instance().setJungtierStamm(youngKey, QString(), name);
+    return check.ok();
 }
 
-void TierDeletion::deleteAnimal(bool current)
+bool TierDeletion::deleteDependants()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    const QList<std::function<void()>> steps{
+        [&] { store.delBemerkung(m_id); },
+        [&] { store.delAbgabe(m_id); },
+        [&] { store.delTod(m_id); },
+        [&] { store.delWurfeOfStamm(m_id); },
+        [&] { store.delZuchtpaareOfTier(m_id, m_male); },
+        [&] { store.delKrankheitenOfTier(m_id); },
+        [&] { store.delWaagenOfTier(m_id); },
+    };
+    const WriteCheck check(store);
+    for (int step = 0; step < steps.size(); ++step) {
+        steps[step]();
+        if (!check.ok())
+            return false;
+        stepDone(step + 1);
+    }
+    return true;
+}
+
+bool TierDeletion::deleteAnimal(bool current)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     if (current)
         store.delCurrentStammtier();
     else
         store.delStammtier(m_id);
+    if (!check.ok())
+        return false;
     stepDone(8);
     if (m_male)
         store.reloadMaennchenLists();
     else
         store.reloadWeibchenLists();
     stepDone(9);
+    return true;
 }
 
 // The progress dialog is application-modal: repainting between the steps lets

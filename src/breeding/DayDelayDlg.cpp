@@ -1,9 +1,10 @@
 #include "DayDelayDlg.h"
+#include "DialogButtons.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -31,18 +32,12 @@ DayDelayDlg::DayDelayDlg(QWidget *parent, int index, int value)
     row->addWidget(m_field);
     layout->addLayout(row);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(10);
-    auto *ok = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &DayDelayDlg::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &DayDelayDlg::ok_pressed);
+    layout->addWidget(buttons);
 
     if (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+        WaitCursor::endLatest();
 }
 
 int DayDelayDlg::value() const { return m_field->value(); }

@@ -3,6 +3,7 @@
 #include "CalendarDlg.h"
 #include "Clock.h"
 #include "DDPaint.h"
+#include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "TemplateText.h"
@@ -50,12 +51,7 @@ DeckDateDlg::DeckDateDlg(QWidget *parent, bool free, const QString &dateText)
     help->setIcon(themeIcon("help-contents", QStyle::SP_MessageBoxQuestion));
     connect(help, &QPushButton::clicked, this, &DeckDateDlg::showHelp);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(10);
-    auto *close = new QPushButton(tr("&Schließen"), this);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(DialogButtons::closeOnly(this));
 
     if (free) {
         if (!m_females->currentText().isEmpty()) {

@@ -1,7 +1,6 @@
 #include "Litter.h"
 
 #include "AnimalKey.h"
-#include "BreedingViews.h"
 #include "LitterIcons.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -90,8 +89,8 @@ void Litter::enable(QAction *action, bool applies)
 void Litter::createActions()
 {
     // The take-over into the stock, the sales windows (buyer directory), the
-    // data sheets, certificates, pedigree sheet and export come
-    // with their own windows; until then their entries are shown disabled.
+    // data sheets, certificates and export come with their own windows; until
+    // then their entries are shown disabled.
     m_newLitter = makeAction(nullptr, tr("Neuen Wurf anlegen"));
     connect(m_newLitter, &QAction::triggered, this, &Litter::doInput);
     m_editLitter = makeAction(nullptr, tr("Wurf bearbeiten...Details anzeigen"));
@@ -116,7 +115,6 @@ void Litter::createActions()
     m_editGiveAway = waiting(makeAction(nullptr, tr("Abgabedaten bearbeiten"), "document-edit"));
     m_takeBack = waiting(makeAction(nullptr, tr("Rücknahme/-kauf")));
     m_takeBack->setIcon(LitterIcons::status(YoungStatus::TakenBack));
-    // Applies only while the pedigree calculator is installed.
     m_inbreeding = makeAction(nullptr, tr("Inzuchtkoeffizient d. Jungtiers"), "view-statistics");
     connect(m_inbreeding, &QAction::triggered, this, &Litter::inzKoeffizient);
     m_stammdata = makeAction(nullptr, tr("Stammdaten aufrufen"));
@@ -131,7 +129,8 @@ void Litter::createActions()
     m_litterSheet = waiting(makeAction(nullptr, tr("Datenblatt für den Wurf"), "document-print"));
     m_youngSheet = waiting(makeAction(nullptr, tr("Datenblatt für Jungtier"), "document-print"));
     m_descent = waiting(makeAction(nullptr, tr("Abstammungsnachweis"), "document-print"));
-    m_printPedigree = waiting(makeAction(nullptr, tr("Drucke Stammbaum"), "document-print"));
+    m_printPedigree = makeAction(nullptr, tr("Drucke Stammbaum"), "document-print");
+    connect(m_printPedigree, &QAction::triggered, this, &Litter::printStammbaum);
     m_export = waiting(makeAction(nullptr, tr("Jungtierdaten exportieren"), "document-export"));
     m_ratio = makeAction(nullptr, tr("Verhältnis m/w"));
     m_ratio->setData(0);
@@ -249,8 +248,7 @@ void Litter::popTheContextMenu(const QPoint &point)
     enable(m_takeBack, m_menuState.takeBack);
     enable(m_buyer, m_menuState.buyer);
     enable(m_stammdata, m_menuState.stammdata);
-    enable(m_inbreeding, m_menuState.youngEntries && bool(BreedingViews::inbreedingReport()));
-    for (QAction *young : {m_testPairing, m_youngSheet, m_descent, m_printPedigree, m_export})
+    for (QAction *young : {m_inbreeding, m_testPairing, m_youngSheet, m_descent, m_printPedigree, m_export})
         enable(young, m_menuState.youngEntries);
     for (QAction *always : {m_allTake, m_photos, m_weighings, m_litterSheet, m_newLitter, m_editLitter, m_delLitter,
                             m_ratio, m_sizes})

@@ -54,8 +54,8 @@ public:
     // Rewrites one litter in place after it was edited; the young keys read.
     QStringList refreshWurf(const QString &litterId, const QModelIndex &litterRow);
     // Appends the rows of a newly stored litter, expanded, and offers to link it
-    // to a mating entry; parentChanged: the colour record of a parent was rewritten.
-    void showNewLitter(const QString &litterId, bool parentChanged);
+    // to a mating entry.
+    void showNewLitter(const QString &litterId);
     void selectThisJungtier(const QString &litterId, const QString &number);
 
     bool isFemale() const { return m_isFemale; }
@@ -102,6 +102,8 @@ public slots:
     void gotoAbnehmer();
     // A trial pairing of the menu row's young with a partner of the other sex.
     void testverpaarung();
+    // The pedigree sheet of the menu row's young in its print preview.
+    void printStammbaum();
 
 signals:
     void newFromBaby(const QString &youngKey);
@@ -111,7 +113,6 @@ signals:
     void newVerpaarungsEintrag(const QString &entryId);
     void setCurrentVerpaarungsEintrag(const QString &litterId, bool reload);
     void openParent(const QString &animalKey, const QString &litterId);
-    void reloadTier(const QString &animalId);
 
 private:
     void createActions();

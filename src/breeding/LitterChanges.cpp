@@ -6,6 +6,7 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "WURF_.h"
+#include "WriteCheck.h"
 #include "ZUCHTPAAR_.h"
 #include "ZuchtInDlg.h"
 #include "ZuchtWurfSelectDlg.h"
@@ -34,6 +35,8 @@ void Litter::delLitter()
     if (answer != 0)
         return;
 
+    // A write that failed has been told by the store: the deletion stops there and the tree stays.
+    const WriteCheck check;
     if (ObjectDataStore::instance().hasZuchtpaarForWurf(litterId)) {
         const int entries = MessageBoxes::information(this, tr("Verpaarungseintrag?"),
                                                       tr("Soll der zugehörige Verpaarungseintrag gelöscht werden?"),
@@ -42,8 +45,12 @@ void Litter::delLitter()
             ObjectDataStore::instance().delZuchtpaareOfWurf(litterId);
         else // the entries stay, but none of the animal's may point at a litter that is gone
             ObjectDataStore::instance().clearZuchtpaarWurf(ObjectDataStore::instance().getCurrentStammtier().id, !m_isFemale, litterId);
+        if (!check.ok())
+            return;
     }
     ObjectDataStore::instance().delWurf(litterId);
+    if (!check.ok())
+        return;
 
     QStandardItem *litterItem = m_model->itemFromIndex(top.siblingAtColumn(WurfColumn));
     for (int row = 0; litterItem && row < litterItem->rowCount(); ++row)
@@ -53,19 +60,17 @@ void Litter::delLitter()
     emit setCurrentVerpaarungsEintrag(QString(), true);
 }
 
-void Litter::showNewLitter(const QString &litterId, bool parentChanged)
+void Litter::showNewLitter(const QString &litterId)
 {
     const QString id = litterId.simplified();
-    if (!id.isEmpty()) { // a litter that could not be stored leaves nothing to show or link
-        const WURF_ litter = ObjectDataStore::instance().getWurf(id);
-        QStandardItem *litterItem = appendLitterRow(litter, id, false);
-        if (ObjectDataStore::instance().getJungtierIds(id).isEmpty())
-            m_model->item(litterItem->row(), SexColumn)->setText(QString());
-        m_view->expand(litterItem->index());
-        linkToMatingEntry(litter, id);
-    }
-    if (parentChanged)
-        emit reloadTier(ObjectDataStore::instance().getCurrentStammtier().id);
+    if (id.isEmpty()) // a litter that could not be stored leaves nothing to show or link
+        return;
+    const WURF_ litter = ObjectDataStore::instance().getWurf(id);
+    QStandardItem *litterItem = appendLitterRow(litter, id, false);
+    if (ObjectDataStore::instance().getJungtierIds(id).isEmpty())
+        m_model->item(litterItem->row(), SexColumn)->setText(QString());
+    m_view->expand(litterItem->index());
+    linkToMatingEntry(litter, id);
 }
 
 void Litter::addMatingEntry(const WURF_ &litter, const QString &litterId)
@@ -106,8 +111,10 @@ void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
                 .arg(candidate.matedText, candidate.remark),
             {tr("&Verknüpfen"), tr("&Nein, weiter")});
         if (answer == 0) {
+            const WriteCheck check;
             ObjectDataStore::instance().setZuchtpaarWurf(candidate.id, litterId);
-            emit setCurrentVerpaarungsEintrag(QString(), true);
+            if (check.ok())
+                emit setCurrentVerpaarungsEintrag(QString(), true);
         }
         return;
     }

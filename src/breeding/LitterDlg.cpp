@@ -527,8 +527,6 @@ void LitterDlg::ok_pressed()
         bool stay = false;
         m_litterId = createWurf();
         if (m_litterId.isEmpty()) {
-            if (m_partnerRefused)
-                return; // the user was told why; the input stays
             const int answer = MessageBoxes::question(
                 this, tr("Problem..."),
                 tr("Es scheint ein Problem beim Anlegen des Datensatzes aufgetreten zu sein.\nBeenden?"),

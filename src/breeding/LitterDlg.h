@@ -198,7 +198,7 @@ private:
     void showPreview();
     QDate litterDate() const;
     void takeColour(const COLOR_ &colour);
-    enum class PartnerOutcome { Found, Abandoned, Refused };
+    enum class PartnerOutcome { Found, Abandoned };
     PartnerOutcome resolvePartner(QString &id);
     void writeYoung(const QString &litterId, const QString &number, bool added, bool withBirthWeight);
     void fillPartnerList(const QStringList &names);
@@ -230,7 +230,6 @@ private:
     bool m_weightsChanged = false;
     bool m_adjustStockBirthDates = false;
     bool m_hasStockYoung = false;
-    bool m_partnerRefused = false; // the last createWurf found no animal of the partner's name
     QStringList m_touchedNumbers;
     QStringList m_addedNumbers;
     QStringList m_presentNumbers;

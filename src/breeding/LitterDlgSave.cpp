@@ -3,7 +3,6 @@
 #include "ADRESSE_.h"
 #include "BemseWidget.h"
 #include "COLOR_.h"
-#include "ForeignPartnerEntry.h"
 #include "JUNGWAAGE_.h"
 #include "ProgramSettings.h"
 #include "STAMMEXTRA_.h"
@@ -14,12 +13,13 @@
 #include "JungWaageWidget.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "OldieInDlg.h"
 #include "STAMMTIER_.h"
 #include "SupportAddress.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
+#include "WaitCursor.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -58,13 +58,6 @@ LitterDlg::PartnerOutcome LitterDlg::resolvePartner(QString &id)
     const QString name = m_partner->currentText().simplified();
     const bool fatherMissing = m_isFemale;
     while (id.isEmpty()) {
-        const ForeignPartnerEntry::Enter &enter = ForeignPartnerEntry::enter();
-        if (!enter) {
-            MessageBoxes::information(this, tr("Zuchtpartner..."),
-                                      tr("Der Zuchtpartner ist weder ein Stammtier noch ein bekanntes Tier aus "
-                                         "Fremdzucht!\nBitte wählen Sie ihn aus der Liste."));
-            return PartnerOutcome::Refused;
-        }
         const QString text =
             fatherMissing
                 ? tr("Das männliche Tier ist kein Stammtier!\n\nBitte machen Sie einige Angaben zu diesem Tier,\nwobei "
@@ -77,23 +70,20 @@ LitterDlg::PartnerOutcome LitterDlg::resolvePartner(QString &id)
                                                   {tr("&Weiter"), tr("&Abbrechen")});
         if (answer != 0)
             return PartnerOutcome::Abandoned;
-        id = enter(this, name, fatherMissing).simplified();
+        id = OldieInDlg::enterAnimal(this, fatherMissing ? 0 : 1, name).simplified();
     }
     return PartnerOutcome::Found;
 }
 
 QString LitterDlg::createWurf()
 {
-    m_partnerRefused = false;
     WURF_ litter;
     if (!placeParents(litter, QString()))
         return QString();
     QString partner;
     const PartnerOutcome outcome = resolvePartner(partner);
-    if (outcome != PartnerOutcome::Found) {
-        m_partnerRefused = outcome == PartnerOutcome::Refused;
+    if (outcome != PartnerOutcome::Found)
         return QString();
-    }
     placeParents(litter, partner);
     litter.dateText = m_date->dateText();
     const QString id = ObjectDataStore::instance().addWurf(litter).simplified();
@@ -202,7 +192,7 @@ void LitterDlg::updateWurf()
     if (m_weightsChanged)
         m_waage->saveWeights(m_litterId, false);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor busy;
     for (const QString &number : std::as_const(m_presentNumbers)) {
         if (m_addedNumbers.contains(number))
             writeYoung(m_litterId, number, true, true);
@@ -229,7 +219,6 @@ void LitterDlg::updateWurf()
                 ObjectDataStore::instance().setStammField(stock, day, SavedBirthField);
         }
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // The litter's own remark (given a new litter's ID) and every young's remarks under its own ID.

@@ -1,11 +1,13 @@
 #include "LitterDlg.h"
 
+#include "AmountValidator.h"
 #include "AnimalKey.h"
 #include "AppFonts.h"
 #include "BemseWidget.h"
 #include "COLOR_.h"
 #include "ColorBase.h"
 #include "ColorInput.h"
+#include "ColumnLimit.h"
 #include "DateArithmetic.h"
 #include "DateComparison.h"
 #include "DateConfirmation.h"
@@ -21,9 +23,9 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StatusWindows.h"
+#include "StoreColumns.h"
 #include "StudbookRule.h"
 #include "TemplateText.h"
-#include "TextChecks.h"
 #include "ThemeIcon.h"
 #include "YoungGenetics.h"
 #include "ZBStarterDlg.h"
@@ -76,12 +78,10 @@ QWidget *LitterDlg::createYoungPage()
     m_checkGenes->setToolTip(tr("Falls markiert, werden die Gencodes der Eltern- und Jungtiere auf Plausibilität "
                                 "überprüft!\nKorrekturvorschläge werden errechnet"));
     m_checkGenes->setChecked(settings.readString(SettingId::Abtoplevel) != QLatin1String("0"));
-    m_checkGenes->setEnabled(static_cast<bool>(YoungGenetics::checkGenes()));
     m_reduceColours = new QCheckBox(tr("Rasse/Farbe reduzieren (Theorie)"), page);
     m_reduceColours->setToolTip(tr("Falls markiert, wird die Auswahl der Rasse/Farbe\nauf die theoretisch möglichen "
                                    "reduziert!\nBedingung: Bekannte Rasse/Farbe für beide Elterntiere"));
     m_reduceColours->setChecked(settings.readString(SettingId::AbcTb) != QLatin1String("0"));
-    m_reduceColours->setEnabled(static_cast<bool>(YoungGenetics::chooseColour()));
 
     m_newYoung = new QPushButton(tr("&Neues Jungtier anlegen"), page);
     m_newYoung->setToolTip(tr("Ein neuer Eintrag"));
@@ -151,6 +151,7 @@ QFrame *LitterDlg::createEditor(QWidget *parent)
     };
 
     m_name = new QLineEdit(m_editor);
+    ColumnLimit::text(m_name, store::TableId::Litanim, col::NAME);
     m_nameButton = toolButton(m_editor, themeIcon("edit-find", QStyle::SP_FileDialogContentsView),
                               tr("<html>Öffnet das Namensvorschlags-Fenster...<ul><li>Mit der rechten Maustaste auf "
                                  "einen geeigneten Namen klicken</li><li>Im Menü den Punkt \"Namen als Eingabe "
@@ -194,15 +195,18 @@ QFrame *LitterDlg::createEditor(QWidget *parent)
     m_newBuyer = toolButton(handOverPanel, themeIcon("contact-new", QStyle::SP_FileDialogNewFolder),
                             tr("Neuen Abnehmer eingeben"));
     m_newBuyer->setFixedSize(22, 22);
-    m_newBuyer->setEnabled(static_cast<bool>(StatusWindows::newBuyer())); // the buyer editor lives above
+    m_newBuyer->setEnabled(StatusWindows::newBuyer.isOpen()); // the buyer editor lives above
     m_handOver = new DateEdit(handOverPanel);
     m_price = new QLineEdit(handOverPanel);
+    // The young keeps its price in a wide column; a hand-over moves it into the narrow one of own animals.
+    ColumnLimit::amount(m_price, store::TableId::Staab, col::PREIS);
     auto *currency = new QLabel(ProgramSettings::instance().readString(SettingId::Curry), handOverPanel);
     m_handOverRemark = new QTextEdit(handOverPanel);
     m_handOverRemark->setMaximumHeight(45);
     m_stillborn = new QCheckBox(tr("Totgeburt"), handOverPanel);
     m_laterDead = new QCheckBox(tr("später verstorben"), handOverPanel);
     m_cause = new QLineEdit(handOverPanel);
+    ColumnLimit::text(m_cause, store::TableId::Litanim, col::URSACHE);
     m_death = new DateEdit(handOverPanel);
 
     auto *grid = new QGridLayout(m_editor);
@@ -447,12 +451,8 @@ bool LitterDlg::checkYoungDate(DateEdit *field, const QString &description, cons
 
 bool LitterDlg::checkYoungInput()
 {
-    const QString price = m_price->text().trimmed();
-    if (!price.isEmpty() && !hasNoLetters(price)) {
-        MessageBoxes::information(this, tr("Betrag..."),
-                                  tr("Der Betrag des Abgabepreises ist inkorrekt!\n\nBitte verwenden Sie für die "
-                                     "Betragseingabe nur Zahlen und einen Punkt als Trennzeichen\nfür die sog. "
-                                     "\"Nachkommastellen\" (den Cent-Anteil)."));
+    if (!AmountValidator::stored(*m_price)) {
+        AmountValidator::refuse(m_price, tr("Betrag..."), tr("Der Betrag des Abgabepreises ist inkorrekt!"));
         return false;
     }
     if (!checkYoungDate(m_handOver, tr("Das Abgabedatum"),
@@ -495,11 +495,10 @@ bool LitterDlg::checkYoungGenes()
     }
     if (answer != -2)
         return answer == 0;
-    const YoungGenetics::CheckGenes &check = YoungGenetics::checkGenes();
-    if (!m_checkGenes->isChecked() || !check)
+    if (!m_checkGenes->isChecked())
         return true;
     COLORDATA_ young = m_editorColour;
-    const YoungGenetics::Check result = check(this, ObjectDataStore::instance().getCurrentStammtier().id.simplified(), partner, young);
+    const YoungGenetics::Check result = YoungGenetics::checkGenes(this, ObjectDataStore::instance().getCurrentStammtier().id.simplified(), partner, young);
     if (result.currentColourWritten)
         m_currentAnimalChanged = true;
     if (!result.passed)
@@ -522,7 +521,7 @@ void LitterDlg::takeEditorInto(JUNGTIER_ &young, YoungExtras &extras)
     young.colorNames = m_editorColour.namesText;
     young.colorCodes = m_editorColour.codesText;
     m_editorColour.zcode = m_eyes->currentText();
-    extras.price = m_price->text().trimmed();
+    extras.price = AmountValidator::stored(*m_price).value_or(m_price->text().trimmed());
     extras.handOverRemark = m_handOverRemark->toPlainText();
     extras.defects = m_defects->toPlainText();
     extras.birthWeight = QString::number(m_weight->value());
@@ -814,9 +813,6 @@ void LitterDlg::showColorSelector()
 
 bool LitterDlg::babyBoogie()
 {
-    const YoungGenetics::ChooseColour &choose = YoungGenetics::chooseColour();
-    if (!choose)
-        return false;
     const QString partner = partnerId();
     if (partner.isEmpty()) {
         MessageBoxes::information(this, tr("Kein Zuchtpartner!"),
@@ -826,8 +822,8 @@ bool LitterDlg::babyBoogie()
         return false;
     }
     COLOR_ young = m_editorColour.toColor();
-    const YoungGenetics::Choice choice =
-        choose(this, ObjectDataStore::instance().getTierColor(partner), ObjectDataStore::instance().getCurrentStammColor(), young);
+    const YoungGenetics::Choice choice = YoungGenetics::chooseColour(
+        this, ObjectDataStore::instance().getTierColor(partner), ObjectDataStore::instance().getCurrentStammColor(), young);
     if (!choice.accepted)
         return true;
     if (choice.standardRequested) {
@@ -849,8 +845,7 @@ void LitterDlg::searchAName()
 
 void LitterDlg::newAbnehmer()
 {
-    const StatusWindows::NewBuyer &enter = StatusWindows::newBuyer();
-    const QString designation = enter ? enter(this) : QString();
+    const QString designation = StatusWindows::newBuyer.open(this);
     if (designation.isEmpty())
         return;
     while (m_buyer->count() > 1)

@@ -2,19 +2,16 @@
 
 #include "LitterDlg.h"
 #include "MessageBoxes.h"
-#include "ObjectDataStore.h"
-#include "STAMMTIER_.h"
 #include "SpecialTreeView.h"
+#include "WaitCursor.h"
 #include "YoungStatus.h"
-
-#include <QApplication>
 
 void Litter::doInput()
 {
     LitterDlg dialog(this, QString(), QString(), LitterDlg::BaseTab);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    showNewLitter(dialog.litterId(), dialog.currentAnimalChanged());
+    showNewLitter(dialog.litterId());
 }
 
 void Litter::modInput(const QModelIndex &litterIndex, const QModelIndex &clickedIndex, int page)
@@ -26,11 +23,8 @@ void Litter::modInput(const QModelIndex &litterIndex, const QModelIndex &clicked
     LitterDlg dialog(this, litterId, youngKey, page);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor busy;
     refreshWurf(dialog.litterId(), litterIndex.siblingAtColumn(WurfColumn));
-    if (dialog.currentAnimalChanged())
-        emit reloadTier(ObjectDataStore::instance().getCurrentStammtier().id);
-    QApplication::restoreOverrideCursor();
 }
 
 bool Litter::openCurrent(int page, const QString &missing)

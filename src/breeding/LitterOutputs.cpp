@@ -2,11 +2,12 @@
 #include "Litter.h"
 
 #include "AnimalKey.h"
-#include "BreedingViews.h"
 #include "Clock.h"
+#include "InzCalc.h"
 #include "LitterChartText.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "PreBaumWidget.h"
 #include "ProbePairWidget.h"
 #include "STAMMTIER_.h"
 #include "ShowChart.h"
@@ -77,13 +78,14 @@ void Litter::gotoAbnehmer()
 void Litter::inzKoeffizient()
 {
     const QString key = QModelIndex(m_menuIndex).siblingAtColumn(RealIdColumn).data().toString().simplified();
-    const BreedingViews::InbreedingReport &report = BreedingViews::inbreedingReport();
-    if (key.isEmpty() || !report)
+    if (key.isEmpty())
         return;
     const QStringList parents = ObjectDataStore::instance().getJungtierEltern(key);
     if (parents.size() < 2)
         return;
-    MessageBoxes::information(this, tr("Inzuchtkoeffizient..."), report(parents[0], parents[1]));
+    InzCalc calc(parents[0], parents[1]);
+    calc.calculate(parents[0], parents[1]);
+    MessageBoxes::information(this, tr("Inzuchtkoeffizient..."), calc.htmlReport());
 }
 
 void Litter::testverpaarung()
@@ -94,4 +96,13 @@ void Litter::testverpaarung()
     // The pairing leaves no key to go to here: the young's litter is on show already.
     ProbePairWidget pairing(this, 970, 680, key);
     pairing.exec();
+}
+
+void Litter::printStammbaum()
+{
+    const QString key = QModelIndex(m_menuIndex).siblingAtColumn(RealIdColumn).data().toString().simplified();
+    if (key.isEmpty())
+        return;
+    PreBaumWidget preview(this, key);
+    preview.exec();
 }

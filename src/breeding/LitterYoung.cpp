@@ -6,25 +6,20 @@
 #include "BackDirectDlg.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
-#include "Clock.h"
-#include "HERKUNFTTIER_.h"
-#include "InfoKeys.h"
 #include "JUNGTIER_.h"
 #include "LitterIcons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
-#include "ParentsRecord.h"
 #include "RESERVIERUNG_.h"
-#include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
-#include "StringTables.h"
 #include "TemplateText.h"
-#include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 #include "YoungSales.h"
 #include "YoungStatus.h"
+#include "YoungTakeOver.h"
 
 #include <QAction>
 #include <QPair>
@@ -74,10 +69,10 @@ void Litter::connectYoungActions()
 void Litter::enableSaleDialogs()
 {
     // The dialogs live in a library above this one; without them the entries wait.
-    const QList<QPair<QAction *, bool>> entries{{m_reservePlus, bool(YoungSales::pay())},
-                                                {m_paid, bool(YoungSales::pay())},
-                                                {m_giveAway, bool(YoungSales::giveAway())},
-                                                {m_editGiveAway, bool(YoungSales::giveAway())}};
+    const QList<QPair<QAction *, bool>> entries{{m_reservePlus, YoungSales::pay.isOpen()},
+                                                {m_paid, YoungSales::pay.isOpen()},
+                                                {m_giveAway, YoungSales::giveAway.isOpen()},
+                                                {m_editGiveAway, YoungSales::giveAway.isOpen()}};
     for (const auto &[entry, installed] : entries) {
         if (installed)
             m_waiting.remove(entry);
@@ -171,46 +166,19 @@ bool Litter::autoTakeOver(const QString &key, const QModelIndex &row)
                                                {stockName.toHtmlEscaped()}));
         return false;
     }
-    if (store.getReservierung(key).reserved)
-        store.delReservierung(key);
-
-    STAMMTIER_ animal;
-    animal.name = stockName;
-    animal.clan = MyBreeding;
-    animal.linie = QStringLiteral("");
-    animal.sex = young.sex;
-    animal.birthText = litter.dateText;
-    animal.herkunft = store.getHerkunftIdByName(MyBreeding);
-    animal.species = store.getDefaultSpecies();
-    animal.picture = QStringLiteral("");
-    animal.status = QStringLiteral("0");
-    animal.becken = QStringLiteral("");
-    animal.wid = key;
-    animal.code = young.colorAdd;
-    const QString stockId = store.addStammtier(animal, colour.toColor(), false).simplified();
-    if (stockId.isEmpty())
+    const TakeOverResult taken = YoungTakeOver::run(key, young, colour, litter, stockName);
+    if (taken.stockId.isEmpty())
         return false; // the store has told the user why
-
-    HERKUNFTTIER_ bought;
-    bought.id = animal.herkunft;
-    bought.tid = stockId;
-    bought.got = QStringLiteral("");
-    bought.euro = QStringLiteral("");
-    bought.bem = store.getWurfText(key).remark;
-    store.addHerkunftTier(bought);
-
-    const QString defects = store.getBemerkung2(key.simplified() + QStringLiteral("E"));
-    if (!defects.isNull())
-        store.setBemerkung2(stockId + QStringLiteral("E"), defects);
-    store.setJungtierStamm(key, stockId, stockName);
-
-    setYoungCode(row, YoungStatus::InStock);
-    setCell(row, StockIdColumn, stockId);
-    setCell(row, NameColumn, stockName);
-    store.setInfo(infokey::LastNew, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
-    ParentsRecord(litter.mother, litter.father, stockId);
-    emit updateToolbarFromLitter(stockId, 0);
-    return true;
+    // After a later write failed (told by the store) the row stays as it was; the stock animal exists.
+    if (taken.complete) {
+        setYoungCode(row, YoungStatus::InStock);
+        setCell(row, StockIdColumn, taken.stockId);
+        setCell(row, NameColumn, stockName);
+    }
+    emit updateToolbarFromLitter(taken.stockId, 0);
+    store.reloadMaennchenLists();
+    store.reloadWeibchenLists();
+    return taken.complete;
 }
 
 void Litter::setManualNew()
@@ -221,10 +189,8 @@ void Litter::setManualNew()
 
 void Litter::setAutoNew()
 {
-    if (checkTakeOver(m_menuIndex) && autoTakeOver(keyOf(m_menuIndex), m_menuIndex)) {
-        ObjectDataStore::instance().reloadMaennchenLists();
-        ObjectDataStore::instance().reloadWeibchenLists();
-    }
+    if (checkTakeOver(m_menuIndex))
+        autoTakeOver(keyOf(m_menuIndex), m_menuIndex);
 }
 
 QModelIndex Litter::firstJungtierIndex(const QModelIndex &index) const
@@ -249,15 +215,15 @@ QModelIndex Litter::firstJungtierIndex(const QModelIndex &index) const
 
 void Litter::setAllAutoNew()
 {
+    // A refused young is skipped; a write that failed (told by the store) ends the run.
+    const WriteCheck check;
     for (QModelIndex row = firstJungtierIndex(m_menuIndex); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
         // A stillborn or dead young has no colour and could otherwise slip through.
         const int code = codeOf(row);
         if (code == YoungStatus::None || code == YoungStatus::Lost)
             continue;
-        if (checkTakeOver(row) && autoTakeOver(keyOf(row), row)) {
-            ObjectDataStore::instance().reloadMaennchenLists();
-            ObjectDataStore::instance().reloadWeibchenLists();
-        }
+        if (checkTakeOver(row) && !autoTakeOver(keyOf(row), row) && !check.ok())
+            return;
     }
 }
 
@@ -279,22 +245,27 @@ void Litter::reserve()
         if (answer != 0)
             return;
         reservation.reserved = false;
+        const WriteCheck check;
         ObjectDataStore::instance().modReservierung(reservation);
+        if (!check.ok())
+            return; // told by the store; the row stays as stored
         // As a full load would show it: a young that came back before shows so again.
         setYoungCode(row, ObjectDataStore::instance().hasRuecknahmeOfTier(key) ? YoungStatus::TakenBack : YoungStatus::Available);
         return;
     }
     reservation.reserved = true;
+    const WriteCheck check;
     ObjectDataStore::instance().modReservierung(reservation);
-    setYoungCode(row, YoungStatus::Reserved);
+    if (check.ok())
+        setYoungCode(row, YoungStatus::Reserved);
 }
 
 void Litter::reservePlus()
 {
     const QModelIndex row = m_menuIndex;
-    if (codeOf(row) > YoungStatus::TakenBack || !YoungSales::pay())
+    if (codeOf(row) > YoungStatus::TakenBack)
         return;
-    const YoungSales::Payment result = YoungSales::pay()(this, keyOf(row), true);
+    const YoungSales::Payment result = YoungSales::pay.open(this, keyOf(row), true);
     if (!result.accepted)
         return;
     setYoungCode(row, codeOfPayment(result.status));
@@ -306,9 +277,9 @@ void Litter::bezahlung()
 {
     const QModelIndex row = m_menuIndex;
     const int code = codeOf(row);
-    if (code < YoungStatus::Reserved || code > YoungStatus::DepositPaid || !YoungSales::pay())
+    if (code < YoungStatus::Reserved || code > YoungStatus::DepositPaid)
         return;
-    const YoungSales::Payment result = YoungSales::pay()(this, keyOf(row), false);
+    const YoungSales::Payment result = YoungSales::pay.open(this, keyOf(row), false);
     if (result.accepted && result.status != result.initialStatus)
         setYoungCode(row, codeOfPayment(result.status));
 }
@@ -323,9 +294,9 @@ void Litter::showHandOver(const QModelIndex &row)
 void Litter::giveAway()
 {
     const QModelIndex row = m_menuIndex;
-    if (keyOf(row).isEmpty() || !YoungSales::giveAway())
+    if (keyOf(row).isEmpty())
         return;
-    if (!YoungSales::giveAway()(this, keyOf(row), false).accepted)
+    if (!YoungSales::giveAway.open(this, keyOf(row), false).accepted)
         return;
     setYoungCode(row, YoungStatus::GivenAway);
     showHandOver(row);
@@ -334,9 +305,9 @@ void Litter::giveAway()
 void Litter::modGiveAway()
 {
     const QModelIndex row = m_menuIndex;
-    if (codeOf(row) != YoungStatus::GivenAway || !YoungSales::giveAway())
+    if (codeOf(row) != YoungStatus::GivenAway)
         return;
-    const YoungSales::HandOver result = YoungSales::giveAway()(this, keyOf(row), true);
+    const YoungSales::HandOver result = YoungSales::giveAway.open(this, keyOf(row), true);
     if (!result.accepted)
         return;
     if (result.boughtBack) {

@@ -2,8 +2,12 @@
 
 #include "AnimalInfoFrame.h"
 #include "AppFonts.h"
+#include "FollowStore.h"
 #include "Litter.h"
 #include "LitterIcons.h"
+#include "ObjectDataStore.h"
+#include "SpecialTreeView.h"
+#include "TreeViewState.h"
 #include "ZuchtWidget.h"
 
 #include <QFrame>
@@ -51,6 +55,11 @@ PaarWurfWidget::PaarWurfWidget(QWidget *parent)
     connect(m_litter, &Litter::setCurrentVerpaarungsEintrag, m_matingList, &ZuchtWidget::selectThisVerpaarung);
     connect(m_matingList, &ZuchtWidget::setCurrentWurfEintrag, m_litter, &Litter::selectThisWurf);
     connect(m_matingList, &ZuchtWidget::enterExLover, this, &PaarWurfWidget::openThePartner);
+    using G = store::TableGroup;
+    followStore(this, ObjectDataStore::instance(),
+                {G::Stamm, G::StammStatus, G::Wurf, G::Verpaarung, G::Ahnen, G::Abnehmer, G::Nachfrage, G::Ruecknahme,
+                 G::JungWaage},
+                [this] { reloadAnimal(); });
 }
 
 QPushButton *PaarWurfWidget::addHeaderRow(const QString &tip, QLabel *&label, const QString &text)
@@ -72,13 +81,26 @@ QPushButton *PaarWurfWidget::addHeaderRow(const QString &tip, QLabel *&label, co
 
 void PaarWurfWidget::loadAnimal(const QString &animalKey)
 {
+    m_key = animalKey;
     m_info->refresh();
     m_matingList->loadZuchtpaare(animalKey);
     m_litter->loadWuerfe(animalKey);
 }
 
+// Both lists are read again and show the rows the user had open and selected.
+void PaarWurfWidget::reloadAnimal()
+{
+    if (m_key.isEmpty())
+        return;
+    m_info->refresh();
+    TreeViewState::refill(*m_matingList->view(), {ZuchtWidget::IdColumn},
+                          [this] { m_matingList->loadZuchtpaare(m_key); });
+    TreeViewState::refill(*m_litter->view(), {Litter::RealIdColumn}, [this] { m_litter->loadWuerfe(m_key); });
+}
+
 void PaarWurfWidget::clearAnimal()
 {
+    m_key.clear();
     m_info->clear();
     m_matingList->clearZuchtpaare();
     m_litter->clearWuerfe();

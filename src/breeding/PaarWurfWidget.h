@@ -43,6 +43,9 @@ private:
     QPushButton *addHeaderRow(const QString &tip, QLabel *&label, const QString &text);
     void toggle(QWidget *list, QPushButton *button, QLabel *label, const QString &hiddenText,
                 const QString &shownText);
+    void reloadAnimal();
+
+    QString m_key;
 
     AnimalInfoFrame *m_info = nullptr;
     ZuchtWidget *m_matingList = nullptr;

@@ -102,9 +102,6 @@ PairDlg::PairDlg(QWidget *parent)
     m_tabs->addTab(m_reports->widget(PairReports::Inbreeding), chart, tr("&Inzuchtkoeffizient"));
     m_tabs->addTab(m_reports->widget(PairReports::AncestorLoss), chart, tr("&Ahnenverlust"));
     m_tabs->addTab(m_reports->widget(PairReports::BloodShare), chart, tr("&Blutanteil"));
-    // Views of libraries not installed stay visible but cannot be chosen.
-    for (const Tab tab : {ColoursTab, InbreedingTab, AncestorLossTab, BloodShareTab})
-        m_tabs->setTabEnabled(tab, PairReports::available(reportOf(tab)));
 
     m_pairs = ObjectDataStore::instance().getErfolgreichePaare();
 

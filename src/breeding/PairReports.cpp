@@ -1,7 +1,9 @@
 #include "PairReports.h"
 
-#include "BreedingViews.h"
+#include "AhnenCalc.h"
+#include "PureInzCalc.h"
 #include "WaitCursor.h"
+#include "WurfTheorie.h"
 
 #include <QTextBrowser>
 
@@ -9,6 +11,8 @@
 #include <iterator>
 
 namespace {
+constexpr int AncestorGenerations = 10;
+
 // Their links go to the window's own handler.
 QTextBrowser *reportBrowser(QWidget *parent)
 {
@@ -20,7 +24,7 @@ QTextBrowser *reportBrowser(QWidget *parent)
 
 PairReports::PairReports(QWidget *parent)
 {
-    m_prediction = BreedingViews::predictionFrame() ? BreedingViews::predictionFrame()(parent) : new QWidget(parent);
+    m_prediction = new WurfTheorie(1, parent);
     m_inbreeding = reportBrowser(parent);
     m_ancestorLoss = reportBrowser(parent);
     m_bloodShare = reportBrowser(parent);
@@ -47,22 +51,6 @@ QTextBrowser *PairReports::browser(View view) const
     }
 }
 
-bool PairReports::available(View view)
-{
-    switch (view) {
-    case Prediction:
-        return bool(BreedingViews::predictionFrame()) && bool(BreedingViews::predictionParents());
-    case Inbreeding:
-        return bool(BreedingViews::pairInbreedingReport());
-    case AncestorLoss:
-    case BloodShare:
-        return bool(BreedingViews::ancestorReports());
-    case ViewCount:
-        break;
-    }
-    return false;
-}
-
 void PairReports::setPair(const QString &mother, const QString &father, const COLOR_ &motherColour,
                           const COLOR_ &fatherColour)
 {
@@ -77,24 +65,26 @@ void PairReports::setPair(const QString &mother, const QString &father, const CO
 
 void PairReports::show(View view)
 {
-    if (view < 0 || view >= ViewCount || m_computed[view] || !available(view))
+    if (view < 0 || view >= ViewCount || m_computed[view])
         return;
     switch (view) {
     case Prediction:
-        BreedingViews::predictionParents()(m_prediction, m_motherColour, m_fatherColour);
+        m_prediction->setParents(m_motherColour.fcode, m_fatherColour.fcode, m_motherColour.rcode,
+                                 m_fatherColour.rcode, m_motherColour.rasse + m_fatherColour.rasse,
+                                 m_motherColour.farbe + m_fatherColour.farbe, -1);
         break;
     case Inbreeding: {
         const WaitCursor busy;
-        m_inbreeding->setHtml(BreedingViews::pairInbreedingReport()(m_mother, m_father));
+        m_inbreeding->setHtml(PureInzCalc(m_mother, m_father).htmlReport());
         break;
     }
     case AncestorLoss:
     case BloodShare:
         if (!m_computed[AncestorLoss] && !m_computed[BloodShare]) {
             const WaitCursor busy;
-            const auto [loss, share] = BreedingViews::ancestorReports()(m_mother, m_father);
-            m_ancestorLoss->setHtml(loss);
-            m_bloodShare->setHtml(share);
+            AhnenCalc calc(m_mother, m_father, AncestorGenerations);
+            m_ancestorLoss->setHtml(calc.ahnenverlustHtml());
+            m_bloodShare->setHtml(calc.blutanteilHtml());
         }
         break;
     case ViewCount:

@@ -6,12 +6,12 @@
 
 class QTextBrowser;
 class QWidget;
+class WurfTheorie;
 
 // The computed views of a pair that both pair windows show: the predicted
 // breeds and colours of the young, their inbreeding coefficient, ancestor loss
 // and blood shares. Each view is computed once per pair, when first shown; one
-// ancestor computation serves ancestor loss and blood share. A view whose
-// library is not installed (BreedingViews) is not available and stays empty.
+// ancestor computation serves ancestor loss and blood share.
 class PairReports
 {
 public:
@@ -22,7 +22,6 @@ public:
 
     QWidget *widget(View view) const;
     QTextBrowser *browser(View view) const; // none for the prediction
-    static bool available(View view);
     bool computed(View view) const { return m_computed[view]; }
 
     // A new pair: every view is emptied and will compute again when shown.
@@ -37,7 +36,7 @@ private:
     QString m_father;
     COLOR_ m_motherColour;
     COLOR_ m_fatherColour;
-    QWidget *m_prediction = nullptr;
+    WurfTheorie *m_prediction = nullptr;
     QTextBrowser *m_inbreeding = nullptr;
     QTextBrowser *m_ancestorLoss = nullptr;
     QTextBrowser *m_bloodShare = nullptr;

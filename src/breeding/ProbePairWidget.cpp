@@ -1,7 +1,6 @@
 #include "ProbePairWidget.h"
 
 #include "AppFonts.h"
-#include "BreedingViews.h"
 #include "ListKindIcon.h"
 #include "ObjectDataStore.h"
 #include "ThemeIcon.h"
@@ -168,16 +167,6 @@ QWidget *ProbePairWidget::buildViews()
     m_intro->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pages->addWidget(m_intro);
     row->addWidget(m_pages, 10);
-
-    // Views of libraries not installed stay listed but cannot be chosen.
-    for (int view = TheoryView; view <= PedigreeView; ++view) {
-        const PairReports::View report = reportOf(view);
-        const bool available = view == PedigreeView ? bool(BreedingViews::pairPedigree())
-                               : report == PairReports::ViewCount ? true
-                                                                   : PairReports::available(report);
-        if (!available)
-            m_viewList->item(view)->setFlags(m_viewList->item(view)->flags() & ~Qt::ItemIsEnabled);
-    }
     return lower;
 }
 

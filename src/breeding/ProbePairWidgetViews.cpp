@@ -2,7 +2,7 @@
 #include "ProbePairWidget.h"
 
 #include "AnimalKey.h"
-#include "BreedingViews.h"
+#include "ExpBaumWidget.h"
 #include "HtmlLink.h"
 #include "PairLinks.h"
 #include "WurfDaten.h"
@@ -42,11 +42,12 @@ void ProbePairWidget::raiseTheWidget(int view)
         if (!m_statisticsDone)
             m_statisticsDone = m_statistics->loadParents(m_femaleSide.key, m_maleSide.key);
         break;
-    case PedigreeView:
+    case PedigreeView: {
         // A window of its own, run every time; the empty page stays behind it.
-        if (BreedingViews::pairPedigree())
-            BreedingViews::pairPedigree()(this, m_femaleSide.key, m_maleSide.key);
+        ExpBaumWidget preview(this, m_femaleSide.key, m_maleSide.key);
+        preview.exec();
         break;
+    }
     case IntroView:
     case ViewCount:
         break;

@@ -1,13 +1,14 @@
 #include "WurfInFrame.h"
 
 #include "DateEdit.h"
+#include "DialogButtons.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "VERPAARUNG_.h"
 #include "WURF_.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,7 +22,8 @@ WurfInFrame::WurfInFrame(QWidget *parent, const QString &maleKey, const QString 
     : QDialog(parent), m_kind(kind)
 {
     auto *layout = new QVBoxLayout(this);
-    m_ok = new QPushButton(tr("&Übernehmen"), this);
+    auto *buttons = DialogButtons::okCancel(this);
+    m_ok = buttons->ok();
     if (kind == 1) {
         setWindowTitle(tr("Wurf aus Datenbank"));
         layout->addWidget(new QLabel(tr("ACHTUNG: Es können nur Würfe zugeordnet werden, die Sie\nzuvor als \"Wurf\" "
@@ -52,6 +54,9 @@ WurfInFrame::WurfInFrame(QWidget *parent, const QString &maleKey, const QString 
         grid->addWidget(new QLabel(tr("Wurfdatum:"), this), 0, 0);
         m_date = new DateEdit(this, 1, true);
         grid->addWidget(m_date, 0, 1);
+        m_required = new MandatoryFields(this);
+        m_required->require(m_date,
+                            {.title = tr("Ohhh..."), .text = tr("Zumindest ein Wurfdatum ist erforderlich!\n")});
         grid->addWidget(new QLabel(tr("Wurfgröße:"), this), 1, 0);
         m_size = new QSpinBox(this);
         m_size->setRange(0, 18);
@@ -61,14 +66,8 @@ WurfInFrame::WurfInFrame(QWidget *parent, const QString &maleKey, const QString 
         layout->addLayout(grid);
     }
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(10);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(m_ok, &QPushButton::clicked, this, &WurfInFrame::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    buttons->onOk(this, &WurfInFrame::ok_pressed);
 }
 
 // The pair's litters that no mating entry links yet, the latest found on top.
@@ -101,10 +100,8 @@ void WurfInFrame::ok_pressed()
         accept();
         return;
     }
-    if (m_date->dateText().isEmpty()) {
-        MessageBoxes::information(this, tr("Ohhh..."), tr("Zumindest ein Wurfdatum ist erforderlich!\n"));
+    if (!m_required->confirm())
         return;
-    }
     VERPAARUNG_ litter;
     litter.dateText = m_date->date().toString(QStringLiteral("dd.MM.yyyy"));
     litter.count = QString::number(m_size->value());

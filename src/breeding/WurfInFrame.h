@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class DateEdit;
+class MandatoryFields;
 class QPushButton;
 class QSpinBox;
 class QTreeWidget;
@@ -34,6 +35,7 @@ private:
     QString m_litterId;
     QTreeWidget *m_list = nullptr;
     DateEdit *m_date = nullptr;
+    MandatoryFields *m_required = nullptr;
     QSpinBox *m_size = nullptr;
     QPushButton *m_ok = nullptr;
 };

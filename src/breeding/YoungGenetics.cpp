@@ -1,13 +1,34 @@
 #include "YoungGenetics.h"
 
-YoungGenetics::ChooseColour &YoungGenetics::chooseColour()
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "LitterGeneCheck.h"
+#include "RedirectGeneticCheck.h"
+#include "WurfAuswahlDlg.h"
+
+YoungGenetics::Choice YoungGenetics::chooseColour(QWidget *parent, const COLOR_ &first, const COLOR_ &second,
+                                                  COLOR_ &young)
 {
-    static ChooseColour choose;
-    return choose;
+    WurfAuswahlDlg dialog(parent, first, second);
+    Choice choice;
+    choice.accepted = dialog.exec() == QDialog::Accepted;
+    choice.standardRequested = choice.accepted && dialog.stanRequested;
+    if (choice.accepted && !choice.standardRequested)
+        young = dialog.colorResult();
+    return choice;
 }
 
-YoungGenetics::CheckGenes &YoungGenetics::checkGenes()
+YoungGenetics::Check YoungGenetics::checkGenes(QWidget *parent, const QString &firstId, const QString &secondId,
+                                               COLORDATA_ &young)
 {
-    static CheckGenes check;
-    return check;
+    Check result;
+    if (LitterGeneCheck(firstId, secondId, young).ok)
+        return result;
+    RedirectGeneticCheck dialog(parent, firstId, secondId, young);
+    result.passed = dialog.exec() == QDialog::Accepted;
+    if (result.passed && dialog.youngChanged)
+        young = dialog.jungColor();
+    result.youngChanged = result.passed && dialog.youngChanged;
+    result.currentColourWritten = dialog.currentColorWritten;
+    return result;
 }

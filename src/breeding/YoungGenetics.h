@@ -2,15 +2,12 @@
 
 #include <QString>
 
-#include <functional>
-
 class QWidget;
 struct COLOR_;
 struct COLORDATA_;
 
-// The young editor's colour choice and gene check belong to the genetics
-// library above this one: the main window installs them here. An editor whose
-// hook is not installed keeps the matching control disabled.
+// The young editor's colour choice and gene check, run through the genetics
+// dialogs, each with its outcome as the editor needs it.
 class YoungGenetics
 {
 public:
@@ -21,8 +18,7 @@ public:
     };
     // Offers the breeds and colours the two parents allow; on acceptance
     // (without standardRequested) young holds the chosen record.
-    using ChooseColour = std::function<Choice(QWidget *parent, const COLOR_ &first, const COLOR_ &second,
-                                              COLOR_ &young)>;
+    static Choice chooseColour(QWidget *parent, const COLOR_ &first, const COLOR_ &second, COLOR_ &young);
 
     struct Check
     {
@@ -32,9 +28,5 @@ public:
     };
     // Checks the young's gene codes against both parents' stored colour rows
     // and, when they cannot be right, runs the conflict dialog.
-    using CheckGenes = std::function<Check(QWidget *parent, const QString &firstId, const QString &secondId,
-                                           COLORDATA_ &young)>;
-
-    static ChooseColour &chooseColour();
-    static CheckGenes &checkGenes();
+    static Check checkGenes(QWidget *parent, const QString &firstId, const QString &secondId, COLORDATA_ &young);
 };

@@ -1,13 +1,4 @@
 #include "YoungSales.h"
 
-YoungSales::Pay &YoungSales::pay()
-{
-    static Pay dialog;
-    return dialog;
-}
-
-YoungSales::GiveAway &YoungSales::giveAway()
-{
-    static GiveAway dialog;
-    return dialog;
-}
+Door<YoungSales::Payment(QWidget *, const QString &, bool)> YoungSales::pay("YoungSales::pay");
+Door<YoungSales::HandOver(QWidget *, const QString &, bool)> YoungSales::giveAway("YoungSales::giveAway");

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "Door.h"
 
-#include <functional>
+#include <QString>
 
 class QWidget;
 
 // The reservation, payment and hand-over dialogs of a young belong to the sales
 // library above this one: the main window installs them here. The litter tree
-// keeps an entry disabled while its dialog is not installed.
+// keeps an entry disabled while its door is closed.
 class YoungSales
 {
 public:
@@ -24,7 +24,7 @@ public:
     };
     // Reserves the young (withReservation: with buyer, appointment and remark) or
     // only records its payment state and price.
-    using Pay = std::function<Payment(QWidget *parent, const QString &youngKey, bool withReservation)>;
+    static Door<Payment(QWidget *parent, const QString &youngKey, bool withReservation)> pay;
 
     struct HandOver
     {
@@ -32,8 +32,5 @@ public:
         bool boughtBack = false; // the hand-over was undone as a buy-back
     };
     // Hands the young over, or (modify) corrects its hand-over or takes it back.
-    using GiveAway = std::function<HandOver(QWidget *parent, const QString &youngKey, bool modify)>;
-
-    static Pay &pay();
-    static GiveAway &giveAway();
+    static Door<HandOver(QWidget *parent, const QString &youngKey, bool modify)> giveAway;
 };

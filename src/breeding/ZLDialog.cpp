@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 #include "ZLDlg.h"
 #include "ZUCHTGRUPPE_.h"
 
@@ -201,7 +202,10 @@ void ZLDialog::delZL()
                                   tr("Die Zuchtgruppe konnte in der Datenbank nicht gefunden werden!"));
         return;
     }
+    const WriteCheck check(store);
     store.delZuchtgruppe(group.bez);
+    if (!check.ok())
+        return; // told by the store; the group stays listed
     m_groups->removeItem(m_groups->currentIndex());
     m_groups->setCurrentIndex(0);
     clearGroup();

@@ -5,9 +5,11 @@
 #include "ColorInput.h"
 #include "DialogButtons.h"
 #include "GroupPanel.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 #include "ZUCHTGRUPPE_.h"
 
 #include <QComboBox>
@@ -71,6 +73,10 @@ ZLDlg::ZLDlg(QWidget *parent, const QString &group) : QDialog(parent)
     layout->addWidget(panel, 1);
     layout->addWidget(buttons);
 
+    m_required = new MandatoryFields(this);
+    m_required->require(m_name, {.title = tr("Huch..."),
+                                 .text = tr("Keine Zuchtlinienbezeichnung?<br>Bitte geben Sie dieser Zuchtlinie eine "
+                                            "charakteristische Bezeichnung!")});
     m_name->setFocus();
     loadData(group);
 }
@@ -114,13 +120,9 @@ void ZLDlg::colorBoxClicked(QListWidgetItem *item)
 
 void ZLDlg::zlSave()
 {
-    const QString name = nameText();
-    if (name.isEmpty()) {
-        MessageBoxes::information(this, tr("Huch..."),
-                                  tr("Keine Zuchtlinienbezeichnung?<br>Bitte geben Sie dieser Zuchtlinie eine "
-                                     "charakteristische Bezeichnung!"));
+    if (!m_required->confirm())
         return;
-    }
+    const QString name = nameText();
     ZUCHTGRUPPE_ group;
     group.bez = name;
     group.description = m_description->toPlainText();
@@ -145,7 +147,10 @@ void ZLDlg::zlSave()
             return;
     } else {
         group.id = m_id;
+        const WriteCheck check(store);
         store.modZuchtgruppe(group);
+        if (!check.ok())
+            return;
     }
     accept();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class MandatoryFields;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -32,6 +33,7 @@ public slots:
 private:
     QString m_id; // of the loaded group; empty for a new one
     QLineEdit *m_name = nullptr;
+    MandatoryFields *m_required = nullptr;
     QComboBox *m_coat = nullptr;
     QListWidget *m_colours = nullptr;
     QTextEdit *m_description = nullptr;

@@ -3,6 +3,8 @@
 #include "AnimalKey.h"
 #include "AnimalKindIcon.h"
 #include "DateEdit.h"
+#include "DialogButtons.h"
+#include "MandatoryFields.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
@@ -96,6 +98,10 @@ void ZuchtInDlg::buildWidgets()
     m_partner->setEditable(false);
     m_partner->setMinimumWidth(150);
     partnerRow->addWidget(m_partner, 10);
+    m_required = new MandatoryFields(this);
+    m_required->require(m_partner, {.title = tr("Achtung"),
+                                    .text = tr("Der Name des Zuchtpartners ist von Interesse!\nBitte geben Sie einen "
+                                               "Namen ein oder wählen Sie einen Partner aus der Listenvorgabe.")});
     m_listButton = new QToolButton(frame);
     m_listButton->setFixedSize(20, 20);
     m_listButton->setToolTip(tr("Liste aller aktuellen Stammtiere (<b>S</b>) bzw. bekannter Tiere aus Fremdzucht "
@@ -152,15 +158,10 @@ void ZuchtInDlg::buildWidgets()
     m_remark->setAcceptRichText(false);
     layout->addWidget(m_remark);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(10);
-    m_ok = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    outer->addLayout(buttons);
-    connect(m_ok, &QPushButton::clicked, this, &ZuchtInDlg::newZuchtpaar);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = DialogButtons::okCancel(this);
+    m_ok = buttons->ok();
+    outer->addWidget(buttons);
+    buttons->onOk(this, &ZuchtInDlg::newZuchtpaar);
 }
 
 // The toggle below then shows the list the partner belongs to.

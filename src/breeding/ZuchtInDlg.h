@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class DateEdit;
+class MandatoryFields;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -61,7 +62,8 @@ private:
     QString checkPartner();
     bool checkDates();
     void resetLitterChoice();
-    void dropForeignLitters(const QString &kept);
+    // The foreign litters made here that the entry does not keep; false when a deletion failed.
+    bool dropForeignLitters(const QString &kept);
 
     QString m_entryId;
     QString m_assignedLitterId;
@@ -74,6 +76,7 @@ private:
 
     QLabel *m_partnerLabel = nullptr;
     QComboBox *m_partner = nullptr;
+    MandatoryFields *m_required = nullptr;
     QToolButton *m_listButton = nullptr;
     QToolButton *m_formerButton = nullptr;
     DateEdit *m_together = nullptr;

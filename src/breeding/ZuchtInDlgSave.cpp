@@ -2,6 +2,7 @@
 
 #include "DateConfirmation.h"
 #include "DateEdit.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
@@ -10,6 +11,7 @@
 #include "SettingIds.h"
 #include "TemplateText.h"
 #include "VERPAARUNG_.h"
+#include "WriteCheck.h"
 #include "WURF_.h"
 #include "WurfInFrame.h"
 #include "ZUCHTPAAR_.h"
@@ -45,12 +47,8 @@ void ZuchtInDlg::resetLitterChoice()
 
 QString ZuchtInDlg::checkPartner()
 {
-    if (m_partner->currentText().simplified().isEmpty()) {
-        MessageBoxes::information(this, tr("Achtung"),
-                                  tr("Der Name des Zuchtpartners ist von Interesse!\nBitte geben Sie einen Namen ein "
-                                     "oder wählen Sie einen Partner aus der Listenvorgabe."));
+    if (!m_required->confirm())
         return QString();
-    }
     const QString key = partnerKey();
     if (!key.isEmpty())
         return key;
@@ -179,6 +177,9 @@ void ZuchtInDlg::newZuchtpaar()
     if (entry.wurf.isNull())
         entry.wurf = QStringLiteral("");
 
+    // A write that failed has been told by the store: the dialog stays with the input, and
+    // a second try writes the entry again and what is left of the cleaning up.
+    const WriteCheck check;
     if (m_entryId.isEmpty()) {
         const QString id = ObjectDataStore::instance().addZuchtpaar(entry);
         if (id.isEmpty())
@@ -186,21 +187,31 @@ void ZuchtInDlg::newZuchtpaar()
         m_entryId = id.simplified();
     } else {
         ObjectDataStore::instance().modZuchtpaar(entry);
+        if (!check.ok())
+            return;
     }
     // A litter in foreign breeding belongs to its entry alone: one that it no longer links goes.
-    if (m_originalLitterId.startsWith(QLatin1Char('F')) && m_originalLitterId != entry.wurf)
+    if (m_originalLitterId.startsWith(QLatin1Char('F')) && m_originalLitterId != entry.wurf) {
         ObjectDataStore::instance().delVerpaarung(m_originalLitterId);
-    dropForeignLitters(entry.wurf);
-    accept();
+        if (!check.ok())
+            return;
+    }
+    if (dropForeignLitters(entry.wurf))
+        accept();
 }
 
-void ZuchtInDlg::dropForeignLitters(const QString &kept)
+bool ZuchtInDlg::dropForeignLitters(const QString &kept)
 {
-    for (const QString &id : std::as_const(m_createdForeign)) {
+    const WriteCheck check;
+    while (!m_createdForeign.isEmpty()) {
+        const QString id = m_createdForeign.first();
         if (id != kept)
             ObjectDataStore::instance().delVerpaarung(id);
+        if (!check.ok())
+            return false;
+        m_createdForeign.removeFirst();
     }
-    m_createdForeign.clear();
+    return true;
 }
 
 void ZuchtInDlg::done(int result)

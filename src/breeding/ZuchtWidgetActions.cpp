@@ -14,6 +14,7 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "TemplateText.h"
+#include "WriteCheck.h"
 #include "WurfDataField.h"
 #include "ZuchtInDlg.h"
 
@@ -73,10 +74,16 @@ void ZuchtWidget::delZuchtpaar()
         return;
     // A litter in foreign breeding belongs to its entry alone; a recorded litter is never touched.
     const QString litterId = currentText(LitterIdColumn);
+    // A write that failed has been told by the store: the deletion stops there and the row stays.
+    const WriteCheck check;
     if (litterId.startsWith(QLatin1Char('F')))
         ObjectDataStore::instance().delVerpaarung(litterId);
-    ObjectDataStore::instance().delBemerkung2(entryId);
-    ObjectDataStore::instance().delZuchtpaar(entryId);
+    if (check.ok())
+        ObjectDataStore::instance().delBemerkung2(entryId);
+    if (check.ok())
+        ObjectDataStore::instance().delZuchtpaar(entryId);
+    if (!check.ok())
+        return;
     m_model->removeRow(m_view->currentIndex().row());
 }
 

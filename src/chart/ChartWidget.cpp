@@ -1,15 +1,7 @@
 #include "ChartWidget.h"
 
-#include "WaitCursor.h"
-
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-
 ChartWidget::ChartWidget(QWidget *parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags)
+    : PaintedSheet(QPageLayout::Landscape, tr("Das Diagramm konnte nicht gedruckt werden auf:\n%1"), parent, flags)
 {
 }
 
@@ -19,32 +11,13 @@ QPixmap ChartWidget::pixmap()
     return m_picture;
 }
 
-void ChartWidget::paintEvent(QPaintEvent *)
+void ChartWidget::paintSheet(QPainter &painter, const Target &)
 {
-    QPainter painter(this);
     draw(painter);
 }
 
-void ChartWidget::print()
+bool ChartWidget::print()
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageSize(QPageSize(QPageSize::A4));
     repaint();
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    printTo(*dialog.printer());
-}
-
-void ChartWidget::printTo(QPrinter &printer)
-{
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    const WaitCursor busy;
-    QPainter painter;
-    if (painter.begin(&printer)) {
-        draw(painter);
-        painter.end();
-    }
+    return printWithDialog();
 }

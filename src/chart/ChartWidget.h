@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "PaintedSheet.h"
 
-class QPrinter;
+#include <QPixmap>
 
 // What the three chart widgets share: painting through one drawing function,
-// on the widget, into a picture or onto a printer.
-class ChartWidget : public QWidget
+// on the widget, into a picture or onto a landscape A4 page.
+class ChartWidget : public PaintedSheet
 {
     Q_OBJECT
 
@@ -16,15 +15,13 @@ public:
 
     // Grabs the whole widget and keeps the picture.
     QPixmap pixmap();
-    // Asks for a printer (landscape A4) and prints the chart on it.
-    void print();
-    // The same drawing on a printer chosen by the caller.
-    void printTo(QPrinter &printer);
+    // Asks for a printer and prints the chart on it; false when cancelled or failed.
+    bool print();
 
     virtual void draw(QPainter &painter) = 0;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintSheet(QPainter &painter, const Target &target) override;
 
 private:
     QPixmap m_picture;

@@ -2,6 +2,7 @@
 
 #include "ColorGroups.h"
 #include "DialogButtons.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -9,6 +10,7 @@
 #include "SpecialTreeView.h"
 #include "TRANSLATION_.h"
 #include "TermLanguage.h"
+#include "WriteCheck.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -131,6 +133,10 @@ QWidget *ColTransDlg::buildEditFrame()
     m_ownName = new QLineEdit;
     m_ownName->setObjectName(QStringLiteral("ownName"));
     row->addWidget(m_ownName, 10);
+    m_required = new MandatoryFields(this);
+    m_required->require(m_ownName, {.icon = QMessageBox::Warning,
+                                    .title = tr("Keine Übersetzung?"),
+                                    .text = tr("Ihr Eingabefeld ist leer!\nBitte geben Sie einen gültigen Text ein")});
     m_save = iconButton(QStringLiteral("document-save"), tr("Übernimmt die Übersetzung"));
     m_save->setObjectName(QStringLiteral("save"));
     connect(m_save, &QPushButton::clicked, this, &ColTransDlg::saveCurrent);
@@ -238,17 +244,17 @@ void ColTransDlg::saveCurrent()
         return;
     }
     // An empty name would wipe the term; German terms are the built-in ones.
-    if (m_ownName->text().isEmpty()) {
-        MessageBoxes::warning(this, tr("Keine Übersetzung?"),
-                              tr("Ihr Eingabefeld ist leer!\nBitte geben Sie einen gültigen Text ein"));
+    if (!m_required->confirm())
         return;
-    }
     if (language == German)
         return;
-    auto *model = const_cast<QAbstractItemModel *>(m_row.model());
-    model->setData(m_row.siblingAtColumn(language), m_ownName->text());
+    const WriteCheck check;
     ObjectDataStore::instance().setTranslationText(m_row.siblingAtColumn(Id).data().toString(), m_ownName->text(),
                                                    language);
+    if (!check.ok())
+        return; // told by the store; the tree keeps the stored term, the field the typed one
+    auto *model = const_cast<QAbstractItemModel *>(m_row.model());
+    model->setData(m_row.siblingAtColumn(language), m_ownName->text());
 }
 
 void ColTransDlg::wstChange(int id)

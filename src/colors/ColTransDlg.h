@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QModelIndex>
 
+class MandatoryFields;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -56,6 +57,7 @@ private:
     QComboBox *m_language = nullptr;
     QComboBox *m_template = nullptr;
     QLineEdit *m_ownName = nullptr;
+    MandatoryFields *m_required = nullptr;
     QPushButton *m_save = nullptr;
     QHash<QString, QStandardItem *> m_categories;
     QModelIndex m_row; // the last clicked term row; invalid after a switch or a rebuild

@@ -4,13 +4,16 @@
 #include "ObjectDataStore.h"
 #include "SingletonRegistry.h"
 #include "TRANSLATION_.h"
+#include "WriteCheck.h"
 
 namespace {
 const QString Colour = QStringLiteral("COLOR");
 const QString Breed = QStringLiteral("BREED");
 
-void seedRows(const QList<GenotypeRow> &rows, const QString &idSuffix, const QString &kat, const QString &over)
+// False after the first write that failed: the store has told the user once, and no more are tried.
+bool seedRows(const QList<GenotypeRow> &rows, const QString &idSuffix, const QString &kat, const QString &over)
 {
+    const WriteCheck check;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         TRANSLATION_ term;
         term.id = QString::number(i) + idSuffix;
@@ -21,7 +24,10 @@ void seedRows(const QList<GenotypeRow> &rows, const QString &idSuffix, const QSt
         term.o1 = rows[i].code;
         term.bit = QStringLiteral("0");
         ObjectDataStore::instance().addTranslation(term);
+        if (!check.ok())
+            return false;
     }
+    return true;
 }
 } // namespace
 
@@ -30,14 +36,18 @@ ColorGroups &ColorGroups::instance()
     return registeredInstance<ColorGroups>([] { return new ColorGroups; });
 }
 
-void ColorGroups::seedTranslations()
+bool ColorGroups::seedTranslations()
 {
     const GenotypeTables &tables = GenotypeTables::instance();
-    for (const QString &key : tables.colourGroupKeys())
-        seedRows(tables.colourGroup(key), key, key, Colour);
-    for (const QString &key : tables.breedTableKeys())
-        seedRows(tables.breedTable(key), key, key, Breed);
-    seedRows(tables.markings(), QStringLiteral("ze"), QStringLiteral("ZEICH"), Colour);
+    for (const QString &key : tables.colourGroupKeys()) {
+        if (!seedRows(tables.colourGroup(key), key, key, Colour))
+            return false;
+    }
+    for (const QString &key : tables.breedTableKeys()) {
+        if (!seedRows(tables.breedTable(key), key, key, Breed))
+            return false;
+    }
+    return seedRows(tables.markings(), QStringLiteral("ze"), QStringLiteral("ZEICH"), Colour);
 }
 
 void ColorGroups::seedIfEmpty()

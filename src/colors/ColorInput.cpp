@@ -11,6 +11,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "RasseGenCheck.h"
+#include "WriteCheck.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -173,7 +174,10 @@ void ColorInput::setFarbeFavorite()
                                      "Bitte vergeben Sie einen anderen Farbnamen."));
         return;
     }
+    const WriteCheck check(store);
     store.addFavorit(favourite);
+    if (!check.ok())
+        return; // told by the store
     MessageBoxes::information(this, tr("Favoriten..."), tr("Farbe erfolgreich in die Liste der Favoriten übertragen!"));
     m_favourites->addFarbeItem(favourite.farbe);
 }
@@ -196,7 +200,10 @@ void ColorInput::setRasseFavorite()
                                      "Bitte vergeben Sie einen anderen Rassenamen."));
         return;
     }
+    const WriteCheck check(store);
     store.addFavorit(favourite);
+    if (!check.ok())
+        return; // told by the store
     MessageBoxes::information(this, tr("Favoriten..."), tr("Rasse erfolgreich in die Liste der Favoriten übertragen!"));
     m_favourites->addRasseItem(favourite.rasse);
 }

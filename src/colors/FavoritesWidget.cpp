@@ -11,6 +11,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "TraegerDlg.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -223,7 +224,10 @@ void FavoritesWidget::deleteRasse()
                                  .arg(name.toHtmlEscaped());
     if (MessageBoxes::question(this, tr("Löschen?"), question, {tr("&Ja"), tr("&Nein")}) != 0)
         return;
+    const WriteCheck check;
     if (!ObjectDataStore::instance().delFavorit(name, true)) {
+        if (!check.ok())
+            return; // the store has told why
         MessageBoxes::critical(this, tr("Fehler"), tr("Die Rasse konnte nicht gelöscht werden!"));
         return;
     }
@@ -248,7 +252,10 @@ void FavoritesWidget::deleteFarbe()
                                  .arg(name.toHtmlEscaped());
     if (MessageBoxes::question(this, tr("Löschen?"), question, {tr("&Ja"), tr("&Nein")}) != 0)
         return;
+    const WriteCheck check;
     if (!ObjectDataStore::instance().delFavorit(name, false)) {
+        if (!check.ok())
+            return; // the store has told why
         MessageBoxes::critical(this, tr("Fehler"), tr("Die Farbe konnte nicht gelöscht werden!"));
         return;
     }

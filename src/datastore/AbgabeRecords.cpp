@@ -38,7 +38,7 @@ void AbgabeRecords::add(const ABGABE_ &handOver)
         w.text(col::ID, handOver.id)
             .textIfSet(col::IDAB, handOver.buyer)
             .dateIfSet(col::ABAM, handOver.dateText, picture)
-            .textIfSet(col::PREIS, handOver.price)
+            .amountIfSet(col::PREIS, handOver.price)
             .memoIfSet(col::BEM, handOver.remark)
             .text(col::ART, m_core.defaultSpecies());
     });
@@ -46,8 +46,12 @@ void AbgabeRecords::add(const ABGABE_ &handOver)
 
 void AbgabeRecords::mod(const QString &animal, const ABGABE_ &handOver, bool markHandedOver)
 {
-    if (markHandedOver)
+    if (markHandedOver) {
+        const quint64 failedBefore = m_core.failedWrites();
         m_stock.setField(animal, HandedOver, StatusCode);
+        if (m_core.failedWrites() != failedBefore)
+            return; // told; the hand-over is not written after its status failed
+    }
     if (!has(animal)) {
         ABGABE_ added = handOver;
         added.id = animal;
@@ -60,7 +64,7 @@ void AbgabeRecords::mod(const QString &animal, const ABGABE_ &handOver, bool mar
         w.date(col::ABAM, handOver.dateText, StoreCore::datePicture());
         if (!handOver.buyer.isEmpty())
             w.text(col::IDAB, handOver.buyer);
-        w.textIfSet(col::PREIS, handOver.price).memoIfSet(col::BEM, handOver.remark);
+        w.amountIfSet(col::PREIS, handOver.price).memoIfSet(col::BEM, handOver.remark);
     });
 }
 
@@ -92,9 +96,9 @@ QString AbgabeRecords::preis(const QString &animal)
 
 void AbgabeRecords::setPreis(const QString &animal, const QString &price)
 {
-    auto fill = [&](rows::FieldWriter &w) { w.text(col::PREIS, price); };
+    auto fill = [&](rows::FieldWriter &w) { w.amount(col::PREIS, price); };
     if (!m_core.writeKeyRow(Id::Staab, tag::ID, col::ID, animal, fill) && !has(animal))
-        m_core.appendRow(Id::Staab, [&](rows::FieldWriter &w) { w.text(col::ID, animal).text(col::PREIS, price); });
+        m_core.appendRow(Id::Staab, [&](rows::FieldWriter &w) { w.text(col::ID, animal).amount(col::PREIS, price); });
 }
 
 QList<int> AbgabeRecords::years()

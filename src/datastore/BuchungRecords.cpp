@@ -58,7 +58,7 @@ void writeColumns(rows::FieldWriter &w, const Booking &booking)
         .text(col::POSID, booking.posid)
         .text(col::MENGE, booking.menge)
         .text(col::SUFFIX, booking.suffix)
-        .text(col::PREIS, booking.preis)
+        .amount(col::PREIS, booking.preis)
         .text(partnerColumn<Booking>(), partner(booking))
         .date(col::DATUM, booking.datum, StoreCore::datePicture())
         .memo(col::DESC, rows::orEmpty(booking.desc));

@@ -26,7 +26,7 @@ void HerkunftTierRecords::add(const HERKUNFTTIER_ &bought)
             .textIfSet(col::T_ID, bought.tid)
             .date(col::GOT, bought.got, StoreCore::datePicture())
             .memo(col::BEM, rows::orEmpty(bought.bem))
-            .text(col::EURO, rows::orEmpty(bought.euro))
+            .amount(col::EURO, rows::orEmpty(bought.euro))
             .text(col::ART, m_core.defaultSpecies());
     });
 }
@@ -38,7 +38,7 @@ void HerkunftTierRecords::mod(const HERKUNFTTIER_ &bought)
     m_core.writeKeyRow(Id::Originanim, tag::IDT, col::T_ID, bought.tid, [&](rows::FieldWriter &w) {
         w.date(col::GOT, bought.got, StoreCore::datePicture())
             .memo(col::BEM, rows::orEmpty(bought.bem))
-            .text(col::EURO, rows::orEmpty(bought.euro));
+            .amount(col::EURO, rows::orEmpty(bought.euro));
     });
 }
 

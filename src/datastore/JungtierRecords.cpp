@@ -39,7 +39,7 @@ void JungtierRecords::add(const JUNGTIER_ &young)
             .text(col::COLOR_ADD, young.colorAdd)
             .text(col::EX1, young.ex1)
             .text(col::EX2, young.ex2)
-            .text(col::EX3, young.ex3)
+            .amount(col::EX3, young.ex3)
             .text(col::ABNEHMER, young.abnehmer)
             .text(col::URSACHE, young.cause)
             .text(col::SID, young.sid)
@@ -114,7 +114,7 @@ void JungtierRecords::mod(const QString &id, const JUNGTIER_ &young)
             w.text(col::ABNEHMER, young.abnehmer);
         w.textIfSet(col::EX1, young.ex1)
             .textIfSet(col::EX2, young.ex2)
-            .textIfSet(col::EX3, young.ex3)
+            .amountIfSet(col::EX3, young.ex3)
             .memoIfSet(col::BEM, young.remark)
             .textIfSet(col::SID, young.sid);
     });
@@ -128,7 +128,7 @@ void JungtierRecords::modFromStamm(const QString &id, const JUNGTIER_ &young)
             .textIfSet(col::COLOR_ADD, young.colorAdd)
             .textIfSet(col::EX1, young.ex1)
             .textIfSet(col::EX2, young.ex2)
-            .textIfSet(col::EX3, young.ex3)
+            .amountIfSet(col::EX3, young.ex3)
             .textIfSet(col::SID, young.sid);
     });
 }
@@ -164,7 +164,7 @@ void JungtierRecords::setAbgabe(const QString &id, const ABGABE_ &handOver)
     write(id, [&](rows::FieldWriter &w) {
         w.textIfSet(col::ABNEHMER, handOver.buyer).dateIfSet(col::ABAM, handOver.dateText, StoreCore::datePicture());
         if (!handOver.price.isEmpty())
-            w.text(col::EX3, handOver.price);
+            w.amount(col::EX3, handOver.price);
         if (!handOver.remark.isEmpty())
             w.memo(col::BEM, handOver.remark);
     });

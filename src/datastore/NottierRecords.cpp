@@ -24,7 +24,8 @@ void writeStay(rows::FieldWriter &w, const NOTTIERDATEN_ &stay, const QList<std:
     const QString picture = StoreCore::datePicture();
     for (const auto &[field, value] : plain)
         w.textIfSet(field, value);
-    w.memoIfSet(col::BEM, stay.remark)
+    w.amountIfSet(col::KOHLE, stay.pricePerDay)
+        .memoIfSet(col::BEM, stay.remark)
         .dateIfSet(col::TOD, stay.deathText, picture)
         .dateIfSet(col::VON, stay.fromText, picture)
         .dateIfSet(col::BIS, stay.untilText, picture)
@@ -125,7 +126,6 @@ void NottierRecords::addDaten(const NOTTIERDATEN_ &stay)
         w.text(col::OLDIE, stay.id);
         writeStay(w, stay,
                   {{col::ABNEHMER, stay.abnehmer},
-                   {col::KOHLE, stay.pricePerDay},
                    {col::PFAD, stay.picture},
                    {col::NOTRUF, stay.emergencyPhone}});
     });
@@ -171,8 +171,7 @@ void NottierRecords::modDaten(const QString &key, const NOTTIERDATEN_ &stay)
         writeStay(w, stay,
                   {{col::ABNEHMER, stay.abnehmer},
                    {col::NOTRUF, stay.emergencyPhone},
-                   {col::PFAD, stay.picture},
-                   {col::KOHLE, stay.pricePerDay}});
+                   {col::PFAD, stay.picture}});
     });
 }
 

@@ -148,8 +148,11 @@ void ObjectDataStore::noteWritten(TableGroup group)
 void ObjectDataStore::sendRecordsChanged()
 {
     const QList<TableGroup> groups = std::exchange(m_changedGroups, {});
+    if (groups.contains(TableGroup::Stamm))
+        m_stamm->reloadCurrent();
     for (const TableGroup group : groups)
         emit recordsChanged(group);
+    emit recordsChangedDone();
 }
 
 quint64 ObjectDataStore::failedWrites() const { return m_core->failedWrites(); }

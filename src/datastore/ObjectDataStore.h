@@ -762,6 +762,9 @@ signals:
     // group when control returns to the event loop, so that no reader meets an
     // operation halfway and a burst of writes costs one reload.
     void recordsChanged(store::TableGroup group);
+    // Sent after the recordsChanged of one burst: a reader of several groups
+    // reloads here, once.
+    void recordsChangedDone();
 
 private:
     // The store's tests reach the core past the record groups; nothing else may.

@@ -28,7 +28,7 @@ void ReservierungRecords::add(const RESERVIERUNG_ &reservation)
             .textIfSet(col::ABN, reservation.buyer)
             .memoIfSet(col::BEM, reservation.remark)
             .dateIfSet(col::TERMIN, reservation.appointmentText, StoreCore::datePicture())
-            .text(col::ART, paymentText(reservation.payment));
+            .amount(col::ART, paymentText(reservation.payment));
     });
 }
 
@@ -37,7 +37,7 @@ void ReservierungRecords::mod(const RESERVIERUNG_ &reservation)
     const bool written =
         m_core.writeKeyRow(Id::Have, tag::TID, col::TID, reservation.animal, [&](rows::FieldWriter &w) {
             w.dateIfSet(col::TERMIN, reservation.appointmentText, StoreCore::datePicture())
-                .text(col::ART, paymentText(reservation.payment))
+                .amount(col::ART, paymentText(reservation.payment))
                 .textIfSet(col::ABN, reservation.buyer)
                 .memoIfSet(col::BEM, reservation.remark)
                 .text(col::RES, flagText(reservation.reserved));

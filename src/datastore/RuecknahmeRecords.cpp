@@ -11,9 +11,9 @@ namespace {
 void writeIfSet(rows::FieldWriter &w, const RUECKNAHME_ &takeBack)
 {
     const QString picture = StoreCore::datePicture();
-    w.textIfSet(col::ZPREIS, takeBack.backPrice)
+    w.amountIfSet(col::ZPREIS, takeBack.backPrice)
         .dateIfSet(col::ZAM, takeBack.backText, picture)
-        .textIfSet(col::PREIS, takeBack.handOverPrice)
+        .amountIfSet(col::PREIS, takeBack.handOverPrice)
         .dateIfSet(col::AM, takeBack.handOverText, picture)
         .textIfSet(col::AN, takeBack.buyer)
         .memoIfSet(col::BEM, takeBack.remark);

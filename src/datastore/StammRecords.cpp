@@ -340,6 +340,12 @@ bool StammRecords::loadCurrent(const QString &id)
     return true;
 }
 
+void StammRecords::reloadCurrent()
+{
+    if (!m_current.id.trimmed().isEmpty())
+        loadCurrent(m_current.id);
+}
+
 // The copy after loading (loading) or after an append. Eye colour and birth
 // date are taken too, so the copy never shows those of the animal before.
 void StammRecords::copyRowToCurrent(const xbase::Table &row, bool loading)

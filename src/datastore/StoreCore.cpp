@@ -194,8 +194,8 @@ void StoreCore::createTable(TableId id)
     if (created) {
         m_tables[static_cast<int>(id)] = std::move(created.value());
         m_inUse[static_cast<int>(id)] = false;
-    } else
-        reportOnce(id, Texts::tr("Die Tabelle %1 konnte nicht angelegt werden."), errorText(created.error()));
+    } else if (reportOnce(id, Texts::tr("Die Tabelle %1 konnte nicht angelegt werden."), errorText(created.error())))
+        ++m_failedWrites; // a write that failed and was told: a window's write check learns of it
 }
 
 // Rows are marked and packed within one operation, so a marked row at open is
@@ -296,14 +296,18 @@ bool StoreCore::writeRow(TableId id, const Fill &fill)
     fill(writer);
     if (!writer.ok() && t->restoreRecord(before) != xbase::Status::Ok)
         writer.fail(t->lastError());
-    return commitRow(id, *t, writer);
+    return commitRow(id, *t, writer, before);
 }
 
 // Staying on the row writes its pending change now rather than at the next move.
-bool StoreCore::commitRow(TableId id, xbase::Table &table, rows::FieldWriter &writer)
+// A change that could not be written is taken back: the failure is told now, and
+// no later move may write it after all.
+bool StoreCore::commitRow(TableId id, xbase::Table &table, rows::FieldWriter &writer, const QByteArray &before)
 {
-    if (table.go(table.recno()) != xbase::Status::Ok)
+    if (table.go(table.recno()) != xbase::Status::Ok) {
         writer.fail(table.lastError());
+        table.restoreRecord(before);
+    }
     if (!writer.ok())
         reportWriteFailure(id, writer.failure());
     return written(id, writer.ok());
@@ -340,6 +344,7 @@ bool StoreCore::markDeleted(TableId id)
     // and no later move meets a failure of it.
     if (t->deleteRecord() != xbase::Status::Ok || t->go(t->recno()) != xbase::Status::Ok) {
         reportWriteFailure(id, t->lastError());
+        t->recall(); // the mark that could not be written is no deletion a later move may write
         return false;
     }
     return written(id, true);
@@ -360,7 +365,10 @@ bool StoreCore::packTable(TableId id, bool compressMemo)
 
 bool StoreCore::dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo)
 {
-    if (!findKey(id, tag, field, key) || !markDeleted(id))
+    if (!findKey(id, tag, field, key))
+        return false;
+    // A row still marked by a drop whose pack failed goes with this pack.
+    if (!handle(id)->isDeleted() && !markDeleted(id))
         return false;
     return packTable(id, compressMemo);
 }
@@ -480,13 +488,14 @@ void StoreCore::reportWriteFailure(TableId id, const QString &detail)
              + detail);
 }
 
-void StoreCore::reportOnce(TableId id, const QString &text, const QString &detail)
+bool StoreCore::reportOnce(TableId id, const QString &text, const QString &detail)
 {
     if (m_reported.contains(static_cast<int>(id)))
-        return;
+        return false;
     m_reported.insert(static_cast<int>(id));
     warn(Texts::tr("Datenbankfehler"),
          text.arg(storeschema::table(id).file) + QStringLiteral("\n\n") + detail.trimmed());
+    return true;
 }
 
 void StoreCore::warn(const QString &title, const QString &text)

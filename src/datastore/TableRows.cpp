@@ -195,6 +195,31 @@ FieldWriter &FieldWriter::text(const QString &field, const QString &value)
     return *this;
 }
 
+// The engine would cut an over-wide text to its column; an amount cut is another
+// amount (99999999999 would be stored as 99999999), so the write is refused
+// instead. Blanks at the end are no part of the value.
+FieldWriter &FieldWriter::amount(const QString &field, const QString &value)
+{
+    if (!ok())
+        return *this;
+    if (const int i = index(field); i >= 0) {
+        const int width = m_table.width(i);
+        qsizetype length = value.size();
+        while (length > width && value.at(length - 1) == QLatin1Char(' '))
+            --length;
+        if (length > width)
+            fail(QStringLiteral("%1: \"%2\" ist länger als die %3 Zeichen des Felds").arg(field, value).arg(width));
+        else
+            check(m_table.assign(i, value), field);
+    }
+    return *this;
+}
+
+FieldWriter &FieldWriter::amountIfSet(const QString &field, const QString &value)
+{
+    return value.isNull() ? *this : amount(field, value);
+}
+
 FieldWriter &FieldWriter::memo(const QString &field, const QString &value)
 {
     if (!ok())

@@ -80,13 +80,15 @@ ZUCHTPAAR_ ZuchtpaarRecords::get(const QString &id)
 
 void ZuchtpaarRecords::mod(const ZUCHTPAAR_ &pair)
 {
+    // The writes stop at the first that fails (it is told): the remark follows the rows only.
+    bool written = true;
     const int found = m_core.forEachKeyRow(Id::Stazu, tag::BEMID, col::BEMID, pair.id, [&](xbase::Table &) {
-        m_core.writeRow(Id::Stazu, [&](rows::FieldWriter &w) {
+        written = written && m_core.writeRow(Id::Stazu, [&](rows::FieldWriter &w) {
             w.text(col::MID, pair.male).text(col::WID, pair.female);
             writeDatesIfSet(w, pair);
         });
     });
-    if (found > 0 && !pair.remark.isNull())
+    if (found > 0 && written && !pair.remark.isNull())
         m_remarks.set2(pair.id, pair.remark);
 }
 

@@ -3,6 +3,7 @@
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "WriteCheck.h"
 #include "ZUCHTPAAR_.h"
 
 #include <QHBoxLayout>
@@ -64,8 +65,11 @@ void ZuchtWurfSelectDlg::ok_pressed()
                                   tr("Bitte markieren Sie den Eintrag, der verknüpft werden soll!"));
         return;
     }
-    m_linked = true;
+    const WriteCheck check;
     ObjectDataStore::instance().setZuchtpaarWurf(chosen->text(Id), m_litterId);
+    if (!check.ok())
+        return; // told by the store; the choice stays
+    m_linked = true;
     accept();
 }
 

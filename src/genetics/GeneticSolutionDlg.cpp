@@ -3,6 +3,7 @@
 #include "AppFonts.h"
 #include "CoatLocusCross.h"
 #include "ColorGeneCross.h"
+#include "DialogButtons.h"
 #include "LocusTable.h"
 #include "Locus.h"
 #include "MessageBoxes.h"
@@ -14,7 +15,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,20 +113,16 @@ GeneticSolutionDlg::GeneticSolutionDlg(QWidget *parent, QString firstToken, QStr
                              tr("Ein Lösungsvorschlag für das Jungtier!\nZum Übernehmen bitte anklicken."), m_youngGroup);
     grid->addWidget(m_youngBox, 2, 4);
 
-    auto *close = new QPushButton(tr("&Schließen"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(10);
-    buttons->addWidget(close);
+    auto *buttons = DialogButtons::closeOnly(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     connect(parentsCompute, &QPushButton::clicked, this, &GeneticSolutionDlg::eresult);
     connect(youngCompute, &QPushButton::clicked, this, &GeneticSolutionDlg::jresult);
     connect(m_parentsGroup, &QButtonGroup::idClicked, this, &GeneticSolutionDlg::esolShow);
     connect(m_youngGroup, &QButtonGroup::idClicked, this, &GeneticSolutionDlg::jsolShow);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    close->setFocus();
+    buttons->cancel()->setFocus();
 }
 
 QGroupBox *GeneticSolutionDlg::proposalBox(const QString &name, int count, const QString &tip, QButtonGroup *&group)

@@ -3,6 +3,7 @@
 #include "AnimalKey.h"
 #include "AppFonts.h"
 #include "ColorBase.h"
+#include "DialogButtons.h"
 #include "FarbGenCheck.h"
 #include "GenTokens.h"
 #include "GeneticSolutionDlg.h"
@@ -13,6 +14,7 @@
 #include "STAMMTIER_.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -92,26 +94,21 @@ RedirectGeneticCheck::RedirectGeneticCheck(QWidget *parent, QString firstId, QSt
     youngTitle->setAlignment(Qt::AlignCenter);
     layout->addWidget(youngTitle);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(new QLabel(tr("Zur Problemlösung klicken Sie bitte auf die Konfliktknöpfe!"), this));
-    buttons->addStretch(10);
-    auto *reset = new QPushButton(tr("&Reset"), this);
+    auto *buttons = new DialogButtons(this);
+    buttons->addLeft(new QLabel(tr("Zur Problemlösung klicken Sie bitte auf die Konfliktknöpfe!"), this));
+    QPushButton *reset = buttons->addButton(tr("&Reset"));
     reset->setToolTip(tr("Setzt alle Loci auf die Ausgangswerte zurück!"));
-    auto *take = new QPushButton(tr("&Übernehmen"), this);
-    auto *close = new QPushButton(tr("&Schließen"), this);
-    buttons->addWidget(reset);
     buttons->addSpacing(15);
-    buttons->addWidget(take);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
+    QPushButton *take = buttons->addOk();
+    buttons->addClose();
+    layout->addWidget(buttons);
 
     fillFromRecords();
     showConflicts();
     connect(m_colourButtons, &QButtonGroup::idClicked, this, &RedirectGeneticCheck::farbKonflikt);
     connect(m_breedButtons, &QButtonGroup::idClicked, this, &RedirectGeneticCheck::rasseKonflikt);
     connect(reset, &QPushButton::clicked, this, &RedirectGeneticCheck::backToTheRoots);
-    connect(take, &QPushButton::clicked, this, &RedirectGeneticCheck::okPressed);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->onOk(this, &RedirectGeneticCheck::okPressed);
     take->setFocus();
 }
 
@@ -430,15 +427,22 @@ void RedirectGeneticCheck::okPressed()
                 return;
         }
         const QString currentId = ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
-        for (Animal animal : std::as_const(edited)) {
-            const QString id = animal == First ? m_firstId : m_secondId;
-            const COLOR_ colour = correctedParent(animal);
+        QList<COLOR_> colours;
+        for (Animal animal : std::as_const(edited))
+            colours.append(correctedParent(animal));
+        // A write that failed has been told by the store: the dialog stays with the edits.
+        const WriteCheck check;
+        for (qsizetype i = 0; i < edited.size(); ++i) {
+            const QString id = edited[i] == First ? m_firstId : m_secondId;
+            const COLOR_ &colour = colours[i];
             if (!currentId.isEmpty() && id.trimmed() == currentId) {
                 ObjectDataStore::instance().modStammColor(id, colour);
                 currentColorWritten = true;
             } else {
                 ObjectDataStore::instance().modStammColorPlain(id, colour);
             }
+            if (!check.ok())
+                return;
         }
     }
     if (youngChanged &&

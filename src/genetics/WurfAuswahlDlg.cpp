@@ -5,6 +5,7 @@
 #include "CoatGeneCross.h"
 #include "ColorBase.h"
 #include "ColorGeneCross.h"
+#include "DialogButtons.h"
 #include "FarbGenCheck.h"
 #include "GenCodeMode.h"
 #include "GenTokens.h"
@@ -18,7 +19,6 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,24 +112,18 @@ void WurfAuswahlDlg::buildWindow()
     grid->addWidget(standard, 10, 2);
     grid->addWidget(SunkenLine::create(this), 11, 0, 1, 3);
 
-    auto *take = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(10);
-    buttons->addWidget(take);
-    buttons->addWidget(cancel);
+    auto *buttons = DialogButtons::okCancel(this);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     connect(m_colourNames, &QListWidget::itemClicked, this, &WurfAuswahlDlg::setFarbe);
     connect(m_breedNames, &QListWidget::itemClicked, this, &WurfAuswahlDlg::setRasse);
     connect(m_colourGenotypes, &QListWidget::itemClicked, this, &WurfAuswahlDlg::setGenFarbe);
     connect(m_breedGenotypes, &QListWidget::itemClicked, this, &WurfAuswahlDlg::setGenRasse);
-    connect(take, &QPushButton::clicked, this, &WurfAuswahlDlg::okPressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->onOk(this, &WurfAuswahlDlg::okPressed);
     connect(standard, &QPushButton::clicked, this, &WurfAuswahlDlg::stanPressed);
-    cancel->setFocus();
+    buttons->cancel()->setFocus();
 }
 
 int WurfAuswahlDlg::hairlessCase(const QString &recessive, const QString &carrier) const

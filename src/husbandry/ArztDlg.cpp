@@ -2,8 +2,10 @@
 
 #include "ADRESSE_.h"
 #include "DialogButtons.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -94,6 +96,11 @@ ArztDlg::ArztDlg(QWidget *parent, const QString &shortName) : QDialog(parent), m
     buttons->onCancel(this, &ArztDlg::closeMe);
     layout->addWidget(buttons);
 
+    m_required = new MandatoryFields(this);
+    m_required->require(m_shortName, {.title = tr("Bezeichnung"),
+                                      .text = tr("Sie haben noch keine Kurzbezeichnung in die Arztliste\n"
+                                                 "eingegeben?!\nTragen sie in die Listenzeile bitte eine eigene "
+                                                 "Bezeichnung ein!\n")});
     if (!m_opened.isEmpty())
         showEntry(m_opened);
 }
@@ -141,20 +148,9 @@ void ArztDlg::modPartner()
         accept();
 }
 
-bool ArztDlg::checkShortName()
-{
-    if (!shortName().isEmpty())
-        return true;
-    MessageBoxes::information(this, tr("Bezeichnung"),
-                              tr("Sie haben noch keine Kurzbezeichnung in die Arztliste\neingegeben?!\nTragen sie in die "
-                                 "Listenzeile bitte eine eigene Bezeichnung ein!\n"));
-    m_shortName->setFocus();
-    return false;
-}
-
 bool ArztDlg::saveData()
 {
-    if (!checkShortName())
+    if (!m_required->confirm())
         return false;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString name = shortName();
@@ -190,6 +186,7 @@ bool ArztDlg::saveData()
         return !m_id.isEmpty();
     }
     vet.id = m_id;
+    const WriteCheck check(store);
     store.modArzt(vet);
-    return true;
+    return check.ok(); // else told by the store; the dialog stays with the input
 }

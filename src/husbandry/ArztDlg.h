@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class MandatoryFields;
 class QComboBox;
 class QLineEdit;
 class QTextEdit;
@@ -31,11 +32,11 @@ public slots:
 
 private:
     bool saveData();
-    bool checkShortName();
 
     QString m_opened;
     QString m_id;
     QLineEdit *m_shortName = nullptr;
+    MandatoryFields *m_required = nullptr;
     QComboBox *m_salutation = nullptr;
     QLineEdit *m_first = nullptr;
     QLineEdit *m_last = nullptr;

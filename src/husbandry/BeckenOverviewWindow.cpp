@@ -7,6 +7,7 @@
 #include "CleanDlg.h"
 #include "Clock.h"
 #include "DateDlg.h"
+#include "FollowStore.h"
 #include "KaefigDlg.h"
 #include "MainDayDifferenceDelegate.h"
 #include "MessageBoxes.h"
@@ -21,7 +22,9 @@
 #include "SpecialTreeView.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "TreeViewState.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -138,6 +141,19 @@ BeckenOverviewWindow::BeckenOverviewWindow() : QMainWindow(nullptr)
     ObjectDataStore::instance().openBeckenTables();
     loadData();
     aSingleClick(QModelIndex());
+    // Cages and their occupants as any window stored them; a closed window catches up when opened.
+    using G = store::TableGroup;
+    followStore(this, ObjectDataStore::instance(), {G::Becken, G::Stamm, G::StammStatus, G::Wurf},
+                [this] { reloadKeepingView(); });
+}
+
+// The rows the user had open and selected stay so.
+void BeckenOverviewWindow::reloadKeepingView()
+{
+    const bool hadSelection = m_selected.isValid();
+    TreeViewState::refill(*m_view, {ColBid, ColTid}, [this] { loadData(); });
+    if (hadSelection)
+        aSingleClick(m_view->currentIndex());
 }
 
 void BeckenOverviewWindow::createActions()
@@ -440,7 +456,10 @@ void BeckenOverviewWindow::setCleaned(const QString &dayText)
     QStandardItem *cage = findBeckenItem(m_selectedBecken);
     if (!cage)
         return;
+    const WriteCheck check;
     ObjectDataStore::instance().setBeckenCleaned(m_selectedBecken, dayText);
+    if (!check.ok())
+        return; // told by the store; the cage shows what is stored
     refreshBecken(cage, true);
     if (cage->rowCount() == 0)
         markUnoccupied(cage);
@@ -452,7 +471,6 @@ void BeckenOverviewWindow::addNew()
     if (dialog.exec() != QDialog::Accepted)
         return;
     addBeckenItem(dialog.savedBeckenId());
-    emit reloadBeckenList();
 }
 
 void BeckenOverviewWindow::mod()
@@ -466,8 +484,6 @@ void BeckenOverviewWindow::mod()
     refreshBecken(cage, false);
     if (cage->rowCount() == 0)
         markUnoccupied(cage);
-    if (dialog.isRenamed())
-        emit reloadBeckenList();
 }
 
 void BeckenOverviewWindow::del()
@@ -488,18 +504,23 @@ void BeckenOverviewWindow::del()
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = m_selectedBecken;
     bool youngReturned = false;
+    // A write that failed has been told by the store; the ones after it are not tried.
+    const WriteCheck check(store);
     if (store.delBecken(id)) {
-        store.clearBeckenInStamm(id);
+        if (check.ok())
+            store.clearBeckenInStamm(id);
         // Young kept in the cage go back to their mother instead of living nowhere.
-        youngReturned = store.clearBeckenInJungtiere(id) > 0;
+        youngReturned = check.ok() && store.clearBeckenInJungtiere(id) > 0;
+    } else if (!check.ok()) {
+        return; // the cage stays
     } else {
         MessageBoxes::information(this, tr("Fehler"), tr("Datensatz wurde nicht gefunden?!"));
     }
     m_model->removeRow(cage->row());
     aSingleClick(QModelIndex());
-    if (youngReturned)
+    // After a failed write the overview shows the animals as they are stored.
+    if (youngReturned || !check.ok())
         loadData();
-    emit reloadBeckenList();
 }
 
 QStandardItem *BeckenOverviewWindow::copyRow(QStandardItem *parent, QStandardItem *item)
@@ -554,8 +575,13 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
     QStandardItem *item = m_model->itemFromIndex(QModelIndex(m_selected).siblingAtColumn(ColBez));
     const QString key = m_selectedTier.trimmed();
     const bool underMother = item->parent() != oldCage;
+    // A write that failed has been told by the store: the move stops there and the
+    // overview shows the animals as they are stored.
+    const WriteCheck check(store);
     if (underMother || AnimalKey::isYoung(key)) {
         store.setJungtierBecken(key, newBecken.trimmed());
+        if (!check.ok())
+            return;
         moveTierRow(item, newBecken, false);
     } else if (item->rowCount() > 0) {
         const int answer = MessageBoxes::question(
@@ -565,12 +591,20 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
             {tr("&Wechseln"), tr("&Verbleiben"), tr("Abbrechen")});
         if (answer == 0) {
             store.setStammField(key, newBecken.trimmed(), StammBeckenField);
+            if (!check.ok())
+                return;
             moveTierRow(item, newBecken, true);
         } else if (answer == 1) {
             store.setStammField(key, newBecken.trimmed(), StammBeckenField);
+            if (!check.ok())
+                return;
             for (int row = 0; row < item->rowCount(); ++row) {
                 QStandardItem *young = item->child(row, ColBez);
                 store.setJungtierBecken(item->child(row, ColTid)->text().trimmed(), oldId.trimmed());
+                if (!check.ok()) {
+                    loadData();
+                    return;
+                }
                 copyRow(oldCage, young);
             }
             moveTierRow(item, newBecken, false);
@@ -579,6 +613,8 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
         }
     } else {
         store.setStammField(key, newBecken.trimmed(), StammBeckenField);
+        if (!check.ok())
+            return;
         moveTierRow(item, newBecken, false);
     }
     for (const QString &id : {oldId, newBecken}) {
@@ -588,9 +624,6 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
             markUnoccupied(cage);
     }
     aSingleClick(QModelIndex());
-    if (!underMother && !AnimalKey::isYoung(key) &&
-        store.getCurrentStammtier().id.trimmed() == key)
-        emit reloadBeckenList();
 }
 
 void BeckenOverviewWindow::appendSheetRows(QString &html, const QStandardItem *cageItem) const

@@ -46,7 +46,6 @@ public:
     QStandardItem *findBeckenItem(const QString &beckenId) const;
 
 signals:
-    void reloadBeckenList();
     void gotoCommon(const QString &key);
 
 public slots:
@@ -84,6 +83,7 @@ private:
     QStandardItem *copyRow(QStandardItem *parent, QStandardItem *item);
     void refreshBecken(QStandardItem *cageItem, bool colours);
     void updateOccupancy(QStandardItem *cageItem);
+    void reloadKeepingView();
     void appendSheetRows(QString &html, const QStandardItem *cageItem) const;
     void showOutput(const QString &html);
     QStandardItem *cageOf(const QModelIndex &index) const;

@@ -3,16 +3,18 @@
 #include "BECKEN_.h"
 #include "DateArithmetic.h"
 #include "DateEdit.h"
+#include "DialogButtons.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "WriteCheck.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,18 +69,16 @@ CleanDlg::CleanDlg(QWidget *parent, const QString &beckenId) : QDialog(parent)
     inner->addWidget(m_cycle, 3, 1);
     grid->addWidget(panel, 2, 0, 1, 3);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_save = new QPushButton(tr("&Übernehmen"), this);
+    auto *buttons = DialogButtons::okCancel(this);
+    m_save = buttons->ok();
     m_save->setToolTip(tr("Änderungen übernehmen"));
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    cancel->setToolTip(tr("Vorgang abbrechen"));
-    buttons->addWidget(m_save);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 3, 0, 1, 3);
-    connect(m_save, &QPushButton::clicked, this, &CleanDlg::saveData);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->cancel()->setToolTip(tr("Vorgang abbrechen"));
+    grid->addWidget(buttons, 3, 0, 1, 3);
+    buttons->onOk(this, &CleanDlg::saveData);
 
+    m_required = new MandatoryFields(this);
+    m_required->require(m_designation, {.title = tr("Bezeichnung?!"),
+                                        .text = tr("Bitte geben Sie eine Bezeichnung für den Stall/Käfig ein!")});
     if (!beckenId.trimmed().isEmpty())
         loadData(beckenId);
     m_save->setEnabled(false);
@@ -120,7 +120,8 @@ void CleanDlg::loadData(const QString &beckenId)
 
 bool CleanDlg::checkInput()
 {
-    if (m_designation->text().trimmed().isEmpty())
+    // "&Übernehmen" says nothing about a missing designation; closing the window does.
+    if (!m_required->filled())
         return false;
     const QString day = m_cleaned->dateText();
     if (day.isEmpty() || !isValidDateText(day)) {
@@ -163,7 +164,10 @@ void CleanDlg::saveData()
         m_new = false;
     } else {
         cage.id = m_id;
+        const WriteCheck check(store);
         store.modBecken(cage);
+        if (!check.ok())
+            return; // told by the store; the changes stay for another try
     }
     m_changed = false;
     m_saved = true;
@@ -173,11 +177,8 @@ void CleanDlg::saveData()
 
 void CleanDlg::ok_pressed()
 {
-    if (m_designation->text().trimmed().isEmpty()) {
-        MessageBoxes::information(this, tr("Bezeichnung?!"),
-                                  tr("Bitte geben Sie eine Bezeichnung für den Stall/Käfig ein!"));
+    if (!m_required->confirm())
         return;
-    }
     if (m_changed && !askMe())
         return;
     if (m_saved)

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class DateEdit;
+class MandatoryFields;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -51,6 +52,7 @@ private:
     QString m_id;
     QString m_loadedBez;
     QLineEdit *m_designation = nullptr;
+    MandatoryFields *m_required = nullptr;
     QComboBox *m_size = nullptr;
     QSpinBox *m_bedding = nullptr;
     DateEdit *m_cleaned = nullptr;

@@ -3,8 +3,12 @@
 #include "AnimalInfoFrame.h"
 #include "AppFonts.h"
 #include "FehlerWidget.h"
+#include "FollowStore.h"
 #include "IllnessWidget.h"
+#include "ObjectDataStore.h"
+#include "SpecialTreeView.h"
 #include "ThemeIcon.h"
+#include "TreeViewState.h"
 #include "WaageWidget.h"
 
 #include <QFrame>
@@ -55,6 +59,29 @@ ConditionWidget::ConditionWidget(QWidget *parent) : QWidget(parent)
     connect(m_sections[BodySection].button, &QPushButton::clicked, this, &ConditionWidget::openCloseFehler);
     connect(m_sections[WeightSection].button, &QPushButton::clicked, this, &ConditionWidget::openCloseWaage);
     connect(m_sections[IllnessSection].button, &QPushButton::clicked, this, &ConditionWidget::openCloseKrank);
+    followStore();
+}
+
+// The strip, the weighings (also those from the animal's own litter) and the
+// illnesses with their vets follow what any window stores.
+void ConditionWidget::followStore()
+{
+    using G = store::TableGroup;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    ::followStore(this, store, {G::Stamm}, [this] {
+        if (!m_animal.isEmpty())
+            refreshInfo(m_animal);
+    });
+    ::followStore(this, store, {G::Waage, G::JungWaage}, [this] {
+        if (!m_animal.isEmpty())
+            TreeViewState::refill(*m_waage->view(), {WaageWidget::IdColumn},
+                                  [this] { m_waage->loadWeighings(m_animal); });
+    });
+    ::followStore(this, store, {G::Krankheit, G::Arzt}, [this] {
+        if (!m_animal.isEmpty())
+            TreeViewState::refill(*m_krank->view(), {IllnessWidget::IdColumn},
+                                  [this] { m_krank->loadIllnesses(m_animal); });
+    });
 }
 
 QLayout *ConditionWidget::makeHeader(Section section, const QString &tip, const QString &shown, const QString &hidden)
@@ -97,6 +124,7 @@ void ConditionWidget::openCloseKrank() { toggleSection(IllnessSection); }
 
 void ConditionWidget::loadAnimal(const QString &animal)
 {
+    m_animal = animal;
     m_info->refresh();
     m_waage->loadWeighings(animal);
     m_krank->loadIllnesses(animal);
@@ -105,6 +133,7 @@ void ConditionWidget::loadAnimal(const QString &animal)
 
 void ConditionWidget::clearAnimal()
 {
+    m_animal.clear();
     m_info->clear();
     m_waage->clearWeighings();
     m_krank->clearIllnesses();

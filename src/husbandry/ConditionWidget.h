@@ -49,6 +49,9 @@ private:
     };
     QLayout *makeHeader(Section section, const QString &tip, const QString &shown, const QString &hidden);
     void toggleSection(Section section);
+    void followStore();
+
+    QString m_animal;
 
     AnimalInfoFrame *m_info = nullptr;
     FehlerWidget *m_fehler = nullptr;

@@ -2,6 +2,7 @@
 
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
+#include "WriteCheck.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -31,6 +32,8 @@ FehlerInputDlg::FehlerInputDlg(QWidget *parent, const QString &animal)
 
 void FehlerInputDlg::ok_pressed()
 {
+    const WriteCheck check;
     ObjectDataStore::instance().setBemerkung2(m_key, m_text->toPlainText());
-    accept();
+    if (check.ok())
+        accept(); // else told by the store; the text stays
 }

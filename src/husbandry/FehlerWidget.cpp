@@ -1,21 +1,26 @@
 #include "FehlerWidget.h"
 
 #include "AnimalKey.h"
+#include "BodyData.h"
 #include "FehlerInputDlg.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "ThemeIcon.h"
+#include "WholeNumberValidator.h"
+#include "WriteCheck.h"
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 constexpr int SizeField = 13;
+constexpr int FieldFrame = 16; // a line edit's frame and text margins
 } // namespace
 
 FehlerWidget::FehlerWidget(QWidget *parent) : QWidget(parent)
@@ -40,14 +45,16 @@ FehlerWidget::FehlerWidget(QWidget *parent) : QWidget(parent)
     auto *sizes = new QGridLayout(panel);
     sizes->addWidget(new QLabel(tr("Größe:"), panel), 0, 0);
     m_size = new QLineEdit(panel);
-    m_size->setValidator(new QIntValidator(0, 2000, m_size));
+    m_size->setValidator(new WholeNumberValidator(BodyData::MaxSizeMm, m_size));
     m_size->setFixedWidth(100);
     sizes->addWidget(m_size, 0, 1);
     sizes->addWidget(new QLabel(tr("mm"), panel), 0, 2);
     sizes->addWidget(new QLabel(tr("aus Wurf der Stärke:"), panel), 1, 0, 1, 2);
     m_strength = new QLineEdit(NoStrength, panel);
-    m_strength->setFixedWidth(60);
-    m_strength->setMaxLength(12);
+    m_strength->setMaxLength(BodyData::StrengthLength);
+    // Wide enough to show every character the field takes.
+    const int digits = m_strength->fontMetrics().horizontalAdvance(QString(BodyData::StrengthLength, QLatin1Char('0')));
+    m_strength->setFixedWidth(std::max(60, digits + FieldFrame));
     sizes->addWidget(m_strength, 1, 2);
     m_save = new QPushButton(themeIcon("document-save", QStyle::SP_DialogSaveButton), tr("Speichern"), panel);
     m_save->setToolTip(tr("Speichert Ihre Eingaben für Größe und Wurfstärke.\nDie Wurfstärke ist nicht änderbar für "
@@ -75,18 +82,26 @@ void FehlerWidget::loadBodyData(const QString &animal)
     m_strengthEdited = false;
     if (!young.isEmpty() && AnimalKey::isYoung(young)) {
         m_ownLitter = young.left(young.indexOf(QLatin1Char('j')));
-        m_strength->setText(store.getWurfStaerkeText(m_ownLitter));
+        showStrength(store.getWurfStaerkeText(m_ownLitter));
         m_strength->setReadOnly(true);
         m_strengthStored = false;
     } else {
         m_ownLitter.clear();
         const QString stored = store.getProp(animal);
         m_strengthStored = !stored.isEmpty();
-        m_strength->setText(m_strengthStored ? stored : NoStrength);
+        showStrength(m_strengthStored ? stored : NoStrength);
         m_strength->setReadOnly(false);
     }
     m_save->setEnabled(false);
     m_loading = false;
+}
+
+// A longer strength, stored before the field had its limit or composed for an
+// own litter, is shown and kept whole, never cut to the field.
+void FehlerWidget::showStrength(const QString &text)
+{
+    m_strength->setMaxLength(std::max<int>(BodyData::StrengthLength, text.size()));
+    m_strength->setText(text);
 }
 
 void FehlerWidget::clearBodyData()
@@ -94,7 +109,7 @@ void FehlerWidget::clearBodyData()
     m_loading = true;
     m_defects->clear();
     m_size->clear();
-    m_strength->setText(NoStrength);
+    showStrength(NoStrength);
     m_save->setEnabled(false);
     m_strengthEdited = false;
     m_loading = false;
@@ -117,11 +132,17 @@ void FehlerWidget::staerkeChanged(const QString &)
 void FehlerWidget::saveSize()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    // A write that failed has been told by the store: the values stay unsaved.
+    const WriteCheck check(store);
     store.setCurrentStammField(m_size->text(), SizeField);
+    if (!check.ok())
+        return;
     // The placeholder is no strength: it is stored only when the user typed
     // one or the animal already has one.
     if (m_ownLitter.isEmpty() && (m_strengthEdited || m_strengthStored)) {
         store.setProp(m_animal, m_strength->text());
+        if (!check.ok())
+            return;
         m_strengthStored = true;
     }
     m_strengthEdited = false;

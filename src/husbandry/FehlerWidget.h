@@ -33,6 +33,8 @@ public slots:
     void staerkeChanged(const QString &text);
 
 private:
+    void showStrength(const QString &text);
+
     QString m_animal;
     QString m_ownLitter;
     bool m_loading = false;

@@ -1,19 +1,5 @@
 #include "HealthReports.h"
 
-HealthReports::AnimalSheet &HealthReports::weightSheet()
-{
-    static AnimalSheet sheet;
-    return sheet;
-}
-
-HealthReports::AnimalSheet &HealthReports::sickRecord()
-{
-    static AnimalSheet sheet;
-    return sheet;
-}
-
-HealthReports::Plan &HealthReports::medicationPlan()
-{
-    static Plan plan;
-    return plan;
-}
+Door<void(QWidget *, const QString &)> HealthReports::weightSheet("HealthReports::weightSheet", WaitsFor{"reports"});
+Door<void(QWidget *, const QString &)> HealthReports::sickRecord("HealthReports::sickRecord", WaitsFor{"reports"});
+Door<void(QWidget *)> HealthReports::medicationPlan("HealthReports::medicationPlan", WaitsFor{"reports"});

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <QString>
+#include "Door.h"
 
-#include <functional>
+#include <QString>
 
 class QWidget;
 
 // The printed sheets of the condition page belong to the report library above
-// this one: the main window installs them here. A button whose sheet is not
-// installed stays disabled.
+// this one: the main window installs them here. A button whose door is closed
+// stays disabled.
 class HealthReports
 {
 public:
-    // Shows the sheet of one animal (weights, sick record) in the print preview.
-    using AnimalSheet = std::function<void(QWidget *parent, const QString &animal)>;
+    // Show the sheet of one animal (weights, sick record) in the print preview.
+    static Door<void(QWidget *parent, const QString &animal)> weightSheet;
+    static Door<void(QWidget *parent, const QString &animal)> sickRecord;
     // Shows the week plan of every animal under permanent medication.
-    using Plan = std::function<void(QWidget *parent)>;
-
-    static AnimalSheet &weightSheet();
-    static AnimalSheet &sickRecord();
-    static Plan &medicationPlan();
+    static Door<void(QWidget *parent)> medicationPlan;
 };

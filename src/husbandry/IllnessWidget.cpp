@@ -14,6 +14,7 @@
 #include "SpecialTreeView.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -53,10 +54,10 @@ IllnessWidget::IllnessWidget(QWidget *parent) : QWidget(parent)
     m_planButton = textButton(QString(), tr("Gibt eine Liste aller Tiere aus,\ndie unter Dauermedikation stehen"),
                               &IllnessWidget::outClicked);
     m_planButton->setIcon(themeIcon("view-calendar-week", QStyle::SP_FileDialogListView));
-    m_planButton->setEnabled(bool(HealthReports::medicationPlan()));
+    m_planButton->setEnabled(HealthReports::medicationPlan.isOpen());
     m_recordButton = textButton(QString(), tr("Gibt die Krankenakte für dieses Tier aus"), &IllnessWidget::listOutClicked);
     m_recordButton->setIcon(themeIcon("document-print-preview", QStyle::SP_FileIcon));
-    m_recordButton->setEnabled(bool(HealthReports::sickRecord()));
+    m_recordButton->setEnabled(HealthReports::sickRecord.isOpen());
     auto *sheets = new QHBoxLayout;
     sheets->addWidget(m_planButton);
     sheets->addWidget(m_recordButton);
@@ -197,7 +198,10 @@ void IllnessWidget::delClicked()
                                              {tr("&Ja"), tr("&Nein")}, 0);
     if (answer != 0)
         return;
+    const WriteCheck check;
     ObjectDataStore::instance().delKrankheit(m_model->item(row, IdColumn)->text());
+    if (!check.ok())
+        return; // told by the store; the row stays
     m_model->removeRow(row);
 }
 
@@ -229,7 +233,10 @@ void IllnessWidget::pasteMe()
                                 [&store](const QString &id) { return !store.getKrankheit(id).id.isEmpty(); });
     if (pasted.id.isEmpty())
         return;
+    const WriteCheck check(store);
     store.addKrankheit(pasted);
+    if (!check.ok())
+        return;
     m_model->appendRow(emptyRow());
     fillEntry(m_model->rowCount() - 1, pasted);
 }
@@ -243,8 +250,7 @@ void IllnessWidget::doAerzte()
 // The plan covers every animal, so it does not depend on the entries shown.
 void IllnessWidget::outClicked()
 {
-    if (HealthReports::medicationPlan())
-        HealthReports::medicationPlan()(this);
+    HealthReports::medicationPlan.open(this);
 }
 
 void IllnessWidget::listOutClicked()
@@ -253,8 +259,7 @@ void IllnessWidget::listOutClicked()
         MessageBoxes::information(this, tr("Keine Datenausgabe..."), tr("Zu wenig Daten vorhanden!"));
         return;
     }
-    if (HealthReports::sickRecord())
-        HealthReports::sickRecord()(this, m_animal);
+    HealthReports::sickRecord.open(this, m_animal);
 }
 
 QMenu *IllnessWidget::contextMenu()
@@ -280,8 +285,8 @@ QMenu *IllnessWidget::contextMenu()
     m_delAction->setEnabled(hasRow);
     m_copyAction->setEnabled(hasRow);
     m_pasteAction->setEnabled(!m_copy.id.isEmpty() && !m_animal.isEmpty());
-    m_recordAction->setEnabled(bool(HealthReports::sickRecord()));
-    m_planAction->setEnabled(bool(HealthReports::medicationPlan()));
+    m_recordAction->setEnabled(HealthReports::sickRecord.isOpen());
+    m_planAction->setEnabled(HealthReports::medicationPlan.isOpen());
     return m_menu;
 }
 

@@ -9,11 +9,12 @@
 #include "DialogButtons.h"
 #include "IllnessId.h"
 #include "KRANKHEIT_.h"
+#include "MandatoryFields.h"
 #include "MEDIKATION_.h"
-#include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -64,6 +65,9 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m
     if (illness.isNull())
         m_date->setDate(Clock::today());
     grid->addWidget(m_date, 1, 1);
+    // An illness without a date could be neither sorted nor given a treatment end.
+    m_required = new MandatoryFields(this);
+    m_required->require(m_date, {.title = tr("Datum?"), .text = tr("Es fehlt das Datum!")});
 
     grid->addWidget(BoldLabel::create(tr("Befund:"), this), 2, 0);
     m_finding = new QTextEdit(this);
@@ -183,12 +187,8 @@ void KrankDlg::addMed()
 
 void KrankDlg::closeMe()
 {
-    // An illness without a date could be neither sorted nor given a treatment end.
-    if (m_date->dateText().isEmpty()) {
-        MessageBoxes::information(this, tr("Datum?"), tr("Es fehlt das Datum!"));
-        m_date->setFocus();
+    if (!m_required->confirm())
         return;
-    }
     if (m_id.isNull() ? addEntry() : modifyEntry())
         accept();
 }
@@ -208,10 +208,14 @@ bool KrankDlg::addEntry()
                                 [&store](const QString &id) { return !store.getKrankheit(id).id.isEmpty(); });
     if (record.id.isEmpty())
         return false;
-    m_created = record.id;
+    const WriteCheck check(store);
     store.addKrankheit(record);
-    storeTreatment(record.id, true);
-    return true;
+    if (!check.ok())
+        return false;
+    // Stored: a second try after a failed treatment row changes this entry instead of adding one.
+    m_created = record.id;
+    m_id = record.id;
+    return storeTreatment(record.id, true);
 }
 
 bool KrankDlg::modifyEntry()
@@ -224,14 +228,15 @@ bool KrankDlg::modifyEntry()
     record.med = m_medication->toPlainText();
     const bool noVet = m_vets->currentIndex() < 0 || m_vets->currentData(NoVetRole).toBool();
     record.azid = noVet ? QString() : store.getArztIdByName(m_vets->currentText()).trimmed();
+    const WriteCheck check(store);
     store.modKrankheit(record);
-    storeTreatment(m_id, false);
-    return true;
+    return check.ok() && storeTreatment(m_id, false);
 }
 
-void KrankDlg::storeTreatment(const QString &illness, bool isNew)
+bool KrankDlg::storeTreatment(const QString &illness, bool isNew)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     MEDIKATION_ treatment;
     treatment.tid = isNew ? store.getCurrentStammtier().id.trimmed() : store.getKrankheit(illness).tid;
     treatment.dos = m_frequency->currentText() + KrankDoseSeparator + m_amount->currentText();
@@ -245,4 +250,5 @@ void KrankDlg::storeTreatment(const QString &illness, bool isNew)
         store.addMedikation(treatment);
     else
         store.modMedikation(treatment);
+    return check.ok();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class DateEdit;
+class MandatoryFields;
 class QComboBox;
 class QPushButton;
 class QSpinBox;
@@ -40,11 +41,13 @@ private:
     void fill();
     bool addEntry();
     bool modifyEntry();
-    void storeTreatment(const QString &illness, bool isNew);
+    // Each false when a write failed (told by the store).
+    bool storeTreatment(const QString &illness, bool isNew);
 
     QString m_id;
     QString m_created;
     DateEdit *m_date = nullptr;
+    MandatoryFields *m_required = nullptr;
     QTextEdit *m_finding = nullptr;
     QComboBox *m_vets = nullptr;
     QComboBox *m_medicines = nullptr;

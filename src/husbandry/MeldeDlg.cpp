@@ -7,19 +7,20 @@
 #include "Clock.h"
 #include "DateDlg.h"
 #include "DayDifferenceDelegate.h"
+#include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "WriteCheck.h"
 
 #include <QAction>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -77,9 +78,9 @@ MeldeDlg::MeldeDlg(QWidget *parent) : QDialog(parent)
                    this),
         1, 0);
     grid->setColumnStretch(0, 20);
-    auto *close = new QPushButton(tr("&Schließen"), this);
+    auto *close = DialogButtons::closeOnly(this);
+    close->onCancel(this, &QDialog::accept);
     grid->addWidget(close, 1, 1);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     m_today = new QAction(BeckenIcons::wiper(), tr("Heute gereinigt...markierter Eintrag"), this);
     m_allToday = new QAction(tr("Heute gereinigt...alle Käfige Ställe"), this);
@@ -139,11 +140,14 @@ void MeldeDlg::popTheContextMenu(const QPoint &point)
     m_menu->popup(m_view->viewport()->mapToGlobal(point));
 }
 
-void MeldeDlg::cleanRow(int row, const QString &dayText)
+bool MeldeDlg::cleanRow(int row, const QString &dayText)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = m_model->item(row, ColBid)->text();
+    const WriteCheck check(store);
     store.setBeckenCleaned(id, dayText);
+    if (!check.ok())
+        return false; // told by the store; the row stays as stored
     BECKEN_ cage = store.getBecken(id);
     cage.id = id;
     fillRow(row, cage);
@@ -151,6 +155,7 @@ void MeldeDlg::cleanRow(int row, const QString &dayText)
     const bool past = cage.nextCleanDay != 0 && cage.daysDue > 0;
     m_model->item(row, ColBez)->setData(past, MeldeDueRole);
     m_model->item(row, ColDiff)->setData(past, MeldeDueRole);
+    return true;
 }
 
 QString MeldeDlg::askDate()
@@ -185,9 +190,11 @@ void MeldeDlg::cleanAll(const QString &dayText)
         {tr("&Alle..."), tr("&Nur überfällige"), tr("A&bbrechen")});
     if (answer != 0 && answer != 1)
         return;
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        if (answer == 0 || m_model->item(row, ColBez)->data(MeldeDueRole).toBool())
-            cleanRow(row, dayText);
+    // The first write that fails ends the run; the store has told the user.
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if ((answer == 0 || m_model->item(row, ColBez)->data(MeldeDueRole).toBool()) && !cleanRow(row, dayText))
+            return;
+    }
 }
 
 void MeldeDlg::doAllToday() { cleanAll(meldeToday()); }

@@ -40,7 +40,8 @@ public slots:
 
 private:
     void fillRow(int row, const BECKEN_ &cage);
-    void cleanRow(int row, const QString &dayText);
+    // False when the write failed (told by the store).
+    bool cleanRow(int row, const QString &dayText);
     void cleanAll(const QString &dayText);
     QString askDate();
 

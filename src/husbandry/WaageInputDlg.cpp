@@ -5,10 +5,12 @@
 #include "DateConfirmation.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "TemplateText.h"
 #include "WAAGE_.h"
+#include "WriteCheck.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -27,6 +29,8 @@ WaageInputDlg::WaageInputDlg(QWidget *parent, bool change, const QString &animal
     grid->addWidget(new QLabel(tr("Datum:"), this), 1, 0);
     m_date = new DateEdit(this, 1, true);
     grid->addWidget(m_date, 1, 1);
+    m_required = new MandatoryFields(this);
+    m_required->require(m_date, {.title = tr("Datum?"), .text = tr("Es fehlt das Datum!")});
     grid->addWidget(new QLabel(tr("Gewicht:"), this), 2, 0);
     m_weight = new QSpinBox(this);
     m_weight->setRange(1, 6000);
@@ -53,11 +57,9 @@ WaageInputDlg::WaageInputDlg(QWidget *parent, bool change, const QString &animal
 
 void WaageInputDlg::ok_pressed()
 {
-    const QString day = m_date->dateText();
-    if (day.isEmpty()) {
-        MessageBoxes::information(this, tr("Datum?"), tr("Es fehlt das Datum!"));
+    if (!m_required->confirm())
         return;
-    }
+    const QString day = m_date->dateText();
     if (!DateCheck(day).valid) {
         MessageBoxes::warning(this, tr("Ouupss..."),
                               tr("Das Datum ist inkorrekt?!\nDas kann für das Datum selbst oder dessen Format gelten.\n"
@@ -81,7 +83,10 @@ void WaageInputDlg::ok_pressed()
     ObjectDataStore &store = ObjectDataStore::instance();
     if (m_change) {
         weighing.id = m_id;
+        const WriteCheck check(store);
         store.modWaage(weighing);
+        if (!check.ok())
+            return; // told by the store; the input stays
     } else {
         m_id = store.addWaage(weighing);
         if (m_id.isEmpty())

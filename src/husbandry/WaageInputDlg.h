@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class DateEdit;
+class MandatoryFields;
 class QSpinBox;
 class QTextEdit;
 
@@ -29,6 +30,7 @@ private:
     QString m_animal;
     QString m_id;
     DateEdit *m_date = nullptr;
+    MandatoryFields *m_required = nullptr;
     QSpinBox *m_weight = nullptr;
     QTextEdit *m_remarks = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "WAAGE_.h"
 #include "WaageInputDlg.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -113,7 +114,7 @@ WaageWidget::WaageWidget(QWidget *parent) : QWidget(parent)
                        0, Qt::AlignRight);
     m_sheetButton = pictureButton(themeIcon("document-print-preview", QStyle::SP_FileIcon),
                                   tr("Gibt die Gewichtsdaten für dieses Tier aus"), &WaageWidget::listOutClicked);
-    m_sheetButton->setEnabled(bool(HealthReports::weightSheet()));
+    m_sheetButton->setEnabled(HealthReports::weightSheet.isOpen());
     buttons->addWidget(m_sheetButton, 0, Qt::AlignRight);
     buttons->addWidget(textButton(tr("&Neu"), &WaageWidget::newEntry));
     buttons->addWidget(textButton(tr("&Bearbeiten"), &WaageWidget::modEntry));
@@ -306,9 +307,12 @@ void WaageWidget::delEntry()
     if (answer != 0)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     store.delWaage(m_model->item(row, IdColumn)->text());
-    m_model->removeRow(row);
-    updateAverage();
+    if (check.ok()) { // else told by the store; the row stays
+        m_model->removeRow(row);
+        updateAverage();
+    }
     store.closeWaageTables();
 }
 
@@ -325,8 +329,7 @@ void WaageWidget::listOutClicked()
         MessageBoxes::information(this, tr("Keine Datenausgabe..."), tr("Zu wenig Daten vorhanden!"));
         return;
     }
-    if (HealthReports::weightSheet())
-        HealthReports::weightSheet()(this, m_animal);
+    HealthReports::weightSheet.open(this, m_animal);
 }
 
 QString WaageWidget::chartHeader(const QString &title) const
@@ -432,7 +435,7 @@ QMenu *WaageWidget::contextMenu()
     const bool hasRow = m_view->currentIndex().isValid();
     m_modAction->setEnabled(hasRow);
     m_delAction->setEnabled(hasRow);
-    m_sheetAction->setEnabled(bool(HealthReports::weightSheet()));
+    m_sheetAction->setEnabled(HealthReports::weightSheet.isOpen());
     m_viewAction->setIcon(viewIcon(m_barView));
     return m_menu;
 }

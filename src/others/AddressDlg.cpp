@@ -2,9 +2,11 @@
 
 #include "ADRESSE_.h"
 #include "DialogButtons.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "StorableText.h"
+#include "WriteCheck.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -18,6 +20,8 @@ AddressDlg::AddressDlg(QWidget *parent, const QString &designation, const Book &
     m_form.plz->setMaxLength(5);
     m_form.buttons->onOk(this, &AddressDlg::modPartner);
     m_form.buttons->onCancel(this, &QDialog::reject);
+    m_required = new MandatoryFields(this);
+    m_required->require(m_form.bez, {.title = tr("Bezeichnung"), .text = m_texts.missing});
     if (designation.isEmpty())
         return;
     const ADRESSE_ address = (ObjectDataStore::instance().*m_book.byName)(designation);
@@ -40,12 +44,9 @@ QString AddressDlg::bezeichnung() const
 
 void AddressDlg::modPartner()
 {
-    const QString designation = m_form.bez->text().trimmed();
-    if (designation.isEmpty()) {
-        MessageBoxes::information(this, tr("Bezeichnung"), m_texts.missing);
-        m_form.bez->setFocus();
+    if (!m_required->confirm())
         return;
-    }
+    const QString designation = m_form.bez->text().trimmed();
     if (!StorableText::check(this))
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -72,7 +73,10 @@ void AddressDlg::modPartner()
             return; // the store has told why
         m_id = id;
     } else {
+        const WriteCheck check(store);
         (store.*m_book.modify)(address);
+        if (!check.ok())
+            return; // told by the store; the input stays
     }
     m_designation = designation;
     accept();

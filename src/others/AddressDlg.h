@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class MandatoryFields;
 class ObjectDataStore;
 
 // The editor of one address of a book kept by designation (the general
@@ -50,4 +51,5 @@ private:
     Texts m_texts;
     QString m_id;
     QString m_designation;
+    MandatoryFields *m_required = nullptr;
 };

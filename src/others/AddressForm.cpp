@@ -1,6 +1,7 @@
 #include "AddressForm.h"
 
 #include "ADRESSE_.h"
+#include "ColumnLimit.h"
 #include "DialogButtons.h"
 #include "HERKUNFT_.h"
 #include "ObjectDataStore.h"
@@ -16,14 +17,6 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-namespace {
-void limitToColumn(QLineEdit *edit, store::TableId table, const QString &column)
-{
-    if (const int width = ObjectDataStore::columnWidth(table, column); width > 0)
-        edit->setMaxLength(width);
-}
-} // namespace
 
 AddressForm::AddressForm(QDialog *dialog, const Options &options) : m_table(options.table)
 {
@@ -48,7 +41,7 @@ QLineEdit *AddressForm::field(const char *name, const QString &column, QWidget *
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     if (!column.isEmpty())
-        limitToColumn(edit, m_table, column);
+        ColumnLimit::text(edit, m_table, column);
     return edit;
 }
 
@@ -66,7 +59,7 @@ QWidget *AddressForm::buildPanel(QDialog *dialog, const Options &options)
     anrede->setEditable(true);
     anrede->addItems({QStringLiteral("Mrs"), QStringLiteral("Mr"), QStringLiteral("Ms"), QStringLiteral("Company")});
     anrede->setEditText(QString());
-    limitToColumn(anrede->lineEdit(), m_table, col::ANREDE);
+    ColumnLimit::text(anrede->lineEdit(), m_table, col::ANREDE);
     vorname = field("firstName", col::VORNAME, frame);
     vorname->setMinimumWidth(150);
     nachname = field("lastName", col::NACHNAME, frame);

@@ -1,12 +1,15 @@
 #include "AnimalEntryDlg.h"
 
 #include "Clock.h"
+#include "ColorBase.h"
+#include "ColourChoice.h"
 #include "DateConfirmation.h"
 #include "DateEdit.h"
+#include "DialogButtons.h"
 #include "EntryPhoto.h"
-#include "ForeignWindows.h"
 #include "GenCodeNotation.h"
 #include "HDlg.h"
+#include "MandatoryFields.h"
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
 #include "ProgramSettings.h"
@@ -43,6 +46,8 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
     m_name = new QLineEdit(name.left(NameWidth), m_panel);
     m_name->setObjectName(QStringLiteral("name"));
     m_name->setMaxLength(NameWidth);
+    m_required = new MandatoryFields(this);
+    m_required->require(m_name, {.title = tr("Namen?"), .text = tr("Die Eingabe eines Namens ist erforderlich!")});
     m_clan = new QLineEdit(m_panel);
     m_clan->setObjectName(QStringLiteral("kennelName"));
     m_clan->setReadOnly(true);
@@ -87,14 +92,12 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
     m_eyes->setObjectName(QStringLiteral("eyes"));
     m_eyes->setEditable(true);
     m_eyes->addItem(QString());
-    if (ForeignWindows::eyeColours())
-        m_eyes->addItems(ForeignWindows::eyeColours()());
+    m_eyes->addItems(ColorBase::instance().eyeColors());
     m_eyes->lineEdit()->setMaxLength(70);
     m_colourButton = new QToolButton(m_panel);
     m_colourButton->setFixedSize(20, 20);
     m_colourButton->setText(QStringLiteral("..."));
     m_colourButton->setToolTip(tr("Rasse/Farbschlag festlegen/bearbeiten"));
-    m_colourButton->setEnabled(bool(ForeignWindows::chooseColour()));
     connect(m_colourButton, &QToolButton::clicked, this, &AnimalEntryDlg::showColorSelector);
     m_genCode = new QLineEdit(m_panel);
     m_genCode->setObjectName(QStringLiteral("genCode"));
@@ -109,10 +112,10 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
     m_father = new ParentChoice(m_panel, false, kinds);
     m_father->setObjectName(QStringLiteral("father"));
 
-    m_ok = new QPushButton(tr("&Übernehmen"), this);
+    m_buttons = DialogButtons::okCancel(this);
+    m_ok = m_buttons->ok();
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(tr("&Abbrechen"), this);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_cancel = m_buttons->cancel();
     setMinimumWidth(500);
     m_name->setFocus();
 }
@@ -200,9 +203,7 @@ void AnimalEntryDlg::showColour(const COLOR_ &colour)
 
 void AnimalEntryDlg::showColorSelector()
 {
-    if (!ForeignWindows::chooseColour())
-        return;
-    const std::optional<COLOR_> chosen = ForeignWindows::chooseColour()(this, m_colour);
+    const std::optional<COLOR_> chosen = ColourChoice::choose(this, m_colour, m_colour.skin);
     if (!chosen)
         return;
     m_colour = *chosen;

@@ -5,7 +5,9 @@
 #include <QDialog>
 
 class DateEdit;
+class DialogButtons;
 class EntryPhoto;
+class MandatoryFields;
 class ParentChoice;
 class QComboBox;
 class QFrame;
@@ -59,6 +61,7 @@ protected:
     QFrame *m_panel = nullptr;
     QGridLayout *m_grid = nullptr;
     QLineEdit *m_name = nullptr;
+    MandatoryFields *m_required = nullptr; // the name
     QLineEdit *m_clan = nullptr;
     QComboBox *m_breeder = nullptr;
     QComboBox *m_owner = nullptr;
@@ -74,6 +77,7 @@ protected:
     EntryPhoto *m_photo = nullptr;
     ParentChoice *m_mother = nullptr;
     ParentChoice *m_father = nullptr;
+    DialogButtons *m_buttons = nullptr; // placed by the subclass, which also routes OK
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 

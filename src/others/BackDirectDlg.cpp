@@ -126,7 +126,7 @@ void BackDirectDlg::popTheContextMenu(const QPoint &position)
     if (!m_menu) {
         m_menu = new QMenu(this);
         QAction *buyer = m_menu->addAction(tr("Gehe zum Abnehmer"), this, &BackDirectDlg::doAbnehmer);
-        buyer->setEnabled(bool(StatusWindows::showBuyer()));
+        buyer->setEnabled(StatusWindows::showBuyer.isOpen());
         m_menu->addSeparator();
         m_menu->addAction(tr("Eintrag bearbeiten"), this, &BackDirectDlg::modEntry);
         m_menu->addAction(tr("Eintrag löschen"), this, &BackDirectDlg::delEntry);
@@ -137,9 +137,9 @@ void BackDirectDlg::popTheContextMenu(const QPoint &position)
 void BackDirectDlg::doAbnehmer()
 {
     const int row = topRowOfCurrent();
-    if (row < 0 || !StatusWindows::showBuyer())
+    if (row < 0)
         return;
-    StatusWindows::showBuyer()(this, m_model->item(row, BuyerOrRemark)->text());
+    StatusWindows::showBuyer.open(this, m_model->item(row, BuyerOrRemark)->text());
 }
 
 void BackDirectDlg::modEntry()

@@ -1,10 +1,13 @@
 #include "BackModDlg.h"
 
+#include "AmountValidator.h"
+#include "ColumnLimit.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "RUECKNAHME_.h"
+#include "StoreColumns.h"
 #include "TakeBackChecks.h"
 #include "WriteCheck.h"
 
@@ -27,6 +30,7 @@ BackModDlg::BackModDlg(QWidget *parent, const QString &takeBackId) : QDialog(par
     m_date->setObjectName(QStringLiteral("backDate"));
     m_price = new QLineEdit(frame);
     m_price->setObjectName(QStringLiteral("backPrice"));
+    ColumnLimit::amount(m_price, store::TableId::Backrev, col::ZPREIS);
     m_remark = new QTextEdit(frame);
     m_remark->setObjectName(QStringLiteral("backRemark"));
     auto *grid = new QGridLayout(frame);
@@ -60,7 +64,7 @@ void BackModDlg::ok_pressed()
     ObjectDataStore &store = ObjectDataStore::instance();
     RUECKNAHME_ takeBack = store.getRuecknahme(m_id);
     takeBack.backText = m_date->dateText();
-    takeBack.backPrice = m_price->text();
+    takeBack.backPrice = AmountValidator::stored(*m_price).value_or(m_price->text());
     takeBack.remark = m_remark->toPlainText();
     const WriteCheck check(store);
     store.modRuecknahme(m_id, takeBack);

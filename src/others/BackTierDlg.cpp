@@ -1,11 +1,14 @@
 #include "BackTierDlg.h"
 
 #include "ABGABE_.h"
+#include "AmountValidator.h"
+#include "ColumnLimit.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "RUECKNAHME_.h"
+#include "StoreColumns.h"
 #include "TakeBackChecks.h"
 
 #include <QCheckBox>
@@ -42,6 +45,7 @@ BackTierDlg::BackTierDlg(QWidget *parent, const QString &animal) : QDialog(paren
     m_date->setObjectName(QStringLiteral("backDate"));
     m_price = new QLineEdit(m_frame);
     m_price->setObjectName(QStringLiteral("backPrice"));
+    ColumnLimit::amount(m_price, store::TableId::Backrev, col::ZPREIS);
     m_remark = new QTextEdit(m_frame);
     m_remark->setObjectName(QStringLiteral("backRemark"));
     auto *grid = new QGridLayout(m_frame);
@@ -137,7 +141,7 @@ RUECKNAHME_ BackTierDlg::ruecknahme() const
     RUECKNAHME_ takeBack;
     takeBack.animal = m_animal;
     takeBack.backText = m_date->dateText();
-    takeBack.backPrice = m_price->text();
+    takeBack.backPrice = AmountValidator::stored(*m_price).value_or(m_price->text());
     takeBack.handOverText = m_handOverDate->text();
     takeBack.handOverPrice = m_handOverPrice->text();
     const QString buyer = m_buyer->text();

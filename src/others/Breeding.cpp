@@ -3,11 +3,13 @@
 #include "AppFonts.h"
 #include "AppPaths.h"
 #include "BECKEN_.h"
+#include "FollowStore.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StatusWindows.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -56,13 +58,21 @@ Breeding::Breeding(QWidget *parent, bool compact) : QFrame(parent), m_compact(co
         m_overview->hide();
     }
     // Without the cage editor there is nothing to create a cage with.
-    if (!StatusWindows::newCage())
+    if (!StatusWindows::newCage.isOpen())
         m_newCage->hide();
 
     fillCombo();
     connect(m_combo, &QComboBox::textActivated, this, &Breeding::cbChanged);
     connect(m_newCage, &QPushButton::clicked, this, &Breeding::enterNewBecken);
     connect(m_overview, &QPushButton::clicked, this, &Breeding::beckenOverview);
+    // Cages added, renamed or removed anywhere reach the list, and so does a move
+    // stored by another window, unless a cage has just been chosen here.
+    followStore(this, ObjectDataStore::instance(), {store::TableGroup::Becken, store::TableGroup::Stamm}, [this] {
+        if (m_compact || m_changed)
+            refillKeepingChoice();
+        else
+            reloadBList();
+    });
 }
 
 void Breeding::fillCombo()
@@ -72,6 +82,15 @@ void Breeding::fillCombo()
     m_combo->clear();
     m_combo->addItem(QString());
     m_combo->addItems(names);
+}
+
+void Breeding::refillKeepingChoice()
+{
+    const QString chosen = m_combo->currentText();
+    m_guard = true;
+    fillCombo();
+    selectText(chosen);
+    m_guard = false;
 }
 
 void Breeding::selectText(const QString &designation)
@@ -156,11 +175,12 @@ void Breeding::cbChanged(const QString &designation)
     markChanged();
 }
 
-void Breeding::saveData(const QString &)
+bool Breeding::saveData(const QString &)
 {
     if (!m_changed)
-        return;
+        return true;
     ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     const QString designation = m_combo->currentText();
     const QString oldId = store.getCurrentStammtier().becken.trimmed();
     QString newId;
@@ -170,6 +190,8 @@ void Breeding::saveData(const QString &)
             BECKEN_ cage;
             cage.bez = designation;
             newId = store.addBecken(cage).trimmed();
+            if (!check.ok())
+                return false;
             m_guard = true;
             m_combo->insertItem(1, designation);
             m_combo->setCurrentIndex(1);
@@ -177,24 +199,23 @@ void Breeding::saveData(const QString &)
         }
         if (newId == oldId) {
             m_changed = false;
-            return;
+            return true;
         }
     }
     store.setCurrentStammField(newId, CageCode);
+    if (!check.ok())
+        return false;
     // Stored: a later save of the page must not write the same move again.
     m_changed = false;
     m_loadedId = newId;
     m_loadedName = designation;
-    emit umgesetztIn(newId, oldId);
+    return true;
 }
 
 void Breeding::enterNewBecken()
 {
-    const StatusWindows::NewCage &editor = StatusWindows::newCage();
-    if (!editor)
-        return;
     const QString remembered = m_combo->currentText();
-    const QString id = editor(this);
+    const QString id = StatusWindows::newCage.open(this);
     if (id.isEmpty())
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -213,7 +234,6 @@ void Breeding::enterNewBecken()
             selectText(remembered);
         }
     }
-    emit newBeckenAdded(id);
     m_guard = false;
     if (taken)
         emit exChanged(0);

@@ -17,7 +17,8 @@ public:
     // The panel protocol; all three act on the store's current animal.
     void clearData();
     void loadData(const QString &key = QString());
-    void saveData(const QString &key = QString());
+    // False when a write failed (told by the store); the change stays marked then.
+    bool saveData(const QString &key = QString());
 
     // Shows the cage without a question or a change mark.
     void setBecken(const QString &id);
@@ -33,11 +34,10 @@ public slots:
 signals:
     void exChanged(uint what);
     void openBeckenOver(const QString &designation);
-    void umgesetztIn(const QString &newId, const QString &oldId);
-    void newBeckenAdded(const QString &id);
 
 private:
     void fillCombo();
+    void refillKeepingChoice();
     void selectText(const QString &designation);
     void markChanged();
     bool ask(const QString &title, const QString &text);

@@ -3,7 +3,9 @@
 #include "AppFonts.h"
 #include "AppPaths.h"
 #include "BackDirectDlg.h"
+#include "BodyData.h"
 #include "BoldLabel.h"
+#include "ColumnLimit.h"
 #include "DateEdit.h"
 #include "HERKUNFTTIER_.h"
 #include "JUNGTIER_.h"
@@ -12,12 +14,13 @@
 #include "ProgramSettings.h"
 #include "WeighingDay.h"
 #include "STAMMTIER_.h"
+#include "StoreColumns.h"
 #include "ThemeIcon.h"
 #include "WAAGE_.h"
+#include "WholeNumberValidator.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -30,7 +33,7 @@ QLineEdit *weightField(QWidget *parent, const char *name)
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
-    field->setValidator(new QIntValidator(0, 4000, field));
+    field->setValidator(new WholeNumberValidator(BodyData::MaxBirthWeightG, field));
     field->setMaximumWidth(60);
     return field;
 }
@@ -90,6 +93,7 @@ QFrame *ErhaltWidget::buildPurchase()
     m_priceLabel = BoldLabel::create(tr("Preis:"), frame);
     m_price = new QLineEdit(frame);
     m_price->setObjectName(QStringLiteral("boughtPrice"));
+    ColumnLimit::amount(m_price, store::TableId::Originanim, col::EURO);
     m_price->setMaximumWidth(40);
     m_price->setAlignment(Qt::AlignRight);
     m_currency = BoldLabel::create(QString(), frame);

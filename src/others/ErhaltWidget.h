@@ -20,7 +20,7 @@ public:
 
     void clearData();
     void loadData(const QString &key);
-    // False when the user must correct something or cancelled.
+    // False when the user must correct something or cancelled, or a write failed (told by the store).
     bool saveData(const QString &key);
     void setOptions();
     bool isOwnBreeding() const { return !m_young.isEmpty(); }

@@ -1,6 +1,7 @@
 #include "ErhaltWidget.h"
 
 #include "ABGABE_.h"
+#include "AmountValidator.h"
 #include "DateComparison.h"
 #include "DateConfirmation.h"
 #include "DateEdit.h"
@@ -13,10 +14,10 @@
 #include "STAMMTIER_.h"
 #include "StringTables.h"
 #include "TOD_.h"
-#include "TextChecks.h"
 #include "WAAGE_.h"
 #include "WaitCursor.h"
 #include "WeighingDay.h"
+#include "WriteCheck.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -45,7 +46,10 @@ bool ErhaltWidget::saveOwn(const QString &key)
     bought.got = QStringLiteral("");
     bought.euro = QStringLiteral("");
     bought.bem = m_ownRemark->toPlainText();
+    const WriteCheck check(store);
     store.modHerkunftTier(bought);
+    if (!check.ok())
+        return false;
 
     const JUNGTIER_ young = store.getJungtier(m_young);
     QString youngKey = m_young;
@@ -65,11 +69,13 @@ bool ErhaltWidget::saveOwn(const QString &key)
         weight.wid = litterEnd < 0 ? QString() : m_young.left(litterEnd);
         weight.id = youngKey + birthKey;
         store.setJungtierEx1(m_young, birthKey);
+        if (!check.ok())
+            return false;
         store.addJungWaage(weight);
     } else {
         store.modJungWaage(weight);
     }
-    return true;
+    return check.ok();
 }
 
 bool ErhaltWidget::checkDates(const QString &key)
@@ -104,11 +110,9 @@ bool ErhaltWidget::savePurchase(const QString &key)
 {
     if (!checkDates(key))
         return false;
-    if (!hasNoLetters(m_price->text())) {
-        MessageBoxes::information(this, tr("Betrag..."),
-                                  tr("Der Betrag ist inkorrekt!\n\nBitte verwenden Sie für die Betragseingabe nur Zahlen "
-                                     "und einen Punkt als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den "
-                                     "Cent-Anteil)."));
+    const std::optional<QString> price = AmountValidator::stored(*m_price);
+    if (!price) {
+        AmountValidator::refuse(m_price, tr("Betrag..."), tr("Der Betrag ist inkorrekt!"));
         return false;
     }
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -118,8 +122,11 @@ bool ErhaltWidget::savePurchase(const QString &key)
     bought.tid = animal.id.trimmed();
     bought.got = written(m_got->dateText());
     bought.bem = m_remark->toPlainText();
-    bought.euro = written(m_price->text());
+    bought.euro = written(*price);
+    const WriteCheck check(store);
     store.modHerkunftTier(bought);
+    if (!check.ok())
+        return false;
 
     const QString weight = m_weight->text().trimmed();
     if (!weight.isEmpty() && m_weightChanged) {
@@ -141,6 +148,8 @@ bool ErhaltWidget::savePurchase(const QString &key)
             if (m_weighingId.isEmpty() && !found.isEmpty())
                 weighing.id = found; // stored by a save before: overwritten, not appended again
             store.modWaage(weighing);
+            if (!check.ok())
+                return false;
             if (weighing.id.isEmpty())
                 m_weighingId = store.getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed();
             else

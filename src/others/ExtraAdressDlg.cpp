@@ -12,6 +12,7 @@
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -157,8 +158,11 @@ void ExtraAdressDlg::delPartner()
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = store.getExtraAdresseIdByName(designation);
+    const WriteCheck check(store);
     if (id.isEmpty() || !store.delExtraAdresse(id)) {
-        MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
+        // A failed write has been told by the store already.
+        if (check.ok())
+            MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
         return;
     }
     delete item;

@@ -3,6 +3,7 @@
 #include "AnimalKey.h"
 #include "AppPaths.h"
 #include "COLOR_.h"
+#include "DialogButtons.h"
 #include "EntryPhoto.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
@@ -18,6 +19,7 @@
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -26,7 +28,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -105,8 +106,8 @@ ForeignAffairsDlg::ForeignAffairsDlg(QWidget *parent) : QDialog(parent)
     m_certificate = iconButton(this, "document-print", QStyle::SP_FileIcon,
                                tr("Abstammungsnachweis für das aktuelle Tier erstellen"), 32);
     m_pedigree = iconButton(this, "view-list-tree", QStyle::SP_DirIcon, tr("Stammbaum des aktuellen Tiers ausgeben"), 32);
-    m_certificate->setEnabled(bool(ForeignWindows::certificate()));
-    m_pedigree->setEnabled(bool(ForeignWindows::pedigreeSheet()));
+    m_certificate->setEnabled(ForeignWindows::certificate.isOpen());
+    m_pedigree->setEnabled(ForeignWindows::pedigreeSheet.isOpen());
     connect(newButton, &QToolButton::clicked, this, &ForeignAffairsDlg::newEntry);
     connect(modButton, &QToolButton::clicked, this, &ForeignAffairsDlg::modEntry);
     connect(delButton, &QToolButton::clicked, this, &ForeignAffairsDlg::delEntry);
@@ -131,14 +132,11 @@ ForeignAffairsDlg::ForeignAffairsDlg(QWidget *parent) : QDialog(parent)
     auto *top = new QHBoxLayout;
     top->addWidget(panel, 1);
     top->addLayout(right, 1);
-    auto *close = new QPushButton(tr("&Schließen"), this);
-    connect(close, &QPushButton::clicked, this, &ForeignAffairsDlg::ok_pressed);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(close);
+    auto *bottom = DialogButtons::closeOnly(this);
+    bottom->onCancel(this, &ForeignAffairsDlg::ok_pressed);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addLayout(bottom);
+    layout->addWidget(bottom);
     changeSex(0);
 }
 
@@ -224,8 +222,8 @@ void ForeignAffairsDlg::popTheContextMenu(const QPoint &point)
     const QList<QAction *> actions = m_menu->actions();
     for (qsizetype i = 1; i < actions.size(); ++i)
         actions.at(i)->setEnabled(!m_key.isEmpty());
-    actions.at(3 + 1)->setEnabled(!m_key.isEmpty() && bool(ForeignWindows::certificate()));
-    actions.at(3 + 2)->setEnabled(!m_key.isEmpty() && bool(ForeignWindows::pedigreeSheet()));
+    actions.at(3 + 1)->setEnabled(!m_key.isEmpty() && ForeignWindows::certificate.isOpen());
+    actions.at(3 + 2)->setEnabled(!m_key.isEmpty() && ForeignWindows::pedigreeSheet.isOpen());
     m_menu->popup(m_view->viewport()->mapToGlobal(point));
 }
 
@@ -359,7 +357,10 @@ void ForeignAffairsDlg::delEntry()
         {tr("&Ja"), tr("&Nein")});
     if (answer != 0)
         return;
+    const WriteCheck check;
     ObjectDataStore::instance().delFremdtier(m_key);
+    if (!check.ok())
+        return; // told by the store; the animal stays listed
     const int row = rowOf(m_key);
     if (row >= 0)
         m_model->removeRow(row);
@@ -377,16 +378,16 @@ bool ForeignAffairsDlg::needsAnimal()
 
 void ForeignAffairsDlg::doAbstammung()
 {
-    if (needsAnimal() || !ForeignWindows::certificate())
+    if (needsAnimal())
         return;
-    ForeignWindows::certificate()(this, m_key);
+    ForeignWindows::certificate.open(this, m_key);
 }
 
 void ForeignAffairsDlg::doStammbaum()
 {
-    if (needsAnimal() || !ForeignWindows::pedigreeSheet())
+    if (needsAnimal())
         return;
-    ForeignWindows::pedigreeSheet()(this, m_key);
+    ForeignWindows::pedigreeSheet.open(this, m_key);
 }
 
 void ForeignAffairsDlg::resetDouble()

@@ -1,25 +1,16 @@
 // Taking a foreign-bred animal over into the own stock.
 #include "ForeignAffairsDlg.h"
 
-#include "AppPaths.h"
-#include "COLOR_.h"
-#include "ELTERN_.h"
-#include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
-#include "HERKUNFTTIER_.h"
+#include "ForeignTakeOver.h"
 #include "MessageBoxes.h"
 #include "NameDialog.h"
 #include "ObjectDataStore.h"
-#include "STAMMEXTRA_.h"
-#include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QTextBrowser>
-
-namespace {
-constexpr int PixField = 8; // the stock table's main-picture choice
-}
 
 void ForeignAffairsDlg::addToStamm()
 {
@@ -38,11 +29,7 @@ void ForeignAffairsDlg::addToStamm()
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString oldKey = m_key;
-    const FREMDTIER_ animal = store.getFremdtier(oldKey);
-    COLOR_ colour = store.getFremdtierColor(oldKey);
-    const FREMDTIERDATEN_ dates = store.getFremdtierDaten(oldKey);
-
-    QString name = animal.name.simplified();
+    QString name = store.getFremdtier(oldKey).name.simplified();
     if (name.isEmpty() || store.hasStammName(name)) {
         WaitCursor::endLatest();
         NameDialog ask(this, name);
@@ -55,48 +42,14 @@ void ForeignAffairsDlg::addToStamm()
         }
     }
 
-    STAMMTIER_ stock;
-    stock.name = name;
-    stock.birthText = animal.birthText;
-    stock.herkunft = animal.clan;
-    stock.sex = animal.sex;
-    stock.clan = animal.clanName;
-    stock.linie = stock.picture = stock.becken = QStringLiteral("");
-    stock.status = QStringLiteral("0");
-    stock.species = store.getDefaultSpecies();
-    stock.code = animal.color;
-    colour.id.clear();
-    const QString newId = store.addStammtier(stock, colour, false).trimmed();
-    if (newId.isEmpty()) {
+    const WriteCheck check(store);
+    const TakeOverResult taken = ForeignTakeOver::run(oldKey, name);
+    if (taken.stockId.isEmpty() && check.ok()) {
         MessageBoxes::information(this, tr("Fehler"), tr("Fehler bei der Datenübernahme. Abbruch!"));
         return;
     }
-
-    ELTERN_ parents;
-    parents.id = newId;
-    parents.mother = animal.mother;
-    parents.father = animal.father;
-    store.addEltern(parents);
-    HERKUNFTTIER_ bought;
-    bought.id = animal.clan;
-    bought.tid = newId;
-    bought.got = bought.euro = bought.bem = QStringLiteral("");
-    store.addHerkunftTier(bought);
-    STAMMEXTRA_ extra;
-    extra.id = newId;
-    extra.skin = colour.skin;
-    store.modStammExtra(extra);
-    // The photo goes with the animal: the first picture of its gallery, chosen as its main picture.
-    if (!dates.file.trimmed().isEmpty()) {
-        store.addPhoto(newId, AppPaths::instance().picturePath(dates.file.trimmed()), QStringLiteral(""), 0, 0);
-        store.setStammField(newId, QStringLiteral("0,0"), PixField);
-    }
-    // Litters, matings and guest animals' parents follow too, so that no row
-    // keeps pointing at the deleted animal.
-    store.redirectTierKey(oldKey, newId);
-    store.delFremdtier(oldKey);
-    store.reloadWeibchenLists();
-    store.reloadMaennchenLists();
+    if (!taken.complete)
+        return; // the store has told which write failed; the foreign animal stays
 
     const int row = rowOf(oldKey);
     if (row >= 0)

@@ -3,16 +3,17 @@
 #include "ABGABE_.h"
 #include "AppFonts.h"
 #include "AppPaths.h"
+#include "ColumnLimit.h"
 #include "DateEdit.h"
-#include "MessageBoxes.h"
+#include "FollowStore.h"
 #include "NAMEIDLISTEN_.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
 #include "StatusWindows.h"
+#include "StoreColumns.h"
 #include "TOD_.h"
-#include "TextChecks.h"
 #include "ThemeIcon.h"
 
 #include <QButtonGroup>
@@ -64,6 +65,10 @@ GoneWidget::GoneWidget(QWidget *parent) : QFrame(parent)
     connect(m_newGroup, &QPushButton::clicked, this, &GoneWidget::doZuchtgruppe);
     connect(m_back, &QPushButton::clicked, this, &GoneWidget::backSelect);
     connect(m_newBuyer, &QPushButton::clicked, this, &GoneWidget::newAbnehmer);
+    // Buyers and breeding groups entered or renamed anywhere reach the boxes; the choice in them stays.
+    using G = store::TableGroup;
+    followStore(this, ObjectDataStore::instance(), {G::Abnehmer}, [this] { updateAbnehmerList(); });
+    followStore(this, ObjectDataStore::instance(), {G::Zuchtgruppe}, [this] { reloadGroups(); });
 }
 
 void GoneWidget::buildLayout()
@@ -111,6 +116,7 @@ void GoneWidget::buildLayout()
     m_handOverDate->setObjectName(QStringLiteral("handOverDate"));
     m_price = new QLineEdit(this);
     m_price->setObjectName(QStringLiteral("price"));
+    ColumnLimit::amount(m_price, store::TableId::Staab, col::PREIS);
     auto *currency = new QLabel(QStringLiteral(" ") + ProgramSettings::instance().readString(SettingId::Curry), this);
     m_back = new QPushButton(themeIcon("edit-undo", QStyle::SP_ArrowBack), tr("Zurück..."), this);
     m_back->setObjectName(QStringLiteral("takeBack"));
@@ -133,8 +139,8 @@ void GoneWidget::buildLayout()
     m_cause = new QLineEdit(this);
     m_cause->setObjectName(QStringLiteral("cause"));
     // Without their dialogs these buttons could only do nothing.
-    m_newGroup->setVisible(bool(StatusWindows::newBreedingGroup()));
-    m_newBuyer->setVisible(bool(StatusWindows::newBuyer()));
+    m_newGroup->setVisible(StatusWindows::newBreedingGroup.isOpen());
+    m_newBuyer->setVisible(StatusWindows::newBuyer.isOpen());
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(6, 5, 6, 5);
@@ -195,6 +201,14 @@ void GoneWidget::fillGroups()
     for (int i = 0; i < groups.names.size(); ++i)
         m_group->addItem(groups.names.at(i), groups.ids.value(i).trimmed());
     m_group->setCurrentIndex(0);
+}
+
+void GoneWidget::reloadGroups()
+{
+    const QString chosen = m_group->currentData().toString();
+    fillGroups();
+    if (!chosen.isEmpty())
+        m_group->setCurrentIndex(m_group->findData(chosen));
 }
 
 void GoneWidget::updateAbnehmerList()
@@ -345,20 +359,9 @@ void GoneWidget::changedTxt(const QString &)
         emit exChanged(5);
 }
 
-namespace {
-QString amountRefusal()
+// The field's rule takes only amounts: nothing to refuse while the user types.
+void GoneWidget::changedTxtPrice(const QString &)
 {
-    return GoneWidget::tr("Der Betrag ist inkorrekt!\n\nBitte verwenden Sie für die Betragseingabe nur Zahlen und einen "
-                          "Punkt als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den Cent-Anteil).");
-}
-} // namespace
-
-void GoneWidget::changedTxtPrice(const QString &text)
-{
-    if (!hasNoLetters(text)) {
-        MessageBoxes::information(this, tr("Betrag..."), amountRefusal());
-        return;
-    }
     if (!m_loading)
         emit exChanged(5);
 }

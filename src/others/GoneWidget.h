@@ -27,7 +27,8 @@ public:
 
     void clearData();
     void loadData(const QString &key);
-    // False when the user must correct something or cancelled; nothing is written then.
+    // False when the user must correct something or cancelled (nothing is written then),
+    // or when a write failed (told by the store; the writes stop there).
     bool saveData(const QString &key);
     void updateAbnehmerList();
     unsigned lastStatus() const { return m_lastStatus; }
@@ -46,7 +47,6 @@ public slots:
 
 signals:
     void exChanged(uint what);
-    void updateAb();
     // A take-back was stored: the animal is a standard animal again.
     void takenBack();
 
@@ -54,6 +54,7 @@ private:
     void buildLayout();
     void fillBuyers();
     void fillGroups();
+    void reloadGroups();
     void applyState(int id);
     void fallBackToStandard();
     void enableHandOver(bool on);
@@ -66,10 +67,11 @@ private:
     bool checkHandOver();
     bool checkDeath();
     QString chosenBuyerId();
-    void writeHandOver(const QString &key, const QString &young);
-    void writeDeath(const QString &key, const QString &young, unsigned &status);
-    void deleteRowsAndReloadLists();
-    void returnToStandard(unsigned oldStatus);
+    // The steps of a save; each false when a write failed (told by the store).
+    bool writeHandOver(const QString &key, const QString &young);
+    bool writeDeath(const QString &key, const QString &young, unsigned &status);
+    bool deleteRowsAndReloadLists();
+    bool returnToStandard(unsigned oldStatus);
 
     unsigned m_lastStatus = 0;
     bool m_loading = false;

@@ -1,6 +1,7 @@
 #include "GoneWidget.h"
 
 #include "ABGABE_.h"
+#include "AmountValidator.h"
 #include "ADRESSE_.h"
 #include "BackTierDlg.h"
 #include "DateCheck.h"
@@ -15,8 +16,8 @@
 #include "SexWords.h"
 #include "StatusWindows.h"
 #include "TOD_.h"
-#include "TextChecks.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 #include "ZUCHTGRUPPE_.h"
 
 #include <QCheckBox>
@@ -69,11 +70,8 @@ bool GoneWidget::checkHandOver()
             return false;
     }
     // A price is checked also without a date: it is stored either way.
-    if (!m_price->text().isEmpty() && !hasNoLetters(m_price->text())) {
-        MessageBoxes::information(this, tr("Betrag..."),
-                                  tr("Der Betrag ist inkorrekt!\n\nBitte verwenden Sie für die Betragseingabe nur Zahlen "
-                                     "und einen Punkt als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den "
-                                     "Cent-Anteil)."));
+    if (!AmountValidator::stored(*m_price)) {
+        AmountValidator::refuse(m_price, tr("Betrag..."), tr("Der Betrag ist inkorrekt!"));
         return false;
     }
     return true;
@@ -135,24 +133,28 @@ QString GoneWidget::chosenBuyerId()
         m_buyer->setCurrentIndex(added);
         m_loading = false;
     }
-    emit updateAb();
     return id;
 }
 
-void GoneWidget::writeHandOver(const QString &key, const QString &young)
+bool GoneWidget::writeHandOver(const QString &key, const QString &young)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     ABGABE_ handOver;
     handOver.id = key;
     handOver.buyer = chosenBuyerId();
+    if (!check.ok())
+        return false;
     handOver.dateText = goneWritten(m_handOverDate->dateText());
-    handOver.price = goneWritten(m_price->text());
+    handOver.price = goneWritten(AmountValidator::stored(*m_price).value_or(m_price->text()));
     if (m_hasHandOver) {
         const ABGABE_ stored = store.getAbgabe(key, true);
         if (handOver.buyer.isEmpty() && !stored.buyer.trimmed().isEmpty()) {
             // The store keeps a buyer that is not replaced: the row is goneWritten anew, its remark kept.
             handOver.remark = stored.remark;
             store.delAbgabe(key);
+            if (!check.ok())
+                return false;
             store.addAbgabe(handOver);
         } else {
             store.modAbgabe(key, handOver, false);
@@ -160,13 +162,17 @@ void GoneWidget::writeHandOver(const QString &key, const QString &young)
     } else {
         store.addAbgabe(handOver);
     }
+    if (!check.ok())
+        return false;
     if (!young.isEmpty())
         store.setJungtierAbgabe(young, handOver);
+    return check.ok();
 }
 
-void GoneWidget::writeDeath(const QString &key, const QString &young, unsigned &status)
+bool GoneWidget::writeDeath(const QString &key, const QString &young, unsigned &status)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     TOD_ death;
     death.id = key;
     death.dateText = goneWritten(m_deathDate->dateText());
@@ -176,23 +182,34 @@ void GoneWidget::writeDeath(const QString &key, const QString &young, unsigned &
         store.addTod(death);
     else
         store.modTod(key, death);
+    if (!check.ok())
+        return false;
     if (!young.isEmpty())
         store.setJungtierTod(young, death);
+    if (!check.ok())
+        return false;
     status = status == 2 ? 4 : 3;
+    return true;
 }
 
-void GoneWidget::deleteRowsAndReloadLists()
+bool GoneWidget::deleteRowsAndReloadLists()
 {
     if (m_lastStatus <= 1)
-        return;
+        return true;
     ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     const QString key = currentKey();
     store.delAbgabe(key);
+    if (!check.ok())
+        return false;
     store.delTod(key);
+    if (!check.ok())
+        return false;
     if (store.getCurrentStammtier().sex.contains(tr("weiblich")))
         store.reloadWeibchenLists();
     else
         store.reloadMaennchenLists();
+    return true;
 }
 
 bool GoneWidget::saveData(const QString &key)
@@ -212,24 +229,39 @@ bool GoneWidget::saveData(const QString &key)
             return false;
     }
 
+    // A write that failed has been told by the store: the save stops there, and the
+    // panel keeps what it knew of the stored state, so that another try writes it all.
+    const WriteCheck check(store);
     if (!m_breeding->isChecked() && !m_deceased->isChecked() && !m_handedOver->isChecked() && !m_forSale->isChecked()) {
         store.setCurrentStammField(QStringLiteral("0"), StatusCode);
+        if (!check.ok())
+            return false;
         store.setCurrentStammField(QString::number(m_subStatus->currentIndex()), SubStatusCode);
+        if (!check.ok())
+            return false;
     }
     if (breeding) {
-        deleteRowsAndReloadLists();
+        if (!deleteRowsAndReloadLists())
+            return false;
         const int index = m_group->currentIndex();
         const QString group = index >= 0 ? m_group->itemData(index).toString() : QString();
         if (!group.isEmpty())
             store.setStammLinie(currentKey(), group);
+        if (!check.ok())
+            return false;
         store.setCurrentStammField(QStringLiteral("1"), StatusCode);
+        if (!check.ok())
+            return false;
         m_lastStatus = 1;
         m_hasHandOver = m_hasDeath = false;
         return true;
     }
     if (forSale) {
-        deleteRowsAndReloadLists();
+        if (!deleteRowsAndReloadLists())
+            return false;
         store.setCurrentStammField(QStringLiteral("5"), StatusCode);
+        if (!check.ok())
+            return false;
         m_lastStatus = 5;
         m_hasHandOver = m_hasDeath = false;
         return true;
@@ -239,10 +271,11 @@ bool GoneWidget::saveData(const QString &key)
     unsigned status = 0;
     if (m_handedOver->isChecked()) {
         status = 2;
-        writeHandOver(key, young);
+        if (!writeHandOver(key, young))
+            return false;
     }
-    if (m_deceased->isChecked())
-        writeDeath(key, young, status);
+    if (m_deceased->isChecked() && !writeDeath(key, young, status))
+        return false;
 
     if (status != 0) {
         // A row the animal no longer has a state for would still count in the year lists.
@@ -250,15 +283,21 @@ bool GoneWidget::saveData(const QString &key)
             store.delTod(key);
         if (status == 3 && (oldStatus == 2 || oldStatus == 4 || m_hasHandOver))
             store.delAbgabe(key);
+        if (!check.ok())
+            return false;
         if (isCurrent)
             store.setCurrentStammField(QString(), GoneCageCode);
         else
             store.setStammField(key, QString(), GoneCageCode);
+        if (!check.ok())
+            return false;
         if (status != oldStatus) {
             if (isCurrent)
                 store.setCurrentStammField(QString::number(status), StatusCode);
             else
                 store.setStammField(key, QString::number(status), StatusCode);
+            if (!check.ok())
+                return false;
         }
         m_lastStatus = status;
         m_hasHandOver = status == 2 || status == 4;
@@ -266,25 +305,31 @@ bool GoneWidget::saveData(const QString &key)
         m_loadedBuyer = m_buyer->currentText();
         return true;
     }
-    returnToStandard(oldStatus);
-    return true;
+    return returnToStandard(oldStatus);
 }
 
-void GoneWidget::returnToStandard(unsigned oldStatus)
+bool GoneWidget::returnToStandard(unsigned oldStatus)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
     const QString key = currentKey();
-    bool deathKept = false;
     if (oldStatus == 2 || oldStatus == 4)
         store.delAbgabe(key);
+    if (!check.ok())
+        return false;
+    bool deathKept = false;
     if (oldStatus == 3 || oldStatus == 4)
         deathKept = !store.delTod(key);
+    if (!check.ok())
+        return false; // told by the store
     if (deathKept)
         MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
-    enableHandOver(false);
-    enableDeath(false);
     if (store.getCurrentStammtier().status.trimmed().toUInt() > 1)
         store.setCurrentStammField(QStringLiteral("0"), StatusCode);
+    if (!check.ok())
+        return false;
+    enableHandOver(false);
+    enableDeath(false);
     m_handOverDate->clearDate();
     m_deathDate->clearDate();
     m_loading = true;
@@ -294,6 +339,7 @@ void GoneWidget::returnToStandard(unsigned oldStatus)
     m_lastStatus = 0;
     m_hasHandOver = m_hasDeath = false;
     m_loadedBuyer.clear();
+    return true;
 }
 
 void GoneWidget::backSelect()
@@ -305,19 +351,22 @@ void GoneWidget::backSelect()
     {
         const WaitCursor wait;
         ObjectDataStore &store = ObjectDataStore::instance();
+        // A write that failed has been told by the store: the ones after it are not tried.
+        const WriteCheck check(store);
         store.addRuecknahme(dialog.ruecknahme());
-        store.delAbgabe(key);
-        store.setCurrentStammField(QStringLiteral("0"), StatusCode);
+        if (check.ok())
+            store.delAbgabe(key);
+        if (check.ok())
+            store.setCurrentStammField(QStringLiteral("0"), StatusCode);
+        if (!check.ok())
+            return;
     }
     emit takenBack();
 }
 
 void GoneWidget::newAbnehmer()
 {
-    const StatusWindows::NewBuyer &dialog = StatusWindows::newBuyer();
-    if (!dialog)
-        return;
-    const QString designation = dialog(this);
+    const QString designation = StatusWindows::newBuyer.open(this);
     if (designation.isEmpty())
         return;
     m_loading = true;
@@ -328,10 +377,7 @@ void GoneWidget::newAbnehmer()
 
 void GoneWidget::doZuchtgruppe()
 {
-    const StatusWindows::NewBreedingGroup &dialog = StatusWindows::newBreedingGroup();
-    if (!dialog)
-        return;
-    const QString typed = dialog(this);
+    const QString typed = StatusWindows::newBreedingGroup.open(this);
     if (typed.isEmpty())
         return;
     const ZUCHTGRUPPE_ group = ObjectDataStore::instance().getZuchtgruppeByName(typed);

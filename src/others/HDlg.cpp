@@ -2,9 +2,11 @@
 
 #include "DialogButtons.h"
 #include "HERKUNFT_.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "StorableText.h"
+#include "WriteCheck.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -20,6 +22,11 @@ HDlg::HDlg(QWidget *parent, const QString &designation, bool isNew)
     m_form.plz->setAlignment(Qt::AlignLeft);
     m_form.buttons->onOk(this, &HDlg::modPartner);
     m_form.buttons->onCancel(this, &HDlg::closeMe);
+    m_required = new MandatoryFields(this);
+    m_required->require(m_form.bez, {.title = tr("Bezeichnung"),
+                                     .text = tr("Sie haben noch keine Kurzbezeichnung in die Herkunftsliste\n"
+                                                "eingegeben?!\nTragen sie in die Listenzeile bitte eine eigene "
+                                                "Bezeichnung ein!\n")});
 
     if (!designation.isEmpty() && !isNew)
         showEntry(designation);
@@ -45,23 +52,12 @@ void HDlg::showEntry(const QString &designation)
     m_id = origin.id;
 }
 
-bool HDlg::refuseDesignation()
-{
-    MessageBoxes::information(this, tr("Bezeichnung"),
-                              tr("Sie haben noch keine Kurzbezeichnung in die Herkunftsliste\neingegeben?!\nTragen sie "
-                                 "in die Listenzeile bitte eine eigene Bezeichnung ein!\n"));
-    m_form.bez->setFocus();
-    return false;
-}
-
 void HDlg::modPartner()
 {
+    if (!m_required->confirm())
+        return;
     // Stored trimmed: the check must see the designation as it will be stored.
     const QString designation = m_form.bez->text().trimmed();
-    if (designation.isEmpty()) {
-        refuseDesignation();
-        return;
-    }
     if (!StorableText::check(this))
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -91,7 +87,10 @@ void HDlg::modPartner()
         m_designation = designation;
         m_isNew = false;
     } else {
+        const WriteCheck check(store);
         store.modHerkunft(origin);
+        if (!check.ok())
+            return; // told by the store; the input stays
     }
     accept();
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class MandatoryFields;
+
 // The origin editor: one breeder, seller or other source of animals with its
 // designation, address, kennel name and remarks. The origin is stored by
 // "&Übernehmen" only; the caller then reads the designation and kennel name.
@@ -28,10 +30,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool refuseDesignation();
-
     bool m_isNew;
     QString m_designation;
     QString m_id;
     AddressForm m_form;
+    MandatoryFields *m_required = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "SunkenLine.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -358,8 +359,11 @@ void HerkunftsDlg::delHerkunft()
                                {tr("&Ja"), tr("&Nein")}, 0)
         != 0)
         return;
+    const WriteCheck check(store);
     if (id.isEmpty() || !store.delHerkunft(id)) {
-        MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
+        // A failed write has been told by the store already.
+        if (check.ok())
+            MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
         return;
     }
     m_changed = true;

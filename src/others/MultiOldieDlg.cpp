@@ -2,6 +2,7 @@
 
 #include "AnimalKey.h"
 #include "COLOR_.h"
+#include "DialogButtons.h"
 #include "FREMDTIER_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -9,8 +10,8 @@
 #include "SpecialItemModel.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -74,23 +75,17 @@ MultiOldieDlg::MultiOldieDlg(QWidget *parent, const QString &key) : QDialog(pare
 
     auto *all = new QPushButton(tr("A&lle markieren"), this);
     auto *reduceButton = new QPushButton(tr("&Reduzieren"), this);
-    auto *take = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
     connect(all, &QPushButton::clicked, this, &MultiOldieDlg::markAll);
     connect(reduceButton, &QPushButton::clicked, this, &MultiOldieDlg::reduce);
-    connect(take, &QPushButton::clicked, this, &MultiOldieDlg::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(all);
-    buttons->addStretch();
-    buttons->addWidget(reduceButton);
-    buttons->addStretch();
-    buttons->addWidget(take);
-    buttons->addWidget(cancel);
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &MultiOldieDlg::ok_pressed);
+    buttons->addLeft(all);
+    buttons->addLeftStretch();
+    buttons->addLeft(reduceButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addWidget(m_view, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 void MultiOldieDlg::ok_pressed() { accept(); }
@@ -175,13 +170,19 @@ void MultiOldieDlg::reduce()
     const QString stays = m_model->item(marked, Key)->text().trimmed();
     QStringList ownParents;
     int deleted = 0;
+    // A write that failed has been told by the store: the animals after it stay, the dialog too.
+    const WriteCheck check(store);
     for (const QString &key : ticked) {
         if (key.isEmpty())
             continue;
         for (const QString &cut : store.redirectTierKey(key, stays))
             if (!ownParents.contains(cut))
                 ownParents.append(cut);
+        if (!check.ok())
+            return;
         store.delFremdtier(key);
+        if (!check.ok())
+            return;
         ++deleted;
     }
     if (!ownParents.isEmpty()) {

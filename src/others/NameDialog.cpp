@@ -1,5 +1,6 @@
 #include "NameDialog.h"
 
+#include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "TemplateText.h"
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,16 +27,11 @@ NameDialog::NameDialog(QWidget *parent, const QString &proposal) : QDialog(paren
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(tr("Name:"), this));
     nameRow->addWidget(m_name);
-    auto *ok = new QPushButton(tr("&Übernehmen"), this);
-    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &NameDialog::ok_pressed);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(nameRow);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &NameDialog::ok_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(buttons);
     m_name->setFocus();
 }
 

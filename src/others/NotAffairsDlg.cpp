@@ -2,21 +2,27 @@
 
 #include "AppPaths.h"
 #include "COLORDATA_.h"
+#include "DateArithmetic.h"
+#include "DialogButtons.h"
 #include "FREMDTIER_.h"
 #include "FlatToolButton.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
+#include "MoneyAmount.h"
 #include "MessageBoxes.h"
 #include "NOTTIERDATEN_.h"
 #include "NotInDlg.h"
 #include "ObjectDataStore.h"
+#include "ProgramSettings.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StayPrice.h"
 #include "StringTables.h"
 #include "TemplateText.h"
 #include "TextPrinter.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -61,6 +67,32 @@ QString pictureRow(const QString &name, int side)
 QString buyerName(const QString &id)
 {
     return id.trimmed().isEmpty() ? QString() : ObjectDataStore::instance().getAbnehmerName(id.trimmed());
+}
+
+// An amount with two decimals and the currency; a stored text that is no amount as it stands.
+QString moneyText(const QString &amount)
+{
+    const std::optional<qint64> cents = MoneyAmount::cents(amount);
+    return (cents ? MoneyAmount::text(*cents) : amount.trimmed()) + QLatin1Char(' ')
+           + ProgramSettings::instance().readString(SettingId::Curry);
+}
+
+// The price of the stay as the entry dialog shows it: an emergency animal's
+// price, a guest's price per day with the total of its stay.
+QString priceRows(int kind, const NOTTIERDATEN_ &stay)
+{
+    if (stay.pricePerDay.trimmed().isEmpty())
+        return QString();
+    if (kind == NotInDlg::Emergency)
+        return fillTemplate(NotAffairsDlg::tr("<tr><td><b>Preis:</b></td><td>%1</td></tr>"),
+                            {notEsc(moneyText(stay.pricePerDay))});
+    QString rows = fillTemplate(NotAffairsDlg::tr("<tr><td><b>Preis/Tag:</b></td><td>%1</td></tr>"),
+                                {notEsc(moneyText(stay.pricePerDay))});
+    const QString total = StayPrice::total(stay.pricePerDay, parseDate(stay.fromText), parseDate(stay.untilText));
+    if (!total.isEmpty())
+        rows += fillTemplate(NotAffairsDlg::tr("<tr><td><b>Gesamtbetrag:</b></td><td>%1</td></tr>"),
+                             {notEsc(moneyText(total))});
+    return rows;
 }
 } // namespace
 
@@ -110,14 +142,12 @@ NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
     auto *top = new QHBoxLayout;
     top->addWidget(m_view, 1);
     top->addLayout(right, 1);
-    auto *close = new QPushButton(tr("&Schließen"), this);
-    connect(close, &QPushButton::clicked, this, &NotAffairsDlg::ok_pressed);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(close);
+    auto *bottom = DialogButtons::closeOnly(this);
+    bottom->onCancel(this, &NotAffairsDlg::ok_pressed);
+    QPushButton *close = bottom->cancel();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addLayout(bottom);
+    layout->addWidget(bottom);
     setFocusProxy(close);
     close->setFocus();
 
@@ -195,6 +225,8 @@ QString NotAffairsDlg::paneHtml(const QString &key)
         html += fillTemplate(tr("<tr><td><b>Aufenthalt bis:</b></td><td>%6</td></tr><tr><td><b>Not-Telefon-Nr.:</b>"
                                 "</td><td>%7</td></tr><tr><td><b>Bemerkungen:</b></td><td>%8</td></tr>"),
                              {notEsc(stay.untilText), notEsc(stay.emergencyPhone), notEsc(stay.remark)});
+    if (animal.art == NotInDlg::Emergency || animal.art == NotInDlg::Guest)
+        html += priceRows(animal.art, stay);
     return html + pictureRow(stay.picture, 300) + QStringLiteral("</table></html>");
 }
 
@@ -233,6 +265,8 @@ QString NotAffairsDlg::sheetHtml(const QString &key)
                                 "</td><td>%7</td></tr><tr><td><b>Medikation:</b></td><td>%8</td></tr><tr><td><b>"
                                 "Bemerkungen:</b></td><td>%9</td></tr>"),
                              {notEsc(stay.untilText), notEsc(stay.emergencyPhone), notEsc(animal.color), notEsc(stay.remark)});
+    if (animal.art == NotInDlg::Emergency || animal.art == NotInDlg::Guest)
+        html += priceRows(animal.art, stay);
     return html + pictureRow(stay.picture, 500) + QStringLiteral("</table></html>");
 }
 
@@ -295,7 +329,10 @@ void NotAffairsDlg::delEntry()
         {tr("&Ja"), tr("&Nein")});
     if (answer != 0)
         return;
+    const WriteCheck check;
     ObjectDataStore::instance().delNottier(currentKey());
+    if (!check.ok())
+        return; // told by the store; the animal stays listed
     m_model->removeRow(m_view->currentIndex().row());
 }
 

@@ -1,9 +1,13 @@
 #include "NotInDlg.h"
 
+#include "AmountValidator.h"
 #include "COLORDATA_.h"
+#include "ColumnLimit.h"
 #include "DateEdit.h"
+#include "DialogButtons.h"
 #include "EntryPhoto.h"
 #include "FREMDTIER_.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "NAMEIDLISTEN_.h"
 #include "NOTTIERDATEN_.h"
@@ -13,6 +17,8 @@
 #include "SettingIds.h"
 #include "StatusWindows.h"
 #include "StayPrice.h"
+#include "StoreColumns.h"
+#include "WriteCheck.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,9 +38,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int PriceWidth = 10; // KOHLE
-constexpr int PhoneWidth = 30; // NOTRUF
-
 QLabel *notBoldLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -86,16 +89,12 @@ NotInDlg::NotInDlg(QWidget *parent)
     m_emergencyPage->setEnabled(false);
     m_guestPage->setEnabled(false);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(kindRow);
     layout->addWidget(notBoldLabel(tr("2. Datenerfassung:    "), this));
     layout->addWidget(m_tabs, 1);
-    layout->addLayout(buttons);
-    connect(m_ok, &QPushButton::clicked, this, &NotInDlg::ok_pressed);
+    layout->addWidget(m_buttons);
+    m_buttons->onOk(this, &NotInDlg::ok_pressed);
     resize(700, 400);
     m_name->setFocus();
 }
@@ -146,11 +145,11 @@ QWidget *NotInDlg::buildEmergency()
     newBuyer->setFixedSize(22, 22);
     newBuyer->setText(QStringLiteral("+"));
     newBuyer->setObjectName(QStringLiteral("newBuyer"));
-    newBuyer->setEnabled(bool(StatusWindows::newBuyer())); // the buyer dialog lives above, in the sales windows
+    newBuyer->setEnabled(StatusWindows::newBuyer.isOpen()); // the buyer dialog lives above, in the sales windows
     connect(newBuyer, &QToolButton::clicked, this, &NotInDlg::newNotAbnehmer);
     m_price = new QLineEdit(frame);
     m_price->setObjectName(QStringLiteral("price"));
-    m_price->setMaxLength(PriceWidth);
+    ColumnLimit::amount(m_price, store::TableId::Notdates, col::KOHLE);
     const QString currency = ProgramSettings::instance().readString(SettingId::Curry);
     m_emergencyMedication = new QTextEdit(frame);
     m_emergencyRemarks = new QTextEdit(frame);
@@ -184,13 +183,14 @@ QWidget *NotInDlg::buildGuest()
     m_pricePerDay = new QLineEdit(frame);
     m_pricePerDay->setObjectName(QStringLiteral("pricePerDay"));
     m_pricePerDay->setAlignment(Qt::AlignRight);
-    m_pricePerDay->setMaxLength(PriceWidth);
+    ColumnLimit::amount(m_pricePerDay, store::TableId::Notdates, col::KOHLE);
     m_total = new QLineEdit(frame);
     m_total->setObjectName(QStringLiteral("total"));
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignRight);
     m_phone = new QLineEdit(frame);
-    m_phone->setMaxLength(PhoneWidth);
+    m_phone->setObjectName(QStringLiteral("phone"));
+    ColumnLimit::text(m_phone, store::TableId::Notdates, col::NOTRUF);
     m_guestMedication = new QTextEdit(frame);
     m_guestMedication->setMaximumHeight(40);
     m_accessories = new QTextEdit(frame);
@@ -228,8 +228,7 @@ void NotInDlg::photoPathWay() { m_photo->choosePicture(); }
 // its empty entry, and the user picks the buyer from the list.
 void NotInDlg::newNotAbnehmer()
 {
-    const StatusWindows::NewBuyer &enter = StatusWindows::newBuyer();
-    const QString designation = enter ? enter(this) : QString();
+    const QString designation = StatusWindows::newBuyer.open(this);
     if (designation.isEmpty())
         return;
     const NAMEIDLISTEN_ buyers = ObjectDataStore::instance().getAbnehmerNameIds();
@@ -297,13 +296,17 @@ void NotInDlg::loadAnimal(const QString &key)
 
 void NotInDlg::ok_pressed()
 {
-    const QString name = m_name->text().simplified();
-    if (name.isEmpty()) {
-        MessageBoxes::information(this, tr("Namen?"), tr("Die Eingabe eines Namens ist erforderlich!"));
+    if (!m_required->confirm())
         return;
-    }
+    const QString name = m_name->text().simplified();
     ObjectDataStore &store = ObjectDataStore::instance();
     const int kind = m_kinds->checkedId();
+    QLineEdit *priceField = kind == Emergency ? m_price : kind == Guest ? m_pricePerDay : nullptr;
+    const std::optional<QString> price = priceField ? AmountValidator::stored(*priceField) : std::optional<QString>(QString());
+    if (!price) {
+        AmountValidator::refuse(priceField, tr("Betrag..."), tr("Der Betrag ist inkorrekt!"));
+        return;
+    }
     FREMDTIER_ animal;
     animal.name = name;
     animal.clanName = m_clan->text();
@@ -325,7 +328,7 @@ void NotInDlg::ok_pressed()
         animal.color = m_emergencyMedication->toPlainText();
         stay.fromText = m_received->dateText();
         stay.untilText = m_handedOn->dateText();
-        stay.pricePerDay = m_price->text();
+        stay.pricePerDay = *price;
         stay.abnehmer = m_buyer->currentData().toString();
         stay.remark = m_emergencyRemarks->toPlainText();
         stay.vertrag = m_protection->isChecked() ? 1 : 0;
@@ -333,29 +336,42 @@ void NotInDlg::ok_pressed()
         animal.color = m_guestMedication->toPlainText();
         stay.fromText = m_intake->dateText();
         stay.untilText = m_until->dateText();
-        stay.pricePerDay = m_pricePerDay->text();
+        stay.pricePerDay = *price;
         stay.emergencyPhone = m_phone->text();
         stay.remark = m_guestRemarks->toPlainText();
         stay.vertrag = m_care->isChecked() ? 2 : 0;
         colourRow.zub = m_accessories->toPlainText();
     }
+    // A write that failed has been told by the store: the dialog stays with the input, and
+    // a second try changes the animal stored so far (a missing row is added then).
+    const WriteCheck check(store);
     if (m_key.isEmpty()) {
         const QString key = store.addNottier(animal).trimmed();
         if (key.isEmpty()) {
-            MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
+            if (check.ok())
+                MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
             return;
         }
         m_key = key;
         stay.id = m_key;
         colourRow.id = m_key;
+        if (!check.ok())
+            return;
         store.addNottierDaten(stay);
+        if (!check.ok())
+            return;
         store.addNottierColor(m_key, colourRow);
     } else {
         stay.id = m_key;
         colourRow.id = m_key;
         store.modNottier(m_key, animal);
+        if (!check.ok())
+            return;
         store.modNottierDaten(m_key, stay);
+        if (!check.ok())
+            return;
         store.modNottierColor(m_key, colourRow);
     }
-    accept();
+    if (check.ok())
+        accept();
 }

@@ -1,17 +1,19 @@
 #include "OldieInDlg.h"
 
 #include "DateEdit.h"
+#include "DialogButtons.h"
 #include "EntryPhoto.h"
 #include "FREMDTIERDATEN_.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
 #include "STAMMEXTRA_.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,14 +67,10 @@ OldieInDlg::OldieInDlg(QWidget *parent, int mode, const QString &name)
                   tr("Liste aller männlichen Stammtiere (<b>S</b>) bzw. männlicher Tiere aus Fremdzucht (<b>F</b>)"));
     m_mother->setFirstForeignSelected(true);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_panel);
-    layout->addLayout(buttons);
-    connect(m_ok, &QPushButton::clicked, this, &OldieInDlg::ok_pressed);
+    layout->addWidget(m_buttons);
+    m_buttons->onOk(this, &OldieInDlg::ok_pressed);
 }
 
 void OldieInDlg::setStammOldie() { m_mother->nextKind(); }
@@ -108,11 +106,9 @@ void OldieInDlg::ok_pressed()
 {
     if (!birthDateAccepted())
         return;
-    const QString name = m_name->text().simplified();
-    if (name.isEmpty()) {
-        MessageBoxes::information(this, tr("Namen?"), tr("Die Eingabe eines Namens ist erforderlich!"));
+    if (!m_required->confirm())
         return;
-    }
+    const QString name = m_name->text().simplified();
     ObjectDataStore &store = ObjectDataStore::instance();
     FREMDTIER_ animal;
     animal.name = name;
@@ -134,28 +130,44 @@ void OldieInDlg::ok_pressed()
     dates.t4 = QStringLiteral("");
 
     const COLOR_ colour = colourToStore(m_colour, m_eyes->currentText());
+    // A write that failed has been told by the store: the dialog stays with the input, and
+    // a second try changes the animal stored so far (a missing row is added then).
+    const WriteCheck check(store);
     if (m_key.isEmpty()) {
         const QString key = store.addFremdtier(animal);
         if (key.isEmpty()) {
-            MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
+            if (check.ok())
+                MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
             return;
         }
         m_key = key.trimmed();
         animal.id = m_key;
         dates.id = m_key;
+        if (!check.ok())
+            return;
         store.addFremdtierDaten(dates);
+        if (!check.ok())
+            return;
         store.addFremdtierColor(m_key, colour);
     } else {
         animal.id = m_key;
         dates.id = m_key;
         store.modFremdtier(m_key, animal);
+        if (!check.ok())
+            return;
         store.modFremdtierDaten(m_key, dates);
+        if (!check.ok())
+            return;
         store.modFremdtierColor(m_key, colour);
     }
+    if (!check.ok())
+        return;
     STAMMEXTRA_ extra;
     extra.id = m_key;
     extra.skin = m_colour.skin;
     store.modStammExtra(extra);
+    if (!check.ok())
+        return;
     m_animal = animal;
     m_colour = colour;
     accept();

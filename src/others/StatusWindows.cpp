@@ -1,25 +1,6 @@
 #include "StatusWindows.h"
 
-StatusWindows::NewBuyer &StatusWindows::newBuyer()
-{
-    static NewBuyer opener;
-    return opener;
-}
-
-StatusWindows::NewBreedingGroup &StatusWindows::newBreedingGroup()
-{
-    static NewBreedingGroup opener;
-    return opener;
-}
-
-StatusWindows::NewCage &StatusWindows::newCage()
-{
-    static NewCage opener;
-    return opener;
-}
-
-StatusWindows::ShowBuyer &StatusWindows::showBuyer()
-{
-    static ShowBuyer opener;
-    return opener;
-}
+Door<QString(QWidget *)> StatusWindows::newBuyer("StatusWindows::newBuyer");
+Door<QString(QWidget *)> StatusWindows::newBreedingGroup("StatusWindows::newBreedingGroup");
+Door<QString(QWidget *)> StatusWindows::newCage("StatusWindows::newCage");
+Door<void(QWidget *, const QString &)> StatusWindows::showBuyer("StatusWindows::showBuyer", WaitsFor{"sales"});

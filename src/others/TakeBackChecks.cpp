@@ -1,9 +1,9 @@
 #include "TakeBackChecks.h"
 
+#include "AmountValidator.h"
 #include "DateCheck.h"
 #include "DateEdit.h"
 #include "MessageBoxes.h"
-#include "TextChecks.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -21,13 +21,9 @@ bool takeBackEntryAccepted(QWidget *parent, DateEdit *date, QLineEdit *price)
         date->setFocus();
         return false;
     }
-    if (!price->text().isEmpty() && !hasNoLetters(price->text())) {
-        MessageBoxes::information(
-            parent, QCoreApplication::translate("BackTierDlg", "Betrag..."),
-            QCoreApplication::translate("BackTierDlg",
-                                        "Der Rückkauf-Betrag ist inkorrekt!\n\nBitte verwenden Sie für die "
-                                        "Betragseingabe nur Zahlen und einen Punkt als Trennzeichen\nfür die sog. "
-                                        "\"Nachkommastellen\" (den Cent-Anteil)."));
+    if (!AmountValidator::stored(*price)) {
+        AmountValidator::refuse(price, QCoreApplication::translate("BackTierDlg", "Betrag..."),
+                                QCoreApplication::translate("BackTierDlg", "Der Rückkauf-Betrag ist inkorrekt!"));
         return false;
     }
     return true;

@@ -2,15 +2,12 @@
 
 #include "AnimalKey.h"
 #include "AppFonts.h"
-#include "AppPaths.h"
 #include "BaumDesign.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "ELTERN_.h"
 #include "FREMDTIER_.h"
-#include "FileDialogs.h"
 #include "JUNGTIER_.h"
-#include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "STAMMTIER_.h"
@@ -18,16 +15,13 @@
 #include "TemplateText.h"
 #include "TitleDesign.h"
 #include "WURF_.h"
-#include "WaitCursor.h"
 
-#include <QDir>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrinter>
 #include <QRadialGradient>
 
 namespace {
@@ -87,24 +81,15 @@ QPainterPath framePath(const QRect &rect, const BaumWidget::BoxStyle &style)
     return path;
 }
 
-QSize pageSizeOf(const QPrinter &printer)
-{
-    return printer.pageLayout().fullRectPixels(printer.resolution()).size();
-}
-
 } // namespace
 
 BaumWidget::BaumWidget(QWidget *parent)
-    : QWidget(parent)
+    : PaintedSheet(QPageLayout::Portrait, tr("Der Stammbaum konnte nicht ausgegeben werden auf:\n%1"), parent)
 {
     setMouseTracking(true);
     setFont(QFont(QStringLiteral("Ms Sans Serif"), 8));
     reloadDesign();
-    m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-    m_printer->setFullPage(true);
-    m_printer->setPageOrientation(QPageLayout::Portrait);
-    m_printer->setPageSize(QPageSize(QPageSize::A4));
-    const QSize page = pageSizeOf(*m_printer);
+    const QSize page = pageSize();
     m_pageWidth = page.width();
     m_pageHeight = page.height();
     if (m_pageWidth < 500) {
@@ -267,12 +252,15 @@ int BaumWidget::countGenerations() const
     return depth;
 }
 
-void BaumWidget::paintEvent(QPaintEvent *)
+void BaumWidget::paintSheet(QPainter &painter, const Target &target)
 {
-    if (!m_parents)
+    if (!target.output() && !m_parents)
         return;
-    QPainter painter(this);
+    // A PDF has no printer margin of its own, so the sheet keeps a little more.
+    const int extra = target.kind == Target::Pdf ? 4 : 0;
+    m_margin += extra;
     drawSheet(painter);
+    m_margin -= extra;
 }
 
 void BaumWidget::mousePressEvent(QMouseEvent *event)
@@ -567,50 +555,7 @@ void BaumWidget::drawSignature(QPainter &painter)
     painter.setFont(font());
 }
 
-bool BaumWidget::reportFailure(const QString &target)
-{
-    WaitCursor::endLatest();
-    MessageBoxes::warning(this, tr("Fehler"), tr("Der Stammbaum konnte nicht ausgegeben werden auf:\n%1").arg(target));
-    return false;
-}
-
-bool BaumWidget::printOn(QPrinter &printer)
-{
-    const QString target = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                              : QDir::toNativeSeparators(printer.outputFileName());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return reportFailure(target);
-    drawSheet(painter);
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return reportFailure(target);
-    return true;
-}
-
 bool BaumWidget::printSheet()
 {
-    WaitCursor wait;
-    m_printer->setOutputFormat(QPrinter::NativeFormat);
-    m_printer->setOutputFileName(QString());
-    m_printer->setPageOrientation(QPageLayout::Portrait);
-    m_printer->setPageSize(QPageSize(QPageSize::A4));
-    return printOn(*m_printer);
-}
-
-bool BaumWidget::savePdf()
-{
-    QString name = FileDialogs::getSaveFileName(nullptr, tr("PDF-Datei erstellen..."), AppPaths::instance().pdfDir(),
-                                                tr("Portable Data File (*.pdf)"));
-    if (name.isEmpty())
-        return false;
-    if (!name.endsWith(QLatin1String(".pdf")))
-        name += QStringLiteral(".pdf");
-    WaitCursor wait;
-    m_printer->setFullPage(true);
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(name);
-    m_margin += 4;
-    const bool written = printOn(*m_printer);
-    m_margin -= 4;
-    return written;
+    return printOnDefaultPrinter();
 }

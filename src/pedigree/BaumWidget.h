@@ -1,24 +1,23 @@
 #pragma once
 
 #include "HERKUNFT_.h"
+#include "PaintedSheet.h"
 
 #include <QColor>
 #include <QDate>
 #include <QFont>
 #include <QStringList>
-#include <QWidget>
 
 #include <memory>
 
 class ParentsRecord;
 class QPainter;
-class QPrinter;
 
 // The printable pedigree sheet of one animal on a portrait A4 page: heading,
 // breeder block, the animal's box, four ancestor generations and a signature
 // line, styled entirely by the pedigree design settings. One paint routine
 // serves the screen, the printer and PDF files.
-class BaumWidget : public QWidget
+class BaumWidget : public PaintedSheet
 {
     Q_OBJECT
 public:
@@ -45,12 +44,9 @@ public:
     void setAnimal(const QString &id);
     void reloadDesign();
     void setBackgroundColor(const QColor &colour);
-    // Print to the default printer; PDF through a file dialog. A failure is
-    // reported with a message and gives false.
+    // Print to the default printer; PDF through the sheet's file dialog
+    // (savePdf). A failure is reported with a message and gives false.
     bool printSheet();
-    bool savePdf();
-    // The drawing on a printer already set up; false (with a message) when it failed.
-    bool printOn(QPrinter &printer);
 
     void drawSheet(QPainter &painter);
 
@@ -71,7 +67,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void paintSheet(QPainter &painter, const Target &target) override;
 
 private:
     struct Fork
@@ -99,7 +95,6 @@ private:
     void drawBreederBlock(QPainter &painter);
     void drawSignature(QPainter &painter);
     QString fitted(const QString &text, const QFont &font, int width) const;
-    bool reportFailure(const QString &target);
 
     // Design snapshot.
     int m_unknownHidden = 0;
@@ -130,6 +125,5 @@ private:
     int m_pageWidth = 0;
     int m_pageHeight = 0;
     int m_margin = 25;
-    std::unique_ptr<QPrinter> m_printer;
     QList<QRect> m_drawn;
 };

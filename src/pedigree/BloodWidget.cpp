@@ -3,6 +3,7 @@
 #include "AnimalInfoFrame.h"
 #include "AnimalKey.h"
 #include "AppFonts.h"
+#include "FollowStore.h"
 #include "ObjectDataStore.h"
 #include "OldieDataField.h"
 #include "ProgramSettings.h"
@@ -131,6 +132,15 @@ BloodWidget::BloodWidget(QWidget *parent) : QWidget(parent)
 
     m_degrees->setCurrentRow(Young);
     connect(m_degrees, &QListWidget::itemClicked, this, &BloodWidget::raiseTheWidget);
+    using G = store::TableGroup;
+    followStore(this, ObjectDataStore::instance(),
+                {G::Stamm, G::StammStatus, G::Wurf, G::Ahnen, G::Herkunft, G::Abnehmer}, [this] {
+                    // A cleared page shows no animal and stays empty.
+                    if (m_strip->nameText().isEmpty())
+                        return;
+                    m_strip->refresh();
+                    raiseTheWidget(m_degrees->currentItem());
+                });
 }
 
 void BloodWidget::setColourIcon()

@@ -1,6 +1,7 @@
 #include "Derivation.h"
 
 #include "AnimalInfoFrame.h"
+#include "FollowStore.h"
 #include "Genicus.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -90,6 +91,9 @@ Derivation::Derivation(QWidget *parent) : QWidget(parent)
     connect(m_tabs, &QTabWidget::currentChanged, this, &Derivation::changeView);
     connect(m_tree, &OverTreeWidget::pleaseCenter, this, &Derivation::centerOVT);
     connect(m_tree, &OverTreeWidget::simpleRightClick, this, &Derivation::popAtOVTPoint);
+    // Names, colours and parents entered in any window reach the chart and the tree.
+    followStore(this, ObjectDataStore::instance(), {store::TableGroup::Stamm, store::TableGroup::Ahnen},
+                [this] { reloadAnimal(); });
 }
 
 void Derivation::createActions()
@@ -176,6 +180,13 @@ void Derivation::loadAnimal(const QString &id)
         m_treeBuilt = true;
         centerOnView(ProgramSettings::instance().readInt(SettingId::Fullmodus));
     }
+}
+
+void Derivation::reloadAnimal()
+{
+    const QString id = currentId();
+    if (!id.isEmpty() && (m_chartLoaded || m_treeBuilt))
+        loadAnimal(id);
 }
 
 void Derivation::clearAnimal()

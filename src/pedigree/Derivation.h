@@ -79,6 +79,7 @@ private:
     void createActions();
     void setChartBackground(const QColor &colour);
     void centerOnView(int mode);
+    void reloadAnimal();
     static QString currentId();
 
     AnimalInfoFrame *m_strip = nullptr;

@@ -1,17 +1,11 @@
 #include "EBaumWidget.h"
 
 #include "AhnenCalc.h"
-#include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
-#include "WaitCursor.h"
 
-#include <QDir>
 #include <QFontMetrics>
-#include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <array>
 
@@ -47,26 +41,15 @@ QRect boxAt(int x, int y) { return QRect(x, y - HalfHeight, BoxWidth, BoxHeight)
 
 bool unknownParent(const QString &id) { return id.isEmpty() || id == QLatin1String("n"); }
 
-// Where a printer's page lies, in its device pixels.
-QSize pageSizeOf(QPrinter &printer)
-{
-    const QRect page = printer.pageLayout().fullRectPixels(printer.resolution());
-    return page.size();
-}
-
 } // namespace
 
 EBaumWidget::EBaumWidget(QWidget *parent)
-    : QWidget(parent)
+    : PaintedSheet(QPageLayout::Portrait, tr("Der Stammbaum konnte nicht gedruckt werden auf:\n%1"), parent)
 {
     m_font = QFont(QStringLiteral("Arial"), 8);
     m_boldFont = m_font;
     m_boldFont.setWeight(QFont::Bold);
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
-    const QSize page = pageSizeOf(printer);
+    const QSize page = pageSize();
     m_pageWidth = page.width();
     m_pageHeight = page.height();
     if (m_pageHeight < 800) {
@@ -191,13 +174,23 @@ void EBaumWidget::zoom(int direction)
     update();
 }
 
-void EBaumWidget::paintEvent(QPaintEvent *)
+void EBaumWidget::paintSheet(QPainter &painter, const Target &target)
 {
-    if (!m_pair)
+    if (!target.output() && !m_pair)
         return;
-    QPainter painter(this);
     painter.setWorldTransform(sharedZoom());
+    if (!target.output()) {
+        drawChart(painter);
+        return;
+    }
+    // The output is laid out on the printer's page; the screen keeps its own.
+    const QSize screenPage(m_pageWidth, m_pageHeight);
+    m_pageWidth = target.page.width();
+    m_pageHeight = target.page.height();
     drawChart(painter);
+    m_pageWidth = screenPage.width();
+    m_pageHeight = screenPage.height();
+    update();
 }
 
 QString EBaumWidget::fitted(const QString &text, const QFont &font, int width) const
@@ -383,42 +376,5 @@ void EBaumWidget::drawShareTable(QPainter &painter)
 
 bool EBaumWidget::printChart()
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    return printTo(printer);
-}
-
-bool EBaumWidget::printTo(QPrinter &printer)
-{
-    WaitCursor wait;
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QString target = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                              : QDir::toNativeSeparators(printer.outputFileName());
-    QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (printed) {
-        painter.setWorldTransform(sharedZoom());
-        const int screenWidth = m_pageWidth;
-        const int screenHeight = m_pageHeight;
-        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-        m_pageWidth = page.width();
-        m_pageHeight = page.height();
-        drawChart(painter);
-        printed = painter.end() && printer.printerState() != QPrinter::Error;
-        // The screen keeps its own page.
-        m_pageWidth = screenWidth;
-        m_pageHeight = screenHeight;
-        update();
-    }
-    if (!printed) {
-        wait.end();
-        MessageBoxes::warning(this, tr("Fehler"),
-                              tr("Der Stammbaum konnte nicht gedruckt werden auf:\n%1").arg(target));
-    }
-    return printed;
+    return printWithDialog();
 }

@@ -2,6 +2,7 @@
 
 #include "AHNENBOX_.h"
 #include "InzuchtMarks.h"
+#include "PaintedSheet.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -14,20 +15,18 @@
 #include <QSet>
 #include <QStringList>
 #include <QTransform>
-#include <QWidget>
 
 #include <memory>
 
 class ParentsRecord;
 class QPainter;
-class QPrinter;
 
 // The pedigree of a test mating on an A4 page: the imagined young at the left,
 // the sire's ancestry above, the dam's below, five ancestor generations. Blood
 // shares (labels and a ranked table right of the page) and the marking of
 // ancestors drawn more than once can be laid over it. One paint routine serves
 // screen and printer.
-class EBaumWidget : public QWidget
+class EBaumWidget : public PaintedSheet
 {
     Q_OBJECT
 public:
@@ -42,9 +41,6 @@ public:
 
     // Offers the print dialog and prints; false when cancelled or failed.
     bool printChart();
-    // Prints on the printer as it is set up (a PDF file or a device); a failure
-    // is reported with a message and gives false.
-    bool printTo(QPrinter &printer);
 
     // Shared by every chart of the process, so a zoom carries over to the next preview.
     static QTransform zoomMatrix();
@@ -69,7 +65,7 @@ public:
     void drawChart(QPainter &painter);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintSheet(QPainter &painter, const Target &target) override;
 
 private:
     void loadAhnen(const QString &id, int &budget, QSet<QString> &path);

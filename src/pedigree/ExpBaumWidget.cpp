@@ -1,5 +1,6 @@
 #include "ExpBaumWidget.h"
 
+#include "DialogButtons.h"
 #include "EBaumWidget.h"
 #include "ThemeIcon.h"
 
@@ -34,7 +35,8 @@ ExpBaumWidget::ExpBaumWidget(QWidget *parent, const QString &motherId, const QSt
     m_zoomIn = new QPushButton(tr("&Zoom In"), this);
     m_zoomOut = new QPushButton(tr("&Zoom Out"), this);
     m_print = new QPushButton(themeIcon("document-print", QStyle::SP_DialogSaveButton), tr("&Drucken"), this);
-    m_close = new QPushButton(tr("&Schließen"), this);
+    auto *close = DialogButtons::closeOnly(this);
+    m_close = close->cancel();
     row->addWidget(m_blood);
     row->addWidget(m_graphic);
     row->addWidget(m_coloured);
@@ -43,7 +45,7 @@ ExpBaumWidget::ExpBaumWidget(QWidget *parent, const QString &motherId, const QSt
     row->addWidget(m_zoomOut);
     row->addWidget(m_print);
     row->addSpacing(20);
-    row->addWidget(m_close);
+    row->addWidget(close);
     layout->addLayout(row);
 
     m_scroll = new QScrollArea(this);
@@ -58,7 +60,6 @@ ExpBaumWidget::ExpBaumWidget(QWidget *parent, const QString &motherId, const QSt
     connect(m_zoomIn, &QPushButton::clicked, this, &ExpBaumWidget::zoomIn);
     connect(m_zoomOut, &QPushButton::clicked, this, &ExpBaumWidget::zoomOut);
     connect(m_print, &QPushButton::clicked, this, &ExpBaumWidget::print);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     m_close->setFocus();
     resize(900, 700);
 }

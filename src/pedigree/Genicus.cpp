@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -331,10 +330,7 @@ QString Genicus::boxAt(const QPoint &pos) const
 
 void Genicus::dropCursor()
 {
-    if (m_cursorSet) {
-        QGuiApplication::restoreOverrideCursor();
-        m_cursorSet = false;
-    }
+    m_hand.reset();
 }
 
 void Genicus::mouseMoveEvent(QMouseEvent *event)
@@ -342,11 +338,9 @@ void Genicus::mouseMoveEvent(QMouseEvent *event)
     const QString id = boxAt(event->position().toPoint());
     if (!id.isEmpty()) {
         m_hoverId = id;
-        if (!m_cursorSet) {
-            QGuiApplication::setOverrideCursor(Qt::PointingHandCursor);
-            m_cursorSet = true;
-        }
-    } else if (m_cursorSet) {
+        if (!m_hand)
+            m_hand = std::make_unique<WaitCursor>(Qt::PointingHandCursor);
+    } else if (m_hand) {
         dropCursor();
         m_hoverId.clear();
     }

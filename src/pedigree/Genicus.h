@@ -11,6 +11,7 @@
 
 class ParentsRecord;
 class QPainter;
+class WaitCursor;
 
 // The read-only ancestor chart of one animal: on screen the animal and two
 // generations of ancestors as boxes joined by forks, left to right; for the
@@ -79,5 +80,5 @@ private:
     QList<QPoint> m_forkPoints;
     QList<QRect> m_boxRects;
     QList<QString> m_boxIds;
-    bool m_cursorSet = false; // the pointing hand is ours to take back
+    std::unique_ptr<WaitCursor> m_hand; // the pointing hand while over a box
 };

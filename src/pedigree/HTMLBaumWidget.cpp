@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "PaintedSheet.h"
 #include "StringTables.h"
 #include "TemplateText.h"
 #include "TextPrinter.h"
@@ -462,12 +463,9 @@ bool HTMLBaumWidget::saveAs()
 
 bool HTMLBaumWidget::pdf()
 {
-    QString name = FileDialogs::getSaveFileName(nullptr, tr("PDF-Datei erstellen..."), AppPaths::instance().pdfDir(),
-                                                tr("Portable Data File (*.pdf)"));
+    const QString name = PaintedSheet::choosePdfFile();
     if (name.isEmpty())
         return false;
-    if (!name.endsWith(QLatin1String(".pdf")))
-        name += QStringLiteral(".pdf");
     m_printer->setFullPage(true);
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(name);

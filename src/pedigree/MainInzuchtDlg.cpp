@@ -3,6 +3,7 @@
 #include "AhnenCalc.h"
 #include "AnimalKey.h"
 #include "AppFonts.h"
+#include "DialogButtons.h"
 #include "ExpBaumWidget.h"
 #include "HtmlLink.h"
 #include "ListKindIcon.h"
@@ -148,11 +149,10 @@ MainInzuchtDlg::MainInzuchtDlg(QWidget *parent)
     layout->addLayout(views);
 
     layout->addSpacing(5);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    auto *close = new QPushButton(themeIcon("window-close", QStyle::SP_DialogCloseButton), tr("Schließen"), this);
-    bottom->addWidget(close);
-    layout->addLayout(bottom);
+    // This dialog's close button carries an icon and no shortcut letter.
+    auto *bottom = new DialogButtons(this);
+    QPushButton *close = bottom->addButton(themeIcon("window-close", QStyle::SP_DialogCloseButton), tr("Schließen"));
+    layout->addWidget(bottom);
 
     m_viewList->setCurrentRow(0);
     m_stack->setCurrentIndex(0);

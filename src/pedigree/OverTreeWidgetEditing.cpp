@@ -235,8 +235,9 @@ void OverTreeWidget::addNewAhne(bool stock)
                                  "oder einer seiner Nachkommen."));
         return;
     }
-    writeParent(chosen);
-    rebuildCurrent();
+    // A write that failed has been told by the store; the tree stays as stored.
+    if (writeParent(chosen))
+        rebuildCurrent();
 }
 
 void OverTreeWidget::removeAhne()
@@ -251,8 +252,9 @@ void OverTreeWidget::removeAhne()
     // Only "Ja" removes; a box closed without an answer changes nothing.
     if (answer != 0)
         return;
-    writeParent(QStringLiteral("n"));
-    rebuildCurrent();
+    // A write that failed has been told by the store; the tree stays as stored.
+    if (writeParent(QStringLiteral("n")))
+        rebuildCurrent();
 }
 
 // The selected slot's parent link of the child: in a foreign-bred child's own

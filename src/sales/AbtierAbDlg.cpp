@@ -1,6 +1,7 @@
 #include "AbtierAbDlg.h"
 
 #include "ABGABE_.h"
+#include "AmountValidator.h"
 #include "AnimalKey.h"
 #include "DateCheck.h"
 #include "DateEdit.h"
@@ -12,9 +13,9 @@
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
 #include "STAMMTIER_.h"
-#include "SaleAmount.h"
 #include "SettingIds.h"
 #include "StoreColumns.h"
+#include "WriteCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,6 +88,7 @@ QWidget *AbtierAbDlg::buildBuyBack()
     m_backDate->setObjectName(QStringLiteral("backDate"));
     m_backPrice = new QLineEdit(m_backPanel);
     m_backPrice->setObjectName(QStringLiteral("backPrice"));
+    AmountValidator::attach(m_backPrice, amountWidth());
     m_backRemark = new QTextEdit(m_backPanel);
     m_backRemark->setObjectName(QStringLiteral("backRemark"));
     m_backRemark->setAcceptRichText(false);
@@ -116,6 +118,7 @@ QWidget *AbtierAbDlg::buildHandOver()
     m_date->setObjectName(QStringLiteral("handOverDate"));
     m_price = new QLineEdit(block);
     m_price->setObjectName(QStringLiteral("price"));
+    AmountValidator::attach(m_price, amountWidth());
     m_remark = new QTextEdit(block);
     m_remark->setObjectName(QStringLiteral("remark"));
     m_remark->setAcceptRichText(false);
@@ -199,16 +202,12 @@ bool AbtierAbDlg::checkDate(DateEdit *field, const QString &what)
 
 bool AbtierAbDlg::checkAmount(QLineEdit *field, const QString &what, QString &stored)
 {
-    const std::optional<QString> amount = SaleAmount::stored(field->text(), amountWidth());
+    const std::optional<QString> amount = AmountValidator::stored(*field);
     if (amount) {
         stored = *amount;
         return true;
     }
-    MessageBoxes::information(this, tr("Betrag..."),
-                              what + tr("\n\nBitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt "
-                                        "als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den Cent-Anteil)."));
-    field->selectAll();
-    field->setFocus();
+    AmountValidator::refuse(field, tr("Betrag..."), what);
     return false;
 }
 
@@ -241,6 +240,8 @@ void AbtierAbDlg::ok_pressed()
 
     const QString designation = m_buyer->currentText();
     const QString buyerId = designation.isEmpty() ? QString() : ObjectDataStore::instance().getAbnehmerIdByName(designation);
+    // A write that failed has been told by the store: the dialog stays with the input.
+    const WriteCheck check;
     if (boughtBack()) {
         RUECKNAHME_ back;
         back.animal = m_key;
@@ -250,12 +251,18 @@ void AbtierAbDlg::ok_pressed()
         back.buyer = buyerId;
         back.handOverPrice = price;
         back.remark = m_backRemark->toPlainText();
-        ObjectDataStore::instance().addRuecknahme(back);
+        if (!m_takeBackStored) {
+            ObjectDataStore::instance().addRuecknahme(back);
+            if (!check.ok())
+                return;
+            m_takeBackStored = true;
+        }
         if (AnimalKey::isYoung(m_key))
             ObjectDataStore::instance().clearJungtierAbgabe(m_key);
         else
             ObjectDataStore::instance().delAbgabe(m_key);
-        accept();
+        if (check.ok())
+            accept();
         return;
     }
     ABGABE_ handOver;
@@ -272,7 +279,10 @@ void AbtierAbDlg::ok_pressed()
         const bool deceased = m_modify && ObjectDataStore::instance().getStammtier(m_key).status.trimmed() == QLatin1String("4");
         ObjectDataStore::instance().modAbgabe(m_key, handOver, !deceased);
     }
+    if (!check.ok())
+        return;
     if (!m_modify)
         ObjectDataStore::instance().delReservierung(m_key);
-    accept();
+    if (check.ok())
+        accept();
 }

@@ -8,14 +8,15 @@
 #include "DialogButtons.h"
 #include "LitterIcons.h"
 #include "MessageBoxes.h"
+#include "AmountValidator.h"
 #include "MoneyAmount.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "RESERVIERUNG_.h"
-#include "SaleAmount.h"
 #include "SettingIds.h"
 #include "StoreColumns.h"
 #include "ThemeIcon.h"
+#include "WriteCheck.h"
 #include "YoungStatus.h"
 
 #include <QButtonGroup>
@@ -38,11 +39,11 @@ int depositWidth() { return ObjectDataStore::columnWidth(ObjectDataStore::TableI
 // a price must fit wherever a hand-over may move it.
 int priceWidth() { return ObjectDataStore::columnWidth(ObjectDataStore::TableId::Staab, col::PREIS); }
 
-QLineEdit *amountField(QWidget *parent, const char *name)
+QLineEdit *amountField(QWidget *parent, const char *name, int columnWidth)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(7);
+    AmountValidator::attach(edit, columnWidth);
     edit->setAlignment(Qt::AlignRight);
     return edit;
 }
@@ -57,12 +58,6 @@ QFrame *line(QWidget *parent, QFrame::Shadow shadow)
 
 QString bezahlCurrency() { return ProgramSettings::instance().readString(int(SettingId::Curry)); }
 
-QString amountMessage(const QString &what)
-{
-    return what + QStringLiteral("\n\n")
-           + BezahlDlg::tr("Bitte verwenden Sie für die Betragseingabe nur Zahlen und einen Punkt als "
-                           "Trennzeichen\nfür die sog. \"Nachkommastellen\" (den Cent-Anteil).");
-}
 } // namespace
 
 BezahlDlg::BezahlDlg(bool buyerLocked, QWidget *parent, const QString &animalKey, bool withReservation)
@@ -133,7 +128,7 @@ QWidget *BezahlDlg::buildPayment()
     layout->addWidget(line(frame, QFrame::Sunken));
 
     auto *totalRow = new QHBoxLayout;
-    m_total = amountField(frame, "total");
+    m_total = amountField(frame, "total", priceWidth());
     totalRow->addWidget(new QLabel(tr("Gesamtpreis:"), frame));
     totalRow->addWidget(m_total);
     totalRow->addWidget(new QLabel(bezahlCurrency(), frame));
@@ -164,9 +159,9 @@ QWidget *BezahlDlg::buildPayment()
     auto *deposit = new QRadioButton(tr("...Anzahlung:"), frame);
     deposit->setObjectName(QStringLiteral("deposit"));
     m_choice->addButton(deposit, 2);
-    m_deposit = amountField(frame, "depositAmount");
+    m_deposit = amountField(frame, "depositAmount", depositWidth());
     m_deposit->setEnabled(false);
-    m_open = amountField(frame, "open");
+    m_open = amountField(frame, "open", priceWidth());
     m_open->setReadOnly(true);
     amounts->addWidget(deposit, 0, 0);
     amounts->addWidget(m_deposit, 0, 1);
@@ -238,8 +233,8 @@ void BezahlDlg::recalc(const QString &)
     } else if (m_status == 1) {
         m_open->setText(QStringLiteral("0.00"));
     } else if (!m_deposit->text().trimmed().isEmpty()) {
-        const auto total = SaleAmount::cents(m_total->text());
-        const auto deposit = SaleAmount::cents(m_deposit->text());
+        const auto total = MoneyAmount::cents(m_total->text());
+        const auto deposit = MoneyAmount::cents(m_deposit->text());
         if (total && deposit)
             m_open->setText(MoneyAmount::plainText(*total - *deposit));
     }
@@ -257,7 +252,7 @@ void BezahlDlg::newAbnehmer()
 
 void BezahlDlg::refuse(QLineEdit *field, const QString &title, const QString &text, bool focus)
 {
-    MessageBoxes::information(this, title, text);
+    MessageBoxes::information(this, title, AmountValidator::refusal(*field, text));
     if (focus) {
         field->selectAll();
         field->setFocus();
@@ -270,17 +265,17 @@ bool BezahlDlg::checkAmounts(QString &deposit, QString &total, bool focusDeposit
     if (m_status == 1) {
         deposit = QStringLiteral("1111");
     } else if (m_status == 2) {
-        const std::optional<QString> typed = SaleAmount::stored(m_deposit->text(), depositWidth());
+        const std::optional<QString> typed = AmountValidator::stored(*m_deposit);
         if (!typed) {
-            refuse(m_deposit, tr("Betrag..."), amountMessage(tr("Der Betrag ist inkorrekt!")), focusDeposit);
+            refuse(m_deposit, tr("Betrag..."), tr("Der Betrag ist inkorrekt!"), focusDeposit);
             return false;
         }
         if (!typed->isEmpty())
             deposit = *typed;
     }
-    const std::optional<QString> price = SaleAmount::stored(m_total->text(), priceWidth());
+    const std::optional<QString> price = AmountValidator::stored(*m_total);
     if (!price) {
-        refuse(m_total, tr("Gesamtbetrag..."), amountMessage(tr("Der Gesamtbetrag ist inkorrekt!")), true);
+        refuse(m_total, tr("Gesamtbetrag..."), tr("Der Gesamtbetrag ist inkorrekt!"), true);
         return false;
     }
     total = *price;
@@ -312,10 +307,16 @@ void BezahlDlg::ok_pressed()
     QString deposit, total;
     if (!checkAmounts(deposit, total, m_withReservation))
         return;
+    // A write that failed has been told by the store: the writes stop there and the
+    // dialog stays with the input; a second press writes everything again.
+    const WriteCheck check;
     if (!m_withReservation) {
         ObjectDataStore::instance().setReservierungArt(m_key, deposit);
+        if (!check.ok())
+            return;
         storePrice(total);
-        accept();
+        if (check.ok())
+            accept();
         return;
     }
     RESERVIERUNG_ reservation;
@@ -327,13 +328,18 @@ void BezahlDlg::ok_pressed()
             ADRESSE_ buyer;
             buyer.bez = designation;
             reservation.buyer = ObjectDataStore::instance().addAbnehmer(buyer, true);
+            if (!check.ok())
+                return;
         }
     }
     reservation.remark = m_remark->toPlainText();
     reservation.appointmentText = m_appointment->dateText();
     reservation.reserved = true;
-    reservation.payment = double(*SaleAmount::cents(deposit)) / 100;
+    reservation.payment = double(*MoneyAmount::cents(deposit)) / 100;
     ObjectDataStore::instance().modReservierung(reservation);
+    if (!check.ok())
+        return;
     storePrice(total);
-    accept();
+    if (check.ok())
+        accept();
 }

@@ -16,11 +16,14 @@
 #include "HERKUNFTTIER_.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 using BaseDataStorage = BaseDataTest;
@@ -68,16 +71,20 @@ TEST_F(BaseDataStorage, SavingWritesTheChangedFieldsAndNothingElse)
     EXPECT_TRUE(dbfRows("inforp.dbf", {"EINS", "ZWEI"}).contains("LAST_MOD|15.03.2022, 10:20:30"));
 }
 
-TEST_F(BaseDataStorage, SavingEmitsTheListUpdateAndEmptyingTheChipKeepsIt)
+// The other windows learn of the save from the store.
+TEST_F(BaseDataStorage, SavingAnnouncesTheStockAnimalAndEmptyingTheChipKeepsIt)
 {
     const QString key = addAnimal("Mara", "weiblich");
     MausData &page = openPage(key);
-    QSignalSpy toolbar(&page, &MausData::workOnToolbarByMDW);
+    QCoreApplication::processEvents();
+    QSignalSpy announced(&store(), &ObjectDataStore::recordsChanged);
     line("chip")->setText("");
     clickSave();
-    ASSERT_EQ(toolbar.count(), 1);
-    EXPECT_EQ(toolbar.at(0).at(0).toString(), key);
-    EXPECT_EQ(toolbar.at(0).at(1).toUInt(), 1u);
+    EXPECT_FALSE(page.isEditing());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(std::any_of(announced.cbegin(), announced.cend(), [](const QList<QVariant> &signal) {
+        return signal.at(0).value<store::TableGroup>() == store::TableGroup::Stamm;
+    }));
     EXPECT_EQ(store().getStammExtra(key).chip, "276098100123456");
 }
 
@@ -175,8 +182,7 @@ TEST_F(BaseDataStorage, APictureFromTheGalleryBecomesTheMainPicture)
 {
     const QString key = addAnimal("Mara", "weiblich");
     store().addPhoto(key, writePicture(pixDir() + "mara.png", {600, 400}), "", 2, 1);
-    MausData &page = openPage(key);
-    QSignalSpy gallery(&page, &MausData::resetStammPictureInGallery);
+    openPage(key);
     QTimer::singleShot(0, [] {
         auto *choice = qobject_cast<PicPreviewSelect *>(QApplication::activeModalWidget());
         ASSERT_NE(choice, nullptr);
@@ -186,7 +192,6 @@ TEST_F(BaseDataStorage, APictureFromTheGalleryBecomesTheMainPicture)
     });
     QTest::mouseClick(field<PixLabel>("picture"), Qt::LeftButton);
     EXPECT_EQ(store().getStammPixList(key), (QList<int>{2, 1}));
-    EXPECT_EQ(gallery.count(), 1);
     EXPECT_TRUE(field<PixLabel>("picture")->showsPicture());
     EXPECT_EQ(field<PixLabel>("picture")->pixPath(), pixDir() + "mara.png");
 
@@ -196,7 +201,6 @@ TEST_F(BaseDataStorage, APictureFromTheGalleryBecomesTheMainPicture)
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_TRUE(m_boxes.at(0).startsWith("Bild ändern... | "));
     EXPECT_EQ(store().getStammPixList(key), (QList<int>{-1, -1}));
-    EXPECT_EQ(gallery.count(), 2);
 }
 
 TEST_F(BaseDataStorage, WithoutPhotosTheChoiceLeadsToTheGallery)
@@ -242,6 +246,7 @@ TEST_F(BaseDataStorage, ResizingThePageRefitsThePicture)
     store().loadCurrentStammtier(key);
     store().setCurrentStammPix(0, 0);
     MausData &page = openPage(key);
+    QApplication::processEvents(); // what the setup stored has been announced
     auto *picture = field<PixLabel>("picture");
     ASSERT_TRUE(picture->showsPicture());
     const QSize label = picture->size();

@@ -174,17 +174,16 @@ TEST_F(Gallery, AFullStoredRowIsFollowedByABlankRowNumberedAfterIt)
     EXPECT_EQ(m_gallery->canvas()->sizeHint().height(), 500);
 }
 
+// The base-data page follows the store's change of the main picture; nobody tells it.
 TEST_F(Gallery, TheMarkedPhotoIsTheBaseDataPicture)
 {
     showAnimal();
-    MausData &base = openPage(m_key);
-    QObject::connect(m_gallery.get(), &PhotoWidget::reloadMainPix, &base, &MausData::reloadThePix);
-    QSignalSpy reloads(m_gallery.get(), &PhotoWidget::reloadMainPix);
+    openPage(m_key);
 
     edit("0,1", outside("haupt.png"), QString(), true);
     EXPECT_EQ(pix(), "0,1");
     EXPECT_EQ(m_gallery->markedFrame(), m_gallery->frame("0,1"));
-    EXPECT_EQ(reloads.count(), 1);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(field<PixLabel>("picture")->showsPicture());
     EXPECT_EQ(field<PixLabel>("picture")->pixPath(), pixDir() + "haupt.png");
 
@@ -195,7 +194,7 @@ TEST_F(Gallery, TheMarkedPhotoIsTheBaseDataPicture)
     EXPECT_EQ(pix(), "-1,-1");
     EXPECT_EQ(m_gallery->markedFrame(), nullptr);
     EXPECT_FALSE(m_gallery->frame("0,1")->isMarked());
-    EXPECT_EQ(reloads.count(), 2);
+    QCoreApplication::processEvents();
     EXPECT_EQ(field<PixLabel>("picture")->pixmap().toImage(), noPicturePixmap().toImage());
 }
 

@@ -242,7 +242,7 @@ TEST_F(RWizardTest, AnAnimalFromOutsideWithBirthDateAndWeightGetsItsRowsAndOneWe
     EXPECT_EQ(rowsOf("colbas.dbf", {"ID", "RASSE", "FARBE"}, id), QStringList{id + "|Glatthaar|Schwarz"});
     EXPECT_EQ(rowsOf("staaddbas.dbf", {"ID", "SKIN", "X2"}, id), QStringList{id + "|SkSk|276000"});
     EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "ID", "GOT", "EURO", "BEM"}, id),
-              QStringList{id + "|" + origin + "|2022-03-01|25.50|vom Markt"});
+              QStringList{id + "|" + origin + "|2022-03-01|25.5|vom Markt"});
     EXPECT_EQ(dbfRows("waa.dbf", {"TID", "DATE", "GRAMM", "GRUND"}), QStringList{id + "|2022-02-01|85|Geburtsgewicht"});
     EXPECT_EQ(rowsOf("props.dbf", {"WHAT", "PROP"}, id), QStringList{id + "|3(1,2)"});
     EXPECT_EQ(rowsOf("bem2.dbf", {"ID", "BEM"}, id + "E"), QStringList{id + "E|Wirbel"});
@@ -464,4 +464,180 @@ TEST_F(RWizardTest, AFailureAfterTheAnimalIsStoredNamesWhatWasStoredAndOpensTheA
     EXPECT_EQ(rowsOf("basis.dbf", {"ID", "NAME", "PIX"}, id), QStringList{id + "|Bella|-1,-1"});
     EXPECT_TRUE(rowsOf("npho.dbf", {"ID"}, id).isEmpty());
     EXPECT_TRUE(rowsOf("originanim.dbf", {"T_ID"}, id).isEmpty()) << "the steps after the failure are not run";
+}
+
+// Every field of the pages takes only what its column holds, typed key by key;
+// amounts follow the one rule of amount fields.
+TEST_F(RWizardTest, EveryFieldTakesOnlyWhatItsColumnHolds)
+{
+    using W = RWizard;
+    struct Case
+    {
+        int page;
+        const char *field;
+        QString keys;
+        QString shown;
+    };
+    const QString forty(40, QLatin1Char('b'));
+    const QList<Case> cases{
+        {W::Woher, "origin", "Heidehof" + QString(30, QLatin1Char('x')), "Heidehof" + QString(22, QLatin1Char('x'))},
+        {W::Herkunft, "clan", forty, forty.left(30)},
+        {W::HerkData, "firstName", forty, forty.left(30)},
+        {W::HerkData, "lastName", forty + "c", forty},
+        {W::HerkData, "street", forty, forty.left(30)},
+        {W::HerkData, "postCode", "123456", "12345"},
+        {W::HerkData, "town", forty, forty.left(30)},
+        {W::HerkCon, "businessPhone", forty, forty.left(20)},
+        {W::HerkCon, "privatePhone", forty, forty.left(20)},
+        {W::HerkCon, "fax", forty, forty.left(20)},
+        {W::HerkCon, "mail", forty + forty, (forty + forty).left(50)},
+        {W::HerkCon, "web", forty + forty, (forty + forty).left(50)},
+        {W::Got, "price", "99999999999", "99999999"},
+        {W::Got, "birthWeight", "85,5", "855"},
+        {W::Data, "name", forty + forty, (forty + forty).left(50)},
+        {W::Data, "code", forty + forty, (forty + forty).left(50)},
+        {W::Size, "litterSize", "10(4,3,2,1) und mehr", "10(4,3,2,1) "},
+        {W::Size, "bodySize", "2500", "250"},
+    };
+    QStringList shown, expected;
+    Actions actions;
+    for (const Case &c : cases) {
+        expected << QString::number(c.page) + ":" + c.field + "=" + c.shown;
+        auto previous = actions.count(c.page) ? actions[c.page] : std::function<void()>([] {});
+        actions[c.page] = [this, c, previous, &shown] {
+            previous();
+            QLineEdit *field = c.page == W::Woher ? in<QComboBox>(c.field)->lineEdit() : edit(c.field);
+            field->clear();
+            QTest::keyClicks(field, c.keys);
+            shown << QString::number(c.page) + ":" + c.field + "=" + field->text();
+        };
+    }
+    const auto data = actions[W::Data];
+    actions[W::Data] = [this, data] {
+        data();
+        edit("name")->setText("Bella");
+    };
+    walk(actions);
+    EXPECT_EQ(shown, expected);
+}
+
+// The price as a German user types it, one rule with the other amount fields;
+// a negative price cannot be typed.
+TEST_F(RWizardTest, ThePriceTakesADecimalCommaAndIsStoredWithAPoint)
+{
+    walk({{RWizard::Woher, [this] { typeOrigin("Sonnenhof"); }},
+          {RWizard::Got, [this] {
+               QTest::keyClicks(edit("price"), "-12,50");
+               EXPECT_EQ(edit("price")->text(), "12,50");
+           }}});
+    ASSERT_TRUE(finish());
+    const QString id = m_wizard->newStammId().trimmed();
+    EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "EURO"}, id), QStringList{id + "|12.5"});
+}
+
+// Going back never empties a page: the second pass shows the first pass's
+// input, and the store takes it.
+TEST_F(RWizardTest, GoingBackToTheStartAndForwardAgainKeepsEveryPagesInput)
+{
+    walk({{RWizard::Woher, [this] { typeOrigin("Mühlenhof"); }},
+          {RWizard::Herkunft, [this] { edit("clan")->setText("von der Mühle"); }},
+          {RWizard::HerkData, [this] { edit("town")->setText("Celle"); }},
+          {RWizard::Got, [this] { QTest::keyClicks(edit("price"), "30"); }},
+          {RWizard::Data, [this] { edit("name")->setText("Bella"); }},
+          {RWizard::Size, [this] { edit("bodySize")->setText("240"); }}});
+    ASSERT_EQ(m_wizard->currentId(), int(RWizard::Conclusion));
+    while (m_wizard->currentId() != RWizard::Woher)
+        m_wizard->back();
+    EXPECT_EQ(walk({{RWizard::Data, [] {}}, {RWizard::Color, [] {}}}).last(), int(RWizard::Conclusion))
+        << "no page needs its input again";
+    ASSERT_TRUE(finish());
+    const QString id = m_wizard->newStammId().trimmed();
+    const QStringList mill = dbfRows("origin.dbf", {"BEZ", "CLAN", "ORT"}).filter(QRegularExpression("^Mühlenhof\\|"));
+    EXPECT_EQ(mill, QStringList{"Mühlenhof|von der Mühle|Celle"});
+    EXPECT_EQ(rowsOf("basis.dbf", {"ID", "NAME", "EYES"}, id), QStringList{id + "|Bella|240"});
+    EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "EURO"}, id), QStringList{id + "|30"});
+}
+
+TEST_F(RWizardTest, AnOwnYoungKeepsItsChoiceAndEditsWhenTheUserGoesBackToTheList)
+{
+    const QString young = addYoung();
+    walk({{RWizard::Woher, [this] { in<QCheckBox>("ownYoung")->setChecked(true); }},
+          {RWizard::JData, [this] { edit("name")->setText("Krümelchen"); }},
+          {RWizard::JColor, [this] { in<QAbstractButton>("colourButton")->click(); }},
+          {RWizard::Size, [this] { in<QPlainTextEdit>("defects")->setPlainText("Wirbel am Rücken"); }}});
+    ASSERT_EQ(m_wizard->currentId(), int(RWizard::Conclusion));
+    while (m_wizard->currentId() != RWizard::MV)
+        m_wizard->back();
+    EXPECT_TRUE(next()->isEnabled()) << "the young chosen before is still chosen";
+    QStringList seen;
+    walk({{RWizard::MV, [] {}},
+          {RWizard::JData, [&] { seen << edit("name")->text(); }},
+          {RWizard::JColor, [&] { seen << edit("colourNames")->text(); }},
+          {RWizard::Size, [&] { seen << in<QPlainTextEdit>("defects")->toPlainText(); }}});
+    EXPECT_EQ(seen, QStringList({"Krümelchen", "Glatthaar Schwarz", "Wirbel am Rücken"}));
+    ASSERT_TRUE(finish());
+    const QString id = m_wizard->newStammId().trimmed();
+    EXPECT_EQ(rowsOf("litanim.dbf", {"TID", "NAME", "SID"}, young), QStringList{young + "|Krümelchen|" + id});
+    EXPECT_EQ(rowsOf("bem2.dbf", {"ID", "BEM"}, id + "E"), QStringList{id + "E|Wirbel am Rücken"});
+}
+
+// A birth weight without a birth date cannot be recorded: the data page says
+// so, and the user either goes on without it or enters the date.
+TEST_F(RWizardTest, ABirthWeightWithoutABirthDateIsToldOnTheDataPage)
+{
+    const QString question = "Geburtsdatum... | Ohne Geburtsdatum kann kein Geburtsgewicht festgelegt werden!\n\nDas "
+                             "Geburtsgewicht wird nicht gespeichert. Trotzdem weiter?";
+    struct Case
+    {
+        const char *what;
+        QString weight, birth;
+        int answer;
+        QStringList told;
+        int page;
+    };
+    const QList<Case> cases{
+        {"going on without the weight", "85", "", 0, {question}, RWizard::Color},
+        {"staying to enter the date", "85", "", 1, {question}, RWizard::Data},
+        {"with a birth date", "85", "01.02.2022", 1, {}, RWizard::Color},
+        {"without a weight", "", "", 1, {}, RWizard::Color},
+    };
+    for (const Case &c : cases) {
+        m_wizard = std::make_unique<RWizard>(nullptr);
+        m_wizard->show();
+        walk({{RWizard::Woher, [this] { typeOrigin("Sonnenhof"); }},
+              {RWizard::Got, [&] { edit("birthWeight")->setText(c.weight); }},
+              {RWizard::Data, [&] {
+                   edit("name")->setText("Bella");
+                   in<DateEdit>("birth")->setDateText(c.birth);
+                   m_boxes.clear();
+                   MessageBoxes::setHook([this, answer = c.answer](const MessageRequest &request) {
+                       m_boxes.append(request.title + " | " + request.text);
+                       return answer;
+                   });
+               }},
+              {RWizard::Color, [] {}}}); // no colour: the walk ends on the colour page
+        EXPECT_EQ(m_boxes, c.told) << c.what;
+        EXPECT_EQ(m_wizard->currentId(), c.page) << c.what;
+    }
+}
+
+// The details page gives the body size in millimetres, as the condition page shows it.
+TEST_F(RWizardTest, TheBodySizeIsGivenInMillimetres)
+{
+    walk({{RWizard::Woher, [this] { typeOrigin("Sonnenhof"); }},
+          {RWizard::Size, [this] {
+               const QStringList units = [this] {
+                   QStringList texts;
+                   for (const QLabel *label : m_wizard->currentPage()->findChildren<QLabel *>())
+                       texts << label->text();
+                   return texts;
+               }();
+               EXPECT_TRUE(units.contains("mm"));
+               EXPECT_FALSE(units.contains("cm"));
+               QTest::keyClicks(edit("bodySize"), "12,50");
+               EXPECT_EQ(edit("bodySize")->text(), "1250");
+           }}});
+    ASSERT_TRUE(finish());
+    const QString id = m_wizard->newStammId().trimmed();
+    EXPECT_EQ(rowsOf("basis.dbf", {"ID", "EYES"}, id), QStringList{id + "|1250"});
 }

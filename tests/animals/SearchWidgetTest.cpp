@@ -1,14 +1,19 @@
 #include "FamilyFixture.h"
+#include "HERKUNFTTIER_.h"
+#include "HERKUNFT_.h"
+#include "HerkunftsDlg.h"
 #include "JUNGTIER_.h"
 #include "SearchWidget.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "WhenShown.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -383,3 +388,42 @@ TEST_F(SearchWidgetTest, EmbeddedContextMenuDoesNothing)
 }
 
 } // namespace
+
+TEST_F(SearchWidgetTest, TheBreederLinkRunsTheOriginDirectoryAndShowsTheAnimalChosenThere)
+{
+    HERKUNFT_ origin;
+    origin.bez = "Sonnenhof";
+    const QString originId = store().addHerkunft(origin, false).trimmed();
+    STAMMTIER_ animal;
+    animal.name = "Anni";
+    animal.sex = "weiblich";
+    animal.status = "1";
+    animal.herkunft = originId;
+    animal.birthText = "01.02.2024";
+    const QString anni = store().addStammtier(animal, COLOR_(), false).trimmed();
+    HERKUNFTTIER_ bought;
+    bought.id = originId;
+    bought.tid = anni;
+    store().addHerkunftTier(bought);
+    SearchWidget widget(nullptr, false);
+
+    QString designation;
+    whenShown<HerkunftsDlg>([&](HerkunftsDlg *directory) {
+        designation = directory->originList()->currentItem() ? directory->originList()->currentItem()->text() : "";
+        directory->reject();
+    });
+    widget.openLink(QUrl("HK:" + originId));
+    EXPECT_EQ(designation, "Sonnenhof");
+    EXPECT_TRUE(widget.shownId().isEmpty()) << "cancelled: no animal shown";
+
+    whenShown<HerkunftsDlg>([](HerkunftsDlg *directory) {
+        const QModelIndex row = directory->stockModel()->index(0, 0);
+        directory->popTheContextMenu(directory->stockView()->visualRect(row).center());
+        directory->stockMenu()->close();
+        directory->gotoStammAction()->trigger();
+        if (directory->isVisible())
+            directory->reject(); // nothing chosen: the expectation below fails instead of waiting
+    });
+    widget.openLink(QUrl("hk:" + originId));
+    EXPECT_EQ(widget.shownId().trimmed(), anni);
+}

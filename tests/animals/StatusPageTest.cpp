@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -139,7 +140,7 @@ TEST_P(StatusPageStates, WritesTheRowsAndTheCodeAndBackToStandardRemovesThem)
     const QString buyer = store().getAbnehmerIdByName("Meier").trimmed();
     EXPECT_EQ(stateOf(key), c.status + "||" + (c.status == "1" ? groupId : QString()));
     EXPECT_EQ(rowsOf("staab.dbf", HandOverFields, key),
-              c.handOver ? QStringList{key + "|" + buyer + "|2022-03-01|25.50|"} : QStringList());
+              c.handOver ? QStringList{key + "|" + buyer + "|2022-03-01|25.5|"} : QStringList());
     EXPECT_EQ(rowsOf("stato.dbf", DeathFields, key),
               c.death ? QStringList{key + "|2022-03-05|Herzschwäche"} : QStringList());
 
@@ -242,7 +243,7 @@ TEST_F(StatusPage, ABoughtAnimalKeepsItsPurchaseAndTheEditedRemarkOfItsBirthWeig
     clickSave();
     EXPECT_FALSE(m_page->isEditing()) << m_boxes.join("\n").toStdString();
     EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "ID", "GOT", "EURO", "BEM"}, key),
-              QStringList{key + "|" + m_origin.trimmed() + "|2020-03-10|80.00|vom Markt"});
+              QStringList{key + "|" + m_origin.trimmed() + "|2020-03-10|80|vom Markt"});
     const QStringList weighings = rowsOf("waa.dbf", {"TID", "DATE", "GRAMM", "GRUND", "ID"}, key);
     ASSERT_EQ(weighings.size(), 1);
     EXPECT_EQ(weighings.first().section('|', 0, 3), key + "|2020-02-01|95|Geburtsgewicht");
@@ -341,8 +342,8 @@ TEST_F(StatusPage, ACageChoiceIsStoredOnce)
 }
 
 // Each refusal with its message; the page stays editing and nothing of the status is stored.
-enum class RefusedEdit { HandOverPriceWithComma, HandOverBeforeBirth, DeathInTheFuture, HandOverAfterDeath,
-                         ReceivedBeforeBirth, ReceivedPriceWithLetters };
+enum class RefusedEdit { HandOverPriceWiderThanItsColumn, HandOverBeforeBirth, DeathInTheFuture, HandOverAfterDeath,
+                         ReceivedBeforeBirth, ReceivedPriceWithoutDigits };
 
 struct Refusal
 {
@@ -358,10 +359,10 @@ protected:
     void makeEdit(RefusedEdit edit)
     {
         switch (edit) {
-        case RefusedEdit::HandOverPriceWithComma:
+        case RefusedEdit::HandOverPriceWiderThanItsColumn: // as an older table may hold it
             click("handedOver");
             setDate("handOverDate", "01.03.2022");
-            line("price")->setText("25,50");
+            line("price")->setText("123456789");
             break;
         case RefusedEdit::HandOverBeforeBirth:
             click("handedOver");
@@ -380,8 +381,8 @@ protected:
         case RefusedEdit::ReceivedBeforeBirth:
             setDate("got", "01.01.2020");
             break;
-        case RefusedEdit::ReceivedPriceWithLetters:
-            line("boughtPrice")->setText("80 Euro");
+        case RefusedEdit::ReceivedPriceWithoutDigits:
+            QTest::keyClicks(line("boughtPrice"), ",");
             break;
         }
     }
@@ -406,12 +407,13 @@ TEST_P(StatusPageRefusals, TellTheFaultAndKeepThePageEditing)
 }
 
 const QString AmountText = "Betrag... | Der Betrag ist inkorrekt!\n\nBitte verwenden Sie für die Betragseingabe nur "
-                           "Zahlen und einen Punkt als Trennzeichen\nfür die sog. \"Nachkommastellen\" (den Cent-Anteil).";
+                           "Zahlen und ein Komma oder einen Punkt als Trennzeichen\nfür die sog. \"Nachkommastellen\" "
+                           "(den Cent-Anteil).\nGespeichert werden höchstens 8 Zeichen.";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StatusPageRefusals,
     ::testing::Values(
-        Refusal{"HandOverPriceWithComma", RefusedEdit::HandOverPriceWithComma, {}, AmountText},
+        Refusal{"HandOverPriceWiderThanItsColumn", RefusedEdit::HandOverPriceWiderThanItsColumn, {}, AmountText},
         Refusal{"HandOverBeforeBirth", RefusedEdit::HandOverBeforeBirth, "&Abbrechen",
                 "<li>Das Abgabedatum liegt vor dem Geburtsdatum des Tieres</li>"},
         Refusal{"DeathInTheFuture", RefusedEdit::DeathInTheFuture, "Ä&ndern", "<li>Das Todesdatum liegt in der Zukunft."},
@@ -419,8 +421,36 @@ INSTANTIATE_TEST_SUITE_P(
                 "<li>Das Abgabedatum liegt nach dem Todesdatum des Tieres</li>"},
         Refusal{"ReceivedBeforeBirth", RefusedEdit::ReceivedBeforeBirth, "&Abbrechen",
                 "<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt vor dem Geburtsdatum des Tieres</li>"},
-        Refusal{"ReceivedPriceWithLetters", RefusedEdit::ReceivedPriceWithLetters, {}, AmountText}),
+        Refusal{"ReceivedPriceWithoutDigits", RefusedEdit::ReceivedPriceWithoutDigits, {}, AmountText}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Both prices of the panel follow the one rule of amount fields: a decimal
+// comma is typed without a word, every digit stays, and the tables hold the
+// amount with a point; what a column cannot hold cannot be typed.
+TEST_F(StatusPage, PricesTakeADecimalCommaAndNoMoreThanTheirColumnsHold)
+{
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    openPage(key);
+    click("handedOver");
+    setDate("handOverDate", "01.03.2022");
+    struct Case
+    {
+        const char *field;
+        const char *keys;
+        const char *shown;
+    };
+    for (const Case &c : {Case{"price", "99999999999", "99999999"}, Case{"boughtPrice", "-99999999999", "99999999"},
+                          Case{"price", "25,50", "25,50"}, Case{"boughtPrice", "80,5", "80,5"}}) {
+        line(c.field)->clear();
+        QTest::keyClicks(line(c.field), c.keys);
+        EXPECT_EQ(line(c.field)->text(), c.shown) << c.field << " " << c.keys;
+    }
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
+    clickSave();
+    EXPECT_FALSE(m_page->isEditing()) << m_boxes.join("\n").toStdString();
+    EXPECT_EQ(rowsOf("staab.dbf", {"ID", "PREIS"}, key), QStringList{key + "|25.5"});
+    EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "EURO"}, key), QStringList{key + "|80.5"});
+}
 
 TEST_F(StatusPage, AnyPanelEditSwitchesThePageToEditing)
 {

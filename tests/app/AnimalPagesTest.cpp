@@ -4,6 +4,7 @@
 #include "GalleryCanvas.h"
 #include "MausData.h"
 #include "NewPixLabel.h"
+#include "NoPicture.h"
 #include "ObjectDataStore.h"
 #include "PhotoWidget.h"
 #include "PixLabel.h"
@@ -13,6 +14,7 @@
 #include "TROPHY_.h"
 #include "TrophyWidget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QStackedWidget>
@@ -66,9 +68,11 @@ TEST_F(AnimalPagesTest, PhotosAndTrophiesArePagesOfTheStack)
     EXPECT_EQ(window.trophiesPage()->model()->rowCount(), 0) << "Bella has no results";
 }
 
+// Neither page tells the other: both follow what the store holds.
 TEST_F(AnimalPagesTest, TheMarkedGalleryPictureIsShownOnTheBaseDataPage)
 {
     MausMain window(1024, 768);
+    window.show();
     window.setViewsEnabled(true);
     window.openKunden(bella);
     QDir().mkpath(AppPaths::instance().pixDir());
@@ -88,16 +92,18 @@ TEST_F(AnimalPagesTest, TheMarkedGalleryPictureIsShownOnTheBaseDataPage)
     store().setCurrentStammPix(0, 0);
     emit gallery->frame("0,0")->reloadPixer("0,0");
     EXPECT_EQ(gallery->markedFrame(), gallery->frame("0,0"));
+    QCoreApplication::processEvents();
+    window.showView(MausMain::BaseData);
     auto *shown = window.baseDataPage()->findChild<PixLabel *>("picture");
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->showsPicture());
     EXPECT_EQ(shown->pixPath(), picture);
 
     // "&Kein Bild" on the base-data page takes the mark from the gallery.
-    emit window.baseDataPage()->resetStammPictureInGallery();
-    EXPECT_EQ(gallery->markedFrame(), gallery->frame("0,0")) << "PIX still names it";
     store().setCurrentStammPix(-1, -1);
-    emit window.baseDataPage()->resetStammPictureInGallery();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown->pixmap().toImage(), noPicturePixmap().toImage());
+    window.showView(MausMain::Photos);
     EXPECT_EQ(gallery->markedFrame(), nullptr);
 
     // Another animal: the gallery is cleared to its blank row.

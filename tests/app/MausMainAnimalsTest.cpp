@@ -164,10 +164,6 @@ TEST_F(MausMainAnimalsTest, SettlingAfterTheBaseDataPageStoredAnAnimal)
     window.reloadKundenByMDW(bruno, 0);
     EXPECT_EQ(currentId(), bruno.trimmed());
     EXPECT_EQ(window.windowTitle(), "Squeakbook II **Bruno**");
-
-    window.reloadTierByLit(QString());
-    window.reloadTierByLit(bruno);
-    EXPECT_EQ(currentId(), bruno.trimmed());
 }
 
 TEST_F(MausMainAnimalsTest, HideListTogglesTheDock)
@@ -270,9 +266,11 @@ TEST_F(MausMainAnimalsTest, AYoungIsTakenIntoStockThroughTheNewAnimalDialog)
     EXPECT_EQ(window.windowTitle(), "Squeakbook II **Kiki**");
 }
 
-TEST_F(MausMainAnimalsTest, ASavedNewNameShowsInTheTitleAtOnce)
+// The title follows the store's change notice, once control is back in the event loop.
+TEST_F(MausMainAnimalsTest, ASavedNewNameShowsInTheTitle)
 {
     MausMain window(1024, 768);
+    window.show();
     window.setAnimalListHooks(recordingList());
     window.openKunden(bella);
     ASSERT_EQ(window.windowTitle(), "Squeakbook II **Bella**");
@@ -281,5 +279,6 @@ TEST_F(MausMainAnimalsTest, ASavedNewNameShowsInTheTitleAtOnce)
     name->setText("Belinda");
     window.baseDataPage()->overwriteData();
     EXPECT_FALSE(window.baseDataPage()->isEditing());
+    QCoreApplication::processEvents();
     EXPECT_EQ(window.windowTitle(), "Squeakbook II **Belinda**");
 }

@@ -1,6 +1,5 @@
 #include "AppFixture.h"
 
-#include "BreedingViews.h"
 #include "ObjectDataStore.h"
 #include "ProbePairWidget.h"
 #include "STAMMTIER_.h"
@@ -54,7 +53,6 @@ TEST_F(MausMainProbeTest, AStockPartnersNameClosesThePairingAndOpensTheAnimal)
     ObjectDataStore::instance().clearCurrentStammtier();
     QAction *action = window.action(MainAction::Testverpaarungen);
     ASSERT_TRUE(action->isEnabled());
-    EXPECT_TRUE(BreedingViews::pairPedigree()) << "the pedigree preview is installed with the main window";
 
     bool enabled = false;
     whenOpened([&](ProbePairWidget *pairing) {

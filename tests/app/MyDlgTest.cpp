@@ -2,11 +2,10 @@
 #include "AppPaths.h"
 #include "DbfRows.h"
 #include "HERKUNFT_.h"
+#include "LabelledField.h"
 #include "MyDlg.h"
 #include "ObjectDataStore.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,20 +58,7 @@ protected:
         return {};
     }
 
-    // The line edit in the grid row of the label.
-    static QLineEdit *edit(MyDlg &dialog, const QString &label)
-    {
-        for (QLabel *text : dialog.findChildren<QLabel *>()) {
-            if (text->text() != label)
-                continue;
-            auto *grid = static_cast<QGridLayout *>(text->parentWidget()->layout());
-            int row = 0, column = 0, rows = 0, columns = 0;
-            grid->getItemPosition(grid->indexOf(text), &row, &column, &rows, &columns);
-            return qobject_cast<QLineEdit *>(grid->itemAtPosition(row, 1)->widget());
-        }
-        ADD_FAILURE() << "no row " << label.toStdString();
-        return nullptr;
-    }
+    static QLineEdit *edit(MyDlg &dialog, const QString &label) { return lineEditBesideLabel(dialog, label); }
 
     static void click(MyDlg &dialog, const QString &text)
     {

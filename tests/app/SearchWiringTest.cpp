@@ -1,13 +1,19 @@
 #include "AppFixture.h"
+#include "BaumWidget.h"
 #include "ContactDialog.h"
+#include "HERKUNFT_.h"
+#include "HerkunftsDlg.h"
 #include "ObjectDataStore.h"
+#include "PreBaumWidget.h"
 #include "STAMMTIER_.h"
 #include "SearchCommands.h"
 #include "SearchWidget.h"
 #include "SpecialTreeView.h"
+#include "WhenShown.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QAction>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -98,6 +104,33 @@ TEST_F(SearchWiringTest, LookupTargetsOpenTheAnimalOrItsLitterPage)
     EXPECT_EQ(window.pageStack()->currentIndex(), int(MausMain::Litters));
     window.searchCommands().followLookupTarget(QString(), luna);
     EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), bruno) << "an empty target does nothing";
+}
+
+TEST_F(SearchWiringTest, TheLookupRunsThePedigreeSheetAndTheOriginDirectoryOverItself)
+{
+    MausMain window(1024, 768);
+    HERKUNFT_ origin;
+    origin.bez = QStringLiteral("Sonnenhof");
+    ObjectDataStore::instance().addHerkunft(origin, false);
+    QStringList sheet;
+    QString directoryShown;
+    whenShown<ContactDialog>([&](ContactDialog *lookup) {
+        whenShown<PreBaumWidget>([&](PreBaumWidget *preview) {
+            sheet = preview->sheet()->baseLines();
+            preview->reject();
+        });
+        emit lookup->pedigreeRequested(luna);
+        whenShown<HerkunftsDlg>([&](HerkunftsDlg *directory) {
+            directoryShown = directory->originList()->currentItem() ? directory->originList()->currentItem()->text()
+                                                                    : QStringLiteral("nichts gewählt");
+            directory->reject();
+        });
+        emit lookup->originRequested(QStringLiteral("Sonnenhof"));
+        lookup->reject();
+    });
+    window.searchCommands().allLinksFor();
+    EXPECT_TRUE(sheet.join(' ').contains("Luna")) << sheet.join('|').toStdString();
+    EXPECT_EQ(directoryShown, "Sonnenhof");
 }
 
 } // namespace

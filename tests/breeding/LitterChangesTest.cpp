@@ -130,7 +130,7 @@ TEST_F(LitterChangesTest, ANewLitterIsAppendedExpandedAndLinkedToItsOnlyEntry)
     QObject::connect(&m_tree, &Litter::setCurrentVerpaarungsEintrag,
                      [&](const QString &id, bool reload) { told.append(id + (reload ? "+" : "-")); });
 
-    m_tree.showNewLitter(litter, false);
+    m_tree.showNewLitter(litter);
     ASSERT_EQ(m_tree.model()->rowCount(), 3);
     EXPECT_EQ(m_tree.model()->index(2, Litter::RealIdColumn).data().toString(), litter);
     EXPECT_TRUE(m_tree.view()->isExpanded(m_tree.model()->index(2, 0)));
@@ -149,7 +149,7 @@ TEST_F(LitterChangesTest, WithoutACandidateTheEntryIsMadeAndAnnounced)
     const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.12.2025").simplified();
     QStringList made;
     QObject::connect(&m_tree, &Litter::newVerpaarungsEintrag, [&](const QString &id) { made.append(id); });
-    m_tree.showNewLitter(litter, false);
+    m_tree.showNewLitter(litter);
     EXPECT_EQ(titles(), QStringList{"Kein Zuchteintrag"});
     ASSERT_EQ(made.size(), 1);
     const ZUCHTPAAR_ entry = store().getZuchtpaar(made[0]);

@@ -114,14 +114,17 @@ TEST_F(LitterDlgTest, ANewLitterWritesItsRowNameAndWeighingDate)
     EXPECT_EQ(dbfRows("juwa.dbf", {"ID", "DATES"}).last(), id + "|10.06.2025");
 }
 
-TEST_F(LitterDlgTest, AFreePartnerNameIsRefusedWithTheInputKept)
+TEST_F(LitterDlgTest, AFreePartnerNameNotEnteredKeepsTheInput)
 {
     LitterDlg dialog(nullptr, QString());
     dialog.partnerList()->setCurrentText("Niemand");
+    m_answers = {1, 1}; // "&Abbrechen" instead of entering the foreign-bred animal, "&Nein" to "Beenden?"
     dialog.ok_pressed();
-    ASSERT_EQ(m_shown.size(), 1);
-    EXPECT_EQ(m_shown[0].title, "Zuchtpartner...");
+    ASSERT_EQ(m_shown.size(), 2);
+    EXPECT_EQ(m_shown[0].title, "Männchen...");
+    EXPECT_EQ(m_shown[1].title, "Problem...");
     EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.partnerList()->currentText(), "Niemand");
     EXPECT_EQ(dialog.litterId(), "");
     EXPECT_EQ(dbfRows("litter.dbf", {"ID"}).size(), 3);
 }

@@ -171,8 +171,8 @@ TEST_F(LitterTakeOverTest, TheSaleEntriesWaitForTheirDialogsAndReportBack)
     buildHerd();
     loadFor(m_bella);
     const QModelIndex available = youngRow(m_late + "j1");
-    YoungSales::pay() = {};
-    YoungSales::giveAway() = {};
+    YoungSales::pay.close();
+    YoungSales::giveAway.close();
     menuOn(available);
     auto entry = [this](const QString &text) {
         for (QAction *action : m_tree.menuActions()) {
@@ -186,22 +186,22 @@ TEST_F(LitterTakeOverTest, TheSaleEntriesWaitForTheirDialogsAndReportBack)
     EXPECT_FALSE(entry("Junges abgeben")->isEnabled());
 
     int opened = 0;
-    YoungSales::pay() = [&](QWidget *, const QString &key, bool withReservation) {
+    YoungSales::pay.install([&](QWidget *, const QString &key, bool withReservation) {
         ++opened;
         EXPECT_EQ(key, m_late + "j1");
         EXPECT_TRUE(withReservation);
         return YoungSales::Payment{true, YoungSales::Deposit, YoungSales::NotPaid, QStringLiteral("Meier")};
-    };
-    YoungSales::giveAway() = [&](QWidget *, const QString &, bool modify) {
+    });
+    YoungSales::giveAway.install([&](QWidget *, const QString &, bool modify) {
         ++opened;
         return YoungSales::HandOver{true, modify};
-    };
+    });
     menuOn(available);
     EXPECT_TRUE(entry("Junges reservieren (plus)")->isEnabled());
     m_tree.reservePlus();
     EXPECT_EQ(cell(available, Litter::CodeColumn), "8");
     EXPECT_EQ(cell(available, Litter::BuyerColumn), "Meier");
-    YoungSales::pay() = {};
-    YoungSales::giveAway() = {};
+    YoungSales::pay.close();
+    YoungSales::giveAway.close();
     EXPECT_EQ(opened, 1);
 }

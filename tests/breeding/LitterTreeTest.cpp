@@ -2,10 +2,13 @@
 
 #include "Litter.h"
 #include "JUNGTIER_.h"
+#include "BaumWidget.h"
 #include "LitterIcons.h"
+#include "PreBaumWidget.h"
 #include "ProbePairWidget.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "WhenShown.h"
 #include "YoungStatus.h"
 
 #include <QAction>
@@ -54,6 +57,17 @@ protected:
                 return model().index(row, 0, strength);
         }
         return {};
+    }
+    // The menu entry of that text, the menu opened on the young's row of the later litter.
+    QAction *youngEntry(const QString &young, const QString &text)
+    {
+        m_tree.view()->setCurrentIndex(youngRow(1, young));
+        m_tree.popTheContextMenu(QPoint(1, 1));
+        m_tree.contextMenu()->hide();
+        for (QAction *action : m_tree.menuActions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
     }
 
     Litter m_tree;
@@ -190,8 +204,8 @@ TEST_F(LitterTreeTest, TheContextMenuEnablesTheEntriesOfTheRowsState)
         EXPECT_EQ(got, QString::fromLatin1(c.expected));
         EXPECT_EQ(m_tree.menuIndex(), c.index);
         // The litter entries, the statistics, the way to the partner and the
-        // young's entries that need no sale dialog have their windows here; the
-        // others wait for theirs.
+        // young's entries that need no sale dialog, report or certificate have
+        // their windows here; the others wait for theirs.
         const QMap<QString, bool> ready{{"Neuen Wurf anlegen", true},
                                         {"Wurf bearbeiten...Details anzeigen", true},
                                         {"Wurf löschen", true},
@@ -206,13 +220,41 @@ TEST_F(LitterTreeTest, TheContextMenuEnablesTheEntriesOfTheRowsState)
                                         {"Junges reservieren (einfach)", s.reserve},
                                         {"Reservierung entfernen", s.unreserve},
                                         {"Rücknahme/-kauf", s.takeBack},
-                                        {"Testverpaarung: Jungtier/Stammtier", s.youngEntries}};
+                                        {"Inzuchtkoeffizient d. Jungtiers", s.youngEntries},
+                                        {"Testverpaarung: Jungtier/Stammtier", s.youngEntries},
+                                        {"Drucke Stammbaum", s.youngEntries}};
         for (QAction *entry : m_tree.menuActions()) {
             const bool expected =
                 entry->text() == "Stammdaten aufrufen" ? s.stammdata : ready.value(entry->text(), false);
             EXPECT_EQ(entry->isEnabled(), expected) << entry->text().toStdString();
         }
     }
+}
+
+TEST_F(LitterTreeTest, TheInbreedingAndPedigreeEntriesShowTheYoungOfTheRow)
+{
+    buildHerd();
+    loadFor(m_bella);
+    ASSERT_TRUE(youngRow(1, m_late + "j1").isValid());
+    QStringList sheet;
+    whenShown<PreBaumWidget>([&](PreBaumWidget *preview) {
+        sheet = preview->sheet()->baseLines();
+        preview->reject();
+    });
+    QAction *pedigree = youngEntry(m_late + "j1", "Drucke Stammbaum");
+    ASSERT_TRUE(pedigree && pedigree->isEnabled());
+    pedigree->trigger();
+    ASSERT_FALSE(sheet.isEmpty()) << "no pedigree sheet";
+    const QString name = store().getJungtier(m_late + "j1").name;
+    EXPECT_TRUE(sheet.join(' ').contains(name)) << sheet.join('|').toStdString();
+
+    m_shown.clear();
+    QAction *inbreeding = youngEntry(m_late + "j1", "Inzuchtkoeffizient d. Jungtiers");
+    ASSERT_TRUE(inbreeding && inbreeding->isEnabled());
+    inbreeding->trigger();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Inzuchtkoeffizient...");
+    EXPECT_FALSE(m_shown[0].text.isEmpty());
 }
 
 TEST_F(LitterTreeTest, AYoungIsSelectedByLitterAndNumberAndALitterByItsId)
@@ -299,15 +341,7 @@ TEST_F(LitterTreeTest, TheTestPairingEntryPairsTheYoungOfTheRow)
 {
     buildHerd();
     loadFor(m_bella);
-    const QModelIndex young = youngRow(1, m_late + "j1");
-    ASSERT_TRUE(young.isValid());
-    m_tree.view()->setCurrentIndex(young);
-    m_tree.popTheContextMenu(QPoint(1, 1));
-    m_tree.contextMenu()->hide();
-    QAction *entry = nullptr;
-    for (QAction *action : m_tree.menuActions())
-        if (action->text() == "Testverpaarung: Jungtier/Stammtier")
-            entry = action;
+    QAction *entry = youngEntry(m_late + "j1", "Testverpaarung: Jungtier/Stammtier");
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isEnabled());
 

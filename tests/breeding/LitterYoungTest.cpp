@@ -7,23 +7,27 @@
 #include "COLOR_.h"
 #include "Clock.h"
 #include "DateEdit.h"
-#include "ForeignPartnerEntry.h"
 #include "JUNGWAAGE_.h"
 #include "JungWaageWidget.h"
 #include "Litter.h"
 #include "LitterDlg.h"
+#include "OldieInDlg.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
-#include "TableWidget.h"
-#include "YoungGenetics.h"
+#include "GeneticSolutionDlg.h"
+#include "RedirectGeneticCheck.h"
 #include "StatusWindows.h"
+#include "TableWidget.h"
+#include "WhenShown.h"
 #include "ZUCHTPAAR_.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTest>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,9 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        ForeignPartnerEntry::enter() = nullptr;
-        YoungGenetics::checkGenes() = nullptr;
-        StatusWindows::newBuyer() = nullptr;
+        StatusWindows::newBuyer.close();
         Clock::reset();
         LitterTest::TearDown();
     }
@@ -123,12 +125,12 @@ TEST_F(LitterYoungTest, OneYoungThenFiveAtOnceAreNumberedInSequenceAndRaiseTheSi
     EXPECT_TRUE(dialog.youngListChanged());
 }
 
-TEST_F(LitterYoungTest, APriceWithACommaIsRefusedAndWithAPointAccepted)
+TEST_F(LitterYoungTest, APriceTheHandOverTablesCannotHoldIsRefusedAndADecimalCommaAccepted)
 {
     LitterDlg dialog(nullptr, QString());
     dialog.newBaby();
     dialog.nameField()->setText("Anton");
-    dialog.priceField()->setText("12,50");
+    dialog.priceField()->setText("123456789"); // as a wider field once let it through
     EXPECT_FALSE(dialog.setBaby(1));
     ASSERT_EQ(titles(), QStringList{"Betrag..."});
     EXPECT_TRUE(m_shown[0].text.startsWith("Der Betrag des Abgabepreises ist inkorrekt!"));
@@ -136,9 +138,11 @@ TEST_F(LitterYoungTest, APriceWithACommaIsRefusedAndWithAPointAccepted)
     EXPECT_TRUE(dialog.applyButton()->isEnabled()) << "the entry stays open";
     EXPECT_EQ(dialog.nameField()->text(), "Anton");
 
-    dialog.priceField()->setText("12.50");
+    dialog.priceField()->clear();
+    QTest::keyClicks(dialog.priceField(), "12,505");
+    EXPECT_EQ(dialog.priceField()->text(), "12,50");
     ASSERT_TRUE(dialog.setBaby(1));
-    EXPECT_EQ(dialog.pendingExtras("1").price, "12.50");
+    EXPECT_EQ(dialog.pendingExtras("1").price, "12.5");
 }
 
 TEST_F(LitterYoungTest, StillbirthTakesTheLitterDateAsDateOfDeath)
@@ -227,11 +231,11 @@ TEST_F(LitterYoungTest, ANewLitterWithThreeYoungWritesTheirRowsWeightsAndAdvance
 
 TEST_F(LitterYoungTest, AFreePartnerNameIsEnteredAsAForeignAnimalAndTheLitterOffersItsMatingEntry)
 {
-    QStringList entered;
-    ForeignPartnerEntry::enter() = [&](QWidget *, const QString &name, bool male) {
-        entered.append(name + (male ? "/m" : "/w"));
-        return m_builder->addFremdtier(name, "männlich");
-    };
+    QString offered;
+    whenShown<OldieInDlg>([&](OldieInDlg *entry) {
+        offered = entry->findChild<QLineEdit *>("name")->text();
+        entry->ok_pressed();
+    });
     LitterDlg dialog(nullptr, QString());
     dialog.partnerList()->setCurrentText("Fremder Bock");
     dialog.dateField()->setDateText("01.06.2025");
@@ -242,13 +246,14 @@ TEST_F(LitterYoungTest, AFreePartnerNameIsEnteredAsAForeignAnimalAndTheLitterOff
     ASSERT_FALSE(m_shown.isEmpty());
     EXPECT_EQ(m_shown[0].title, "Männchen...");
     EXPECT_EQ(m_shown[0].buttons, (QStringList{"&Weiter", "&Abbrechen"}));
-    EXPECT_EQ(entered, QStringList{"Fremder Bock/m"});
+    EXPECT_EQ(offered, "Fremder Bock");
     const QString id = dialog.litterId();
     const QStringList litter = rowsOfKey("litter.dbf", {"ID", "MID", "PID"}, id);
     ASSERT_EQ(litter.size(), 1);
     const QString father = litter[0].section('|', 2);
     EXPECT_TRUE(father.startsWith("u")) << father.toStdString();
     EXPECT_EQ(litter[0].section('|', 1, 1), m_bella);
+    EXPECT_EQ(rowsOfKey("genealani.dbf", {"ID", "NAME", "SEX"}, father), QStringList{father + "|Fremder Bock|männlich"});
 
     // One entry of the pair 65 days before is offered for linking.
     const QString entryId = addEntry(father, m_bella, "28.03.2025", QString());
@@ -256,7 +261,7 @@ TEST_F(LitterYoungTest, AFreePartnerNameIsEnteredAsAForeignAnimalAndTheLitterOff
     tree.loadWuerfe(m_bella);
     m_shown.clear();
     m_answers = {0};
-    tree.showNewLitter(id, false);
+    tree.showNewLitter(id);
     ASSERT_EQ(titles(), QStringList{"Zuchteintrag"});
     EXPECT_TRUE(m_shown[0].text.contains("28.03.2025"));
     EXPECT_EQ(store().getZuchtpaar(entryId).wurf.trimmed(), id);
@@ -264,9 +269,7 @@ TEST_F(LitterYoungTest, AFreePartnerNameIsEnteredAsAForeignAnimalAndTheLitterOff
 
 TEST_F(LitterYoungTest, WithoutAMatingEntryTheNewLitterOffersToCreateOne)
 {
-    ForeignPartnerEntry::enter() = [&](QWidget *, const QString &name, bool) {
-        return m_builder->addFremdtier(name, "männlich");
-    };
+    whenShown<OldieInDlg>([](OldieInDlg *entry) { entry->ok_pressed(); });
     LitterDlg dialog(nullptr, QString());
     dialog.partnerList()->setCurrentText("Fremder Bock");
     dialog.ok_pressed();
@@ -274,26 +277,20 @@ TEST_F(LitterYoungTest, WithoutAMatingEntryTheNewLitterOffersToCreateOne)
     Litter tree;
     tree.loadWuerfe(m_bella);
     m_shown.clear();
-    tree.showNewLitter(dialog.litterId(), false);
+    tree.showNewLitter(dialog.litterId());
     ASSERT_FALSE(m_shown.isEmpty());
     EXPECT_EQ(m_shown[0].title, "Kein Zuchteintrag");
     EXPECT_EQ(m_shown[0].buttons.first(), "&Automatisch anlegen");
 }
 
-TEST_F(LitterYoungTest, AbandoningTheForeignEntryWritesNothingAndWithoutTheEntryTheNameIsRefused)
+TEST_F(LitterYoungTest, AbandoningTheForeignEntryWritesNothing)
 {
-    LitterDlg refused(nullptr, QString());
-    refused.partnerList()->setCurrentText("Niemand");
-    refused.ok_pressed();
-    EXPECT_EQ(titles(), QStringList{"Zuchtpartner..."});
-    EXPECT_NE(refused.result(), QDialog::Accepted);
-
+    const int foreign = dbfRows("genealani.dbf", {"ID"}).size();
     int opened = 0;
-    ForeignPartnerEntry::enter() = [&](QWidget *, const QString &, bool) {
+    whenShown<OldieInDlg>([&](OldieInDlg *entry) {
         ++opened;
-        return QString(); // cancelled: the question comes again
-    };
-    m_shown.clear();
+        entry->reject(); // cancelled: the question comes again
+    });
     m_answers = {0, 1, 1}; // "&Weiter", then "&Abbrechen", then "&Nein" to "Beenden?"
     LitterDlg dialog(nullptr, QString());
     dialog.partnerList()->setCurrentText("Niemand");
@@ -302,6 +299,7 @@ TEST_F(LitterYoungTest, AbandoningTheForeignEntryWritesNothingAndWithoutTheEntry
     EXPECT_EQ(opened, 1);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dbfRows("litter.dbf", {"ID"}).size(), 3);
+    EXPECT_EQ(dbfRows("genealani.dbf", {"ID"}).size(), foreign);
 }
 
 TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeavesNoRowsBehind)
@@ -350,8 +348,9 @@ TEST_F(LitterYoungTest, EditingWithAnUnknownPartnerTextKeepsTheStoredParent)
     LitterDlg dialog(nullptr, m_early);
     dialog.partnerList()->setCurrentText("Niemand");
     dialog.designationField()->setText("B-Wurf");
+    m_answers = {1}; // "&Abbrechen": the partner is not entered as a foreign-bred animal
     dialog.ok_pressed();
-    EXPECT_EQ(titles(), QStringList{"Zuchtpartner..."}) << "refused without the foreign entry";
+    EXPECT_EQ(titles(), QStringList{"Männchen..."});
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     // With the partner text emptied the parent stays as stored.
@@ -393,48 +392,70 @@ TEST_F(LitterYoungTest, AChangedYoungIsSavedWithItsLastChangeAndTheUsedRuleIsKep
         << "a number once proposed is not proposed again";
 }
 
-TEST_F(LitterYoungTest, TheGeneCheckRunsThroughTheInstalledHookAndItsRefusalKeepsTheEntryOpen)
+TEST_F(LitterYoungTest, AYoungWhoseGenesCannotComeFromItsParentsRunsTheConflictDialogAndARefusalKeepsTheEntryOpen)
 {
-    // A colour row keeps its gene codes only with a breed: without one the store writes none.
-    COLOR_ colour;
-    colour.rasse = "Rex";
-    colour.farbe = "rot";
-    colour.rcode = "Rx";
-    store().modJungtierColor(m_early + "j1", colour);
-    {
-        LitterDlg plain(nullptr, m_early);
-        EXPECT_FALSE(plain.checkGenesBox()->isEnabled()) << "no check installed";
-        EXPECT_FALSE(plain.reduceColoursBox()->isEnabled()) << "no colour choice installed";
-    }
-
-    int checks = 0;
-    YoungGenetics::checkGenes() = [&](QWidget *, const QString &first, const QString &second, COLORDATA_ &young) {
-        ++checks;
-        EXPECT_EQ(first, m_bella);
-        EXPECT_EQ(second, m_bruno);
-        YoungGenetics::Check result;
-        result.passed = checks > 1;
-        result.youngChanged = result.passed;
-        result.currentColourWritten = result.passed;
-        young.namesText = "korrigiert";
-        return result;
+    // Aa x aa cannot give AA; a colour row keeps its gene codes only with a breed.
+    const QString breed = "ChCh FzFz LL lulu MM rhrh RxRx SnSn stst";
+    const auto setCodes = [&](const QString &id, const QString &fcode) {
+        COLOR_ colour = store().getStammColorPlain(id);
+        colour.rasse = "Glatthaar";
+        colour.farbe = "Agouti";
+        colour.fcode = fcode;
+        colour.rcode = breed;
+        store().modStammColorPlain(id, colour);
     };
+    setCodes(m_bella, "Aa BB CC EE PP rnrn SS");
+    setCodes(m_bruno, "aa BB CC EE PP rnrn SS");
+    COLOR_ young;
+    young.rasse = "Glatthaar";
+    young.farbe = "Agouti";
+    young.fcode = "AA BB CC EE PP rnrn SS";
+    young.rcode = breed;
+    store().modJungtierColor(m_early + "j1", young);
+
     LitterDlg dialog(nullptr, m_early);
     ASSERT_TRUE(dialog.checkGenesBox()->isEnabled());
     dialog.checkGenesBox()->setChecked(true);
     dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
+    int conflicts = 0;
+    whenShown<RedirectGeneticCheck>([&](RedirectGeneticCheck *check) {
+        ++conflicts;
+        check->reject();
+    });
     EXPECT_FALSE(dialog.setBaby(1)) << "a conflict left unresolved keeps the entry open";
+    EXPECT_EQ(conflicts, 1);
     EXPECT_TRUE(dialog.applyButton()->isEnabled());
-    EXPECT_TRUE(m_shown.isEmpty()) << "a stock partner and a breed code: no question; asked: " << (m_shown.isEmpty() ? QString() : m_shown[0].title).toStdString();
-    ASSERT_TRUE(dialog.setBaby(1));
-    EXPECT_EQ(checks, 2);
-    EXPECT_EQ(dialog.youngModel()->item(rowOf(dialog, "1"), LitterDlg::ColourColumn)->text(), "korrigiert");
-    EXPECT_TRUE(dialog.currentAnimalChanged());
+    EXPECT_TRUE(m_shown.isEmpty()) << "a stock partner and a breed code: no question";
 
-    dialog.checkGenesBox()->setChecked(false);
-    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
+    // The young takes the proposal computed for it.
+    whenShown<RedirectGeneticCheck>([&](RedirectGeneticCheck *check) {
+        ++conflicts;
+        whenShown<GeneticSolutionDlg>([](GeneticSolutionDlg *solver) {
+            solver->findChild<QAbstractButton *>("youngCompute")->click();
+            solver->findChild<QAbstractButton *>("youngProposal0")->click();
+        });
+        check->findChild<QAbstractButton *>("colourConflict0")->click();
+        check->okPressed();
+        if (check->isVisible())
+            check->reject(); // refused: the expectations below fail instead of waiting
+    });
     ASSERT_TRUE(dialog.setBaby(1));
-    EXPECT_EQ(checks, 2) << "unticked: no check";
+    EXPECT_EQ(conflicts, 2);
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
+    EXPECT_EQ(rowsOfKey("litcolbas.dbf", {"ID", "FCODE"}, m_early + "j1"),
+              QStringList{m_early + "j1|Aa BB CC EE PP rnrn SS"});
+
+    // Unticked, the same conflict is taken as it stands.
+    store().modJungtierColor(m_early + "j1", young);
+    LitterDlg unchecked(nullptr, m_early);
+    unchecked.checkGenesBox()->setChecked(false);
+    unchecked.modClicked(unchecked.youngModel()->index(rowOf(unchecked, "1"), 0));
+    ASSERT_TRUE(unchecked.setBaby(1));
+    unchecked.ok_pressed();
+    ASSERT_EQ(unchecked.result(), QDialog::Accepted) << titles().join(", ").toStdString();
+    EXPECT_EQ(rowsOfKey("litcolbas.dbf", {"ID", "FCODE"}, m_early + "j1"),
+              QStringList{m_early + "j1|AA BB CC EE PP rnrn SS"});
 }
 
 TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAndIsSaved)
@@ -445,7 +466,7 @@ TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAn
     }
     QString entered; // what the buyer editor stores; empty: cancelled
     int opened = 0;
-    StatusWindows::newBuyer() = [&](QWidget *parent) {
+    StatusWindows::newBuyer.install([&](QWidget *parent) {
         ++opened;
         EXPECT_NE(parent, nullptr);
         if (!entered.isEmpty()) {
@@ -454,7 +475,7 @@ TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAn
             store().addAbnehmer(address, false);
         }
         return entered;
-    };
+    });
     LitterDlg dialog(nullptr, m_early);
     dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
     ASSERT_TRUE(dialog.newBuyerButton()->isEnabled());

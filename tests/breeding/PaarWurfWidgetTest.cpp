@@ -6,6 +6,7 @@
 #include "SpecialTreeView.h"
 #include "ZuchtWidget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -77,4 +78,37 @@ TEST_F(LitterTest, AClickOnAMatingEntrySelectsItsLitterAndALitterItsEntry)
     EXPECT_NE(list->view()->currentIndex().row(), row);
     page.clearAnimal();
     EXPECT_EQ(list->model()->rowCount(), 0);
+}
+
+// Another window adds a young to the earlier litter: both lists are read
+// again, and the litter the user had open and the young selected stay so.
+TEST_F(LitterTest, AChangeElsewhereKeepsTheOpenLitterAndTheSelectedYoung)
+{
+    buildHerd();
+    ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+    PaarWurfWidget page;
+    page.show();
+    page.loadAnimal(m_bella);
+    Litter *tree = page.litter();
+    tree->selectThisJungtier(m_late, "3");
+    ASSERT_EQ(tree->view()->currentIndex().data().toString(), m_late + "j3");
+    const auto litterRow = [tree](const QString &litter) {
+        for (int row = 0; row < tree->model()->rowCount(); ++row)
+            if (tree->model()->index(row, Litter::RealIdColumn).data().toString() == litter)
+                return tree->model()->index(row, 0);
+        return QModelIndex();
+    };
+    const auto youngOf = [tree](const QModelIndex &litter) {
+        const QModelIndex strength = tree->model()->index(1, 0, litter);
+        return tree->model()->rowCount(strength);
+    };
+    ASSERT_EQ(youngOf(litterRow(m_early)), 2);
+
+    addYoung(m_early, 3, QStringLiteral("weiblich"));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(youngOf(litterRow(m_early)), 3);
+    EXPECT_EQ(tree->view()->currentIndex().data().toString(), m_late + "j3");
+    EXPECT_TRUE(tree->view()->isExpanded(litterRow(m_late)));
+    EXPECT_FALSE(tree->view()->isExpanded(litterRow(m_early)));
 }

@@ -1,10 +1,12 @@
 #include "LitterFixture.h"
 
-#include "BreedingViews.h"
 #include "COLOR_.h"
+#include "EBaumWidget.h"
+#include "ExpBaumWidget.h"
 #include "JUNGTIER_.h"
 #include "ProbePairWidget.h"
 #include "STAMMTIER_.h"
+#include "WhenShown.h"
 #include "WurfDaten.h"
 
 #include <QComboBox>
@@ -17,41 +19,23 @@
 
 namespace {
 
-// The pedigree views answer with the pair they were asked for and count their runs.
+// A view computed again replaces what stands in it: a marker left there tells
+// that nothing was computed since.
 class ProbePairWidgetTest : public LitterTest
 {
 protected:
-    void SetUp() override
-    {
-        LitterTest::SetUp();
-        BreedingViews::pairInbreedingReport() = [this](const QString &mother, const QString &father) {
-            ++m_inbreedingRuns;
-            return QStringLiteral("<p>Inzucht %1 x %2</p>").arg(mother, father);
-        };
-        BreedingViews::ancestorReports() = [this](const QString &mother, const QString &father) {
-            ++m_ancestorRuns;
-            return std::pair<QString, QString>(QStringLiteral("Verlust ") + mother + father,
-                                               QStringLiteral("Anteil ") + mother + father);
-        };
-        BreedingViews::pairPedigree() = [this](QWidget *, const QString &mother, const QString &father) {
-            m_pedigrees.append(mother + "x" + father);
-        };
-    }
-    void TearDown() override
-    {
-        BreedingViews::pairInbreedingReport() = {};
-        BreedingViews::ancestorReports() = {};
-        BreedingViews::pairPedigree() = {};
-        LitterTest::TearDown();
-    }
     static QString text(const ProbePairWidget &pairing, ProbePairWidget::View view)
     {
         return pairing.browser(view)->toPlainText();
     }
-
-    int m_inbreedingRuns = 0;
-    int m_ancestorRuns = 0;
-    QStringList m_pedigrees;
+    static void mark(const ProbePairWidget &pairing, ProbePairWidget::View view)
+    {
+        pairing.browser(view)->setPlainText(QStringLiteral("Markierung"));
+    }
+    static bool marked(const ProbePairWidget &pairing, ProbePairWidget::View view)
+    {
+        return text(pairing, view) == QLatin1String("Markierung");
+    }
 };
 
 } // namespace
@@ -76,7 +60,7 @@ TEST_F(ProbePairWidgetTest, AFemaleAloneLeavesTheIntroductionAndAMaleEnablesTheV
     EXPECT_FALSE(pairing.viewList()->isEnabled());
     EXPECT_EQ(pairing.pages()->currentIndex(), ProbePairWidget::IntroView);
     pairing.raiseTheWidget(ProbePairWidget::InbreedingView);
-    EXPECT_EQ(m_inbreedingRuns, 0) << "no view without a pair";
+    EXPECT_FALSE(pairing.computed(ProbePairWidget::InbreedingView)) << "no view without a pair";
     EXPECT_EQ(pairing.pages()->currentIndex(), ProbePairWidget::IntroView);
 
     pairing.loadMann("Bruno");
@@ -89,45 +73,65 @@ TEST_F(ProbePairWidgetTest, AFemaleAloneLeavesTheIntroductionAndAMaleEnablesTheV
 TEST_F(ProbePairWidgetTest, EachViewComputesOncePerPairAndANewPartnerRecomputesTheShownOne)
 {
     buildHerd();
-    const QString max = addStock("Max", "männlich");
+    addStock("Max", "männlich");
     ProbePairWidget pairing(nullptr, 0, 0, QString());
     pairing.loadFrau("Bella");
     pairing.loadMann("Bruno");
     pairing.getListedWidget(pairing.viewList()->item(ProbePairWidget::InbreedingView));
     EXPECT_EQ(pairing.pages()->currentIndex(), ProbePairWidget::InbreedingView);
-    EXPECT_EQ(text(pairing, ProbePairWidget::InbreedingView), "Inzucht " + m_bella + " x " + m_bruno);
+    EXPECT_TRUE(text(pairing, ProbePairWidget::InbreedingView).contains("Nachkommen von Bella und Bruno"))
+        << text(pairing, ProbePairWidget::InbreedingView).toStdString();
+    mark(pairing, ProbePairWidget::InbreedingView);
     pairing.raiseTheWidget(ProbePairWidget::StatisticsView);
     EXPECT_TRUE(pairing.computed(ProbePairWidget::StatisticsView));
     EXPECT_FALSE(pairing.statistics()->browser()->toPlainText().isEmpty());
     pairing.raiseTheWidget(ProbePairWidget::InbreedingView);
-    EXPECT_EQ(m_inbreedingRuns, 1) << "switching back computes nothing";
+    EXPECT_TRUE(marked(pairing, ProbePairWidget::InbreedingView)) << "switching back computes nothing";
 
     // One ancestor computation serves both of its views.
     pairing.raiseTheWidget(ProbePairWidget::AncestorLossView);
+    EXPECT_FALSE(text(pairing, ProbePairWidget::AncestorLossView).isEmpty());
+    EXPECT_FALSE(text(pairing, ProbePairWidget::BloodShareView).isEmpty());
+    mark(pairing, ProbePairWidget::BloodShareView);
     pairing.raiseTheWidget(ProbePairWidget::BloodShareView);
     pairing.raiseTheWidget(ProbePairWidget::AncestorLossView);
-    EXPECT_EQ(m_ancestorRuns, 1);
-    EXPECT_EQ(text(pairing, ProbePairWidget::BloodShareView), "Anteil " + m_bella + m_bruno);
+    EXPECT_TRUE(marked(pairing, ProbePairWidget::BloodShareView));
 
     // Another partner: the shown view at once, the others when next shown.
     pairing.raiseTheWidget(ProbePairWidget::InbreedingView);
     pairing.loadMann("Max");
-    EXPECT_EQ(m_inbreedingRuns, 2);
-    EXPECT_EQ(text(pairing, ProbePairWidget::InbreedingView), "Inzucht " + m_bella + " x " + max);
+    EXPECT_TRUE(text(pairing, ProbePairWidget::InbreedingView).contains("Nachkommen von Bella und Max"));
     EXPECT_FALSE(pairing.computed(ProbePairWidget::StatisticsView));
     EXPECT_FALSE(pairing.computed(ProbePairWidget::AncestorLossView));
     EXPECT_TRUE(text(pairing, ProbePairWidget::BloodShareView).isEmpty());
     pairing.raiseTheWidget(ProbePairWidget::BloodShareView);
-    EXPECT_EQ(m_ancestorRuns, 2);
+    EXPECT_FALSE(text(pairing, ProbePairWidget::BloodShareView).isEmpty());
     // The same partner chosen again loads nothing but computes the shown view again.
+    mark(pairing, ProbePairWidget::BloodShareView);
     pairing.loadMann("Max");
-    EXPECT_EQ(m_ancestorRuns, 3);
-    EXPECT_EQ(pairing.maleKey(), max);
+    EXPECT_FALSE(marked(pairing, ProbePairWidget::BloodShareView));
+    EXPECT_FALSE(text(pairing, ProbePairWidget::BloodShareView).isEmpty());
 
-    // The pedigree opens its own window every time and leaves the empty page.
-    pairing.raiseTheWidget(ProbePairWidget::PedigreeView);
-    pairing.raiseTheWidget(ProbePairWidget::PedigreeView);
-    EXPECT_EQ(m_pedigrees, QStringList({m_bella + "x" + max, m_bella + "x" + max}));
+    // The pedigree opens its own window for the pair every time and leaves the empty page.
+    QStringList pedigrees;
+    const auto closePreview = [&](ExpBaumWidget *preview) {
+        preview->chart()->grab();
+        QStringList animals;
+        for (const auto &[key, rect] : preview->chart()->drawnBoxes())
+            if (!key.isEmpty())
+                animals.append(key.trimmed());
+        pedigrees.append(animals.mid(0, 2).join('x'));
+        preview->reject();
+    };
+    const QString max = pairing.maleKey();
+    for (int run = 0; run < 2; ++run) {
+        whenShown<ExpBaumWidget>(closePreview);
+        pairing.raiseTheWidget(ProbePairWidget::PedigreeView);
+    }
+    ASSERT_EQ(pedigrees.size(), 2);
+    EXPECT_EQ(pedigrees[0], pedigrees[1]);
+    EXPECT_TRUE(pedigrees[0].split('x').contains(m_bella) && pedigrees[0].split('x').contains(max))
+        << pedigrees[0].toStdString();
     EXPECT_EQ(pairing.pages()->currentIndex(), ProbePairWidget::PedigreeView);
 }
 
@@ -212,11 +216,13 @@ TEST_F(ProbePairWidgetTest, AYoungTakesItsOwnSidesRowAndNeedsAChosenPartner)
     pairing.loadMann("");
     EXPECT_FALSE(pairing.viewList()->isEnabled());
     pairing.raiseTheWidget(ProbePairWidget::InbreedingView);
-    EXPECT_EQ(m_inbreedingRuns, 0);
+    EXPECT_FALSE(pairing.computed(ProbePairWidget::InbreedingView));
     pairing.loadMann("Bruno");
     EXPECT_TRUE(pairing.viewList()->isEnabled());
     pairing.raiseTheWidget(ProbePairWidget::InbreedingView);
-    EXPECT_EQ(text(pairing, ProbePairWidget::InbreedingView), "Inzucht " + female + " x " + m_bruno);
+    // The young's father is its partner here: he is their common ancestor.
+    const QString report = text(pairing, ProbePairWidget::InbreedingView);
+    EXPECT_TRUE(report.contains("Gemeinsamer Vorfahre") && report.contains("Bruno")) << report.toStdString();
 
     // A male young without a name.
     JUNGTIER_ young;

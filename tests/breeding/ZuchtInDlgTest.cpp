@@ -311,7 +311,7 @@ TEST_F(ZuchtInDlgTest, ANewLitterWithoutAMatchingEntryCanGetOneEnteredByHand)
         dialog->matedField()->setDate(QDate(2008, 3, 1));
         dialog->okButton()->click();
     });
-    tree.showNewLitter(litter, false);
+    tree.showNewLitter(litter);
     ASSERT_EQ(titles(), QStringList{"Kein Zuchteintrag"});
     EXPECT_EQ(m_shown[0].buttons, (QStringList{"&Automatisch anlegen", "&Manuell anlegen"}));
     ASSERT_EQ(made.size(), 1);

@@ -1,6 +1,7 @@
 #include "ColTransDlg.h"
 
 #include "DataFolderBuilder.h"
+#include "FailedSave.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -72,7 +73,36 @@ protected:
     QStringList m_boxes;
 };
 
+// The fixture's helpers for a test without its folder.
+struct TermRows : ColTransDlgTest
+{
+    using ColTransDlgTest::listIn;
+    using ColTransDlgTest::rowOf;
+    using ColTransDlgTest::term;
+    using ColTransDlgTest::trees;
+};
+
+QLineEdit *ownName(QDialog &dialog) { return dialog.findChild<QLineEdit *>("ownName"); }
+
 } // namespace
+
+TEST_P(FailedSaveTest, KeepsTheDialogOpenWithItsInput) { checkFailedSave(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, FailedSaveTest,
+    ::testing::Values(FailedSave{
+        "UsColourName",
+        [](DataFolderBuilder &) {
+            TermRows::listIn(1);
+            auto dialog = std::make_unique<ColTransDlg>();
+            dialog->aSingleClick(TermRows::rowOf(TermRows::trees(*dialog)[0], QStringLiteral("0AA")));
+            ownName(*dialog)->setText(QStringLiteral("Golden Agouti"));
+            return std::unique_ptr<QDialog>(std::move(dialog));
+        },
+        [](QDialog &d) { return ownName(d)->text(); },
+        [] { return TermRows::term(QStringLiteral("0AA")).us == QLatin1String("Golden Agouti"); },
+        [](QDialog &d) { static_cast<ColTransDlg &>(d).saveCurrent(); }, false}),
+    failedSaveName);
 
 TEST_F(ColTransDlgTest, TermsAreShownUnderTheirCategories)
 {

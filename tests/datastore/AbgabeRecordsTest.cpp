@@ -217,3 +217,15 @@ TEST_F(StoreTest, HandOversAndDeathsThroughTheStore)
     EXPECT_EQ(store().getTod(id).cause, "Alter");
     EXPECT_EQ(store().getAbgabe(id, true).buyer, "4");
 }
+
+// The hand-over row holds eight characters of the price; the young row more.
+// Cut, the two would disagree: the price is refused and the row keeps the old one.
+TEST_F(AbgabeTest, AHandOverPriceWiderThanItsColumnIsRefusedAndTheOldOneStays)
+{
+    const QString id = addStock("Flocke", "w");
+    m_handOvers.mod(id, handOver(QString(), "4", "02.05.2024", "30"), true);
+    m_handOvers.mod(id, handOver(QString(), "4", "02.05.2024", "99999999999"), true);
+    EXPECT_EQ(dbfRows("staab.dbf", {"ID", "PREIS"}), QStringList{id + "|30"});
+    ASSERT_EQ(m_reporter.warnings.size(), 1);
+    EXPECT_TRUE(m_reporter.warnings.first().contains("staab.dbf")) << m_reporter.warnings.first().toStdString();
+}

@@ -176,3 +176,16 @@ TEST_F(StoreTest, RequestsAndReservationsThroughTheStore)
     store().delReservierung("12j1");
     EXPECT_EQ(store().getReservierteTiere(), QStringList{});
 }
+
+// The payment column holds seven characters: 99999.99 would be stored as 99999.9.
+TEST_F(NachfrageTest, APaymentTheColumnCannotHoldWholeIsRefusedAndTheStoredOneStays)
+{
+    m_reservations.mod(reservation("7", "4", true, 25.5));
+    m_reservations.mod(reservation("7", "4", true, 99999.99));
+    EXPECT_EQ(dbfRows("have.dbf", {"TID", "ART"}), QStringList{"7|25.5"});
+    ASSERT_EQ(m_reporter.warnings.size(), 1);
+    EXPECT_TRUE(m_reporter.warnings.first().contains("ART: \"99999.99\" ist länger als die 7 Zeichen"))
+        << m_reporter.warnings.first().toStdString();
+    m_reservations.mod(reservation("7", "4", true, 99999.9));
+    EXPECT_EQ(dbfRows("have.dbf", {"TID", "ART"}), QStringList{"7|99999.9"});
+}

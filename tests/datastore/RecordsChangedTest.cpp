@@ -140,3 +140,33 @@ TEST_F(StoreTest, AFailedWriteIsCountedAndNotAnnounced)
     EXPECT_EQ(recorder.groups, QList<Group>{Group::Stamm});
     EXPECT_EQ(store().failedWrites(), failedAfter);
 }
+
+// Readers of the current animal's copy meet what the tables hold once a burst
+// is announced, also after writes that bypass the copy.
+TEST_F(StoreTest, TheCurrentAnimalIsReadAgainBeforeTheStockGroupIsAnnounced)
+{
+    store().openDatabase();
+    const QString anna = store().addStammtier(stockAnimal("Anna"), {}, true);
+    const QString berta = store().addStammtier(stockAnimal("Berta"), {}, false);
+    store().loadCurrentStammtier(anna);
+    QCoreApplication::processEvents();
+    QString cageSeen;
+    const auto connection = QObject::connect(&store(), &ObjectDataStore::recordsChanged, [&](Group group) {
+        if (group == Group::Stamm)
+            cageSeen = store().getCurrentStammtier().becken.trimmed();
+    });
+
+    store().setStammField(anna, QStringLiteral("7"), 14); // the cage column
+    EXPECT_EQ(store().getCurrentStammtier().becken.trimmed(), "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cageSeen, "7");
+
+    // The other animal's save also rewrites the copy; the announcement puts the current one back.
+    STAMMTIER_ other = store().getStammtier(berta);
+    other.name = QStringLiteral("Bertha");
+    store().modStammtier(other, store().getStammColor(berta, false));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(store().getCurrentStammtier().id.trimmed(), anna.trimmed());
+    EXPECT_EQ(store().getCurrentStammtier().name, "Anna");
+    QObject::disconnect(connection);
+}

@@ -158,6 +158,25 @@ TEST_P(StoreCoreFailedWrite, IsReportedOnce)
     EXPECT_EQ(originsOnDisk(), GetParam().onDisk);
 }
 
+// What could not be written stays unwritten: neither a read of the row nor the
+// next move of the table writes it after the failure was told.
+TEST_P(StoreCoreFailedWrite, IsNotWrittenByALaterMove)
+{
+    addOrigin("1", "Abel");
+    addOrigin("2", "Berg");
+    ASSERT_TRUE(m_core->findKey(Id::Origin, tag::ID, col::ID, "2"));
+    ASSERT_TRUE(m_core->markDeleted(Id::Origin));
+    xbase::DiskFile::failWriteAfter(1);
+    EXPECT_FALSE(GetParam().run(*m_core));
+    xbase::DiskFile::failWriteAfter(0);
+    const xbase::Table *first = m_core->findKey(Id::Origin, tag::ID, col::ID, "1");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(rows::text(*first, col::BEZ), "Abel");
+    addOrigin("5", "Ende");
+    EXPECT_EQ(originsOnDisk(), GetParam().onDisk + QStringList{"5|Ende"});
+    EXPECT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Steps, StoreCoreFailedWrite,
     ::testing::Values(
@@ -361,4 +380,79 @@ TEST_F(StoreCoreTest, EveryTagOnDiskMatchesTheRowsAfterEachOperationAndAKill)
             expected << tag.name << expectedListing(*table.value(), tag);
         EXPECT_EQ(listed, expected) << name;
     }
+}
+
+// The engine would cut a text to its column; an amount cut would be another
+// amount, so the core refuses it instead, tells it once and leaves the row as it
+// was. Blanks at the end are no part of a value.
+TEST_F(StoreCoreTest, AnAmountWiderThanItsColumnIsRefusedNotCut)
+{
+    ASSERT_TRUE(m_core->appendRow(Id::Originanim, [](rows::FieldWriter &w) { w.text(col::T_ID, "1").amount(col::EURO, "30"); }));
+    struct Case
+    {
+        const char *what;
+        QString value;
+        bool written;
+    };
+    const QList<Case> cases{
+        {"eleven digits", "99999999999", false},
+        {"eight characters fill the column", "123456.5", true},
+        {"nine characters", "123456.55", false},
+        {"blanks beyond the column", "12.5      ", true},
+    };
+    QString stored = "30";
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const Case &c = cases[i];
+        m_reporter.warnings.clear();
+        // A column written before the refused one does not stay either.
+        const QString mark = QString::number(i);
+        const bool written = m_core->writeKeyRow(Id::Originanim, tag::IDT, col::T_ID, "1", [&](rows::FieldWriter &w) {
+            w.text(col::ID, mark).amount(col::EURO, c.value);
+        });
+        EXPECT_EQ(written, c.written) << c.what;
+        if (written)
+            stored = c.value.trimmed();
+        const xbase::Table *row = m_core->findKey(Id::Originanim, tag::IDT, col::T_ID, "1");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(rows::text(*row, col::EURO), stored) << c.what;
+        EXPECT_EQ(rows::text(*row, col::ID) == mark, c.written) << c.what;
+        if (c.written) {
+            EXPECT_TRUE(m_reporter.warnings.isEmpty()) << c.what;
+        } else {
+            ASSERT_EQ(m_reporter.warnings.size(), 1) << c.what;
+            EXPECT_TRUE(m_reporter.warnings.first().contains(
+                QStringLiteral("EURO: \"%1\" ist länger als die 8 Zeichen des Felds").arg(c.value)))
+                << m_reporter.warnings.first().toStdString();
+        }
+    }
+    EXPECT_FALSE(m_core->appendRow(Id::Originanim, [](rows::FieldWriter &w) { w.text(col::T_ID, "2").amount(col::EURO, "123456789"); }));
+}
+
+// The first write of a new folder creates the table: when that fails, a
+// window's write check learns of it, and the user is told once.
+TEST_F(StoreCoreTest, ATableThatCannotBeCreatedIsAFailedWriteOfANewKey)
+{
+    ASSERT_TRUE(m_core->table(Id::Inforp));
+    const quint64 before = m_core->failedWrites();
+    xbase::DiskFile::failWriteAfter(1);
+    const auto key = m_core->appendWithNewKey(store::IdCounter::Nottier, [](rows::FieldWriter &) {});
+    xbase::DiskFile::failWriteAfter(0);
+    EXPECT_FALSE(key);
+    EXPECT_EQ(m_core->failedWrites(), before + 1);
+    EXPECT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
+}
+
+// The mark is written, the pack fails: the row stays marked, and the next drop
+// of it finishes the pack instead of finding nothing left to mark.
+TEST_F(StoreCoreTest, ADropWhosePackFailedIsFinishedByTheNextDrop)
+{
+    addOrigin("1", "Abel");
+    addOrigin("2", "Berg");
+    xbase::DiskFile::failWriteAfter(2);
+    EXPECT_FALSE(m_core->dropKeyRow(Id::Origin, tag::ID, col::ID, "1", false));
+    xbase::DiskFile::failWriteAfter(0);
+    ASSERT_EQ(m_reporter.warnings.size(), 1);
+    EXPECT_TRUE(m_core->dropKeyRow(Id::Origin, tag::ID, col::ID, "1", false));
+    EXPECT_EQ(originsOnDisk(), QStringList{"2|Berg"});
+    EXPECT_FALSE(m_core->findKey(Id::Origin, tag::ID, col::ID, "1"));
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -138,4 +139,45 @@ TEST_F(ConditionWidgetTest, LoadingAndClearingReachEverySection)
     EXPECT_EQ(page.illnesses()->model()->rowCount(), 0);
     EXPECT_TRUE(page.bodyData()->defectView()->toPlainText().isEmpty());
     EXPECT_EQ(page.bodyData()->strengthField()->text(), "0 (0,0)");
+}
+
+// The size in whole millimetres up to 2000 and a hand-typed litter strength of
+// twelve characters, as the entry wizard takes them; typed key by key.
+TEST_F(ConditionWidgetTest, SizeAndStrengthTakeOnlyWhatTheirFieldsHold)
+{
+    FehlerWidget section;
+    section.loadBodyData(m_bella);
+    struct Case
+    {
+        QLineEdit *field;
+        const char *keys;
+        const char *shown;
+    };
+    for (const Case &c : {Case{section.sizeField(), "12,50", "1250"}, Case{section.sizeField(), "2500", "250"},
+                          Case{section.strengthField(), "12345678901234", "123456789012"}}) {
+        c.field->clear();
+        QTest::keyClicks(c.field, c.keys);
+        EXPECT_EQ(c.field->text(), c.shown) << c.keys;
+    }
+    const QFontMetrics metrics = section.strengthField()->fontMetrics();
+    EXPECT_GE(section.strengthField()->width(), metrics.horizontalAdvance("123456789012"))
+        << "every character the field takes is seen";
+}
+
+// A strength stored longer than the field's limit is shown and stored again
+// whole, never cut to the field.
+TEST_F(ConditionWidgetTest, ALongerStoredStrengthIsNeitherShownNorStoredCut)
+{
+    const QString stored = "14 (6,5,2,1) laut Züchter";
+    store().setProp(m_bella, stored);
+    FehlerWidget section;
+    section.loadBodyData(m_bella);
+    EXPECT_EQ(section.strengthField()->text(), stored);
+    section.sizeField()->setText("240");
+    section.saveSize();
+    EXPECT_EQ(store().getProp(m_bella), stored);
+    section.clearBodyData();
+    section.strengthField()->clear();
+    QTest::keyClicks(section.strengthField(), "12345678901234");
+    EXPECT_EQ(section.strengthField()->text(), "123456789012") << "the limit is back for the next animal";
 }

@@ -25,8 +25,8 @@ class IllnessWidgetTest : public HealthTest
 protected:
     void TearDown() override
     {
-        HealthReports::medicationPlan() = {};
-        HealthReports::sickRecord() = {};
+        HealthReports::medicationPlan.close();
+        HealthReports::sickRecord.close();
         HealthTest::TearDown();
     }
 
@@ -208,8 +208,8 @@ TEST_F(IllnessWidgetTest, TheMedicationPlanRunsForAllAnimalsEvenWhenTheShownOneH
 {
     int plans = 0;
     QStringList records;
-    HealthReports::medicationPlan() = [&](QWidget *) { ++plans; };
-    HealthReports::sickRecord() = [&](QWidget *, const QString &animal) { records.append(animal); };
+    HealthReports::medicationPlan.install([&](QWidget *) { ++plans; });
+    HealthReports::sickRecord.install([&](QWidget *, const QString &animal) { records.append(animal); });
     IllnessWidget widget;
     widget.loadIllnesses(m_bella);
     EXPECT_TRUE(widget.planButton()->isEnabled());

@@ -125,7 +125,7 @@ class LayeringCheck(unittest.TestCase):
             'neighbours name each other': 'breeding: @base @tier1 @tier2 @tier3 husbandry\n'
                                           'husbandry: @base @tier1 @tier2 @tier3 breeding\n',
             'store names a window': 'datastore: xbase foundation app\n',
-            'animals name the tier above': 'animals: @base @tier1 @tier2 @tier4\n',
+            'animals name the tier above': 'animals: @base @tier1 @tier2 @tier3 @tier5\n',
         }
         for name, lines in cases.items():
             with self.subTest(name):

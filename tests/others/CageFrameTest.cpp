@@ -7,6 +7,7 @@
 #include "STAMMTIER_.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -68,22 +69,25 @@ TEST_F(CageFrameTest, NoKeepsTheOldCageAndTheAnimalUnchanged)
     EXPECT_EQ(store().getCurrentStammtier().becken.trimmed(), m_a);
 }
 
-TEST_F(CageFrameTest, TheSameCageMarksButStoresNothingAndEmptyingIsAnnounced)
+// The cage overview learns of a move from the store.
+TEST_F(CageFrameTest, TheSameCageMarksButStoresNothingAndEmptyingIsStored)
 {
     Breeding frame(nullptr, false);
     frame.loadData();
-    QSignalSpy moves(&frame, &Breeding::umgesetztIn);
+    QCoreApplication::processEvents();
+    QSignalSpy written(&store(), &ObjectDataStore::recordsChanged);
     choose(frame, "Käfig A");
     EXPECT_TRUE(frame.isChanged());
     frame.saveData();
-    EXPECT_EQ(moves.count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(written.count(), 0);
 
     choose(frame, "");
     EXPECT_EQ(m_boxes.last(), "Kein Käfig?");
     frame.saveData();
-    ASSERT_EQ(moves.count(), 1);
-    EXPECT_EQ(moves.at(0).at(0).toString(), "");
-    EXPECT_EQ(moves.at(0).at(1).toString(), m_a);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(written.count(), 1);
+    EXPECT_EQ(store().getStammField(m_animal, 14).trimmed(), "");
     EXPECT_EQ(store().getCurrentStammtier().becken.trimmed(), "");
     EXPECT_FALSE(frame.isChanged()); // stored: a later save writes nothing again
 }

@@ -1,6 +1,7 @@
 #include "ADRESSE_.h"
 #include "AppPaths.h"
 #include "DataFolderBuilder.h"
+#include "DateEdit.h"
 #include "DbfRows.h"
 #include "FREMDTIER_.h"
 #include "FileDialogs.h"
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -47,7 +49,7 @@ protected:
     {
         MessageBoxes::setHook({});
         FileDialogs::setHook({});
-        StatusWindows::newBuyer() = nullptr;
+        StatusWindows::newBuyer.close();
         m_folder.close();
     }
     QStringList rowsOf(const QString &table, const QStringList &fields)
@@ -88,6 +90,8 @@ TEST(StayPriceTest, DaysTimesThePricePerDayRoundedToCents)
                             {"3", july1, july1.addDays(14), "42"},
                             {"0.333", july1, july1.addDays(10), "3.33"},
                             {"0.335", july1, july1.addDays(1), "0.34"},
+                            {"12,5", july1, july1.addDays(3), "37.5"},
+                            {"12.5", july1, july1.addDays(3), "37.5"},
                             {"2.5", july1, july1.addDays(-1), ""},
                             {"abc", july1, july1.addDays(3), "0"},
                             {"", july1, july1.addDays(3), ""},
@@ -140,7 +144,7 @@ TEST_F(GuestAnimalTest, ANewBuyerJoinsTheEndOfTheBuyerListAndIsStoredWhenPicked)
     first.bez = QStringLiteral("Albers");
     ObjectDataStore::instance().addAbnehmer(first, false);
     QString entered; // what the buyer dialog stores; empty: cancelled
-    StatusWindows::newBuyer() = [&](QWidget *parent) {
+    StatusWindows::newBuyer.install([&](QWidget *parent) {
         EXPECT_NE(parent, nullptr);
         if (!entered.isEmpty()) {
             ADRESSE_ address;
@@ -148,7 +152,7 @@ TEST_F(GuestAnimalTest, ANewBuyerJoinsTheEndOfTheBuyerListAndIsStoredWhenPicked)
             ObjectDataStore::instance().addAbnehmer(address, false);
         }
         return entered;
-    };
+    });
     NotInDlg entry(nullptr);
     entry.findChild<QLineEdit *>("name")->setText("Krümel");
     entry.findChild<QButtonGroup *>()->button(0)->click();
@@ -258,4 +262,62 @@ TEST_F(GuestAnimalTest, ActionsWithoutAnEntryReportIt)
                                     "Huch... | Kein Eintrag markiert?",
                                     "Für welches Tier? | Bitte markieren Sie zuerst das Tier, für das ein "
                                     "Pflegevertrag erstellt werden soll!"}));
+}
+
+// A price per day typed as a German user types it gives the total of the stay
+// at once; the table keeps it with a point, and the manager's pane and data
+// sheet show the price and the total.
+TEST_F(GuestAnimalTest, AGuestsPriceShowsItsTotalAndIsShownInThePaneAndOnTheSheet)
+{
+    NotInDlg entry(nullptr);
+    entry.findChild<QLineEdit *>("name")->setText("Flocke");
+    entry.findChild<QButtonGroup *>()->button(NotInDlg::Guest)->click();
+    entry.findChild<DateEdit *>("intake")->setDateText("01.07.2008");
+    entry.findChild<DateEdit *>("until")->setDateText("04.07.2008");
+    QTest::keyClicks(entry.findChild<QLineEdit *>("pricePerDay"), "12,5");
+    EXPECT_EQ(entry.findChild<QLineEdit *>("total")->text(), "37.5");
+    entry.ok_pressed();
+    ASSERT_EQ(entry.result(), QDialog::Accepted) << m_boxes.join(", ").toStdString();
+    EXPECT_EQ(rowsOf("notdates.dbf", {"KOHLE"}), QStringList{"12.5"});
+
+    const QString rows = "<tr><td><b>Preis/Tag:</b></td><td>12.50 Euro</td></tr><tr><td><b>Gesamtbetrag:</b></td>"
+                         "<td>37.50 Euro</td></tr>";
+    EXPECT_TRUE(NotAffairsDlg::paneHtml(entry.tierId()).contains(rows)) << NotAffairsDlg::paneHtml(entry.tierId()).toStdString();
+    EXPECT_TRUE(NotAffairsDlg::sheetHtml(entry.tierId()).contains(rows));
+
+    const QString emergency = addGuest("Notfall", "weiblich", NotInDlg::Emergency);
+    NOTTIERDATEN_ stay;
+    stay.id = emergency;
+    stay.pricePerDay = "40";
+    ObjectDataStore::instance().addNottierDaten(stay);
+    EXPECT_TRUE(NotAffairsDlg::paneHtml(emergency).contains("<tr><td><b>Preis:</b></td><td>40.00 Euro</td></tr>"));
+    EXPECT_FALSE(NotAffairsDlg::paneHtml(emergency).contains("Gesamtbetrag:"));
+}
+
+// The prices take only amounts their column holds, never negative; the phone
+// number no more than its column.
+TEST_F(GuestAnimalTest, TheStayFieldsTakeOnlyWhatTheirColumnsHold)
+{
+    NotInDlg entry(nullptr);
+    struct Case
+    {
+        int kind;
+        const char *field;
+        QString keys;
+        QString shown;
+    };
+    const QList<Case> cases{
+        {NotInDlg::Guest, "pricePerDay", "-12345678901", "1234567890"},
+        {NotInDlg::Guest, "pricePerDay", "2,555", "2,55"},
+        {NotInDlg::Guest, "phone", QString(35, QLatin1Char('0')), QString(30, QLatin1Char('0'))},
+        {NotInDlg::Emergency, "price", "99,999", "99,99"},
+    };
+    for (const Case &c : cases) {
+        entry.findChild<QButtonGroup *>()->button(c.kind)->click();
+        auto *field = entry.findChild<QLineEdit *>(c.field);
+        ASSERT_NE(field, nullptr) << c.field;
+        field->clear();
+        QTest::keyClicks(field, c.keys);
+        EXPECT_EQ(field->text(), c.shown) << c.field;
+    }
 }

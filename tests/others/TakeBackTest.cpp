@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,14 +103,15 @@ TEST_F(TakeBackTest, TheDialogShowsTheHandOverAndBuildsTheRecordWhenTicked)
     EXPECT_FALSE(price->isEnabledTo(&dialog));
     box->click();
 
-    price->setText("12,50");
+    price->setText("123456789"); // wider than the take-back column
     clickText(dialog, "&Übernehmen");
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_EQ(m_boxes.first(), "Betrag... | Der Rückkauf-Betrag ist inkorrekt!\n\nBitte verwenden Sie für die "
-                               "Betragseingabe nur Zahlen und einen Punkt als Trennzeichen\nfür die sog. "
-                               "\"Nachkommastellen\" (den Cent-Anteil).");
-    price->setText("12.50");
+                               "Betragseingabe nur Zahlen und ein Komma oder einen Punkt als Trennzeichen\nfür die "
+                               "sog. \"Nachkommastellen\" (den Cent-Anteil).\nGespeichert werden höchstens 8 Zeichen.");
+    price->clear();
+    QTest::keyClicks(price, "12,50");
     dialog.findChild<DateEdit *>("backDate")->setDateText("10.03.2022");
     dialog.findChild<QTextEdit *>("backRemark")->setPlainText("zurückgekauft");
     clickText(dialog, "&Übernehmen");
@@ -121,7 +123,7 @@ TEST_F(TakeBackTest, TheDialogShowsTheHandOverAndBuildsTheRecordWhenTicked)
     EXPECT_EQ(record.handOverText, "01.03.2022");
     EXPECT_EQ(record.handOverPrice, "40");
     EXPECT_EQ(record.backText, "10.03.2022");
-    EXPECT_EQ(record.backPrice, "12.50");
+    EXPECT_EQ(record.backPrice, "12.5");
     EXPECT_EQ(record.remark, "zurückgekauft"); // the hand-over's remark is not carried over
 }
 
@@ -146,16 +148,20 @@ TEST_F(TakeBackTest, TheListShowsEachTakeBackUnderItsSaleAndEditsOnlyThatOne)
     QTimer::singleShot(0, [] {
         auto *edit = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(edit, nullptr);
-        edit->findChild<QLineEdit *>("backPrice")->setText("35");
+        // Typed key by key: no sign, two decimals at most, a decimal comma read as a point.
+        auto *price = edit->findChild<QLineEdit *>("backPrice");
+        price->clear();
+        QTest::keyClicks(price, "-35,505");
+        EXPECT_EQ(price->text(), "35,50");
         for (QPushButton *button : edit->findChildren<QPushButton *>())
             if (button->text() == "&Übernehmen")
                 button->click();
     });
     list.modEntry();
-    EXPECT_EQ(model->item(1)->child(0, 2)->text(), "35");
+    EXPECT_EQ(model->item(1)->child(0, 2)->text(), "35.5");
     EXPECT_EQ(model->item(1)->child(0, 3)->text(), "zweite Zeile"); // whole after an edit
     EXPECT_EQ(model->item(0)->child(0, 2)->text(), "30");
-    EXPECT_EQ(store().getRuecknahme(second).backPrice, "35");
+    EXPECT_EQ(store().getRuecknahme(second).backPrice, "35.5");
 
     list.delEntry();
     EXPECT_TRUE(m_boxes.last().startsWith("Löschen? | Wollen Sie die Rücknahme/den Rückkauf wirklich dauerhaft"));

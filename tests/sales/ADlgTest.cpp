@@ -27,7 +27,7 @@ protected:
     static QLineEdit *designation(ADlg &dialog) { return field(dialog, "designation"); }
     void TearDown() override
     {
-        StatusWindows::newBuyer() = nullptr;
+        StatusWindows::newBuyer.close();
         SaleTest::TearDown();
     }
     // Runs act on the buyer editor once it is shown modally.
@@ -100,7 +100,7 @@ TEST_F(ADlgTest, AnEmptyShortNameIsRefused)
 TEST_F(ADlgTest, TheLitterDialogsNewBuyerEntryStoresTheBuyerAndSelectsIt)
 {
     ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
-    StatusWindows::newBuyer() = &ADlg::enterNew; // as the main window installs it
+    StatusWindows::newBuyer.install(&ADlg::enterNew); // as the main window installs it
     LitterDlg litter(nullptr, QString());
     litter.newBaby();
     ASSERT_TRUE(litter.newBuyerButton()->isEnabled());

@@ -1,5 +1,6 @@
 #include "SaleFixture.h"
 
+#include "ABGABE_.h"
 #include "AbtierAbDlg.h"
 #include "COLOR_.h"
 #include "DateEdit.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -74,14 +76,14 @@ TEST_F(AbtierAbDlgTest, ABuyBackAppendsTheTakeBackRowAndPutsTheYoungOnOfferAgain
     AbtierAbDlg dialog(nullptr, true, young, QString());
     EXPECT_EQ(dialog.windowTitle(), "Abgabedaten ändern für das Tier...");
     EXPECT_EQ(in<QComboBox>(dialog, "buyer")->currentText(), "Meier");
-    buyBack(dialog, QStringLiteral("01.07.2025"), QStringLiteral("12,50"));
+    buyBack(dialog, QStringLiteral("01.07.2025"), QStringLiteral("123456789")); // wider than its column
     const QMap<QString, QByteArray> before = tables();
     dialog.ok_pressed();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(shownTitles(), QStringList{"Betrag..."});
     EXPECT_TRUE(tables() == before) << "a refused amount writes nothing";
 
-    in<QLineEdit>(dialog, "backPrice")->setText(QStringLiteral("12.50"));
+    in<QLineEdit>(dialog, "backPrice")->setText(QStringLiteral("12,50"));
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.boughtBack());
@@ -130,4 +132,39 @@ TEST_F(AbtierAbDlgTest, CorrectingTheHandOverOfADeceasedOwnAnimalKeepsItsStatus)
         EXPECT_EQ(dbfRows("staab.dbf", {"ID", "IDAB", "ABAM", "PREIS"}),
                   QStringList{m_bruno + "|" + m_meier + "|2025-05-10|80"});
     }
+}
+
+// A price of eleven digits kept in the young's wide column would be cut to eight
+// in the hand-over tables: the dialog refuses it with its message and writes
+// nothing; typed anew, the field takes no more than the narrow column holds.
+TEST_F(AbtierAbDlgTest, APriceTheHandOverTablesCannotHoldIsRefusedNotCut)
+{
+    const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
+    {
+        AbtierAbDlg first(nullptr, false, young, QString());
+        handOver(first, QStringLiteral("Meier"), QStringLiteral("10.05.2025"), QString(), QString());
+        first.ok_pressed();
+        ASSERT_EQ(first.result(), QDialog::Accepted);
+    }
+    ABGABE_ price;
+    price.id = young;
+    price.price = QStringLiteral("99999999999");
+    store().setJungtierAbgabe(young, price); // as a wider field once let it through
+
+    AbtierAbDlg dialog(nullptr, true, young, QString());
+    auto *field = in<QLineEdit>(dialog, "price");
+    ASSERT_EQ(field->text(), "99999999999");
+    const QMap<QString, QByteArray> before = tables();
+    dialog.ok_pressed();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_TRUE(m_shown.first().text.endsWith("Gespeichert werden höchstens 8 Zeichen.")) << m_shown.first().text.toStdString();
+    EXPECT_TRUE(tables() == before);
+
+    field->clear();
+    QTest::keyClicks(field, "99999999999");
+    EXPECT_EQ(field->text(), "99999999");
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "EX3"}), QStringList{young + "|99999999"});
 }

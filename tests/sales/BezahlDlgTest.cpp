@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -21,9 +22,11 @@ protected:
         return child;
     }
     static void choose(BezahlDlg &dialog, const char *button) { in<QAbstractButton>(dialog, button)->click(); }
+    // The whole text as the user's input, past the field's key-by-key rule.
     static void type(BezahlDlg &dialog, const char *field, const QString &text)
     {
         in<QLineEdit>(dialog, field)->setText(text);
+        in<QLineEdit>(dialog, field)->setModified(true);
     }
     static QString text(BezahlDlg &dialog, const char *field) { return in<QLineEdit>(dialog, field)->text(); }
     static void selectBuyer(BezahlDlg &dialog, const QString &designation)
@@ -74,8 +77,8 @@ TEST_F(BezahlDlgTest, ARefusedAmountLeavesEveryTableUnchangedAndAddsNoBuyer)
     const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
     reserve(young, 0, m_meier);
     struct Case { const char *deposit; const char *total; const char *title; };
-    const QList<Case> cases{{"12,50", "100", "Betrag..."}, {"12.50", "1OO", "Gesamtbetrag..."},
-                            {"-3", "100", "Betrag..."}};
+    const QList<Case> cases{{"99999,99", "100", "Betrag..."}, {"12.50", "1OO", "Gesamtbetrag..."},
+                            {"-3", "100", "Betrag..."}, {",", "100", "Betrag..."}};
     for (const bool withReservation : {true, false}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.deposit) + " / " + c.total + (withReservation ? " reserving" : ""));
@@ -170,4 +173,24 @@ TEST_F(BezahlDlgTest, AnEmptyDepositIsStoredAsNotPaid)
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "RES", "ART"}), QStringList{young + "|1|0"});
     EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "EX3"}), QStringList{young + "|"}) << "an empty price is not written";
+}
+
+// The payment column holds seven characters: typed key by key, 99999,99 stops at
+// 99999,9; a decimal comma is read as a German user means it.
+TEST_F(BezahlDlgTest, AmountsAreTypedWithADecimalCommaAndBoundToTheirColumns)
+{
+    const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
+    BezahlDlg dialog(false, nullptr, young, true);
+    selectBuyer(dialog, QStringLiteral("Meier"));
+    choose(dialog, "deposit");
+    QTest::keyClicks(in<QLineEdit>(dialog, "depositAmount"), "99999,99");
+    QTest::keyClicks(in<QLineEdit>(dialog, "total"), "123456,785");
+    EXPECT_EQ(text(dialog, "depositAmount"), "99999,9");
+    EXPECT_EQ(text(dialog, "total"), "123456,7");
+    EXPECT_EQ(text(dialog, "open"), "23456.8");
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(m_shown.isEmpty());
+    EXPECT_EQ(dbfRows("have.dbf", {"TID", "ART"}), QStringList{young + "|99999.9"});
+    EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "EX3"}), QStringList{young + "|123456.7"});
 }

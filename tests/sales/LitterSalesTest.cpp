@@ -27,26 +27,26 @@ protected:
     void SetUp() override
     {
         SaleTest::SetUp();
-        YoungSales::pay() = [this](QWidget *parent, const QString &key, bool withReservation) {
+        YoungSales::pay.install([this](QWidget *parent, const QString &key, bool withReservation) {
             BezahlDlg dialog(false, parent, key, withReservation);
             if (m_fillPayment)
                 m_fillPayment(dialog);
             dialog.ok_pressed();
             return YoungSales::Payment{dialog.result() == QDialog::Accepted, dialog.bezahlStatus(),
                                        dialog.initialBezahlStatus(), dialog.abnehmer()};
-        };
-        YoungSales::giveAway() = [this](QWidget *parent, const QString &key, bool modify) {
+        });
+        YoungSales::giveAway.install([this](QWidget *parent, const QString &key, bool modify) {
             AbtierAbDlg dialog(parent, modify, key, QString());
             if (m_fillHandOver)
                 m_fillHandOver(dialog);
             dialog.ok_pressed();
             return YoungSales::HandOver{dialog.result() == QDialog::Accepted, dialog.boughtBack()};
-        };
+        });
     }
     void TearDown() override
     {
-        YoungSales::pay() = {};
-        YoungSales::giveAway() = {};
+        YoungSales::pay.close();
+        YoungSales::giveAway.close();
         SaleTest::TearDown();
     }
     template <typename T> static T *in(QWidget &dialog, const char *name)
@@ -155,7 +155,7 @@ TEST_F(LitterSalesTest, ARefusedDepositLeavesTheRowAndTheTablesAsTheyWere)
     const QMap<QString, QByteArray> before = tables();
     m_fillPayment = [](BezahlDlg &dialog) {
         in<QAbstractButton>(dialog, "deposit")->click();
-        in<QLineEdit>(dialog, "depositAmount")->setText(QStringLiteral("12,50"));
+        in<QLineEdit>(dialog, "depositAmount")->setText(QStringLiteral("99999,99")); // wider than its column
         in<QLineEdit>(dialog, "total")->setText(QStringLiteral("100"));
     };
     menuOn(row);

@@ -2,8 +2,10 @@
 
 #include "Clock.h"
 #include "DesktopUrls.h"
+#include "Door.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
+#include "PrintDialogs.h"
 #include "SingletonRegistry.h"
 
 #include <QDir>
@@ -54,7 +56,9 @@ void beginTest()
     Clock::reset();
     MessageBoxes::setHook({});
     FileDialogs::setHook({});
+    PrintDialogs::setHook({});
     DesktopUrls::setHook({});
+    DoorBase::closeAll();
 }
 
 void endTest()
@@ -62,7 +66,9 @@ void endTest()
     SingletonRegistry::resetAll();
     MessageBoxes::setHook({});
     FileDialogs::setHook({});
+    PrintDialogs::setHook({});
     DesktopUrls::setHook({});
+    DoorBase::closeAll();
     Clock::reset();
     current().reset();
 }

@@ -47,6 +47,8 @@ public:
     xbase::Table *find(const QString &id); // basis.dbf on the animal's row, or nullptr
 
     bool loadCurrent(const QString &id);
+    // Reads the current animal's copy again, after writes that bypassed it.
+    void reloadCurrent();
     const STAMMTIER_ &current() const { return m_current; }
     void clearCurrent();
     void setCurrentField(const QString &value, int code);

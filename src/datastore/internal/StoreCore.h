@@ -122,7 +122,8 @@ public:
 
     // Reporting
     void reportWriteFailure(TableId id, const QString &detail);
-    void reportOnce(TableId id, const QString &text, const QString &detail);
+    // False when the table's trouble was told before and is not told again.
+    bool reportOnce(TableId id, const QString &text, const QString &detail);
     // What the engine noticed since (damage kept, a change by another program).
     void reportNotices(TableId id, xbase::Table &table);
     void warn(const QString &title, const QString &text);
@@ -141,7 +142,7 @@ private:
         quint64 number = 0;
     };
     Result<NewKey> takeNewKey(IdCounter counter);
-    bool commitRow(TableId id, xbase::Table &table, rows::FieldWriter &writer);
+    bool commitRow(TableId id, xbase::Table &table, rows::FieldWriter &writer, const QByteArray &before);
     void packLeftoverDeletions(TableId id);
     void takeOpened(TableId id, Result<std::unique_ptr<xbase::Table>> opened);
     xbase::Table *takeInUse(TableId id);

@@ -85,8 +85,11 @@ public:
     FieldWriter &text(const QString &field, const QString &value);
     FieldWriter &memo(const QString &field, const QString &value);
     FieldWriter &date(const QString &field, const QString &dayText, const QString &picture);
+    // An amount: refused rather than cut when the column cannot hold it whole.
+    FieldWriter &amount(const QString &field, const QString &value);
     // The same, but a null value leaves the column as it is.
     FieldWriter &textIfSet(const QString &field, const QString &value);
+    FieldWriter &amountIfSet(const QString &field, const QString &value);
     FieldWriter &memoIfSet(const QString &field, const QString &value);
     FieldWriter &dateIfSet(const QString &field, const QString &dayText, const QString &picture);
 

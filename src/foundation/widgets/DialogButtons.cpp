@@ -78,6 +78,11 @@ QPushButton *DialogButtons::addButton(const QIcon &icon, const QString &text)
     return button;
 }
 
+void DialogButtons::addSpacing(int size)
+{
+    m_row->addSpacing(size);
+}
+
 void DialogButtons::addLeft(QWidget *widget)
 {
     m_row->insertWidget(m_leftCount++, widget);
@@ -86,6 +91,11 @@ void DialogButtons::addLeft(QWidget *widget)
 void DialogButtons::addLeftSpacing(int size)
 {
     m_row->insertSpacing(m_leftCount++, size);
+}
+
+void DialogButtons::addLeftStretch()
+{
+    m_row->insertStretch(m_leftCount++);
 }
 
 void DialogButtons::preferCancel()

@@ -34,9 +34,13 @@ public:
     // A button of the dialog's own, right of the stretch and not wired.
     QPushButton *addButton(const QString &text);
     QPushButton *addButton(const QIcon &icon, const QString &text);
+    // Space right of the stretch, between the buttons added before and after.
+    void addSpacing(int size);
     // Left of the stretch, in the order added.
     void addLeft(QWidget *widget);
     void addLeftSpacing(int size);
+    // A second stretch left of the row's own: the widgets added left after it stand midway.
+    void addLeftStretch();
 
     // Null where the row has no such button; cancel() is the rejecting one.
     QPushButton *ok() const { return m_ok; }

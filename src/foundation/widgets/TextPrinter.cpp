@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "PreviewDialog.h"
+#include "PrintDialogs.h"
 #include "PrintJob.h"
 #include "WaitCursor.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -227,9 +227,7 @@ void TextPrinter::print(const QTextDocument *document, const QString &caption)
     // A PDF export before may have switched the printer to a file.
     m_printer->setOutputFormat(QPrinter::NativeFormat);
     m_printer->setOutputFileName({});
-    QPrintDialog dialog(m_printer.get(), m_parentWidget);
-    dialog.setWindowTitle(caption.isEmpty() ? tr("Print Document") : caption);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!PrintDialogs::exec(*m_printer, m_parentWidget, caption.isEmpty() ? tr("Print Document") : caption))
         return;
     printPages(*document);
 }

@@ -121,6 +121,19 @@ TEST(DialogButtons, OwnButtonsFollowInOrderAndLeftWidgetsStandBeforeTheStretch)
     EXPECT_EQ(finished.count(), 0) << "a button of the dialog's own is not wired";
 }
 
+TEST(DialogButtons, LeftStretchAndSpacingStayWhereTheyWereAdded)
+{
+    QDialog dialog;
+    auto *row = new DialogButtons(&dialog);
+    row->addLeft(new QPushButton(QStringLiteral("Links")));
+    row->addLeftStretch();
+    row->addButton(QStringLiteral("&Reset"));
+    row->addSpacing(15);
+    row->addOk();
+    row->addLeft(new QPushButton(QStringLiteral("Mitte")));
+    EXPECT_EQ(textsInRowOrder(*row), (QStringList{"Links", "|", "Mitte", "|", "&Reset", "|", "&Übernehmen"}));
+}
+
 TEST(DialogButtons, EnterPressesOnlyTheButtonTheDialogMadeDefault)
 {
     QDialog dialog;

@@ -1,6 +1,9 @@
 #include "ReloadWhenShown.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -58,4 +61,42 @@ TEST_F(ReloadWhenShownTest, AClosedWindowCatchesUpWhenOpenedAgain)
     EXPECT_EQ(m_reloads, 0);
     m_stack.show();
     EXPECT_EQ(m_reloads, 1);
+}
+
+// The code that opened the dialog runs on first and may still hold the page's
+// rows; the page reloads once control is back in the event loop.
+TEST_F(ReloadWhenShownTest, APageUnderAModalDialogCatchesUpOnceAfterTheDialog)
+{
+    m_stack.setCurrentWidget(m_back);
+    QDialog dialog(&m_stack);
+    int duringDialog = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        m_follow.changed();
+        m_follow.changed();
+        duringDialog = m_reloads;
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_EQ(duringDialog, 0);
+    EXPECT_EQ(m_reloads, 0) << "not before the dialog's caller has run on";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_reloads, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_reloads, 1);
+}
+
+TEST_F(ReloadWhenShownTest, APageOfTheModalDialogItselfReloadsAtOnce)
+{
+    m_stack.setCurrentWidget(m_back);
+    QDialog dialog(&m_stack);
+    auto *list = new QWidget(&dialog);
+    int reloads = 0;
+    auto *follow = new ReloadWhenShown(list, [&] { ++reloads; });
+    QTimer::singleShot(0, &dialog, [&] {
+        follow->changed();
+        EXPECT_EQ(reloads, 1);
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_EQ(reloads, 1);
 }

@@ -16,9 +16,9 @@
 // where no parent is recorded, at a key already on its own path (a pedigree
 // loop would otherwise never end), after MaxGenerations generations, and the
 // whole list after MaxRows rows; a cut list closes with a notice.
-class AncestorWalk
+class LabelledAncestorWalk
 {
-    Q_DECLARE_TR_FUNCTIONS(AncestorWalk)
+    Q_DECLARE_TR_FUNCTIONS(LabelledAncestorWalk)
 public:
     static constexpr int MaxGenerations = 16;
     static constexpr int MaxRows = 2000;
@@ -30,7 +30,7 @@ public:
     };
     using Lookup = std::function<ABSTAMMUNG_(const QString &key)>;
 
-    explicit AncestorWalk(Lookup lookup);
+    explicit LabelledAncestorWalk(Lookup lookup);
 
     // The ancestors of the animal with the given key and parents.
     QList<Row> walk(const QString &key, const QString &mother, const QString &father);

@@ -1,17 +1,19 @@
-#include "AppFixture.h"
-
 #include "COLORDATA_.h"
 #include "COLOR_.h"
+#include "DataFolderBuilder.h"
 #include "GeneticSolutionDlg.h"
+#include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "RedirectGeneticCheck.h"
+#include "WhenShown.h"
 #include "WurfAuswahlDlg.h"
 #include "YoungGenetics.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QListWidget>
-#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -22,18 +24,6 @@ const QString Recessive = QStringLiteral("aa BB CC EE PP rnrn SS");
 const QString Dominant = QStringLiteral("AA BB CC EE PP rnrn SS");
 const QString Breed = QStringLiteral("ChCh FzFz LL lulu MM rhrh RxRx SnSn stst");
 
-// Runs act on the next modal window of type T once it is shown.
-template<typename T>
-void whenShown(std::function<void(T *)> act, int tries = 200)
-{
-    QTimer::singleShot(5, [act, tries] {
-        if (T *window = qobject_cast<T *>(QApplication::activeModalWidget()))
-            act(window);
-        else if (tries > 0)
-            whenShown<T>(act, tries - 1);
-    });
-}
-
 void click(QWidget *window, const char *name)
 {
     auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(name));
@@ -41,22 +31,14 @@ void click(QWidget *window, const char *name)
     button->click();
 }
 
-// The main window installs the young editor's genetics hooks.
-class YoungGeneticsHooksTest : public AppTest
+class YoungGeneticsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        cleanlyEnded();
-        settings().writeInt(SettingId::Whichlist, 0);
+        MessageBoxes::setHook([](const MessageRequest &) { return 0; });
         bella = parent("Bella", "weiblich", Carrier);
         bruno = parent("Bruno", "männlich", Recessive);
-    }
-    void TearDown() override
-    {
-        YoungGenetics::chooseColour() = {};
-        YoungGenetics::checkGenes() = {};
     }
 
     QString parent(const QString &name, const QString &sex, const QString &fcode)
@@ -75,11 +57,9 @@ protected:
 
 } // namespace
 
-TEST_F(YoungGeneticsHooksTest, TheColourChoiceReturnsTheChosenRecordOrTheStandardRequest)
+TEST_F(YoungGeneticsTest, TheColourChoiceReturnsTheChosenRecordOrTheStandardRequest)
 {
-    YoungGenetics::chooseColour() = {};
-    MausMain window(1024, 768);
-    ASSERT_TRUE(YoungGenetics::chooseColour());
+    QWidget window;
     const COLOR_ first = ObjectDataStore::instance().getStammColor(bella, false);
     const COLOR_ second = ObjectDataStore::instance().getStammColor(bruno, false);
 
@@ -93,7 +73,7 @@ TEST_F(YoungGeneticsHooksTest, TheColourChoiceReturnsTheChosenRecordOrTheStandar
             dialog->reject(); // refused: the test fails below instead of waiting
     });
     COLOR_ young;
-    YoungGenetics::Choice choice = YoungGenetics::chooseColour()(&window, first, second, young);
+    YoungGenetics::Choice choice = YoungGenetics::chooseColour(&window, first, second, young);
     EXPECT_TRUE(choice.accepted);
     EXPECT_FALSE(choice.standardRequested);
     EXPECT_EQ(young.fcode, "Aa BB CC EE PP rnrn SS ");
@@ -102,25 +82,23 @@ TEST_F(YoungGeneticsHooksTest, TheColourChoiceReturnsTheChosenRecordOrTheStandar
 
     whenShown<WurfAuswahlDlg>([](WurfAuswahlDlg *dialog) { dialog->stanPressed(); });
     COLOR_ untouched;
-    choice = YoungGenetics::chooseColour()(&window, first, second, untouched);
+    choice = YoungGenetics::chooseColour(&window, first, second, untouched);
     EXPECT_TRUE(choice.accepted && choice.standardRequested);
     EXPECT_EQ(untouched, COLOR_());
 
     whenShown<WurfAuswahlDlg>([](WurfAuswahlDlg *dialog) { dialog->reject(); });
-    EXPECT_FALSE(YoungGenetics::chooseColour()(&window, first, second, untouched).accepted);
+    EXPECT_FALSE(YoungGenetics::chooseColour(&window, first, second, untouched).accepted);
 }
 
-TEST_F(YoungGeneticsHooksTest, TheGeneCheckPassesAPossibleYoungAndRunsTheConflictDialogOtherwise)
+TEST_F(YoungGeneticsTest, TheGeneCheckPassesAPossibleYoungAndRunsTheConflictDialogOtherwise)
 {
-    YoungGenetics::checkGenes() = {};
-    MausMain window(1024, 768);
-    ASSERT_TRUE(YoungGenetics::checkGenes());
+    QWidget window;
     COLORDATA_ young;
     young.farbe = "Agouti";
     young.rasse = "Glatthaar";
     young.fcode = Carrier;
     young.rcode = Breed;
-    YoungGenetics::Check check = YoungGenetics::checkGenes()(&window, bella, bruno, young);
+    YoungGenetics::Check check = YoungGenetics::checkGenes(&window, bella, bruno, young);
     EXPECT_TRUE(check.passed);
     EXPECT_FALSE(check.youngChanged);
     EXPECT_EQ(young.fcode, Carrier);
@@ -136,7 +114,7 @@ TEST_F(YoungGeneticsHooksTest, TheGeneCheckPassesAPossibleYoungAndRunsTheConflic
         if (dialog->isVisible())
             dialog->reject();
     });
-    check = YoungGenetics::checkGenes()(&window, bella, bruno, young);
+    check = YoungGenetics::checkGenes(&window, bella, bruno, young);
     EXPECT_TRUE(check.passed);
     EXPECT_TRUE(check.youngChanged);
     EXPECT_FALSE(check.currentColourWritten);
@@ -144,7 +122,7 @@ TEST_F(YoungGeneticsHooksTest, TheGeneCheckPassesAPossibleYoungAndRunsTheConflic
 
     young.fcode = Dominant;
     whenShown<RedirectGeneticCheck>([](RedirectGeneticCheck *dialog) { dialog->reject(); });
-    check = YoungGenetics::checkGenes()(&window, bella, bruno, young);
+    check = YoungGenetics::checkGenes(&window, bella, bruno, young);
     EXPECT_FALSE(check.passed);
     EXPECT_EQ(young.fcode, Dominant);
 }

@@ -1,14 +1,14 @@
-#include "AncestorWalk.h"
+#include "LabelledAncestorWalk.h"
 
 #include "AnimalKey.h"
 
-AncestorWalk::AncestorWalk(Lookup lookup)
+LabelledAncestorWalk::LabelledAncestorWalk(Lookup lookup)
     : m_lookup(std::move(lookup)),
       m_grandLabels{tr("Grandmother"), tr("Grandfather"), tr("GM"), tr("GF")}
 {
 }
 
-ABSTAMMUNG_ AncestorWalk::record(const QString &key)
+ABSTAMMUNG_ LabelledAncestorWalk::record(const QString &key)
 {
     // A closed line meets the same animals on many paths: each is read once.
     const auto found = m_records.constFind(key);
@@ -17,7 +17,8 @@ ABSTAMMUNG_ AncestorWalk::record(const QString &key)
     return *m_records.insert(key, m_lookup(key));
 }
 
-QList<AncestorWalk::Row> AncestorWalk::walk(const QString &key, const QString &mother, const QString &father)
+QList<LabelledAncestorWalk::Row> LabelledAncestorWalk::walk(const QString &key, const QString &mother,
+                                                            const QString &father)
 {
     m_rows.clear();
     m_loop = m_deep = m_long = false;
@@ -28,7 +29,7 @@ QList<AncestorWalk::Row> AncestorWalk::walk(const QString &key, const QString &m
 }
 
 // Appends the row of a key unless that would close a loop or pass the row limit.
-bool AncestorWalk::take(const QString &key, const QString &label, QStringList &path, ABSTAMMUNG_ &found)
+bool LabelledAncestorWalk::take(const QString &key, const QString &label, QStringList &path, ABSTAMMUNG_ &found)
 {
     if (path.contains(key)) {
         m_loop = true;
@@ -43,7 +44,7 @@ bool AncestorWalk::take(const QString &key, const QString &label, QStringList &p
     return true;
 }
 
-void AncestorWalk::addParent(const QString &key, const QString &label, QStringList &path)
+void LabelledAncestorWalk::addParent(const QString &key, const QString &label, QStringList &path)
 {
     ABSTAMMUNG_ parent;
     if (!AnimalKey::isKnown(key) || !take(key, label, path, parent))
@@ -54,7 +55,7 @@ void AncestorWalk::addParent(const QString &key, const QString &label, QStringLi
     path.removeLast();
 }
 
-void AncestorWalk::addAncestors(const QString &key, int side, int depth, QStringList &path)
+void LabelledAncestorWalk::addAncestors(const QString &key, int side, int depth, QStringList &path)
 {
     if (!AnimalKey::isKnown(key))
         return;
@@ -73,7 +74,7 @@ void AncestorWalk::addAncestors(const QString &key, int side, int depth, QString
     path.removeLast();
 }
 
-QString AncestorWalk::notice() const
+QString LabelledAncestorWalk::notice() const
 {
     QStringList reasons;
     if (m_loop)

@@ -1,0 +1,63 @@
+#include "DoorInstalls.h"
+
+#include "ADlg.h"
+#include "AbtierAbDlg.h"
+#include "BezahlDlg.h"
+#include "CleanDlg.h"
+#include "ForeignWindows.h"
+#include "PreBaumWidget.h"
+#include "StatusWindows.h"
+#include "YoungSales.h"
+#include "ZLDlg.h"
+
+namespace {
+
+YoungSales::Payment pay(QWidget *parent, const QString &young, bool withReservation)
+{
+    BezahlDlg dialog(false, parent, young, withReservation);
+    YoungSales::Payment result;
+    result.accepted = dialog.exec() == QDialog::Accepted;
+    result.status = dialog.bezahlStatus();
+    result.initialStatus = dialog.initialBezahlStatus();
+    result.buyer = dialog.abnehmer();
+    return result;
+}
+
+YoungSales::HandOver giveAway(QWidget *parent, const QString &young, bool modify)
+{
+    AbtierAbDlg dialog(parent, modify, young, QString());
+    YoungSales::HandOver result;
+    result.accepted = dialog.exec() == QDialog::Accepted;
+    result.boughtBack = dialog.boughtBack();
+    return result;
+}
+
+QString newBreedingGroup(QWidget *parent)
+{
+    ZLDlg dialog(parent, QString());
+    return dialog.exec() == QDialog::Accepted ? dialog.nameText() : QString();
+}
+
+QString newCage(QWidget *parent)
+{
+    CleanDlg editor(parent, QString());
+    return editor.exec() == QDialog::Accepted ? editor.savedBeckenId() : QString();
+}
+
+void pedigreeSheet(QWidget *parent, const QString &key)
+{
+    PreBaumWidget preview(parent, key);
+    preview.exec();
+}
+
+} // namespace
+
+void DoorInstalls::installAll()
+{
+    YoungSales::pay.install(pay);
+    YoungSales::giveAway.install(giveAway);
+    StatusWindows::newBuyer.install(&ADlg::enterNew);
+    StatusWindows::newBreedingGroup.install(newBreedingGroup);
+    StatusWindows::newCage.install(newCage);
+    ForeignWindows::pedigreeSheet.install(pedigreeSheet);
+}

@@ -1,7 +1,0 @@
-#include "ForeignPartnerEntry.h"
-
-ForeignPartnerEntry::Enter &ForeignPartnerEntry::enter()
-{
-    static Enter entry;
-    return entry;
-}

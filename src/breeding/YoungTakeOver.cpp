@@ -1,0 +1,67 @@
+#include "YoungTakeOver.h"
+
+#include "Clock.h"
+#include "HERKUNFTTIER_.h"
+#include "InfoKeys.h"
+#include "ObjectDataStore.h"
+#include "ParentsRecord.h"
+#include "STAMMTIER_.h"
+#include "StringTables.h"
+#include "WURFTEXT_.h"
+#include "WriteCheck.h"
+
+TakeOverResult YoungTakeOver::run(const QString &youngKey, const JUNGTIER_ &young, const COLORDATA_ &colour,
+                                  const WURF_ &litter, const QString &stockName)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
+    TakeOverResult result;
+    if (store.getReservierung(youngKey).reserved) {
+        store.delReservierung(youngKey);
+        if (!check.ok())
+            return result;
+    }
+
+    STAMMTIER_ animal;
+    animal.name = stockName;
+    animal.clan = MyBreeding;
+    animal.linie = QStringLiteral("");
+    animal.sex = young.sex;
+    animal.birthText = litter.dateText;
+    animal.herkunft = store.getHerkunftIdByName(MyBreeding);
+    animal.species = store.getDefaultSpecies();
+    animal.picture = QStringLiteral("");
+    animal.status = QStringLiteral("0");
+    animal.becken = QStringLiteral("");
+    animal.wid = youngKey;
+    animal.code = young.colorAdd;
+    result.stockId = store.addStammtier(animal, colour.toColor(), false).simplified();
+    if (result.stockId.isEmpty() || !check.ok())
+        return result;
+
+    HERKUNFTTIER_ bought;
+    bought.id = animal.herkunft;
+    bought.tid = result.stockId;
+    bought.got = QStringLiteral("");
+    bought.euro = QStringLiteral("");
+    bought.bem = store.getWurfText(youngKey).remark;
+    store.addHerkunftTier(bought);
+    if (!check.ok())
+        return result;
+
+    const QString defects = store.getBemerkung2(youngKey.simplified() + QStringLiteral("E"));
+    if (!defects.isNull()) {
+        store.setBemerkung2(result.stockId + QStringLiteral("E"), defects);
+        if (!check.ok())
+            return result;
+    }
+    store.setJungtierStamm(youngKey, result.stockId, stockName);
+    if (!check.ok())
+        return result;
+    store.setInfo(infokey::LastNew, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+    if (!check.ok())
+        return result;
+    ParentsRecord(litter.mother, litter.father, result.stockId);
+    result.complete = check.ok();
+    return result;
+}

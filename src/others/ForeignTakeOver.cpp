@@ -1,0 +1,82 @@
+#include "ForeignTakeOver.h"
+
+#include "AppPaths.h"
+#include "COLOR_.h"
+#include "ELTERN_.h"
+#include "FREMDTIERDATEN_.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFTTIER_.h"
+#include "ObjectDataStore.h"
+#include "STAMMEXTRA_.h"
+#include "STAMMTIER_.h"
+#include "WriteCheck.h"
+
+namespace {
+constexpr int PixField = 8; // the stock table's main-picture choice
+}
+
+TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &stockName)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const FREMDTIER_ animal = store.getFremdtier(foreignKey);
+    COLOR_ colour = store.getFremdtierColor(foreignKey);
+    const FREMDTIERDATEN_ dates = store.getFremdtierDaten(foreignKey);
+    const WriteCheck check(store);
+    TakeOverResult result;
+
+    STAMMTIER_ stock;
+    stock.name = stockName;
+    stock.birthText = animal.birthText;
+    stock.herkunft = animal.clan;
+    stock.sex = animal.sex;
+    stock.clan = animal.clanName;
+    stock.linie = stock.picture = stock.becken = QStringLiteral("");
+    stock.status = QStringLiteral("0");
+    stock.species = store.getDefaultSpecies();
+    stock.code = animal.color;
+    colour.id.clear();
+    result.stockId = store.addStammtier(stock, colour, false).trimmed();
+    if (result.stockId.isEmpty() || !check.ok())
+        return result;
+    store.reloadWeibchenLists();
+    store.reloadMaennchenLists();
+
+    ELTERN_ parents;
+    parents.id = result.stockId;
+    parents.mother = animal.mother;
+    parents.father = animal.father;
+    store.addEltern(parents);
+    if (!check.ok())
+        return result;
+    HERKUNFTTIER_ bought;
+    bought.id = animal.clan;
+    bought.tid = result.stockId;
+    bought.got = bought.euro = bought.bem = QStringLiteral("");
+    store.addHerkunftTier(bought);
+    if (!check.ok())
+        return result;
+    STAMMEXTRA_ extra;
+    extra.id = result.stockId;
+    extra.skin = colour.skin;
+    store.modStammExtra(extra);
+    if (!check.ok())
+        return result;
+    // The photo goes with the animal: the first picture of its gallery, chosen as its main picture.
+    if (!dates.file.trimmed().isEmpty()) {
+        const QString photo = AppPaths::instance().picturePath(dates.file.trimmed());
+        store.addPhoto(result.stockId, photo, QStringLiteral(""), 0, 0);
+        if (!check.ok())
+            return result;
+        store.setStammField(result.stockId, QStringLiteral("0,0"), PixField);
+        if (!check.ok())
+            return result;
+    }
+    // Litters, matings and guest animals' parents follow too, so that no row
+    // keeps pointing at the deleted animal.
+    store.redirectTierKey(foreignKey, result.stockId);
+    if (!check.ok())
+        return result;
+    store.delFremdtier(foreignKey);
+    result.complete = check.ok();
+    return result;
+}

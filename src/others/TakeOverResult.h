@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// What taking an animal into the own stock came to.
+struct TakeOverResult
+{
+    QString stockId;       // empty when no stock animal was stored
+    bool complete = false; // every write reached the tables; else the store has told which did not
+};

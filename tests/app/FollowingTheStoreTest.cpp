@@ -1,0 +1,361 @@
+// Every window that shows records follows the store by itself: a change made
+// in one window, or by the store directly, reaches every other open window
+// that shows it, visible ones at once and hidden pages when they are shown.
+#include "AppFixture.h"
+
+#include "ADRESSE_.h"
+#include "AnimalInfoFrame.h"
+#include "BECKEN_.h"
+#include "BeckenOverviewWindow.h"
+#include "BloodWidget.h"
+#include "COLOR_.h"
+#include "Derivation.h"
+#include "ELTERN_.h"
+#include "Genicus.h"
+#include "Litter.h"
+#include "MausData.h"
+#include "ObjectDataStore.h"
+#include "PaarWurfWidget.h"
+#include "QStringPrinter.h"
+#include "RESERVIERUNG_.h"
+#include "STAMMTIER_.h"
+#include "SpecialItemModel.h"
+#include "SpecialTreeView.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int CageField = 14;
+
+ObjectDataStore &dataStore() { return ObjectDataStore::instance(); }
+
+// A mother in a cage with a litter by a partner; one young is reserved for a
+// buyer. The main window shows the mother, the cage overview is open.
+class OpenWindows
+{
+public:
+    OpenWindows()
+    {
+        bella = herd.addStammtier("Bella", "weiblich").trimmed();
+        bruno = herd.addStammtier("Bruno", "männlich").trimmed();
+        litter = herd.addWurf(bella, bruno, "01.03.2026").trimmed();
+        const QString kruemel = herd.addJungtier(litter, "1", "Krümel", "weiblich");
+        cageA = addCage("Käfig A");
+        cageB = addCage("Käfig B");
+        dataStore().setStammField(bella, cageA, CageField);
+        ADRESSE_ buyer;
+        buyer.bez = "Hof Sonne";
+        buyerId = dataStore().addAbnehmer(buyer, true).trimmed();
+        RESERVIERUNG_ reservation;
+        reservation.animal = kruemel;
+        reservation.buyer = buyerId;
+        reservation.reserved = true;
+        dataStore().addReservierung(reservation);
+
+        window = std::make_unique<MausMain>(1024, 768);
+        window->show();
+        window->setViewsEnabled(true);
+        window->openKunden(bella);
+        // Every page has shown the mother once, as after a look at each.
+        for (const int view : {MausMain::Pedigree, MausMain::Litters, MausMain::Relatives, MausMain::Photos,
+                               MausMain::Condition, MausMain::Trophies, MausMain::BaseData})
+            window->showView(view);
+        BeckenOverviewWindow::instance().openWindow();
+        QCoreApplication::processEvents();
+    }
+
+    ~OpenWindows() { BeckenOverviewWindow::instance().closeWindow(); }
+
+    static QString addCage(const QString &designation)
+    {
+        BECKEN_ cage;
+        cage.bez = designation;
+        return dataStore().addBecken(cage).trimmed();
+    }
+
+    void renameOnTheBaseDataPage(const QString &name)
+    {
+        window->showView(MausMain::BaseData);
+        window->baseDataPage()->findChild<QLineEdit *>("name")->setText(name);
+        for (QPushButton *button : window->baseDataPage()->findChildren<QPushButton *>())
+            if (button->text() == "&Speichern")
+                button->click();
+    }
+
+    static void renameInTheStore(const QString &id, const QString &name)
+    {
+        STAMMTIER_ animal = dataStore().getStammtier(id);
+        animal.name = name;
+        animal.becken = dataStore().getStammField(id, CageField); // not part of the record read
+        dataStore().modStammtier(animal, dataStore().getStammColor(id, false));
+    }
+
+    static void renameCage(const QString &id, const QString &designation)
+    {
+        BECKEN_ cage = dataStore().getBecken(id);
+        cage.id = id;
+        cage.bez = designation;
+        dataStore().modBecken(cage);
+    }
+
+    static void renameBuyer(const QString &id, const QString &designation)
+    {
+        ADRESSE_ buyer = dataStore().getAbnehmer(id);
+        buyer.id = id;
+        buyer.bez = designation;
+        dataStore().modAbnehmer(buyer);
+    }
+
+    void moveInTheCageOverview(const QString &animal, const QString &cage)
+    {
+        BeckenOverviewWindow &overview = BeckenOverviewWindow::instance();
+        const SpecialItemModel *cages = overview.model();
+        for (int row = 0; row < cages->rowCount(); ++row) {
+            const QModelIndex parent = cages->index(row, 0);
+            for (int child = 0; child < cages->rowCount(parent); ++child) {
+                const QModelIndex index = cages->index(child, 0, parent);
+                if (index.siblingAtColumn(BeckenOverviewWindow::ColTid).data().toString().trimmed() == animal) {
+                    overview.aSingleClick(index);
+                    overview.moveSelectedTo(cage);
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "no row of " << animal.toStdString() << " in the cage overview";
+    }
+
+    QString title() const { return window->windowTitle(); }
+
+    // What a page's strip names, once the page is shown.
+    QString stripOf(int view) const
+    {
+        window->showView(view);
+        return window->pageStack()->widget(view)->findChild<AnimalInfoFrame *>()->nameText();
+    }
+
+    QString listCell(const QString &id, int column) const
+    {
+        const QAbstractItemModel *rows = window->animalList()->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->index(row, AnimalListRow::Id).data().toString().trimmed() == id)
+                return rows->index(row, column).data().toString();
+        return QStringLiteral("(no row)");
+    }
+
+    QString baseDataText(const char *name) const
+    {
+        window->showView(MausMain::BaseData);
+        if (const auto *box = window->baseDataPage()->findChild<QComboBox *>(name))
+            return box->currentText();
+        return window->baseDataPage()->findChild<QLineEdit *>(name)->text();
+    }
+
+    QString baseDataItems(const char *name) const
+    {
+        window->showView(MausMain::BaseData);
+        const QComboBox *box = window->baseDataPage()->findChild<QComboBox *>(name);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            if (!box->itemText(i).isEmpty())
+                items.append(box->itemText(i));
+        return items.join(", ");
+    }
+
+    // Under the first litter: the partner's name, then each young as "name/buyer".
+    QString litterRows() const
+    {
+        window->showView(MausMain::Litters);
+        const SpecialItemModel *tree = window->littersPage()->litter()->model();
+        const QModelIndex top = tree->index(0, 0);
+        QStringList rows;
+        for (int child = 0; child < tree->rowCount(top); ++child) {
+            const QModelIndex row = tree->index(child, 0, top);
+            if (tree->rowCount(row) == 0)
+                rows.append(row.siblingAtColumn(Litter::NameColumn).data().toString());
+            for (int young = 0; young < tree->rowCount(row); ++young) {
+                const QModelIndex cell = tree->index(young, 0, row);
+                rows.append(cell.siblingAtColumn(Litter::NameColumn).data().toString() + "/" +
+                            cell.siblingAtColumn(Litter::BuyerColumn).data().toString());
+            }
+        }
+        return rows.join(", ");
+    }
+
+    QString relatives() const
+    {
+        window->showView(MausMain::Relatives);
+        const SpecialItemModel *list = window->relativesPage()->model();
+        QStringList names;
+        for (int row = 0; row < list->rowCount(); ++row)
+            names.append(list->index(row, BloodWidget::Name).data().toString());
+        names.removeAll(QString()); // the row of the total
+        return names.join(", ");
+    }
+
+    QString chartNames() const
+    {
+        window->showView(MausMain::Pedigree);
+        Genicus *chart = window->pedigreePage()->chart();
+        chart->grab(); // the chart records its boxes while painting
+        QStringList names;
+        for (const QString &id : chart->boxIds())
+            names.append(dataStore().getTierName(id));
+        return names.join(", ");
+    }
+
+    // Each cage with its occupants, "cage: name name", sorted.
+    static QString cageRows()
+    {
+        const SpecialItemModel *cages = BeckenOverviewWindow::instance().model();
+        QStringList rows;
+        for (int row = 0; row < cages->rowCount(); ++row) {
+            const QModelIndex cage = cages->index(row, BeckenOverviewWindow::ColBez);
+            QStringList names;
+            for (int animal = 0; animal < cages->rowCount(cage); ++animal)
+                names.append(cages->index(animal, BeckenOverviewWindow::ColName, cage).data().toString());
+            rows.append(cage.data().toString() + ": " + names.join(" "));
+        }
+        rows.sort();
+        return rows.join(", ");
+    }
+
+    DataFolderBuilder herd;
+    QString bella, bruno, litter, cageA, cageB, buyerId;
+    std::unique_ptr<MausMain> window;
+};
+
+struct Shown
+{
+    const char *where;
+    std::function<QString(const OpenWindows &)> read;
+    QString expected;
+};
+
+struct ChangeCase
+{
+    const char *name;
+    std::function<void(OpenWindows &)> change;
+    QList<Shown> shown;
+};
+
+class WindowsTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        cleanlyEnded();
+        m_windows = std::make_unique<OpenWindows>();
+    }
+    void TearDown() override { m_windows.reset(); }
+
+    std::unique_ptr<OpenWindows> m_windows;
+};
+
+class FollowingTheStore : public WindowsTest, public ::testing::WithParamInterface<ChangeCase>
+{
+};
+
+Shown strip(const char *where, int view, const QString &expected)
+{
+    return {where, [view](const OpenWindows &w) { return w.stripOf(view); }, expected};
+}
+
+const QList<Shown> bellaDonnaEverywhere = {
+    {"animal list", [](const OpenWindows &w) { return w.listCell(w.bella, AnimalListRow::Name); }, "Bella Donna"},
+    {"window title", [](const OpenWindows &w) { return w.title(); }, "Squeakbook II **Bella Donna**"},
+    strip("pedigree page", MausMain::Pedigree, "Bella Donna"),
+    strip("litters page", MausMain::Litters, "Bella Donna"),
+    strip("relatives page", MausMain::Relatives, "Bella Donna"),
+    strip("photos page", MausMain::Photos, "Bella Donna"),
+    strip("condition page", MausMain::Condition, "Bella Donna"),
+    strip("show-results page", MausMain::Trophies, "Bella Donna"),
+    {"cage overview", [](const OpenWindows &) { return OpenWindows::cageRows(); }, "Käfig A: Bella Donna, Käfig B: "},
+};
+
+QList<Shown> bellasCageEverywhere(const QString &cage, const QString &overview)
+{
+    return {{"base-data cage box", [](const OpenWindows &w) { return w.baseDataText("cage"); }, cage},
+            {"animal list", [](const OpenWindows &w) { return w.listCell(w.bella, AnimalListRow::Cage); }, cage},
+            {"cage overview", [](const OpenWindows &) { return OpenWindows::cageRows(); }, overview}};
+}
+
+} // namespace
+
+TEST_P(FollowingTheStore, AChangeReachesEveryOpenWindowThatShowsIt)
+{
+    GetParam().change(*m_windows);
+    QCoreApplication::processEvents();
+    for (const Shown &shown : GetParam().shown)
+        EXPECT_EQ(shown.read(*m_windows), shown.expected) << shown.where;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FollowingTheStore,
+    ::testing::Values(
+        ChangeCase{"AnAnimalRenamedOnTheBaseDataPage",
+                   [](OpenWindows &w) { w.renameOnTheBaseDataPage("Bella Donna"); }, bellaDonnaEverywhere},
+        ChangeCase{"AnAnimalRenamedInTheStore",
+                   [](OpenWindows &w) { OpenWindows::renameInTheStore(w.bella, "Bella Donna"); },
+                   bellaDonnaEverywhere + QList<Shown>{{"base-data page", [](const OpenWindows &w) {
+                                                            return w.baseDataText("name");
+                                                        }, "Bella Donna"}}},
+        ChangeCase{"APartnerRenamedInTheStore",
+                   [](OpenWindows &w) { OpenWindows::renameInTheStore(w.bruno, "Bruno II"); },
+                   {{"litters page", [](const OpenWindows &w) { return w.litterRows(); },
+                     "Bruno II, Krümel/Hof Sonne"},
+                    {"animal list", [](const OpenWindows &w) { return w.listCell(w.bruno, AnimalListRow::Name); },
+                     "Bruno II"},
+                    {"window title", [](const OpenWindows &w) { return w.title(); }, "Squeakbook II **Bella**"},
+                    strip("relatives page", MausMain::Relatives, "Bella")}},
+        ChangeCase{"AYoungAddedToTheLitterInTheStore",
+                   [](OpenWindows &w) { w.herd.addJungtier(w.litter, "2", "Keks", "männlich"); },
+                   {{"litters page", [](const OpenWindows &w) { return w.litterRows(); },
+                     "Bruno, Krümel/Hof Sonne, Keks/"},
+                    {"relatives page", [](const OpenWindows &w) { return w.relatives(); }, "Krümel, Keks"}}},
+        ChangeCase{"AParentEnteredInTheStore",
+                   [](OpenWindows &w) {
+                       ELTERN_ parents;
+                       parents.id = w.bella;
+                       parents.father = w.bruno;
+                       EXPECT_TRUE(dataStore().modEltern(parents));
+                   },
+                   {{"pedigree page", [](const OpenWindows &w) { return w.chartNames(); }, "Bruno"}}},
+        ChangeCase{"ACageRenamedInTheStore",
+                   [](OpenWindows &w) { OpenWindows::renameCage(w.cageA, "Stall Nord"); },
+                   bellasCageEverywhere("Stall Nord", "Käfig B: , Stall Nord: Bella")},
+        ChangeCase{"AnAnimalMovedInTheCageOverview",
+                   [](OpenWindows &w) { w.moveInTheCageOverview(w.bella, w.cageB); },
+                   bellasCageEverywhere("Käfig B", "Käfig A: , Käfig B: Bella")},
+        ChangeCase{"ABuyerRenamedInTheStore",
+                   [](OpenWindows &w) { OpenWindows::renameBuyer(w.buyerId, "Hof Mond"); },
+                   {{"litters page", [](const OpenWindows &w) { return w.litterRows(); }, "Bruno, Krümel/Hof Mond"},
+                    {"base-data buyer box", [](const OpenWindows &w) { return w.baseDataItems("buyer"); },
+                     "Hof Mond"}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// However many changes come in while a page is hidden, it reads the store once when it is shown.
+TEST_F(WindowsTest, AHiddenPageReloadsOnceWhenShown)
+{
+    QSignalSpy reloads(m_windows->window->relativesPage()->model(), &QAbstractItemModel::rowsRemoved);
+    int number = 2;
+    for (const char *name : {"Keks", "Flocke", "Wolke"}) {
+        m_windows->herd.addJungtier(m_windows->litter, QString::number(number++), name, "weiblich");
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(reloads.count(), 0) << "the base-data page is in front";
+    EXPECT_EQ(m_windows->relatives(), "Krümel, Keks, Flocke, Wolke");
+    EXPECT_EQ(reloads.count(), 1);
+    m_windows->window->showView(MausMain::BaseData);
+    m_windows->window->showView(MausMain::Relatives);
+    EXPECT_EQ(reloads.count(), 1) << "shown again without a change";
+}

@@ -1,0 +1,455 @@
+#!/usr/bin/python3
+"""Fails when the sources under src/ break a house rule of house_rules.txt.
+
+Each rule names what it looks for, where that is allowed and why. A finding
+listed in the exceptions file passes; an exception that no longer matches
+anything is a fault too, so the list only shrinks. Each fault is one line
+naming the file (and line where there is one).
+
+Usage: check_house_rules.py SRC_DIR RULES_FILE EXCEPTIONS_FILE [BUILD_DIR]
+With BUILD_DIR, the static libraries built there are read with nm as well.
+"""
+import fnmatch
+import os
+import re
+import subprocess
+import sys
+
+from check_layers import read
+
+SOURCE_SUFFIXES = ('.h', '.cpp')
+
+
+# ---------------------------------------------------------------- the rules
+
+class Rule:
+    def __init__(self, name):
+        self.name = name
+        self.kind = None
+        self.reason = ''
+        self.matches = []    # regular expressions of a pattern rule
+        self.allowed = []    # globs of paths relative to src/
+        self.options = {}    # anything else, by key
+
+
+def read_rules(path):
+    """The rules: blocks of "[name]" then "key value" lines; "match" and "allowed" may repeat."""
+    rules, rule = [], None
+    for number, raw in enumerate(read(path).splitlines(), 1):
+        line = raw.strip()
+        if not line or line.startswith('#'):
+            continue
+        if line.startswith('[') and line.endswith(']'):
+            rule = Rule(line[1:-1].strip())
+            rules.append(rule)
+            continue
+        key, _, value = line.partition(' ')
+        value = value.strip()
+        if rule is None:
+            raise ValueError(f'{path}:{number}: "{key}" before the first [rule]')
+        if key == 'match':
+            rule.matches.append(re.compile(value, re.M))
+        elif key == 'allowed':
+            rule.allowed.append(value)
+        elif key == 'kind':
+            rule.kind = value
+        elif key == 'reason':
+            rule.reason = value
+        else:
+            rule.options[key] = value
+    for rule in rules:
+        if rule.kind not in CHECKS:
+            raise ValueError(f'{path}: rule [{rule.name}] has an unknown kind "{rule.kind}"')
+    return rules
+
+
+def read_exceptions(path):
+    """(rule, key) -> line number; a key is a path relative to src/ or a name, as the rule says."""
+    found = {}
+    for number, raw in enumerate(read(path).splitlines(), 1):
+        line = raw.split('#', 1)[0].strip()
+        if line:
+            rule, _, key = line.partition(' ')
+            found[(rule, key.strip())] = number
+    return found
+
+
+# ---------------------------------------------------------------- the sources
+
+class Source:
+    """One file: its text without comments ("code") and also without the contents of literals ("bare")."""
+
+    def __init__(self, src, path):
+        self.path = path
+        self.rel = os.path.relpath(path, src).replace(os.sep, '/')
+        self.library = os.path.dirname(self.rel)
+        self.text = read(path)
+        self.code, self.bare = strip(self.text)
+
+    def line_of(self, offset):
+        return self.text.count('\n', 0, offset) + 1
+
+
+def strip(text):
+    """Comments become blanks; in the second text literal contents do too. Offsets stay."""
+    code, bare = list(text), list(text)
+    i, n = 0, len(text)
+
+    def blank(chars, start, end):
+        for k in range(start, end):
+            if chars[k] != '\n':
+                chars[k] = ' '
+
+    while i < n:
+        c = text[i]
+        if text.startswith('//', i):
+            end = text.find('\n', i)
+            end = n if end < 0 else end
+            blank(code, i, end)
+            blank(bare, i, end)
+            i = end
+        elif text.startswith('/*', i):
+            end = text.find('*/', i + 2)
+            end = n if end < 0 else end + 2
+            blank(code, i, end)
+            blank(bare, i, end)
+            i = end
+        elif c == 'R' and text.startswith('"', i + 1) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == '_')):
+            m = re.match(r'R"([^(\s]*)\(', text[i:])
+            if not m:
+                i += 1
+                continue
+            end = text.find(')' + m.group(1) + '"', i)
+            end = n if end < 0 else end + len(m.group(1)) + 2
+            blank(bare, i + 2, end - 1)
+            i = end
+        elif c in '"\'':
+            k = i + 1
+            while k < n and text[k] != c and text[k] != '\n':
+                k += 2 if text[k] == '\\' else 1
+            blank(bare, i + 1, k)
+            i = k + 1
+        else:
+            i += 1
+    return ''.join(code), ''.join(bare)
+
+
+def sources(src):
+    for root, dirs, files in os.walk(src):
+        dirs.sort()
+        for f in sorted(files):
+            if f.endswith(SOURCE_SUFFIXES):
+                yield Source(src, os.path.join(root, f))
+
+
+def allowed(rule, rel):
+    return any(fnmatch.fnmatch(rel, glob) for glob in rule.allowed)
+
+
+def library_key(library):
+    """A private part (datastore/internal) is built into its parent's library."""
+    return 'datastore' if library.startswith('datastore') else library
+
+
+# ---------------------------------------------------------------- the checks
+# Each check yields findings: (exception key, fault text).
+
+def check_pattern(rule, files, _build):
+    for f in files:
+        if allowed(rule, f.rel):
+            continue
+        for regex in rule.matches:
+            for m in regex.finditer(f.code):
+                yield f.rel, f'{f.rel}:{f.line_of(m.start())}: "{m.group(0).strip()[:60]}"'
+
+
+ALIAS = re.compile(r'\busing\s+(\w+)\s*=\s*std::function\s*<')
+
+
+def without_angles(text):
+    out, depth = [], 0
+    for c in text:
+        if c == '<':
+            depth += 1
+        elif c == '>' and depth:
+            depth -= 1
+        elif not depth:
+            out.append(c)
+    return ''.join(out)
+
+
+def statements(f):
+    """(start, head, end, scope) of each piece of code before a ';', '{' or '}'.
+
+    scope lists the enclosing braces: 'ns:<name>', 'anon' (an anonymous
+    namespace) or 'block' (a class or function body, an initialiser).
+    """
+    text = re.sub(r'^\s*#.*(?:\\\n.*)*', lambda m: re.sub(r'[^\n]', ' ', m.group(0)), f.bare, flags=re.M)
+    scope, start = [], 0
+    for i, c in enumerate(text):
+        if c not in ';{}':
+            continue
+        head = text[start:i]
+        yield start, head, c, list(scope)
+        if c == '}':
+            if scope:
+                scope.pop()
+        elif c == '{':
+            ns = NAMESPACE_HEAD.search(' '.join(head.split()))
+            if ns:
+                scope.append(f'ns:{ns.group(1)}' if ns.group(1) else 'anon')
+            elif re.match(r'\s*extern\s*"\s*"\s*$', head):
+                scope.append('ns:')
+            else:
+                scope.append('block')
+        start = i + 1
+
+
+def at_namespace_scope(scope):
+    return all(s != 'block' for s in scope)
+
+
+def check_registry(rule, files, _build):
+    """A static or namespace-scope variable holding a std::function (or a container of them, or an alias)."""
+    aliases = set()
+    for f in files:
+        aliases.update(ALIAS.findall(f.bare))
+    holds = re.compile(r'\bstd::function\b' + ''.join(rf'|\b{a}\b' for a in sorted(aliases)))
+    for f in files:
+        if allowed(rule, f.rel):
+            continue
+        for start, head, _end, scope in statements(f):
+            declaration = re.split(r'=', head, 1)[0]
+            static = re.match(r'\s*(?:inline\s+)?static\b', declaration)
+            if not (static or at_namespace_scope(scope)) or not holds.search(declaration):
+                continue
+            if '(' in without_angles(declaration) or re.match(r'\s*(?:using|typedef|friend|template|return)\b', declaration):
+                continue  # a function, or no variable at all
+            if not re.search(r'\w\s*$', declaration):
+                continue
+            offset = start + len(head) - len(head.lstrip())
+            yield f.rel, f'{f.rel}:{f.line_of(offset)}: "{" ".join(declaration.split())[:60]}"'
+
+
+DEFINITION = re.compile(r'^(?:[\w:<>,&*]+[ \t]+)*?[&*]?((?:\w+::)*\w+)::~?\w+\s*\(', re.M)
+
+
+def class_of_file(f):
+    """The class whose members a .cpp file mostly defines, else the file's stem."""
+    counts = {}
+    for m in DEFINITION.finditer(f.bare):
+        name = m.group(1).split('::')[-1]
+        counts[name] = counts.get(name, 0) + 1
+    if counts:
+        return max(sorted(counts), key=counts.get)
+    return os.path.splitext(os.path.basename(f.rel))[0]
+
+
+def check_class_size(rule, files, _build):
+    limit = int(rule.options.get('limit', '900'))
+    classes = {}
+    for f in files:
+        if f.rel.endswith('.cpp'):
+            key = f'{f.library}/{class_of_file(f)}'
+            classes.setdefault(key, []).append(f)
+    for key, parts in sorted(classes.items()):
+        lines = sum(p.text.count('\n') for p in parts)
+        if lines > limit:
+            names = ', '.join(p.rel for p in parts)
+            yield key, f'{key}: {lines} lines in {names}, over {limit}'
+
+
+CLASS_HEAD = re.compile(r'(?:^|[\s>])(class|struct|union)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)(?:\s+final)?\s*(?::[^{]*)?$')
+NAMESPACE_HEAD = re.compile(r'\bnamespace\s*([\w:]*)\s*$')
+
+
+def classes_defined(f):
+    """(qualified name, line) of each class defined at namespace scope, outside anonymous namespaces."""
+    for start, head, end, scope in statements(f):
+        cls = CLASS_HEAD.search(head)
+        if end != '{' or not cls or re.search(r'\benum\s+(class|struct)\s', head):
+            continue
+        if all(s.startswith('ns:') for s in scope):
+            names = [s[3:] for s in scope] + [cls.group(2)]
+            yield '::'.join(n for n in names if n), f.line_of(start + cls.start(1))
+
+
+def source_class_owners(files):
+    owners = {}
+    for f in files:
+        for name, line in classes_defined(f):
+            owners.setdefault(name, {}).setdefault(library_key(f.library), f'{f.rel}:{line}')
+    return owners
+
+
+STRONG_TYPES = set('TDBR')
+FOREIGN = re.compile(r'^(?:std|__gnu_cxx|__cxxabiv1|testing|benchmark|Qt\w*|Q[A-Z]\w*)$')
+
+
+def split_scope(symbol):
+    """The scope a demangled symbol is defined in, or None for a name at global scope."""
+    depth, cut = 0, len(symbol)
+    for k, c in enumerate(symbol):
+        if c in '<(':
+            if c == '(' and depth == 0 and not symbol[:k].endswith('operator'):
+                cut = k
+                break
+            depth += 1
+        elif c in '>)' and depth:
+            depth -= 1
+    name = symbol[:cut]
+    parts, depth, start = [], 0, 0
+    for k, c in enumerate(name):
+        if c in '<(':
+            depth += 1
+        elif c in '>)' and depth:
+            depth -= 1
+        elif depth == 0 and name.startswith('::', k) and k > start:
+            parts.append(name[start:k])
+            start = k + 2
+    if not parts:
+        return None
+    return '::'.join(re.sub(r'<.*', '', p) for p in parts)
+
+
+def nm_symbols(archive):
+    out = subprocess.run(['nm', '-C', '--defined-only', archive], capture_output=True, text=True, check=True).stdout
+    for line in out.splitlines():
+        fields = line.split(' ', 2)
+        if len(fields) == 3 and len(fields[1]) == 1:
+            yield fields[1], fields[2]
+
+
+def archives(build):
+    for root, dirs, files in os.walk(build):
+        dirs[:] = sorted(d for d in dirs if d not in ('_deps', 'CMakeFiles'))
+        for f in sorted(files):
+            if f.endswith('.a'):
+                yield os.path.join(root, f)
+
+
+def binary_class_owners(build):
+    """Class -> {archive: a strong symbol of it}; a class being a scope with a constructor, destructor or vtable."""
+    owners, classes = {}, set()
+    for archive in archives(build):
+        name = os.path.basename(archive)
+        for kind, symbol in nm_symbols(archive):
+            if '(anonymous namespace)' in symbol:
+                continue
+            for prefix in ('vtable for ', 'typeinfo for '):
+                if symbol.startswith(prefix):
+                    classes.add(re.sub(r'<.*', '', symbol[len(prefix):]))
+            scope = split_scope(symbol)
+            if not scope or FOREIGN.match(scope.split('::')[0]):
+                continue
+            last = scope.split('::')[-1]
+            if re.search(rf'(?:^|::)~?{re.escape(last)}\(', symbol[len(scope):]):
+                classes.add(scope)
+            if kind in STRONG_TYPES:
+                owners.setdefault(scope, {}).setdefault(name, symbol)
+    return {c: libs for c, libs in owners.items() if c in classes}
+
+
+def check_duplicate_class(rule, files, build):
+    for name, libs in sorted(source_class_owners(files).items()):
+        if len(libs) > 1:
+            where = ', '.join(f'{lib} ({at})' for lib, at in sorted(libs.items()))
+            yield name, f'class "{name}" is defined in {len(libs)} libraries: {where}'
+    if build:
+        for name, libs in sorted(binary_class_owners(build).items()):
+            if len(libs) > 1:
+                where = ', '.join(f'{lib} ({symbol})' for lib, symbol in sorted(libs.items()))
+                yield name, f'class "{name}" has members in {len(libs)} libraries: {where}'
+
+
+def slot_names(header, cls):
+    """The names of the public slots the class declares."""
+    body = re.search(rf'\bclass\s+{cls}\b[^{{;]*\{{', header.bare)
+    if not body:
+        return []
+    text = header.bare[body.end():]
+    names, in_slots = [], False
+    for line in text.splitlines():
+        label = re.match(r'\s*(public|protected|private|signals)\s*(slots)?\s*:', line)
+        if label:
+            in_slots = label.group(1) == 'public' and bool(label.group(2))
+            continue
+        if line.startswith('};'):
+            break
+        m = re.search(r'(\w+)\s*\([^;]*\)\s*(?:const\s*)?;', line)
+        if in_slots and m:
+            names.append(m.group(1))
+    return names
+
+
+def body_of(files, cls, slot):
+    """The bodies of the class's member definitions of that name."""
+    for f in files:
+        if not f.rel.endswith('.cpp'):
+            continue
+        for m in re.finditer(rf'^[^\n;{{}}]*\b{cls}::{slot}\s*\([^{{;]*\{{', f.bare, re.M):
+            depth, k = 1, m.end()
+            while k < len(f.bare) and depth:
+                depth += {'{': 1, '}': -1}.get(f.bare[k], 0)
+                k += 1
+            yield f.bare[m.end():k - 1]
+
+
+def check_menu_slots(rule, files, _build):
+    """Public slots of the main window whose every definition is one call on a command object."""
+    cls = rule.options['class']
+    header = next((f for f in files if f.rel == rule.options['header']), None)
+    if header is None:
+        yield rule.options['header'], f'{rule.options["header"]}: missing; the rule "{rule.name}" needs it'
+        return
+    members = set(re.findall(rf'\b{rule.options["command-type"]}\s*>\s*(\w+)\s*;', header.bare))
+    commands = rule.options['command-type']
+    forwarding = re.compile(rf'^\s*(?:return\s+)?(?:(?:{"|".join(sorted(members)) or "$^"})->|{commands}::)\w+\([^;]*\);\s*$')
+    for slot in sorted(set(slot_names(header, cls))):
+        bodies = list(body_of(files, cls, slot))
+        if not bodies or not all(forwarding.match(b) for b in bodies):
+            yield slot, f'{header.rel}: slot "{cls}::{slot}" is not one call on a command object'
+
+
+CHECKS = {
+    'pattern': check_pattern,
+    'registry': check_registry,
+    'class-size': check_class_size,
+    'duplicate-class': check_duplicate_class,
+    'menu-slots': check_menu_slots,
+}
+
+
+def check(src, rules_path, exceptions_path, build=None):
+    rules = read_rules(rules_path)
+    exceptions = read_exceptions(exceptions_path)
+    files = list(sources(src))
+    faults, used = [], set()
+    for rule in rules:
+        for key, text in CHECKS[rule.kind](rule, files, build):
+            if (rule.name, key) in exceptions:
+                used.add((rule.name, key))
+            else:
+                faults.append(f'{text}  [{rule.name}: {rule.reason}]')
+    known = {r.name for r in rules}
+    for (rule, key), number in sorted(exceptions.items(), key=lambda e: e[1]):
+        if rule not in known:
+            faults.append(f'{exceptions_path}:{number}: no rule "{rule}"')
+        elif (rule, key) not in used:
+            faults.append(f'{exceptions_path}:{number}: "{rule} {key}" is no longer needed; remove the line')
+    return faults
+
+
+def main(argv):
+    if len(argv) not in (4, 5):
+        print(__doc__)
+        return 2
+    faults = check(argv[1], argv[2], argv[3], argv[4] if len(argv) == 5 else None)
+    for f in faults:
+        print(f)
+    print(f'house rules: {len(faults)} fault(s)')
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

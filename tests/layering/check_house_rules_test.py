@@ -1,0 +1,196 @@
+#!/usr/bin/python3
+"""The house-rules check itself: each planted violation must fail it, the look-alikes must pass."""
+import contextlib
+import io
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import check_house_rules  # noqa: E402
+
+RULES = os.path.join(HERE, 'house_rules.txt')
+
+
+def write(root, files):
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, 'w', encoding='utf-8') as f:
+            f.write(text)
+
+
+def lines(count, cls):
+    return ''.join(f'void {cls}::f{n}() {{}}\n' for n in range(count))
+
+
+# A tree that keeps every rule: each helper at home, the main window forwarding.
+BASE = {
+    'foundation/widgets/DialogButtons.cpp': 'QPushButton *DialogButtons::addOk()\n'
+                                            '{ return new QPushButton(ButtonTexts::ok(), this); }\n'
+                                            'void DialogButtons::addClose() { new QPushButton(tr("&Schließen")); }\n',
+    'foundation/widgets/WaitCursor.cpp': 'WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(QCursor()); }\n'
+                                         'WaitCursor::~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }\n',
+    'foundation/widgets/MessageBoxes.cpp': 'int MessageBoxes::show() { QMessageBox box; return box.exec(); }\n',
+    'foundation/widgets/MessageBoxes.h': 'using Hook = std::function<int()>;\n'
+                                         'class MessageBoxes { public: static void setHook(Hook hook); };\n',
+    'foundation/widgets/MessageBoxes2.cpp': 'namespace { Hook &hook() { static Hook h; return h; } }\n',
+    'datastore/AnimalKey.h': 'namespace AnimalKey {\n'
+                             'inline QString young(const QString &litter, int n) { return litter + "j" + n; }\n}\n',
+    'app/MausMain.h': 'class SearchCommands;\n'
+                      'class MausMain : public QMainWindow\n{\n    Q_OBJECT\npublic:\n    void showView(int view);\n'
+                      'public slots:\n    void search();\n    bool exitus();\n    void paare();\n'
+                      'protected:\n    void closeEvent(QCloseEvent *event) override;\n'
+                      'private:\n    std::unique_ptr<SearchCommands> m_search;\n'
+                      '    std::unique_ptr<ExitCommands> m_exit;\n};\n',
+    'app/MausMainCommands.cpp': 'void MausMain::search() { m_search->search(); }\n'
+                                'bool MausMain::exitus()\n{\n    return m_exit->exitus();\n}\n'
+                                'void MausMain::paare() { PairCommands::paare(this); }\n'
+                                'void MausMain::showView(int view) { m_stack->setCurrentIndex(view); }\n',
+    'breeding/Big.cpp': lines(900, 'Big'),
+}
+
+
+class HouseRules(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+
+    def faults(self, extra, exceptions='', build=None):
+        src = os.path.join(self.root, 'src')
+        shutil.rmtree(src, ignore_errors=True)
+        write(src, {**BASE, **extra})
+        allow = os.path.join(self.root, 'exceptions.txt')
+        write(self.root, {'exceptions.txt': exceptions})
+        return check_house_rules.check(src, RULES, allow, build)
+
+    def assertFailsOn(self, faults, *words):
+        self.assertTrue(any(all(w in f for w in words) for f in faults), faults)
+
+    def test_a_tree_keeping_the_rules_passes(self):
+        self.assertEqual(self.faults({}), [])
+
+    def test_planted_violations_fail(self):
+        cases = {
+            'hand-built button row': ('buttons', 'husbandry/Bad.cpp',
+                                      'X::X()\n{\n    auto *row = new QHBoxLayout;\n'
+                                      '    auto *ok = new QPushButton(tr("&Übernehmen"), this);\n}\n'),
+            'button text across lines': ('buttons', 'others/Bad.cpp',
+                                         'auto *cancel = new QPushButton(\n    tr("&Abbrechen"), this);\n'),
+            'shared text on a hand-made button': ('buttons', 'animals/Bad.cpp',
+                                                  'auto *close = new QPushButton(ButtonTexts::close(), this);\n'),
+            'a button on the stack': ('buttons', 'app/Bad.cpp', 'QPushButton close(tr("Schließen"));\n'),
+            'a desktop button box': ('buttons', 'app/Bad.cpp', 'auto *box = new QDialogButtonBox(this);\n'),
+            'bare wait cursor': ('cursor', 'breeding/Bad.cpp', 'QApplication::setOverrideCursor(Qt::WaitCursor);\n'),
+            'bare cursor taken back': ('cursor', 'breeding/Bad.cpp', 'QGuiApplication::restoreOverrideCursor();\n'),
+            'message box of its own': ('message-box', 'sales/Bad.cpp', 'QMessageBox::warning(this, a, b);\n'),
+            'message box object': ('message-box', 'sales/Bad.cpp', 'QMessageBox box(this);\n'),
+            'young key joined by hand': ('young-key', 'breeding/Bad.cpp',
+                                         'const QString key = litter + QStringLiteral("j") + number;\n'),
+            'young key taken apart by hand': ('young-key', 'animals/Bad.cpp',
+                                              'return key.section(QLatin1Char(\'j\'), 0, 0);\n'),
+            'static std::function slot': ('registry', 'breeding/Bad.cpp',
+                                          'using Door = std::function<void(QWidget *)>;\n'
+                                          'Door &door() { static Door slot; return slot; }\n'),
+            'namespace-scope std::function': ('registry', 'others/Bad.cpp',
+                                              'namespace {\nstd::function<bool(const QString &)> g_open;\n}\n'),
+            'static list of std::function': ('registry', 'app/Bad.cpp',
+                                             'static std::vector<std::function<void()>> hooks;\n'),
+            'class past 900 lines': ('class-size', 'breeding/Big.cpp', lines(901, 'Big')),
+            'class past 900 lines in two files': ('class-size', 'breeding/BigMore.cpp', lines(30, 'Big')),
+            'class name in two libraries': ('class-name', 'pedigree/AncestorWalk.h',
+                                            'class AncestorWalk\n{\npublic:\n    ~AncestorWalk();\n};\n'),
+            'namespaced class in two libraries': ('class-name', 'pedigree/Walk.h', 'namespace walks {\nstruct Row {};\n}\n'),
+            'main-menu slot doing the work': ('menu-slots', 'app/MausMain.h', BASE['app/MausMain.h'].replace(
+                'void paare();', 'void paare();\n    void openLedger();')),
+        }
+        twins = {'animals/AncestorWalk.h': 'class AncestorWalk\n{\n    int m_rows;\n};\n',
+                 'animals/Walk.h': 'namespace walks {\nstruct Row { int n; };\n}\n',
+                 'app/MausMainLedger.cpp': 'void MausMain::openLedger()\n{\n    LedgerDlg dialog(this);\n'
+                                           '    dialog.exec();\n}\n'}
+        for name, (rule, path, text) in cases.items():
+            with self.subTest(name):
+                faults = self.faults({**twins, path: text})
+                self.assertFailsOn(faults, f'[{rule}:')
+                self.assertEqual(len([f for f in faults if f'[{rule}:' in f]), len(faults), faults)
+
+    def test_look_alikes_pass(self):
+        cases = {
+            'texts in comments': ('app/Fine.cpp', '// new QPushButton(tr("&Abbrechen"))\n/* setOverrideCursor()\n'
+                                                  'QMessageBox::warning "j" */\n'),
+            'a button of the dialog\'s own': ('app/Fine.cpp', 'auto *b = new QPushButton(tr("&Springe zu..."));\n'
+                                                              'row->addButton(tr("Übernehmen"));\n'),
+            'the icon of a message request': ('app/Fine.cpp', 'request.icon = QMessageBox::Warning;\n'),
+            'reading the cursor': ('app/Fine.cpp', 'if (QApplication::overrideCursor()) WaitCursor::endLatest();\n'),
+            'a j inside a longer text': ('app/Fine.cpp', 'tr("ja"); QStringLiteral("j%1");\n'),
+            'a function returning a slot': ('app/Fine.h', 'using Door = std::function<void()>;\n'
+                                                          'class D { public: static Door &door(); };\n'),
+            'a std::function member or parameter': ('app/Fine.h', 'class F { void set(std::function<void()> f);\n'
+                                                                  '    std::function<void()> m_f; };\n'),
+            'a static of another type': ('app/Fine.cpp', 'int count() { static int n = 0; return ++n; }\n'),
+            'helper classes in anonymous namespaces': ('app/Fine.cpp', 'namespace {\nstruct Texts {};\n}\n'),
+            'nested classes of different classes': ('app/Fine.h', 'class A\n{\n    struct Entry {};\n};\n'),
+            'enum classes': ('app/Fine.h', 'enum class Side { Left, Right };\n'),
+            'forward declarations': ('app/Fine.h', 'class Texts;\nstruct Entry;\n'),
+            'a small class beside a big one': ('breeding/Small.cpp', lines(100, 'Small')),
+        }
+        others = {'breeding/Fine.cpp': 'namespace {\nstruct Texts { int n; };\n}\n',
+                  'breeding/Fine.h': 'class B\n{\n    struct Entry {};\n};\nenum class Side { Up };\nclass Entry;\n'}
+        for name, (path, text) in cases.items():
+            with self.subTest(name):
+                self.assertEqual(self.faults({**others, path: text}), [])
+
+    def test_exceptions_silence_their_finding_and_must_stay_needed(self):
+        bad = {'breeding/Bad.cpp': 'QApplication::setOverrideCursor(Qt::WaitCursor);\n'}
+        self.assertEqual(self.faults(bad, 'cursor breeding/Bad.cpp  # on its way out\n'), [])
+        self.assertFailsOn(self.faults({}, 'cursor breeding/Bad.cpp\n'), 'exceptions.txt:1', 'no longer needed')
+        self.assertFailsOn(self.faults({}, 'menu-slots paare\n'), 'no longer needed')
+        self.assertFailsOn(self.faults(bad, 'cursors breeding/Bad.cpp\n'), 'no rule "cursors"')
+        self.assertFailsOn(self.faults(bad, 'buttons breeding/Bad.cpp\n'), 'breeding/Bad.cpp:1', '[cursor:')
+
+    def test_fault_names_file_and_line(self):
+        faults = self.faults({'others/Bad.cpp': 'void f()\n{\n\n    QApplication::setOverrideCursor(c);\n}\n'})
+        self.assertFailsOn(faults, 'others/Bad.cpp:4:')
+
+    @unittest.skipUnless(shutil.which('c++') and shutil.which('ar') and shutil.which('nm'), 'no compiler')
+    def test_built_libraries_with_one_class_name_fail(self):
+        """Two libraries each with members of a class "Twin"; a third only using a class inline passes."""
+        build = os.path.join(self.root, 'build')
+        units = {
+            'animals': 'struct Twin { Twin(); virtual ~Twin(); int n = 0; };\nTwin::Twin() {}\nTwin::~Twin() {}\n'
+                       'struct Shown { int rows() const { return 3; } };\nint uses(const Shown &s) { return s.rows(); }\n',
+            'pedigree': 'struct Twin { explicit Twin(int); int walk(); int n; };\nTwin::Twin(int m) : n(m) {}\n'
+                        'int Twin::walk() { return n; }\n',
+            'breeding': 'struct Shown { int rows() const { return 3; } };\nint more(const Shown &s) { return s.rows(); }\n'
+                        'namespace { struct Local { ~Local(); }; Local::~Local() {} Local l; }\n',
+        }
+        for lib, code in units.items():
+            folder = os.path.join(build, 'src', lib)
+            write(folder, {'unit.cpp': code})
+            obj = os.path.join(folder, 'unit.o')
+            subprocess.run(['c++', '-c', '-O1', os.path.join(folder, 'unit.cpp'), '-o', obj], check=True)
+            subprocess.run(['ar', 'rcs', os.path.join(folder, f'lib{lib}.a'), obj], check=True)
+        owners = check_house_rules.binary_class_owners(build)
+        self.assertEqual(sorted(owners['Twin']), ['libanimals.a', 'libpedigree.a'])
+        self.assertNotIn('Shown', owners)
+        self.assertFalse(any('Local' in name for name in owners), owners)
+        self.assertFailsOn(self.faults({}, build=build), 'class "Twin" has members in 2 libraries', '[class-name:')
+
+    def test_exit_code(self):
+        src = os.path.join(self.root, 'src')
+        write(src, {**BASE, 'app/Bad.cpp': 'QMessageBox::about(this, a, b);\n'})
+        write(self.root, {'none.txt': ''})
+        none = os.path.join(self.root, 'none.txt')
+        with contextlib.redirect_stdout(io.StringIO()) as printed:
+            self.assertEqual(check_house_rules.main(['x', src, RULES, none]), 1)
+            os.remove(os.path.join(src, 'app/Bad.cpp'))
+            self.assertEqual(check_house_rules.main(['x', src, RULES, none]), 0)
+        self.assertIn('app/Bad.cpp:1: "QMessageBox"', printed.getvalue())
+
+
+if __name__ == '__main__':
+    unittest.main()

@@ -1,0 +1,157 @@
+#include "ABGABE_.h"
+#include "ADRESSE_.h"
+#include "ADlg.h"
+#include "AbtierAbDlg.h"
+#include "BezahlDlg.h"
+#include "DataFolderBuilder.h"
+#include "DateEdit.h"
+#include "FailedSave.h"
+#include "FailingWrite.h"
+#include "ObjectDataStore.h"
+#include "RESERVIERUNG_.h"
+#include "RUECKNAHME_.h"
+#include "ToldUser.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace sales_saves {
+
+ObjectDataStore &store() { return ObjectDataStore::instance(); }
+
+template <typename T> T *in(QDialog &dialog, const char *name) { return dialog.findChild<T *>(QLatin1String(name)); }
+
+QString addMeier()
+{
+    ADRESSE_ buyer;
+    buyer.bez = QStringLiteral("Meier");
+    return store().addAbnehmer(buyer, true).trimmed();
+}
+
+QString bella() { return store().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
+
+// The young the reservation case opens its dialog for.
+QString &reservedYoung()
+{
+    static QString key;
+    return key;
+}
+
+void handOver(QDialog &dialog, const QString &day)
+{
+    in<QComboBox>(dialog, "buyer")->setCurrentText(QStringLiteral("Meier"));
+    in<DateEdit>(dialog, "handOverDate")->setDateText(day);
+    in<QLineEdit>(dialog, "price")->setText(QStringLiteral("120"));
+}
+
+void buyBack(QDialog &dialog)
+{
+    in<QCheckBox>(dialog, "boughtBack")->click();
+    in<DateEdit>(dialog, "backDate")->setDateText(QStringLiteral("01.07.2025"));
+    in<QLineEdit>(dialog, "backPrice")->setText(QStringLiteral("30"));
+}
+
+// Bella handed over to Meier.
+QString handedOver(DataFolderBuilder &folder, const QString &name)
+{
+    const QString animal = folder.addStammtier(name, QStringLiteral("weiblich")).trimmed();
+    ABGABE_ handOver;
+    handOver.id = animal;
+    handOver.buyer = addMeier();
+    handOver.dateText = QStringLiteral("10.05.2025");
+    handOver.price = QStringLiteral("120");
+    store().modAbgabe(animal, handOver, true);
+    return animal;
+}
+
+TEST_P(FailedSaveTest, KeepsTheDialogOpenWithItsInput) { checkFailedSave(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, FailedSaveTest,
+    ::testing::Values(
+        FailedSave{"ChangedBuyer",
+                   [](DataFolderBuilder &) {
+                       addMeier();
+                       auto dialog = std::make_unique<ADlg>(nullptr, QStringLiteral("Meier"));
+                       in<QLineEdit>(*dialog, "town")->setText(QStringLiteral("Bremen"));
+                       return std::unique_ptr<QDialog>(std::move(dialog));
+                   },
+                   [](QDialog &d) { return in<QLineEdit>(d, "town")->text(); },
+                   [] { return store().getAbnehmerByName(QStringLiteral("Meier")).ort == QLatin1String("Bremen"); }},
+        FailedSave{"HandOver",
+                   [](DataFolderBuilder &folder) {
+                       addMeier();
+                       const QString animal = folder.addStammtier(QStringLiteral("Bella"), QStringLiteral("weiblich"));
+                       auto dialog = std::make_unique<AbtierAbDlg>(nullptr, false, animal.trimmed(), QString());
+                       handOver(*dialog, QStringLiteral("10.05.2025"));
+                       return std::unique_ptr<QDialog>(std::move(dialog));
+                   },
+                   [](QDialog &d) {
+                       return in<DateEdit>(d, "handOverDate")->dateText() + in<QLineEdit>(d, "price")->text();
+                   },
+                   [] { return store().getAbgabe(bella(), true).price.trimmed() == QLatin1String("120"); }},
+        FailedSave{"BuyBack",
+                   [](DataFolderBuilder &folder) {
+                       const QString bella = handedOver(folder, QStringLiteral("Bella"));
+                       auto dialog = std::make_unique<AbtierAbDlg>(nullptr, true, bella, QString());
+                       buyBack(*dialog);
+                       return std::unique_ptr<QDialog>(std::move(dialog));
+                   },
+                   [](QDialog &d) { return in<DateEdit>(d, "backDate")->dateText(); },
+                   [] { return store().getRuecknahmenOfTier(bella()).size() == 1; }},
+        FailedSave{"Reservation",
+                   [](DataFolderBuilder &folder) {
+                       addMeier();
+                       const QString mother = folder.addStammtier(QStringLiteral("Bella"), QStringLiteral("weiblich"));
+                       const QString father = folder.addStammtier(QStringLiteral("Bruno"), QStringLiteral("männlich"));
+                       const QString litter = folder.addWurf(mother, father, QStringLiteral("01.03.2025"));
+                       reservedYoung() = folder.addJungtier(litter, QStringLiteral("1"), QStringLiteral("Anna"),
+                                                            QStringLiteral("weiblich"));
+                       auto dialog = std::make_unique<BezahlDlg>(false, nullptr, reservedYoung(), true);
+                       in<QComboBox>(*dialog, "buyer")->setCurrentText(QStringLiteral("Meier"));
+                       in<QAbstractButton>(*dialog, "paid")->click();
+                       in<QLineEdit>(*dialog, "total")->setText(QStringLiteral("100"));
+                       return std::unique_ptr<QDialog>(std::move(dialog));
+                   },
+                   [](QDialog &d) {
+                       return in<QComboBox>(d, "buyer")->currentText() + in<QLineEdit>(d, "total")->text();
+                   },
+                   [] { return store().getReservierung(reservedYoung()).reserved; }}),
+    failedSaveName);
+
+// The take-back row is written before the hand-over goes: when a write of that
+// deletion fails, a second press must not write the take-back row a second time.
+TEST(FailedBuyBack, ASecondPressAfterAFailedHandOverDeletionAddsNoSecondTakeBack)
+{
+    DataFolderBuilder folder;
+    bool deletionFailed = false;
+    for (int nth = 1; nth < 30 && !deletionFailed; ++nth) {
+        SCOPED_TRACE(nth);
+        const QString animal = handedOver(folder, QStringLiteral("Bella%1").arg(nth));
+        AbtierAbDlg dialog(nullptr, true, animal, QString());
+        dialog.show();
+        buyBack(dialog);
+        ToldUser told;
+        {
+            const FailingWrite failing(nth);
+            dialog.ok_pressed();
+        }
+        if (dialog.result() == QDialog::Accepted)
+            break; // every write came before the failing one
+        ASSERT_EQ(told.messages.size(), 1);
+        if (!told.messages.first().contains(QLatin1String("staab.dbf")))
+            continue; // a write of the take-back row failed
+        deletionFailed = true;
+        dialog.ok_pressed();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(store().getRuecknahmenOfTier(animal).size(), 1);
+        EXPECT_TRUE(store().getAbgabe(animal, true).id.trimmed().isEmpty());
+    }
+    EXPECT_TRUE(deletionFailed) << "no write of the hand-over's deletion failed";
+}
+
+} // namespace sales_saves
