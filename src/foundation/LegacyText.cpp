@@ -111,6 +111,9 @@ QString LegacyText::refusal(const QString &characters)
 QByteArray LegacyText::encode(const QString &text)
 {
     QByteArray bytes;
+    if (toWindows1252(text, bytes)) // every character has its byte: the common case, one pass
+        return bytes;
+    bytes.clear();
     bytes.reserve(text.size());
     for (const char32_t codePoint : text.toUcs4())
         bytes.append(byteOrMark(codePoint));
