@@ -257,7 +257,7 @@ Result<void> DatabaseExport::appendSection(const Section &section, QByteArray &l
                 line += Separator;
         }
         line += QLatin1Char('\n');
-        lines += LegacyText::encode(line);
+        LegacyText::appendEncoded(line, lines);
     }
     if (status != xbase::Status::Eof)
         return unavailable(section.table, table->lastError());
