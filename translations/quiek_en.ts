@@ -5851,81 +5851,6 @@ für die Wägungen angezeigt werden sollen!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Jungtier?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Handelt es sich um einen Jungtiereintrag?
-Abbruch...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbruch...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Aufgrund des Status des Tiers:&lt;br&gt;&lt;br&gt;Name: %1&lt;br&gt;ID: %2&lt;br&gt;&lt;br&gt; ist eine Übernahme nicht möglich!&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reserviert...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Das Jungtier besitzt den Status &lt;b&gt;&quot;Reserviert&quot;&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Name: %1&lt;br&gt;ID: %2&lt;br&gt;&lt;br&gt;Soll es dennoch übernommen werden?&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Ja, übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Nein, abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stammtier...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Für das Jungtier ist kein Name angegeben!&lt;p&gt;Die Übernahme für das Tier mit der ID &lt;b&gt;%2&lt;/b&gt; wird abgebrochen!&lt;/p&gt;&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Für das Jungtier liegt kein Farbschlag vor!&lt;p&gt;Die Übernahme für das Tier mit der ID &lt;b&gt;%2&lt;/b&gt; wird abgebrochen!&lt;/p&gt;&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Für das Jungtier ist kein Geschlecht angegeben!&lt;p&gt;Die Übernahme für das Tier mit der ID &lt;b&gt;%2&lt;/b&gt; wird abgebrochen!&lt;/p&gt;&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nein...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Namen bzw. die Bezeichnung des Tiers darf nicht mit einer Ziffer beginnen.
-Falsch ist:  3Anna oder 33
-Alternativen:  Anna3 oder #33</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doppelt...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Ein Stammtier des Namens&lt;br&gt;&lt;b&gt; %1 &lt;/b&gt;&lt;br&gt;existiert bereits.&lt;p&gt;Bitte ändern Sie den Namen!&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reservierung...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sie beabsichtigen die Reservierung/Zahlstatus für dieses Jungtier zu entfernen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Huch...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5966,61 +5891,108 @@ Footer: Date: %2.%3.%4
     </message>
 </context>
 <context>
+    <name>LitterChecks</name>
+    <message>
+        <source>Das Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Das Tier ist älter als seine Mutter. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;War zu diesem Zeitpunkt das Muttertier schon fortpflanzungsfähig?&lt;br&gt; Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Das Tier ist älter als sein Vater. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;War zu diesem Zeitpunkt der Vater schon zeugungsfähig?&lt;br&gt; Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betrag des Abgabepreises ist inkorrekt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Abgabedatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Abgabetermin liegt vor dem Geburtstermin des Jungtiers. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Abgabetermin liegt vor dem Geburtstag der Mutter. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Abgabetermin liegt vor dem Geburtstag des Vaters. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Todestag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Todestag liegt vor dem Geburtstermin des Jungtiers. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Todestag liegt vor dem Geburtstermin der Mutter. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Todestag liegt vor dem Geburtstermin ds Vaters. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trotzdem übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Zuchtpartner!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Zuchtpartner festgelegt, daher erfolgt keine Überprüfung der Gencodes!
+
+Stellen Sie bitte sicher, daß die Gencodes beider Elterntiere und des Jungen vollständig sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtpartner!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben ein Fremdzuchttier als Zuchtpartner festgelegt, daher erfolgt keine Überprüfung der Gencodes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unvollständig...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Rasse/Farbdaten des Jungtiers sind unvollständig, daher erfolgt keine Überprüfung der Gencodes!
+
+Stellen Sie bitte sicher, daß die Gencodes beider Elterntiere und des Jungen vollständig sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LitterDlg</name>
     <message>
-        <source>Totgeburt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geschlecht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farberbformel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abgabe am</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abnehmer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verlust am</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ursache</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ZB-Nr.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Real ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6084,53 +6056,6 @@ Footer: Date: %2.%3.%4
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gencodes gegenprüfen!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Falls markiert, werden die Gencodes der Eltern- und Jungtiere auf Plausibilität überprüft!
-Korrekturvorschläge werden errechnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rasse/Farbe reduzieren (Theorie)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Falls markiert, wird die Auswahl der Rasse/Farbe
-auf die theoretisch möglichen reduziert!
-Bedingung: Bekannte Rasse/Farbe für beide Elterntiere</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Neues Jungtier anlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ein neuer Eintrag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Änderungen übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neuen Eintrag mehrfach übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorgang abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wurf vom %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6164,26 +6089,6 @@ Bedingung: Bekannte Rasse/Farbe für beide Elterntiere</source>
     </message>
     <message>
         <source>Alles V&amp;erwerfen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Geburtsdatum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Das Tier ist älter als seine Mutter. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;War zu diesem Zeitpunkt das Muttertier schon fortpflanzungsfähig?&lt;br&gt; Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Das Tier ist älter als sein Vater. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;War zu diesem Zeitpunkt der Vater schon zeugungsfähig?&lt;br&gt; Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6265,14 +6170,6 @@ Beenden?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>K</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wurfparameter...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6314,6 +6211,136 @@ verloren!</source>
         <source>&amp;Weiter</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>LitterSave</name>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LitterSizeText</name>
+    <message>
+        <source>%1 (%2,%3,%4/%5,%6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%2,%3,%4 / %5,%6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2,%3,%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%2,%3,%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LitterTally</name>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td colspan=9&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;b&gt;Geschlecht&lt;/b&gt;:&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;weibl.&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;männl.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;unbek.&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%3&lt;/b&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2 bgcolor=#F3F3F3&gt;&lt;b&gt;%4 %&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2&gt;&lt;b&gt;%5 %&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2 bgcolor=#F3F3F3&gt;&lt;b&gt;%6 %&lt;/b&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td colspan=9&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;b&gt;Status&lt;/b&gt;:&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3&gt;abgegeben&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3 bgcolor=#F3F3F3&gt;verstorben&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;davon&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;left&quot; colspan=2 bgcolor=#F3F3F3&gt;Totgeburten&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3&gt;übernommen&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3 bgcolor=#F3F3F3&gt;abgabefähig&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;davon&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;left&quot; colspan=2 bgcolor=#F3F3F3&gt;reserviert&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LitterYoungEntries</name>
+    <message>
+        <source>Jungtier?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handelt es sich um einen Jungtiereintrag?
+Abbruch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbruch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Aufgrund des Status des Tiers:&lt;br&gt;&lt;br&gt;Name: %1&lt;br&gt;ID: %2&lt;br&gt;&lt;br&gt; ist eine Übernahme nicht möglich!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Das Jungtier besitzt den Status &lt;b&gt;&quot;Reserviert&quot;&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Name: %1&lt;br&gt;ID: %2&lt;br&gt;&lt;br&gt;Soll es dennoch übernommen werden?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Für das Jungtier ist kein Name angegeben!&lt;p&gt;Die Übernahme für das Tier mit der ID &lt;b&gt;%2&lt;/b&gt; wird abgebrochen!&lt;/p&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Für das Jungtier liegt kein Farbschlag vor!&lt;p&gt;Die Übernahme für das Tier mit der ID &lt;b&gt;%2&lt;/b&gt; wird abgebrochen!&lt;/p&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Für das Jungtier ist kein Geschlecht angegeben!&lt;p&gt;Die Übernahme für das Tier mit der ID &lt;b&gt;%2&lt;/b&gt; wird abgebrochen!&lt;/p&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Namen bzw. die Bezeichnung des Tiers darf nicht mit einer Ziffer beginnen.
+Falsch ist:  3Anna oder 33
+Alternativen:  Anna3 oder #33</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doppelt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Ein Stammtier des Namens&lt;br&gt;&lt;b&gt; %1 &lt;/b&gt;&lt;br&gt;existiert bereits.&lt;p&gt;Bitte ändern Sie den Namen!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen die Reservierung/Zahlstatus für dieses Jungtier zu entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LitterYoungForm</name>
     <message>
         <source>&lt;html&gt;Öffnet das Namensvorschlags-Fenster...&lt;ul&gt;&lt;li&gt;Mit der rechten Maustaste auf einen geeigneten Namen klicken&lt;/li&gt;&lt;li&gt;Im Menü den Punkt &quot;Namen als Eingabe übernehmen und Fenster schließen&quot; wählen&lt;/li&gt;&lt;li&gt;Fertig!&lt;/li&gt;&lt;/ul&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
@@ -6347,6 +6374,10 @@ Nächste zu vergebende Zuchtbuchnummer!</source>
     </message>
     <message>
         <source>Neuen Abnehmer eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totgeburt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6415,6 +6446,14 @@ zur Abgabe:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Bitte geben Sie das Datum der Kastration ein:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6431,72 +6470,110 @@ zur Abgabe:</source>
 Dieses wird automatisch als Todesdatum angelegt.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>LitterYoungPage</name>
     <message>
-        <source>Betrag...</source>
+        <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Das Abgabedatum</source>
+        <source>Geschlecht</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;qt&gt;Der Abgabetermin liegt vor dem Geburtstermin des Jungtiers. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <source>Farbe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;qt&gt;Der Abgabetermin liegt vor dem Geburtstag der Mutter. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <source>Farberbformel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;qt&gt;Der Abgabetermin liegt vor dem Geburtstag des Vaters. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <source>Abgabe am</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Der Todestag</source>
+        <source>Abnehmer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;qt&gt;Der Todestag liegt vor dem Geburtstermin des Jungtiers. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <source>Verlust am</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;qt&gt;Der Todestag liegt vor dem Geburtstermin der Mutter. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <source>Ursache</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;qt&gt;Der Todestag liegt vor dem Geburtstermin ds Vaters. Wollen Sie den Eintrag ändern?&lt;/qt&gt;</source>
+        <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Trotzdem übernehmen</source>
+        <source>ZB-Nr.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kein Zuchtpartner!</source>
+        <source>Real ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sie haben keinen Zuchtpartner festgelegt, daher erfolgt keine Überprüfung der Gencodes!
-
-Stellen Sie bitte sicher, daß die Gencodes beider Elterntiere und des Jungen vollständig sind.</source>
+        <source>SID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zuchtpartner!</source>
+        <source>Gencodes gegenprüfen!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sie haben ein Fremdzuchttier als Zuchtpartner festgelegt, daher erfolgt keine Überprüfung der Gencodes!</source>
+        <source>Falls markiert, werden die Gencodes der Eltern- und Jungtiere auf Plausibilität überprüft!
+Korrekturvorschläge werden errechnet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unvollständig...</source>
+        <source>Rasse/Farbe reduzieren (Theorie)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Rasse/Farbdaten des Jungtiers sind unvollständig, daher erfolgt keine Überprüfung der Gencodes!
-
-Stellen Sie bitte sicher, daß die Gencodes beider Elterntiere und des Jungen vollständig sind.</source>
+        <source>Falls markiert, wird die Auswahl der Rasse/Farbe
+auf die theoretisch möglichen reduziert!
+Bedingung: Bekannte Rasse/Farbe für beide Elterntiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neues Jungtier anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein neuer Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Eintrag mehrfach übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totgeburt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6508,13 +6585,13 @@ Stellen Sie bitte sicher, daß die Gencodes beider Elterntiere und des Jungen vo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Welcher Eintrag?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sie haben keinen Eintrag markiert!
 Bitte markieren Sie mit der Maus zuerst den Eintrag,
 der bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Eintrag?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6552,6 +6629,14 @@ Trotzdem löschen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Jungtierdaten bearbeiten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6560,44 +6645,14 @@ Trotzdem löschen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Kein Zuchtpartner!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sie haben keinen Zuchtpartner festgelegt, daher erfolgt keine
 Berechnung der möglichen Rassen/Farbschläge!
 
 Die Standard-Rasse-/Farbauswahl wird geöffnet!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Betrag des Abgabepreises ist inkorrekt!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LitterSizeText</name>
-    <message>
-        <source>%1 (%2,%3,%4/%5,%6)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%2,%3,%4 / %5,%6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2,%3,%4)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%2,%3,%4</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LitterTally</name>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td colspan=9&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;b&gt;Geschlecht&lt;/b&gt;:&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;weibl.&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;männl.&lt;/td&gt;&lt;td&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;unbek.&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%3&lt;/b&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2 bgcolor=#F3F3F3&gt;&lt;b&gt;%4 %&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2&gt;&lt;b&gt;%5 %&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2 bgcolor=#F3F3F3&gt;&lt;b&gt;%6 %&lt;/b&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td colspan=9&gt;&lt;b&gt;&lt;hr&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;b&gt;Status&lt;/b&gt;:&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3&gt;abgegeben&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3 bgcolor=#F3F3F3&gt;verstorben&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;davon&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;left&quot; colspan=2 bgcolor=#F3F3F3&gt;Totgeburten&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3&gt;übernommen&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; colspan=3 bgcolor=#F3F3F3&gt;abgabefähig&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot; bgcolor=#F3F3F3&gt;davon&lt;/td&gt;&lt;td bgcolor=#F3F3F3&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;left&quot; colspan=2 bgcolor=#F3F3F3&gt;reserviert&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -109,7 +109,7 @@ QString AnimalDataSheet::young(const QString &key, QStringList &parents, QString
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const JUNGTIER_ young = store.getJungtier(key);
-    const WURF_ litter = store.getWurf(key.section(QLatin1Char('j'), 0, 0).trimmed());
+    const WURF_ litter = store.getWurf(AnimalKey::litterOf(key).trimmed());
     const COLORDATA_ colour = store.getJungtierColor(key);
     picture = store.getWurfText(key).picture.simplified();
     QString html = fillTemplate(headTemplate(QString()), {young.name.toHtmlEscaped()});

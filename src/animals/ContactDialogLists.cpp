@@ -12,6 +12,7 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StammField.h"
 #include "StammListRow.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
@@ -197,7 +198,7 @@ void ContactDialog::listWuerfe()
         const ZUCHTPAAR_ entry = store.getZuchtpaar(entryId);
         const QString partner = (m_female ? entry.male : entry.female).trimmed();
         const QString partnerName = AnimalKey::isForeign(partner) ? store.getFremdtierName(partner)
-                                                                  : store.getStammField(partner, 1);
+                                                                  : store.getStammField(partner, StammField::Name);
         QString text = tr("mit ") + partnerName.simplified();
         const QString litterId = entry.wurf.simplified();
         QStandardItem *litterRow = litterId.isEmpty() ? nullptr : litters.value(litterId);

@@ -1,5 +1,6 @@
 #include "MausDataDlg.h"
 
+#include "AnimalKey.h"
 #include "BaseDataForm.h"
 #include "Clock.h"
 #include "DateArithmetic.h"
@@ -65,7 +66,7 @@ void MausDataDlg::loadJungtier(const QString &young)
     ObjectDataStore &store = ObjectDataStore::instance();
     const JUNGTIER_ animal = store.getJungtier(young);
     const COLORDATA_ colour = store.getJungtierColor(young);
-    const WURF_ litter = store.getWurf(young.section(QLatin1Char('j'), 0, 0));
+    const WURF_ litter = store.getWurf(AnimalKey::litterOf(young));
 
     m_form->name()->setText(animal.name);
     if (animal.sex.trimmed().isEmpty())

@@ -1,5 +1,6 @@
 #include "RWizard.h"
 
+#include "AnimalKey.h"
 #include "AppPaths.h"
 #include "ColorPage.h"
 #include "DataPage.h"
@@ -24,6 +25,7 @@
 #include "STAMMTIER_.h"
 #include "SexWords.h"
 #include "SizePage.h"
+#include "StammField.h"
 #include "StatusPage.h"
 #include "StorableText.h"
 #include "StringTables.h"
@@ -209,7 +211,7 @@ bool RWizard::storeDetails()
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString key = m_newStammId.simplified();
     if (!m_size->bodySize().isEmpty()) {
-        store.setStammField(m_newStammId, m_size->bodySize(), 13); // the column of the body size
+        store.setStammField(m_newStammId, m_size->bodySize(), StammField::BodySize);
         if (!written(tr("die Größe")))
             return false;
     }
@@ -270,7 +272,7 @@ bool RWizard::storeYoungLinks(const QString &young, const STAMMTIER_ &animal, co
     writeYoungCopy(young, link, colour);
     if (!written(tr("die Verknüpfung mit dem Jungtier")))
         return false;
-    const WURF_ litter = store.getWurf(young.section(QLatin1Char('j'), 0, 0));
+    const WURF_ litter = store.getWurf(AnimalKey::litterOf(young));
     ParentsRecord(litter.mother, litter.father, m_newStammId.trimmed());
     return written(tr("die Eltern"));
 }

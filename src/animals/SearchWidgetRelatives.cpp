@@ -148,7 +148,7 @@ void SearchWidget::lookForStamm()
     m_ancestors->removeRows(0, m_ancestors->rowCount());
     std::pair<QString, QString> parents;
     if (AnimalKey::isYoung(m_shownId)) {
-        const WURF_ litter = ObjectDataStore::instance().getWurf(m_shownId.section(QLatin1Char('j'), 0, 0).trimmed());
+        const WURF_ litter = ObjectDataStore::instance().getWurf(AnimalKey::litterOf(m_shownId).trimmed());
         parents = {litter.mother, litter.father};
     } else {
         parents = relativesParentsOf(m_shownId);

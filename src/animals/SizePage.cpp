@@ -60,7 +60,7 @@ void SizePage::initializePage()
     } else {
         ObjectDataStore &store = ObjectDataStore::instance();
         m_litter->setMaxLength(AnyLength); // the store composes the litter's text: shown whole
-        m_litter->setText(AnimalKey::isYoung(young) ? store.getWurfStaerkeText(young.section(QLatin1Char('j'), 0, 0))
+        m_litter->setText(AnimalKey::isYoung(young) ? store.getWurfStaerkeText(AnimalKey::litterOf(young))
                                                     : QString());
         m_defects->setPlainText(store.getBemerkung2(young.simplified() + QLatin1Char('E')));
     }

@@ -85,11 +85,10 @@ void AnimalCommands::openMausFromDialog(const QString &key)
         m_window.raise();
         return;
     }
-    const qsizetype young = key.indexOf(QLatin1Char('j'));
-    if (young < 0) {
+    if (!AnimalKey::isYoung(key)) {
         m_window.openKunden(key);
     } else {
-        const WURF_ litter = ObjectDataStore::instance().getWurf(key.left(young));
+        const WURF_ litter = ObjectDataStore::instance().getWurf(AnimalKey::litterOf(key));
         const QString parent = AnimalKey::isForeign(litter.mother) ? litter.father : litter.mother;
         if (!parent.isEmpty() && !isCurrentAnimal(parent))
             m_window.openKunden(parent);
@@ -99,7 +98,7 @@ void AnimalCommands::openMausFromDialog(const QString &key)
         }
         m_window.showView(MausMain::Litters);
         if (PaarWurfWidget *page = m_window.littersPage())
-            page->litter()->selectThisJungtier(key.left(young), key.mid(young + 1));
+            page->litter()->selectThisJungtier(AnimalKey::litterOf(key), AnimalKey::youngNumber(key));
     }
     m_window.setFocus(Qt::OtherFocusReason);
     m_window.raise();
@@ -172,7 +171,7 @@ void AnimalCommands::bringNewAnimalIn(const QString &id)
 void AnimalCommands::takeYoungIntoStock(const QString &young, const QString &newId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WURF_ litter = store.getWurf(young.section(QLatin1Char('j'), 0, 0));
+    const WURF_ litter = store.getWurf(AnimalKey::litterOf(young));
     const STAMMTIER_ animal = store.getStammtier(newId);
     const COLOR_ colour = store.getStammColor(newId, false);
 

@@ -11,6 +11,7 @@
 #include "ObjectDataStore.h"
 #include "ProgressDialog.h"
 #include "STAMMTIER_.h"
+#include "StammField.h"
 #include "TierDeletion.h"
 #include "WriteCheck.h"
 
@@ -167,16 +168,16 @@ void DeleteCommands::deleteMausDlg()
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = chooser.chosenId();
-    const QString name = store.getStammField(id, 1);
+    const QString name = store.getStammField(id, StammField::Name);
     if (!confirmDeletion(name))
         return;
     Progress progress = showProgress(&m_window);
     const QString currentId = store.getCurrentStammtier().id;
-    const bool male = TierDeletion::isMale(store.getStammField(id, 4), true);
+    const bool male = TierDeletion::isMale(store.getStammField(id, StammField::Sex), true);
     if (!dropForeignAncestors(id))
         return;
     TierDeletion deletion(id, male, progress.get());
-    if (!deletion.run(store.getStammField(id, 20), name, false))
+    if (!deletion.run(store.getStammField(id, StammField::Wid), name, false))
         return;
     const bool wasCurrent = id.trimmed() == currentId.trimmed();
     if (wasCurrent) {

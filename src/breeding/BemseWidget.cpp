@@ -177,19 +177,14 @@ void BemseWidget::setJungtierCaption(const QString &number, const QString &capti
         frame->setCaption(number, caption);
 }
 
-void BemseWidget::saveWurfBemerkung(const QString &litterId)
+LitterRemarks BemseWidget::remarks() const
 {
-    m_litterId = litterId.simplified();
-    ObjectDataStore &store = ObjectDataStore::instance();
-    WURFTEXT_ text = store.getWurfTextRaw(m_litterId);
-    text.id = m_litterId;
-    text.remark = m_remark->toPlainText();
-    text.picture = m_photoPath.isNull() ? QStringLiteral("") : m_photoPath; // a removed picture is written empty
-    store.modWurfText(text);
-}
-
-void BemseWidget::saveJungtierBemerkung(const QString &number, const QString &youngId)
-{
-    if (BemseFrame *frame = frameOf(number))
-        ObjectDataStore::instance().setWurfBemerkung(youngId.simplified(), frame->remark(), frame->photoPath());
+    LitterRemarks remarks;
+    remarks.remark = m_remark->toPlainText();
+    remarks.photo = m_photoPath;
+    for (const BemseFrame *frame : m_frames) {
+        if (!remarks.young.contains(frame->number()))
+            remarks.young.insert(frame->number(), {frame->remark(), frame->photoPath()});
+    }
+    return remarks;
 }

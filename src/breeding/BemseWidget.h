@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LitterRemarks.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -14,7 +16,7 @@ class QTextEdit;
 
 // The remarks and photos page of the litter dialog: the litter's remark and
 // group photo, and below them one frame per young with its own remark and
-// photo. Edits stay in memory; the litter dialog has them written when it saves.
+// photo. Edits stay in memory until the litter is saved.
 class BemseWidget : public QWidget
 {
     Q_OBJECT
@@ -25,8 +27,8 @@ public:
     void addJungtier(const QString &number, const QString &caption);
     void removeJungtier(const QString &number);
     void setJungtierCaption(const QString &number, const QString &caption);
-    void saveWurfBemerkung(const QString &litterId);
-    void saveJungtierBemerkung(const QString &number, const QString &youngId);
+    // What the page holds, for the litter save.
+    LitterRemarks remarks() const;
 
     const QList<BemseFrame *> &frames() const { return m_frames; }
     QGridLayout *frameGrid() const { return m_grid; }

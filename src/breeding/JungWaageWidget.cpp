@@ -1,5 +1,6 @@
 #include "JungWaageWidget.h"
 
+#include "AnimalKey.h"
 #include "AppFonts.h"
 #include "Clock.h"
 #include "DateArithmetic.h"
@@ -8,6 +9,7 @@
 #include "JUNGWAAGEDATEN_.h"
 #include "JUNGWAAGE_.h"
 #include "LitterIcons.h"
+#include "LitterSave.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ShowChart.h"
@@ -59,9 +61,6 @@ QColor markForeground(int mark)
     default: return Qt::black;
     }
 }
-
-// "yyyyMMdd" of a day string, so that texts sort by date.
-QString sortKey(const QString &day) { return day.right(4) + day.mid(3, 2) + day.left(2); }
 } // namespace
 
 JungWaageWidget::JungWaageWidget(QWidget *parent, const QString &litterId)
@@ -203,13 +202,13 @@ void JungWaageWidget::loadWeights()
     for (int row = 0; row < youngIds.size(); ++row) {
         const QString youngId = youngIds[row].simplified();
         const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(youngId);
-        const QString number = youngId.section(QLatin1Char('j'), 1);
+        const QString number = AnimalKey::youngNumber(youngId);
         auto *header = new QTableWidgetItem(LitterIcons::status(YoungStatus::Available), headerText(number, young.name));
         header->setData(Qt::UserRole, number);
         m_table->setVerticalHeaderItem(row, header);
         for (int column = 0; column < m_allDates.size(); ++column) {
             const QString day = m_allDates[column];
-            const JUNGWAAGE_ weight = ObjectDataStore::instance().getJungWaage(youngId + day);
+            const JUNGWAAGE_ weight = ObjectDataStore::instance().getJungWaage(JUNGWAAGE_::keyOf(youngId, day));
             int mark = NoMark;
             if (day == m_litterDate)
                 mark = BirthMark;
@@ -513,94 +512,33 @@ void JungWaageWidget::doDeleteCol()
     emit changes();
 }
 
-void JungWaageWidget::writeMark(const QString &youngId, const QString &day, int mark)
+LitterWeighings JungWaageWidget::weighings() const
 {
-    switch (mark) {
-    case BirthMark: ObjectDataStore::instance().setJungtierEx1(youngId, day); break;
-    case WeaningMark: ObjectDataStore::instance().setJungtierCode(youngId, day); break;
-    case SaleMark: ObjectDataStore::instance().setJungtierEx2(youngId, day); break;
-    default: break;
+    LitterWeighings weighings;
+    weighings.birthDay = m_litterDate;
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        weighings.days.append(m_table->horizontalHeaderItem(column)->text());
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        weighings.numbers.append(rowNumber(row));
+        QList<LitterWeighings::Cell> cells;
+        for (int column = 0; column < m_table->columnCount(); ++column) {
+            const QTableWidgetItem *item = m_table->item(row, column);
+            cells.append({item ? item->text() : QString(), markOf(item)});
+        }
+        weighings.cells.append(cells);
     }
+    weighings.allDates = m_allDates;
+    weighings.newDates = m_newDates;
+    weighings.removedDates = m_removedDates;
+    for (const WeightChange &change : m_changes)
+        weighings.changes.append({change.row, change.column, change.markChange});
+    return weighings;
 }
 
 void JungWaageWidget::saveWeights(const QString &litterId, bool newLitter)
 {
     m_litterId = litterId.simplified();
-    auto youngId = [this](int row) { return m_litterId + QStringLiteral("j") + rowNumber(row); };
-    auto store = [&](int row, int column) {
-        const QString day = m_table->horizontalHeaderItem(column)->text();
-        JUNGWAAGE_ weight;
-        weight.tid = youngId(row);
-        weight.id = weight.tid + day;
-        weight.wid = m_litterId;
-        weight.dateText = day;
-        weight.gramm = m_table->item(row, column)->text();
-        ObjectDataStore::instance().modJungWaage(weight);
-        const int mark = markOf(m_table->item(row, column));
-        writeMark(weight.tid, day, mark);
-        if (mark != BirthMark && day == m_litterDate)
-            ObjectDataStore::instance().setJungtierEx1(weight.tid, day);
-        return mark;
-    };
-
-    // All removed weights in one go: the table is packed once, not once per young and date.
-    QStringList removed;
-    for (const QString &day : std::as_const(m_removedDates)) {
-        if (m_allDates.contains(day))
-            continue; // a column has the date again: its weights are rewritten, not lost
-        for (int row = 0; row < m_table->rowCount(); ++row)
-            removed.append(youngId(row) + day);
-    }
-    ObjectDataStore::instance().delJungWaagen(removed);
-
-    for (int column = 0; column < m_table->columnCount(); ++column) {
-        if (!m_newDates.contains(m_table->horizontalHeaderItem(column)->text()))
-            continue;
-        for (int row = 0; row < m_table->rowCount(); ++row)
-            store(row, column);
-    }
-    const bool birthOnly = newLitter && m_newDates.isEmpty() && m_table->columnCount() > 0;
-    if (birthOnly) {
-        for (int row = 0; row < m_table->rowCount(); ++row) {
-            JUNGWAAGE_ weight;
-            weight.tid = youngId(row);
-            weight.id = weight.tid + m_litterDate;
-            weight.wid = m_litterId;
-            weight.dateText = m_litterDate;
-            weight.gramm = m_table->item(row, 0)->text();
-            ObjectDataStore::instance().modJungWaage(weight);
-            ObjectDataStore::instance().setJungtierEx1(weight.tid, m_litterDate);
-        }
-    }
-    if (!m_removedDates.isEmpty() || !m_newDates.isEmpty() || birthOnly) {
-        QStringList keys;
-        for (const QString &day : std::as_const(m_allDates))
-            keys.append(sortKey(day));
-        keys.sort();
-        QStringList sorted;
-        for (const QString &key : std::as_const(keys))
-            sorted.append(key.mid(6, 2) + QLatin1Char('.') + key.mid(4, 2) + QLatin1Char('.') + key.left(4));
-        m_allDates = sorted;
-        JUNGWAAGEDATEN_ dates;
-        dates.id = m_litterId;
-        dates.dates = sorted;
-        ObjectDataStore::instance().modJungWaageDaten(dates);
-    }
-    for (const WeightChange &change : std::as_const(m_changes)) {
-        if (change.row >= m_table->rowCount() || change.column >= m_table->columnCount())
-            continue;
-        const int mark = store(change.row, change.column);
-        if (change.markChange && mark == NoMark) {
-            // A removed mark takes the young's stored date of that mark with it.
-            const QString id = youngId(change.row);
-            const QString day = m_table->horizontalHeaderItem(change.column)->text();
-            const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(id);
-            if (young.code.simplified() == day)
-                ObjectDataStore::instance().setJungtierCode(id, QString());
-            if (young.ex2.simplified() == day)
-                ObjectDataStore::instance().setJungtierEx2(id, QString());
-        }
-    }
+    m_allDates = LitterSave(ObjectDataStore::instance()).saveWeights(m_litterId, weighings(), newLitter);
 }
 
 QString JungWaageWidget::chartText() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LitterWeighings.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,14 +15,19 @@ class TableWidget;
 // The weighing page of the litter dialog: one row per young animal, one column
 // per weighing date, each cell a weight in grams. Cells can be marked as birth,
 // weaning ("Absetzen") or sale ("Abgabe") weight. Everything stays in memory
-// until saveWeights(). Column dates are day strings "dd.MM.yyyy" whatever the
+// until the litter is saved. Column dates are day strings "dd.MM.yyyy" whatever the
 // user's date format: they are part of the weights' keys and of the stored list.
 class JungWaageWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum Mark { NoMark = 0, BirthMark = 1, SaleMark = 2, WeaningMark = 3 };
+    enum Mark {
+        NoMark = LitterWeighings::NoMark,
+        BirthMark = LitterWeighings::BirthMark,
+        SaleMark = LitterWeighings::SaleMark,
+        WeaningMark = LitterWeighings::WeaningMark
+    };
 
     // A changed cell of a column that was loaded; new columns are saved whole.
     struct WeightChange
@@ -43,6 +50,8 @@ public:
     // The young's weight in the birth column: the editor and this page show one value.
     void setBirthWeight(const QString &number, const QString &grams);
     QString birthWeight(const QString &number) const; // null when the young has no cell there
+    // What the page holds, for the litter save.
+    LitterWeighings weighings() const;
     void saveWeights(const QString &litterId, bool newLitter);
 
     TableWidget *table() const { return m_table; }
@@ -91,7 +100,6 @@ private:
     bool hasBirthColumn() const;
     QString rowNumber(int row) const;
     QString headerText(const QString &number, const QString &name) const;
-    void writeMark(const QString &youngId, const QString &day, int mark);
 
     QString m_litterId;
     QString m_litterDate; // day string of the birth column

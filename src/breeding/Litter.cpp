@@ -8,6 +8,7 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "ThemeIcon.h"
+#include "YoungSales.h"
 #include "YoungStatus.h"
 
 #include <QActionGroup>
@@ -15,6 +16,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPair>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -31,6 +33,7 @@ Litter::Litter(QWidget *parent)
 {
     m_lossHeader = ProgramSettings::instance().readInt(SettingId::Wurfsalter) != 0 ? tr("Verlust am (Alter)")
                                                                                    : tr("Verlust am");
+    m_young = new LitterYoungEntries(*this);
     createActions();
     createMenus();
 
@@ -212,6 +215,41 @@ void Litter::createToolColumn(QWidget *column)
     // The order book is not part of the program yet.
     button(tr("Reservierung/Abgabe"), LitterIcons::status(YoungStatus::Reserved), QSize(32, 32))->setEnabled(false);
     layout->addSpacing(20);
+}
+
+void Litter::connectYoungActions()
+{
+    m_waiting.remove(m_manualTake);
+    m_waiting.remove(m_autoTake);
+    m_waiting.remove(m_allTake);
+    m_waiting.remove(m_reserve);
+    m_waiting.remove(m_unreserve);
+    m_waiting.remove(m_takeBack);
+    connect(m_manualTake, &QAction::triggered, this, &Litter::setManualNew);
+    connect(m_autoTake, &QAction::triggered, this, &Litter::setAutoNew);
+    connect(m_allTake, &QAction::triggered, this, &Litter::setAllAutoNew);
+    connect(m_reserve, &QAction::triggered, this, &Litter::reserve);
+    connect(m_unreserve, &QAction::triggered, this, &Litter::reserve);
+    connect(m_reservePlus, &QAction::triggered, this, &Litter::reservePlus);
+    connect(m_paid, &QAction::triggered, this, &Litter::bezahlung);
+    connect(m_giveAway, &QAction::triggered, this, &Litter::giveAway);
+    connect(m_editGiveAway, &QAction::triggered, this, &Litter::modGiveAway);
+    connect(m_takeBack, &QAction::triggered, this, &Litter::backOrdered);
+}
+
+void Litter::enableSaleDialogs()
+{
+    // The dialogs live in a library above this one; without them the entries wait.
+    const QList<QPair<QAction *, bool>> entries{{m_reservePlus, YoungSales::pay.isOpen()},
+                                                {m_paid, YoungSales::pay.isOpen()},
+                                                {m_giveAway, YoungSales::giveAway.isOpen()},
+                                                {m_editGiveAway, YoungSales::giveAway.isOpen()}};
+    for (const auto &[entry, installed] : entries) {
+        if (installed)
+            m_waiting.remove(entry);
+        else
+            m_waiting.insert(entry);
+    }
 }
 
 QList<QAction *> Litter::menuActions() const

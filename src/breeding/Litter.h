@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LitterMenuState.h"
+#include "LitterYoungEntries.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -85,15 +86,15 @@ public slots:
     void gotoWaage();
     void aDoubleClick(const QModelIndex &index);
     // The young's entries; each acts on menuIndex.
-    void setManualNew();
-    void setAutoNew();
-    void setAllAutoNew();
-    void reserve();
-    void reservePlus();
-    void bezahlung();
-    void giveAway();
-    void modGiveAway();
-    void backOrdered();
+    void setManualNew() { m_young->setManualNew(); }
+    void setAutoNew() { m_young->setAutoNew(); }
+    void setAllAutoNew() { m_young->setAllAutoNew(); }
+    void reserve() { m_young->reserve(); }
+    void reservePlus() { m_young->reservePlus(); }
+    void bezahlung() { m_young->bezahlung(); }
+    void giveAway() { m_young->giveAway(); }
+    void modGiveAway() { m_young->modGiveAway(); }
+    void backOrdered() { m_young->backOrdered(); }
     void statMenuTriggered(QAction *action);
     void doTheStatistics(int kind); // 0 sex ratio, 1 litter sizes
     void inzKoeffizient();
@@ -124,12 +125,6 @@ private:
     void enable(QAction *action, bool applies);
     void connectYoungActions();
     void enableSaleDialogs();
-    bool checkTakeOver(const QModelIndex &row);
-    bool autoTakeOver(const QString &key, const QModelIndex &row);
-    QModelIndex firstJungtierIndex(const QModelIndex &index) const;
-    void setYoungCode(const QModelIndex &row, int code);
-    void setCell(const QModelIndex &row, int column, const QString &text);
-    void showHandOver(const QModelIndex &row);
     // Opens the litter dialog on the current row's litter; tells the user when no row is current.
     bool openCurrent(int page, const QString &missing);
 
@@ -151,6 +146,7 @@ private:
     QString m_lossHeader;
     QPersistentModelIndex m_menuIndex;
     LitterMenuState m_menuState;
+    LitterYoungEntries *m_young = nullptr;
     SpecialTreeView *m_view = nullptr;
     SpecialItemModel *m_model = nullptr;
     QList<QStandardItem *> m_litterItems;

@@ -1,54 +1,41 @@
+// The litter dialog's OK: its checks, and its input handed to the save.
 #include "LitterDlg.h"
 
-#include "ADRESSE_.h"
 #include "BemseWidget.h"
-#include "COLOR_.h"
-#include "JUNGWAAGE_.h"
-#include "ProgramSettings.h"
-#include "STAMMEXTRA_.h"
-#include "StudbookRule.h"
-#include "DateArithmetic.h"
 #include "DateEdit.h"
-#include "JUNGWAAGEDATEN_.h"
 #include "JungWaageWidget.h"
+#include "LitterChecks.h"
+#include "LitterYoungPage.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
+#include "ProgramSettings.h"
 #include "STAMMTIER_.h"
+#include "SettingIds.h"
+#include "SpecialItemModel.h"
 #include "SupportAddress.h"
-#include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 
-namespace {
-
-constexpr int SavedBirthField = 5; // BIRTH among the stock animal's fields
-
-// Mother and father of the litter from the current animal's sex; false when the sex is none of the three.
-bool placeParents(WURF_ &litter, const QString &partner)
+// Mother and father of the litter from the current animal's sex; false, after
+// telling the user, when the sex is none of the three.
+bool LitterDlg::placeParents(WURF_ &litter, const QString &partner)
 {
-    const STAMMTIER_ &current = ObjectDataStore::instance().getCurrentStammtier();
-    const QString sex = current.sex.simplified();
-    if (sex.startsWith(LitterDlg::tr("w"))) {
-        litter.mother = current.id.simplified();
-        litter.father = partner;
-    } else if (sex.startsWith(LitterDlg::tr("m")) || sex.startsWith(LitterDlg::tr("K"))) {
-        litter.father = current.id.simplified();
-        litter.mother = partner;
-    } else {
-        MessageBoxes::information(nullptr, LitterDlg::tr("Wurfparameter..."),
-                                  LitterDlg::tr("Es sind unlösbare Probleme mit den Wurfparametern aufgetreten!\nBitte "
-                                                "wenden Sie sich im Wiederholungsfall unter Angabe des Fehlers "
-                                                "\"W-0401\"\nan ") +
-                                      SupportAddress);
-        return false;
-    }
-    return true;
+    if (LitterSave::placeParents(litter, ObjectDataStore::instance().getCurrentStammtier(), partner))
+        return true;
+    MessageBoxes::information(nullptr, tr("Wurfparameter..."),
+                              tr("Es sind unlösbare Probleme mit den Wurfparametern aufgetreten!\nBitte wenden Sie "
+                                 "sich im Wiederholungsfall unter Angabe des Fehlers \"W-0401\"\nan ") +
+                                  SupportAddress);
+    return false;
 }
-} // namespace
 
 // The partner's ID; a name that is no known animal is entered as a
 // foreign-bred animal, asked for as long as none was made.
@@ -75,8 +62,30 @@ LitterDlg::PartnerOutcome LitterDlg::resolvePartner(QString &id)
     return PartnerOutcome::Found;
 }
 
+LitterSave::Input LitterDlg::saveInput() const
+{
+    LitterSave::Input input;
+    input.litterId = m_litterId;
+    input.dateText = m_date->dateText();
+    input.designation = m_designation->text();
+    input.presentNumbers = m_presentNumbers;
+    input.addedNumbers = m_young->addedNumbers();
+    input.touchedNumbers = m_young->touchedNumbers();
+    input.young = m_young->pending();
+    input.rule = m_young->zbRule();
+    input.storedRule = m_storedRule;
+    input.baseChanged = m_baseChanged;
+    input.remarksChanged = m_remarksChanged;
+    input.weightsChanged = m_weightsChanged;
+    input.adjustStockBirthDates = m_adjustStockBirthDates;
+    input.remarks = m_bemse->remarks();
+    input.weighings = m_waage->weighings();
+    return input;
+}
+
 QString LitterDlg::createWurf()
 {
+    m_writeFailed = false;
     WURF_ litter;
     if (!placeParents(litter, QString()))
         return QString();
@@ -85,91 +94,22 @@ QString LitterDlg::createWurf()
     if (outcome != PartnerOutcome::Found)
         return QString();
     placeParents(litter, partner);
-    litter.dateText = m_date->dateText();
-    const QString id = ObjectDataStore::instance().addWurf(litter).simplified();
-    if (id.isEmpty())
-        return QString();
-
-    WURFTEXT_ text;
-    text.id = id;
-    text.bez = m_designation->text();
-    text.remark = QStringLiteral("");
-    ObjectDataStore::instance().addWurfText(text);
-    JUNGWAAGEDATEN_ dates;
-    dates.id = id;
-    dates.dates = {userDateToDayString(litter.dateText)};
-    ObjectDataStore::instance().addJungWaageDaten(dates);
-    for (const QString &number : std::as_const(m_presentNumbers))
-        writeYoung(id, number, true, false);
-    ProgramSettings::instance().writeString(SettingId::GeneaOver, advanceZBRule(m_zbRule, true));
-    if (m_remarksChanged)
-        saveRemarks(id);
-    // The weighing page writes the birth column, which holds the editor's birth weights.
-    m_waage->saveWeights(id, true);
-    return id;
+    LitterSave::Input input = saveInput();
+    input.litterId = m_storedId;
+    input.mother = litter.mother;
+    input.father = litter.father;
+    const WaitCursor busy;
+    const LitterSave::Result result = LitterSave(ObjectDataStore::instance()).create(input);
+    m_writeFailed = !result.ok;
+    if (m_writeFailed)
+        m_storedId = result.litterId;
+    return result.litterId;
 }
 
-// One young's rows: the record, its colour row, defects remark, extras row,
-// castration value and, where asked, its birth weight.
-void LitterDlg::writeYoung(const QString &litterId, const QString &number, bool added, bool withBirthWeight)
+// False when a write failed.
+bool LitterDlg::updateWurf()
 {
-    const QString youngId = litterId.simplified() + QStringLiteral("j") + number.simplified();
-    const QString day = m_date->dateText();
-    JUNGTIER_ young = m_pendingYoung.value(number);
-    const YoungExtras extras = m_pendingExtras.value(number);
-    const COLORDATA_ colour = m_pendingColours.value(number);
-
-    const QString buyerName = young.abnehmer.simplified();
-    QString buyer = QStringLiteral("");
-    if (!buyerName.isEmpty()) {
-        buyer = ObjectDataStore::instance().getAbnehmerIdByName(buyerName).simplified();
-        if (buyer.isEmpty()) {
-            ADRESSE_ address;
-            address.bez = buyerName;
-            buyer = ObjectDataStore::instance().addAbnehmer(address, true).simplified();
-        }
-    }
-    young.abnehmer = buyer;
-    young.birthText = day;
-    young.ex3 = extras.price;
-    young.remark = extras.handOverRemark;
-    young.wid = litterId;
-    young.tid = youngId;
-    if (withBirthWeight)
-        young.ex1 = userDateToDayString(day);
-    if (added) {
-        young.sid = QStringLiteral("");
-        ObjectDataStore::instance().addJungtier(young);
-        ObjectDataStore::instance().addJungtierColor(youngId, colour.toColor());
-    } else {
-        if (!young.deathText.simplified().isEmpty() && !young.cause.simplified().isEmpty())
-            ObjectDataStore::instance().delReservierung(youngId);
-        ObjectDataStore::instance().modJungtier(youngId, young);
-        ObjectDataStore::instance().modJungtierColor(youngId, colour.toColor());
-    }
-    ObjectDataStore::instance().setBemerkung2(youngId + QStringLiteral("E"), extras.defects);
-    STAMMEXTRA_ extra;
-    extra.id = youngId;
-    extra.skin = colour.skin;
-    ObjectDataStore::instance().modStammExtra(extra);
-    if (young.sex.simplified().startsWith(tr("K")))
-        ObjectDataStore::instance().setInfo(youngId, extras.castration);
-    if (withBirthWeight) {
-        // The weighing page's birth cell where the young has one: one birth weight, not two.
-        const QString shown = m_waage->birthWeight(number);
-        JUNGWAAGE_ weight;
-        weight.id = youngId + userDateToDayString(day);
-        weight.wid = litterId;
-        weight.tid = youngId;
-        weight.dateText = userDateToDayString(day);
-        weight.gramm = shown.isNull() ? extras.birthWeight : shown;
-        ObjectDataStore::instance().modJungWaage(weight);
-        ObjectDataStore::instance().setJungtierEx1(youngId, weight.dateText);
-    }
-}
-
-void LitterDlg::updateWurf()
-{
+    LitterSave::Input input = saveInput();
     if (m_baseChanged) {
         const WURF_ stored = ObjectDataStore::instance().getWurf(m_litterId);
         WURF_ litter;
@@ -178,57 +118,105 @@ void LitterDlg::updateWurf()
         if (partner.isEmpty())
             partner = (m_isFemale ? stored.father : stored.mother).simplified();
         if (!placeParents(litter, partner))
-            return;
-        litter.id = m_litterId;
-        litter.dateText = m_date->dateText();
-        ObjectDataStore::instance().modWurf(litter);
-        WURFTEXT_ text;
-        text.id = m_litterId;
-        text.bez = m_designation->text();
-        ObjectDataStore::instance().modWurfText(text);
+            return true;
+        input.mother = litter.mother;
+        input.father = litter.father;
     }
-    if (m_remarksChanged)
-        m_bemse->saveWurfBemerkung(m_litterId);
-    if (m_weightsChanged)
-        m_waage->saveWeights(m_litterId, false);
-
     const WaitCursor busy;
-    for (const QString &number : std::as_const(m_presentNumbers)) {
-        if (m_addedNumbers.contains(number))
-            writeYoung(m_litterId, number, true, true);
-        else if (m_touchedNumbers.contains(number))
-            writeYoung(m_litterId, number, false, true);
-    }
-    for (const QString &number : std::as_const(m_touchedNumbers)) {
-        if (m_presentNumbers.contains(number))
-            continue;
-        const QString youngId = m_litterId + QStringLiteral("j") + number;
-        ObjectDataStore::instance().delJungtier(youngId);
-        ObjectDataStore::instance().delJungtierExtras(youngId);
-    }
-    // Numbers proposed to young of this litter are used: they must not be proposed again.
-    if (m_zbRule != m_storedRule)
-        ProgramSettings::instance().writeString(SettingId::GeneaOver, m_zbRule);
-    if (m_remarksChanged)
-        saveRemarks(QString());
-    if (m_adjustStockBirthDates) {
-        const QString day = m_date->dateText();
-        for (const QString &youngId : ObjectDataStore::instance().getJungtierIds(m_litterId)) {
-            const QString stock = ObjectDataStore::instance().getJungtier(youngId.simplified()).sid.simplified();
-            if (!stock.isEmpty())
-                ObjectDataStore::instance().setStammField(stock, day, SavedBirthField);
-        }
-    }
+    return LitterSave(ObjectDataStore::instance()).update(input).ok;
 }
 
-// The litter's own remark (given a new litter's ID) and every young's remarks under its own ID.
-void LitterDlg::saveRemarks(const QString &newLitterId)
+// The litter size against the list: false when the user goes back to enter young.
+bool LitterDlg::checkSize()
 {
-    if (!newLitterId.isEmpty())
-        m_bemse->saveWurfBemerkung(newLitterId);
-    const QString litter = newLitterId.isEmpty() ? m_litterId : newLitterId;
-    for (const QString &youngId : ObjectDataStore::instance().getJungtierIds(litter)) {
-        const QString id = youngId.simplified();
-        m_bemse->saveJungtierBemerkung(id.section(QLatin1Char('j'), 1), id);
+    const int rows = m_young->model()->rowCount();
+    if (m_size->value() < rows) {
+        MessageBoxes::information(this, tr("Wurfstärke"),
+                                  tr("Die Wurfstärkeangabe entspricht nicht der Zahl der eingetragenen Jungen!\nDie "
+                                     "Wurfstärke wird automatisch angepaßt."));
+        m_size->setValue(rows);
+    } else if (m_size->value() > rows) {
+        const int answer = MessageBoxes::question(
+            this, tr("Wurfstärke"),
+            tr("Die Wurfstärkeangabe ist größer als die Zahl der eingetragenen Jungen!\nWollen Sie noch weitere "
+               "Jungtiere eintragen, leere Datensätze ergänzen oder einfach fortfahren?"),
+            {tr("&Eintragen"), tr("E&rgänzen"), tr("&Fortfahren")});
+        if (answer == 0 || answer < 0)
+            return false;
+        if (answer == 1) {
+            while (m_young->model()->rowCount() < m_size->value())
+                m_young->appendEmptyYoung();
+        }
     }
+    return true;
+}
+
+// A changed date of a litter with young in the stock: false when the user goes back.
+bool LitterDlg::askStockBirthDates()
+{
+    if (m_litterId.isEmpty() || !m_hasStockYoung || m_date->dateText() == m_loadedDate)
+        return true;
+    const int answer = MessageBoxes::question(
+        this, tr("Wurfdatum ändern?"),
+        tr("Sie beabsichtigen das Wurfdatum zu ändern.\nDieser Wurf enthält allerdings bereits als Stammtiere "
+           "übernommene Jungtiere,\nsollen deren Geburtsdaten automatisch angepasst werden?"),
+        {tr("&Ja"), tr("&Zurück"), tr("&Altes Datum wiederherstellen")});
+    if (answer == 0)
+        m_adjustStockBirthDates = true;
+    else if (answer == 2)
+        m_date->setDateText(ObjectDataStore::instance().getWurf(m_litterId).dateText);
+    else
+        return false;
+    return true;
+}
+
+void LitterDlg::ok_pressed()
+{
+    if (m_young->applyButton()->isEnabled()) {
+        MessageBoxes::information(this, tr("Jungtiere..."),
+                                  tr("<qt>Sie bearbeiten aktuell Jungtierdaten.<p>Bitte speichern Sie die geänderten "
+                                     "Jungtierdaten oder brechen Sie den Vorgang ab, bevor Sie dieses Fenster "
+                                     "schließen.</qt>"));
+        m_tabs->setCurrentIndex(YoungTab);
+        return;
+    }
+    if (m_date->dateText().isEmpty()) {
+        MessageBoxes::information(this, tr("Unvollständig"),
+                                  tr("Ihre Eingabe ist unvollständig!\nBitte tragen Sie einen Geburtstermin ein."));
+        return;
+    }
+    if (!checkSize() || !askStockBirthDates())
+        return;
+    if (!LitterChecks(this, m_date, m_partner->currentText()).litterDate())
+        return;
+
+    m_presentNumbers = m_young->numbers();
+    ProgramSettings &settings = ProgramSettings::instance();
+    auto flag = [](const QCheckBox *box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+    settings.writeString(SettingId::AbcTb, flag(m_young->reduceColoursBox()));
+    settings.writeString(SettingId::Abtoplevel, flag(m_young->checkGenesBox()));
+
+    if (m_litterId.isEmpty()) {
+        const QString id = createWurf();
+        if (m_writeFailed)
+            return; // the store has told the user; the input stays for another try
+        if (id.isEmpty()) {
+            const int answer = MessageBoxes::question(
+                this, tr("Problem..."),
+                tr("Es scheint ein Problem beim Anlegen des Datensatzes aufgetreten zu sein.\nBeenden?"),
+                {tr("&Ja"), tr("&Nein")});
+            if (answer != 0)
+                return;
+        }
+        m_litterId = id;
+    } else {
+        // A partner text that names no animal is entered as for a new litter, or the save is refused.
+        QString partner;
+        if (m_baseChanged && !m_partner->currentText().simplified().isEmpty() &&
+            resolvePartner(partner) != PartnerOutcome::Found)
+            return;
+        if (!updateWurf())
+            return; // the store has told the user; the input stays for another try
+    }
+    accept();
 }

@@ -1,6 +1,7 @@
 #include "Litter.h"
 
 #include "ABSTAMMUNG_.h"
+#include "AnimalKey.h"
 #include "DateArithmetic.h"
 #include "LitterIcons.h"
 #include "LitterYoungRow.h"
@@ -196,7 +197,7 @@ void Litter::selectThisJungtier(const QString &litterId, const QString &number)
     const QModelIndex litter = m_model->index(row, WurfColumn);
     m_view->setCurrentIndex(litter);
     m_view->expand(litter);
-    const QString wanted = litterId.simplified() + QLatin1Char('j') + number.simplified();
+    const QString wanted = AnimalKey::young(litterId.simplified(), number.simplified());
     for (int child = 0; child < 2 && child < m_model->rowCount(litter); ++child) {
         const QModelIndex strength = m_model->index(child, WurfColumn, litter);
         if (!m_model->hasChildren(strength))

@@ -3,6 +3,7 @@
 #include "AnimalKey.h"
 #include "DateArithmetic.h"
 #include "ObjectDataStore.h"
+#include "StammField.h"
 #include "VERPAARUNG_.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
@@ -16,7 +17,6 @@ struct MatingTexts
     Q_DECLARE_TR_FUNCTIONS(ZuchtWidget)
 };
 
-constexpr int MatingNameField = 1;
 const QString NoValue = QStringLiteral("---");
 const QString MatingDayFormat = QStringLiteral("dd.MM.yyyy");
 
@@ -32,7 +32,7 @@ MatingRow MatingRow::read(const QString &entryId, bool isFemale, int gestationDa
         row.foreignPartner = true;
         row.partnerName = ObjectDataStore::instance().getFremdtierName(row.partnerKey);
     } else {
-        row.partnerName = ObjectDataStore::instance().getStammField(row.partnerKey, MatingNameField);
+        row.partnerName = ObjectDataStore::instance().getStammField(row.partnerKey, StammField::Name);
         if (row.partnerName.isEmpty())
             row.partnerName = MatingTexts::tr("gelöscht? ID:%1").arg(row.partnerKey);
     }

@@ -1,5 +1,6 @@
 #include "PartnerPanel.h"
 
+#include "AnimalKey.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "DateArithmetic.h"
@@ -41,7 +42,7 @@ QString PartnerPanel::html(const QString &htmlTemplate, const QString &key, COLO
 QString PartnerPanel::youngHtml(const QString &htmlTemplate, const QString &youngKey, COLOR_ &colour)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WURF_ litter = store.getWurf(youngKey.section(QLatin1Char('j'), 0, 0));
+    const WURF_ litter = store.getWurf(AnimalKey::litterOf(youngKey));
     const JUNGTIER_ young = store.getJungtier(youngKey);
     const HERKUNFT_ mine = store.getHerkunftByName(MyBreeding);
     colour = store.getJungtierColor(youngKey).toColor();

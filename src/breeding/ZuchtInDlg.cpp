@@ -8,6 +8,7 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
+#include "StammField.h"
 #include "ThemeIcon.h"
 #include "WURF_.h"
 #include "ZUCHTPAAR_.h"
@@ -23,10 +24,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int NameField = 1;
-} // namespace
 
 ZuchtInDlg::ZuchtInDlg(QWidget *parent, const QString &entryId, const QString &litterId)
     : QDialog(parent), m_entryId(entryId.simplified()), m_assignedLitterId(litterId.simplified())
@@ -175,7 +172,7 @@ QString ZuchtInDlg::displayText(const QString &key) const
 {
     if (AnimalKey::isForeign(key))
         return ObjectDataStore::instance().getFremdtierListText(key);
-    return ObjectDataStore::instance().getStammField(key, NameField);
+    return ObjectDataStore::instance().getStammField(key, StammField::Name);
 }
 
 void ZuchtInDlg::setStammOldie()

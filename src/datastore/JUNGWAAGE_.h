@@ -12,5 +12,8 @@ struct JUNGWAAGE_
     QString dateText; // DATE as "dd.MM.yyyy"
     QString gramm;    // GRAMM
 
+    // A young's weight on a day is keyed by the young's key and the day string.
+    static QString keyOf(const QString &youngKey, const QString &day) { return youngKey + day; }
+
     bool operator==(const JUNGWAAGE_ &) const = default;
 };

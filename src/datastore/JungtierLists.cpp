@@ -1,5 +1,6 @@
 #include "JungtierLists.h"
 
+#include "AnimalKey.h"
 #include "JungtierRecords.h"
 #include "LitterSizeText.h"
 #include "SexWords.h"
@@ -30,8 +31,7 @@ QStringList JungtierLists::nummern(const QString &wurf)
     QStringList numbers;
     m_core.forEachKeyRow(Id::Litanim, tag::WID, col::WID, wurf, [&](xbase::Table &row) {
         const QString key = rows::text(row, col::TID);
-        const qsizetype j = key.indexOf(QLatin1Char('j'));
-        numbers.append(j < 0 ? key : key.mid(j + 1));
+        numbers.append(AnimalKey::isYoung(key) ? AnimalKey::youngNumber(key) : key);
     });
     return numbers;
 }

@@ -12,6 +12,7 @@
 #include "ProgramSettings.h"
 #include "StammColorRecords.h"
 #include "StammExtraRecords.h"
+#include "StammField.h"
 #include "StammRows.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
@@ -49,16 +50,16 @@ std::pair<QString, QString> newStatusColumns(const STAMMTIER_ &animal)
 const QString *readColumn(int code)
 {
     switch (code) {
-    case 1: return &col::NAME;
-    case 3: return &col::LINIE;
-    case 4: return &col::SEX;
-    case 6: return &col::HERKUNFT;
-    case 7: return &col::SPECIES;
-    case 9: return &col::STATUS;
-    case 13: return &col::EYES;
-    case 14: return &col::BECKEN;
-    case 15: return &col::ZL;
-    case 20: return &col::WID;
+    case StammField::Name: return &col::NAME;
+    case StammField::Linie: return &col::LINIE;
+    case StammField::Sex: return &col::SEX;
+    case StammField::Herkunft: return &col::HERKUNFT;
+    case StammField::Species: return &col::SPECIES;
+    case StammField::Status: return &col::STATUS;
+    case StammField::Eyes: return &col::EYES;
+    case StammField::Becken: return &col::BECKEN;
+    case StammField::Zl: return &col::ZL;
+    case StammField::Wid: return &col::WID;
     default: return nullptr;
     }
 }
@@ -67,12 +68,12 @@ const QString *readColumn(int code)
 const QString *writeColumn(int code)
 {
     switch (code) {
-    case 8: return &col::PIX;
-    case 9: return &col::STATUS;
-    case 13: return &col::EYES;
-    case 14: return &col::BECKEN;
-    case 15: return &col::ZL;
-    case 21: return &col::COLOR;
+    case StammField::Pix: return &col::PIX;
+    case StammField::Status: return &col::STATUS;
+    case StammField::Eyes: return &col::EYES;
+    case StammField::Becken: return &col::BECKEN;
+    case StammField::Zl: return &col::ZL;
+    case StammField::SubStatus: return &col::COLOR;
     default: return nullptr;
     }
 }
@@ -216,12 +217,12 @@ bool StammRecords::del(const QString &id)
 
 QString StammRecords::field(const QString &id, int code)
 {
-    if (code == 10 || code == 11)
-        return m_colours.field(id, code == 11);
+    if (code == StammField::ColourNames || code == StammField::ColourCodes)
+        return m_colours.field(id, code == StammField::ColourCodes);
     const xbase::Table *row = find(id);
     if (!row)
         return QString();
-    if (code == 5)
+    if (code == StammField::Birth)
         return stammrows::shownDate(*row, col::BIRTH, StoreCore::datePicture());
     if (const QString *column = readColumn(code))
         return rows::text(*row, *column);
@@ -239,16 +240,16 @@ void StammRecords::setField(const QString &id, const QString &value, int code)
         return;
     }
     m_core.writeKeyRow(Id::Basis, tag::ID, col::ID, id, [&](rows::FieldWriter &w) {
-        if (code == 5)
+        if (code == StammField::Birth)
             w.date(col::BIRTH, value, StoreCore::datePicture());
         else
             w.text(*column, value);
     });
     if (rows::fitKey(id, StammIdWidth) != rows::fitKey(m_current.id, StammIdWidth))
         return;
-    if (code == 5)
+    if (code == StammField::Birth)
         m_current.birthText = value;
-    else if (code == 13)
+    else if (code == StammField::Eyes)
         m_current.eyes = value;
 }
 
@@ -395,15 +396,15 @@ void StammRecords::setCurrentField(const QString &value, int code)
     }
     QString stored = value;
     switch (code) {
-    case 8:
+    case StammField::Pix:
         stored = noPicture();
         m_current.picture = stored;
         break;
-    case 9: m_current.status = value; break;
-    case 13: m_current.eyes = value; break;
-    case 14: m_current.becken = value; break;
-    case 15: m_current.zl = value; break;
-    case 21: m_current.subStatus = value.toInt(); break;
+    case StammField::Status: m_current.status = value; break;
+    case StammField::Eyes: m_current.eyes = value; break;
+    case StammField::Becken: m_current.becken = value; break;
+    case StammField::Zl: m_current.zl = value; break;
+    case StammField::SubStatus: m_current.subStatus = value.toInt(); break;
     }
     m_core.writeKeyRow(Id::Basis, tag::ID, col::ID, m_current.id,
                        [&](rows::FieldWriter &w) { w.text(*column, stored); });

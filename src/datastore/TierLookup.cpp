@@ -127,7 +127,7 @@ bool TierLookup::knownParents(const QString &key, QString &mother, QString &fath
         mother = animal.mother;
         father = animal.father;
     } else if (AnimalKey::isYoung(key)) {
-        const WURF_ litter = m_litters.get(key.left(key.indexOf(QLatin1Char('j'))));
+        const WURF_ litter = m_litters.get(AnimalKey::litterOf(key));
         mother = litter.mother;
         father = litter.father;
     } else if (m_parents.hasTierId(key)) {

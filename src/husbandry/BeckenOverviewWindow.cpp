@@ -20,6 +20,7 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StammField.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "TreeViewState.h"
@@ -35,7 +36,6 @@
 
 namespace {
 constexpr int DueRole = Qt::UserRole;
-constexpr int StammBeckenField = 14;
 
 QString userDateFormat() { return QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1()); }
 QString todayText() { return Clock::today().toString(userDateFormat()); }
@@ -590,12 +590,12 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
                "oder verbleiben?"),
             {tr("&Wechseln"), tr("&Verbleiben"), tr("Abbrechen")});
         if (answer == 0) {
-            store.setStammField(key, newBecken.trimmed(), StammBeckenField);
+            store.setStammField(key, newBecken.trimmed(), StammField::Becken);
             if (!check.ok())
                 return;
             moveTierRow(item, newBecken, true);
         } else if (answer == 1) {
-            store.setStammField(key, newBecken.trimmed(), StammBeckenField);
+            store.setStammField(key, newBecken.trimmed(), StammField::Becken);
             if (!check.ok())
                 return;
             for (int row = 0; row < item->rowCount(); ++row) {
@@ -612,7 +612,7 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
             return;
         }
     } else {
-        store.setStammField(key, newBecken.trimmed(), StammBeckenField);
+        store.setStammField(key, newBecken.trimmed(), StammField::Becken);
         if (!check.ok())
             return;
         moveTierRow(item, newBecken, false);

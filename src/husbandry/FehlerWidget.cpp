@@ -5,6 +5,7 @@
 #include "FehlerInputDlg.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StammField.h"
 #include "ThemeIcon.h"
 #include "WholeNumberValidator.h"
 #include "WriteCheck.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int SizeField = 13;
 constexpr int FieldFrame = 16; // a line edit's frame and text margins
 } // namespace
 
@@ -77,11 +77,11 @@ void FehlerWidget::loadBodyData(const QString &animal)
     m_animal = animal;
     // The view shows the defects as one running text; the editor keeps their lines.
     m_defects->setPlainText(store.getBemerkung2(animal.trimmed() + QLatin1Char('E')));
-    m_size->setText(store.getStammField(animal, SizeField));
+    m_size->setText(store.getStammField(animal, StammField::BodySize));
     const QString young = store.getCurrentStammtier().wid;
     m_strengthEdited = false;
     if (!young.isEmpty() && AnimalKey::isYoung(young)) {
-        m_ownLitter = young.left(young.indexOf(QLatin1Char('j')));
+        m_ownLitter = AnimalKey::litterOf(young);
         showStrength(store.getWurfStaerkeText(m_ownLitter));
         m_strength->setReadOnly(true);
         m_strengthStored = false;
@@ -134,7 +134,7 @@ void FehlerWidget::saveSize()
     ObjectDataStore &store = ObjectDataStore::instance();
     // A write that failed has been told by the store: the values stay unsaved.
     const WriteCheck check(store);
-    store.setCurrentStammField(m_size->text(), SizeField);
+    store.setCurrentStammField(m_size->text(), StammField::BodySize);
     if (!check.ok())
         return;
     // The placeholder is no strength: it is stored only when the user typed

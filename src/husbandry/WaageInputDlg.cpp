@@ -8,6 +8,7 @@
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StammField.h"
 #include "TemplateText.h"
 #include "WAAGE_.h"
 #include "WriteCheck.h"
@@ -24,7 +25,7 @@ WaageInputDlg::WaageInputDlg(QWidget *parent, bool change, const QString &animal
     setWindowTitle(change ? tr("Eintrag bearbeiten") : tr("Neue Wägung"));
     setMinimumWidth(300);
     auto *grid = new QGridLayout(this);
-    const QString name = store.getStammField(animal, 1).toHtmlEscaped();
+    const QString name = store.getStammField(animal, StammField::Name).toHtmlEscaped();
     grid->addWidget(new QLabel(fillTemplate(tr("<h2>für <b>%1<b></h2>"), {name}), this), 0, 0, 1, 3);
     grid->addWidget(new QLabel(tr("Datum:"), this), 1, 0);
     m_date = new DateEdit(this, 1, true);

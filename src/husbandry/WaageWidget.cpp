@@ -14,6 +14,7 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StammField.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WAAGE_.h"
@@ -335,7 +336,7 @@ void WaageWidget::listOutClicked()
 QString WaageWidget::chartHeader(const QString &title) const
 {
     const QDate today = Clock::today();
-    return fillTemplate(title, {ObjectDataStore::instance().getStammField(m_animal, 1), QString::number(today.day()),
+    return fillTemplate(title, {ObjectDataStore::instance().getStammField(m_animal, StammField::Name), QString::number(today.day()),
                                 QString::number(today.month()), QString::number(today.year())});
 }
 

@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StammField.h"
 #include "StatusWindows.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
@@ -16,10 +17,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-
-namespace {
-constexpr int CageCode = 14;
-} // namespace
 
 Breeding::Breeding(QWidget *parent, bool compact) : QFrame(parent), m_compact(compact)
 {
@@ -124,7 +121,7 @@ void Breeding::loadData(const QString &)
 void Breeding::reloadBList()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.getStammField(store.getCurrentStammtier().id, CageCode).trimmed();
+    const QString id = store.getStammField(store.getCurrentStammtier().id, StammField::Becken).trimmed();
     const QString designation = id.isEmpty() ? QString() : store.getBecken(id).bez;
     m_guard = true;
     fillCombo();
@@ -202,7 +199,7 @@ bool Breeding::saveData(const QString &)
             return true;
         }
     }
-    store.setCurrentStammField(newId, CageCode);
+    store.setCurrentStammField(newId, StammField::Becken);
     if (!check.ok())
         return false;
     // Stored: a later save of the page must not write the same move again.

@@ -247,7 +247,7 @@ void ErhaltWidget::loadOwn(const QString &key)
     const JUNGTIER_ young = store.getJungtier(m_young);
     QString weighingKey = m_young;
     weighingKey.remove(QLatin1Char(' '));
-    const JUNGWAAGE_ weight = store.getJungWaage(weighingKey + young.ex1.trimmed());
+    const JUNGWAAGE_ weight = store.getJungWaage(JUNGWAAGE_::keyOf(weighingKey, young.ex1.trimmed()));
     m_ownWeight->setText(weight.gramm);
     m_ownRemark->setPlainText(store.getHerkunftTier(key).bem);
 }

@@ -2,6 +2,7 @@
 
 #include "ABGABE_.h"
 #include "AmountValidator.h"
+#include "AnimalKey.h"
 #include "DateComparison.h"
 #include "DateConfirmation.h"
 #include "DateEdit.h"
@@ -54,7 +55,7 @@ bool ErhaltWidget::saveOwn(const QString &key)
     const JUNGTIER_ young = store.getJungtier(m_young);
     QString youngKey = m_young;
     youngKey.remove(QLatin1Char(' '));
-    JUNGWAAGE_ weight = store.getJungWaage(youngKey + young.ex1.trimmed());
+    JUNGWAAGE_ weight = store.getJungWaage(JUNGWAAGE_::keyOf(youngKey, young.ex1.trimmed()));
     weight.gramm = written(m_ownWeight->text());
     if (weight.tid.trimmed().isEmpty()) {
         // An empty field is no weighing: nothing is appended for it.
@@ -65,9 +66,8 @@ bool ErhaltWidget::saveOwn(const QString &key)
         birthKey.remove(QLatin1Char(' '));
         weight.tid = m_young;
         weight.dateText = weighingDay(birth);
-        const qsizetype litterEnd = m_young.indexOf(QLatin1Char('j'));
-        weight.wid = litterEnd < 0 ? QString() : m_young.left(litterEnd);
-        weight.id = youngKey + birthKey;
+        weight.wid = AnimalKey::isYoung(m_young) ? AnimalKey::litterOf(m_young) : QString();
+        weight.id = JUNGWAAGE_::keyOf(youngKey, birthKey);
         store.setJungtierEx1(m_young, birthKey);
         if (!check.ok())
             return false;

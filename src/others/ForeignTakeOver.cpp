@@ -9,11 +9,8 @@
 #include "ObjectDataStore.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
+#include "StammField.h"
 #include "WriteCheck.h"
-
-namespace {
-constexpr int PixField = 8; // the stock table's main-picture choice
-}
 
 TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &stockName)
 {
@@ -67,7 +64,7 @@ TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &st
         store.addPhoto(result.stockId, photo, QStringLiteral(""), 0, 0);
         if (!check.ok())
             return result;
-        store.setStammField(result.stockId, QStringLiteral("0,0"), PixField);
+        store.setStammField(result.stockId, QStringLiteral("0,0"), StammField::Pix);
         if (!check.ok())
             return result;
     }

@@ -14,6 +14,7 @@
 #include "RUECKNAHME_.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
+#include "StammField.h"
 #include "StatusWindows.h"
 #include "TOD_.h"
 #include "WaitCursor.h"
@@ -27,10 +28,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int StatusCode = 9;
-constexpr int GoneCageCode = 14;
-constexpr int YoungCode = 20;
-constexpr int SubStatusCode = 21;
 
 bool dateControlOn()
 {
@@ -217,7 +214,7 @@ bool GoneWidget::saveData(const QString &key)
     ObjectDataStore &store = ObjectDataStore::instance();
     const STAMMTIER_ &current = store.getCurrentStammtier();
     const bool isCurrent = current.id.trimmed() == key.trimmed();
-    const unsigned oldStatus = (isCurrent ? current.status : store.getStammField(key, StatusCode)).trimmed().toUInt();
+    const unsigned oldStatus = (isCurrent ? current.status : store.getStammField(key, StammField::Status)).trimmed().toUInt();
 
     const bool breeding = m_breeding->isEnabled() && m_breeding->isChecked();
     const bool forSale = m_forSale->isEnabled() && m_forSale->isChecked();
@@ -233,10 +230,10 @@ bool GoneWidget::saveData(const QString &key)
     // panel keeps what it knew of the stored state, so that another try writes it all.
     const WriteCheck check(store);
     if (!m_breeding->isChecked() && !m_deceased->isChecked() && !m_handedOver->isChecked() && !m_forSale->isChecked()) {
-        store.setCurrentStammField(QStringLiteral("0"), StatusCode);
+        store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
         if (!check.ok())
             return false;
-        store.setCurrentStammField(QString::number(m_subStatus->currentIndex()), SubStatusCode);
+        store.setCurrentStammField(QString::number(m_subStatus->currentIndex()), StammField::SubStatus);
         if (!check.ok())
             return false;
     }
@@ -249,7 +246,7 @@ bool GoneWidget::saveData(const QString &key)
             store.setStammLinie(currentKey(), group);
         if (!check.ok())
             return false;
-        store.setCurrentStammField(QStringLiteral("1"), StatusCode);
+        store.setCurrentStammField(QStringLiteral("1"), StammField::Status);
         if (!check.ok())
             return false;
         m_lastStatus = 1;
@@ -259,7 +256,7 @@ bool GoneWidget::saveData(const QString &key)
     if (forSale) {
         if (!deleteRowsAndReloadLists())
             return false;
-        store.setCurrentStammField(QStringLiteral("5"), StatusCode);
+        store.setCurrentStammField(QStringLiteral("5"), StammField::Status);
         if (!check.ok())
             return false;
         m_lastStatus = 5;
@@ -267,7 +264,7 @@ bool GoneWidget::saveData(const QString &key)
         return true;
     }
 
-    const QString young = store.getStammField(key, YoungCode).trimmed();
+    const QString young = store.getStammField(key, StammField::Wid).trimmed();
     unsigned status = 0;
     if (m_handedOver->isChecked()) {
         status = 2;
@@ -286,16 +283,16 @@ bool GoneWidget::saveData(const QString &key)
         if (!check.ok())
             return false;
         if (isCurrent)
-            store.setCurrentStammField(QString(), GoneCageCode);
+            store.setCurrentStammField(QString(), StammField::Becken);
         else
-            store.setStammField(key, QString(), GoneCageCode);
+            store.setStammField(key, QString(), StammField::Becken);
         if (!check.ok())
             return false;
         if (status != oldStatus) {
             if (isCurrent)
-                store.setCurrentStammField(QString::number(status), StatusCode);
+                store.setCurrentStammField(QString::number(status), StammField::Status);
             else
-                store.setStammField(key, QString::number(status), StatusCode);
+                store.setStammField(key, QString::number(status), StammField::Status);
             if (!check.ok())
                 return false;
         }
@@ -325,7 +322,7 @@ bool GoneWidget::returnToStandard(unsigned oldStatus)
     if (deathKept)
         MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
     if (store.getCurrentStammtier().status.trimmed().toUInt() > 1)
-        store.setCurrentStammField(QStringLiteral("0"), StatusCode);
+        store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
     if (!check.ok())
         return false;
     enableHandOver(false);
@@ -357,7 +354,7 @@ void GoneWidget::backSelect()
         if (check.ok())
             store.delAbgabe(key);
         if (check.ok())
-            store.setCurrentStammField(QStringLiteral("0"), StatusCode);
+            store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
         if (!check.ok())
             return;
     }

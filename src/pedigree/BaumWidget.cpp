@@ -186,7 +186,7 @@ void BaumWidget::setAnimal(const QString &id)
         m_isYoung = true;
         m_animalId.clear();
         m_youngId = id;
-        m_litterId = id.left(id.indexOf(QLatin1Char('j')));
+        m_litterId = AnimalKey::litterOf(id);
         const WURF_ litter = store.getWurf(m_litterId);
         const JUNGTIER_ young = store.getJungtier(id);
         const COLORDATA_ colour = store.getJungtierColor(id);

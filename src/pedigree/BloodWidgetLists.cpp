@@ -11,6 +11,7 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StammField.h"
 #include "StoreParentSource.h"
 #include "StringTables.h"
 #include "WURF_.h"
@@ -20,8 +21,6 @@
 #include <QHash>
 
 namespace {
-
-constexpr int SexField = 4;
 
 const char *const descendantTerms[] = {"Pup", "Grandchild", "Great-Grandchild"};
 const char *const ancestorTerms[2][2] = {{"Grandmother", "GM"}, {"Grandfather", "GF"}};
@@ -119,7 +118,7 @@ void BloodWidget::colourRow(const Row &row, const QString &sex, bool secondLevel
 void BloodWidget::loadJunge(const QString &id, int generation)
 {
     const WaitCursor busy;
-    const bool female = SexWords::isFemale(ObjectDataStore::instance().getStammField(id, SexField));
+    const bool female = SexWords::isFemale(ObjectDataStore::instance().getStammField(id, StammField::Sex));
     walkLitters(id, female, [&](const QString &litter, const QString &date, const QString &, const QString &) {
         for (const QString &tid : youngOf(litter)) {
             if (m_listedYoung.contains(tid))
@@ -138,7 +137,7 @@ QStringList BloodWidget::stammKinderIds(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QStringList ids;
-    const bool female = SexWords::isFemale(store.getStammField(id, SexField));
+    const bool female = SexWords::isFemale(store.getStammField(id, StammField::Sex));
     walkLitters(id, female, [&](const QString &litter, const QString &, const QString &, const QString &) {
         for (const QString &tid : youngOf(litter)) {
             const QString sid = store.getJungtier(tid).sid.trimmed();

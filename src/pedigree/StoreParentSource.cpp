@@ -19,7 +19,7 @@ ParentSource::Parents StoreParentSource::parents(const QString &key)
         const FREMDTIER_ animal = store.getFremdtier(key);
         found = {animal.mother.trimmed(), animal.father.trimmed()};
     } else if (AnimalKey::isYoung(key)) {
-        const WURF_ litter = store.getWurf(key.left(key.indexOf(QLatin1Char('j'))));
+        const WURF_ litter = store.getWurf(AnimalKey::litterOf(key));
         found = {litter.mother.trimmed(), litter.father.trimmed()};
     } else {
         const ELTERN_ row = store.getEltern(key);

@@ -2,10 +2,13 @@
 
 #include "BemseFrame.h"
 #include "BemseWidget.h"
-#include "Clock.h"
 #include "DateEdit.h"
+#include "DiskFile.h"
+#include "WURFTEXT_.h"
 #include "JungWaageWidget.h"
 #include "LitterDlg.h"
+#include "LitterYoungForm.h"
+#include "LitterYoungPage.h"
 #include "PixLabel.h"
 #include "SpecialItemModel.h"
 #include "TableWidget.h"
@@ -23,23 +26,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
-class LitterDlgTest : public LitterTest
+class LitterDlgTest : public BellaLitterTest
 {
 protected:
-    void SetUp() override
-    {
-        LitterTest::SetUp();
-        Clock::setToday(QDate(2025, 6, 10));
-        buildHerd();
-        ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
-    }
-    void TearDown() override
-    {
-        Clock::reset();
-        LitterTest::TearDown();
-    }
-
     // Answers the next modal dialog (not a message box) with the button of that caption.
     void answerDialog(const QString &caption)
     {
@@ -58,8 +50,8 @@ protected:
     QStringList numbers(const LitterDlg &dialog) const
     {
         QStringList list;
-        for (int row = 0; row < dialog.youngModel()->rowCount(); ++row)
-            list.append(dialog.youngModel()->item(row, LitterDlg::NumberColumn)->text());
+        for (int row = 0; row < dialog.youngPage()->model()->rowCount(); ++row)
+            list.append(dialog.youngPage()->model()->item(row, LitterYoungPage::NumberColumn)->text());
         return list;
     }
 
@@ -75,7 +67,7 @@ TEST_F(LitterDlgTest, ANewLitterOpensOnTodayAndRefusesAnEmptyDate)
     EXPECT_EQ(dialog.weighing()->table()->horizontalHeaderItem(0)->text(), "10.06.2025");
     EXPECT_FALSE(dialog.okButton()->isEnabled()) << "nothing changed yet";
     EXPECT_EQ(dialog.partnerList()->currentText(), "");
-    EXPECT_FALSE(dialog.applyButton()->isEnabled()) << "the editor is idle: nothing to apply";
+    EXPECT_FALSE(dialog.youngPage()->applyButton()->isEnabled()) << "the editor is idle: nothing to apply";
 
     dialog.dateField()->clearDate();
     dialog.partnerList()->setCurrentText("Bruno");
@@ -144,8 +136,8 @@ TEST_F(LitterDlgTest, SizeFiveWithThreeYoungAndSupplementAddsTwoEmptyRows)
     EXPECT_EQ(m_shown[0].title, "Wurfstärke");
     EXPECT_EQ(m_shown[0].buttons, (QStringList{"&Eintragen", "E&rgänzen", "&Fortfahren"}));
     EXPECT_EQ(numbers(dialog), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(dialog.addedNumbers(), (QStringList{"4", "5"}));
-    EXPECT_EQ(dialog.youngModel()->item(4, LitterDlg::NameColumn)->text(), "");
+    EXPECT_EQ(dialog.youngPage()->addedNumbers(), (QStringList{"4", "5"}));
+    EXPECT_EQ(dialog.youngPage()->model()->item(4, LitterYoungPage::NameColumn)->text(), "");
     EXPECT_EQ(dialog.presentNumbers(), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(dialog.weighing()->table()->rowCount(), 3) << "supplemented young get no weighing row";
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -270,3 +262,92 @@ TEST_F(LitterDlgTest, ANewLittersRemarksPageStartsEmptyAndTakesAddedYoungInOrder
     EXPECT_EQ(gridPlace(page.frameGrid(), page.frames()[0]), QPoint(1, 0)) << "the others keep their places";
     EXPECT_EQ(changes, 2);
 }
+
+namespace {
+class LitterDlgFailedWrite : public LitterDlgTest, public ::testing::WithParamInterface<FailedWrite>
+{
+protected:
+    void SetUp() override
+    {
+        LitterDlgTest::SetUp();
+        showStoreFailures();
+    }
+
+    // A new litter of two young, or Bella's earlier litter with its first young
+    // renamed, its second deleted and a third added.
+    std::unique_ptr<LitterDlg> edited()
+    {
+        auto dialog = std::make_unique<LitterDlg>(nullptr, GetParam().newLitter ? QString() : m_early);
+        dialog->show();
+        LitterYoungPage &young = *dialog->youngPage();
+        if (GetParam().newLitter) {
+            dialog->partnerList()->setCurrentText("Bruno");
+            dialog->designationField()->setText("A-Wurf");
+        } else {
+            dialog->designationField()->setText("B-Wurf");
+            young.modClicked(young.model()->index(0, 0));
+            young.form()->nameField()->setText("Erste");
+            EXPECT_TRUE(young.setBaby(1));
+            young.fullList()->setCurrentIndex(young.model()->index(1, 0));
+            young.delBaby();
+        }
+        for (const QString &name : {"Anton", "Berta"}) {
+            young.newBaby();
+            young.form()->nameField()->setText(name);
+            EXPECT_TRUE(young.setBaby(1));
+        }
+        return dialog;
+    }
+
+    QStringList shownYoung(const LitterDlg &dialog) const
+    {
+        QStringList list;
+        for (int row = 0; row < dialog.youngPage()->model()->rowCount(); ++row)
+            list.append(dialog.youngPage()->model()->item(row, LitterYoungPage::NumberColumn)->text() + " " +
+                        dialog.youngPage()->model()->item(row, LitterYoungPage::NameColumn)->text());
+        return list;
+    }
+};
+} // namespace
+
+// The store tells of the failed write; the dialog stays open with the input and
+// adds no message of its own, and OK saves the litter whole.
+TEST_P(LitterDlgFailedWrite, KeepsTheDialogOpenWithItsInputAndOneMessage)
+{
+    auto measured = edited();
+    const int writes = writesOf([&] {
+        measured->ok_pressed();
+        EXPECT_EQ(measured->result(), QDialog::Accepted);
+    });
+    measured.reset();
+    ASSERT_GT(writes, 2);
+    const int failing = GetParam().of(writes);
+
+    auto dialog = edited();
+    const QStringList young = shownYoung(*dialog);
+    m_shown.clear();
+    xbase::DiskFile::failWriteAfter(failing);
+    dialog->okButton()->click();
+    xbase::DiskFile::failWriteAfter(0);
+
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(dialog->designationField()->text(), GetParam().newLitter ? "A-Wurf" : "B-Wurf");
+    EXPECT_EQ(shownYoung(*dialog), young);
+    EXPECT_TRUE(dialog->okButton()->isEnabled());
+
+    dialog->okButton()->click();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(m_shown.size(), 1);
+    const QString litter = dialog->litterId();
+    QStringList stored;
+    for (const QString &key : store().getJungtierIds(litter))
+        stored.append(store().getJungtier(key.simplified()).name);
+    EXPECT_EQ(stored, GetParam().newLitter ? QStringList({"Anton", "Berta"})
+                                           : QStringList({"Erste", "Anton", "Berta"}));
+    EXPECT_EQ(store().getWurfText(litter).bez, GetParam().newLitter ? "A-Wurf" : "B-Wurf");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, LitterDlgFailedWrite, ::testing::ValuesIn(failedWrites()), failedWriteName);

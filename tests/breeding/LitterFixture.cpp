@@ -2,13 +2,19 @@
 
 #include "ADRESSE_.h"
 #include "AppPaths.h"
+#include "Clock.h"
 #include "COLOR_.h"
 #include "DbfRows.h"
+#include "DiskFile.h"
 #include "JUNGTIER_.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
 #include "STAMMTIER_.h"
 #include "ZUCHTPAAR_.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 
 void LitterTest::SetUp()
 {
@@ -125,4 +131,65 @@ QString LitterTest::addStock(const QString &name, const QString &sex, const QStr
     animal.status = status;
     animal.birthText = "01.01.2024";
     return store().addStammtier(animal, COLOR_(), false).simplified();
+}
+
+namespace {
+void copyFolder(const QString &from, const QString &to)
+{
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        ASSERT_TRUE(QFile::copy(file, target)) << target.toStdString();
+    }
+}
+} // namespace
+
+int LitterTest::writesOf(const std::function<void()> &action)
+{
+    QString folder = AppPaths::instance().basePath();
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    const QString kept = folder + QStringLiteral("-kept");
+    const QString current = store().getCurrentStammtier().id;
+    copyFolder(folder, kept);
+    int writes = 0;
+    xbase::DiskFile::setStepHook([&](const char *step) { writes += qstrcmp(step, "write") == 0; });
+    action();
+    xbase::DiskFile::setStepHook(nullptr);
+    EXPECT_TRUE(store().closeDatabase());
+    copyFolder(kept, folder);
+    store().openDatabase();
+    EXPECT_TRUE(store().loadCurrentStammtier(current));
+    return writes;
+}
+
+std::vector<FailedWrite> failedWrites()
+{
+    return {{"NewFirst", true, FailedWrite::First},      {"NewMiddle", true, FailedWrite::Middle},
+            {"NewLast", true, FailedWrite::Last},        {"EditedFirst", false, FailedWrite::First},
+            {"EditedMiddle", false, FailedWrite::Middle}, {"EditedLast", false, FailedWrite::Last}};
+}
+
+std::string failedWriteName(const ::testing::TestParamInfo<FailedWrite> &info)
+{
+    return info.param.name;
+}
+
+void BellaLitterTest::SetUp()
+{
+    LitterTest::SetUp();
+    Clock::setToday(QDate(2025, 6, 10));
+    buildHerd();
+    ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+}
+
+void BellaLitterTest::TearDown()
+{
+    store().setReporter(nullptr);
+    Clock::reset();
+    LitterTest::TearDown();
 }

@@ -5,12 +5,13 @@
 #include "BemseWidget.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
-#include "Clock.h"
 #include "DateEdit.h"
 #include "JUNGWAAGE_.h"
 #include "JungWaageWidget.h"
 #include "Litter.h"
 #include "LitterDlg.h"
+#include "LitterYoungForm.h"
+#include "LitterYoungPage.h"
 #include "OldieInDlg.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -39,42 +40,34 @@
 #include <QToolButton>
 
 namespace {
-class LitterYoungTest : public LitterTest
+class LitterYoungTest : public BellaLitterTest
 {
 protected:
-    void SetUp() override
-    {
-        LitterTest::SetUp();
-        Clock::setToday(QDate(2025, 6, 10));
-        buildHerd();
-        ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
-    }
     void TearDown() override
     {
         StatusWindows::newBuyer.close();
-        Clock::reset();
-        LitterTest::TearDown();
+        BellaLitterTest::TearDown();
     }
 
     // Opens a new entry, fills name, sex item and birth weight and applies it count times.
     static bool enter(LitterDlg &dialog, const QString &name, int sexItem, int grams = 0, int count = 1)
     {
-        dialog.newBaby();
-        dialog.nameField()->setText(name);
-        dialog.sexField()->setCurrentIndex(sexItem);
-        dialog.weightField()->setValue(grams);
-        return dialog.setBaby(count);
+        dialog.youngPage()->newBaby();
+        dialog.youngPage()->form()->nameField()->setText(name);
+        dialog.youngPage()->form()->sexField()->setCurrentIndex(sexItem);
+        dialog.youngPage()->form()->weightField()->setValue(grams);
+        return dialog.youngPage()->setBaby(count);
     }
     static QStringList column(const LitterDlg &dialog, int column)
     {
         QStringList list;
-        for (int row = 0; row < dialog.youngModel()->rowCount(); ++row)
-            list.append(dialog.youngModel()->item(row, column)->text());
+        for (int row = 0; row < dialog.youngPage()->model()->rowCount(); ++row)
+            list.append(dialog.youngPage()->model()->item(row, column)->text());
         return list;
     }
     static int rowOf(const LitterDlg &dialog, const QString &number)
     {
-        return static_cast<int>(column(dialog, LitterDlg::NumberColumn).indexOf(number));
+        return static_cast<int>(column(dialog, LitterYoungPage::NumberColumn).indexOf(number));
     }
     QStringList titles() const
     {
@@ -94,17 +87,17 @@ protected:
 TEST_F(LitterYoungTest, OneYoungThenFiveAtOnceAreNumberedInSequenceAndRaiseTheSize)
 {
     LitterDlg dialog(nullptr, QString());
-    EXPECT_TRUE(dialog.newYoungButton()->isEnabled());
-    EXPECT_FALSE(dialog.editorPanel()->isEnabled()) << "idle until a young is opened";
+    EXPECT_TRUE(dialog.youngPage()->newYoungButton()->isEnabled());
+    EXPECT_FALSE(dialog.youngPage()->form()->isEnabled()) << "idle until a young is opened";
     ASSERT_TRUE(enter(dialog, "Anton", 1));
 
-    dialog.newBaby();
-    EXPECT_TRUE(dialog.multipleButton()->isEnabled());
-    EXPECT_FALSE(dialog.fullList()->isEnabled());
-    dialog.nameField()->setText("Berta");
-    dialog.sexField()->setCurrentIndex(0);
+    dialog.youngPage()->newBaby();
+    EXPECT_TRUE(dialog.youngPage()->multipleButton()->isEnabled());
+    EXPECT_FALSE(dialog.youngPage()->fullList()->isEnabled());
+    dialog.youngPage()->form()->nameField()->setText("Berta");
+    dialog.youngPage()->form()->sexField()->setCurrentIndex(0);
     QAction *five = nullptr;
-    for (QAction *action : dialog.multipleButton()->menu()->actions()) {
+    for (QAction *action : dialog.youngPage()->multipleButton()->menu()->actions()) {
         if (action->data().toInt() == 5)
             five = action;
     }
@@ -112,15 +105,15 @@ TEST_F(LitterYoungTest, OneYoungThenFiveAtOnceAreNumberedInSequenceAndRaiseTheSi
     EXPECT_EQ(five->text(), "5x");
     five->trigger();
 
-    EXPECT_EQ(column(dialog, LitterDlg::NumberColumn), (QStringList{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(column(dialog, LitterDlg::NameColumn), (QStringList{"Anton", "Berta", "Berta", "Berta", "Berta", "Berta"}));
-    EXPECT_EQ(column(dialog, LitterDlg::SexColumn).mid(1), QStringList(5, "weiblich"));
+    EXPECT_EQ(column(dialog, LitterYoungPage::NumberColumn), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(column(dialog, LitterYoungPage::NameColumn), (QStringList{"Anton", "Berta", "Berta", "Berta", "Berta", "Berta"}));
+    EXPECT_EQ(column(dialog, LitterYoungPage::SexColumn).mid(1), QStringList(5, "weiblich"));
     EXPECT_EQ(dialog.sizeField()->value(), 6);
-    EXPECT_EQ(dialog.addedNumbers(), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(dialog.youngPage()->addedNumbers(), (QStringList{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(dialog.weighing()->table()->rowCount(), 6);
     EXPECT_EQ(dialog.remarks()->frames().size(), 6);
-    EXPECT_TRUE(dialog.fullList()->isEnabled());
-    EXPECT_FALSE(dialog.applyButton()->isEnabled());
+    EXPECT_TRUE(dialog.youngPage()->fullList()->isEnabled());
+    EXPECT_FALSE(dialog.youngPage()->applyButton()->isEnabled());
     EXPECT_TRUE(dialog.okButton()->isEnabled());
     EXPECT_TRUE(dialog.youngListChanged());
 }
@@ -128,46 +121,46 @@ TEST_F(LitterYoungTest, OneYoungThenFiveAtOnceAreNumberedInSequenceAndRaiseTheSi
 TEST_F(LitterYoungTest, APriceTheHandOverTablesCannotHoldIsRefusedAndADecimalCommaAccepted)
 {
     LitterDlg dialog(nullptr, QString());
-    dialog.newBaby();
-    dialog.nameField()->setText("Anton");
-    dialog.priceField()->setText("123456789"); // as a wider field once let it through
-    EXPECT_FALSE(dialog.setBaby(1));
+    dialog.youngPage()->newBaby();
+    dialog.youngPage()->form()->nameField()->setText("Anton");
+    dialog.youngPage()->form()->priceField()->setText("123456789"); // as a wider field once let it through
+    EXPECT_FALSE(dialog.youngPage()->setBaby(1));
     ASSERT_EQ(titles(), QStringList{"Betrag..."});
     EXPECT_TRUE(m_shown[0].text.startsWith("Der Betrag des Abgabepreises ist inkorrekt!"));
-    EXPECT_EQ(dialog.youngModel()->rowCount(), 0);
-    EXPECT_TRUE(dialog.applyButton()->isEnabled()) << "the entry stays open";
-    EXPECT_EQ(dialog.nameField()->text(), "Anton");
+    EXPECT_EQ(dialog.youngPage()->model()->rowCount(), 0);
+    EXPECT_TRUE(dialog.youngPage()->applyButton()->isEnabled()) << "the entry stays open";
+    EXPECT_EQ(dialog.youngPage()->form()->nameField()->text(), "Anton");
 
-    dialog.priceField()->clear();
-    QTest::keyClicks(dialog.priceField(), "12,505");
-    EXPECT_EQ(dialog.priceField()->text(), "12,50");
-    ASSERT_TRUE(dialog.setBaby(1));
-    EXPECT_EQ(dialog.pendingExtras("1").price, "12.5");
+    dialog.youngPage()->form()->priceField()->clear();
+    QTest::keyClicks(dialog.youngPage()->form()->priceField(), "12,505");
+    EXPECT_EQ(dialog.youngPage()->form()->priceField()->text(), "12,50");
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
+    EXPECT_EQ(dialog.youngPage()->pendingExtras("1").price, "12.5");
 }
 
 TEST_F(LitterYoungTest, StillbirthTakesTheLitterDateAsDateOfDeath)
 {
     LitterDlg dialog(nullptr, QString());
     dialog.dateField()->setDateText("05.06.2025");
-    dialog.newBaby();
-    dialog.stillbornBox()->click();
-    EXPECT_EQ(dialog.causeField()->text(), "Totgeburt");
-    EXPECT_EQ(dialog.deathField()->dateText(), "05.06.2025");
-    EXPECT_FALSE(dialog.causeField()->isEnabled());
-    dialog.laterDeadBox()->click();
-    EXPECT_FALSE(dialog.stillbornBox()->isChecked());
-    EXPECT_EQ(dialog.causeField()->text(), "");
-    EXPECT_EQ(dialog.deathField()->dateText(), "");
-    dialog.stillbornBox()->click();
-    ASSERT_TRUE(dialog.setBaby(1));
-    EXPECT_EQ(dialog.youngModel()->item(0, LitterDlg::LossColumn)->text(), "05.06.2025");
-    EXPECT_EQ(dialog.youngModel()->item(0, LitterDlg::CauseColumn)->text(), "Totgeburt");
+    dialog.youngPage()->newBaby();
+    dialog.youngPage()->form()->stillbornBox()->click();
+    EXPECT_EQ(dialog.youngPage()->form()->causeField()->text(), "Totgeburt");
+    EXPECT_EQ(dialog.youngPage()->form()->deathField()->dateText(), "05.06.2025");
+    EXPECT_FALSE(dialog.youngPage()->form()->causeField()->isEnabled());
+    dialog.youngPage()->form()->laterDeadBox()->click();
+    EXPECT_FALSE(dialog.youngPage()->form()->stillbornBox()->isChecked());
+    EXPECT_EQ(dialog.youngPage()->form()->causeField()->text(), "");
+    EXPECT_EQ(dialog.youngPage()->form()->deathField()->dateText(), "");
+    dialog.youngPage()->form()->stillbornBox()->click();
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
+    EXPECT_EQ(dialog.youngPage()->model()->item(0, LitterYoungPage::LossColumn)->text(), "05.06.2025");
+    EXPECT_EQ(dialog.youngPage()->model()->item(0, LitterYoungPage::CauseColumn)->text(), "Totgeburt");
 
     // Without a litter date there is nothing to copy.
     dialog.dateField()->clearDate();
-    dialog.newBaby();
-    dialog.stillbornBox()->click();
-    EXPECT_FALSE(dialog.stillbornBox()->isChecked());
+    dialog.youngPage()->newBaby();
+    dialog.youngPage()->form()->stillbornBox()->click();
+    EXPECT_FALSE(dialog.youngPage()->form()->stillbornBox()->isChecked());
     EXPECT_EQ(titles().last(), "Totgeburt...");
 }
 
@@ -176,23 +169,23 @@ TEST_F(LitterYoungTest, AYoungTakenIntoStockOpensReadOnlyAndCannotBeDeleted)
     LitterDlg dialog(nullptr, m_late);
     const int row = rowOf(dialog, "3");
     ASSERT_GE(row, 0);
-    dialog.modClicked(dialog.youngModel()->index(row, 0));
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(row, 0));
     ASSERT_EQ(titles(), QStringList{"Stammtier..."});
     EXPECT_TRUE(m_shown[0].text.contains("nicht \nbearbeitet") || m_shown[0].text.contains("bearbeitet werden"));
-    EXPECT_EQ(dialog.nameField()->text(), "Junges 3") << "shown all the same";
-    EXPECT_FALSE(dialog.editorPanel()->isEnabled());
-    EXPECT_FALSE(dialog.applyButton()->isEnabled());
-    EXPECT_TRUE(dialog.cancelYoungButton()->isEnabled());
+    EXPECT_EQ(dialog.youngPage()->form()->nameField()->text(), "Junges 3") << "shown all the same";
+    EXPECT_FALSE(dialog.youngPage()->form()->isEnabled());
+    EXPECT_FALSE(dialog.youngPage()->applyButton()->isEnabled());
+    EXPECT_TRUE(dialog.youngPage()->cancelYoungButton()->isEnabled());
     EXPECT_EQ(dialog.tabs()->currentIndex(), LitterDlg::YoungTab);
-    dialog.cancelBaby();
-    EXPECT_TRUE(dialog.fullList()->isEnabled());
+    dialog.youngPage()->cancelBaby();
+    EXPECT_TRUE(dialog.youngPage()->fullList()->isEnabled());
 
-    dialog.fullList()->setCurrentIndex(dialog.youngModel()->index(row, 0));
-    dialog.delBaby();
+    dialog.youngPage()->fullList()->setCurrentIndex(dialog.youngPage()->model()->index(row, 0));
+    dialog.youngPage()->delBaby();
     EXPECT_EQ(titles().last(), "Stammtier...");
     EXPECT_TRUE(m_shown.last().text.contains("gelöscht"));
-    EXPECT_EQ(dialog.youngModel()->rowCount(), 11);
-    EXPECT_TRUE(dialog.touchedNumbers().isEmpty());
+    EXPECT_EQ(dialog.youngPage()->model()->rowCount(), 11);
+    EXPECT_TRUE(dialog.youngPage()->touchedNumbers().isEmpty());
 }
 
 TEST_F(LitterYoungTest, ANewLitterWithThreeYoungWritesTheirRowsWeightsAndAdvancesTheRule)
@@ -200,17 +193,17 @@ TEST_F(LitterYoungTest, ANewLitterWithThreeYoungWritesTheirRowsWeightsAndAdvance
     ProgramSettings::instance().writeString(SettingId::GeneaOver, "<123:4#1>-<ABC:C#0>");
     LitterDlg dialog(nullptr, QString());
     dialog.partnerList()->setCurrentText("Bruno");
-    EXPECT_EQ(dialog.previewLabel()->text(), "4-C");
+    EXPECT_EQ(dialog.youngPage()->form()->previewLabel()->text(), "4-C");
     const QStringList names{"Anton", "Berta", "Cäsar"};
     for (int n = 0; n < 3; ++n) {
-        dialog.newBaby();
-        dialog.nameField()->setText(names[n]);
-        dialog.sexField()->setCurrentIndex(n % 2);
-        dialog.weightField()->setValue(80 + n);
-        dialog.calcOhrmarke();
-        ASSERT_TRUE(dialog.setBaby(1));
+        dialog.youngPage()->newBaby();
+        dialog.youngPage()->form()->nameField()->setText(names[n]);
+        dialog.youngPage()->form()->sexField()->setCurrentIndex(n % 2);
+        dialog.youngPage()->form()->weightField()->setValue(80 + n);
+        dialog.youngPage()->calcOhrmarke();
+        ASSERT_TRUE(dialog.youngPage()->setBaby(1));
     }
-    EXPECT_EQ(column(dialog, LitterDlg::StudbookColumn), (QStringList{"4-C", "4-D", "4-E"}));
+    EXPECT_EQ(column(dialog, LitterYoungPage::StudbookColumn), (QStringList{"4-C", "4-D", "4-E"}));
     EXPECT_EQ(dialog.weighing()->birthWeight("2"), "81") << "the editor's weight stands in the birth column";
     m_shown.clear();
     dialog.ok_pressed();
@@ -308,9 +301,9 @@ TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeaves
     {
         // Young 2 gets a defects remark, a castration value, an extras row and a remark row.
         LitterDlg dialog(nullptr, litter);
-        dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "2"), 0));
-        dialog.defectsField()->setPlainText("Knick im Ohr");
-        ASSERT_TRUE(dialog.setBaby(1));
+        dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "2"), 0));
+        dialog.youngPage()->form()->defectsField()->setPlainText("Knick im Ohr");
+        ASSERT_TRUE(dialog.youngPage()->setBaby(1));
         dialog.remarks()->frames()[1]->remarkField()->setPlainText("frisst gut");
         dialog.ok_pressed();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
@@ -323,12 +316,12 @@ TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeaves
 
     LitterDlg dialog(nullptr, litter);
     m_shown.clear();
-    dialog.fullList()->setCurrentIndex(dialog.youngModel()->index(rowOf(dialog, "2"), 0));
-    dialog.delBaby();
+    dialog.youngPage()->fullList()->setCurrentIndex(dialog.youngPage()->model()->index(rowOf(dialog, "2"), 0));
+    dialog.youngPage()->delBaby();
     ASSERT_EQ(titles(), QStringList{"Löschen"});
     EXPECT_EQ(dialog.sizeField()->value(), 1);
     ASSERT_TRUE(enter(dialog, "Neu", 0, 90));
-    EXPECT_EQ(column(dialog, LitterDlg::NumberColumn), (QStringList{"1", "3"})) << "the deleted key is not reused";
+    EXPECT_EQ(column(dialog, LitterYoungPage::NumberColumn), (QStringList{"1", "3"})) << "the deleted key is not reused";
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
@@ -367,19 +360,19 @@ TEST_F(LitterYoungTest, AChangedYoungIsSavedWithItsLastChangeAndTheUsedRuleIsKep
     ProgramSettings::instance().writeString(SettingId::GeneaOver, "ZB<123:7#0>");
     LitterDlg dialog(nullptr, m_early);
     const int row = rowOf(dialog, "1");
-    dialog.modClicked(dialog.youngModel()->index(row, 0));
-    EXPECT_TRUE(dialog.applyButton()->isEnabled());
-    EXPECT_FALSE(dialog.multipleButton()->isEnabled()) << "no copies of an existing young";
-    dialog.nameField()->setText("Erste");
-    ASSERT_TRUE(dialog.setBaby(1));
-    dialog.modClicked(dialog.youngModel()->index(row, 0));
-    EXPECT_EQ(dialog.nameField()->text(), "Erste");
-    dialog.nameField()->setText("Zweite");
-    dialog.buyerList()->addItem("Neuer Käufer");
-    dialog.buyerList()->setCurrentText("Neuer Käufer");
-    dialog.calcOhrmarke();
-    ASSERT_TRUE(dialog.setBaby(1));
-    EXPECT_EQ(dialog.touchedNumbers(), QStringList{"1"});
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(row, 0));
+    EXPECT_TRUE(dialog.youngPage()->applyButton()->isEnabled());
+    EXPECT_FALSE(dialog.youngPage()->multipleButton()->isEnabled()) << "no copies of an existing young";
+    dialog.youngPage()->form()->nameField()->setText("Erste");
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(row, 0));
+    EXPECT_EQ(dialog.youngPage()->form()->nameField()->text(), "Erste");
+    dialog.youngPage()->form()->nameField()->setText("Zweite");
+    dialog.youngPage()->form()->buyerList()->addItem("Neuer Käufer");
+    dialog.youngPage()->form()->buyerList()->setCurrentText("Neuer Käufer");
+    dialog.youngPage()->calcOhrmarke();
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
+    EXPECT_EQ(dialog.youngPage()->touchedNumbers(), QStringList{"1"});
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
@@ -414,17 +407,17 @@ TEST_F(LitterYoungTest, AYoungWhoseGenesCannotComeFromItsParentsRunsTheConflictD
     store().modJungtierColor(m_early + "j1", young);
 
     LitterDlg dialog(nullptr, m_early);
-    ASSERT_TRUE(dialog.checkGenesBox()->isEnabled());
-    dialog.checkGenesBox()->setChecked(true);
-    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
+    ASSERT_TRUE(dialog.youngPage()->checkGenesBox()->isEnabled());
+    dialog.youngPage()->checkGenesBox()->setChecked(true);
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "1"), 0));
     int conflicts = 0;
     whenShown<RedirectGeneticCheck>([&](RedirectGeneticCheck *check) {
         ++conflicts;
         check->reject();
     });
-    EXPECT_FALSE(dialog.setBaby(1)) << "a conflict left unresolved keeps the entry open";
+    EXPECT_FALSE(dialog.youngPage()->setBaby(1)) << "a conflict left unresolved keeps the entry open";
     EXPECT_EQ(conflicts, 1);
-    EXPECT_TRUE(dialog.applyButton()->isEnabled());
+    EXPECT_TRUE(dialog.youngPage()->applyButton()->isEnabled());
     EXPECT_TRUE(m_shown.isEmpty()) << "a stock partner and a breed code: no question";
 
     // The young takes the proposal computed for it.
@@ -439,7 +432,7 @@ TEST_F(LitterYoungTest, AYoungWhoseGenesCannotComeFromItsParentsRunsTheConflictD
         if (check->isVisible())
             check->reject(); // refused: the expectations below fail instead of waiting
     });
-    ASSERT_TRUE(dialog.setBaby(1));
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
     EXPECT_EQ(conflicts, 2);
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
@@ -449,9 +442,9 @@ TEST_F(LitterYoungTest, AYoungWhoseGenesCannotComeFromItsParentsRunsTheConflictD
     // Unticked, the same conflict is taken as it stands.
     store().modJungtierColor(m_early + "j1", young);
     LitterDlg unchecked(nullptr, m_early);
-    unchecked.checkGenesBox()->setChecked(false);
-    unchecked.modClicked(unchecked.youngModel()->index(rowOf(unchecked, "1"), 0));
-    ASSERT_TRUE(unchecked.setBaby(1));
+    unchecked.youngPage()->checkGenesBox()->setChecked(false);
+    unchecked.youngPage()->modClicked(unchecked.youngPage()->model()->index(rowOf(unchecked, "1"), 0));
+    ASSERT_TRUE(unchecked.youngPage()->setBaby(1));
     unchecked.ok_pressed();
     ASSERT_EQ(unchecked.result(), QDialog::Accepted) << titles().join(", ").toStdString();
     EXPECT_EQ(rowsOfKey("litcolbas.dbf", {"ID", "FCODE"}, m_early + "j1"),
@@ -462,7 +455,7 @@ TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAn
 {
     {
         LitterDlg plain(nullptr, m_early);
-        EXPECT_FALSE(plain.newBuyerButton()->isEnabledTo(plain.editorPanel())) << "no buyer editor installed";
+        EXPECT_FALSE(plain.youngPage()->form()->newBuyerButton()->isEnabledTo(plain.youngPage()->form())) << "no buyer editor installed";
     }
     QString entered; // what the buyer editor stores; empty: cancelled
     int opened = 0;
@@ -477,23 +470,23 @@ TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAn
         return entered;
     });
     LitterDlg dialog(nullptr, m_early);
-    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
-    ASSERT_TRUE(dialog.newBuyerButton()->isEnabled());
-    dialog.newBuyerButton()->click();
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "1"), 0));
+    ASSERT_TRUE(dialog.youngPage()->form()->newBuyerButton()->isEnabled());
+    dialog.youngPage()->form()->newBuyerButton()->click();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(dialog.buyerList()->currentIndex(), 0) << "cancelled: nothing chosen";
+    EXPECT_EQ(dialog.youngPage()->form()->buyerList()->currentIndex(), 0) << "cancelled: nothing chosen";
 
     entered = "Zander";
-    dialog.newBuyerButton()->click();
+    dialog.youngPage()->form()->newBuyerButton()->click();
     EXPECT_EQ(opened, 2);
     QStringList items;
-    for (int i = 0; i < dialog.buyerList()->count(); ++i)
-        items.append(dialog.buyerList()->itemText(i));
+    for (int i = 0; i < dialog.youngPage()->form()->buyerList()->count(); ++i)
+        items.append(dialog.youngPage()->form()->buyerList()->itemText(i));
     EXPECT_EQ(items, QStringList{""} + store().getAbnehmerNames()) << "refilled once, behind the empty item";
     EXPECT_TRUE(items.contains("Zander"));
-    EXPECT_EQ(dialog.buyerList()->currentText(), "Zander");
-    ASSERT_TRUE(dialog.setBaby(1));
-    EXPECT_EQ(dialog.youngModel()->item(rowOf(dialog, "1"), LitterDlg::BuyerColumn)->text(), "Zander");
+    EXPECT_EQ(dialog.youngPage()->form()->buyerList()->currentText(), "Zander");
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
+    EXPECT_EQ(dialog.youngPage()->model()->item(rowOf(dialog, "1"), LitterYoungPage::BuyerColumn)->text(), "Zander");
 
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
@@ -518,11 +511,11 @@ TEST_F(LitterYoungTest, AnEditedYoungKeepsEveryColumnOfItsColourRow)
     ASSERT_EQ(stored, QStringList{young + "|rot|Rex|Holländer|ee|Rx|rot"});
 
     LitterDlg dialog(nullptr, m_early);
-    dialog.modClicked(dialog.youngModel()->index(rowOf(dialog, "1"), 0));
-    EXPECT_EQ(dialog.editorColour().rcode, "Rx");
-    EXPECT_EQ(dialog.eyesField()->currentText(), "rot");
-    dialog.nameField()->setText("Umbenannt");
-    ASSERT_TRUE(dialog.setBaby(1));
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "1"), 0));
+    EXPECT_EQ(dialog.youngPage()->form()->editorColour().rcode, "Rx");
+    EXPECT_EQ(dialog.youngPage()->form()->eyesField()->currentText(), "rot");
+    dialog.youngPage()->form()->nameField()->setText("Umbenannt");
+    ASSERT_TRUE(dialog.youngPage()->setBaby(1));
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
     EXPECT_EQ(store().getJungtier(young).name, "Umbenannt");

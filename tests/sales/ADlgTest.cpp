@@ -3,6 +3,8 @@
 #include "ADRESSE_.h"
 #include "ADlg.h"
 #include "LitterDlg.h"
+#include "LitterYoungForm.h"
+#include "LitterYoungPage.h"
 #include "StatusWindows.h"
 
 #include <QApplication>
@@ -102,12 +104,12 @@ TEST_F(ADlgTest, TheLitterDialogsNewBuyerEntryStoresTheBuyerAndSelectsIt)
     ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
     StatusWindows::newBuyer.install(&ADlg::enterNew); // as the main window installs it
     LitterDlg litter(nullptr, QString());
-    litter.newBaby();
-    ASSERT_TRUE(litter.newBuyerButton()->isEnabled());
+    litter.youngPage()->newBaby();
+    ASSERT_TRUE(litter.youngPage()->form()->newBuyerButton()->isEnabled());
 
     whenShown([](ADlg &editor) { editor.reject(); });
-    litter.newBuyerButton()->click();
-    EXPECT_EQ(litter.buyerList()->currentIndex(), 0) << "cancelled: nothing chosen";
+    litter.youngPage()->form()->newBuyerButton()->click();
+    EXPECT_EQ(litter.youngPage()->form()->buyerList()->currentIndex(), 0) << "cancelled: nothing chosen";
 
     whenShown([](ADlg &editor) {
         EXPECT_EQ(editor.windowTitle(), "Neuen Abnehmer erstellen...");
@@ -115,8 +117,8 @@ TEST_F(ADlgTest, TheLitterDialogsNewBuyerEntryStoresTheBuyerAndSelectsIt)
         field(editor, "town")->setText(QStringLiteral("Bremen"));
         editor.modPartner();
     });
-    litter.newBuyerButton()->click();
-    EXPECT_EQ(litter.buyerList()->currentText(), "Schulz");
-    EXPECT_EQ(litter.buyerList()->count(), 3) << "the empty item, Meier and Schulz";
+    litter.youngPage()->form()->newBuyerButton()->click();
+    EXPECT_EQ(litter.youngPage()->form()->buyerList()->currentText(), "Schulz");
+    EXPECT_EQ(litter.youngPage()->form()->buyerList()->count(), 3) << "the empty item, Meier and Schulz";
     EXPECT_EQ(store().getAbnehmerByName(QStringLiteral("Schulz")).ort, "Bremen");
 }

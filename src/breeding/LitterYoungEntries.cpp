@@ -1,12 +1,11 @@
-// The young's entries of the litter tree: taking young into the stock,
-// reserving, payments, hand-overs and buy-backs. Each acts on the row the
-// context menu was opened on and rewrites that row in place.
-#include "Litter.h"
+#include "LitterYoungEntries.h"
 
+#include "AnimalKey.h"
 #include "BackDirectDlg.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
+#include "Litter.h"
 #include "LitterIcons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -21,14 +20,9 @@
 #include "YoungStatus.h"
 #include "YoungTakeOver.h"
 
-#include <QAction>
-#include <QPair>
 #include <QStandardItem>
 
-#include <optional>
-
 namespace {
-
 
 int codeOf(const QModelIndex &row) { return row.siblingAtColumn(Litter::CodeColumn).data().toString().toInt(); }
 QString keyOf(const QModelIndex &row) { return row.siblingAtColumn(Litter::RealIdColumn).data().toString().simplified(); }
@@ -46,69 +40,40 @@ YoungStatus::Code codeOfPayment(int status)
 }
 } // namespace
 
-void Litter::connectYoungActions()
+LitterYoungEntries::LitterYoungEntries(Litter &tree)
+    : QObject(&tree)
+    , m_tree(tree)
 {
-    m_waiting.remove(m_manualTake);
-    m_waiting.remove(m_autoTake);
-    m_waiting.remove(m_allTake);
-    m_waiting.remove(m_reserve);
-    m_waiting.remove(m_unreserve);
-    m_waiting.remove(m_takeBack);
-    connect(m_manualTake, &QAction::triggered, this, &Litter::setManualNew);
-    connect(m_autoTake, &QAction::triggered, this, &Litter::setAutoNew);
-    connect(m_allTake, &QAction::triggered, this, &Litter::setAllAutoNew);
-    connect(m_reserve, &QAction::triggered, this, &Litter::reserve);
-    connect(m_unreserve, &QAction::triggered, this, &Litter::reserve);
-    connect(m_reservePlus, &QAction::triggered, this, &Litter::reservePlus);
-    connect(m_paid, &QAction::triggered, this, &Litter::bezahlung);
-    connect(m_giveAway, &QAction::triggered, this, &Litter::giveAway);
-    connect(m_editGiveAway, &QAction::triggered, this, &Litter::modGiveAway);
-    connect(m_takeBack, &QAction::triggered, this, &Litter::backOrdered);
 }
 
-void Litter::enableSaleDialogs()
+void LitterYoungEntries::setYoungCode(const QModelIndex &row, int code)
 {
-    // The dialogs live in a library above this one; without them the entries wait.
-    const QList<QPair<QAction *, bool>> entries{{m_reservePlus, YoungSales::pay.isOpen()},
-                                                {m_paid, YoungSales::pay.isOpen()},
-                                                {m_giveAway, YoungSales::giveAway.isOpen()},
-                                                {m_editGiveAway, YoungSales::giveAway.isOpen()}};
-    for (const auto &[entry, installed] : entries) {
-        if (installed)
-            m_waiting.remove(entry);
-        else
-            m_waiting.insert(entry);
-    }
-}
-
-void Litter::setYoungCode(const QModelIndex &row, int code)
-{
-    QStandardItem *icon = m_model->itemFromIndex(row.siblingAtColumn(WurfColumn));
-    QStandardItem *codeItem = m_model->itemFromIndex(row.siblingAtColumn(CodeColumn));
+    QStandardItem *icon = m_tree.model()->itemFromIndex(row.siblingAtColumn(Litter::WurfColumn));
+    QStandardItem *codeItem = m_tree.model()->itemFromIndex(row.siblingAtColumn(Litter::CodeColumn));
     if (icon)
         icon->setIcon(LitterIcons::status(code));
     if (codeItem)
         codeItem->setText(QString::number(code));
 }
 
-void Litter::setCell(const QModelIndex &row, int column, const QString &text)
+void LitterYoungEntries::setCell(const QModelIndex &row, int column, const QString &text)
 {
-    if (QStandardItem *item = m_model->itemFromIndex(row.siblingAtColumn(column)))
+    if (QStandardItem *item = m_tree.model()->itemFromIndex(row.siblingAtColumn(column)))
         item->setText(text);
 }
 
-bool Litter::checkTakeOver(const QModelIndex &row)
+bool LitterYoungEntries::checkTakeOver(const QModelIndex &row)
 {
     const QString key = keyOf(row);
     if (key.isEmpty()) {
-        MessageBoxes::information(this, tr("Jungtier?"), tr("Handelt es sich um einen Jungtiereintrag?\nAbbruch..."));
+        MessageBoxes::information(&m_tree, tr("Jungtier?"), tr("Handelt es sich um einen Jungtiereintrag?\nAbbruch..."));
         return false;
     }
     const int code = codeOf(row);
-    const QStringList values{row.siblingAtColumn(NameColumn).data().toString().toHtmlEscaped(),
-                             row.siblingAtColumn(NumberColumn).data().toString().toHtmlEscaped()};
+    const QStringList values{row.siblingAtColumn(Litter::NameColumn).data().toString().toHtmlEscaped(),
+                             row.siblingAtColumn(Litter::NumberColumn).data().toString().toHtmlEscaped()};
     if (code > YoungStatus::DepositPaid || code == YoungStatus::InStock) {
-        MessageBoxes::information(this, tr("Abbruch..."),
+        MessageBoxes::information(&m_tree, tr("Abbruch..."),
                                   fillTemplate(tr("<qt>Aufgrund des Status des Tiers:<br><br>Name: %1<br>ID: "
                                                   "%2<br><br> ist eine Übernahme nicht möglich!</qt>"),
                                                values));
@@ -116,7 +81,7 @@ bool Litter::checkTakeOver(const QModelIndex &row)
     }
     if (code >= YoungStatus::Reserved) {
         const int answer = MessageBoxes::information(
-            this, tr("Reserviert..."),
+            &m_tree, tr("Reserviert..."),
             fillTemplate(tr("<qt>Das Jungtier besitzt den Status <b>\"Reserviert\"</b>.<br><br>Name: %1<br>ID: "
                             "%2<br><br>Soll es dennoch übernommen werden?</qt>"),
                          values),
@@ -126,16 +91,16 @@ bool Litter::checkTakeOver(const QModelIndex &row)
     return true;
 }
 
-bool Litter::autoTakeOver(const QString &key, const QModelIndex &row)
+bool LitterYoungEntries::autoTakeOver(const QString &key, const QModelIndex &row)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const JUNGTIER_ young = store.getJungtier(key);
     const COLORDATA_ colour = store.getJungtierColor(key);
     const WURF_ litter = store.getWurf(young.wid.simplified());
 
-    const QString number = key.section(QLatin1Char('j'), 1).toHtmlEscaped();
+    const QString number = AnimalKey::youngNumber(key).toHtmlEscaped();
     auto refuse = [&](const QString &text) {
-        MessageBoxes::information(this, tr("Stammtier..."), fillTemplate(text, {number}));
+        MessageBoxes::information(&m_tree, tr("Stammtier..."), fillTemplate(text, {number}));
         return false;
     };
     if (young.name.trimmed().isEmpty())
@@ -152,7 +117,7 @@ bool Litter::autoTakeOver(const QString &key, const QModelIndex &row)
     const QString name = young.name.trimmed();
     if (name.at(0).isDigit()) {
         busy.end();
-        MessageBoxes::information(this, tr("Nein..."),
+        MessageBoxes::information(&m_tree, tr("Nein..."),
                                   tr("Der Namen bzw. die Bezeichnung des Tiers darf nicht mit einer Ziffer "
                                      "beginnen.\nFalsch ist:  3Anna oder 33\nAlternativen:  Anna3 oder #33"));
         return false;
@@ -160,7 +125,7 @@ bool Litter::autoTakeOver(const QString &key, const QModelIndex &row)
     const QString stockName = name.at(0).toUpper() + name.mid(1);
     if (store.hasStammName(stockName)) {
         busy.end();
-        MessageBoxes::information(this, tr("Doppelt..."),
+        MessageBoxes::information(&m_tree, tr("Doppelt..."),
                                   fillTemplate(tr("<qt>Ein Stammtier des Namens<br><b> %1 </b><br>existiert "
                                                   "bereits.<p>Bitte ändern Sie den Namen!</qt>"),
                                                {stockName.toHtmlEscaped()}));
@@ -172,52 +137,52 @@ bool Litter::autoTakeOver(const QString &key, const QModelIndex &row)
     // After a later write failed (told by the store) the row stays as it was; the stock animal exists.
     if (taken.complete) {
         setYoungCode(row, YoungStatus::InStock);
-        setCell(row, StockIdColumn, taken.stockId);
-        setCell(row, NameColumn, stockName);
+        setCell(row, Litter::StockIdColumn, taken.stockId);
+        setCell(row, Litter::NameColumn, stockName);
     }
-    emit updateToolbarFromLitter(taken.stockId, 0);
+    emit m_tree.updateToolbarFromLitter(taken.stockId, 0);
     store.reloadMaennchenLists();
     store.reloadWeibchenLists();
     return taken.complete;
 }
 
-void Litter::setManualNew()
+void LitterYoungEntries::setManualNew()
 {
-    if (checkTakeOver(m_menuIndex))
-        emit newFromBaby(keyOf(m_menuIndex));
+    if (checkTakeOver(m_tree.menuIndex()))
+        emit m_tree.newFromBaby(keyOf(m_tree.menuIndex()));
 }
 
-void Litter::setAutoNew()
+void LitterYoungEntries::setAutoNew()
 {
-    if (checkTakeOver(m_menuIndex))
-        autoTakeOver(keyOf(m_menuIndex), m_menuIndex);
+    if (checkTakeOver(m_tree.menuIndex()))
+        autoTakeOver(keyOf(m_tree.menuIndex()), m_tree.menuIndex());
 }
 
-QModelIndex Litter::firstJungtierIndex(const QModelIndex &index) const
+QModelIndex LitterYoungEntries::firstJungtierIndex(const QModelIndex &index) const
 {
     if (!index.isValid())
         return {};
     const int code = codeOf(index);
     if (code == YoungStatus::LitterRow || code == YoungStatus::PartnerRow) {
-        const QModelIndex litter = topLevelIndex(index).siblingAtColumn(WurfColumn);
-        for (int child = 0; child < m_model->rowCount(litter); ++child) {
-            const QModelIndex strength = m_model->index(child, WurfColumn, litter);
+        const QModelIndex litter = topLevelIndex(index).siblingAtColumn(Litter::WurfColumn);
+        for (int child = 0; child < m_tree.model()->rowCount(litter); ++child) {
+            const QModelIndex strength = m_tree.model()->index(child, Litter::WurfColumn, litter);
             if (codeOf(strength) != YoungStatus::PartnerRow)
-                return m_model->index(0, WurfColumn, strength);
+                return m_tree.model()->index(0, Litter::WurfColumn, strength);
         }
         return {};
     }
     if (code != YoungStatus::None)
-        return m_model->index(0, WurfColumn, index.parent());
+        return m_tree.model()->index(0, Litter::WurfColumn, index.parent());
     // The strength row; a stillborn young has no rows under it.
-    return m_model->index(0, WurfColumn, index.siblingAtColumn(WurfColumn));
+    return m_tree.model()->index(0, Litter::WurfColumn, index.siblingAtColumn(Litter::WurfColumn));
 }
 
-void Litter::setAllAutoNew()
+void LitterYoungEntries::setAllAutoNew()
 {
     // A refused young is skipped; a write that failed (told by the store) ends the run.
     const WriteCheck check;
-    for (QModelIndex row = firstJungtierIndex(m_menuIndex); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
+    for (QModelIndex row = firstJungtierIndex(m_tree.menuIndex()); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
         // A stillborn or dead young has no colour and could otherwise slip through.
         const int code = codeOf(row);
         if (code == YoungStatus::None || code == YoungStatus::Lost)
@@ -227,9 +192,9 @@ void Litter::setAllAutoNew()
     }
 }
 
-void Litter::reserve()
+void LitterYoungEntries::reserve()
 {
-    const QModelIndex row = m_menuIndex;
+    const QModelIndex row = m_tree.menuIndex();
     const QString key = keyOf(row);
     if (key.isEmpty())
         return;
@@ -239,7 +204,7 @@ void Litter::reserve()
     reservation.payment = YoungStatus::NotPaid;
     if (codeOf(row) == YoungStatus::Reserved) {
         const int answer = MessageBoxes::information(
-            this, tr("Reservierung..."),
+            &m_tree, tr("Reservierung..."),
             tr("Sie beabsichtigen die Reservierung/Zahlstatus für dieses Jungtier zu entfernen?"),
             {tr("&Ja"), tr("&Nein, abbrechen")});
         if (answer != 0)
@@ -260,69 +225,69 @@ void Litter::reserve()
         setYoungCode(row, YoungStatus::Reserved);
 }
 
-void Litter::reservePlus()
+void LitterYoungEntries::reservePlus()
 {
-    const QModelIndex row = m_menuIndex;
+    const QModelIndex row = m_tree.menuIndex();
     if (codeOf(row) > YoungStatus::TakenBack)
         return;
-    const YoungSales::Payment result = YoungSales::pay.open(this, keyOf(row), true);
+    const YoungSales::Payment result = YoungSales::pay.open(&m_tree, keyOf(row), true);
     if (!result.accepted)
         return;
     setYoungCode(row, codeOfPayment(result.status));
     if (!result.buyer.isEmpty())
-        setCell(row, BuyerColumn, result.buyer);
+        setCell(row, Litter::BuyerColumn, result.buyer);
 }
 
-void Litter::bezahlung()
+void LitterYoungEntries::bezahlung()
 {
-    const QModelIndex row = m_menuIndex;
+    const QModelIndex row = m_tree.menuIndex();
     const int code = codeOf(row);
     if (code < YoungStatus::Reserved || code > YoungStatus::DepositPaid)
         return;
-    const YoungSales::Payment result = YoungSales::pay.open(this, keyOf(row), false);
+    const YoungSales::Payment result = YoungSales::pay.open(&m_tree, keyOf(row), false);
     if (result.accepted && result.status != result.initialStatus)
         setYoungCode(row, codeOfPayment(result.status));
 }
 
-void Litter::showHandOver(const QModelIndex &row)
+void LitterYoungEntries::showHandOver(const QModelIndex &row)
 {
     const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(keyOf(row));
-    setCell(row, BuyerColumn, young.abnehmer);
-    setCell(row, HandOverColumn, young.handOverText);
+    setCell(row, Litter::BuyerColumn, young.abnehmer);
+    setCell(row, Litter::HandOverColumn, young.handOverText);
 }
 
-void Litter::giveAway()
+void LitterYoungEntries::giveAway()
 {
-    const QModelIndex row = m_menuIndex;
+    const QModelIndex row = m_tree.menuIndex();
     if (keyOf(row).isEmpty())
         return;
-    if (!YoungSales::giveAway.open(this, keyOf(row), false).accepted)
+    if (!YoungSales::giveAway.open(&m_tree, keyOf(row), false).accepted)
         return;
     setYoungCode(row, YoungStatus::GivenAway);
     showHandOver(row);
 }
 
-void Litter::modGiveAway()
+void LitterYoungEntries::modGiveAway()
 {
-    const QModelIndex row = m_menuIndex;
+    const QModelIndex row = m_tree.menuIndex();
     if (codeOf(row) != YoungStatus::GivenAway)
         return;
-    const YoungSales::HandOver result = YoungSales::giveAway.open(this, keyOf(row), true);
+    const YoungSales::HandOver result = YoungSales::giveAway.open(&m_tree, keyOf(row), true);
     if (!result.accepted)
         return;
     if (result.boughtBack) {
         setYoungCode(row, YoungStatus::TakenBack);
-        setCell(row, BuyerColumn, QString());
-        setCell(row, HandOverColumn, QString());
+        setCell(row, Litter::BuyerColumn, QString());
+        setCell(row, Litter::HandOverColumn, QString());
         return;
     }
     showHandOver(row);
 }
 
-void Litter::backOrdered()
+void LitterYoungEntries::backOrdered()
 {
-    if (codeOf(m_menuIndex) != YoungStatus::TakenBack)
+    if (codeOf(m_tree.menuIndex()) != YoungStatus::TakenBack)
         return;
-    BackDirectDlg dialog(this, keyOf(m_menuIndex));
+    BackDirectDlg dialog(&m_tree, keyOf(m_tree.menuIndex()));
     dialog.exec();
 }

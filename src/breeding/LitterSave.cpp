@@ -1,0 +1,252 @@
+#include "LitterSave.h"
+
+#include "ADRESSE_.h"
+#include "AnimalKey.h"
+#include "DateArithmetic.h"
+#include "JUNGWAAGEDATEN_.h"
+#include "JUNGWAAGE_.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "STAMMEXTRA_.h"
+#include "STAMMTIER_.h"
+#include "SettingIds.h"
+#include "StammField.h"
+#include "StudbookRule.h"
+#include "WURFTEXT_.h"
+#include "WURF_.h"
+#include "WriteCheck.h"
+
+LitterSave::LitterSave(ObjectDataStore &store)
+    : m_store(store)
+    , m_check(store)
+{
+}
+
+bool LitterSave::placeParents(WURF_ &litter, const STAMMTIER_ &current, const QString &partner)
+{
+    const QString sex = current.sex.simplified();
+    if (sex.startsWith(tr("w"))) {
+        litter.mother = current.id.simplified();
+        litter.father = partner;
+    } else if (sex.startsWith(tr("m")) || sex.startsWith(tr("K"))) {
+        litter.father = current.id.simplified();
+        litter.mother = partner;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A save that failed after the litter was stored is done again over that
+// litter: its rows are rewritten, and a young already stored is not added twice.
+LitterSave::Result LitterSave::create(const Input &input)
+{
+    m_check.restart();
+    const bool again = !input.litterId.isEmpty();
+    WURF_ litter;
+    litter.mother = input.mother;
+    litter.father = input.father;
+    litter.dateText = input.dateText;
+    QString id = input.litterId;
+    if (again) {
+        litter.id = id;
+        m_store.modWurf(litter);
+    } else {
+        id = m_store.addWurf(litter).simplified();
+    }
+    if (id.isEmpty() || !written())
+        return {written(), id};
+
+    WURFTEXT_ text;
+    text.id = id;
+    text.bez = input.designation;
+    text.remark = QStringLiteral("");
+    again ? m_store.modWurfText(text) : m_store.addWurfText(text);
+    if (!written())
+        return {false, id};
+    JUNGWAAGEDATEN_ dates;
+    dates.id = id;
+    dates.dates = {userDateToDayString(input.dateText)};
+    again ? m_store.modJungWaageDaten(dates) : m_store.addJungWaageDaten(dates);
+    if (!written())
+        return {false, id};
+    const QStringList stored = again ? m_store.getJungtierNummern(id) : QStringList();
+    for (const QString &number : input.presentNumbers) {
+        if (!writeYoung(input, id, number, !stored.contains(number), false))
+            return {false, id};
+    }
+    ProgramSettings::instance().writeString(SettingId::GeneaOver, advanceZBRule(input.rule, true));
+    if (input.remarksChanged && !(saveWurfBemerkung(id, input.remarks) && saveJungtierBemerkungen(id, input.remarks)))
+        return {false, id};
+    // The weighing page writes the birth column, which holds the editor's birth weights.
+    writeWeights(id, input.weighings, true);
+    return {written(), id};
+}
+
+LitterSave::Result LitterSave::update(const Input &input)
+{
+    m_check.restart();
+    const QString &id = input.litterId;
+    const Result failed{false, id};
+    if (input.baseChanged) {
+        WURF_ litter;
+        litter.id = id;
+        litter.mother = input.mother;
+        litter.father = input.father;
+        litter.dateText = input.dateText;
+        m_store.modWurf(litter);
+        if (!written())
+            return failed;
+        WURFTEXT_ text;
+        text.id = id;
+        text.bez = input.designation;
+        m_store.modWurfText(text);
+        if (!written())
+            return failed;
+    }
+    if (input.remarksChanged && !saveWurfBemerkung(id, input.remarks))
+        return failed;
+    if (input.weightsChanged && !writeWeights(id, input.weighings, false))
+        return failed;
+
+    const QStringList stored = input.addedNumbers.isEmpty() ? QStringList() : m_store.getJungtierNummern(id);
+    for (const QString &number : input.presentNumbers) {
+        const bool added = input.addedNumbers.contains(number);
+        if ((added || input.touchedNumbers.contains(number)) &&
+            !writeYoung(input, id, number, added && !stored.contains(number), true))
+            return failed;
+    }
+    for (const QString &number : input.touchedNumbers) {
+        if (input.presentNumbers.contains(number))
+            continue;
+        const QString youngId = AnimalKey::young(id, number);
+        if (!inTurn({[&] { m_store.delJungtier(youngId); }, [&] { m_store.delJungtierExtras(youngId); }}))
+            return failed;
+    }
+    // Numbers proposed to young of this litter are used: they must not be proposed again.
+    if (input.rule != input.storedRule)
+        ProgramSettings::instance().writeString(SettingId::GeneaOver, input.rule);
+    if (input.remarksChanged && !saveJungtierBemerkungen(id, input.remarks))
+        return failed;
+    if (input.adjustStockBirthDates)
+        adjustStockBirthDates(id, input.dateText);
+    return {written(), id};
+}
+
+bool LitterSave::written() const
+{
+    return m_check.ok();
+}
+
+QString LitterSave::buyerKey(const QString &designation)
+{
+    const QString name = designation.simplified();
+    if (name.isEmpty())
+        return QStringLiteral("");
+    const QString known = m_store.getAbnehmerIdByName(name).simplified();
+    if (!known.isEmpty())
+        return known;
+    ADRESSE_ address;
+    address.bez = name;
+    return m_store.addAbnehmer(address, true).simplified();
+}
+
+// One young's rows: the record, its colour row, defects remark, extras row,
+// castration value and, where asked, its birth weight; false once a write failed.
+bool LitterSave::writeYoung(const Input &input, const QString &litterId, const QString &number, bool added,
+                            bool withBirthWeight)
+{
+    const QString youngId = AnimalKey::young(litterId.simplified(), number.simplified());
+    const QString &day = input.dateText;
+    const Young pending = input.young.value(number);
+    JUNGTIER_ young = pending.record;
+    const YoungExtras &extras = pending.extras;
+    const COLOR_ colour = pending.colour.toColor();
+
+    young.abnehmer = buyerKey(young.abnehmer);
+    if (!written())
+        return false;
+    young.birthText = day;
+    young.ex3 = extras.price;
+    young.remark = extras.handOverRemark;
+    young.wid = litterId;
+    young.tid = youngId;
+    if (withBirthWeight)
+        young.ex1 = userDateToDayString(day);
+    QList<std::function<void()>> writes;
+    if (added) {
+        young.sid = QStringLiteral("");
+        writes << [&] { m_store.addJungtier(young); } << [&] { m_store.addJungtierColor(youngId, colour); };
+    } else {
+        if (!young.deathText.simplified().isEmpty() && !young.cause.simplified().isEmpty())
+            writes << [&] { m_store.delReservierung(youngId); };
+        writes << [&] { m_store.modJungtier(youngId, young); } << [&] { m_store.modJungtierColor(youngId, colour); };
+    }
+    STAMMEXTRA_ extra;
+    extra.id = youngId;
+    extra.skin = pending.colour.skin;
+    writes << [&] { m_store.setBemerkung2(youngId + QStringLiteral("E"), extras.defects); }
+           << [&] { m_store.modStammExtra(extra); };
+    if (young.sex.simplified().startsWith(tr("K")))
+        writes << [&] { m_store.setInfo(youngId, extras.castration); };
+    JUNGWAAGE_ weight;
+    if (withBirthWeight) {
+        // The weighing page's birth cell where the young has one: one birth weight, not two.
+        const QString shown = input.weighings.birthWeight(number);
+        weight.dateText = userDateToDayString(day);
+        weight.id = JUNGWAAGE_::keyOf(youngId, weight.dateText);
+        weight.wid = litterId;
+        weight.tid = youngId;
+        weight.gramm = shown.isNull() ? extras.birthWeight : shown;
+        writes << [&] { m_store.modJungWaage(weight); } << [&] { m_store.setJungtierEx1(youngId, weight.dateText); };
+    }
+    return inTurn(writes);
+}
+
+bool LitterSave::inTurn(const QList<std::function<void()>> &writes)
+{
+    for (const std::function<void()> &write : writes) {
+        write();
+        if (!written())
+            return false;
+    }
+    return true;
+}
+
+// The litter's own remark and group photo; a removed photo is written empty.
+bool LitterSave::saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks)
+{
+    const QString id = litterId.simplified();
+    WURFTEXT_ text = m_store.getWurfTextRaw(id);
+    text.id = id;
+    text.remark = remarks.remark;
+    text.picture = remarks.photo.isNull() ? QStringLiteral("") : remarks.photo;
+    m_store.modWurfText(text);
+    return written();
+}
+
+// Every stored young's remark and photo under its own key.
+bool LitterSave::saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks)
+{
+    for (const QString &stored : m_store.getJungtierIds(litterId)) {
+        const QString youngId = stored.simplified();
+        const auto own = remarks.young.constFind(AnimalKey::youngNumber(youngId).simplified());
+        if (own != remarks.young.constEnd())
+            m_store.setWurfBemerkung(youngId, own->remark, own->photo);
+        if (!written())
+            return false;
+    }
+    return true;
+}
+
+// Young taken into the stock were born on the litter's day.
+void LitterSave::adjustStockBirthDates(const QString &litterId, const QString &day)
+{
+    for (const QString &youngId : m_store.getJungtierIds(litterId)) {
+        const QString stock = m_store.getJungtier(youngId.simplified()).sid.simplified();
+        if (!stock.isEmpty())
+            m_store.setStammField(stock, day, StammField::Birth);
+        if (!written())
+            return;
+    }
+}

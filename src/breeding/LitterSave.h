@@ -1,0 +1,102 @@
+#pragma once
+
+#include "COLORDATA_.h"
+#include "JUNGTIER_.h"
+#include "LitterRemarks.h"
+#include "LitterWeighings.h"
+#include "WriteCheck.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ObjectDataStore;
+struct STAMMTIER_;
+struct WURF_;
+
+// Writes what the litter dialog holds: a new litter with all its young, or the
+// changed parts of an existing one. Every write is checked; the store has told
+// the user of a failed one, so the result only says whether to go on.
+class LitterSave
+{
+    Q_DECLARE_TR_FUNCTIONS(LitterSave)
+
+public:
+    // What the editor keeps of a young besides its record and colour.
+    struct YoungExtras
+    {
+        QString price;
+        QString handOverRemark;
+        QString defects;
+        QString birthWeight; // grams
+        QString castration;  // date text followed by "§§"
+    };
+
+    struct Young
+    {
+        JUNGTIER_ record; // the buyer by designation
+        COLORDATA_ colour;
+        YoungExtras extras;
+    };
+
+    struct Input
+    {
+        QString litterId; // for a new litter: empty, or the one a failed save left behind
+        QString mother;
+        QString father;
+        QString dateText; // in the user's date format
+        QString designation;
+        QStringList presentNumbers; // the young of the list, in its order
+        QStringList addedNumbers;
+        QStringList touchedNumbers;  // changed or deleted
+        QHash<QString, Young> young; // by number
+        QString rule;                // the studbook rule as the dialog left it
+        QString storedRule;          // and as it was read
+        bool baseChanged = false;
+        bool remarksChanged = false;
+        bool weightsChanged = false;
+        bool adjustStockBirthDates = false;
+        LitterRemarks remarks;
+        LitterWeighings weighings;
+    };
+
+    struct Result
+    {
+        bool ok = false;
+        QString litterId; // a new litter's, also when a later write failed
+    };
+
+    explicit LitterSave(ObjectDataStore &store);
+
+    Result create(const Input &input);
+    Result update(const Input &input);
+    // The weighing page's cells under the litter; the litter's weighing days as they now stand.
+    QStringList saveWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter);
+
+    // Mother and father from the current animal's sex and the partner's key;
+    // false when the sex is none of the three.
+    static bool placeParents(WURF_ &litter, const STAMMTIER_ &current, const QString &partner);
+
+private:
+    // Every write since the save began reached the tables; a save stops at the
+    // first that did not, so that the user hears of one failure.
+    bool written() const;
+    // Runs the writes in their order up to the first that failed; false then.
+    bool inTurn(const QList<std::function<void()>> &writes);
+    bool writeYoung(const Input &input, const QString &litterId, const QString &number, bool added,
+                    bool withBirthWeight);
+    QString buyerKey(const QString &designation);
+    bool saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks);
+    bool saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks);
+    void adjustStockBirthDates(const QString &litterId, const QString &day);
+    bool writeWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter,
+                      QStringList *dates = nullptr);
+    bool writeWeight(const QString &litterId, const LitterWeighings &weighings, int row, int column);
+
+    ObjectDataStore &m_store;
+    WriteCheck m_check;
+};

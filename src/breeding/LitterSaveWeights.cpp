@@ -1,0 +1,128 @@
+// The weighing page's part of a litter save.
+#include "LitterSave.h"
+
+#include "AnimalKey.h"
+#include "JUNGTIER_.h"
+#include "JUNGWAAGEDATEN_.h"
+#include "JUNGWAAGE_.h"
+#include "ObjectDataStore.h"
+
+namespace {
+// "yyyyMMdd" of a day string, so that texts sort by date.
+QString sortKey(const QString &day) { return day.right(4) + day.mid(3, 2) + day.left(2); }
+
+QStringList sortedDays(const QStringList &days)
+{
+    QStringList keys;
+    for (const QString &day : days)
+        keys.append(sortKey(day));
+    keys.sort();
+    QStringList sorted;
+    for (const QString &key : std::as_const(keys))
+        sorted.append(key.mid(6, 2) + QLatin1Char('.') + key.mid(4, 2) + QLatin1Char('.') + key.left(4));
+    return sorted;
+}
+} // namespace
+
+bool LitterSave::writeWeight(const QString &litterId, const LitterWeighings &weighings, int row, int column)
+{
+    const QString &day = weighings.days[column];
+    const LitterWeighings::Cell &cell = weighings.cells[row][column];
+    JUNGWAAGE_ weight;
+    weight.tid = AnimalKey::young(litterId, weighings.numbers[row]);
+    weight.id = JUNGWAAGE_::keyOf(weight.tid, day);
+    weight.wid = litterId;
+    weight.dateText = day;
+    weight.gramm = cell.grams;
+    QList<std::function<void()>> writes{[&] { m_store.modJungWaage(weight); }};
+    switch (cell.mark) {
+    case LitterWeighings::BirthMark: writes << [&] { m_store.setJungtierEx1(weight.tid, day); }; break;
+    case LitterWeighings::WeaningMark: writes << [&] { m_store.setJungtierCode(weight.tid, day); }; break;
+    case LitterWeighings::SaleMark: writes << [&] { m_store.setJungtierEx2(weight.tid, day); }; break;
+    default: break;
+    }
+    if (cell.mark != LitterWeighings::BirthMark && day == weighings.birthDay)
+        writes << [&] { m_store.setJungtierEx1(weight.tid, day); };
+    return inTurn(writes);
+}
+
+QStringList LitterSave::saveWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter)
+{
+    m_check.restart();
+    QStringList dates = weighings.allDates;
+    writeWeights(litterId, weighings, newLitter, &dates);
+    return dates;
+}
+
+// dates: set to the litter's weighing days as they now stand.
+bool LitterSave::writeWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter,
+                              QStringList *dates)
+{
+    const QString id = litterId.simplified();
+    const int rows = int(weighings.numbers.size());
+    const int columns = int(weighings.days.size());
+    auto youngId = [&](int row) { return AnimalKey::young(id, weighings.numbers[row]); };
+
+    // All removed weights in one go: the table is packed once, not once per young and date.
+    QStringList removed;
+    for (const QString &day : weighings.removedDates) {
+        if (weighings.allDates.contains(day))
+            continue; // a column has the date again: its weights are rewritten, not lost
+        for (int row = 0; row < rows; ++row)
+            removed.append(JUNGWAAGE_::keyOf(youngId(row), day));
+    }
+    m_store.delJungWaagen(removed);
+    if (!written())
+        return false;
+
+    for (int column = 0; column < columns; ++column) {
+        if (!weighings.newDates.contains(weighings.days[column]))
+            continue;
+        for (int row = 0; row < rows; ++row) {
+            if (!writeWeight(id, weighings, row, column))
+                return false;
+        }
+    }
+    const bool birthOnly = newLitter && weighings.newDates.isEmpty() && columns > 0;
+    for (int row = 0; birthOnly && row < rows; ++row) {
+        JUNGWAAGE_ weight;
+        weight.tid = youngId(row);
+        weight.id = JUNGWAAGE_::keyOf(weight.tid, weighings.birthDay);
+        weight.wid = id;
+        weight.dateText = weighings.birthDay;
+        weight.gramm = weighings.cells[row][0].grams;
+        if (!inTurn({[&] { m_store.modJungWaage(weight); },
+                     [&] { m_store.setJungtierEx1(weight.tid, weighings.birthDay); }}))
+            return false;
+    }
+    if (!weighings.removedDates.isEmpty() || !weighings.newDates.isEmpty() || birthOnly) {
+        JUNGWAAGEDATEN_ stored;
+        stored.id = id;
+        stored.dates = sortedDays(weighings.allDates);
+        m_store.modJungWaageDaten(stored);
+        if (!written())
+            return false;
+        if (dates)
+            *dates = stored.dates;
+    }
+    for (const LitterWeighings::Change &change : weighings.changes) {
+        if (change.row >= rows || change.column >= columns)
+            continue;
+        if (!writeWeight(id, weighings, change.row, change.column))
+            return false;
+        if (change.markChange && weighings.cells[change.row][change.column].mark == LitterWeighings::NoMark) {
+            // A removed mark takes the young's stored date of that mark with it.
+            const QString young = youngId(change.row);
+            const QString &day = weighings.days[change.column];
+            const JUNGTIER_ stored = m_store.getJungtier(young);
+            QList<std::function<void()>> writes;
+            if (stored.code.simplified() == day)
+                writes << [&] { m_store.setJungtierCode(young, QString()); };
+            if (stored.ex2.simplified() == day)
+                writes << [&] { m_store.setJungtierEx2(young, QString()); };
+            if (!inTurn(writes))
+                return false;
+        }
+    }
+    return true;
+}
