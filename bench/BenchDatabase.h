@@ -8,7 +8,7 @@
 #include "STAMMTIER_.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -20,17 +20,6 @@ inline QTemporaryDir &home()
     static QTemporaryDir dir;
     return dir;
 }
-
-// Where useDatabase keeps its folders: the temporary home unless a benchmark
-// that leaves the animals unchanged keeps them across runs (keepFoldersIn),
-// since entering 100,000 animals takes minutes.
-inline QString &folderCache()
-{
-    static QString folder;
-    return folder;
-}
-
-inline void keepFoldersIn(const QString &folder) { folderCache() = folder; }
 
 // Points the settings stores at the temporary home; before the application starts.
 inline void useTemporaryHome()
@@ -68,15 +57,10 @@ inline void useDatabase(int n)
     if (open == n)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (open != 0 && !store.closeDatabase())
+    if (!store.closeDatabase())
         std::abort();
-    const QString base = folderCache().isEmpty() ? home().path() : folderCache();
-    const QString folder = base + QStringLiteral("/stock%1/").arg(n);
-    // A kept folder is whole once its mark is there; one without was cut short.
-    const QString complete = base + QStringLiteral("/stock%1.complete").arg(n);
-    const bool fresh = !QFile::exists(complete);
-    if (fresh && !folderCache().isEmpty())
-        QDir(folder).removeRecursively();
+    const QString folder = home().path() + QStringLiteral("/stock%1/").arg(n);
+    const bool fresh = !QFileInfo::exists(folder);
     QDir().mkpath(folder);
     AppPaths::instance().init(folder);
     store.resetCodeBase();
@@ -84,10 +68,6 @@ inline void useDatabase(int n)
     if (fresh) {
         for (int i = 0; i < n; ++i)
             store.addStammtier(sampleAnimal(i), sampleColour(), false);
-        if (!store.closeDatabase() || !QFile(complete).open(QIODevice::WriteOnly))
-            std::abort();
-        store.resetCodeBase();
-        store.openDatabase();
     }
     open = n;
 }

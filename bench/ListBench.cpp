@@ -1,9 +1,11 @@
-// The animal list read from databases of 5,000, 10,000 and 20,000 stock
-// animals: the fill walks the table once and fetches group and cage names once,
-// so the time should grow about linearly (goal: under a second for 20,000).
-// Status filters, letters and sorting work on the rows read once, also after a
-// descending sort (goal: under 50 ms at 20,000 and 250 ms at 100,000).
-#include "BenchDatabase.h"
+// The animal list read from the breeder folders of 20,000 and 100,000 stock
+// animals (BreederFolders.h): the fill walks the table once and fetches group
+// and cage names once, so the time should grow about linearly (goal: under a
+// second for 20,000). Status filters, letters and sorting work on the rows
+// read once, also after a descending sort (goal: under 50 ms at 20,000 and
+// 250 ms at 100,000).
+#include "BreederFolders.h"
+#include "PeakMemory.h"
 #include "WindowBenchMain.h"
 #include "StammListRow.h"
 #include "AnimalListRow.h"
@@ -18,7 +20,10 @@
 
 namespace {
 
-using bench::useDatabase;
+void useDatabase(int n)
+{
+    bench::useBreederFolder(n);
+}
 
 // The filter maps its rows when first asked, and the view lays them out on the next event round.
 void settle(MausList &list)
@@ -45,8 +50,11 @@ void BM_ReadListRows(benchmark::State &state)
 {
     const int n = int(state.range(0));
     useDatabase(n);
+    bench::resetPeak();
     for (auto _ : state)
         benchmark::DoNotOptimize(ObjectDataStore::instance().getStammListRows());
+    state.counters["peak_MB"] = bench::peakMegabytes();
+    state.counters["folder_MB"] = double(bench::folderBytes(bench::breederFolder(n))) / (1024.0 * 1024.0);
     state.SetComplexityN(n);
 }
 
@@ -56,8 +64,10 @@ void BM_OpenList(benchmark::State &state)
     const int n = int(state.range(0));
     useDatabase(n);
     QMainWindow window;
+    bench::resetPeak();
     for (auto _ : state)
         MausList list(&window);
+    state.counters["peak_MB"] = bench::peakMegabytes();
     state.SetComplexityN(n);
 }
 
@@ -110,8 +120,8 @@ void BM_SortByName(benchmark::State &state)
     state.SetComplexityN(n);
 }
 
-BENCHMARK(BM_ReadListRows)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_OpenList)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ReadListRows)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenList)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchStatusFilter)
     ->ArgsProduct({{20000, 100000}, {0, 1}})
     ->ArgNames({"animals", "descending"})

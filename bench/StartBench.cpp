@@ -1,6 +1,6 @@
 // Starts of the program to its shown main window with the animal list, for an
-// empty folder and for folders of 20,000 and 100,000 stock animals, in one
-// run. Goal: at 20,000 animals at most twice the CPU of the empty folder, at
+// empty folder and for breeder folders of 20,000 and 100,000 stock animals
+// with every table filled (BreederFolders.h), in one run. Goal: at 20,000 animals at most twice the CPU of the empty folder, at
 // 100,000 at most five times. The second argument 1 makes every start the
 // first on a folder written by another installation: its index files carry
 // no stamp of ours (the reserved bytes zero), so every index is built from
@@ -12,7 +12,9 @@
 // with the folder inside one running process: opening the store and building
 // the window, without the program's loading and Qt's set-up.
 #include "BenchDatabase.h"
+#include "BreederFolders.h"
 #include "MedianReporter.h"
+#include "PeakMemory.h"
 #include "WindowBenchMain.h"
 
 #include "HugePageHeap.h"
@@ -42,11 +44,11 @@
 
 namespace {
 
-// The folder of n animals, entered on first use; n = 0 is an empty folder.
+// The breeder folder of n animals, entered on first use; n = 0 is an empty folder.
 void openFolder(int n)
 {
     if (n > 0) {
-        bench::useDatabase(n);
+        bench::useBreederFolder(n);
         return;
     }
     const QString folder = bench::home().path() + QStringLiteral("/empty/");
@@ -99,14 +101,9 @@ constexpr const char *ChildFlag = "--program-start";
 // account of a spawned child would count the parent's as well.
 void reportPeakMemory(const char *file)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
     QFile out(QString::fromLocal8Bit(file));
-    if (!file || !status.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            out.write(line.mid(6).trimmed().split(' ').value(0));
-    }
+    if (file && out.open(QIODevice::WriteOnly))
+        out.write(QByteArray::number(qlonglong(bench::statusKilobytes("VmHWM:"))));
 }
 
 // The child's part of BM_ProgramStart: the program's own start as main makes
@@ -191,6 +188,7 @@ void BM_ProgramStart(benchmark::State &state)
         total.peakMegabytes = std::max(total.peakMegabytes, cost.peakMegabytes);
     }
     state.counters["animals"] = n;
+    state.counters["folder_MB"] = double(bench::folderBytes(folder)) / (1024.0 * 1024.0);
     state.counters["wall_ms"] = benchmark::Counter(total.wallSeconds * 1e3 / double(state.iterations()));
     state.counters["peak_MB"] = total.peakMegabytes;
 }
@@ -254,11 +252,6 @@ int main(int argc, char **argv)
         return startProgram(argc, argv);
     HugePageHeap::reserve(HugePageHeap::ProgramReserve); // the running program's heap, as main makes it
     programFile() = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
-    // Entering 100,000 animals takes minutes: the folders are kept beside the
-    // program (or in QUIEK_BENCH_FOLDERS) for the next run.
-    const QByteArray kept = qgetenv("QUIEK_BENCH_FOLDERS");
-    const QString beside = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/start-folders");
-    bench::keepFoldersIn(kept.isEmpty() ? beside : QString::fromLocal8Bit(kept));
     RatioReporter reporter;
     return runWindowBenchmarks(argc, argv, &reporter);
 }

@@ -1,8 +1,10 @@
 // Engine benchmarks: a complete walk of a basis.dbf-shaped table (compared with
 // python3-dbfread), random exact seeks on small and large tables (through the
 // table, and in the tag alone), opening a table with its seven tags against a
-// plain read, and appends with the index file following each.
+// plain read, appends with the index file following each, and the index
+// pages one append or one key change writes.
 #include "DbfHeader.h"
+#include "DiskFile.h"
 #include "KeyExpression.h"
 #include "RecordBuffer.h"
 #include "Table.h"
@@ -19,8 +21,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <unistd.h>
+#include <functional>
 #include <map>
+#include <memory>
+#include <unistd.h>
 
 using xbase::FieldType;
 using xbase::Status;
@@ -275,33 +279,99 @@ void BM_AppendAndFlush(benchmark::State &state)
 }
 BENCHMARK(BM_AppendAndFlush)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A copy of the basis table of that many rows under the name, opened with its
+// seven tags and its index file written.
+std::unique_ptr<Table> followedCopy(const QString &name, int rows)
+{
+    const QString file = folder().path() + QLatin1Char('/') + name + QStringLiteral(".dbf");
+    QFile::remove(file);
+    QFile::remove(folder().path() + QLatin1Char('/') + name + QStringLiteral(".cdx"));
+    if (!QFile::copy(basisTable(rows), file))
+        std::abort();
+    auto table = Table::open(file, BasisTags);
+    if (!table || !table.value()->writeIndex())
+        std::abort();
+    return std::move(table.value());
+}
+
+// Appends the row-th new animal, its ID after every other and its name
+// anywhere in its tag, and brings the index file up to it.
+bool appendAnimal(Table &t, int row)
+{
+    t.appendStart();
+    t.blank();
+    t.assign(0, QString::number(200000 + row));
+    t.assign(1, QStringLiteral("Neu %1").arg((row * 7919) % 100000));
+    return t.append() == Status::Ok && t.writeIndex();
+}
+
 // One append with the index file brought up to it by its changed pages (no
 // sync), on tables of 20,000 and 100,000 rows with the seven tags of basis.dbf:
 // the cost should not grow with the table.
 void BM_AppendAndWriteIndex(benchmark::State &state)
 {
-    const int rows = int(state.range(0));
-    const QString file = folder().path() + QStringLiteral("/follow.dbf");
-    QFile::remove(file);
-    QFile::remove(folder().path() + QStringLiteral("/follow.cdx"));
-    if (!QFile::copy(basisTable(rows), file))
-        std::abort();
-    auto table = Table::open(file, BasisTags);
-    Table &t = *table.value();
-    if (!t.writeIndex())
-        std::abort();
+    std::unique_ptr<Table> table = followedCopy(QStringLiteral("follow"), int(state.range(0)));
     int row = 0;
     for (auto _ : state) {
-        t.appendStart();
-        t.blank();
-        t.assign(0, QString::number(200000 + row));
-        t.assign(1, QStringLiteral("Neu %1").arg((row++ * 7919) % 100000));
-        if (t.append() != Status::Ok || !t.writeIndex())
+        if (!appendAnimal(*table, row++))
             state.SkipWithError("append or index write failed");
     }
-    table.value().reset();
 }
 BENCHMARK(BM_AppendAndWriteIndex)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Index pages written while work runs: every write to an index file or to
+// its temporary counts, in pages of 512 bytes.
+qint64 indexPagesWritten(const std::function<void()> &work)
+{
+    qint64 bytes = 0;
+    xbase::DiskFile::setWriteHook([&bytes](const QString &path, qint64 length) {
+        if (path.endsWith(QLatin1String(".cdx"), Qt::CaseInsensitive)
+            || path.endsWith(QLatin1String(".cdx.new"), Qt::CaseInsensitive))
+            bytes += length;
+    });
+    work();
+    xbase::DiskFile::setWriteHook({});
+    return (bytes + 511) / 512;
+}
+
+// Index pages one append writes, the index following by its changed pages,
+// at 1,000, 10,000 and 100,000 rows: the count should grow with the tree's
+// depth, not with the table. The new row's name falls anywhere in its tag.
+void BM_IndexPagesPerAppend(benchmark::State &state)
+{
+    std::unique_ptr<Table> table = followedCopy(QStringLiteral("pages"), int(state.range(0)));
+    qint64 pages = 0;
+    int row = 0;
+    for (auto _ : state) {
+        pages += indexPagesWritten([&] {
+            if (!appendAnimal(*table, row++))
+                state.SkipWithError("append or index write failed");
+        });
+    }
+    state.counters["pages"] = benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_IndexPagesPerAppend)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(400);
+
+// Index pages one key change writes: a row's name moves elsewhere in its tag.
+void BM_IndexPagesPerKeyChange(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    std::unique_ptr<Table> table = followedCopy(QStringLiteral("pages"), rows);
+    Table &t = *table;
+    QRandomGenerator random(11);
+    qint64 pages = 0;
+    int change = 0;
+    for (auto _ : state) {
+        pages += indexPagesWritten([&] {
+            if (t.go(1 + random.bounded(rows)) != Status::Ok
+                || t.assign(1, QStringLiteral("Anders %1").arg((change++ * 104729) % 100000)) != Status::Ok
+                || t.go(t.recno()) != Status::Ok || !t.writeIndex())
+                state.SkipWithError("key change or index write failed");
+        });
+    }
+    state.counters["pages"] = benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_IndexPagesPerKeyChange)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 double engineWalkSeconds(const QString &file)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QString>
@@ -15,6 +16,7 @@ class QTextBrowser;
 class QUrl;
 class SpecialItemModel;
 class SpecialTreeView;
+struct StammListRow;
 
 // Where one stock or foreign-bred animal occurs in the whole database: as
 // parent, grandparent or great-grandparent in the pedigree links of all other
@@ -68,12 +70,15 @@ private:
         QString key;
         bool female;
     };
+    // Stock animals by trimmed key, as one walk of the stock table reads them.
+    using StockRows = QHash<QString, StammListRow>;
     void fillLists();
     void listNachkommen();
-    void listEnkel(const Descendant &child);
-    void listUrenkel(const Descendant &grandchild);
+    void listEnkel(const Descendant &child, const StockRows &stock);
+    void listUrenkel(const Descendant &grandchild, const StockRows &stock);
     // Appends the rows of the parent's children found in both pedigree tables.
-    QList<Descendant> listChildren(const QString &parent, bool parentFemale, const QString &label);
+    QList<Descendant> listChildren(const QString &parent, bool parentFemale, const QString &label,
+                                   const StockRows &stock);
     void listWuerfe();
     void createActions();
     void showHeader();

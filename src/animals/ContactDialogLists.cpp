@@ -2,17 +2,19 @@
 // litters and mating entries.
 #include "ContactDialog.h"
 
-#include "ABSTAMMUNG_.h"
 #include "AnimalKey.h"
 #include "AnimalKindIcon.h"
 #include "COLOR_.h"
 #include "DateArithmetic.h"
+#include "DatePicture.h"
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
+#include "ProgramSettings.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StammField.h"
+#include "StammListRow.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
 #include "ZUCHTPAAR_.h"
@@ -67,6 +69,14 @@ const QIcon &failureIcon()
     return icon;
 }
 
+
+// A birth date as the animal's record shows it, through the program's date picture.
+QString birthText(const QDate &birth, const QString &picture)
+{
+    if (!birth.isValid())
+        return QString();
+    return DatePicture::format(DatePicture::fromDate(birth), picture);
+}
 } // namespace
 
 void ContactDialog::fillLists()
@@ -98,9 +108,10 @@ QList<QStandardItem *> ContactDialog::rowItems(const QString &kind, const QIcon 
 // Children by the parent's own column of both pedigree tables; young animals
 // and the chosen animal itself are left out, and so are keys naming no animal.
 QList<ContactDialog::Descendant> ContactDialog::listChildren(const QString &parent, bool parentFemale,
-                                                             const QString &label)
+                                                             const QString &label, const StockRows &stock)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    const QString picture = ProgramSettings::instance().readString(SettingId::Ddmmccyy);
     const QString female = tr("w");
     QList<Descendant> found;
     auto append = [&](const QString &key, const QString &name, const QString &sex, const QString &colour,
@@ -120,11 +131,10 @@ QList<ContactDialog::Descendant> ContactDialog::listChildren(const QString &pare
         const QString key = stored.trimmed();
         if (skipped(key))
             continue;
-        // The descent record is the stock record without the picture lookup, colour names included.
-        const ABSTAMMUNG_ animal = store.getStammAbstammungRecord(key);
-        if (animal.id.isEmpty())
+        const auto animal = stock.constFind(key);
+        if (animal == stock.constEnd())
             continue;
-        append(key, animal.name, animal.sex, animal.colorNames, animal.birthText);
+        append(key, animal->name, animal->sex, animal->colourNames, birthText(animal->birth, picture));
     }
     for (const QString &stored : store.getFremdtierVaterKinderIds(parent, parentFemale)) {
         const QString key = stored.trimmed();
@@ -138,24 +148,32 @@ QList<ContactDialog::Descendant> ContactDialog::listChildren(const QString &pare
     return found;
 }
 
+// The stock animals' shown fields come from one walk of the stock table: a
+// sire with tens of thousands of descendants reads no record of his own for each.
 void ContactDialog::listNachkommen()
 {
-    const QList<Descendant> children = listChildren(m_key, m_female, m_female ? tr("Mutter von  ") : tr("Vater von  "));
+    StockRows stock;
+    const QList<StammListRow> rows = ObjectDataStore::instance().getStammListRows();
+    stock.reserve(rows.size());
+    for (const StammListRow &row : rows)
+        stock.insert(row.id.trimmed(), row);
+    const QList<Descendant> children =
+        listChildren(m_key, m_female, m_female ? tr("Mutter von  ") : tr("Vater von  "), stock);
     for (const Descendant &child : children)
-        listEnkel(child);
+        listEnkel(child, stock);
 }
 
-void ContactDialog::listEnkel(const Descendant &child)
+void ContactDialog::listEnkel(const Descendant &child, const StockRows &stock)
 {
     const QList<Descendant> grandchildren =
-        listChildren(child.key, child.female, m_female ? tr("GM von  ") : tr("GV von  "));
+        listChildren(child.key, child.female, m_female ? tr("GM von  ") : tr("GV von  "), stock);
     for (const Descendant &grandchild : grandchildren)
-        listUrenkel(grandchild);
+        listUrenkel(grandchild, stock);
 }
 
-void ContactDialog::listUrenkel(const Descendant &grandchild)
+void ContactDialog::listUrenkel(const Descendant &grandchild, const StockRows &stock)
 {
-    listChildren(grandchild.key, grandchild.female, m_female ? tr("UGM von  ") : tr("UGV von  "));
+    listChildren(grandchild.key, grandchild.female, m_female ? tr("UGM von  ") : tr("UGV von  "), stock);
 }
 
 void ContactDialog::listWuerfe()

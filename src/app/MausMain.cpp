@@ -21,6 +21,7 @@
 #include "ToolCommands.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QAction>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -28,6 +29,8 @@
 #include <QStackedWidget>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 MausMain::MausMain(int desktopWidth, int desktopHeight, QWidget *parent)
     : QMainWindow(parent), m_desktopWidth(desktopWidth), m_desktopHeight(desktopHeight)
@@ -109,8 +112,28 @@ void MausMain::createPageStack()
     setCentralWidget(m_stack);
 }
 
+namespace {
+
+// Choices from a folder's buyers, cages or origins may run to thousands: such
+// a combo box takes its width from a name's length, not from measuring every
+// entry, which at the start cost as much as the folder is large.
+void sizeLongChoicesByLength(QWidget &page)
+{
+    constexpr int LongList = 100;
+    constexpr int NameLength = 24;
+    for (QComboBox *box : page.findChildren<QComboBox *>()) {
+        if (box->count() < LongList || box->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow)
+            continue;
+        box->setMinimumContentsLength(std::max(box->minimumContentsLength(), NameLength));
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+}
+
+} // namespace
+
 void MausMain::installPage(int view, QWidget *page, AnimalPage operations)
 {
+    sizeLongChoicesByLength(*page);
     QWidget *old = m_stack->widget(view);
     const bool wasCurrent = m_stack->currentIndex() == view;
     page->setEnabled(old->isEnabled());

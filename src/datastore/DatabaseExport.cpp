@@ -177,20 +177,30 @@ Result<void> DatabaseExport::writeTo(const QString &path)
     return {};
 }
 
+// The text grows by appending alone: a section's lines wait in one scratch
+// buffer until its header, which needs their count, is known.
 Result<QByteArray> DatabaseExport::text()
 {
     QByteArray all = QByteArrayLiteral("<quibu_db>\n");
+    QByteArray scratch;
     for (const Section &s : exportfile::sections()) {
-        const Result<QByteArray> part = section(s);
-        if (!part)
-            return part.error();
-        all += *part;
+        if (const Result<void> appended = appendSection(s, scratch, all); !appended)
+            return appended.error();
     }
     all += QByteArrayLiteral("</quibu_db>");
     return all;
 }
 
 Result<QByteArray> DatabaseExport::section(const Section &section)
+{
+    QByteArray text;
+    QByteArray scratch;
+    if (const Result<void> appended = appendSection(section, scratch, text); !appended)
+        return appended.error();
+    return text;
+}
+
+Result<void> DatabaseExport::appendSection(const Section &section, QByteArray &lines, QByteArray &text)
 {
     auto unavailable = [](store::TableId id, const QString &detail = QString()) {
         return Error::io(tr("Die Tabelle %1 ist nicht verfügbar.").arg(tableFile(id)), detail);
@@ -226,7 +236,8 @@ Result<QByteArray> DatabaseExport::section(const Section &section)
     const rows::PositionGuard keep(*table);
     if (section.order == exportfile::Order::IdTag)
         table->selectTag(table->tagIndex(tag::ID));
-    QByteArray lines;
+    lines.resize(0); // keeps its room
+    QString line;
     qsizetype count = 0;
     quint64 highest = 0;
     JoinedRows joins;
@@ -238,16 +249,19 @@ Result<QByteArray> DatabaseExport::section(const Section &section)
         if (idColumn >= 0)
             highest = std::max(highest, idNumber(section, *table, idColumn));
         joins.forget();
-        QString line = QStringLiteral("<g>");
+        line.resize(0);
+        line += QLatin1String("<g>");
         for (std::size_t i = 0; i < sources.size(); ++i) {
             line += valueText(sources[i], *table, section.prefix, joins);
             if (i + 1 < sources.size() || !section.lastWithoutSeparator)
                 line += Separator;
         }
         line += QLatin1Char('\n');
-        lines += LegacyText::encode(line);
+        LegacyText::appendEncoded(line, lines);
     }
     if (status != xbase::Status::Eof)
         return unavailable(section.table, table->lastError());
-    return headerLine(section.tag, highest, count) + lines;
+    text += headerLine(section.tag, highest, count);
+    text += lines;
+    return {};
 }

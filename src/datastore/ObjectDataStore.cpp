@@ -167,6 +167,8 @@ ObjectDataStore::~ObjectDataStore() = default;
 
 void ObjectDataStore::setReporter(StoreReporter *reporter) { m_core->setReporter(reporter); }
 bool ObjectDataStore::isOpen(TableId id) const { return m_core->handle(id) != nullptr; }
+void ObjectDataStore::beginBulkWrite() { m_core->beginBulk(); }
+bool ObjectDataStore::endBulkWrite() { return m_core->endBulk(); }
 QString ObjectDataStore::getDefaultSpecies() const { return m_core->defaultSpecies(); }
 
 // Info table and properties

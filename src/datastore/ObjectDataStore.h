@@ -158,6 +158,9 @@ public:
     // Opens every table of a folder as the store would, from a scratch copy so
     // that the files themselves stay untouched; the first that fails is the result.
     static Result<void> checkTablesIn(const QString &folder);
+    // A bulk write (see BulkWrite): row writes leave the index files until the outermost ends.
+    void beginBulkWrite();
+    bool endBulkWrite(); // false when an index file could not be written (reported)
     // Whether the store has the table of this file open and nothing changed
     // its table or memo file since it opened: a copy of them opens as well.
     bool isOpenedUnchanged(const QString &tablePath) const;

@@ -92,7 +92,8 @@ bool ObjectDataStore::checkDatabase()
         for (const Group group : steps[step].groups)
             m_core->openGroup(group);
         for (const Id id : steps[step].reindexed) {
-            if (xbase::Table *t = m_core->handle(id); t && t->reindex() != xbase::Status::Ok)
+            if (xbase::Table *t = m_core->handle(id) ? m_core->table(id) : nullptr;
+                t && t->reindex() != xbase::Status::Ok)
                 m_core->reportWriteFailure(id, t->lastError());
         }
         if (step == steps.size() - 1)
@@ -121,7 +122,8 @@ void ObjectDataStore::reindexRemaining()
         if (!m_core->handle(id) && m_core->existingFile(storeschema::table(id).file).isEmpty())
             continue;
         m_core->openTable(id);
-        if (xbase::Table *t = m_core->handle(id); t && t->reindex() != xbase::Status::Ok)
+        if (xbase::Table *t = m_core->handle(id) ? m_core->table(id) : nullptr;
+            t && t->reindex() != xbase::Status::Ok)
             m_core->reportWriteFailure(id, t->lastError());
     }
 }

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <utility>
+
 namespace {
 // The translation context of this file's texts, named so that lupdate finds it.
 struct Texts
@@ -77,6 +79,8 @@ xbase::Table *StoreCore::table(TableId id)
     if (!handle(id))
         openGroup(storeschema::groupOf(id));
     xbase::Table *t = handle(id);
+    if (t && !m_inUse[static_cast<int>(id)])
+        t = takeInUse(id);
     if (t)
         reportNotices(id, *t);
     return t;
@@ -141,20 +145,38 @@ void StoreCore::openTable(TableId id)
         takeOpened(id, engine().open(existing, schema.tags));
 }
 
+namespace {
+QString unreadableText()
+{
+    return Texts::tr("Die Tabelle %1 ist beschädigt oder nicht lesbar. Sie wird nicht verändert, "
+                     "ihre Daten stehen aber nicht zur Verfügung.\nBitte überprüfen Sie die Datenbank "
+                     "oder spielen Sie eine Sicherung zurück.");
+}
+} // namespace
+
 // A file that cannot be read is left exactly as it is: creating an empty
 // table over it would destroy whatever can still be rescued.
 void StoreCore::takeOpened(TableId id, Result<std::unique_ptr<xbase::Table>> opened)
 {
     if (!opened) {
-        reportOnce(id,
-                   Texts::tr("Die Tabelle %1 ist beschädigt oder nicht lesbar. Sie wird nicht verändert, "
-                             "ihre Daten stehen aber nicht zur Verfügung.\nBitte überprüfen Sie die Datenbank "
-                             "oder spielen Sie eine Sicherung zurück."),
-                   errorText(opened.error()));
+        reportOnce(id, unreadableText(), errorText(opened.error()));
         return;
     }
     m_tables[static_cast<int>(id)] = std::move(opened.value());
-    const QList<Error> damage = m_tables[static_cast<int>(id)]->takeNotices();
+    m_inUse[static_cast<int>(id)] = false;
+}
+
+// The first use of a table since it was opened: its records are read, what
+// that finds is told, and a delete a kill cut short is finished.
+xbase::Table *StoreCore::takeInUse(TableId id)
+{
+    m_inUse[static_cast<int>(id)] = true;
+    if (const auto loaded = handle(id)->load(); !loaded) {
+        reportOnce(id, unreadableText(), errorText(loaded.error()));
+        m_tables[static_cast<int>(id)].reset();
+        return nullptr;
+    }
+    const QList<Error> damage = handle(id)->takeNotices();
     for (const Error &found : damage)
         reportOnce(id,
                    Texts::tr("Die Tabelle %1 ist beschädigt. Ihre Daten bleiben, wie sie sind; zu sehen ist, was "
@@ -162,15 +184,17 @@ void StoreCore::takeOpened(TableId id, Result<std::unique_ptr<xbase::Table>> ope
                    errorText(found));
     if (damage.isEmpty())
         packLeftoverDeletions(id);
+    return handle(id);
 }
 
 void StoreCore::createTable(TableId id)
 {
     const storeschema::TableSchema &schema = storeschema::table(id);
     auto created = engine().create(dataFolder() + schema.file, schema.fields, schema.tags);
-    if (created)
+    if (created) {
         m_tables[static_cast<int>(id)] = std::move(created.value());
-    else if (reportOnce(id, Texts::tr("Die Tabelle %1 konnte nicht angelegt werden."), errorText(created.error())))
+        m_inUse[static_cast<int>(id)] = false;
+    } else if (reportOnce(id, Texts::tr("Die Tabelle %1 konnte nicht angelegt werden."), errorText(created.error())))
         ++m_failedWrites; // a write that failed and was told: a window's write check learns of it
 }
 
@@ -427,7 +451,9 @@ bool StoreCore::written(TableId id, bool ok)
 {
     ++m_writeCounts[static_cast<int>(id)];
     if (xbase::Table *t = ok ? handle(id) : nullptr) {
-        if (const auto indexed = t->writeIndex(); !indexed) {
+        if (m_bulk > 0) {
+            m_bulkWritten[static_cast<int>(id)] = true;
+        } else if (const auto indexed = t->writeIndex(); !indexed) {
             reportWriteFailure(id, indexed.error().text + QLatin1Char(' ') + indexed.error().detail);
             ok = false;
         }
@@ -436,6 +462,22 @@ bool StoreCore::written(TableId id, bool ok)
         m_written(storeschema::groupOf(id));
     else if (!ok && !handle(id))
         ++m_failedWrites; // a reported failure counts in reportWriteFailure
+    return ok;
+}
+
+bool StoreCore::endBulk()
+{
+    if (m_bulk == 0 || --m_bulk > 0)
+        return true;
+    bool ok = true;
+    for (int i = 0; i < store::TableCount; ++i) {
+        if (!std::exchange(m_bulkWritten[i], false) || !m_tables[i])
+            continue;
+        if (const auto indexed = m_tables[i]->writeIndex(); !indexed) {
+            reportWriteFailure(static_cast<TableId>(i), indexed.error().text + QLatin1Char(' ') + indexed.error().detail);
+            ok = false;
+        }
+    }
     return ok;
 }
 

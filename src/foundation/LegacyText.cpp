@@ -43,6 +43,25 @@ char byteOrMark(char32_t codePoint)
     const int byte = windows1252Byte(codePoint);
     return byte < 0 ? '?' : char(byte);
 }
+
+// Appends the bytes of text; false, with bytes as they were, at the first
+// character without a byte.
+bool appendWindows1252(QStringView text, QByteArray &bytes)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char *to = bytes.data() + start;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const int byte = u < 0x80 || (u >= 0xA0 && u <= 0xFF) ? int(u) : windows1252Byte(u);
+        if (byte < 0) { // a surrogate half never has one
+            bytes.truncate(start);
+            return false;
+        }
+        *to++ = char(byte);
+    }
+    return true;
+}
 } // namespace
 
 QString LegacyText::decode(const QByteArray &bytes)
@@ -69,19 +88,9 @@ QString LegacyText::fromWindows1252(QByteArrayView bytes)
 
 bool LegacyText::toWindows1252(QStringView text, QByteArray &bytes)
 {
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char *to = out.data();
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *to++ = char(u);
-            continue;
-        }
-        const int byte = windows1252Byte(u); // a surrogate half never has one
-        if (byte < 0)
-            return false;
-        *to++ = char(byte);
-    }
+    QByteArray out;
+    if (!appendWindows1252(text, out))
+        return false;
     bytes = out;
     return true;
 }
@@ -109,9 +118,17 @@ QString LegacyText::refusal(const QString &characters)
         .arg(named.join(QStringLiteral(", ")));
 }
 
+void LegacyText::appendEncoded(const QString &text, QByteArray &bytes)
+{
+    if (!appendWindows1252(text, bytes)) // every character has its byte: the common case, one pass
+        bytes += encode(text);
+}
+
 QByteArray LegacyText::encode(const QString &text)
 {
     QByteArray bytes;
+    if (appendWindows1252(text, bytes))
+        return bytes;
     bytes.reserve(text.size());
     for (const char32_t codePoint : text.toUcs4())
         bytes.append(byteOrMark(codePoint));

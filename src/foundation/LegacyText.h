@@ -17,6 +17,8 @@ public:
     static QString decode(const QByteArray &bytes);
     // Characters outside Windows-1252 become "?", as the Windows conversion writes them.
     static QByteArray encode(const QString &text);
+    // The same, appended to bytes: a long file written line by line takes no copy per line.
+    static void appendEncoded(const QString &text, QByteArray &bytes);
 
     // Windows-1252 alone, for stores that declare it (tables): no UTF-8 guess on
     // reading, and no silent "?" on writing.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+
+#include <vector>
 
 // Where the pedigree calculators find an animal's parents: the data store in
 // the program, an in-memory pedigree in tests. Keys are animal keys ("u…"
@@ -14,6 +17,15 @@ public:
         QString father;
     };
 
+    // Animals by number: a walk over thousands of ancestors reads each key once
+    // and goes on by number. A number stands for its key for the source's life.
+    static constexpr int NoAnimal = -1;
+    struct ParentNumbers
+    {
+        int mother = NoAnimal;
+        int father = NoAnimal;
+    };
+
     virtual ~ParentSource() = default;
 
     // The recorded parents that are known animals; an unknown one is empty.
@@ -25,6 +37,17 @@ public:
     // The breed and colour names text of a stock or foreign-bred animal.
     virtual QString colorNames(const QString &key) = 0;
 
+    // The number of the key; NoAnimal for an empty key, and for one the source
+    // knows to be no animal of its own. Unless a source numbers its animals
+    // itself, every key gets a number when first asked for.
+    virtual int numberOf(const QString &key);
+    virtual QString keyOf(int animal) const;
+    virtual ParentNumbers parentNumbers(int animal);
+
     QString mother(const QString &key) { return parents(key).mother; }
     QString father(const QString &key) { return parents(key).father; }
+
+private:
+    QHash<QString, int> m_numbers; // one more than the number
+    std::vector<QString> m_keys;
 };

@@ -2,49 +2,72 @@
 
 #include "ParentSource.h"
 
-#include <QHashFunctions>
-
 #include <utility>
 
-PedigreeGraph::PedigreeGraph(ParentSource &source, const QStringList &roots, int expandDepth)
+PedigreeGraph::PedigreeGraph(ParentSource &source, const QStringList &roots, int expandDepth) : m_source(&source)
 {
     // Breadth first, so that each animal keeps its nearest generation.
     // Found animals are numbered in the order found until the end, so the
-    // key index refers to them by that number until then.
+    // index refers to them by that number until then.
     std::vector<Node> &found = m_nodes;
+    std::vector<int> animalOf; // the source's number of each found animal
     std::vector<Slot> &table = m_table;
     table.assign(256, Slot());
-    // One lookup per parent, which numbers a new key.
-    const auto add = [&](const QString &key, int depth) {
-        const quint32 hash = hashOf(key);
+    // One lookup per parent, which numbers a new animal.
+    const auto add = [&](int animal, int depth) {
         const size_t mask = table.size() - 1;
-        size_t at = hash & mask;
+        size_t at = slotOf(animal, mask);
         for (; table[at].node != None; at = (at + 1) & mask)
-            if (table[at].hash == hash && found[size_t(table[at].node)].key == key)
+            if (table[at].animal == animal)
                 return table[at].node;
-        const int animal = int(found.size());
-        found.push_back({key, None, None, depth});
-        table[at] = {hash, animal};
+        const int node = int(found.size());
+        found.push_back({source.keyOf(animal), None, None, depth});
+        animalOf.push_back(animal);
+        table[at] = {animal, node};
         if (found.size() * 2 > table.size()) {
             std::vector<Slot> grown(table.size() * 2);
-            for (const Slot &slot : table)
-                if (slot.node != None)
-                    place(grown, slot);
+            const size_t grownMask = grown.size() - 1;
+            for (const Slot &slot : table) {
+                if (slot.node == None)
+                    continue;
+                size_t to = slotOf(slot.animal, grownMask);
+                while (grown[to].node != None)
+                    to = (to + 1) & grownMask;
+                grown[to] = slot;
+            }
             table = std::move(grown);
         }
-        return animal;
+        return node;
     };
     std::vector<int> rootIndexes;
-    for (const QString &root : roots)
-        if (!root.isEmpty())
-            rootIndexes.push_back(add(root, 0));
-    for (size_t i = 0; i < found.size(); ++i) {
-        if (found[i].depth >= expandDepth)
+    for (const QString &root : roots) {
+        if (root.isEmpty())
             continue;
-        const ParentSource::Parents parents = source.parents(found[i].key);
+        const int animal = source.numberOf(root);
+        if (animal != ParentSource::NoAnimal) {
+            rootIndexes.push_back(add(animal, 0));
+            continue;
+        }
+        // A root the source does not hold has no parents; it is found by its key.
+        int node = None;
+        for (const int unnumbered : m_unnumberedRoots)
+            if (found[size_t(unnumbered)].key == root)
+                node = unnumbered;
+        if (node == None) {
+            node = int(found.size());
+            found.push_back({root, None, None, 0});
+            animalOf.push_back(ParentSource::NoAnimal);
+            m_unnumberedRoots.push_back(node);
+        }
+        rootIndexes.push_back(node);
+    }
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (found[i].depth >= expandDepth || animalOf[i] == ParentSource::NoAnimal)
+            continue;
+        const ParentSource::ParentNumbers parents = source.parentNumbers(animalOf[i]);
         const int depth = found[i].depth + 1;
-        const int mother = parents.mother.isEmpty() ? None : add(parents.mother, depth);
-        const int father = parents.father.isEmpty() ? None : add(parents.father, depth);
+        const int mother = parents.mother == ParentSource::NoAnimal ? None : add(parents.mother, depth);
+        const int father = parents.father == ParentSource::NoAnimal ? None : add(parents.father, depth);
         found[i].mother = mother;
         found[i].father = father;
     }
@@ -96,6 +119,8 @@ PedigreeGraph::PedigreeGraph(ParentSource &source, const QStringList &roots, int
     for (Slot &slot : table)
         if (slot.node != None)
             slot.node = order[size_t(slot.node)] < kept ? order[size_t(slot.node)] : Dropped;
+    for (int &root : m_unnumberedRoots)
+        root = order[size_t(root)]; // a root is always reached
     // Renumbered in place: each animal swapped straight to its place.
     for (size_t i = 0; i < found.size(); ++i) {
         while (order[i] != int(i)) {
@@ -107,28 +132,22 @@ PedigreeGraph::PedigreeGraph(ParentSource &source, const QStringList &roots, int
     found.resize(size_t(kept));
 }
 
-quint32 PedigreeGraph::hashOf(const QString &key)
+int PedigreeGraph::nodeOfAnimal(int animal) const
 {
-    return quint32(qHash(key));
-}
-
-void PedigreeGraph::place(std::vector<Slot> &table, Slot slot)
-{
-    const size_t mask = table.size() - 1;
-    size_t at = slot.hash & mask;
-    while (table[at].node != None)
-        at = (at + 1) & mask;
-    table[at] = slot;
+    const size_t mask = m_table.size() - 1;
+    for (size_t at = slotOf(animal, mask); m_table[at].node != None; at = (at + 1) & mask)
+        if (m_table[at].animal == animal)
+            return m_table[at].node == Dropped ? None : m_table[at].node;
+    return None;
 }
 
 int PedigreeGraph::indexOf(const QString &key) const
 {
-    if (m_table.empty())
+    if (key.isEmpty())
         return None;
-    const quint32 hash = hashOf(key);
-    const size_t mask = m_table.size() - 1;
-    for (size_t at = hash & mask; m_table[at].node != None; at = (at + 1) & mask)
-        if (m_table[at].hash == hash && m_table[at].node != Dropped && m_nodes[size_t(m_table[at].node)].key == key)
-            return m_table[at].node;
-    return None;
+    for (const int root : m_unnumberedRoots)
+        if (m_nodes[size_t(root)].key == key)
+            return root;
+    const int animal = m_source->numberOf(key);
+    return animal == ParentSource::NoAnimal ? None : nodeOfAnimal(animal);
 }

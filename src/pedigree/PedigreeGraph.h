@@ -10,7 +10,8 @@ class ParentSource;
 // The ancestors of a few animals, each read once, numbered so that every
 // animal comes after its parents. A parent link that would make an animal its
 // own ancestor (a loop, entered by typing or import) is taken as unknown, so
-// every walk over the graph ends.
+// every walk over the graph ends. The graph reads the source by the numbers
+// it gives its animals: a key is looked up once, not once per parent link.
 class PedigreeGraph
 {
 public:
@@ -26,7 +27,8 @@ public:
 
     // The roots must be known animals (empty keys are left out). The parents of
     // an animal are read only while it stands fewer than expandDepth generations
-    // above a root, so the graph ends expandDepth generations up.
+    // above a root, so the graph ends expandDepth generations up. The source
+    // must outlive the graph.
     PedigreeGraph(ParentSource &source, const QStringList &roots, int expandDepth);
 
     int size() const { return int(m_nodes.size()); }
@@ -35,18 +37,20 @@ public:
     int droppedLoopLinks() const { return m_droppedLoops; }
 
 private:
-    // The key index: open addressing over node numbers, each slot keeping the
-    // key's hash, so that growing it never reads a key again.
-    static constexpr int Dropped = -2; // a slot kept for probing past it
+    // Nodes by the source's number of their animal: open addressing over node
+    // numbers. A root the source has no number for is found by its key.
+    static constexpr int Dropped = -2; // a slot of a node cut off by a loop
     struct Slot
     {
-        quint32 hash = 0;
+        int animal = None; // the source's number
         int node = None;
     };
-    static quint32 hashOf(const QString &key);
-    static void place(std::vector<Slot> &table, Slot slot);
+    static size_t slotOf(int animal, size_t mask) { return (quint32(animal) * 2654435761u) & mask; }
+    int nodeOfAnimal(int animal) const;
 
+    ParentSource *m_source;
     std::vector<Node> m_nodes;
     std::vector<Slot> m_table; // a power of two, at most half full
+    std::vector<int> m_unnumberedRoots;
     int m_droppedLoops = 0;
 };

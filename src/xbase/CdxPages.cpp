@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace xbase {
@@ -20,15 +21,6 @@ quint16 le16(const char *p) { return qFromLittleEndian<quint16>(p); }
 
 } // namespace
 
-std::vector<int> CdxPages::groupSizes(int nodes, int capacity)
-{
-    const int groups = (nodes + capacity - 1) / capacity;
-    std::vector<int> sizes;
-    for (int g = 0; g < groups; ++g)
-        sizes.push_back(nodes / groups + (g < nodes % groups ? 1 : 0));
-    return sizes;
-}
-
 std::optional<CdxPages> CdxPages::read(const QByteArray &file, const std::vector<Tag> &tags)
 {
     if (file.size() % PageSize != 0)
@@ -44,7 +36,7 @@ std::optional<CdxPages> CdxPages::read(const QByteArray &file, const std::vector
 }
 
 // Walks each level along its sibling pointers from the leftmost node, then
-// checks that every interior node holds the children the shape calls for.
+// checks that the children of each level's nodes, in order, are the level below.
 bool CdxPages::readTag(const Tag &tag)
 {
     const qint64 fileSize = m_file.size();
@@ -63,14 +55,14 @@ bool CdxPages::readTag(const Tag &tag)
     const int entry = t.keyLength + 8;
     const int capacity = CdxTree::interiorCapacity(t.keyLength);
 
-    std::vector<std::vector<Leaf>> levels; // top down; Leaf: page and key count
+    std::vector<Level> levels; // top down
     qint64 budget = fileSize / PageSize;
     quint32 first = le32(f + tag.header);
     bool leaves = false;
     while (!leaves) {
         if (int(levels.size()) >= MaxDepth)
             return false;
-        std::vector<Leaf> level;
+        Level level;
         quint32 previous = NoPage;
         for (quint32 at = first; at != NoPage; at = le32(f + at + 8)) {
             if (--budget < 0 || !valid(at, PageSize))
@@ -84,7 +76,7 @@ bool CdxPages::readTag(const Tag &tag)
             level.push_back({at, le16(f + at + 2)});
             previous = at;
         }
-        if (level.empty() || (levels.empty() && level.size() != 1) || (!levels.empty() && level.size() < 2))
+        if (level.empty() || (levels.empty() && level.size() != 1))
             return false;
         if (!leaves) {
             if (level[0].count < 1)
@@ -95,35 +87,29 @@ bool CdxPages::readTag(const Tag &tag)
     }
 
     int total = 0;
-    for (const Leaf &leaf : levels.back()) {
+    for (const Node &leaf : levels.back()) {
         if (leaf.count < (levels.size() > 1 ? 1 : 0))
             return false;
         total += leaf.count;
     }
     if (total != tag.size)
         return false;
-    for (int l = int(levels.size()) - 2; l >= 0; --l) {
-        const std::vector<Leaf> &below = levels[size_t(l) + 1];
-        const std::vector<int> sizes = groupSizes(int(below.size()), capacity);
-        if (sizes.size() != levels[size_t(l)].size())
-            return false;
+    for (size_t l = 0; l + 1 < levels.size(); ++l) {
+        const Level &below = levels[l + 1];
         size_t child = 0;
-        for (size_t n = 0; n < sizes.size(); ++n) {
-            const Leaf &node = levels[size_t(l)][n];
-            if (node.count != sizes[n])
+        for (const Node &node : levels[l]) {
+            if (node.count < 1 || node.count > capacity)
                 return false;
             for (int k = 0; k < node.count; ++k) {
                 const char *e = f + node.page + NodeHeaderSize + k * entry;
-                if (qFromBigEndian<quint32>(e + t.keyLength + 4) != below[child++].page)
+                if (child >= below.size() || qFromBigEndian<quint32>(e + t.keyLength + 4) != below[child++].page)
                     return false;
             }
         }
+        if (child != below.size())
+            return false;
     }
-    t.leaves = std::move(levels.back());
-    for (int l = int(levels.size()) - 2; l >= 0; --l) {
-        for (const Leaf &node : levels[size_t(l)])
-            t.interior.push_back(node.page);
-    }
+    t.levels.assign(levels.rbegin(), levels.rend());
     m_tags.push_back(std::move(t));
     return true;
 }
@@ -154,13 +140,20 @@ quint32 CdxPages::allocate()
     return page;
 }
 
+// A page nothing refers to any more: what was to be written on it is not.
+void CdxPages::release(quint32 page)
+{
+    m_pending.erase(page);
+    m_free.push_back(page);
+}
+
 // The leaf that holds a position; for an entry put in at a leaf's end, that
 // leaf rather than the start of the next.
-int CdxPages::leafAt(const TagPages &t, int position, bool inserting) const
+int CdxPages::leafAt(const Level &leaves, int position, bool inserting)
 {
     int start = 0;
-    for (size_t i = 0; i < t.leaves.size(); ++i) {
-        const int end = start + t.leaves[i].count;
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        const int end = start + leaves[i].count;
         if (inserting ? position <= end : position < end)
             return int(i);
         start = end;
@@ -168,173 +161,256 @@ int CdxPages::leafAt(const TagPages &t, int position, bool inserting) const
     return -1;
 }
 
+// How a node of count children is split so that each part holds at most
+// capacity: evenly, so that later changes find room on both sides; or, for
+// entries added at the tag's end, filled in order, so that appends leave
+// full nodes behind them.
+std::vector<int> CdxPages::splitSizes(int count, int capacity, bool greedy)
+{
+    const int parts = (count + capacity - 1) / capacity;
+    std::vector<int> sizes;
+    for (int p = 0; p < parts; ++p) {
+        if (greedy)
+            sizes.push_back(std::min(capacity, count - p * capacity));
+        else
+            sizes.push_back(count / parts + (p < count % parts ? 1 : 0));
+    }
+    return sizes;
+}
+
 bool CdxPages::follow(int tag, const std::vector<int> &changes, const EntryAt &entryAt)
 {
     if (tag < 0 || tag >= int(m_tags.size()))
         return false;
     TagPages &t = m_tags[size_t(tag)];
-    std::vector<char> touched(t.leaves.size());
+    Level &leaves = t.levels[0];
+    int total = 0;
+    for (const Node &leaf : leaves)
+        total += leaf.count;
+    std::vector<char> touched(leaves.size());
+    bool atEnd = false; // an entry went in after every other
     for (const int change : changes) {
         const bool inserting = change > 0;
-        const int i = leafAt(t, inserting ? change - 1 : -change - 1, inserting);
+        const int position = inserting ? change - 1 : -change - 1;
+        const int i = leafAt(leaves, position, inserting);
         if (i < 0)
             return false;
-        t.leaves[size_t(i)].count += inserting ? 1 : -1;
+        atEnd = atEnd || (inserting && position == total);
+        total += inserting ? 1 : -1;
+        leaves[size_t(i)].count += inserting ? 1 : -1;
         touched[size_t(i)] = 1;
     }
     if (std::find(touched.begin(), touched.end(), 1) == touched.end())
         return true;
-    std::vector<quint32> before;
-    for (const Leaf &leaf : t.leaves)
-        before.push_back(leaf.page);
-    if (!renderLeaves(t, touched, entryAt))
+
+    std::vector<Level> levels;
+    std::vector<std::vector<char>> dirty;
+    Reshaped below;
+    if (!reshapeLeaves(t, touched, atEnd, entryAt, below))
         return false;
-    bool reshaped = before.size() != t.leaves.size();
-    for (size_t i = 0; !reshaped && i < before.size(); ++i)
-        reshaped = before[i] != t.leaves[i].page;
-    return renderInterior(t, touched, reshaped, entryAt);
-}
-
-// Each touched leaf is packed anew from its entries: onto its own page when
-// they fit, else onto as many more as they need; an emptied leaf is given up
-// unless it is the last. Then every leaf whose siblings moved is placed anew.
-bool CdxPages::renderLeaves(TagPages &t, std::vector<char> &touched, const EntryAt &entryAt)
-{
-    std::vector<Leaf> leaves;
-    std::vector<char> now;
-    int start = 0;
-    for (size_t i = 0; i < t.leaves.size(); ++i) {
-        const Leaf leaf = t.leaves[i];
-        if (!touched[i]) {
-            leaves.push_back(leaf);
-            now.push_back(0);
-            start += leaf.count;
-            continue;
-        }
-        if (leaf.count == 0) {
-            m_free.push_back(leaf.page);
-            continue;
-        }
-        CdxEntries entries;
-        entries.reserve(size_t(leaf.count));
-        for (int p = start; p < start + leaf.count; ++p) {
-            auto e = entryAt(p);
-            if (!e || int(e->first.size()) != t.keyLength || (!entries.empty() && !(entries.back() < *e)))
-                return false;
-            entries.push_back(std::move(*e));
-        }
-        const CdxTree tree(entries, t.keyLength, t.pad);
-        for (int k = 0; k < tree.leafCount(); ++k) {
-            const quint32 page = k == 0 ? leaf.page : allocate();
-            leaves.push_back({page, tree.leafRange(k).second});
-            now.push_back(1);
-            put(page, tree.leafPageAt(k));
-        }
-        start += leaf.count;
+    for (size_t l = 1; l < t.levels.size(); ++l) {
+        Reshaped up;
+        reshapeInterior(t, l, below, atEnd, up);
+        levels.push_back(std::move(below.nodes));
+        dirty.push_back(std::move(below.dirty));
+        below = std::move(up);
     }
-    if (leaves.empty()) { // every entry gone: one empty root leaf
-        const quint32 page = t.leaves[0].page;
-        m_free.erase(std::find(m_free.begin(), m_free.end(), page));
-        const CdxEntries none;
-        leaves.push_back({page, 0});
-        now.push_back(1);
-        put(page, CdxTree(none, t.keyLength, t.pad).leafPageAt(0));
-    }
-    // The node headers are compared in place: a copy of every leaf would cost as much as the tag is large.
-    const bool root = leaves.size() == 1;
-    const quint16 attributes = root ? 3 : 2;
-    for (size_t j = 0; j < leaves.size(); ++j) {
-        const quint32 left = j > 0 ? leaves[j - 1].page : NoPage;
-        const quint32 right = j + 1 < leaves.size() ? leaves[j + 1].page : NoPage;
-        const quint32 at = leaves[j].page;
-        if (!now[j]) {
-            const bool inFile = qint64(at) + PageSize <= m_file.size();
-            const char *p = m_file.constData() + at;
-            if (inFile && le16(p) == attributes && le32(p + 4) == left && le32(p + 8) == right)
-                continue;
-        }
-        QByteArray page = pageAt(at);
-        CdxTree::placeNode(page, true, root, left, right);
-        put(at, std::move(page));
-    }
-    t.leaves = std::move(leaves);
-    touched = std::move(now);
-    return true;
-}
-
-// The interior levels keep the whole-file writer's shape: when the leaves
-// changed in number or place, every interior node is made anew on the pages
-// the levels already had (more taken or some given up as needed); otherwise
-// only the nodes above a touched leaf.
-bool CdxPages::renderInterior(TagPages &t, const std::vector<char> &touched, bool reshaped, const EntryAt &entryAt)
-{
+    levels.push_back(std::move(below.nodes));
+    dirty.push_back(std::move(below.dirty));
+    // A level of several nodes gets a level above it, up to a single root ...
     const int capacity = CdxTree::interiorCapacity(t.keyLength);
-    std::vector<std::vector<int>> sizes;
-    size_t total = 0;
-    for (int n = int(t.leaves.size()); n > 1;) {
-        sizes.push_back(groupSizes(n, capacity));
-        n = int(sizes.back().size());
-        total += sizes.back().size();
+    while (levels.back().size() > 1) {
+        Level up;
+        for (const int size : splitSizes(int(levels.back().size()), capacity, atEnd))
+            up.push_back({allocate(), size});
+        dirty.emplace_back(up.size(), 1);
+        levels.push_back(std::move(up));
     }
-    if (reshaped) {
-        while (t.interior.size() < total)
-            t.interior.push_back(allocate());
-        while (t.interior.size() > total) {
-            m_free.push_back(t.interior.back());
-            t.interior.pop_back();
-        }
-    } else if (t.interior.size() != total) {
+    // ... and a root over a single child gives way to it.
+    while (levels.size() > 1 && levels.back()[0].count == 1) {
+        release(levels.back()[0].page);
+        levels.pop_back();
+        dirty.pop_back();
+    }
+    t.levels = std::move(levels);
+    if (!renderInterior(t, dirty, entryAt))
         return false;
-    }
-
-    std::vector<quint32> childPages;
-    std::vector<int> childLast; // position of the greatest entry below each child
-    int end = 0;
-    for (const Leaf &leaf : t.leaves) {
-        childPages.push_back(leaf.page);
-        end += leaf.count;
-        childLast.push_back(end - 1);
-    }
-    std::vector<char> childDirty = touched;
-    size_t base = 0;
-    for (size_t l = 0; l < sizes.size(); ++l) {
-        const std::vector<int> &s = sizes[l];
-        const std::vector<quint32> pages(t.interior.begin() + qsizetype(base),
-                                         t.interior.begin() + qsizetype(base + s.size()));
-        std::vector<int> last(s.size());
-        std::vector<char> dirty(s.size());
-        const bool root = l + 1 == sizes.size();
-        size_t c = 0;
-        for (size_t j = 0; j < s.size(); ++j) {
-            const size_t from = c;
-            c += size_t(s[j]);
-            last[j] = childLast[c - 1];
-            dirty[j] = reshaped || std::find(childDirty.begin() + qsizetype(from), childDirty.begin() + qsizetype(c), 1)
-                                       != childDirty.begin() + qsizetype(c);
-            if (!dirty[j])
-                continue;
-            std::vector<CdxTree::Child> children;
-            for (size_t k = from; k < c; ++k) {
-                auto e = entryAt(childLast[k]);
-                if (!e || int(e->first.size()) != t.keyLength)
-                    return false;
-                children.push_back({std::move(e->first), e->second, childPages[k]});
-            }
-            put(pages[j], CdxTree::interiorNode(children, t.keyLength, root, j > 0 ? pages[j - 1] : NoPage,
-                                                j + 1 < s.size() ? pages[j + 1] : NoPage));
-        }
-        childPages = pages;
-        childLast = std::move(last);
-        childDirty = std::move(dirty);
-        base += s.size();
-    }
-    const quint32 rootPage = sizes.empty() ? t.leaves[0].page : t.interior.back();
+    placeAll(t, dirty);
+    const quint32 rootPage = t.levels.back()[0].page;
     QByteArray header = pageAt(t.header);
     if (le32(header.constData()) != rootPage) {
         qToLittleEndian<quint32>(rootPage, header.data());
         put(t.header, std::move(header));
     }
     return true;
+}
+
+// Each touched leaf is packed anew from its entries: onto its own page when
+// they fit, else onto as many more as they need; an emptied leaf is given up
+// unless it is the last.
+bool CdxPages::reshapeLeaves(TagPages &t, const std::vector<char> &touched, bool atEnd, const EntryAt &entryAt,
+                             Reshaped &out)
+{
+    const Level &leaves = t.levels[0];
+    out.pieces.assign(leaves.size(), 1);
+    int start = 0;
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        const Node leaf = leaves[i];
+        const int first = start;
+        start += leaf.count;
+        if (!touched[i]) {
+            out.nodes.push_back(leaf);
+            out.dirty.push_back(0);
+            continue;
+        }
+        if (leaf.count == 0) {
+            release(leaf.page);
+            out.pieces[i] = 0;
+            continue;
+        }
+        CdxEntries entries;
+        entries.reserve(size_t(leaf.count));
+        for (int p = first; p < first + leaf.count; ++p) {
+            auto e = entryAt(p);
+            if (!e || int(e->first.size()) != t.keyLength || (!entries.empty() && !(entries.back() < *e)))
+                return false;
+            entries.push_back(std::move(*e));
+        }
+        const CdxTree packed(entries, t.keyLength, t.pad);
+        const int parts = packed.leafCount();
+        std::vector<std::pair<QByteArray, int>> pages; // bytes and entries of each
+        if (parts > 1 && !(atEnd && i + 1 == leaves.size())) {
+            // Evenly, when every part fits on its page.
+            int from = 0;
+            for (int k = 0; k < parts; ++k) {
+                const int size = leaf.count / parts + (k < leaf.count % parts ? 1 : 0);
+                const CdxEntries part(entries.begin() + from, entries.begin() + from + size);
+                const CdxTree tree(part, t.keyLength, t.pad);
+                if (tree.leafCount() != 1) {
+                    pages.clear();
+                    break;
+                }
+                pages.emplace_back(tree.leafPageAt(0), size);
+                from += size;
+            }
+        }
+        if (pages.empty()) {
+            for (int k = 0; k < parts; ++k)
+                pages.emplace_back(packed.leafPageAt(k), packed.leafRange(k).second);
+        }
+        for (size_t k = 0; k < pages.size(); ++k) {
+            const quint32 page = k == 0 ? leaf.page : allocate();
+            put(page, std::move(pages[k].first));
+            out.nodes.push_back({page, pages[k].second});
+            out.dirty.push_back(1);
+        }
+        out.pieces[i] = int(pages.size());
+    }
+    if (out.nodes.empty()) { // every entry gone: one empty root leaf
+        const quint32 page = leaves[0].page;
+        m_free.erase(std::find(m_free.begin(), m_free.end(), page));
+        const CdxEntries none;
+        out.nodes.push_back({page, 0});
+        out.dirty.push_back(1);
+        out.pieces[0] = 1;
+        put(page, CdxTree(none, t.keyLength, t.pad).leafPageAt(0));
+    }
+    return true;
+}
+
+// An interior level follows the level below: each node takes the nodes its
+// former children became, and splits when they are more than it can hold, or
+// is given up when none are left. A node is made anew when any child is.
+void CdxPages::reshapeInterior(const TagPages &t, size_t level, const Reshaped &below, bool atEnd, Reshaped &out)
+{
+    const Level &old = t.levels[level];
+    const int capacity = CdxTree::interiorCapacity(t.keyLength);
+    out.pieces.assign(old.size(), 1);
+    size_t child = 0; // of the former level below
+    size_t fresh = 0; // of the level below as it is now
+    for (size_t j = 0; j < old.size(); ++j) {
+        int count = 0;
+        bool changed = false;
+        for (int c = 0; c < old[j].count; ++c, ++child) {
+            const int pieces = below.pieces[child];
+            changed = changed || pieces != 1;
+            for (int p = 0; p < pieces; ++p, ++fresh)
+                changed = changed || below.dirty[fresh];
+            count += pieces;
+        }
+        if (count == 0) {
+            release(old[j].page);
+            out.pieces[j] = 0;
+            continue;
+        }
+        const std::vector<int> sizes = splitSizes(count, capacity, atEnd && j + 1 == old.size());
+        for (size_t k = 0; k < sizes.size(); ++k) {
+            out.nodes.push_back({k == 0 ? old[j].page : allocate(), sizes[k]});
+            out.dirty.push_back(changed ? 1 : 0);
+        }
+        out.pieces[j] = int(sizes.size());
+    }
+}
+
+// Every interior node made anew holds, per child, the child's greatest entry and page.
+bool CdxPages::renderInterior(const TagPages &t, const std::vector<std::vector<char>> &dirty, const EntryAt &entryAt)
+{
+    std::vector<int> last; // position of the greatest entry below each node of the level below
+    int end = 0;
+    for (const Node &leaf : t.levels[0]) {
+        end += leaf.count;
+        last.push_back(end - 1);
+    }
+    for (size_t l = 1; l < t.levels.size(); ++l) {
+        const Level &below = t.levels[l - 1];
+        const Level &level = t.levels[l];
+        std::vector<int> now(level.size());
+        size_t child = 0;
+        for (size_t j = 0; j < level.size(); ++j) {
+            const size_t from = child;
+            child += size_t(level[j].count);
+            now[j] = last[child - 1];
+            if (!dirty[l][j])
+                continue;
+            std::vector<CdxTree::Child> children;
+            for (size_t k = from; k < child; ++k) {
+                auto e = entryAt(last[k]);
+                if (!e || int(e->first.size()) != t.keyLength)
+                    return false;
+                children.push_back({std::move(e->first), e->second, below[k].page});
+            }
+            put(level[j].page, CdxTree::interiorNode(children, t.keyLength, false, NoPage, NoPage));
+        }
+        last = std::move(now);
+    }
+    return true;
+}
+
+// Every node's attributes and sibling pointers as its level now stands; a
+// node neither made anew nor moved is compared in place and left alone.
+void CdxPages::placeAll(const TagPages &t, const std::vector<std::vector<char>> &dirty)
+{
+    for (size_t l = 0; l < t.levels.size(); ++l) {
+        const Level &level = t.levels[l];
+        const bool leaf = l == 0;
+        const bool root = l + 1 == t.levels.size();
+        const quint16 attributes = quint16((leaf ? 2 : 0) | (root ? 1 : 0));
+        for (size_t j = 0; j < level.size(); ++j) {
+            const quint32 left = j > 0 ? level[j - 1].page : NoPage;
+            const quint32 right = j + 1 < level.size() ? level[j + 1].page : NoPage;
+            const quint32 at = level[j].page;
+            const auto pending = m_pending.find(at);
+            if (!dirty[l][j]) {
+                const bool known = pending != m_pending.end() || qint64(at) + PageSize <= m_file.size();
+                const char *p = pending != m_pending.end() ? pending->second.constData() : m_file.constData() + at;
+                if (known && le16(p) == attributes && le32(p + 4) == left && le32(p + 8) == right)
+                    continue;
+            }
+            QByteArray page = pending != m_pending.end() ? pending->second : pageAt(at);
+            CdxTree::placeNode(page, leaf, root, left, right);
+            put(at, std::move(page));
+        }
+    }
 }
 
 void CdxPages::hashPages()

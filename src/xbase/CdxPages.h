@@ -13,11 +13,14 @@
 
 namespace xbase {
 
-// The pages of an index file as this engine lays out its trees, so that the
-// file can follow a change of a few entries by rewriting only the pages that
-// hold them: a leaf that overflows is split onto a new page, one that
-// empties is given up, and the interior levels above the leaves keep the
-// shape the whole-file writer gives them (CdxTree), so that a file written
+// The pages of an index file, so that the file can follow a change of a few
+// entries by rewriting only the pages on the changed entries' paths: a leaf
+// that overflows is split onto new pages and its parent takes the new child,
+// a parent that overflows splits in turn, up to a new root; a leaf that
+// empties is given up and its parent loses it. An append or a key change
+// thus writes its leaves, the nodes above them and the stamp, however large
+// the tag. Any tree whose levels are whole (every node's children, in order,
+// are the next nodes of the level below) is taken, so that a file written
 // whole and one changed page by page are read alike.
 //
 // Holds the file's bytes as last written. Pages given up are reused within
@@ -44,8 +47,7 @@ public:
         QByteArray bytes;
     };
 
-    // None when a tag's tree is not shaped as this engine writes it or does
-    // not hold size entries.
+    // None when a tag's tree is not whole or does not hold size entries.
     static std::optional<CdxPages> read(const QByteArray &file, const std::vector<Tag> &tags);
 
     // Applies a tag's changes as TagIndex::takeChanges() gives them; entryAt
@@ -58,28 +60,42 @@ public:
     std::vector<Page> takeChanged(CdxStamp &stamp);
 
 private:
-    struct Leaf
+    // A node of a tree: its page and how many entries (a leaf) or children
+    // (an interior node) it holds.
+    struct Node
     {
         quint32 page = 0;
         int count = 0;
     };
+    using Level = std::vector<Node>;
     struct TagPages
     {
         quint32 header = 0;
         int keyLength = 0;
         char pad = ' ';
-        std::vector<Leaf> leaves;
-        std::vector<quint32> interior; // the interior levels' pages, lowest level first, the root last
+        std::vector<Level> levels; // [0] the leaves, the last the root alone
+    };
+    // A level as a change leaves it: its nodes, which of them must be made
+    // anew, and for every node of the level before, how many it became.
+    struct Reshaped
+    {
+        Level nodes;
+        std::vector<char> dirty;
+        std::vector<int> pieces;
     };
 
-    static std::vector<int> groupSizes(int nodes, int capacity); // as CdxTree groups them
     bool readTag(const Tag &tag);
     QByteArray pageAt(quint32 offset) const; // as it will be written
     void put(quint32 offset, QByteArray bytes);
     quint32 allocate();
-    bool renderLeaves(TagPages &t, std::vector<char> &touched, const EntryAt &entryAt);
-    bool renderInterior(TagPages &t, const std::vector<char> &touched, bool reshaped, const EntryAt &entryAt);
-    int leafAt(const TagPages &t, int position, bool inserting) const;
+    void release(quint32 page);
+    static int leafAt(const Level &leaves, int position, bool inserting);
+    bool reshapeLeaves(TagPages &t, const std::vector<char> &touched, bool atEnd, const EntryAt &entryAt,
+                       Reshaped &out);
+    void reshapeInterior(const TagPages &t, size_t level, const Reshaped &below, bool atEnd, Reshaped &out);
+    static std::vector<int> splitSizes(int count, int capacity, bool greedy);
+    bool renderInterior(const TagPages &t, const std::vector<std::vector<char>> &dirty, const EntryAt &entryAt);
+    void placeAll(const TagPages &t, const std::vector<std::vector<char>> &dirty);
 
     void hashPages(); // once, before the first change
 

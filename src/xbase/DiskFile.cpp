@@ -18,6 +18,7 @@ namespace {
 int g_writesUntilFailure = 0;
 std::function<bool()> g_beforeReplace;
 std::function<void(const char *)> g_step;
+std::function<void(const QString &, qint64)> g_written;
 
 const QByteArray IntentFirstLine = "quiek-replace";
 const QByteArray IntentLastLine = "end";
@@ -237,6 +238,8 @@ Result<void> DiskFile::write(qint64 offset, const char *data, qint64 length)
             return ioError(QStringLiteral("Schreibfehler"), m_path);
         done += n;
     }
+    if (g_written)
+        g_written(m_path, length);
     return {};
 }
 
@@ -424,6 +427,11 @@ void DiskFile::setBeforeReplace(std::function<bool()> hook)
 void DiskFile::setStepHook(std::function<void(const char *step)> hook)
 {
     g_step = std::move(hook);
+}
+
+void DiskFile::setWriteHook(std::function<void(const QString &path, qint64 length)> hook)
+{
+    g_written = std::move(hook);
 }
 
 } // namespace xbase

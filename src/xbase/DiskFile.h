@@ -99,6 +99,9 @@ public:
     static void failWriteAfter(int writes);
     static void setBeforeReplace(std::function<bool()> hook);
     static void setStepHook(std::function<void(const char *step)> hook);
+    // A hook told of every write that reached a file: its path and length, so
+    // that a benchmark can count what an operation writes.
+    static void setWriteHook(std::function<void(const QString &path, qint64 length)> hook);
 
 private:
     DiskFile(int fd, QString path, bool readOnly) : m_fd(fd), m_path(std::move(path)), m_readOnly(readOnly) {}

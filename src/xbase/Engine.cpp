@@ -10,11 +10,6 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include <algorithm>
-#include <atomic>
-#include <numeric>
-#include <thread>
-
 namespace xbase {
 
 struct Engine::Private
@@ -44,69 +39,15 @@ Result<std::unique_ptr<Table>> Engine::open(const QString &path, const QList<Tag
     return d->adopt(TableImpl::open(path, tags));
 }
 
-namespace {
-
-// Loads the started tables on a few threads, the largest first; a table that
-// fails to load is dropped with its error.
-void loadSideBySide(std::vector<std::unique_ptr<TableImpl>> &tables, std::vector<std::optional<Error>> &errors,
-                    const QList<Engine::OpenRequest> &requests)
-{
-    std::vector<size_t> order(tables.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::erase_if(order, [&](size_t i) { return !tables[i]; });
-    std::sort(order.begin(), order.end(),
-              [&](size_t a, size_t b) { return tables[a]->fileSize() > tables[b]->fileSize(); });
-    std::atomic<size_t> next = 0;
-    auto work = [&] {
-        for (size_t n = next++; n < order.size(); n = next++) {
-            const size_t i = order[n];
-            try {
-                if (auto loaded = tables[i]->loadContents(requests[qsizetype(i)].tags); !loaded)
-                    errors[i] = loaded.error();
-            } catch (const std::bad_alloc &) {
-                errors[i] = Error::io(QStringLiteral("Zu wenig Speicher"), requests[qsizetype(i)].path);
-            }
-            if (errors[i])
-                tables[i].reset();
-        }
-    };
-    // A thread pays for itself only with several megabytes to load: below that,
-    // starting it costs more time than it saves.
-    qint64 bytes = 0;
-    for (const size_t i : order)
-        bytes += tables[i]->fileSize();
-    const size_t helpers = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()) - 1, 3,
-                                             size_t(bytes / (8 << 20)), order.size() > 0 ? order.size() - 1 : 0});
-    std::vector<std::jthread> threads;
-    for (size_t t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
-    work();
-}
-
-} // namespace
-
+// Each table as open() would give it, but for its records and tags: those
+// are read when the table is first used, so that opening a folder costs what
+// its first reader needs.
 std::vector<Result<std::unique_ptr<Table>>> Engine::openAll(const QList<OpenRequest> &requests)
 {
-    std::vector<std::unique_ptr<TableImpl>> tables(size_t(requests.size()));
-    std::vector<std::optional<Error>> errors(tables.size());
-    for (size_t i = 0; i < tables.size(); ++i) {
-        auto started = TableImpl::start(requests[qsizetype(i)].path);
-        if (started)
-            tables[i] = std::move(started.value());
-        else
-            errors[i] = started.error();
-    }
-    loadSideBySide(tables, errors, requests);
     std::vector<Result<std::unique_ptr<Table>>> opened;
-    opened.reserve(tables.size());
-    for (size_t i = 0; i < tables.size(); ++i) {
-        if (!tables[i]) {
-            opened.emplace_back(*errors[i]);
-            continue;
-        }
-        tables[i]->finishOpen();
-        opened.push_back(d->adopt(std::move(tables[i])));
-    }
+    opened.reserve(size_t(requests.size()));
+    for (const OpenRequest &request : requests)
+        opened.push_back(d->adopt(TableImpl::openLater(request.path, request.tags)));
     return opened;
 }
 

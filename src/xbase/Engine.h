@@ -25,8 +25,9 @@ public:
         QString path;
         QList<TagSpec> tags;
     };
-    // Opens several tables as open() would, in the order given, with their
-    // records and tags loaded side by side on several threads.
+    // Opens several tables as open() would, in the order given, except that
+    // each reads its records and tags on its first use that needs them
+    // (Table::load): what that finds wrong is told then.
     std::vector<Result<std::unique_ptr<Table>>> openAll(const QList<OpenRequest> &requests);
     Result<std::unique_ptr<Table>> create(const QString &path, const QList<FieldSpec> &fields,
                                           const QList<TagSpec> &tags);

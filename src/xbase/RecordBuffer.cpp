@@ -42,7 +42,9 @@ char *RecordBuffer::reset(int recordLength, int count)
         release(); // a pack that dropped most records gives its memory back
     m_count = 0;
     m_recordLength = recordLength;
-    reserve(std::max<std::size_t>(bytes, 1));
+    // Room for appends besides: memory not yet written costs nothing, and the
+    // first append to a large table then copies nothing.
+    reserve(std::max<std::size_t>(bytes + bytes / 8, 1));
     m_count = count;
     ++m_version;
     return m_data;

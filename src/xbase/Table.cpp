@@ -20,14 +20,21 @@ Result<std::unique_ptr<Table>> wrap(Result<std::unique_ptr<TableImpl>> impl,
 
 Table::Table(std::unique_ptr<TableImpl> impl) : m_impl(std::move(impl)) {}
 
-void Table::followOutsideChange(bool now)
+// A table not yet loaded had nothing of the file read: it simply opens as the
+// file now is, with nothing to tell.
+void Table::followOutsideChange(bool now) const
 {
     if (!m_impl->changedOutside(now))
         return;
+    const bool loaded = m_impl->isLoaded();
     const Error changed = TableImpl::changedOutsideError(m_impl->path());
-    m_impl->abandon(changed);
-    auto again = TableImpl::open(m_impl->path(), m_impl->declaredTags());
+    if (loaded)
+        m_impl->abandon(changed);
+    auto again = loaded ? TableImpl::open(m_impl->path(), m_impl->declaredTags())
+                        : TableImpl::openLater(m_impl->path(), m_impl->declaredTags());
     if (!again) {
+        if (!loaded)
+            m_impl->abandon(again.error());
         m_impl->notice({changed.kind, changed.text, changed.detail + QStringLiteral(": ") + again.error().text
                                                         + QLatin1Char(' ') + again.error().detail});
         return;
@@ -38,11 +45,30 @@ void Table::followOutsideChange(bool now)
     fresh->selectTag(m_impl->selectedTag());
     for (const Error &earlier : m_impl->takeNotices())
         fresh->notice(earlier);
-    fresh->notice(changed);
+    if (loaded)
+        fresh->notice(changed);
     m_impl = std::move(fresh);
 }
 
 Table::~Table() = default;
+
+TableImpl &Table::contents() const
+{
+    if (m_impl->isOpen() && !m_impl->isLoaded()) {
+        followOutsideChange(true);
+        if (auto loaded = m_impl->load(); !loaded)
+            m_impl->notice(loaded.error());
+    }
+    return *m_impl;
+}
+
+Result<void> Table::load()
+{
+    if (!m_impl->isOpen())
+        return Error::io(QStringLiteral("Tabelle nicht offen"), m_impl->path());
+    followOutsideChange(true);
+    return m_impl->load();
+}
 
 Result<std::unique_ptr<Table>> Table::open(const QString &path)
 {
@@ -71,24 +97,24 @@ int Table::fieldCount() const { return m_impl->fieldCount(); }
 int Table::fieldIndex(const QString &name) const { return m_impl->fieldIndex(name); }
 FieldSpec Table::field(int index) const { return m_impl->field(index); }
 
-int Table::recordCount() const { return m_impl->recordCount(); }
+int Table::recordCount() const { return contents().recordCount(); }
 int Table::recno() const { return m_impl->recno(); }
 bool Table::eof() const { return m_impl->eof(); }
 Status Table::top()
 {
     followOutsideChange();
-    return m_impl->top();
+    return contents().top();
 }
 Status Table::bottom()
 {
     followOutsideChange();
-    return m_impl->bottom();
+    return contents().bottom();
 }
-Status Table::skip(int count) { return m_impl->skip(count); }
+Status Table::skip(int count) { return contents().skip(count); }
 Status Table::go(int recno)
 {
     followOutsideChange();
-    return m_impl->go(recno);
+    return contents().go(recno);
 }
 
 QString Table::str(int field) const
@@ -128,7 +154,7 @@ Status Table::restoreRecord(const QByteArray &record) { return m_impl->restoreRe
 void Table::appendStart()
 {
     followOutsideChange(true);
-    m_impl->appendStart();
+    contents().appendStart();
 }
 void Table::blank() { m_impl->blank(); }
 Status Table::append() { return m_impl->append(); }
@@ -136,38 +162,38 @@ Status Table::append() { return m_impl->append(); }
 Status Table::deleteRecord() { return m_impl->deleteRecord(); }
 Status Table::recall() { return m_impl->recall(); }
 bool Table::isDeleted() const { return m_impl->isDeleted(); }
-bool Table::holdsDeletedRecords() const { return m_impl->holdsDeletedRecords(); }
+bool Table::holdsDeletedRecords() const { return contents().holdsDeletedRecords(); }
 Status Table::pack()
 {
     followOutsideChange(true);
-    return m_impl->pack();
+    return contents().pack();
 }
 Status Table::memoCompress()
 {
     followOutsideChange(true);
-    return m_impl->memoCompress();
+    return contents().memoCompress();
 }
 
-int Table::tagCount() const { return m_impl->tagCount(); }
-int Table::tagIndex(const QString &name) const { return m_impl->tagIndex(name); }
-TagSpec Table::tag(int index) const { return m_impl->tag(index); }
-void Table::selectTag(int index) { m_impl->selectTag(index); }
+int Table::tagCount() const { return contents().tagCount(); }
+int Table::tagIndex(const QString &name) const { return contents().tagIndex(name); }
+TagSpec Table::tag(int index) const { return contents().tag(index); }
+void Table::selectTag(int index) { contents().selectTag(index); }
 int Table::selectedTag() const { return m_impl->selectedTag(); }
 Status Table::seek(const QString &key)
 {
     followOutsideChange();
-    return m_impl->seek(key);
+    return contents().seek(key);
 }
 Status Table::seekNext(const QString &key)
 {
     followOutsideChange();
-    return m_impl->seekNext(key);
+    return contents().seekNext(key);
 }
-int Table::findExact(int tag, const QString &key) const { return m_impl->findExact(tag, key); }
+int Table::findExact(int tag, const QString &key) const { return contents().findExact(tag, key); }
 Status Table::reindex()
 {
     followOutsideChange(true);
-    return m_impl->reindex();
+    return contents().reindex();
 }
 
 Result<void> Table::flush()

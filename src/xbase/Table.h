@@ -53,6 +53,10 @@ public:
     // What opening found damaged and kept as it is (e.g. bytes beyond the
     // counted records), each told once; such a table refuses every change.
     QList<Error> takeNotices();
+    // Reads the records and tags now. A table opened by Engine::openAll reads
+    // them on its first use that needs them; what that finds wrong closes the
+    // table, told here or by that use's lastError().
+    Result<void> load();
 
     // Fields
     int fieldCount() const;
@@ -135,8 +139,10 @@ private:
     explicit Table(std::unique_ptr<TableImpl> impl);
     // When another program changed the table file, the table is read anew
     // (told once through takeNotices); when it cannot be, it stays closed.
-    void followOutsideChange(bool now = false);
-    std::unique_ptr<TableImpl> m_impl;
+    void followOutsideChange(bool now = false) const;
+    // The table with its records and tags read.
+    TableImpl &contents() const;
+    mutable std::unique_ptr<TableImpl> m_impl; // replaced when the file is read anew
 };
 
 } // namespace xbase

@@ -105,6 +105,30 @@ Result<std::unique_ptr<TableImpl>> TableImpl::start(const QString &path)
     return table;
 }
 
+Result<std::unique_ptr<TableImpl>> TableImpl::openLater(const QString &path, const std::optional<QList<TagSpec>> &tags)
+{
+    auto table = start(path);
+    if (!table)
+        return table.error();
+    TableImpl &t = *table.value();
+    t.m_declared = tags;
+    t.m_open = true;
+    t.m_writesAtOpen = t.m_ownWrites;
+    return table;
+}
+
+Result<void> TableImpl::load()
+{
+    if (m_loaded || !m_open)
+        return {};
+    if (auto loaded = loadContents(m_declared); !loaded) {
+        abandon(loaded.error());
+        return loaded.error();
+    }
+    finishOpen();
+    return {};
+}
+
 void TableImpl::finishOpen()
 {
     m_writesAtOpen = m_ownWrites; // the files as they opened; what follows here counts as a change
@@ -219,9 +243,9 @@ qint64 TableImpl::recordsToRead() const
     return std::min<qint64>({qint64(m_header.storedCount()), whole, qint64(INT_MAX - 1)});
 }
 
-// The records and the tags; writes nothing, so that tables can be loaded side
-// by side. The index file of a large table is read and walked on a thread of
-// its own while the records are read and hashed.
+// The records and the tags; writes nothing. The index file of a large table
+// is read and walked on a thread of its own while the records are read and
+// hashed.
 Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
 {
     m_declared = tags;
@@ -248,6 +272,7 @@ Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
         m_open = false;
         return loaded.error();
     }
+    m_loaded = true;
     return {};
 }
 
@@ -694,9 +719,13 @@ Result<void> TableImpl::writePending()
     return {};
 }
 
-// The table is written first, so that the stamp describes it as it stays.
+// The table is written first, so that the stamp describes it as it stays;
+// a pending change that moved no key (a deletion mark, a field outside every
+// key, a memo reference) too, though the index may then have nothing to follow.
 Result<void> TableImpl::writeIndex()
 {
+    if (auto written = writePending(); !written)
+        return written.error();
     if (!m_indexKnown || m_tags.empty() || m_readOnly || (!m_indexDirty && m_stampCurrent))
         return {};
     if (!m_indexFlag && !m_truncated) { // the header of a cut table keeps its count as evidence
@@ -706,8 +735,6 @@ Result<void> TableImpl::writeIndex()
             return written.error();
         }
     }
-    if (auto written = writePending(); !written)
-        return written.error();
     if (m_pages) {
         const auto followed = followIndex();
         if (!followed)
@@ -955,6 +982,13 @@ Result<void> TableImpl::close()
 {
     if (!m_open)
         return {};
+    if (!m_loaded) { // nothing read, nothing to write
+        m_file.close();
+        if (m_memo)
+            m_memo->close();
+        m_open = false;
+        return {};
+    }
     if (changedOutside(true)) { // nothing of this session belongs in that file now
         const Error changed = changedOutsideError(m_path);
         abandon(changed);

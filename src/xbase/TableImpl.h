@@ -64,7 +64,8 @@ class TableRegistry;
 //   memo compaction and reindex. A pack syncs the memo file before the new
 //   table replaces the old one.
 // - The index file follows the records when asked (writeIndex(): the data
-//   store does after each of its operations), by its changed pages alone,
+//   store does after each of its operations, or once after a bulk write), by
+//   the changed pages alone, those on the paths of the changed entries,
 //   written under a journal (CdxJournal) that the next open finishes should a
 //   kill come among them; written whole only when its pages are not known
 //   (an index of another writer, a new one, after a pack, memo compaction or
@@ -77,19 +78,29 @@ class TableRegistry;
 //   Such a change (size, time, another file under the name) is noticed before
 //   every write, which it then refuses, and by the Table on navigation, which
 //   then reads the table anew.
+// - A table opened for later (openLater) holds only its header until its
+//   first use reads records and tags all at once (load()): a folder's tables
+//   cost what is used of them. A change by another program before then is
+//   simply what that first use reads.
 // - A table whose files failed to open never exists as an object, so it is never written.
 class TableImpl
 {
 public:
     // tags: the declared tags; without them the definitions are read from the index file.
     static Result<std::unique_ptr<TableImpl>> open(const QString &path, const std::optional<QList<TagSpec>> &tags);
-    // open() in three steps, for opening many tables at once: start() and
-    // finishOpen() may write and run one table after another; loadContents()
-    // only reads, and tables may load side by side on several threads.
+    // open() in three steps: start() reads the header and finishes what a
+    // kill left, loadContents() reads records and tags and writes nothing,
+    // finishOpen() writes an index found missing or stale.
     static Result<std::unique_ptr<TableImpl>> start(const QString &path);
     Result<void> loadContents(const std::optional<QList<TagSpec>> &tags);
     void finishOpen();
-    qint64 fileSize() const { return m_openedSize; } // as opened
+    // open() but for its reading: the records and tags wait for load(), which
+    // every use that needs them calls first. Until then the table holds no
+    // more than its header, and nothing of it can be pending.
+    static Result<std::unique_ptr<TableImpl>> openLater(const QString &path, const std::optional<QList<TagSpec>> &tags);
+    bool isLoaded() const { return m_loaded; }
+    // What loading found wrong closes the table (told by the error and lastError()).
+    Result<void> load();
     static Result<std::unique_ptr<TableImpl>> create(const QString &path, const QList<FieldSpec> &fields,
                                                      const QList<TagSpec> &tags);
     ~TableImpl();
@@ -250,6 +261,7 @@ private:
     QByteArray m_appendRecord;
 
     bool m_open = false;
+    bool m_loaded = false; // records and tags read
     bool m_readOnly = false;
     bool m_truncated = false;    // the file holds fewer records than its header counts; only a change rewrites that
     bool m_modified = false;     // the header date is brought up to today on the next header write

@@ -1,3 +1,4 @@
+#include "ABSTAMMUNG_.h"
 #include "AnimalSelectDialog.h"
 #include "ContactDialog.h"
 #include "FamilyFixture.h"
@@ -62,6 +63,36 @@ TEST_F(ContactDialogTest, DescendantsAreListedChildThenItsGrandchildren)
                            f.grandchild3}));
     EXPECT_EQ(column(rows, ContactDialog::LinkColumn).first(), "Stammbaum:");
     EXPECT_TRUE(dialog.view()->isColumnHidden(ContactDialog::KeyColumn));
+}
+
+// The rows come from one read of the whole stock table: each shows what the
+// animal's own record shows, a changed animal as it now is.
+TEST_F(ContactDialogTest, DescendantRowShowsTheAnimalsOwnRecord)
+{
+    const QString mother = stock("Mutter", "weiblich");
+    const QString child = stock("  Kind  Eins ", "weiblich", mother, {}, "Schwarz");
+    const QString undated = stock("Ohne", "männlich", mother);
+    STAMMTIER_ changed = store().getStammtier(undated);
+    changed.birthText.clear();
+    changed.name = "Umbenannt";
+    store().modStammtier(changed, store().getStammColor(undated, false));
+    ContactDialog dialog;
+    dialog.chooseAnimal(mother);
+    ASSERT_EQ(dialog.model()->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const auto cell = [&](int column) { return dialog.model()->item(row, column)->text(); };
+        const ABSTAMMUNG_ record = store().getStammAbstammungRecord(cell(ContactDialog::KeyColumn));
+        EXPECT_EQ(cell(ContactDialog::NameColumn), record.name);
+        EXPECT_EQ(cell(ContactDialog::SexColumn), record.sex);
+        EXPECT_EQ(cell(ContactDialog::ColourColumn), record.colorNames);
+        EXPECT_EQ(cell(ContactDialog::BornColumn), record.birthText);
+    }
+    EXPECT_EQ(dialog.model()->item(0, ContactDialog::NameColumn)->text(), "Kind Eins");
+    EXPECT_EQ(dialog.model()->item(0, ContactDialog::BornColumn)->text(), "01.02.2020");
+    EXPECT_EQ(dialog.model()->item(1, ContactDialog::NameColumn)->text(), "Umbenannt");
+    EXPECT_EQ(dialog.model()->item(1, ContactDialog::BornColumn)->text(), "");
+    EXPECT_FALSE(dialog.model()->item(0, ContactDialog::ColourColumn)->text().isEmpty());
+    EXPECT_EQ(child, dialog.model()->item(0, ContactDialog::KeyColumn)->text());
 }
 
 TEST_F(ContactDialogTest, SireLabelsAreVaterGvUgv)

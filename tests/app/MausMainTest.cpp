@@ -4,6 +4,7 @@
 #include "MasterTool.h"
 #include "ObjectDataStore.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +56,26 @@ TEST_F(MausMainTest, EmptyPagesKeepTheirViewButtonsDisabledUntilTheirPageArrives
     EXPECT_FALSE(page->isEnabled()) << "disabled like the other pages while no animal is current";
     EXPECT_EQ(window.pageStack()->count(), 7);
     EXPECT_TRUE(window.masterTool()->button(MausMain::Photos)->isEnabledTo(window.masterTool()));
+}
+
+// A page's choices from thousands of buyers or cages used to be measured
+// entry by entry when the window first laid it out; a long list now takes its
+// width from a name's length, a short one still from its entries.
+TEST_F(MausMainTest, APageLongListOfChoicesIsNotMeasuredEntryByEntry)
+{
+    MausMain window(1024, 768);
+    auto *page = new CountingPage;
+    auto *longList = new QComboBox(page);
+    auto *shortList = new QComboBox(page);
+    const QString longest = QStringLiteral("Zuchtgemeinschaft Meerschweinchen vom Sonnenhof und Umgebung, Abteilung Rex");
+    for (int i = 0; i < 150; ++i)
+        longList->addItem(QStringLiteral("Abnehmer %1").arg(i));
+    longList->addItem(longest);
+    shortList->addItems({QStringLiteral("weiblich"), longest});
+    window.installPage(MausMain::Photos, page, page->operations());
+    const int width = longList->fontMetrics().horizontalAdvance(longest);
+    EXPECT_LT(longList->sizeHint().width(), width);
+    EXPECT_GE(shortList->sizeHint().width(), width);
 }
 
 TEST_F(MausMainTest, ViewSwitcherHasTheSevenButtonsOfThePart)

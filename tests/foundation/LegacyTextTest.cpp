@@ -45,6 +45,15 @@ TEST(LegacyEncode, WritesWindows1252AndQuestionMarksForTheRest)
     EXPECT_EQ(LegacyText::encode(QString::fromUtf8("a\xf0\x9f\x90\xb9" "b")), QByteArray("a?b"));
 }
 
+// Appending gives the bytes encode gives, after what the buffer held.
+TEST(LegacyEncode, AppendedLinesFollowWhatWasThere)
+{
+    QByteArray bytes("<a>\n");
+    for (const QString &line : {u"Fuß €\n"_qs, u"Ω ä\n"_qs, QString::fromUtf8("\xf0\x9f\x90\xb9\n"), QString()})
+        LegacyText::appendEncoded(line, bytes);
+    EXPECT_EQ(bytes, QByteArray("<a>\nFu\xdf \x80\n? \xe4\n?\n"));
+}
+
 TEST(LegacyEncode, EveryByteSurvivesARoundTrip)
 {
     QByteArray all;

@@ -48,6 +48,9 @@ TEST(AhnenCalcTest, figuresOfSmallPedigrees)
         {"only a sire", "n", "S", 3, 3, "0.00", 0, 2},
         {"neither parent", "", "n", 0, 0, "0.00", 0, 0},
         {"the dam is the sire's mother", "M", "S", 4, 3, "25.00", 1, 2},
+        // A pair not stored yet: the calculator takes an animal the pedigree does not hold as one without parents.
+        {"a dam the pedigree does not hold", "X", "S", 4, 4, "0.00", 1, 2},
+        {"the same unheld animal on both sides", "X", "X", 2, 1, "50.00", 1, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,6 +79,22 @@ TEST(AhnenCalcTest, bloodSharesCountEveryPosition)
     // Sire's side first, each animal where a walk first meets it.
     EXPECT_EQ(mother.blutanteilListen().names, QStringList({"S", "M", "V"}));
     EXPECT_EQ(mother.blutanteilListen().ids, QStringList({"50", "75", "25"}));
+    const AhnenCalc unheld("X", "S", 10, pedigree);
+    EXPECT_EQ(unheld.bloodShare("X"), 0.5);
+    EXPECT_EQ(unheld.bloodShare("M"), 0.25);
+    EXPECT_EQ(unheld.bloodShare("Y"), 0.0);
+}
+
+TEST(AhnenCalcTest, anAnimalAddedAgainIsReadWithItsNewParents)
+{
+    MemoryPedigree pedigree = fullSiblings();
+    pedigree.add("A");
+    pedigree.add("D", "A", "", "Dora");
+    const AhnenCalc calc("D", "S", 10, pedigree);
+    EXPECT_EQ(calc.distinct(), 5);
+    EXPECT_EQ(calc.bloodShare("A"), 0.25);
+    EXPECT_EQ(calc.bloodShare("M"), 0.25);
+    EXPECT_EQ(pedigree.size(), 5);
 }
 
 TEST(AhnenCalcTest, completePedigreeAtDepthFive)

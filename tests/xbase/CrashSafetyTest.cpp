@@ -15,7 +15,9 @@
 #include <QProcess>
 #include <QtEndian>
 
+#include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -164,6 +166,48 @@ TEST(CrashSafety, CreateKilledAtAnyStepLeavesNoTableOrAUsableOne)
                 break;
             ASSERT_LT(occurrence, 50);
         }
+    }
+}
+
+// writeIndex() used to answer success without writing a pending change that
+// moved no key: a kill right after it lost the change. Each kind is on disk.
+TEST(CrashSafety, ChangeOutsideEveryKeyIsOnDiskWhenWriteIndexReturns)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<Status(Table &)> change;
+        std::function<bool(Table &)> found;
+    };
+    const QList<xbase::TagSpec> nameOnly{{"NAME TAG", "NAME+VORNAME", false}};
+    const Case cases[] = {
+        {"mark", [](Table &t) { return t.deleteRecord(); }, [](Table &t) { return t.isDeleted(); }},
+        {"field", [](Table &t) { return t.assign(2, "20240315"); },
+         [](Table &t) { return t.str(2).trimmed() == QLatin1String("20240315"); }},
+        {"memo", [](Table &t) { return t.setMemo(3, "neu"); }, [](Table &t) { return t.memo(3) == "neu"; }},
+    };
+    for (const Case &c : cases) {
+        {
+            auto table = createPeople("people.dbf", nameOnly);
+            ASSERT_EQ(addPerson(*table, "A", "A", "", "alt"), Status::Ok);
+            ASSERT_EQ(addPerson(*table, "B", "B", "", "alt"), Status::Ok);
+            ASSERT_TRUE(table->close());
+        }
+        const bool killed = killedAt(
+            [&c, &nameOnly] {
+                auto table = Table::open(path("people.dbf"), nameOnly);
+                if (!table || table.value()->go(2) != Status::Ok || c.change(*table.value()) != Status::Ok
+                    || !table.value()->writeIndex())
+                    ::_exit(2);
+                ::raise(SIGKILL);
+            },
+            "no step", 1);
+        ASSERT_TRUE(killed) << c.what;
+        auto table = Table::open(path("people.dbf"), nameOnly);
+        ASSERT_TRUE(table) << c.what;
+        ASSERT_EQ(table.value()->go(2), Status::Ok);
+        EXPECT_TRUE(c.found(*table.value())) << c.what;
+        ASSERT_TRUE(table.value()->close());
     }
 }
 

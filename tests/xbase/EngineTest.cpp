@@ -157,3 +157,38 @@ TEST(Engine, OpenAllOpensEachTableAsOpenWould)
         }
     }
 }
+
+// A table of openAll reads nothing until its first use: what another program
+// wrote before then is simply what it reads, with nothing to tell; a table
+// that cannot be read is told then, and its file stays as it was.
+TEST(Engine, OpenAllReadsEachTableOnItsFirstUse)
+{
+    const QList<xbase::TagSpec> tags{{"ID TAG", "ID", false}};
+    for (const char *name : {"t.dbf", "other.dbf"}) {
+        auto table = Table::create(path(name), Fields, tags);
+        ASSERT_TRUE(table);
+        addRow(*table.value(), name);
+        if (QByteArray(name) == "other.dbf")
+            addRow(*table.value(), "second");
+        ASSERT_TRUE(table.value()->close());
+    }
+    const QByteArray other = readFile(path("other.dbf"));
+    Engine engine;
+    auto opened = engine.openAll({{path("t.dbf"), tags}, {path("other.dbf"), {{"NAME TAG", "NAME", false}}}});
+    ASSERT_TRUE(opened[0] && opened[1]);
+    writeFile(path("t.dbf"), other); // another program, before the first use
+    Table &changed = *opened[0].value();
+    EXPECT_EQ(changed.recordCount(), 2);
+    changed.selectTag(0);
+    EXPECT_EQ(changed.seek("second"), Status::Ok);
+    EXPECT_TRUE(changed.takeNotices().isEmpty());
+
+    Table &unreadable = *opened[1].value(); // its declared tag names a field it lacks
+    EXPECT_TRUE(unreadable.isOpen());
+    const auto loaded = unreadable.load();
+    ASSERT_FALSE(loaded);
+    EXPECT_FALSE(unreadable.isOpen());
+    EXPECT_NE(unreadable.top(), Status::Ok);
+    EXPECT_EQ(readFile(path("other.dbf")), other);
+    EXPECT_TRUE(engine.closeAll());
+}

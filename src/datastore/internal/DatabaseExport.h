@@ -38,5 +38,9 @@ public:
     static QString stripPrefix(const QString &text, QChar prefix);
 
 private:
+    // Appends the section's header and lines to the text; the lines are
+    // gathered in the scratch buffer, which keeps its room for the next section.
+    Result<void> appendSection(const exportfile::Section &section, QByteArray &scratch, QByteArray &text);
+
     StoreCore &m_core;
 };

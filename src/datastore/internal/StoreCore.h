@@ -65,7 +65,9 @@ public:
     quint64 writeCount(TableId id) const { return m_writeCounts[static_cast<int>(id)]; }
 
     // Tables. table() opens the group of a table whose slot is empty and gives
-    // nullptr when the table can be neither opened nor created.
+    // nullptr when the table can be neither opened nor created. A table's
+    // records are read on its first use through table(): what reading finds
+    // is told then, and a delete a kill cut short is finished before anything else.
     xbase::Table *table(TableId id);
     xbase::Table *handle(TableId id) const { return m_tables[static_cast<int>(id)].get(); }
     void openGroup(TableGroup group);
@@ -105,6 +107,15 @@ public:
     // Deletes and packs the key's row; false when there is none or it stays (reported).
     bool dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo);
 
+    // Bulk writing (imports, folders built at once). While a bulk write is
+    // begun, each row write reaches its table as always but leaves the
+    // table's index file as it is; the end of the outermost one brings the
+    // index file of every table written since up to its rows, once. A kill in
+    // between leaves every row written so far, and index files whose stamp
+    // tells the next open to build them anew from the rows.
+    void beginBulk() { ++m_bulk; }
+    bool endBulk(); // false when an index file could not be written (reported)
+
     // The info table, where the counters live.
     QString info(const QString &key); // null when the key is absent
     bool setInfo(const QString &key, const QString &value); // false (reported) when not written
@@ -136,12 +147,16 @@ private:
     bool commitRow(TableId id, xbase::Table &table, rows::FieldWriter &writer, const QByteArray &before);
     void packLeftoverDeletions(TableId id);
     void takeOpened(TableId id, Result<std::unique_ptr<xbase::Table>> opened);
+    xbase::Table *takeInUse(TableId id);
     void createTable(TableId id);
     bool written(TableId id, bool ok);
 
     QString m_folder;
     std::unique_ptr<xbase::Engine> m_engine;
     std::array<std::unique_ptr<xbase::Table>, store::TableCount> m_tables;
+    std::array<bool, store::TableCount> m_inUse{}; // read and checked since opened
+    int m_bulk = 0;                                    // bulk writes begun and not ended
+    std::array<bool, store::TableCount> m_bulkWritten{}; // tables whose index file waits for the end
     std::array<QList<std::function<void()>>, store::GroupCount> m_openedActions;
     QSet<int> m_reported; // tables whose opening failure was already shown
     StoreReporter *m_reporter = nullptr;

@@ -6,6 +6,7 @@
 // or not at all, no memo block shared by two rows, and tags that agree with a
 // rebuild from the rows; then the store opens the folder and reads the same.
 #include "AppPaths.h"
+#include "BulkWrite.h"
 #include "COLOR_.h"
 #include "ChildRun.h"
 #include "DiskFile.h"
@@ -159,19 +160,26 @@ bool perform(ObjectDataStore &store, const Change &change, const Animals &animal
     }
 }
 
-// The child: begins each operation with "B" and reports it with "K" once it returned.
-[[noreturn]] void child(int out, quint32 seed, int round, Animals animals, const char *step, int occurrence)
+// A child's store, opened as the program opens it; the child is killed at the
+// occurrence-th file step of the kind and ends itself at any warning.
+ObjectDataStore &openStoreToBeKilled(const char *step, int occurrence)
 {
-    int seen = 0;
-    xbase::DiskFile::setStepHook([&](const char *name) {
+    xbase::DiskFile::setStepHook([step, occurrence, seen = 0](const char *name) mutable {
         if (std::strcmp(name, step) == 0 && ++seen == occurrence)
             ::raise(SIGKILL);
     });
-    FailOnWarning reporter;
+    static FailOnWarning reporter;
     ObjectDataStore &store = ObjectDataStore::instance();
     store.setReporter(&reporter);
     store.resetCodeBase();
     store.openDatabase();
+    return store;
+}
+
+// The child: begins each operation with "B" and reports it with "K" once it returned.
+[[noreturn]] void child(int out, quint32 seed, int round, Animals animals, const char *step, int occurrence)
+{
+    ObjectDataStore &store = openStoreToBeKilled(step, occurrence);
     QRandomGenerator random(seed);
     for (int index = 0; index < 10; ++index) {
         const Change change = randomChange(random, animals, round, index);
@@ -183,6 +191,29 @@ bool perform(ObjectDataStore &store, const Change &change, const Animals &animal
         const QByteArray done = "K\t" + id.toLatin1() + '\n';
         (void)!::write(out, done.constData(), size_t(done.size()));
         change.applyTo(animals, id);
+    }
+    ::_exit(store.closeDatabase() ? 0 : 5);
+}
+
+// The child of a bulk write: adds animals in one bulk write, reporting each
+// addition once it returned, then ends the bulk write.
+[[noreturn]] void bulkChild(int out, int round, const char *step, int occurrence)
+{
+    ObjectDataStore &store = openStoreToBeKilled(step, occurrence);
+    {
+        BulkWrite bulk(store);
+        for (int index = 0; index < 12; ++index) {
+            const Change change{'A', QStringLiteral("B%1 Tier %2").arg(round).arg(index), {}};
+            const QByteArray begin = "B" + change.line();
+            (void)!::write(out, begin.constData(), size_t(begin.size()));
+            QString id;
+            if (!perform(store, change, {}, id))
+                ::_exit(4);
+            const QByteArray done = "K\t" + id.toLatin1() + '\n';
+            (void)!::write(out, done.constData(), size_t(done.size()));
+        }
+        if (!bulk.finish())
+            ::_exit(6);
     }
     ::_exit(store.closeDatabase() ? 0 : 5);
 }
@@ -349,4 +380,49 @@ TEST(StoreCrash, EveryReturnedStoreOperationSurvivesAKill)
     }
     EXPECT_GT(kills, Rounds / 2);
     EXPECT_GT(animals.size(), 5);
+}
+
+// Additions in one bulk write leave the index files until its end: a kill
+// among them leaves every addition that returned in its tables, readable by
+// both readers, and index files that the next open builds anew to agree.
+TEST(StoreCrash, EveryReturnedAdditionOfABulkWriteSurvivesAKill)
+{
+    QDir().mkpath(dataFolder());
+    AppPaths::instance().init(dataFolder());
+    ObjectDataStore &store = ObjectDataStore::instance();
+    store.resetCodeBase();
+    store.openDatabase();
+    store.openBemerkungTables();
+    ASSERT_TRUE(store.closeDatabase());
+    Animals animals;
+    QRandomGenerator random(20261214);
+    const char *steps[] = {"write", "write", "write", "rename", "replace"};
+    int kills = 0;
+    for (int round = 0; round < 12; ++round) {
+        const auto [step, occurrence, seed] = KillPoint::next(random, steps, 100, 3);
+        const ChildRun run = ChildRun::run([&](int out) { bulkChild(out, round, step, occurrence); });
+        const bool killed = run.killed();
+        ASSERT_TRUE(killed || run.exitedCleanly())
+            << "round " << round << ", status " << run.status << ": " << run.report.constData();
+        kills += killed;
+
+        std::optional<Change> inFlight;
+        if (const auto begun = run.readChanges([&](const QByteArray &change, const QByteArray &answer) {
+                Change::parse(change).applyTo(animals, QString::fromLatin1(answer.mid(1)));
+            }))
+            inFlight = Change::parse(*begun);
+        const QString where = QStringLiteral("round %1, killed at %2 %3").arg(round).arg(step).arg(occurrence);
+        expectEveryTableOpensWithRightTags(round);
+        const Animals opened = engineAnimals();
+        Animals withChange = animals;
+        if (inFlight)
+            inFlight->applyTo(withChange, opened.value(inFlight->name).id);
+        ASSERT_TRUE(opened == animals || opened == withChange)
+            << qPrintable(where) << ": " << qPrintable(describe(opened)) << "\nacknowledged: " << qPrintable(describe(animals));
+        animals = opened;
+        expectTheStoreReads(animals, round); // the store's open finishes what the kill left in every table
+        EXPECT_EQ(dbfreadAnimals(QStringLiteral("opened")), opened) << qPrintable(where);
+    }
+    EXPECT_GT(kills, 6);
+    EXPECT_GT(animals.size(), 12);
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QDate;
+
+// Fills the opened store with a folder shaped like a breeder's of many years,
+// through the store's own operations: every table in a breeder's proportions.
+// Per stock animal about 1.5 litters of 4 young, 10 weighings, a remark of a few
+// hundred characters, a photo row, parents, hand-overs and deaths, show results
+// and illnesses; beside them origins, buyers, vets, other addresses, cages with
+// their occupants, breeding groups, matings, reservations, requests and the
+// cash book. The same count and seed always give the same folder.
+class BreederFolderBuilder
+{
+public:
+    explicit BreederFolderBuilder(int animals, quint32 seed = 1984);
+
+    // Called now and then with the stock animals entered so far.
+    void setProgress(std::function<void(int entered)> progress) { m_progress = std::move(progress); }
+
+    // Enters the whole folder; false when a write failed (the store has reported it).
+    bool build();
+
+    int animals() const { return m_animals; }
+    // Litters keep young keys of seven characters: at most 99,999 litters.
+    int litters() const { return m_litters; }
+
+private:
+    void addAddresses();
+    void addGroupsAndCages();
+    void addForeignAnimals();
+    void addArticles();
+    QString addStockAnimal(int i);
+    void addHusbandry(const QString &id, int i, const QDate &born, int status);
+    void addLitters(const QString &mother, int i, const QDate &born, int count);
+    void addYoung(const QString &litter, int number, const QDate &born, const QStringList &weighingDays);
+    void addBookings(const QDate &day);
+
+    QString pick(const QStringList &from) { return from[int(m_random.bounded(quint32(from.size())))]; }
+    int percent() { return int(m_random.bounded(100u)); }
+    QString remark(int minimum);
+    QString someName();
+    QString recent(const std::vector<QString> &animals, int window);
+    QDate bornOn(int i) const;
+    static QString dayText(const QDate &day);
+
+    const int m_animals;
+    const int m_litters;
+    QRandomGenerator m_random;
+    std::function<void(int)> m_progress;
+    bool m_failed = false;
+    int m_littersMade = 0;
+    quint64 m_failedBefore = 0;
+
+    QStringList m_origins;
+    QStringList m_buyers;
+    QStringList m_shops;
+    QStringList m_vets;
+    QStringList m_groups;
+    QStringList m_cages;
+    QStringList m_articles;
+    QStringList m_foreignBucks;
+    std::vector<QString> m_females;
+    std::vector<QString> m_males;
+};
