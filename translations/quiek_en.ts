@@ -12170,7 +12170,7 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Deutsch</translation>
     </message>
     <message>
         <source>Norwegian</source>
