@@ -52,11 +52,16 @@ endfunction()
 # compiled unoptimised and without debug information (the code under test is
 # optimised in its libraries; the test code gains nothing from either, and
 # optimising it cost a third more of its compile). ctest runs
-# each program in shards, one per test source, through gtest's own sharding: a
-# process per test cost more than most tests, and a shard's output names the
-# test that failed ("<program> --gtest_filter=<test>" runs one alone).
+# each program in shards, one per four test sources, through gtest's own
+# sharding: a process per test cost more than most tests, a shard per source
+# repeated the suites' shared set-ups in many processes (a fifth of the run's
+# CPU time), and a shard's output names the test that failed
+# ("<program> --gtest_filter=<test>" runs one alone).
+# ALONE names (as a gtest filter) the tests that fork the process they run in:
+# they run in a process of their own, where no earlier test has left threads
+# whose locks a forked child could inherit held.
 function(quiek_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;LABELS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "ALONE" "LIBS;LABELS;SOURCES" ${ARGN})
   if(ARG_SOURCES)
     list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
   else()
@@ -72,10 +77,18 @@ function(quiek_test name)
     set(labels ${name})
   endif()
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  list(LENGTH sources shards)
+  list(LENGTH sources count)
+  math(EXPR shards "(${count} + 3) / 4")
   math(EXPR last "${shards} - 1")
+  set(filter)
+  if(ARG_ALONE)
+    set(filter "--gtest_filter=-${ARG_ALONE}")
+    add_test(NAME ${name}/alone COMMAND ${name} --gtest_brief=1 "--gtest_filter=${ARG_ALONE}"
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}/alone PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
   foreach(shard RANGE ${last})
-    add_test(NAME ${name}/${shard} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    add_test(NAME ${name}/${shard} COMMAND ${name} --gtest_brief=1 ${filter} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name}/${shard} PROPERTIES LABELS "${labels}" ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
   endforeach()
