@@ -18,7 +18,7 @@ QString CalendarBrowser::cellKeyAt(const QPoint &viewportPoint) const
     const QTextTableCell cell = table->cellAt(cursor);
     if (!cell.isValid())
         return {};
-    return tr("%1%2").arg(cell.row()).arg(cell.column());
+    return tr("%1%2").arg(QString::number(cell.row()), QString::number(cell.column()));
 }
 
 void CalendarBrowser::contextMenuEvent(QContextMenuEvent *event)

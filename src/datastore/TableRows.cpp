@@ -208,7 +208,7 @@ FieldWriter &FieldWriter::amount(const QString &field, const QString &value)
         while (length > width && value.at(length - 1) == QLatin1Char(' '))
             --length;
         if (length > width)
-            fail(QStringLiteral("%1: \"%2\" ist länger als die %3 Zeichen des Felds").arg(field, value).arg(width));
+            fail(QStringLiteral("%1: \"%2\" ist länger als die %3 Zeichen des Felds").arg(field, value, QString::number(width)));
         else
             check(m_table.assign(i, value), field);
     }

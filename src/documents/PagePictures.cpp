@@ -14,7 +14,8 @@ QImage PagePictures::image(const QString &path)
 
 QImage PagePictures::scaled(const QString &path, const QSize &size, Qt::AspectRatioMode mode)
 {
-    const QString key = QStringLiteral("%1|%2x%3|%4").arg(path).arg(size.width()).arg(size.height()).arg(int(mode));
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(path, QString::number(size.width()), QString::number(size.height()),
+                                                                     QString::number(int(mode)));
     const auto found = m_scaled.constFind(key);
     if (found != m_scaled.constEnd())
         return *found;

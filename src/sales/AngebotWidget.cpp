@@ -50,11 +50,11 @@ const FilterGroup filterCategories[AngebotFilter::CategoryCount] = {
     {QT_TRANSLATE_NOOP("AngebotWidget", "bezahlt/angezahlt"), "cash_pic.xpm"},
 };
 
-QList<QStandardItem *> filterRow(const FilterGroup &spec, int kind, const QFont &countFont)
+QList<QStandardItem *> filterRow(const FilterGroup &group, int kind, const QFont &countFont)
 {
-    auto *label = new QStandardItem(AngebotWidget::tr(spec.label));
+    auto *label = new QStandardItem(AngebotWidget::tr(group.label));
     label->setData(kind, AngebotWidget::ValueRole);
-    label->setIcon(SalesPictures::picture(QString::fromLatin1(spec.picture)));
+    label->setIcon(SalesPictures::picture(QString::fromLatin1(group.picture)));
     auto *count = new QStandardItem;
     count->setFont(countFont);
     return {label, count};

@@ -18,7 +18,7 @@
 
 namespace {
 
-struct ActionSpec
+struct ActionEntry
 {
     AngebotWidget::Action id;
     const char *text;
@@ -26,7 +26,7 @@ struct ActionSpec
     bool separatorBefore = false;
 };
 
-const ActionSpec actionSpecs[] = {
+const ActionEntry actionEntries[] = {
     {AngebotWidget::ReserveAction, QT_TRANSLATE_NOOP("AngebotWidget", "Reservieren (einfach)"), &AngebotWidget::reserve},
     {AngebotWidget::ReserveInclusiveAction, QT_TRANSLATE_NOOP("AngebotWidget", "Reservieren"),
      &AngebotWidget::reserveInclusive},
@@ -59,12 +59,12 @@ QString cellValue(const QModelIndex &row, int column, int role)
 void AngebotWidget::createActions()
 {
     m_menu = new QMenu(this);
-    for (const ActionSpec &spec : actionSpecs) {
-        if (spec.separatorBefore)
+    for (const ActionEntry &entry : actionEntries) {
+        if (entry.separatorBefore)
             m_menu->addSeparator();
-        QAction *action = m_menu->addAction(tr(spec.text));
-        connect(action, &QAction::triggered, this, spec.slot);
-        m_actions[spec.id] = action;
+        QAction *action = m_menu->addAction(tr(entry.text));
+        connect(action, &QAction::triggered, this, entry.slot);
+        m_actions[entry.id] = action;
     }
 }
 
