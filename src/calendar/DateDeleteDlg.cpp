@@ -7,6 +7,7 @@
 #include "ObjectDataStore.h"
 #include "SystemInfo.h"
 #include "TemplateText.h"
+#include "WriteCheck.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -55,9 +56,12 @@ void DateDeleteDlg::openLink(const QUrl &url)
                                               {tr("&Ja"), tr("&Nein")}, 0);
     if (answer != 0)
         return;
+    // A failed deletion has been told by the store; the list shows the appointment still there.
+    const WriteCheck check;
     ObjectDataStore::instance().delTermin(id);
     fill();
-    m_deleted = true;
+    if (check.ok())
+        m_deleted = true;
 }
 
 void DateDeleteDlg::ok_pressed()

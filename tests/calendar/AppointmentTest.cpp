@@ -4,9 +4,11 @@
 #include "DataSelectDlg.h"
 #include "DateDeleteDlg.h"
 #include "DateWidgetDlg.h"
+#include "FailingWrite.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "TERMIN_.h"
+#include "ToldUser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,6 +104,23 @@ TEST_F(AppointmentTest, DeletingTwoAppointmentsAsksEachTimeAndAcceptsTheDialog)
     DateDeleteDlg nothing(nullptr, QDate(2021, 3, 7));
     nothing.ok_pressed();
     EXPECT_EQ(nothing.result(), QDialog::Rejected);
+}
+
+TEST_F(AppointmentTest, AFailedDeletionKeepsTheAppointmentListedAndIsNoChange)
+{
+    const QString id = addAppointment("Eins", "07.03.2021");
+    DateDeleteDlg remover(nullptr, QDate(2021, 3, 7));
+    ToldUser told; // answers the question with "&Ja"
+    {
+        const FailingWrite failing;
+        remover.openLink(QUrl("dd://" + id + ":7@termin.quiek:1"));
+    }
+    ASSERT_EQ(told.messages.size(), 2) << told.messages.join('\n').toStdString();
+    EXPECT_TRUE(told.messages[1].contains("dtw.dbf")) << "the store's one message";
+    EXPECT_EQ(remover.list()->toPlainText().split('\n', Qt::SkipEmptyParts).size(), 1);
+    EXPECT_EQ(dbfRows("dtw.dbf", {"KURZ"}), QStringList{"Eins"});
+    remover.ok_pressed();
+    EXPECT_EQ(remover.result(), QDialog::Rejected);
 }
 
 TEST_F(AppointmentTest, TheCategoryChoiceReportsEightFlagsFromAShortStoredList)
