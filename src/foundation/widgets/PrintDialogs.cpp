@@ -4,7 +4,7 @@
 #include <QPrinter>
 
 namespace {
-PrintDialogs::Hook &dialogHook()
+PrintDialogs::Hook &printHook()
 {
     static PrintDialogs::Hook h;
     return h;
@@ -13,8 +13,8 @@ PrintDialogs::Hook &dialogHook()
 
 bool PrintDialogs::exec(QPrinter &printer, QWidget *parent, const QString &caption)
 {
-    if (dialogHook())
-        return dialogHook()(printer);
+    if (printHook())
+        return printHook()(printer);
     QPrintDialog dialog(&printer, parent);
     if (!caption.isEmpty())
         dialog.setWindowTitle(caption);
@@ -23,5 +23,5 @@ bool PrintDialogs::exec(QPrinter &printer, QWidget *parent, const QString &capti
 
 void PrintDialogs::setHook(Hook h)
 {
-    dialogHook() = std::move(h);
+    printHook() = std::move(h);
 }
