@@ -59,7 +59,9 @@ endfunction()
 # ("<program> --gtest_filter=<test>" runs one alone).
 # ALONE names (as a gtest filter) the tests that fork the process they run in:
 # they run in a process of their own, where no earlier test has left threads
-# whose locks a forked child could inherit held.
+# whose locks a forked child could inherit held, and without GLib's event
+# dispatcher: Qt's idle pool threads of the parent may end at any moment, and
+# one ending inside GLib's allocator at the fork left its lock held in the child.
 function(quiek_test name)
   cmake_parse_arguments(ARG "" "ALONE" "LIBS;LABELS;SOURCES" ${ARGN})
   if(ARG_SOURCES)
@@ -85,7 +87,7 @@ function(quiek_test name)
     set(filter "--gtest_filter=-${ARG_ALONE}")
     add_test(NAME ${name}/alone COMMAND ${name} --gtest_brief=1 "--gtest_filter=${ARG_ALONE}"
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name}/alone PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name}/alone PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_NO_GLIB=1")
   endif()
   foreach(shard RANGE ${last})
     add_test(NAME ${name}/${shard} COMMAND ${name} --gtest_brief=1 ${filter} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

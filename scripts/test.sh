@@ -10,9 +10,13 @@ jobs="$(nproc)"
 
 echo "test: building the program, the tests and (unless QUIEK_BENCHMARKS=OFF) the benchmarks into build/"
 # QUIEK_BENCHMARKS=OFF leaves the benchmark programs out (the CI run does).
-"$root/scripts/build.sh" "$root/build" -DQUIEK_BENCHMARKS="${QUIEK_BENCHMARKS:-ON}"
+# Each target compiles as one unit unless QUIEK_UNITY_BATCH_SIZE says otherwise:
+# fewer units parse the shared headers, so the whole run costs less CPU time
+# (a change then rebuilds its whole library; QUIEK_UNITY_BATCH_SIZE=16 while working).
+batch="${QUIEK_UNITY_BATCH_SIZE:-0}"
+"$root/scripts/build.sh" "$root/build" -DQUIEK_BENCHMARKS="${QUIEK_BENCHMARKS:-ON}" -DQUIEK_UNITY_BATCH_SIZE="$batch"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 
 echo "test: building the engines with the sanitizers into build-sanitize/"
-"$root/scripts/build.sh" "$root/build-sanitize" -DQUIEK_SANITIZE=ON -DQUIEK_ONLY_XBASE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
+"$root/scripts/build.sh" "$root/build-sanitize" -DQUIEK_SANITIZE=ON -DQUIEK_ONLY_XBASE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUIEK_UNITY_BATCH_SIZE="$batch"
 (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" --timeout 600)
