@@ -61,7 +61,7 @@ const ActionSpec actionSpecs[] = {
     {A::Kalender, QT_TRANSLATE_NOOP("MainMenus", "Kalender"), "Ctrl+D", "view-calendar", &MausMain::kalender},
     {A::Diagramm, QT_TRANSLATE_NOOP("MainMenus", "Diagrammdarstellung"), "", "office-chart-pie", &MausMain::openDiagramm},
     {A::Auftragsbuch, QT_TRANSLATE_NOOP("MainMenus", "Auftragsbuch"), "Ctrl+G", "view-pim-tasks", &MausMain::doTheAuftrag},
-    {A::Quiekkasse, QT_TRANSLATE_NOOP("MainMenus", "Quiekkasse"), "Ctrl+K", "wallet-open"},
+    {A::Quiekkasse, QT_TRANSLATE_NOOP("MainMenus", "Quiekkasse"), "Ctrl+K", "wallet-open", &MausMain::openKasse},
     {A::DatenblattManager, QT_TRANSLATE_NOOP("MainMenus", "Datenblatt-Ver&waltung"), "", "document-multiple",
      &MausMain::rausgabe},
     {A::Quiekbaum, QT_TRANSLATE_NOOP("MainMenus", "Quiekbaum"), "", "view-list-tree", &MausMain::stammbaumDeLuxe},

@@ -174,6 +174,8 @@ public slots:
     void rememberMe();
     // The month calendar; a cage, an animal or a litter chosen there is opened.
     void kalender();
+    // The cash book, a window of its own that stays for the whole run.
+    void openKasse();
     // The pedigree menu: its entry's data names the pedigree page's view.
     void stammbaumSelect(QAction *action);
     // The printable pedigree sheet and the HTML pedigree of the current animal.
