@@ -681,6 +681,125 @@ für welches das Vorkommen in der Datenbank untersucht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>AnzeigeDataField</name>
+    <message>
+        <source>ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrekturbuchung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktueller Bestand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktueller Wert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardpreis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bevorzugter Händler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachbestellen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eigener Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch/Verkauf:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buchungsdatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kunde:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buchungsart:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einkauf/Ausgabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Händler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verrechnungswert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch nachbestellen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mindestbestand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offene Bestellung?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppPaths</name>
     <message>
         <source>Ungültiger Bildname: %1</source>
@@ -2445,6 +2564,17 @@ auf den Termin-&quot;Link&quot; (blauer unterstrichener Text).</source>
     </message>
     <message>
         <source>&lt;font size=+2&gt;Kalenderblatt für den &lt;b&gt;%1. %2 %3&lt;/b&gt;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashBookCommands</name>
+    <message>
+        <source>Problem?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Finanzprogramm ist nicht sichtbar?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5987,6 +6117,94 @@ Footer: Datum: %4.%5.%6
     </message>
 </context>
 <context>
+    <name>KassenListOutput</name>
+    <message>
+        <source>Keine Daten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Daten zum Drucken verfügbar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Daten zum Speichern verfügbar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie den Dateinamen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML-Ausgabe (*.htm *.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das erstellen einer Datei aus den temporären Tabellendaten
+war nicht möglich!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KassenMainView</name>
+    <message>
+        <source>Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkauf/Einnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einkauf/Ausgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch/Verkauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkäufer/Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kunden/Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalkulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Einnahme/Überschuß-Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Einnahme/Ausgabe/eigener Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafische Schnellübersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KrankDlg</name>
     <message>
         <source>Neuer Eintrag...</source>
@@ -7476,6 +7694,121 @@ in die Hauptansicht wechseln?</source>
     </message>
     <message>
         <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainKasseWindow</name>
+    <message>
+        <source>Kassenquiek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahme/Ausgaben-Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Über...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalkulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einkauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkäufer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiere...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Die Verwaltung Ihrer Stamm- und Jungtiere erfolgt über das &lt;b&gt;Auftragsbuch&lt;/b&gt; im Hauptprogramm!&lt;br&gt;&lt;br&gt;&lt;p&gt;Sie können sich hier Ihre Ausgaben und Einnahmen bzgl. des Meerschweinchenan- und verkaufs anzeigen lassen, diese Daten aber nicht bearbeiten.&lt;br&gt;&lt;br&gt;Diese Werte werden in die Gesamtaufstellung natürlich miteinbezogen.&lt;p&gt;Wollen Sie ins Auftragsbuch wechseln?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein einfaches Kassenbuch für die Meerschweinchenhaltung/-zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erweiterung zu Quiekbuch II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux-Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktuelles Betriebssystem:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10460,6 +10793,49 @@ einfügen bzw. weglassen</source>
     </message>
     <message>
         <source>Jungtier unbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PeriodChoice</name>
+    <message>
+        <source>Dieses Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letztes Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzter Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzerdefiniert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beginnend mit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzerdefinierte Buchungen anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitraum: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

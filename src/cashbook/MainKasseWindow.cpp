@@ -44,11 +44,6 @@ MainKasseWindow &MainKasseWindow::instance()
     return *theWindow();
 }
 
-bool MainKasseWindow::exists()
-{
-    return theWindow() != nullptr;
-}
-
 MainKasseWindow::MainKasseWindow() : m_view(new KassenMainView), m_group(new QButtonGroup(this))
 {
     setWindowTitle(tr("Kassenquiek"));
@@ -186,6 +181,8 @@ void MainKasseWindow::setTheToggleButton(int page)
 
 void MainKasseWindow::calcUeberschuss()
 {
+    if (!m_view->isEntryEnabled(KassenMainView::Calculation))
+        return;
     m_view->showPage(KassenMainView::Calculation);
     setTheToggleButton(KassenMainView::Calculation);
 }

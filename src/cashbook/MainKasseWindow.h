@@ -18,8 +18,6 @@ class MainKasseWindow : public QMainWindow
 public:
     // Opens the cash-book tables and builds the window on the first call.
     static MainKasseWindow &instance();
-    // True once the window was made (the main window tells it about changes only then).
-    static bool exists();
 
     bool isConnected() const { return m_connected; }
     void showConnected();
