@@ -151,12 +151,10 @@ int KassenMainView::entryAt(const QPoint &point) const
 
 void KassenMainView::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint point = event->position().toPoint();
-    for (int entry = 0; entry < EntryCount; ++entry) {
-        if (hitAreas()[size_t(entry)].contains(point) && isEntryEnabled(entry)) {
-            showPage(entry);
-            emit toggleTheButton(entry);
-        }
+    // The hit areas do not overlap: a point leads to one entry at most.
+    if (const int entry = entryAt(event->position().toPoint()); entry >= 0) {
+        showPage(entry);
+        emit toggleTheButton(entry);
     }
     QFrame::mousePressEvent(event);
 }
