@@ -39,7 +39,8 @@ QString birthWeight(const STAMMTIER_ &animal)
 // Beyond the table of sub-status names there is no name to show.
 QString subStatusName(int number)
 {
-    return number >= 0 && number < int(SubStatusNames.size()) ? SubStatusNames[std::size_t(number)] : QString();
+    return number >= 0 && number < int(SubStatusNamesGerman.size()) ? SubStatusNamesGerman[std::size_t(number)]
+                                                                   : QString();
 }
 
 bool isUnknownParent(const QString &key)
