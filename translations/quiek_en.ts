@@ -3490,6 +3490,173 @@ Das Geburtsgewicht wird nicht gespeichert. Trotzdem weiter?</source>
     </message>
 </context>
 <context>
+    <name>DataPageParser</name>
+    <message>
+        <source>Fehler...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ist dieses Tier gelöscht worden? Datenbankfehler, Abbruch!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Datenblatt für %1&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%2 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Datenblatt für &lt;b&gt;%1&lt;b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/body&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/body&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+2&gt;&lt;b&gt;Würfe&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+2&gt;&lt;b&gt;Vater von&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFF0E1&gt;&lt;td&gt;&lt;font size=+2&gt;&lt;b&gt;Stammdaten&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=1&gt;&lt;tr&gt;&lt;td width=20%&gt;&lt;b&gt;Zuchtbuch-Nr.:&lt;/b&gt;&lt;/td&gt;&lt;td width=80%&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Herkunft:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farbschlag:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Gencode:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Augenfarbe:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Chipcode:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fehler:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtgruppe:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geburtsgewicht:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td align=&quot;center&quot; valign=&quot;middle&quot;&gt;&lt;img src=&quot;%1&quot;/&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;erhalten am:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Preis:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Anmerkungen:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+2&gt;&lt;b&gt;Haltung&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table border=0 cellpadding=3 cellspacing=1&gt;&lt;tr&gt;&lt;td bgcolor=#F8FFEA colspan=2&gt;&lt;b&gt;Käfig/Becken:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#F8FFEA colspan=2&gt;nicht festgelegt&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table border=0 width=100% cellpadding=3 cellspacing=1&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Käfig/Becken:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;left&quot;&gt; %1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;zusammen mit:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFFF&gt;%1&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%2&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFFF colspan=2&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#FFFFFF colspan=2&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table border=0 cellpadding=3 cellspacing=1 width=100%&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegeben, dort verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFFF colspan=2&gt;&lt;b&gt;Preis:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#FFFFFF colspan=2&gt;%1 %2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verstorben am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ursache:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+2&gt;&lt;b&gt;Kondition&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table border=0 cellpadding=3 cellspacing=1 width=100%&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Körpergröße:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt; %1 mm&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Anmerkungen zu Körperbau/Körpermerkmale:&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;%1&lt;td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=4&gt;&lt;b&gt;Krankheiten:&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Datum:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Befund&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Arzt&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Medikation&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFFF&gt;%1&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%2&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%3&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+2&gt;&lt;b&gt;Inzuchtkoeffizient&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table border=0 cellpadding=3 cellspacing=1 width=100%&gt;&lt;tr&gt;&lt;td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgrund fehlender Ahnendaten kann kein Inzuchtkoeffizient errechnet werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% cellspacing=1 cellpadding=3&gt;&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+2&gt;&lt;b&gt;Stammbaum&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;center&gt;&lt;img src=&quot;%2&quot;/&gt;&lt;/center&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataSelectDlg</name>
     <message>
         <source>Datenauswahl</source>
@@ -10778,6 +10945,46 @@ einfügen bzw. weglassen</source>
     </message>
 </context>
 <context>
+    <name>ParentLitterRows</name>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Datum:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=8&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Partner:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=8&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abgabedatum&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Verlust am%1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Ursache&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Alter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#e2eaff&gt;&lt;td bgcolor=#ffffff align=&quot;right&quot;&gt;&lt;i&gt;0.&lt;/i&gt;&lt;/td&gt;&lt;td align=&quot;left&quot; colspan=9 &gt;keine Jungtiere erfasst&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td align=&quot;right&quot;&gt;&lt;i&gt;%0&lt;/i&gt;&lt;/td&gt;&lt;td bgcolor=white&gt;%1&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td align=&quot;right&quot;&gt;&lt;i&gt;%0&lt;/i&gt;&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%1&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%3&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%4&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%5&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%6&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%7&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PartnerPanel</name>
     <message>
         <source>? Monate</source>
@@ -12970,6 +13177,61 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
     <message>
         <source>Der Farborakel-Input konnte nicht ausgelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerpaaWurfParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Verpaarungen/Würfe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#FFFFFF border=0 width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#F1F1F8 align=&quot;center&quot;&gt;&lt;font size=+2&gt;Verpaarungen und Würfe&lt;/font&gt; für %2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gelöscht? ID:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+1&gt;&lt;b&gt;Verpaarungen&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Partner&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;zusammen&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;gedeckt&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Wurf&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Stärke&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Trennung&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#ffffff&gt;%1&lt;/td&gt;&lt;td bgcolor=#ffffff&gt;%3&lt;/td&gt;&lt;td bgcolor=#ffffff&gt;%4&lt;/td&gt;&lt;td bgcolor=#ffffff&gt;%5&lt;/td&gt;&lt;td bgcolor=#ffffff&gt;%6&lt;/td&gt;&lt;td bgcolor=#ffffff&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#e2eaff&gt;%1&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%3&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%4&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%5&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%6&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+1&gt;&lt;b&gt;Würfe&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+1&gt;&lt;b&gt;Vater von&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

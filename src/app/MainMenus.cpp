@@ -35,7 +35,8 @@ struct ActionSpec
 
 // The slot of each group, or none while its windows are not built.
 constexpr std::array<Grouped, GroupCount> groupSlots{&MausMain::stammbaumSelect, &MausMain::ausgabeDatenblatter,
-                                                     nullptr, &MausMain::statisticsOfStamm, &MausMain::statisticsOfJung};
+                                                     &MausMain::ausgabeStamm, &MausMain::statisticsOfStamm,
+                                                     &MausMain::statisticsOfJung};
 
 using A = MainAction;
 const ActionSpec actionSpecs[] = {

@@ -196,6 +196,8 @@ public slots:
     // The data-sheet manager and the data-sheet menu, whose entry's data names the sheet.
     void rausgabe();
     void ausgabeDatenblatter(QAction *action);
+    // The current stock animal's data sheet (0) or its matings and litters (1).
+    void ausgabeStamm(QAction *action);
 
     // Information boxes.
     void helpMe();

@@ -680,7 +680,8 @@ public:
     QStringList getBeckenIds();
     // Who lives in a cage: stock animals (not handed over or deceased), young
     // animals with the cage as their own, and the young still with their mother.
-    QList<BECKENTIER_> getBeckenStammtiere(const QString &id);
+    // withGone: every stock animal naming the cage, handed over or deceased too.
+    QList<BECKENTIER_> getBeckenStammtiere(const QString &id, bool withGone = false);
     QList<BECKENTIER_> getBeckenJungtiere(const QString &id);
     QList<BECKENTIER_> getMutterJungtiere(const QString &mother);
     int clearBeckenInJungtiere(const QString &id); // the young return to their mother
