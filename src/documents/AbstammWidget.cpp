@@ -27,18 +27,6 @@ QTransform &sharedZoom()
 {
     return registeredInstance<SharedZoom>([] { return new SharedZoom; }).matrix;
 }
-
-Qt::Alignment horizontalAlignment(int code)
-{
-    switch (code) {
-    case 0:
-        return Qt::AlignLeft;
-    case 1:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignHCenter;
-    }
-}
 } // namespace
 
 AbstammWidget::AbstammWidget(QWidget *parent, QWidget *, bool)
@@ -53,6 +41,13 @@ AbstammWidget::AbstammWidget(QWidget *parent, QWidget *, bool)
 }
 
 AbstammWidget::~AbstammWidget() = default;
+
+// 0 left, 1 right, anything else centred; always centred vertically.
+Qt::Alignment AbstammWidget::alignmentOf(int code)
+{
+    const Qt::Alignment horizontal = code == 0 ? Qt::AlignLeft : code == 1 ? Qt::AlignRight : Qt::AlignHCenter;
+    return horizontal | Qt::AlignVCenter;
+}
 
 void AbstammWidget::loadAnimal(const QString &key)
 {
@@ -100,7 +95,7 @@ void AbstammWidget::readDesign()
         const int key = AbstammDesign::alignmentKey(bases[s]);
         const int alignment = design.intValue(key);
         const int space = design.intValue(key + 1);
-        m_places[s] = {horizontalAlignment(alignment) | Qt::AlignVCenter, alignment == 0 ? space : 0,
+        m_places[s] = {alignmentOf(alignment), alignment == 0 ? space : 0,
                        alignment == 1 ? space : 0};
     }
     m_unknownText = design.stringValue(AbstammDesign::UnknownText);

@@ -106,6 +106,7 @@ private:
     void paintSexSymbol(QPainter &painter, const QRect &box, bool female);
     QString cut(const QFont &font, const QString &text, int width);
 
+    static Qt::Alignment alignmentOf(int code);
     static QList<int> shownRows(const QList<int> &stored, int count);
     static int shownCount(const QList<int> &rows);
     static int generationOf(int slot);

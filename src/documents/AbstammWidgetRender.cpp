@@ -17,12 +17,6 @@ constexpr int BaseWidth = 140;
 constexpr int BoxWidth = 190;
 constexpr int UnknownWidth = 141;
 
-Qt::Alignment titleAlignment(int code)
-{
-    const Qt::Alignment horizontal = code == 0 ? Qt::AlignLeft : code == 1 ? Qt::AlignRight : Qt::AlignHCenter;
-    return horizontal | Qt::AlignVCenter;
-}
-
 // Black lines from an anchor to the points of the sire (upper) and the dam (lower).
 std::pair<QPoint, QPoint> bracket(QPainter &painter, const QPoint &anchor, int depth)
 {
@@ -118,7 +112,7 @@ int AbstammWidget::paintTitle(QPainter &painter)
         painter.save();
         painter.setFont(m_title.font);
         painter.setPen(m_title.textColour);
-        painter.drawText(bar, titleAlignment(m_titleAlignment), cut(m_title.font, m_titleText, bar.width() - 10));
+        painter.drawText(bar, alignmentOf(m_titleAlignment), cut(m_title.font, m_titleText, bar.width() - 10));
         painter.restore();
     }
     return bar.bottom();

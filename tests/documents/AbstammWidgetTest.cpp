@@ -5,12 +5,14 @@
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "PdfTools.h"
+#include "PrintDialogs.h"
 #include "RecordingDevice.h"
 #include "TestEnvironment.h"
 #include "TitleDesign.h"
 
 #include <QImageReader>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -360,4 +362,143 @@ TEST_F(AbstammWidgetTest, ARightClickAsksForTheDesignMenuAndAnEmptyPagePaintsNot
     EXPECT_EQ(spy.count(), 1);
     const QImage empty = page.grab().toImage();
     EXPECT_EQ(QColor(empty.pixel(0, 0)), QColor(empty.pixel(500, 400))) << "nothing before an animal is loaded";
+}
+
+TEST_F(AbstammWidgetTest, TheTitleBarFollowsItsSwitchesAndALongTitleEndsAtTheBar)
+{
+    QImage logo(60, 30, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const QString logoPath = path("logo.png");
+    ASSERT_TRUE(logo.save(logoPath));
+    const QString bella = herd.addStammtier("Bella", "weiblich").trimmed();
+    const QString title = QStringLiteral("Zucht vom Rosenhang ").repeated(1000);
+
+    const QRect bar = corners(40, 40, 1082, 79);
+    const struct Case
+    {
+        const char *name;
+        int noBar;
+        int frame;
+        int picture;
+        bool barDrawn;
+        bool textDrawn;
+        QRect image;
+        int tableTop;
+    } cases[] = {
+        {"box with text", 0, 1, 0, true, true, QRect(), 89},
+        {"no bar at all: the table starts at m + 10", 1, 1, 1, false, false, QRect(), 50},
+        {"picture only, at its own size on the left", 0, 0, 1, false, false, QRect(40, 40, 60, 30), 89},
+        {"box, picture and text", 0, 1, 1, true, true, QRect(40, 40, 60, 30), 89},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TitleDesign &design = TitleDesign::absTitle();
+        design.setInt(17, c.noBar);
+        design.setInt(18, c.frame);
+        design.setInt(19, c.picture);
+        design.setString(20, title);
+        design.setInt(26, 1);
+        design.setInt(27, 1);
+        design.setString(28, logoPath);
+        AbstammWidget page;
+        page.loadAnimal(bella);
+        const auto device = recorded(page, true);
+        EXPECT_EQ(boxes(*device).contains(bar), c.barDrawn);
+        QList<QRect> images;
+        for (const Shape &shape : device->ofKind(Shape::Image))
+            images.append(shape.rect.toRect());
+        EXPECT_EQ(images, c.image.isValid() ? QList<QRect>{c.image} : QList<QRect>{});
+        EXPECT_TRUE(rects(*device).contains(corners(40, c.tableTop, 189, c.tableTop + 19))) << "the first label cell";
+        const QStringList texts = device->texts();
+        const auto titleText = std::find_if(texts.begin(), texts.end(),
+                                            [](const QString &text) { return text.startsWith("Zucht vom Rosenhang"); });
+        ASSERT_EQ(titleText != texts.end(), c.textDrawn);
+        if (c.textDrawn) {
+            EXPECT_TRUE(titleText->endsWith(QStringLiteral("...")));
+            EXPECT_LE(QFontMetrics(design.font(11)).horizontalAdvance(titleText->chopped(3)), bar.width() - 10);
+        }
+    }
+}
+
+TEST_F(AbstammWidgetTest, TheSexSymbolSitsInItsCornerInItsSize)
+{
+    const QString anni = herd.addStammtier("Anni", "weiblich").trimmed();
+    herd.addAncestors(anni, "A", 1);
+    AbstammDesign &design = AbstammDesign::design1();
+    design.setInt(AbstammDesign::SexShown, 1);
+    design.setInt(AbstammDesign::SexForm, 2);
+    // Parents without parents: g = 1, the sire's box is (662, 242)-(851, 361), the dam's (662, 542)-(851, 661).
+    const struct Case
+    {
+        int corner;
+        int size;
+        QList<QRect> circles;
+    } cases[] = {
+        {1, 1, {corners(670, 248, 685, 263), corners(670, 548, 685, 563)}},
+        {0, 0, {corners(831, 248, 842, 259), corners(831, 548, 842, 559)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.corner);
+        design.setInt(AbstammDesign::SymbolCorner, c.corner);
+        design.setInt(AbstammDesign::SymbolSize, c.size);
+        AbstammWidget page;
+        page.loadAnimal(anni);
+        const auto device = recorded(page, true);
+        QList<QRect> circles;
+        for (const Shape &shape : device->ofKind(Shape::Ellipse))
+            circles.append(shape.rect.toRect());
+        EXPECT_EQ(circles, c.circles);
+        QList<QLineF> lines;
+        for (const Shape &shape : device->ofKind(Shape::Line)) {
+            if (shape.pen.color() != QColor(Qt::black) || shape.pen.capStyle() == Qt::SquareCap)
+                lines.append(shape.line);
+        }
+        const int x0 = c.circles.first().left();
+        const int s = c.circles.first().width() - 1;
+        const int cx = (2 * x0 + s) / 2;
+        EXPECT_TRUE(lines.contains(QLineF(cx + 1, 542 + 7 + s, cx + 1, 542 + (c.size ? 32 : 26))))
+            << "the female's stem";
+        const int cy = (2 * 242 + 12 + s) / 2;
+        EXPECT_TRUE(lines.contains(c.size ? QLineF(cx + 13, cy - 10, cx + 13, cy - 2)
+                                          : QLineF(cx + 11, cy - 8, cx + 11, cy - 2)))
+            << "the male's arrow head";
+    }
+}
+
+TEST_F(AbstammWidgetTest, APrintShowsThePageAtFullSizeOnThePrintersPage)
+{
+    const QString bella = herd.addStammtier("Bella", "weiblich").trimmed();
+    AbstammWidget page;
+    page.loadAnimal(bella);
+    page.setZoom(4);
+    PrintDialogs::setHook([](QPrinter &) { return false; });
+    EXPECT_FALSE(page.printPage()) << "cancelled";
+    EXPECT_DOUBLE_EQ(AbstammWidget::zoom(), 1.0);
+
+    const QString pdf = path("printed.pdf");
+    PrintDialogs::setHook([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    ASSERT_TRUE(page.printPage());
+    EXPECT_EQ(pdftools::pageCount(pdf), 1);
+    EXPECT_TRUE(pdftools::pageText(pdf, 1).contains(QStringLiteral("Bella")));
+    const AbstammWidget::Geometry &g = page.geometry();
+    EXPECT_LT(g.W, g.PW) << "the printer's printable page inside its paper";
+    EXPECT_EQ(page.size(), QSize(g.PW, g.PH));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(AbstammWidgetTest, AYoungAnimalShowsItsLitterRows)
+{
+    const QString mother = herd.addStammtier("Mia", "weiblich").trimmed();
+    const QString father = herd.addStammtier("Max", "männlich").trimmed();
+    const QString litter = herd.addWurf(mother, father, "01.05.2024").trimmed();
+    const QString young = herd.addJungtier(litter, "1", "Krümel", "weiblich").trimmed();
+    AbstammWidget page;
+    page.loadAnimal(young);
+    const QStringList texts = recorded(page, true)->texts();
+    for (const QString &label : {" Weight at separation:", " Size of litter:", "Krümel", "Max", "Mia"})
+        EXPECT_TRUE(texts.contains(label)) << qPrintable(label);
 }
