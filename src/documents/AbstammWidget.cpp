@@ -5,6 +5,8 @@
 #include "BackgroundAttr.h"
 #include "BreederLines.h"
 #include "FileDialogs.h"
+#include "FollowStore.h"
+#include "ObjectDataStore.h"
 #include "PageImage.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -38,6 +40,13 @@ AbstammWidget::AbstammWidget(QWidget *parent, QWidget *, bool)
     readDesign();
     const QRect page(QPoint(0, 0), pageSize());
     setPageRects(page, page);
+    // Names, parents and the own breeding's address changed in a design dialog
+    // or any other window reach the open page.
+    followStore(this, ObjectDataStore::instance(),
+                {store::TableGroup::Stamm, store::TableGroup::Ahnen, store::TableGroup::Herkunft,
+                 store::TableGroup::Wurf, store::TableGroup::JungWaage, store::TableGroup::Bemerkung2,
+                 store::TableGroup::Trophy},
+                [this] { reloadAnimal(); });
 }
 
 AbstammWidget::~AbstammWidget() = default;
@@ -57,6 +66,18 @@ void AbstammWidget::loadAnimal(const QString &key)
     readBoxTexts();
     readBreederLines();
     update();
+}
+
+// A picture chosen for the photo area stays.
+void AbstammWidget::reloadAnimal()
+{
+    if (!isLoaded())
+        return;
+    const QString photo = m_photo;
+    const bool chosen = photo != m_data.photoPath();
+    loadAnimal(m_data.key());
+    if (chosen)
+        m_photo = photo;
 }
 
 void AbstammWidget::reloadDesign()
@@ -229,8 +250,7 @@ bool AbstammWidget::printPage()
 
 bool AbstammWidget::exportPdf()
 {
-    const QString name = choosePdfFile();
-    return !name.isEmpty() && writePdf(name);
+    return savePdf();
 }
 
 QImage AbstammWidget::pageImage()

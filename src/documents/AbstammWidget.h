@@ -88,6 +88,7 @@ private:
     };
     enum Style { B, C, M, U };
 
+    void reloadAnimal();
     void readDesign();
     void readAncestorLines();
     void readBreederLines();

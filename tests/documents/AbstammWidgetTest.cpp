@@ -3,10 +3,15 @@
 #include "AppPaths.h"
 #include "DataFolderBuilder.h"
 #include "FileDialogs.h"
+#include "COLOR_.h"
 #include "MessageBoxes.h"
+#include "ObjectDataStore.h"
 #include "PdfTools.h"
 #include "PrintDialogs.h"
+#include "ProgramSettings.h"
 #include "RecordingDevice.h"
+#include "STAMMTIER_.h"
+#include "SettingIds.h"
 #include "TestEnvironment.h"
 #include "TitleDesign.h"
 
@@ -501,4 +506,25 @@ TEST_F(AbstammWidgetTest, AYoungAnimalShowsItsLitterRows)
     const QStringList texts = recorded(page, true)->texts();
     for (const QString &label : {" Weight at separation:", " Size of litter:", "Krümel", "Max", "Mia"})
         EXPECT_TRUE(texts.contains(label)) << qPrintable(label);
+}
+
+TEST_F(AbstammWidgetTest, TheBreederBlockShowsTheOwnersAddressAndTheOpenPageFollowsTheStore)
+{
+    ProgramSettings::instance().writeSystemString(SettingId::OwnerName, QStringLiteral("Eva Stein"));
+    ProgramSettings::instance().writeSystemString(SettingId::OwnerStreet, QStringLiteral("Alter Weg 3"));
+    const QString bella = herd.addStammtier("Bella", "weiblich").trimmed();
+    AbstammWidget page;
+    page.loadAnimal(bella);
+    page.show();
+    QStringList texts = recorded(page, true)->texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Eva Stein")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Alter Weg 3")));
+
+    ObjectDataStore &store = ObjectDataStore::instance();
+    STAMMTIER_ animal = store.getStammtier(bella);
+    animal.name = QStringLiteral("Bella II");
+    store.modStammtier(animal, store.getStammColor(bella, false));
+    QCoreApplication::processEvents(); // the store tells its followers after the burst of writes
+    texts = recorded(page, true)->texts();
+    EXPECT_EQ(texts.count(QStringLiteral("Bella II")), 2) << "the data row and the base box";
 }
