@@ -52,19 +52,23 @@ protected:
         return device;
     }
 
-    static QList<QRect> boxes(const RecordingDevice &device)
+    static QList<QRect> rectsOf(const RecordingDevice &device, Shape::Kind kind)
     {
         QList<QRect> all;
-        for (const Shape &shape : device.ofKind(Shape::Path))
+        for (const Shape &shape : device.ofKind(kind))
             all.append(shape.rect.toRect());
         return all;
     }
+    // Boxes are painted as paths.
+    static QList<QRect> boxes(const RecordingDevice &device) { return rectsOf(device, Shape::Path); }
+    static QList<QRect> rects(const RecordingDevice &device) { return rectsOf(device, Shape::Rect); }
+    static QList<QRect> images(const RecordingDevice &device) { return rectsOf(device, Shape::Image); }
 
-    static QList<QRect> rects(const RecordingDevice &device)
+    static QList<QLineF> lines(const RecordingDevice &device)
     {
-        QList<QRect> all;
-        for (const Shape &shape : device.ofKind(Shape::Rect))
-            all.append(shape.rect.toRect());
+        QList<QLineF> all;
+        for (const Shape &shape : device.ofKind(Shape::Line))
+            all.append(shape.line);
         return all;
     }
 
@@ -175,10 +179,7 @@ TEST_F(AbstammWidgetTest, UnknownParentsGiveUnknownBoxesAndTheHidingSwitchLeaves
         EXPECT_EQ(drawn.contains(sireUnknown), !hide);
         EXPECT_EQ(drawn.contains(damUnknown), !hide);
         EXPECT_EQ(device->findText(QStringLiteral("unknown")) != nullptr, !hide);
-        QList<QLineF> lines;
-        for (const Shape &shape : device->ofKind(Shape::Line))
-            lines.append(shape.line);
-        EXPECT_EQ(lines, (QList<QLineF>{QLineF(652, 452, 657, 452), QLineF(657, 452, 657, 302),
+        EXPECT_EQ(lines(*device), (QList<QLineF>{QLineF(652, 452, 657, 452), QLineF(657, 452, 657, 302),
                                         QLineF(657, 452, 657, 602), QLineF(657, 302, 662, 302),
                                         QLineF(657, 602, 662, 602)}));
     }
@@ -250,10 +251,7 @@ TEST_F(AbstammWidgetTest, TheBreederBlockAndThePhotoAreaHaveTheirEdges)
             placeholder |= shape.rect.toRect() == c.placeholder && shape.pen.style() == Qt::DashDotDotLine;
         EXPECT_EQ(placeholder, c.placeholder.isValid());
         EXPECT_EQ(device->findText(QStringLiteral("Photo/Logo")) != nullptr, c.placeholder.isValid());
-        QList<QRect> images;
-        for (const Shape &shape : device->ofKind(Shape::Image))
-            images.append(shape.rect.toRect());
-        EXPECT_EQ(images, c.image.isValid() ? QList<QRect>{c.image} : QList<QRect>{});
+        EXPECT_EQ(images(*device), c.image.isValid() ? QList<QRect>{c.image} : QList<QRect>{});
         if (c.image.isValid())
             EXPECT_TRUE(rects(*device).contains(c.image.translated(4, 4))) << "the shadow";
     }
@@ -409,10 +407,7 @@ TEST_F(AbstammWidgetTest, TheTitleBarFollowsItsSwitchesAndALongTitleEndsAtTheBar
         page.loadAnimal(bella);
         const auto device = recorded(page, true);
         EXPECT_EQ(boxes(*device).contains(bar), c.barDrawn);
-        QList<QRect> images;
-        for (const Shape &shape : device->ofKind(Shape::Image))
-            images.append(shape.rect.toRect());
-        EXPECT_EQ(images, c.image.isValid() ? QList<QRect>{c.image} : QList<QRect>{});
+        EXPECT_EQ(images(*device), c.image.isValid() ? QList<QRect>{c.image} : QList<QRect>{});
         EXPECT_TRUE(rects(*device).contains(corners(40, c.tableTop, 189, c.tableTop + 19))) << "the first label cell";
         const QStringList texts = device->texts();
         const auto titleText = std::find_if(texts.begin(), texts.end(),
@@ -449,22 +444,15 @@ TEST_F(AbstammWidgetTest, TheSexSymbolSitsInItsCornerInItsSize)
         AbstammWidget page;
         page.loadAnimal(anni);
         const auto device = recorded(page, true);
-        QList<QRect> circles;
-        for (const Shape &shape : device->ofKind(Shape::Ellipse))
-            circles.append(shape.rect.toRect());
-        EXPECT_EQ(circles, c.circles);
-        QList<QLineF> lines;
-        for (const Shape &shape : device->ofKind(Shape::Line)) {
-            if (shape.pen.color() != QColor(Qt::black) || shape.pen.capStyle() == Qt::SquareCap)
-                lines.append(shape.line);
-        }
+        EXPECT_EQ(rectsOf(*device, Shape::Ellipse), c.circles);
+        const QList<QLineF> drawn = lines(*device);
         const int x0 = c.circles.first().left();
         const int s = c.circles.first().width() - 1;
         const int cx = (2 * x0 + s) / 2;
-        EXPECT_TRUE(lines.contains(QLineF(cx + 1, 542 + 7 + s, cx + 1, 542 + (c.size ? 32 : 26))))
+        EXPECT_TRUE(drawn.contains(QLineF(cx + 1, 542 + 7 + s, cx + 1, 542 + (c.size ? 32 : 26))))
             << "the female's stem";
         const int cy = (2 * 242 + 12 + s) / 2;
-        EXPECT_TRUE(lines.contains(c.size ? QLineF(cx + 13, cy - 10, cx + 13, cy - 2)
+        EXPECT_TRUE(drawn.contains(c.size ? QLineF(cx + 13, cy - 10, cx + 13, cy - 2)
                                           : QLineF(cx + 11, cy - 8, cx + 11, cy - 2)))
             << "the male's arrow head";
     }
