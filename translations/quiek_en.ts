@@ -55,6 +55,37 @@ eine intuitive Kurzbezeichnung ein!
     </message>
 </context>
 <context>
+    <name>AbstammWidget</name>
+    <message>
+        <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Bildformat und den Dateinamen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild-Formate (*.bmp *.png *.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FREMDZUCHT-Abstammungsnachweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Gencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Logo
+
+Zugang über
+Photo ausblenden/ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AbtierAbDlg</name>
     <message>
         <source>Abgabedaten ändern für das Tier...</source>
