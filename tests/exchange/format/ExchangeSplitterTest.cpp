@@ -131,7 +131,7 @@ TEST(ExchangeSplitterFuzz, AHugeLineStaysOneLineOfItsSection)
     file += "\n</baum>\n";
     const ExchangeSections sections = ExchangeSplitter::split(file);
     EXPECT_EQ(sections.baum.count(QLatin1Char('\n')), 3);
-    EXPECT_EQ(sections.baum.size(), file.size() - 1);
+    EXPECT_EQ(sections.baum, QString::fromLatin1(file));
 }
 
 } // namespace
