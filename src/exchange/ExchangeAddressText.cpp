@@ -7,30 +7,8 @@
 
 ExchangeAddressText::ExchangeAddressText(const QList<int> &levels) : m_levels(levels) {}
 
-QString ExchangeAddressText::breederText(const QString &originId, bool keepEmptyAddress)
-{
-    QHash<QString, QString> &known = m_breeders[keepEmptyAddress ? 1 : 0];
-    const auto found = known.constFind(originId);
-    if (found != known.constEnd())
-        return *found;
-    const HERKUNFT_ origin = ObjectDataStore::instance().getHerkunft(originId);
-    ADRESSE_ address;
-    address.bez = origin.bez;
-    address.anrede = origin.anrede;
-    address.vorname = origin.vorname;
-    address.nachname = origin.nachname;
-    address.strasse = origin.strasse;
-    address.plz = origin.plz;
-    address.ort = origin.ort;
-    return *known.insert(originId, text(address, keepEmptyAddress));
-}
-
-QString ExchangeAddressText::buyerText(const ADRESSE_ &buyer) const
-{
-    return text(buyer, true);
-}
-
-QString ExchangeAddressText::text(const ADRESSE_ &address, bool keepEmptyAddress) const
+// Origins and buyers share the address columns.
+template <typename Address> QString ExchangeAddressText::text(const Address &address, bool keepEmptyAddress) const
 {
     QString out;
     if (level(0))
@@ -49,3 +27,18 @@ QString ExchangeAddressText::text(const ADRESSE_ &address, bool keepEmptyAddress
     }
     return out;
 }
+
+QString ExchangeAddressText::breederText(const QString &originId, bool keepEmptyAddress)
+{
+    QHash<QString, QString> &known = m_breeders[keepEmptyAddress ? 1 : 0];
+    const auto found = known.constFind(originId);
+    if (found != known.constEnd())
+        return *found;
+    return *known.insert(originId, text(ObjectDataStore::instance().getHerkunft(originId), keepEmptyAddress));
+}
+
+QString ExchangeAddressText::buyerText(const ADRESSE_ &buyer) const
+{
+    return text(buyer, true);
+}
+

@@ -21,7 +21,7 @@ public:
 
 private:
     bool level(int index) const { return m_levels.value(index) == 1; }
-    QString text(const ADRESSE_ &address, bool keepEmptyAddress) const;
+    template <typename Address> QString text(const Address &address, bool keepEmptyAddress) const;
 
     QList<int> m_levels;
     QHash<QString, QString> m_breeders[2]; // an origin's text, read once per export

@@ -157,8 +157,9 @@ QWidget *ExportDlg::buildSectionBox()
     return box;
 }
 
-void ExportDlg::appendRows(const QStringList &values)
+void ExportDlg::appendRows(QStringList values)
 {
+    values[ExchangeBlocks::Remark] = values[ExchangeBlocks::Remark].left(20).trimmed();
     for (int field = ExchangeBlocks::FieldCount - 1; field >= 0; --field) {
         const QString value = values.value(field);
         auto *label = new SpecialItem(tr(fieldLabels[field]));
@@ -176,17 +177,11 @@ void ExportDlg::loadStammtier(const QString &id)
     showStockSections(true);
     ObjectDataStore &store = ObjectDataStore::instance();
     const STAMMTIER_ animal = store.getStammtier(id);
-    const COLOR_ colour = store.getStammColor(id, false);
-    QStringList values{animal.name,
-                       store.getHerkunftClan(animal.herkunft),
-                       animal.sex,
-                       animal.birthText,
-                       store.getHerkunftName(animal.herkunft),
-                       colour.namesText,
-                       animal.code,
-                       store.getBemerkung(id).left(20).trimmed()};
-    values += ExportParser::birthWeightAndLitterSize(animal);
-    appendRows(values);
+    ExchangeAddressText noAddresses({});
+    QStringList shown = ExportParser::fieldValues(animal, noAddresses);
+    shown[ExchangeBlocks::Breeder] = store.getHerkunftName(animal.herkunft);
+    shown[ExchangeBlocks::Colour] = store.getStammColor(id, false).namesText;
+    appendRows(shown);
 }
 
 void ExportDlg::loadJungtier(const QString &id)
@@ -199,7 +194,6 @@ void ExportDlg::loadJungtier(const QString &id)
     QStringList shown = ExportJungesParser::fieldValues(id, noAddresses);
     shown[ExchangeBlocks::Breeder] = MyBreeding;
     shown[ExchangeBlocks::Colour] = store.getJungtierColor(id).namesText;
-    shown[ExchangeBlocks::Remark] = shown[ExchangeBlocks::Remark].left(20).trimmed();
     appendRows(shown);
 }
 

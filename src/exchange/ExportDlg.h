@@ -42,7 +42,7 @@ private:
     QWidget *buildAddressBox();
     QWidget *buildSectionBox();
     // The ten rows, given in field order, shown from the last field to the first.
-    void appendRows(const QStringList &values);
+    void appendRows(QStringList values);
     void showStockSections(bool shown);
     QList<int> fieldChoice() const;
     QList<int> addressLevels() const;

@@ -30,17 +30,7 @@ ExportParser::ExportParser(const QString &animalId, QList<int> fields, QList<int
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const STAMMTIER_ animal = store.getStammtier(animalId);
-    const COLOR_ colour = store.getStammColor(animalId, false);
-    QStringList values{animal.name,
-                       store.getHerkunftClan(animal.herkunft),
-                       animal.sex,
-                       animal.birthText,
-                       m_addresses.breederText(animal.herkunft, false),
-                       colourText(colour),
-                       animal.code,
-                       store.getBemerkung(animalId)};
-    values += birthWeightAndLitterSize(animal);
-    m_text = header() + stamm(values, fields, store.countStammtiere());
+    m_text = header() + stamm(fieldValues(animal, m_addresses), fields, store.countStammtiere());
     if (sections.value(Litters) == 1)
         m_text += litterBlock(animal);
     if (sections.value(StockPedigree) == 1) {
@@ -53,6 +43,20 @@ ExportParser::ExportParser(const QString &animalId, QList<int> fields, QList<int
         m_text += weightBlock(animal);
     if (sections.value(Prizes) == 1)
         m_text += prizeBlock(animalId);
+}
+
+QStringList ExportParser::fieldValues(const STAMMTIER_ &animal, ExchangeAddressText &addresses)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    return QStringList{animal.name,
+                       store.getHerkunftClan(animal.herkunft),
+                       animal.sex,
+                       animal.birthText,
+                       addresses.breederText(animal.herkunft, false),
+                       colourText(store.getStammColor(animal.id, false)),
+                       animal.code,
+                       store.getBemerkung(animal.id)} +
+           birthWeightAndLitterSize(animal);
 }
 
 QStringList ExportParser::birthWeightAndLitterSize(const STAMMTIER_ &animal)

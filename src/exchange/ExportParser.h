@@ -22,12 +22,15 @@ public:
 
     const QString &htmlText() const { return m_text; }
 
+    // The values of the base-data fields in field order, as the export writes them.
+    static QStringList fieldValues(const STAMMTIER_ &animal, ExchangeAddressText &addresses);
+
+private:
     // The birth weight and litter size shown for a stock animal: of the young
     // it was taken from, else of its own weighing on its birth day and its
     // stored litter size.
     static QStringList birthWeightAndLitterSize(const STAMMTIER_ &animal);
 
-private:
     QString litterBlock(const STAMMTIER_ &animal);
     QString writeChild(const QString &litterId);
     QString illnessBlock(const QString &animal);

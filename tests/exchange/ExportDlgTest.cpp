@@ -1,4 +1,5 @@
 #include "AppPaths.h"
+#include "ExchangeFormat.h"
 #include "ExchangeHerd.h"
 #include "QStringPrinter.h"
 #include "ExportDlg.h"
@@ -10,6 +11,7 @@
 #include "SpecialTreeView.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -217,19 +219,36 @@ TEST_F(ExportDlgTest, AYoungShowsItsOwnRowsAndSectionsOnly)
     EXPECT_TRUE(read(dialog.writtenFile()).contains("\n   <sex>weiblich\n"));
 }
 
-TEST(ImportNewParserTest, AnUnreadablePathGivesTheMessageAndNoSections)
+class ImportNewParserTest : public testing::TestWithParam<bool>
+{
+};
+
+// A path that cannot be read, and a file far beyond any real size (sparse: it costs no disk).
+TEST_P(ImportNewParserTest, RefusesWithTheMessageAndNoSections)
 {
     QList<MessageRequest> boxes;
     MessageBoxes::setHook([&](const MessageRequest &request) {
         boxes.append(request);
         return 0;
     });
-    const ImportNewParser parser(QDir::temp().filePath("no-such-exchange-file.qex"));
+    const QString path = QDir::temp().filePath("exchange-import-%1.qex").arg(QCoreApplication::applicationPid());
+    QFile::remove(path);
+    if (GetParam()) {
+        QFile huge(path);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        huge.write("<stamm>\n");
+        ASSERT_TRUE(huge.resize(ExchangeFormat::MaxFileBytes + 1));
+    }
+    const ImportNewParser parser(path);
+    QFile::remove(path);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, "Fehler");
     EXPECT_EQ(boxes[0].text, "Die Importdatei konnte nicht eingelesen werden!");
     EXPECT_TRUE(parser.sections().isEmpty());
     EXPECT_TRUE(parser.readFailed());
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, ImportNewParserTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) { return info.param ? "Huge" : "Missing"; });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ExchangeHerd.h"
 #include "ExportJungesParser.h"
 #include "ExportParser.h"
+#include "ObjectDataStore.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,19 @@ TEST(ExportWriters, UncheckedFieldsKeepTheirLinesEmptyButTheNameStays)
     EXPECT_TRUE(stamm.startsWith(QStringLiteral("   <name>Bella\n   <clan>\n   <sex>\n   <geb>\n   <herk>\n   <color>\n"
                                                 "   <zbnr>\n   <bem>\n   <gew>\n   <stark>\n</stamm>")))
         << stamm.toStdString();
+}
+
+TEST(ExportWriters, TheWeaningAndBirthWeighingsAreNamed)
+{
+    ExchangeHerd herd;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const auto weightBlock = [&] {
+        return ExportJungesParser(herd.orphan, allFields, {0, 1}, fullAddress).htmlText().section("<weight>\n", 1);
+    };
+    store.setJungtierCode(herd.orphan, "20.10.2026");
+    EXPECT_EQ(weightBlock(), "  <wei>\n    <date>20.10.2026\n    <gew>10\n    <bem>Absetzgewicht\n</weight>\n");
+    store.setJungtierEx1(herd.orphan, "20.10.2026");
+    EXPECT_TRUE(weightBlock().contains("<bem>Geburtsgewicht\n"));
 }
 
 } // namespace
