@@ -110,7 +110,7 @@ QWidget *ExportDlg::buildAddressBox()
     auto *box = new QFrame(this);
     box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto *grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(tr("Welche Daten der Züchter/Abnehmer sollen übermittelt werden?"), box), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(tr("Welche Daten der Züchter/Abnehmer sollen übermittelt werden?"), box), 0, 0, 1, 4);
     m_designationOnly = new QRadioButton(tr("nur Bezeichnung"), box);
     m_name = new QRadioButton(tr("Name"), box);
     m_salutation = new QCheckBox(tr("Anrede"), box);
