@@ -39,7 +39,7 @@
 namespace {
 // The field number of a row, kept on its label cell: sorting moves rows, not numbers.
 constexpr int FieldRole = Qt::UserRole + 1;
-// Shown from the last field to the first, as the rows stand in the list.
+// The row labels in field order; the list shows them from the last field to the first.
 const char *const fieldLabels[ExchangeBlocks::FieldCount] = {
     QT_TRANSLATE_NOOP("ExportDlg", "Name"),         QT_TRANSLATE_NOOP("ExportDlg", "Zuchtname"),
     QT_TRANSLATE_NOOP("ExportDlg", "Geschlecht"),   QT_TRANSLATE_NOOP("ExportDlg", "geboren"),
