@@ -4366,6 +4366,17 @@ Klicken Sie hier für mehr Infos...</source>
     </message>
 </context>
 <context>
+    <name>ExchangeWeights</name>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absetzgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExitCommands</name>
     <message>
         <source>Fehler beim Zurückschreiben der Datenbank!
@@ -4415,6 +4426,153 @@ Programm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann verlore
     </message>
     <message>
         <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportDlg</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschlag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtbuchnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus Wurf der Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportmanager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Auswahl:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alles auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Daten der Züchter/Abnehmer sollen übermittelt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nur Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anrede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anschrift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zusätzliche Exportdaten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtskontrolle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preise/Auszeichnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportieren unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiekbuch-Exportformat (*.qex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überschreiben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Datei dieses Namens existiert bereits.&lt;br&gt;Soll diese überschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das erstellen der Exportdatei war nicht möglich!&lt;br&gt;Fehlen die Zugriffsrechte auf den ausgewählten Ordner?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5827,6 +5985,17 @@ der gelöscht werden soll!</source>
     </message>
     <message>
         <source>Tiere mit Dauermedikationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportNewParser</name>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Importdatei konnte nicht eingelesen werden!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

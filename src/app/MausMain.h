@@ -152,6 +152,8 @@ public slots:
     void notfalltiere();
     void globalAdressen();
     void doTheAuftrag();
+    // The export manager for the current stock animal.
+    void rmExport();
     void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();
