@@ -85,6 +85,7 @@ AngebotRow AngebotRows::youngRow(YoungColumns &columns, Lookups &lookups)
     const COLORDATA_ colour = m_sources.young.color(row.key, ColourTexts::reducedBySetting());
     row.colourNames = colour.namesText;
     row.colourCodes = colour.codesText;
+    row.colourCodesPlain = ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
     auto litter = lookups.litters.constFind(columns.litter);
     if (litter == lookups.litters.constEnd()) {
         const WURF_ found = m_sources.litters.get(columns.litter);
@@ -110,6 +111,7 @@ AngebotRow AngebotRows::stockRow(const QString &id, Lookups &lookups)
     const COLOR_ colour = m_sources.stockColours.get(id, false);
     row.colourNames = colour.namesText;
     row.colourCodes = colour.codesText;
+    row.colourCodesPlain = ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
     const ELTERN_ parents = m_sources.parents.get(id);
     setParents(row, parents.mother, parents.father, lookups);
     addSale(row, lookups);

@@ -36,6 +36,7 @@ struct IMPORTZEILE_;
 struct IMPORTZUECHTER_;
 struct JUNGTIER_;
 struct NACHFRAGE_;
+struct NachfrageRow;
 struct JUNGWAAGEDATEN_;
 struct JUNGWAAGE_;
 struct KRANKHEIT_;
@@ -635,6 +636,8 @@ public:
     // Requests and reservations. IDs "as stored" keep their blank padding.
     QString addNachfrage(const NACHFRAGE_ &request); // null when it could not be stored
     NACHFRAGE_ getNachfrage(const QString &id);
+    // Every request with its buyer's designation, in the order of the request IDs.
+    QList<NachfrageRow> getNachfrageRows();
     void modNachfrage(const QString &id, const NACHFRAGE_ &request);
     void setNachfrageStatus(const QString &id, const QString &status);
     QString getNachfrageIdByStatus(const QString &status); // as stored; null for a blank status
