@@ -3,6 +3,7 @@
 #include "AuftragsPages.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 
@@ -64,7 +65,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     std::array<AuftragsTab *, AuftragsPages::Info> m_tab{};
     AngebotWidget *m_angebot = nullptr;
-    NachfrageWidget *m_nachfrage = nullptr;
+    QPointer<NachfrageWidget> m_nachfrage; // gone when another tab takes its page
     QuestWidget *m_quest = nullptr;
     bool m_raising = false;
 };

@@ -28,21 +28,23 @@ QStringList NachfrageMatch::fragments(const QString &text)
 
 bool NachfrageMatch::anySex() const { return asksNothing(m_sex); }
 
-bool NachfrageMatch::containsAll(const QString &text, const QStringList &fragments)
+bool NachfrageMatch::containsAll(const QString &text, const QStringList &fragments, Qt::CaseSensitivity cs)
 {
     for (const QString &fragment : fragments) {
-        if (!text.contains(fragment, Qt::CaseInsensitive))
+        if (!text.contains(fragment, cs))
             return false;
     }
     return true;
 }
 
 // Sexes are told apart by their first letter, German and English words alike.
+// Names match whatever their case; in a gene code the case of a symbol is its
+// meaning ("bb" is not "BB"), so codes match as written.
 bool NachfrageMatch::matches(const AngebotRow &row) const
 {
     if (!anySex() && !SexWords::same(m_sex, row.sex))
         return false;
-    if (!m_anyColour && !containsAll(row.colourNames, m_colours))
+    if (!m_anyColour && !containsAll(row.colourNames, m_colours, Qt::CaseInsensitive))
         return false;
-    return m_anyCode || containsAll(row.colourCodesPlain, m_codes);
+    return m_anyCode || containsAll(row.colourCodesPlain, m_codes, Qt::CaseSensitive);
 }

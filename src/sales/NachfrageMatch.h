@@ -10,8 +10,8 @@ struct NACHFRAGE_;
 // What a buyer's request asks of an animal on offer: its sex, fragments of
 // its breed/colour names and fragments of its gene codes. Fragments are the
 // comma-separated pieces as typed (a blank after a comma belongs to the next
-// one) and are compared without regard to case; a text holding "egal" asks
-// nothing. Code fragments typed with the notation's synonyms ("Cc[h]") are
+// one); names are compared without regard to case, gene codes as written. A
+// text holding "egal" asks nothing. Code fragments typed with the notation's synonyms ("Cc[h]") are
 // read in the stored symbols, so they find the codes the tables keep.
 class NachfrageMatch
 {
@@ -28,7 +28,7 @@ public:
 
 private:
     bool anySex() const;
-    static bool containsAll(const QString &text, const QStringList &fragments);
+    static bool containsAll(const QString &text, const QStringList &fragments, Qt::CaseSensitivity cs);
 
     QString m_sex;
     bool m_anyColour = false;
