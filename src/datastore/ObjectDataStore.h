@@ -654,6 +654,9 @@ public:
     // The order book's animals on offer: the young that are neither in the stock,
     // handed over nor dead, then the stock animals of status "5".
     QList<AngebotRow> getAngebotRows();
+    // The same without the parents, as the search for a request's animals compares them.
+    // Young animals in the same order; stock animals in the order of the status tag.
+    QList<AngebotRow> getAngebotSuchRows();
     // One animal's line of that list, on offer or not; an empty key when the animal does not exist.
     AngebotRow getAngebotRow(const QString &key);
 

@@ -73,6 +73,7 @@ QStringList ObjectDataStore::getReservierteTiereOfAbnehmer(const QString &buyer)
 }
 QStringList ObjectDataStore::getReservierteTiere() { return m_reservierungen->reserved(); }
 QList<AngebotRow> ObjectDataStore::getAngebotRows() { return m_angebot->all(); }
+QList<AngebotRow> ObjectDataStore::getAngebotSuchRows() { return m_angebot->forSearch(); }
 AngebotRow ObjectDataStore::getAngebotRow(const QString &key) { return m_angebot->one(key); }
 
 // Take-backs

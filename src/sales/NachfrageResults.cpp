@@ -52,14 +52,18 @@ void NachfrageWidget::childLooker()
     ObjectDataStore &store = ObjectDataStore::instance();
     const NACHFRAGE_ request = store.getNachfrage(m_resultRequest);
     const NachfrageMatch match(request);
-    const QList<AngebotRow> offered = store.getAngebotRows();
-    // Own animals first, then the young, each in the store's order.
+    const QList<AngebotRow> offered = store.getAngebotSuchRows();
+    // Own animals first, then the young, each in the store's order. The rows
+    // go into a model no view shows yet, which is then shown at once.
+    SpecialItemModel *found = newResultModel();
+    const int readyAfter = ProgramSettings::instance().readInt(SettingId::ModAb);
     for (const bool young : {false, true}) {
         for (const AngebotRow &row : offered) {
             if (row.young == young && match.matches(row))
-                appendResult(row, &match);
+                found->appendRow(resultRow(row, &match, readyAfter));
         }
     }
+    showResults(found);
     markReservedResult(request.status);
 }
 
@@ -71,7 +75,7 @@ void NachfrageWidget::showReservedAnimal(const QString &requestId, const QString
     m_resultLabel->setText(tr("Auf obige Anfrage hin reserviertes Tier:"));
     AngebotRow row = ObjectDataStore::instance().getAngebotRow(key);
     row.key = key; // an animal that is gone still shows its row
-    appendResult(row, nullptr);
+    m_results->appendRow(resultRow(row, nullptr, ProgramSettings::instance().readInt(SettingId::ModAb)));
     const int added = m_results->rowCount() - 1;
     QStandardItem *status = m_results->item(added, SStatus);
     status->setIcon(SalesPictures::symbol(SalesPictures::RequestReserved));
@@ -86,10 +90,9 @@ void NachfrageWidget::showReservedAnimal(const QString &requestId, const QString
     markReservedResult(key);
 }
 
-void NachfrageWidget::appendResult(const AngebotRow &row, const NachfrageMatch *match)
+QList<QStandardItem *> NachfrageWidget::resultRow(const AngebotRow &row, const NachfrageMatch *match, int readyAfter)
 {
-    const AngebotEntry entry =
-        AngebotEntry::of(row, Clock::today(), ProgramSettings::instance().readInt(SettingId::ModAb));
+    const AngebotEntry entry = AngebotEntry::of(row, Clock::today(), readyAfter);
     QList<QStandardItem *> items;
     for (int column = 0; column < ResultColumnCount; ++column)
         items.append(new SpecialItem);
@@ -123,7 +126,7 @@ void NachfrageWidget::appendResult(const AngebotRow &row, const NachfrageMatch *
         cell(SReservedFor)->setData(row.requestId, SpecialItem::SortKeyRole);
     }
     cell(SKey)->setText(row.key);
-    m_results->appendRow(items);
+    return items;
 }
 
 // The cell shows HTML; a highlighted one keeps its plain text and its bold
@@ -175,7 +178,7 @@ void NachfrageWidget::removeResultRow(const QString &key)
         m_results->removeRow(row);
 }
 
-void NachfrageWidget::clearResults() { m_results->removeRows(0, m_results->rowCount()); }
+void NachfrageWidget::clearResults() { showResults(newResultModel()); }
 
 void NachfrageWidget::doSearchOutput()
 {

@@ -84,22 +84,36 @@ void NachfrageWidget::buildRequestList()
 
 void NachfrageWidget::buildResultList()
 {
-    m_results = new SpecialItemModel(this);
-    m_results->setHorizontalHeaderLabels({QString(), tr("Name"), tr("m/w"), tr("Rasse/Farbe"), tr("Gencode"),
-                                          tr("geboren"), tr("abgf."), tr("res. für"), tr("ID")});
     m_resultView = new SpecialClickTreeView(this);
-    m_resultView->setModel(m_results);
+    auto *delegate = new SearchHTMLDelegate(this);
+    m_resultView->setItemDelegateForColumn(SColour, delegate);
+    m_resultView->setItemDelegateForColumn(SCode, delegate);
+    m_resultView->setIconSize(QSize(20, 12));
+    showResults(newResultModel());
+    connect(m_resultView, &QWidget::customContextMenuRequested, this, &NachfrageWidget::popTheSearchMenu);
+}
+
+SpecialItemModel *NachfrageWidget::newResultModel()
+{
+    auto *model = new SpecialItemModel(this);
+    model->setHorizontalHeaderLabels({QString(), tr("Name"), tr("m/w"), tr("Rasse/Farbe"), tr("Gencode"),
+                                      tr("geboren"), tr("abgf."), tr("res. für"), tr("ID")});
+    return model;
+}
+
+// A new model gives the header new sections: their sizes are set again.
+void NachfrageWidget::showResults(SpecialItemModel *model)
+{
+    SpecialItemModel *before = m_results;
+    m_results = model;
+    m_resultView->setModel(model);
+    delete before;
     m_resultView->setColumnHidden(SKey, true);
     m_resultView->setColumnWidth(SStatus, 25);
     m_resultView->setColumnWidth(SColour, 200);
     m_resultView->setColumnWidth(SCode, 350);
     m_resultView->setColumnWidth(SDays, 34);
     m_resultView->header()->setSectionResizeMode(SName, QHeaderView::ResizeToContents);
-    m_resultView->setIconSize(QSize(20, 12));
-    auto *delegate = new SearchHTMLDelegate(this);
-    m_resultView->setItemDelegateForColumn(SColour, delegate);
-    m_resultView->setItemDelegateForColumn(SCode, delegate);
-    connect(m_resultView, &QWidget::customContextMenuRequested, this, &NachfrageWidget::popTheSearchMenu);
 }
 
 void NachfrageWidget::reload()

@@ -129,7 +129,10 @@ private:
     QString resultKeyAt(int modelRow) const;
 
     // A result row for the animal; match null for the reserved animal shown by a click.
-    void appendResult(const AngebotRow &row, const NachfrageMatch *match);
+    QList<QStandardItem *> resultRow(const AngebotRow &row, const NachfrageMatch *match, int readyAfter);
+    SpecialItemModel *newResultModel();
+    // The view shows the model from now on; the one before goes.
+    void showResults(SpecialItemModel *model);
     void setResultCell(QStandardItem *cell, const QString &text, const QStringList &fragments, bool plainCopy);
     void showReservedAnimal(const QString &requestId, const QString &key);
 
