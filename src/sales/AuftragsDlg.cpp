@@ -60,6 +60,8 @@ void AuftragsDlg::addPage(P::Page page, QWidget *widget)
     m_tabs->setTabEnabled(page, page == P::Info);
 }
 
+NachfrageWidget *AuftragsDlg::nachfrageWidget() const { return m_nachfrage; }
+
 void AuftragsDlg::setTab(P::Page page, AuftragsTab *tab)
 {
     if (page >= P::Info)

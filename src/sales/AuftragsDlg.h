@@ -36,7 +36,7 @@ public:
     QTabWidget *tabWidget() const { return m_tabs; }
     AngebotWidget *angebotWidget() const { return m_angebot; }
     QuestWidget *questWidget() const { return m_quest; }
-    NachfrageWidget *nachfrageWidget() const { return m_nachfrage; }
+    NachfrageWidget *nachfrageWidget() const;
     // The tab of a page, nullptr while it is not built.
     AuftragsTab *tab(AuftragsPages::Page page) const { return m_tab[page]; }
     // Puts the tab at its page and enables the page.
