@@ -539,3 +539,19 @@ TEST(SearchHTMLDelegate, ANarrowCellCutsThePlainTextAndKeepsTheMarkupWhole)
     EXPECT_TRUE(balanced(shown));
     EXPECT_EQ(SearchHTMLDelegate::shownHtml(model.index(0, 0), 2000), FragmentHighlight::html(plain, ranges));
 }
+
+// A request let go elsewhere (the offer tab reserving its animal anew) shows as open here.
+TEST_F(NachfrageTest, TheRequestListFollowsAChangeMadePastIt)
+{
+    const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
+    const QString id = addRequestFor(anna);
+    W tab;
+    tab.load();
+    tab.show();
+    selectRequest(tab, id);
+    ASSERT_EQ(tab.requestModel()->index(0, W::RStatus).data(W::ValueRole).toString(), anna);
+    store().setNachfrageStatus(id, "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab.requestModel()->index(0, W::RStatus).data(W::ValueRole).toString(), "");
+    EXPECT_EQ(tab.requestView()->currentIndex().row(), 0) << "the current request stays current";
+}
