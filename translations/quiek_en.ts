@@ -831,6 +831,81 @@ für welches das Vorkommen in der Datenbank untersucht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>AntragsDlg</name>
+    <message>
+        <source>Anfrage f. ein Tier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Abnehmer anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage vom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Lieferfrist&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wunschtier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kastrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>egal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;b&gt;Hinweise&lt;/b&gt;:&lt;p&gt;&lt;ol&gt;&lt;li&gt;In die Eingabezeile für Rasse/Farbschlag genügt es einen Namensbestandteil einzugeben:&lt;br&gt;z. B. &lt;b&gt;Lilac&lt;/b&gt; ...Als Treffer werden dann alle Abgabetiere gewertet, in deren Rasse/Farbbezeichnung &quot;Lilac&quot; als Bestandteil vorhanden ist...z. B. &lt;font color=#0000FF&gt;Glatthaar, &lt;b&gt;Lilac&lt;/b&gt;-Gold&lt;/font&gt; oder &lt;font color=#0000FF&gt;Rex, &lt;b&gt;Lilac&lt;/b&gt;&lt;/font&gt;&lt;/li&gt;&lt;li&gt;Gencode-Eingabe: Bitte geben Sie hier die gewünschten einzelnen &lt;b&gt;Loci&lt;/b&gt; ein, getrennt durch &lt;b&gt;Kommata&lt;/b&gt;...z. B. &lt;font color=#0000FF&gt;Cc[h], bb, Rxrx&lt;/font&gt;&lt;/li&gt;&lt;/ol&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbschlag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode-Fragmente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Das kann für das Datum selbst oder dessen Format gelten.&lt;br&gt;Es wird folgendes Format erwartet:&lt;br&gt;&lt;p&gt;%1&lt;/p&gt;&lt;br&gt;&lt;p&gt;Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum der &quot;Frist&quot; ist inkorrekt?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Nachfragedatum ist inkorrekt?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppPaths</name>
     <message>
         <source>Ungültiger Bildname: %1</source>
@@ -9642,6 +9717,257 @@ das entsprechende Tier fest.</source>
     </message>
     <message>
         <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NachfrageWidget</name>
+    <message>
+        <source>egal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnisse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Eintrag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!&lt;br&gt;Bitte markieren Sie mit der Maus zuerst den Eintrag,&lt;br&gt;für den geeignete Abgabetiere gesucht werden sollen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf obige Anfrage hin reserviertes Tier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Suchergebnis...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Tiere im Suchergebnis vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Suchergebnis&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Suchergebnis&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Gencode&lt;/th&gt;&lt;th&gt;&lt;b&gt;abgf. [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;reserv. für&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfragen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach geeigneten Tieren suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Anfrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfragen ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage vom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frist bis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>res. für</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suche...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Anfrage anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung/Bezahlung bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum reservierten Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Abnehmer/Anfragenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfragenliste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservieren für Anfragenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgeben an Anfragenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne res. Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisliste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!&lt;br&gt;Bitte markieren Sie mit der Maus zuerst den Eintrag,&lt;br&gt;der bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Für diese Anfrage wurde bereits ein Tier reserviert.&lt;br&gt;Bedenken Sie folgendes:&lt;br&gt;Auch wenn Sie die Kriterien ändern, bleibt die bisherige&lt;br&gt;Reservierung bestehen.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!&lt;br&gt;Bitte markieren Sie mit der Maus zuerst den Eintrag,&lt;br&gt;der entfernt werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vom &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen die Nachfrage&lt;ul&gt;&lt;li&gt;%1 von &lt;b&gt;%2&lt;/b&gt;&lt;/li&gt;&lt;/ul&gt;zu löschen!  Die Daten sind unwiderruflich verloren!&lt;br&gt;Trotzdem löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für welches Tier?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen zuerst die Anfrage markieren,&lt;br&gt;für die die Reservierung entfernt werden soll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Tier?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen zuerst das Tier markieren,&lt;br&gt;das reserviert werden soll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kann die dazugehörige Anfrage gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Nachfragen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Nachfragen vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Nachfragen&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Liste aller Nachfragen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Datum&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Nachfragender&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Gencode&lt;/th&gt;&lt;th&gt;&lt;b&gt;Frist&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
