@@ -73,8 +73,8 @@ private:
         QString key;
         bool female;
     };
-    // Stock animals by trimmed key, as one walk of the stock table reads them.
-    using StockRows = QHash<QString, const StammListRow *>;
+    // Stock animals by trimmed key, views of the rows one walk of the stock table read.
+    using StockRows = QHash<QStringView, const StammListRow *>;
     // What a walk down the generations reads from and appends to.
     struct Walk
     {

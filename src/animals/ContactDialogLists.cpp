@@ -64,7 +64,7 @@ QList<ContactDialog::Descendant> ContactDialog::listChildren(const QString &pare
         const QString key = stored.trimmed();
         if (skipped(key))
             continue;
-        const StammListRow *animal = walk.stock.value(key);
+        const StammListRow *animal = walk.stock.value(QStringView(key));
         if (!animal)
             continue;
         ContactRows::Row row;
@@ -97,7 +97,10 @@ void ContactDialog::listNachkommen(const QList<StammListRow> &animals, std::vect
     StockRows stock;
     stock.reserve(animals.size());
     for (const StammListRow &animal : animals)
-        stock.insert(animal.id.trimmed(), &animal);
+        stock.insert(QStringView(animal.id).trimmed(), &animal);
+    // Room for a row per stock animal: a large family is not moved as it grows,
+    // and the pages a small one leaves untouched cost nothing.
+    rows.reserve(rows.size() + size_t(animals.size()));
     const Walk walk{stock, rows};
     const QList<Descendant> children =
         listChildren(m_key, m_female, m_female ? tr("Mutter von  ") : tr("Vater von  "), walk);
