@@ -3,6 +3,7 @@
 // The databases of stock animals the benchmarks run on, entered through the
 // data store in a temporary home folder.
 #include "AppPaths.h"
+#include "BulkWrite.h"
 #include "ObjectDataStore.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
@@ -66,8 +67,12 @@ inline void useDatabase(int n)
     store.resetCodeBase();
     store.openDatabase();
     if (fresh) {
+        // One bulk write: the index files follow once, not after every animal.
+        BulkWrite bulk(store);
         for (int i = 0; i < n; ++i)
             store.addStammtier(sampleAnimal(i), sampleColour(), false);
+        if (!bulk.finish())
+            std::abort();
     }
     open = n;
 }

@@ -4,6 +4,7 @@
 // search window. Each should stay under a second.
 #include "AppPaths.h"
 #include "BenchDatabase.h"
+#include "BulkWrite.h"
 #include "WindowBenchMain.h"
 #include "ContactDialog.h"
 #include "ELTERN_.h"
@@ -58,6 +59,7 @@ QString useFamily()
                                     father.isEmpty() ? QStringLiteral("n") : father});
         return id;
     };
+    BulkWrite bulk(store); // the index files follow once, at the end
     sire = add(QString(), QString(), false);
     for (int c = 0; c < Children; ++c) {
         const QString child = add(QString(), sire, true);
@@ -67,6 +69,8 @@ QString useFamily()
                 add(QString(), grandchild, u % 2 == 0);
         }
     }
+    if (!bulk.finish())
+        std::abort();
     return sire;
 }
 

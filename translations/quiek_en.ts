@@ -55,6 +55,37 @@ eine intuitive Kurzbezeichnung ein!
     </message>
 </context>
 <context>
+    <name>AbstammWidget</name>
+    <message>
+        <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Bildformat und den Dateinamen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild-Formate (*.bmp *.png *.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FREMDZUCHT-Abstammungsnachweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Gencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Logo
+
+Zugang über
+Photo ausblenden/ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AbtierAbDlg</name>
     <message>
         <source>Abgabedaten ändern für das Tier...</source>
@@ -677,6 +708,200 @@ Gespeichert werden höchstens %1 Zeichen.</source>
     <message>
         <source>Bitte markieren Sie das Tier,
 für welches das Vorkommen in der Datenbank untersucht werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnzeigeDataField</name>
+    <message>
+        <source>ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrekturbuchung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktueller Bestand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktueller Wert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardpreis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bevorzugter Händler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachbestellen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eigener Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch/Verkauf:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buchungsdatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kunde:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buchungsart:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einkauf/Ausgabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Händler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verrechnungswert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch nachbestellen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mindestbestand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offene Bestellung?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AntragsDlg</name>
+    <message>
+        <source>Anfrage f. ein Tier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Abnehmer anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage vom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Lieferfrist&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wunschtier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kastrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>egal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;b&gt;Hinweise&lt;/b&gt;:&lt;p&gt;&lt;ol&gt;&lt;li&gt;In die Eingabezeile für Rasse/Farbschlag genügt es einen Namensbestandteil einzugeben:&lt;br&gt;z. B. &lt;b&gt;Lilac&lt;/b&gt; ...Als Treffer werden dann alle Abgabetiere gewertet, in deren Rasse/Farbbezeichnung &quot;Lilac&quot; als Bestandteil vorhanden ist...z. B. &lt;font color=#0000FF&gt;Glatthaar, &lt;b&gt;Lilac&lt;/b&gt;-Gold&lt;/font&gt; oder &lt;font color=#0000FF&gt;Rex, &lt;b&gt;Lilac&lt;/b&gt;&lt;/font&gt;&lt;/li&gt;&lt;li&gt;Gencode-Eingabe: Bitte geben Sie hier die gewünschten einzelnen &lt;b&gt;Loci&lt;/b&gt; ein, getrennt durch &lt;b&gt;Kommata&lt;/b&gt;...z. B. &lt;font color=#0000FF&gt;Cc[h], bb, Rxrx&lt;/font&gt;&lt;/li&gt;&lt;/ol&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbschlag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode-Fragmente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Das kann für das Datum selbst oder dessen Format gelten.&lt;br&gt;Es wird folgendes Format erwartet:&lt;br&gt;&lt;p&gt;%1&lt;/p&gt;&lt;br&gt;&lt;p&gt;Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum der &quot;Frist&quot; ist inkorrekt?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Nachfragedatum ist inkorrekt?!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2449,6 +2674,17 @@ auf den Termin-&quot;Link&quot; (blauer unterstrichener Text).</source>
     </message>
 </context>
 <context>
+    <name>CashBookCommands</name>
+    <message>
+        <source>Problem?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Finanzprogramm ist nicht sichtbar?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CertificateData</name>
     <message>
         <source>%1$$%2$$%3</source>
@@ -3360,6 +3596,173 @@ Das Geburtsgewicht wird nicht gespeichert. Trotzdem weiter?</source>
     </message>
 </context>
 <context>
+    <name>DataPageParser</name>
+    <message>
+        <source>Fehler...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ist dieses Tier gelöscht worden? Datenbankfehler, Abbruch!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Datenblatt für %1&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%2 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Datenblatt für &lt;b&gt;%1&lt;b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/body&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/body&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+2&gt;&lt;b&gt;Würfe&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+2&gt;&lt;b&gt;Vater von&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFF0E1&gt;&lt;td&gt;&lt;font size=+2&gt;&lt;b&gt;Stammdaten&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=1&gt;&lt;tr&gt;&lt;td width=20%&gt;&lt;b&gt;Zuchtbuch-Nr.:&lt;/b&gt;&lt;/td&gt;&lt;td width=80%&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Herkunft:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farbschlag:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Gencode:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Augenfarbe:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Chipcode:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fehler:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtgruppe:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geburtsgewicht:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td align=&quot;center&quot; valign=&quot;middle&quot;&gt;&lt;img src=&quot;%1&quot;/&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;erhalten am:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Preis:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Anmerkungen:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+2&gt;&lt;b&gt;Haltung&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table border=0 cellpadding=3 cellspacing=1&gt;&lt;tr&gt;&lt;td bgcolor=#F8FFEA colspan=2&gt;&lt;b&gt;Käfig/Becken:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#F8FFEA colspan=2&gt;nicht festgelegt&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table border=0 width=100% cellpadding=3 cellspacing=1&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Käfig/Becken:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;left&quot;&gt; %1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;zusammen mit:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFFF&gt;%1&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%2&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFFF colspan=2&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#FFFFFF colspan=2&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table border=0 cellpadding=3 cellspacing=1 width=100%&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegeben, dort verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFFF colspan=2&gt;&lt;b&gt;Preis:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#FFFFFF colspan=2&gt;%1 %2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verstorben am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ursache:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+2&gt;&lt;b&gt;Kondition&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table border=0 cellpadding=3 cellspacing=1 width=100%&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Körpergröße:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt; %1 mm&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Anmerkungen zu Körperbau/Körpermerkmale:&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;%1&lt;td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=4&gt;&lt;b&gt;Krankheiten:&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Datum:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Befund&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Arzt&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Medikation&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFFF&gt;%1&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%2&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%3&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+2&gt;&lt;b&gt;Inzuchtkoeffizient&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table border=0 cellpadding=3 cellspacing=1 width=100%&gt;&lt;tr&gt;&lt;td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgrund fehlender Ahnendaten kann kein Inzuchtkoeffizient errechnet werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% cellspacing=1 cellpadding=3&gt;&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+2&gt;&lt;b&gt;Stammbaum&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;center&gt;&lt;img src=&quot;%2&quot;/&gt;&lt;/center&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataSelectDlg</name>
     <message>
         <source>Datenauswahl</source>
@@ -4038,6 +4441,17 @@ Klicken Sie hier für mehr Infos...</source>
     </message>
 </context>
 <context>
+    <name>ExchangeWeights</name>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absetzgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExitCommands</name>
     <message>
         <source>Fehler beim Zurückschreiben der Datenbank!
@@ -4087,6 +4501,153 @@ Programm trotzdem beenden? Was nicht zurückgeschrieben wurde, geht dann verlore
     </message>
     <message>
         <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportDlg</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschlag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtbuchnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus Wurf der Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportmanager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Auswahl:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alles auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Daten der Züchter/Abnehmer sollen übermittelt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nur Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anrede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anschrift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zusätzliche Exportdaten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtskontrolle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preise/Auszeichnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportieren unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiekbuch-Exportformat (*.qex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überschreiben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Datei dieses Namens existiert bereits.&lt;br&gt;Soll diese überschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das erstellen der Exportdatei war nicht möglich!&lt;br&gt;Fehlen die Zugriffsrechte auf den ausgewählten Ordner?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5503,6 +6064,17 @@ der gelöscht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>ImportNewParser</name>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Importdatei konnte nicht eingelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InfoCommands</name>
     <message>
         <source>kein Datum verfügbar</source>
@@ -5983,6 +6555,94 @@ Footer: Datum: %4.%5.%6
     </message>
     <message>
         <source>&lt;qt&gt;Das Tier wurde aus Käfig/Stall &quot;&lt;b&gt;%1&lt;/b&gt;&quot;&lt;br&gt;umquartiert in....&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KassenListOutput</name>
+    <message>
+        <source>Keine Daten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Daten zum Drucken verfügbar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Daten zum Speichern verfügbar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie den Dateinamen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML-Ausgabe (*.htm *.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das erstellen einer Datei aus den temporären Tabellendaten
+war nicht möglich!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KassenMainView</name>
+    <message>
+        <source>Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkauf/Einnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einkauf/Ausgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch/Verkauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkäufer/Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kunden/Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalkulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Einnahme/Überschuß-Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Einnahme/Ausgabe/eigener Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafische Schnellübersicht</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7480,6 +8140,121 @@ in die Hauptansicht wechseln?</source>
     </message>
 </context>
 <context>
+    <name>MainKasseWindow</name>
+    <message>
+        <source>Kassenquiek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahme/Ausgaben-Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Über...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalkulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einkauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkäufer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiere...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Die Verwaltung Ihrer Stamm- und Jungtiere erfolgt über das &lt;b&gt;Auftragsbuch&lt;/b&gt; im Hauptprogramm!&lt;br&gt;&lt;br&gt;&lt;p&gt;Sie können sich hier Ihre Ausgaben und Einnahmen bzgl. des Meerschweinchenan- und verkaufs anzeigen lassen, diese Daten aber nicht bearbeiten.&lt;br&gt;&lt;br&gt;Diese Werte werden in die Gesamtaufstellung natürlich miteinbezogen.&lt;p&gt;Wollen Sie ins Auftragsbuch wechseln?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein einfaches Kassenbuch für die Meerschweinchenhaltung/-zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erweiterung zu Quiekbuch II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux-Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktuelles Betriebssystem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainMenus</name>
     <message>
         <source>Neues Tier</source>
@@ -8942,6 +9717,257 @@ das entsprechende Tier fest.</source>
     </message>
     <message>
         <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NachfrageWidget</name>
+    <message>
+        <source>egal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnisse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Eintrag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!&lt;br&gt;Bitte markieren Sie mit der Maus zuerst den Eintrag,&lt;br&gt;für den geeignete Abgabetiere gesucht werden sollen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf obige Anfrage hin reserviertes Tier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Suchergebnis...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Tiere im Suchergebnis vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Suchergebnis&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Suchergebnis&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Gencode&lt;/th&gt;&lt;th&gt;&lt;b&gt;abgf. [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;reserv. für&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfragen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach geeigneten Tieren suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Anfrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfragen ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage vom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frist bis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>res. für</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suche...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Anfrage anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung/Bezahlung bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum reservierten Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Abnehmer/Anfragenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfragenliste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservieren für Anfragenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgeben an Anfragenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne res. Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisliste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!&lt;br&gt;Bitte markieren Sie mit der Maus zuerst den Eintrag,&lt;br&gt;der bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Für diese Anfrage wurde bereits ein Tier reserviert.&lt;br&gt;Bedenken Sie folgendes:&lt;br&gt;Auch wenn Sie die Kriterien ändern, bleibt die bisherige&lt;br&gt;Reservierung bestehen.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert!&lt;br&gt;Bitte markieren Sie mit der Maus zuerst den Eintrag,&lt;br&gt;der entfernt werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vom &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen die Nachfrage&lt;ul&gt;&lt;li&gt;%1 von &lt;b&gt;%2&lt;/b&gt;&lt;/li&gt;&lt;/ul&gt;zu löschen!  Die Daten sind unwiderruflich verloren!&lt;br&gt;Trotzdem löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für welches Tier?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen zuerst die Anfrage markieren,&lt;br&gt;für die die Reservierung entfernt werden soll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Tier?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen zuerst das Tier markieren,&lt;br&gt;das reserviert werden soll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kann die dazugehörige Anfrage gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Nachfragen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Nachfragen vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Nachfragen&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Liste aller Nachfragen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Datum&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Nachfragender&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Gencode&lt;/th&gt;&lt;th&gt;&lt;b&gt;Frist&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10445,6 +11471,46 @@ einfügen bzw. weglassen</source>
     </message>
 </context>
 <context>
+    <name>ParentLitterRows</name>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Datum:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=8&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Partner:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=8&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abgabedatum&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Verlust am%1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Ursache&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Alter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#e2eaff&gt;&lt;td bgcolor=#ffffff align=&quot;right&quot;&gt;&lt;i&gt;0.&lt;/i&gt;&lt;/td&gt;&lt;td align=&quot;left&quot; colspan=9 &gt;keine Jungtiere erfasst&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td align=&quot;right&quot;&gt;&lt;i&gt;%0&lt;/i&gt;&lt;/td&gt;&lt;td bgcolor=white&gt;%1&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td align=&quot;right&quot;&gt;&lt;i&gt;%0&lt;/i&gt;&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%1&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%3&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%4&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%5&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%6&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%7&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PartnerPanel</name>
     <message>
         <source>? Monate</source>
@@ -10460,6 +11526,49 @@ einfügen bzw. weglassen</source>
     </message>
     <message>
         <source>Jungtier unbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PeriodChoice</name>
+    <message>
+        <source>Dieses Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letztes Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzter Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzerdefiniert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beginnend mit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzerdefinierte Buchungen anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitraum: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12594,6 +13703,61 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
     <message>
         <source>Der Farborakel-Input konnte nicht ausgelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerpaaWurfParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Verpaarungen/Würfe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#FFFFFF border=0 width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#F1F1F8 align=&quot;center&quot;&gt;&lt;font size=+2&gt;Verpaarungen und Würfe&lt;/font&gt; für %2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gelöscht? ID:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+1&gt;&lt;b&gt;Verpaarungen&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Partner&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;zusammen&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;gedeckt&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Wurf&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Stärke&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Trennung&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#ffffff&gt;%1&lt;/td&gt;&lt;td bgcolor=#ffffff&gt;%3&lt;/td&gt;&lt;td bgcolor=#ffffff&gt;%4&lt;/td&gt;&lt;td bgcolor=#ffffff&gt;%5&lt;/td&gt;&lt;td bgcolor=#ffffff&gt;%6&lt;/td&gt;&lt;td bgcolor=#ffffff&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#e2eaff&gt;%1&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%3&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%4&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%5&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%6&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+1&gt;&lt;b&gt;Würfe&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+1&gt;&lt;b&gt;Vater von&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

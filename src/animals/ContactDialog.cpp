@@ -10,7 +10,6 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
-#include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
@@ -23,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -86,11 +86,13 @@ ContactDialog::ContactDialog(QWidget *parent) : QDialog(parent)
     showRow->addWidget(m_littersBox);
     showRow->addStretch();
 
-    m_model = new SpecialItemModel(this);
-    m_model->setHorizontalHeaderLabels(
-        {tr("Link"), tr("Info"), tr("Name"), tr("m/w"), tr("Rasse/Farbe"), tr("geb."), tr("ID")});
+    m_model = new ContactRows(this);
+    m_model->setHeaderLabels({tr("Link"), tr("Info"), tr("Name"), tr("m/w"), tr("Rasse/Farbe"), tr("geb."), tr("ID")});
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
     m_view = new SpecialTreeView(this);
-    m_view->setModel(m_model);
+    m_view->setModel(m_sorted);
+    m_sorted->sort(-1); // listed in the order found until a header is clicked
     m_view->setRootIsDecorated(true);
     m_view->header()->setSectionResizeMode(LinkColumn, QHeaderView::ResizeToContents);
     m_view->setColumnHidden(KeyColumn, true);
@@ -139,7 +141,6 @@ void ContactDialog::chooseAnimal(const QString &key)
     if (m_key.isEmpty())
         return;
     showHeader();
-    m_model->removeRows(0, m_model->rowCount());
     fillLists();
 }
 

@@ -1,22 +1,23 @@
 #pragma once
 
+#include "ContactRows.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QString>
 
+#include <vector>
+
 class QAction;
 class QCheckBox;
-class QIcon;
 class QMenu;
 class QModelIndex;
-class QStandardItem;
+class QSortFilterProxyModel;
 class QTextBrowser;
 class QUrl;
-class SpecialItemModel;
 class SpecialTreeView;
-struct StammListRow;
 
 // Where one stock or foreign-bred animal occurs in the whole database: as
 // parent, grandparent or great-grandparent in the pedigree links of all other
@@ -26,7 +27,8 @@ class ContactDialog : public QDialog
 {
     Q_OBJECT
 public:
-    enum Column { LinkColumn, InfoColumn, NameColumn, SexColumn, ColourColumn, BornColumn, KeyColumn, ColumnCount };
+    using Column = ContactRows::Column;
+    using enum ContactRows::Column;
 
     explicit ContactDialog(QWidget *parent = nullptr);
 
@@ -35,7 +37,8 @@ public:
     // Lists the occurrences of an animal as if it had been chosen in the selection.
     void chooseAnimal(const QString &key);
 
-    SpecialItemModel *model() const { return m_model; }
+    // The rows as listed; the view shows them through a sorting proxy.
+    ContactRows *model() const { return m_model; }
     SpecialTreeView *view() const { return m_view; }
     QTextBrowser *headerCard() const { return m_card; }
     QCheckBox *pedigreeBox() const { return m_pedigreeBox; }
@@ -70,20 +73,21 @@ private:
         QString key;
         bool female;
     };
-    // Stock animals by trimmed key, as one walk of the stock table reads them.
-    using StockRows = QHash<QString, StammListRow>;
+    // Stock animals by trimmed key, views of the rows one walk of the stock table read.
+    using StockRows = QHash<QStringView, const StammListRow *>;
+    // What a walk down the generations reads from and appends to.
+    struct Walk
+    {
+        const StockRows &stock;
+        std::vector<ContactRows::Row> &rows;
+    };
     void fillLists();
-    void listNachkommen();
-    void listEnkel(const Descendant &child, const StockRows &stock);
-    void listUrenkel(const Descendant &grandchild, const StockRows &stock);
+    void listNachkommen(const QList<StammListRow> &animals, std::vector<ContactRows::Row> &rows);
     // Appends the rows of the parent's children found in both pedigree tables.
-    QList<Descendant> listChildren(const QString &parent, bool parentFemale, const QString &label,
-                                   const StockRows &stock);
-    void listWuerfe();
+    QList<Descendant> listChildren(const QString &parent, bool parentFemale, const QString &label, const Walk &walk);
+    void listWuerfe(std::vector<ContactRows::Row> &rows);
     void createActions();
     void showHeader();
-    QList<QStandardItem *> rowItems(const QString &kind, const QIcon &kindIcon, const QString &info,
-                                    const QString &key) const;
 
     bool m_pedigree = true;
     bool m_litters = false;
@@ -95,7 +99,8 @@ private:
     QCheckBox *m_pedigreeBox = nullptr;
     QCheckBox *m_littersBox = nullptr;
     QTextBrowser *m_card = nullptr;
-    SpecialItemModel *m_model = nullptr;
+    ContactRows *m_model = nullptr;
+    QSortFilterProxyModel *m_sorted = nullptr;
     SpecialTreeView *m_view = nullptr;
     QMenu *m_menu = nullptr;
     QAction *m_gotoAction = nullptr;

@@ -3,15 +3,10 @@
 #include "ContactDialog.h"
 
 #include "AnimalKey.h"
-#include "AnimalKindIcon.h"
-#include "COLOR_.h"
 #include "DateArithmetic.h"
-#include "DatePicture.h"
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
-#include "SpecialItem.h"
-#include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StammField.h"
 #include "StammListRow.h"
@@ -20,110 +15,48 @@
 #include "ZUCHTPAAR_.h"
 
 #include <QHash>
-#include <QPainter>
-#include <QPixmap>
+#include <QSortFilterProxyModel>
 
-namespace {
-// Row-kind marks: a letter on a coloured square.
-QIcon kindMark(const QColor &colour, QChar letter)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(QRectF(1, 1, 14, 14));
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(10);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(letter));
-    return QIcon(pixmap);
-}
-
-const QIcon &pedigreeIcon()
-{
-    static const QIcon icon = kindMark(QColor(70, 110, 170), u'S');
-    return icon;
-}
-const QIcon &litterIcon()
-{
-    static const QIcon icon = kindMark(QColor(200, 130, 40), u'W');
-    return icon;
-}
-const QIcon &matingIcon()
-{
-    static const QIcon icon = kindMark(QColor(150, 80, 160), u'V');
-    return icon;
-}
-const QIcon &successIcon()
-{
-    static const QIcon icon = kindMark(QColor(46, 160, 67), u'+');
-    return icon;
-}
-const QIcon &failureIcon()
-{
-    static const QIcon icon = kindMark(QColor(190, 50, 50), u'-');
-    return icon;
-}
-
-
-// A birth date as the animal's record shows it, through the program's date picture.
-QString birthText(const QDate &birth, const QString &picture)
-{
-    if (!birth.isValid())
-        return QString();
-    return DatePicture::format(DatePicture::fromDate(birth), picture);
-}
-} // namespace
-
+// The rows are made first and shown at once: the view sees one reset, not a
+// row at a time.
 void ContactDialog::fillLists()
 {
     const WaitCursor busy;
-    m_model->removeRows(0, m_model->rowCount());
     m_litterRows.clear();
+    std::vector<ContactRows::Row> rows;
+    QList<StammListRow> stock;
     // Without a chosen animal there is nothing to look for.
-    if (m_key.isEmpty())
-        return;
-    if (m_pedigree)
-        listNachkommen();
-    if (m_litters)
-        listWuerfe();
-}
-
-QList<QStandardItem *> ContactDialog::rowItems(const QString &kind, const QIcon &kindIcon, const QString &info,
-                                               const QString &key) const
-{
-    auto *first = new SpecialItem(kind);
-    first->setIcon(kindIcon);
-    QList<QStandardItem *> items{first, new SpecialItem(info)};
-    for (int column = NameColumn; column < KeyColumn; ++column)
-        items.append(new SpecialItem);
-    items.append(new SpecialItem(key));
-    return items;
+    if (!m_key.isEmpty() && m_pedigree) {
+        stock = ObjectDataStore::instance().getStammListRows();
+        listNachkommen(stock, rows);
+    }
+    if (!m_key.isEmpty() && m_litters)
+        listWuerfe(rows);
+    m_model->setRows(std::move(rows), std::move(stock), ProgramSettings::instance().readString(SettingId::Ddmmccyy));
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex litter = m_model->index(row, 0);
+        if (m_model->rowCount(litter) == 0)
+            continue;
+        const QModelIndex shown = m_sorted->mapFromSource(litter);
+        m_view->expand(shown);
+        m_litterRows.append(QPersistentModelIndex(shown));
+    }
 }
 
 // Children by the parent's own column of both pedigree tables; young animals
 // and the chosen animal itself are left out, and so are keys naming no animal.
 QList<ContactDialog::Descendant> ContactDialog::listChildren(const QString &parent, bool parentFemale,
-                                                             const QString &label, const StockRows &stock)
+                                                             const QString &label, const Walk &walk)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString picture = ProgramSettings::instance().readString(SettingId::Ddmmccyy);
     const QString female = tr("w");
+    const QString link = tr("Stammbaum:");
     QList<Descendant> found;
-    auto append = [&](const QString &key, const QString &name, const QString &sex, const QString &colour,
-                      const QString &born) {
-        QList<QStandardItem *> items = rowItems(tr("Stammbaum:"), pedigreeIcon(), label, key);
-        items[NameColumn]->setText(name);
-        items[NameColumn]->setIcon(animalKindIcon(animalKindOf(key)));
-        items[SexColumn]->setText(sex);
-        items[ColourColumn]->setText(colour);
-        items[BornColumn]->setText(born);
-        m_model->appendRow(items);
-        found.append({key, sex.startsWith(female)});
+    auto append = [&](ContactRows::Row &&row, const QString &sex) {
+        row.link = link;
+        row.info = label;
+        found.append({row.key, sex.startsWith(female)});
+        walk.rows.push_back(std::move(row));
     };
     auto skipped = [&](const QString &key) { return AnimalKey::isYoung(key) || key == m_key; };
 
@@ -131,10 +64,13 @@ QList<ContactDialog::Descendant> ContactDialog::listChildren(const QString &pare
         const QString key = stored.trimmed();
         if (skipped(key))
             continue;
-        const auto animal = stock.constFind(key);
-        if (animal == stock.constEnd())
+        const StammListRow *animal = walk.stock.value(QStringView(key));
+        if (!animal)
             continue;
-        append(key, animal->name, animal->sex, animal->colourNames, birthText(animal->birth, picture));
+        ContactRows::Row row;
+        row.stock = animal;
+        row.key = key;
+        append(std::move(row), animal->sex);
     }
     for (const QString &stored : store.getFremdtierVaterKinderIds(parent, parentFemale)) {
         const QString key = stored.trimmed();
@@ -143,52 +79,54 @@ QList<ContactDialog::Descendant> ContactDialog::listChildren(const QString &pare
         const FREMDTIER_ animal = store.getFremdtier(key);
         if (animal.id == QLatin1String("nf"))
             continue;
-        append(key, animal.name, animal.sex, store.getFremdtierColor(key).namesText, animal.birthText);
+        ContactRows::Row row;
+        row.name = animal.name;
+        row.sex = animal.sex;
+        row.colour = store.getFremdtierColor(key).namesText;
+        row.born = animal.birthText;
+        row.key = key;
+        append(std::move(row), animal.sex);
     }
     return found;
 }
 
 // The stock animals' shown fields come from one walk of the stock table: a
 // sire with tens of thousands of descendants reads no record of his own for each.
-void ContactDialog::listNachkommen()
+void ContactDialog::listNachkommen(const QList<StammListRow> &animals, std::vector<ContactRows::Row> &rows)
 {
     StockRows stock;
-    const QList<StammListRow> rows = ObjectDataStore::instance().getStammListRows();
-    stock.reserve(rows.size());
-    for (const StammListRow &row : rows)
-        stock.insert(row.id.trimmed(), row);
+    stock.reserve(animals.size());
+    for (const StammListRow &animal : animals)
+        stock.insert(QStringView(animal.id).trimmed(), &animal);
+    // Room for a row per stock animal: a large family is not moved as it grows,
+    // and the pages a small one leaves untouched cost nothing.
+    rows.reserve(rows.size() + size_t(animals.size()));
+    const Walk walk{stock, rows};
     const QList<Descendant> children =
-        listChildren(m_key, m_female, m_female ? tr("Mutter von  ") : tr("Vater von  "), stock);
-    for (const Descendant &child : children)
-        listEnkel(child, stock);
+        listChildren(m_key, m_female, m_female ? tr("Mutter von  ") : tr("Vater von  "), walk);
+    const QString grandLabel = m_female ? tr("GM von  ") : tr("GV von  ");
+    const QString greatLabel = m_female ? tr("UGM von  ") : tr("UGV von  ");
+    for (const Descendant &child : children) {
+        for (const Descendant &grandchild : listChildren(child.key, child.female, grandLabel, walk))
+            listChildren(grandchild.key, grandchild.female, greatLabel, walk);
+    }
 }
 
-void ContactDialog::listEnkel(const Descendant &child, const StockRows &stock)
-{
-    const QList<Descendant> grandchildren =
-        listChildren(child.key, child.female, m_female ? tr("GM von  ") : tr("GV von  "), stock);
-    for (const Descendant &grandchild : grandchildren)
-        listUrenkel(grandchild, stock);
-}
-
-void ContactDialog::listUrenkel(const Descendant &grandchild, const StockRows &stock)
-{
-    listChildren(grandchild.key, grandchild.female, m_female ? tr("UGM von  ") : tr("UGV von  "), stock);
-}
-
-void ContactDialog::listWuerfe()
+void ContactDialog::listWuerfe(std::vector<ContactRows::Row> &rows)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    QHash<QString, QStandardItem *> litters;
+    QHash<QString, size_t> litters;
     for (const QString &stored : store.getWurfIds(m_key, !m_female)) {
         const QString id = stored.simplified();
         const WURF_ litter = store.getWurf(id);
         const QDate day = litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate();
-        const QList<QStandardItem *> items = rowItems(
-            tr("Wurf:"), litterIcon(), userDateText(day) + QStringLiteral(", ") + store.getWurfStaerkeText(id),
-            QStringLiteral("w") + id);
-        m_model->appendRow(items);
-        litters.insert(id, items.first());
+        ContactRows::Row row;
+        row.kind = ContactRows::Kind::Litter;
+        row.link = tr("Wurf:");
+        row.info = userDateText(day) + QStringLiteral(", ") + store.getWurfStaerkeText(id);
+        row.key = QStringLiteral("w") + id;
+        litters.insert(id, rows.size());
+        rows.push_back(std::move(row));
     }
 
     for (const QString &entryId : store.getZuchtpaarIds(m_key, m_female)) {
@@ -196,20 +134,19 @@ void ContactDialog::listWuerfe()
         const QString partner = (m_female ? entry.male : entry.female).trimmed();
         const QString partnerName = AnimalKey::isForeign(partner) ? store.getFremdtierName(partner)
                                                                   : store.getStammField(partner, StammField::Name);
-        QString text = tr("mit ") + partnerName.simplified();
         const QString litterId = entry.wurf.simplified();
-        QStandardItem *litterRow = litterId.isEmpty() ? nullptr : litters.value(litterId);
-        text += litterRow ? tr(", erfolgreich") : tr(", ---");
+        const auto litter = litterId.isEmpty() ? litters.cend() : litters.constFind(litterId);
+        const bool linked = litter != litters.cend();
+        ContactRows::Row row;
+        row.kind = ContactRows::Kind::Mating;
+        row.link = tr("Verpaarung:");
+        row.info = tr("mit ") + partnerName.simplified() + (linked ? tr(", erfolgreich") : tr(", ---"));
+        row.outcome = linked ? ContactRows::Outcome::Success : ContactRows::Outcome::Failure;
         // An entry without a litter has nothing to jump to: its key column stays empty.
-        QList<QStandardItem *> items = rowItems(tr("Verpaarung:"), matingIcon(), text,
-                                                litterId.isEmpty() ? QString() : QStringLiteral("v") + litterId);
-        items[InfoColumn]->setIcon(litterRow ? successIcon() : failureIcon());
-        if (litterRow) {
-            litterRow->appendRow(items);
-            m_view->expand(litterRow->index());
-            m_litterRows.append(QPersistentModelIndex(litterRow->index()));
-        } else {
-            m_model->appendRow(items);
-        }
+        row.key = litterId.isEmpty() ? QString() : QStringLiteral("v") + litterId;
+        if (linked)
+            rows[*litter].children.push_back(std::move(row));
+        else
+            rows.push_back(std::move(row));
     }
 }

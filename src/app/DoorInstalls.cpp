@@ -4,9 +4,11 @@
 #include "AbtierAbDlg.h"
 #include "BezahlDlg.h"
 #include "CleanDlg.h"
+#include "ExportDlg.h"
 #include "ForeignWindows.h"
 #include "PreBaumWidget.h"
 #include "StatusWindows.h"
+#include "YoungExport.h"
 #include "YoungSales.h"
 #include "ZLDlg.h"
 
@@ -44,6 +46,12 @@ QString newCage(QWidget *parent)
     return editor.exec() == QDialog::Accepted ? editor.savedBeckenId() : QString();
 }
 
+void exportYoung(QWidget *parent, const QString &young)
+{
+    ExportDlg dialog(parent, young, true);
+    dialog.exec();
+}
+
 void pedigreeSheet(QWidget *parent, const QString &key)
 {
     PreBaumWidget preview(parent, key);
@@ -56,6 +64,7 @@ void DoorInstalls::installAll()
 {
     YoungSales::pay.install(pay);
     YoungSales::giveAway.install(giveAway);
+    YoungExport::exportYoung.install(exportYoung);
     StatusWindows::newBuyer.install(&ADlg::enterNew);
     StatusWindows::newBreedingGroup.install(newBreedingGroup);
     StatusWindows::newCage.install(newCage);

@@ -35,13 +35,14 @@ struct ActionSpec
 
 // The slot of each group, or none while its windows are not built.
 constexpr std::array<Grouped, GroupCount> groupSlots{&MausMain::stammbaumSelect, &MausMain::ausgabeDatenblatter,
-                                                     nullptr, &MausMain::statisticsOfStamm, &MausMain::statisticsOfJung};
+                                                     &MausMain::ausgabeStamm, &MausMain::statisticsOfStamm,
+                                                     &MausMain::statisticsOfJung};
 
 using A = MainAction;
 const ActionSpec actionSpecs[] = {
     {A::NeuesTier, QT_TRANSLATE_NOOP("MainMenus", "Neues Tier"), "F2", "list-add", &MausMain::addNewData},
     {A::EingabeWizard, QT_TRANSLATE_NOOP("MainMenus", "Eingabe-Wizard"), "F3", "tools-wizard", &MausMain::addNewDataWizard},
-    {A::DatenExportieren, QT_TRANSLATE_NOOP("MainMenus", "Daten exportieren"), "Ctrl+Alt+X", "document-export"},
+    {A::DatenExportieren, QT_TRANSLATE_NOOP("MainMenus", "Daten exportieren"), "Ctrl+Alt+X", "document-export", &MausMain::rmExport},
     {A::DatenImportieren, QT_TRANSLATE_NOOP("MainMenus", "Daten importieren"), "Ctrl+Alt+I", "document-import"},
     {A::GlobalAdressen, QT_TRANSLATE_NOOP("MainMenus", "Übergeordnetes Adressverzeichnis"), "", "x-office-address-book",
      &MausMain::globalAdressen},
@@ -61,7 +62,7 @@ const ActionSpec actionSpecs[] = {
     {A::Kalender, QT_TRANSLATE_NOOP("MainMenus", "Kalender"), "Ctrl+D", "view-calendar", &MausMain::kalender},
     {A::Diagramm, QT_TRANSLATE_NOOP("MainMenus", "Diagrammdarstellung"), "", "office-chart-pie", &MausMain::openDiagramm},
     {A::Auftragsbuch, QT_TRANSLATE_NOOP("MainMenus", "Auftragsbuch"), "Ctrl+G", "view-pim-tasks", &MausMain::doTheAuftrag},
-    {A::Quiekkasse, QT_TRANSLATE_NOOP("MainMenus", "Quiekkasse"), "Ctrl+K", "wallet-open"},
+    {A::Quiekkasse, QT_TRANSLATE_NOOP("MainMenus", "Quiekkasse"), "Ctrl+K", "wallet-open", &MausMain::openKasse},
     {A::DatenblattManager, QT_TRANSLATE_NOOP("MainMenus", "Datenblatt-Ver&waltung"), "", "document-multiple",
      &MausMain::rausgabe},
     {A::Quiekbaum, QT_TRANSLATE_NOOP("MainMenus", "Quiekbaum"), "", "view-list-tree", &MausMain::stammbaumDeLuxe},

@@ -152,6 +152,8 @@ public slots:
     void notfalltiere();
     void globalAdressen();
     void doTheAuftrag();
+    // The export manager for the current stock animal.
+    void rmExport();
     void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();
@@ -174,6 +176,8 @@ public slots:
     void rememberMe();
     // The month calendar; a cage, an animal or a litter chosen there is opened.
     void kalender();
+    // The cash book, a window of its own that stays for the whole run.
+    void openKasse();
     // The pedigree menu: its entry's data names the pedigree page's view.
     void stammbaumSelect(QAction *action);
     // The printable pedigree sheet and the HTML pedigree of the current animal.
@@ -194,6 +198,8 @@ public slots:
     // The data-sheet manager and the data-sheet menu, whose entry's data names the sheet.
     void rausgabe();
     void ausgabeDatenblatter(QAction *action);
+    // The current stock animal's data sheet (0) or its matings and litters (1).
+    void ausgabeStamm(QAction *action);
 
     // Information boxes.
     void helpMe();

@@ -5,6 +5,7 @@
 #include "BackupCommands.h"
 #include "DatabaseCommands.h"
 #include "DeleteCommands.h"
+#include "ExchangeCommands.h"
 #include "ExitCommands.h"
 #include "InfoCommands.h"
 #include "ReportCommands.h"
@@ -61,7 +62,9 @@ void MausMain::hideList() { animalListDock()->setVisible(!animalListDock()->isVi
 
 void MausMain::rausgabe() { m_reports->rausgabe(); }
 void MausMain::ausgabeDatenblatter(QAction *action) { m_reports->ausgabeDatenblatter(action->data().toInt()); }
+void MausMain::ausgabeStamm(QAction *action) { m_reports->ausgabeStamm(action->data().toInt()); }
 void MausMain::doTheAuftrag() { m_sales->doTheAuftrag(); }
+void MausMain::rmExport() { ExchangeCommands::rmExport(this); }
 
 void MausMain::search() { m_search->search(); }
 void MausMain::allLinksFor() { m_search->allLinksFor(); }

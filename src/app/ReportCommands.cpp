@@ -1,8 +1,12 @@
 #include "ReportCommands.h"
 
+#include "DataPageParser.h"
+#include "ObjectDataStore.h"
 #include "OverOPW.h"
 #include "PrintedReport.h"
+#include "STAMMTIER_.h"
 #include "SheetCatalogue.h"
+#include "VerpaaWurfParser.h"
 #include "WaitCursor.h"
 
 ReportCommands::~ReportCommands()
@@ -36,4 +40,15 @@ void ReportCommands::ausgabeDatenblatter(int number)
         return;
     WaitCursor wait;
     PrintedReport::preview(m_parent, entry->run(SheetChoice()));
+}
+
+// Without a current animal there is no sheet to show.
+void ReportCommands::ausgabeStamm(int number)
+{
+    const QString id = ObjectDataStore::instance().getCurrentStammtier().id.simplified();
+    if (id.isEmpty() || number < 0 || number > 1)
+        return;
+    WaitCursor wait;
+    const QString html = number == 0 ? DataPageParser(id, -1).htmlText() : VerpaaWurfParser(-1, id).htmlText();
+    PrintedReport::preview(m_parent, html);
 }

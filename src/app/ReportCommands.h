@@ -16,6 +16,8 @@ public:
 
     void rausgabe();
     void ausgabeDatenblatter(int number);
+    // The current stock animal's sheets: 0 its data sheet, 1 its matings and litters.
+    void ausgabeStamm(int number);
     // Whether the action of this number has its window or sheet yet.
     static bool isBuilt(int number);
 

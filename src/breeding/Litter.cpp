@@ -7,6 +7,7 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "ThemeIcon.h"
+#include "YoungExport.h"
 #include "YoungSales.h"
 #include "YoungStatus.h"
 
@@ -133,7 +134,8 @@ void Litter::createActions()
     m_descent = waiting(makeAction(nullptr, tr("Abstammungsnachweis"), "document-print"));
     m_printPedigree = makeAction(nullptr, tr("Drucke Stammbaum"), "document-print");
     connect(m_printPedigree, &QAction::triggered, this, &Litter::printStammbaum);
-    m_export = waiting(makeAction(nullptr, tr("Jungtierdaten exportieren"), "document-export"));
+    m_export = makeAction(nullptr, tr("Jungtierdaten exportieren"), "document-export");
+    connect(m_export, &QAction::triggered, this, &Litter::exportYoung);
     m_ratio = makeAction(nullptr, tr("Verhältnis m/w"));
     m_ratio->setData(0);
     m_sizes = makeAction(nullptr, tr("Wurfgrößen"));
@@ -238,8 +240,9 @@ void Litter::connectYoungActions()
 
 void Litter::enableSaleDialogs()
 {
-    // The dialogs live in a library above this one; without them the entries wait.
+    // The dialogs live in libraries above this one; without them the entries wait.
     const QList<QPair<QAction *, bool>> entries{{m_reservePlus, YoungSales::pay.isOpen()},
+                                                {m_export, YoungExport::exportYoung.isOpen()},
                                                 {m_paid, YoungSales::pay.isOpen()},
                                                 {m_giveAway, YoungSales::giveAway.isOpen()},
                                                 {m_editGiveAway, YoungSales::giveAway.isOpen()}};

@@ -105,6 +105,8 @@ public slots:
     void testverpaarung();
     // The pedigree sheet of the menu row's young in its print preview.
     void printStammbaum();
+    // The export manager for the menu row's young.
+    void exportYoung();
     // Asks the main window for the order book.
     void openAuftrag();
 

@@ -9,6 +9,7 @@
 #include "ObjectDataStore.h"
 #include "OldieDataField.h"
 #include "PreBaumWidget.h"
+#include "YoungExport.h"
 #include "ProbePairWidget.h"
 #include "STAMMTIER_.h"
 #include "ShowChart.h"
@@ -110,6 +111,13 @@ void Litter::printStammbaum()
         return;
     PreBaumWidget preview(this, key);
     preview.exec();
+}
+
+void Litter::exportYoung()
+{
+    const QString key = QModelIndex(m_menuIndex).siblingAtColumn(RealIdColumn).data().toString().simplified();
+    if (!key.isEmpty())
+        YoungExport::exportYoung.open(this, key);
 }
 
 void Litter::openAuftrag() { emit goToAuftrag(); }

@@ -15,6 +15,7 @@ struct AngebotRow
     QString sex;
     QString colourNames; // breed, colour and marking names
     QString colourCodes; // gene codes as the settings show them
+    QString colourCodesPlain; // gene codes in full, as searched
     QString birthText;   // in the user date format; empty for no date
     QDate birth;
     QString studbook; // COLOR_ADD of a young, CODE of a stock animal

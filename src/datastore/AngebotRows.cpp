@@ -4,6 +4,7 @@
 #include "AnimalKey.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
+#include "ColourRows.h"
 #include "ColourTexts.h"
 #include "ELTERN_.h"
 #include "ElternRecords.h"
@@ -14,6 +15,7 @@
 #include "RuecknahmeRecords.h"
 #include "STAMMTIER_.h"
 #include "StammColorRecords.h"
+#include "StammExtraRecords.h"
 #include "StammLists.h"
 #include "StammRecords.h"
 #include "StoreColumns.h"
@@ -71,6 +73,83 @@ AngebotRow AngebotRows::one(const QString &key)
     return youngRow(columns, lookups);
 }
 
+// Each table read in one walk: the colours and the hairless loci of every
+// animal into maps, the stock animals from the status tag's rows.
+QList<AngebotRow> AngebotRows::forSearch()
+{
+    Lookups lookups;
+    readSalesTables(lookups);
+    QHash<QString, QString> skins;
+    const QHash<QString, QString> stored = m_sources.extras.storedSkins();
+    for (auto skin = stored.constBegin(); skin != stored.constEnd(); ++skin)
+        skins.insert(skin.key().simplified(), skin.value());
+    const QHash<QString, ColourCells> youngColours = colourCells(Id::Litcolbas, skins);
+    const QHash<QString, ColourCells> stockColours = colourCells(Id::Colbas, skins);
+    const ColourCells none; // an animal without a colour row, as a lookup finds it
+    QList<AngebotRow> list;
+    const auto finish = [&](AngebotRow &row, const QHash<QString, ColourCells> &colours) {
+        const auto colour = colours.constFind(row.key);
+        const ColourCells &cells = colour == colours.constEnd() ? none : *colour;
+        row.colourNames = cells.names;
+        row.colourCodes = cells.codes;
+        row.colourCodesPlain = cells.plain;
+        addSale(row, lookups);
+        list.append(std::move(row));
+    };
+    m_sources.youngLists.forEachVerfuegbar([&](xbase::Table &table) {
+        AngebotRow row = readYoung(table).row;
+        finish(row, youngColours);
+    });
+    const QString picture = StoreCore::datePicture();
+    m_sources.core.forEachKeyRow(Id::Basis, tag::STATUS, col::STATUS, QStringLiteral("5"), [&](xbase::Table &table) {
+        AngebotRow row;
+        row.key = rows::text(table, col::ID);
+        row.name = rows::text(table, col::NAME);
+        row.sex = rows::text(table, col::SEX);
+        const rows::Day birth = rows::day(table, col::BIRTH, picture);
+        row.birthText = birth.text.simplified();
+        row.birth = birth.date;
+        row.studbook = rows::text(table, col::CODE);
+        finish(row, stockColours);
+    });
+    return list;
+}
+
+AngebotRows::ColourCells AngebotRows::colourCellsOf(const COLOR_ &colour, const QString &skin)
+{
+    const bool reduced = ColourTexts::reducedBySetting();
+    const QString plain = ColourTexts::codes(colour.rcode, colour.fcode, skin);
+    return {ColourTexts::names(colour.rasse, colour.farbe, colour.zeichnung),
+            reduced ? ColourTexts::codesReduced(colour.rcode, colour.fcode, skin) : plain, plain};
+}
+
+// The first row of each key, as a lookup finds it; each colour described once.
+QHash<QString, AngebotRows::ColourCells> AngebotRows::colourCells(Id table, const QHash<QString, QString> &skins)
+{
+    QHash<QString, ColourCells> cells;
+    xbase::Table *colours = m_sources.core.table(table);
+    if (!colours)
+        return cells;
+    const rows::PositionGuard keep(*colours);
+    colours->selectTag(colours->tagIndex(tag::ID));
+    QHash<QString, ColourCells> described;
+    m_sources.core.forEachRow(table, [&](xbase::Table &row) {
+        const QString key = rows::text(row, col::ID);
+        if (cells.contains(key))
+            return;
+        const COLOR_ colour = ColourRows::columns(row);
+        const QString skin = skins.value(key, StammExtraRecords::haired());
+        const QChar gap(0x1F);
+        const QString shape = colour.rasse + gap + colour.farbe + gap + colour.zeichnung + gap + colour.rcode + gap +
+                              colour.fcode + gap + skin;
+        auto found = described.constFind(shape);
+        if (found == described.constEnd())
+            found = described.insert(shape, colourCellsOf(colour, skin));
+        cells.insert(key, *found);
+    });
+    return cells;
+}
+
 void AngebotRows::readSalesTables(Lookups &lookups)
 {
     lookups.whole = true;
@@ -85,6 +164,7 @@ AngebotRow AngebotRows::youngRow(YoungColumns &columns, Lookups &lookups)
     const COLORDATA_ colour = m_sources.young.color(row.key, ColourTexts::reducedBySetting());
     row.colourNames = colour.namesText;
     row.colourCodes = colour.codesText;
+    row.colourCodesPlain = ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
     auto litter = lookups.litters.constFind(columns.litter);
     if (litter == lookups.litters.constEnd()) {
         const WURF_ found = m_sources.litters.get(columns.litter);
@@ -110,6 +190,7 @@ AngebotRow AngebotRows::stockRow(const QString &id, Lookups &lookups)
     const COLOR_ colour = m_sources.stockColours.get(id, false);
     row.colourNames = colour.namesText;
     row.colourCodes = colour.codesText;
+    row.colourCodesPlain = ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
     const ELTERN_ parents = m_sources.parents.get(id);
     setParents(row, parents.mother, parents.father, lookups);
     addSale(row, lookups);

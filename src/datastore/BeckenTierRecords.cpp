@@ -21,14 +21,14 @@ BeckenTierRecords::BeckenTierRecords(StoreCore &core, StammColorRecords &colours
 {
 }
 
-QList<BECKENTIER_> BeckenTierRecords::stammtiere(const QString &cage)
+QList<BECKENTIER_> BeckenTierRecords::stammtiere(const QString &cage, bool withGone)
 {
     QList<BECKENTIER_> animals;
     if (cage.trimmed().isEmpty())
         return animals;
     m_core.forEachKeyRow(Id::Basis, tag::BECKEN, col::BECKEN, cage, [&](xbase::Table &row) {
         const unsigned long status = rows::number(rows::stored(row, col::STATUS).trimmed());
-        if (status == 2 || status == 3)
+        if (!withGone && (status == 2 || status == 3))
             return;
         BECKENTIER_ animal;
         animal.id = rows::stored(row, col::ID);

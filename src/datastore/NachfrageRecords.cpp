@@ -24,26 +24,45 @@ QString NachfrageRecords::add(const NACHFRAGE_ &request)
     return key ? *key : QString();
 }
 
-NACHFRAGE_ NachfrageRecords::get(const QString &id)
+NACHFRAGE_ NachfrageRecords::read(const xbase::Table &row)
 {
     NACHFRAGE_ request;
-    const xbase::Table *row = m_core.findKey(Id::Will, tag::ID, col::ID, id);
-    if (!row)
-        return request;
     const QString picture = StoreCore::datePicture();
-    const rows::Day deadline = rows::day(*row, col::DATE, picture);
-    const rows::Day made = rows::day(*row, col::VOM, picture);
-    request.id = id;
-    request.buyer = rows::text(*row, col::ABN);
-    request.colour = rows::text(*row, col::COLOR);
-    request.code = rows::text(*row, col::CODE);
-    request.sex = rows::text(*row, col::SEX);
+    const rows::Day deadline = rows::day(row, col::DATE, picture);
+    const rows::Day made = rows::day(row, col::VOM, picture);
+    request.id = rows::text(row, col::ID);
+    request.buyer = rows::text(row, col::ABN);
+    request.colour = rows::text(row, col::COLOR);
+    request.code = rows::text(row, col::CODE);
+    request.sex = rows::text(row, col::SEX);
     request.deadlineText = deadline.text;
     request.madeText = made.text;
-    request.status = rows::text(*row, col::STATUS);
+    request.status = rows::text(row, col::STATUS);
     request.deadline = deadline.date;
     request.made = made.date;
     return request;
+}
+
+NACHFRAGE_ NachfrageRecords::get(const QString &id)
+{
+    const xbase::Table *row = m_core.findKey(Id::Will, tag::ID, col::ID, id);
+    if (!row)
+        return NACHFRAGE_();
+    NACHFRAGE_ request = read(*row);
+    request.id = id;
+    return request;
+}
+
+QList<NACHFRAGE_> NachfrageRecords::all()
+{
+    QList<NACHFRAGE_> requests;
+    xbase::Table *table = m_core.table(Id::Will);
+    if (!table)
+        return requests;
+    const rows::PositionGuard keep(*table);
+    table->selectTag(table->tagIndex(tag::ID));
+    m_core.forEachRow(Id::Will, [&requests](xbase::Table &row) { requests.append(read(row)); });
+    return requests;
 }
 
 void NachfrageRecords::mod(const QString &id, const NACHFRAGE_ &request)

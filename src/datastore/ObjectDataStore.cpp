@@ -123,8 +123,8 @@ ObjectDataStore::ObjectDataStore()
       m_reservierungen(std::make_unique<ReservierungRecords>(*m_core)),
       m_ruecknahmen(std::make_unique<RuecknahmeRecords>(*m_core)),
       m_angebot(std::make_unique<AngebotRows>(AngebotRows::Sources{
-          *m_core, *m_jungtiere, *m_jungtierLists, *m_stamm, *m_stammLists, *m_stammColors, *m_eltern, *m_wuerfe,
-          *m_lookup, *m_abnehmer, *m_reservierungen, *m_nachfragen, *m_ruecknahmen})),
+          *m_core, *m_jungtiere, *m_jungtierLists, *m_stamm, *m_stammLists, *m_stammColors, *m_stammExtras,
+          *m_eltern, *m_wuerfe, *m_lookup, *m_abnehmer, *m_reservierungen, *m_nachfragen, *m_ruecknahmen})),
       m_becken(std::make_unique<BeckenRecords>(*m_core)),
       m_beckenTiere(std::make_unique<BeckenTierRecords>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe)),
       m_bemerkungen(std::make_unique<BemerkungRecords>(*m_core)),

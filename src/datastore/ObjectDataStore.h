@@ -36,6 +36,7 @@ struct IMPORTZEILE_;
 struct IMPORTZUECHTER_;
 struct JUNGTIER_;
 struct NACHFRAGE_;
+struct NachfrageRow;
 struct JUNGWAAGEDATEN_;
 struct JUNGWAAGE_;
 struct KRANKHEIT_;
@@ -635,6 +636,8 @@ public:
     // Requests and reservations. IDs "as stored" keep their blank padding.
     QString addNachfrage(const NACHFRAGE_ &request); // null when it could not be stored
     NACHFRAGE_ getNachfrage(const QString &id);
+    // Every request with its buyer's designation, in the order of the request IDs.
+    QList<NachfrageRow> getNachfrageRows();
     void modNachfrage(const QString &id, const NACHFRAGE_ &request);
     void setNachfrageStatus(const QString &id, const QString &status);
     QString getNachfrageIdByStatus(const QString &status); // as stored; null for a blank status
@@ -651,6 +654,9 @@ public:
     // The order book's animals on offer: the young that are neither in the stock,
     // handed over nor dead, then the stock animals of status "5".
     QList<AngebotRow> getAngebotRows();
+    // The same without the parents, as the search for a request's animals compares them.
+    // Young animals in the same order; stock animals in the order of the status tag.
+    QList<AngebotRow> getAngebotSuchRows();
     // One animal's line of that list, on offer or not; an empty key when the animal does not exist.
     AngebotRow getAngebotRow(const QString &key);
 
@@ -680,7 +686,8 @@ public:
     QStringList getBeckenIds();
     // Who lives in a cage: stock animals (not handed over or deceased), young
     // animals with the cage as their own, and the young still with their mother.
-    QList<BECKENTIER_> getBeckenStammtiere(const QString &id);
+    // withGone: every stock animal naming the cage, handed over or deceased too.
+    QList<BECKENTIER_> getBeckenStammtiere(const QString &id, bool withGone = false);
     QList<BECKENTIER_> getBeckenJungtiere(const QString &id);
     QList<BECKENTIER_> getMutterJungtiere(const QString &mother);
     int clearBeckenInJungtiere(const QString &id); // the young return to their mother

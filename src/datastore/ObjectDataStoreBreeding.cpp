@@ -26,7 +26,10 @@ QString ObjectDataStore::getBeckenName(const QString &id) { return m_becken->nam
 QString ObjectDataStore::getBeckenIdByName(const QString &designation) { return m_becken->idByName(designation); }
 QStringList ObjectDataStore::getBeckenNames() { return m_becken->names(); }
 QStringList ObjectDataStore::getBeckenIds() { return m_becken->ids(); }
-QList<BECKENTIER_> ObjectDataStore::getBeckenStammtiere(const QString &id) { return m_beckenTiere->stammtiere(id); }
+QList<BECKENTIER_> ObjectDataStore::getBeckenStammtiere(const QString &id, bool withGone)
+{
+    return m_beckenTiere->stammtiere(id, withGone);
+}
 QList<BECKENTIER_> ObjectDataStore::getBeckenJungtiere(const QString &id) { return m_beckenTiere->eigeneJungtiere(id); }
 QList<BECKENTIER_> ObjectDataStore::getMutterJungtiere(const QString &mother)
 {

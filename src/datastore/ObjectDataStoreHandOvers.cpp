@@ -2,16 +2,20 @@
 
 #include "ABGABE_.h"
 #include "AbgabeRecords.h"
+#include "AbnehmerRecords.h"
 #include "AngebotRow.h"
 #include "AngebotRows.h"
 #include "NACHFRAGE_.h"
 #include "NachfrageRecords.h"
+#include "NachfrageRow.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
 #include "ReservierungRecords.h"
 #include "RuecknahmeRecords.h"
 #include "TOD_.h"
 #include "TodRecords.h"
+
+#include <QHash>
 
 // Hand-overs and deaths of stock animals
 bool ObjectDataStore::hasAbgabe(const QString &id) { return m_abgaben->has(id); }
@@ -34,6 +38,18 @@ QList<int> ObjectDataStore::getTodYears(int filter) { return m_tode->years(filte
 // Requests and reservations
 QString ObjectDataStore::addNachfrage(const NACHFRAGE_ &request) { return m_nachfragen->add(request); }
 NACHFRAGE_ ObjectDataStore::getNachfrage(const QString &id) { return m_nachfragen->get(id); }
+QList<NachfrageRow> ObjectDataStore::getNachfrageRows()
+{
+    QHash<QString, QString> names; // by buyer ID: most buyers ask more than once
+    QList<NachfrageRow> rows;
+    for (NACHFRAGE_ &request : m_nachfragen->all()) {
+        auto name = names.constFind(request.buyer);
+        if (name == names.constEnd())
+            name = names.insert(request.buyer, m_abnehmer->name(request.buyer).simplified());
+        rows.append({std::move(request), *name});
+    }
+    return rows;
+}
 void ObjectDataStore::modNachfrage(const QString &id, const NACHFRAGE_ &request) { m_nachfragen->mod(id, request); }
 void ObjectDataStore::setNachfrageStatus(const QString &id, const QString &status)
 {
@@ -57,6 +73,7 @@ QStringList ObjectDataStore::getReservierteTiereOfAbnehmer(const QString &buyer)
 }
 QStringList ObjectDataStore::getReservierteTiere() { return m_reservierungen->reserved(); }
 QList<AngebotRow> ObjectDataStore::getAngebotRows() { return m_angebot->all(); }
+QList<AngebotRow> ObjectDataStore::getAngebotSuchRows() { return m_angebot->forSearch(); }
 AngebotRow ObjectDataStore::getAngebotRow(const QString &key) { return m_angebot->one(key); }
 
 // Take-backs

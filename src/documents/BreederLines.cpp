@@ -1,6 +1,9 @@
 #include "BreederLines.h"
 
+#include "HERKUNFT_.h"
+#include "ObjectDataStore.h"
 #include "PageText.h"
+#include "StringTables.h"
 
 #include <QFontMetrics>
 
@@ -25,6 +28,18 @@ QStringList fit(const QFontMetrics &metrics, const QStringList &lines)
         limit = std::max(limit, t);
     }
     return fitted;
+}
+
+QStringList ownLines(const QList<int> &switches)
+{
+    const HERKUNFT_ own = ObjectDataStore::instance().getHerkunftByName(MyBreeding);
+    const QString fields[] = {own.nachname, own.strasse, own.plz, own.mail, own.http, own.telp};
+    QStringList lines;
+    for (int i = 0; i < 6; ++i) {
+        if (switches.value(i) != 0)
+            lines.append(fields[i]);
+    }
+    return lines;
 }
 
 } // namespace BreederLines

@@ -11,4 +11,9 @@ namespace BreederLines {
 
 QStringList fit(const QFontMetrics &metrics, const QStringList &lines);
 
+// The lines of the user's own breeding whose switch (six, in the order name,
+// street, postcode, e-mail, homepage, telephone) is not 0; missing switches
+// count as 0.
+QStringList ownLines(const QList<int> &switches);
+
 } // namespace BreederLines

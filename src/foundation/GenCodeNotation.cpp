@@ -3,6 +3,7 @@
 #include "ProgramSettings.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -43,4 +44,15 @@ QString convertGenCodeNotation(const QString &code)
         }
     }
     return text;
+}
+
+// Allele by allele, so that a single allele or part of a token is rewritten too.
+QString defaultGenCodeNotation(const QString &text)
+{
+    static const std::array<std::pair<const char *, const char *>, 4> alleles{{
+        {"c[h]", "c[a]"}, {"p[g]", "p[r]"}, {"Wh", "Rn"}, {"wh", "rn"}}};
+    QString written = text;
+    for (const auto &[synonym, symbol] : alleles)
+        written.replace(QLatin1String(synonym), QLatin1String(symbol));
+    return written;
 }

@@ -7,3 +7,8 @@
 // its genotypes is written with the synonym symbol. Stored codes keep the default
 // symbols; only shown texts pass through here.
 QString convertGenCodeNotation(const QString &code);
+
+// A text typed with the synonym symbols ("Cc[h]", "Whwh", "p[g]p") written with
+// the default symbols that stored codes keep, whatever notation the settings
+// choose; a text already in the default symbols stays as it is.
+QString defaultGenCodeNotation(const QString &text);

@@ -83,3 +83,12 @@ QString htmlLineBreaks(const QString &text)
     html.chop(4);
     return html;
 }
+
+QByteArray utf8Html(QString html)
+{
+    if (!html.contains(QLatin1String("charset"), Qt::CaseInsensitive)) {
+        const qsizetype head = html.indexOf(QLatin1String("<head>"), 0, Qt::CaseInsensitive);
+        html.insert(head >= 0 ? head + 6 : 0, QLatin1String("<meta charset=\"utf-8\" />"));
+    }
+    return html.toUtf8();
+}

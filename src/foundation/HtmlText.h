@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Plain multi-line texts (remarks, names) turned into HTML snippets. The text
@@ -14,3 +15,6 @@ QString breakHtmlLines(const QString &text, int width);
 QString htmlBoldTable(const QString &text);
 QString htmlTable(const QString &text);
 QString htmlLineBreaks(const QString &text);
+// The document as UTF-8 bytes that say so: a charset is declared in its head
+// unless it names one already.
+QByteArray utf8Html(QString html);

@@ -17,6 +17,18 @@ const std::array<QString, 9> SubStatusNames = {
     QStringLiteral("Prepare for show"),
 };
 
+const std::array<QString, 9> SubStatusNamesGerman = {
+    QStringLiteral("Nachwuchs"),
+    QStringLiteral("Rentner/in"),
+    QStringLiteral("Ungeeignet zur Zucht"),
+    QStringLiteral("Gleichgeschlechtliche Haltung"),
+    QStringLiteral("Kastrat"),
+    QStringLiteral("Gemischte Haltung"),
+    QStringLiteral("Notfalltier"),
+    QStringLiteral("Gast-/Urlaubstier"),
+    QStringLiteral("Ausstellungstier"),
+};
+
 const std::array<QString, 11> WeightClasses = {
     QStringLiteral("<30"),   QStringLiteral("30-40"),   QStringLiteral("40-50"),   QStringLiteral("50-60"),
     QStringLiteral("60-70"), QStringLiteral("70-80"),   QStringLiteral("80-90"),   QStringLiteral("90-100"),

@@ -11,6 +11,8 @@
 extern const std::array<QString, 6> StatusNames;
 // By the sub-status number 0 to 8 of an animal with status 0 (also its keeping kind).
 extern const std::array<QString, 9> SubStatusNames;
+// The same sub-statuses by their German names, as the stock-animal data sheet prints them.
+extern const std::array<QString, 9> SubStatusNamesGerman;
 // Birth-weight classes in grams, lightest first.
 extern const std::array<QString, 11> WeightClasses;
 // The one centred italic line printed at the foot of every HTML page.

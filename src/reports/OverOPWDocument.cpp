@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "FileDialogs.h"
+#include "HtmlText.h"
 #include "LegacyText.h"
 #include "MessageBoxes.h"
 #include "PrintedReport.h"
@@ -13,18 +14,6 @@
 #include <QTextEdit>
 
 namespace {
-
-// The pane's own rendering of its document, declared as the UTF-8 it is written in.
-QByteArray utf8Html(const QTextEdit &pane)
-{
-    QString html = pane.toHtml();
-    if (!html.contains(QLatin1String("charset"), Qt::CaseInsensitive)) {
-        const qsizetype head = html.indexOf(QLatin1String("<head>"), 0, Qt::CaseInsensitive);
-        if (head >= 0)
-            html.insert(head + 6, QLatin1String("<meta charset=\"utf-8\" />"));
-    }
-    return html.toUtf8();
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -46,7 +35,7 @@ void OverOPW::saveAs()
         return;
     if (!name.endsWith(QLatin1String(".html")))
         name += QLatin1String(".html");
-    if (!writeFile(name, utf8Html(*m_pane)))
+    if (!writeFile(name, utf8Html(m_pane->toHtml())))
         MessageBoxes::information(this, tr("Fehler"),
                                   tr("Das erstellen der Datei war nicht möglich!<br>Fehlen die Zugriffsrechte auf "
                                      "den ausgewählten Ordner?"));

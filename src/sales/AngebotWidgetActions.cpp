@@ -9,6 +9,7 @@
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
+#include "ReserveQuestions.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "WriteCheck.h"
@@ -112,31 +113,12 @@ bool AngebotWidget::menuRowReserved() const
     return line && line->entry.isReserved();
 }
 
-bool AngebotWidget::ask(const QString &title, const QString &text)
-{
-    return MessageBoxes::information(this, title, text, {tr("&Ja"), tr("&Nein")}) == 0;
-}
+bool AngebotWidget::ask(const QString &title, const QString &text) { return ReserveQuestions::ask(this, title, text); }
 
-// An animal reserved for a request gives the request free first; one that
-// holds a payment is not reserved anew before the user was told that the
-// payment goes, whether a request names it or not.
 bool AngebotWidget::mayReserve(const Line &line, bool &blankBuyer)
 {
-    blankBuyer = false;
-    if (!line.row.requestId.isEmpty() &&
-        !ask(tr("Reserviert..."), tr("Dieses Tier ist bereits aus einer Anfrage heraus reserviert!<br>Soll das Tier "
-                                     "dennoch reserviert werden?")))
-        return false;
-    const bool askAgain = line.row.requestId.isEmpty() ? line.entry.isReserved()
-                                                       : line.entry.state == AngebotEntry::PaidOrDeposit;
-    if (askAgain) {
-        if (!ask(tr("Reserviert..."), tr("Dieses Tier ist bereits reserviert!<br>Bei einer erneuten Registrierung "
-                                         "gehen weitergehende Registrierdaten verloren.<br>Soll das Tier dennoch "
-                                         "reserviert werden?")))
-            return false;
-        blankBuyer = true;
-    }
-    return true;
+    return ReserveQuestions::mayReserve(this, !line.row.requestId.isEmpty(), line.entry.isReserved(),
+                                        line.entry.state == AngebotEntry::PaidOrDeposit, blankBuyer);
 }
 
 void AngebotWidget::reserve()

@@ -3,6 +3,7 @@
 #include "AngebotWidget.h"
 #include "AppFonts.h"
 #include "DialogButtons.h"
+#include "NachfrageWidget.h"
 #include "QuestWidget.h"
 #include "SalesPictures.h"
 #include "WaitCursor.h"
@@ -25,12 +26,15 @@ AuftragsDlg::AuftragsDlg(QWidget *parent) : QDialog(parent)
     // Only the tab texts are bold: a font set on the tab widget would reach every page.
     m_tabs->tabBar()->setFont(boldFont());
     m_angebot = new AngebotWidget(m_tabs);
+    m_nachfrage = new NachfrageWidget(m_tabs);
     m_quest = new QuestWidget(m_tabs);
     for (int page = 0; page < P::PageCount; ++page)
         addPage(P::Page(page), page == P::Abgabetiere ? static_cast<QWidget *>(m_angebot)
+                               : page == P::Anfragen  ? static_cast<QWidget *>(m_nachfrage)
                                : page == P::Info      ? static_cast<QWidget *>(m_quest)
                                                       : new QWidget(m_tabs));
     setTab(P::Abgabetiere, m_angebot);
+    setTab(P::Anfragen, m_nachfrage);
     layout->addWidget(m_tabs);
 
     auto *buttons = new DialogButtons(this);
@@ -44,6 +48,7 @@ AuftragsDlg::AuftragsDlg(QWidget *parent) : QDialog(parent)
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &AuftragsDlg::raiseTheWidget);
     connectAngebot();
+    connectNachfrage();
 }
 
 // Every page stands in the row from the start; one whose tab is not built yet stays disabled.
@@ -54,6 +59,8 @@ void AuftragsDlg::addPage(P::Page page, QWidget *widget)
     m_tabs->setTabToolTip(page, P::description(page));
     m_tabs->setTabEnabled(page, page == P::Info);
 }
+
+NachfrageWidget *AuftragsDlg::nachfrageWidget() const { return m_nachfrage; }
 
 void AuftragsDlg::setTab(P::Page page, AuftragsTab *tab)
 {
@@ -72,6 +79,8 @@ void AuftragsDlg::setTab(P::Page page, AuftragsTab *tab)
     m_tabs->setTabEnabled(page, true);
     m_tab[page] = tab;
     m_angebot->setJumpTargets(m_tab[P::Anfragen] != nullptr, m_tab[P::Abnehmer] != nullptr);
+    if (m_nachfrage)
+        m_nachfrage->setBuyersTab(m_tab[P::Abnehmer] != nullptr);
 }
 
 void AuftragsDlg::connectAngebot()
@@ -81,6 +90,14 @@ void AuftragsDlg::connectAngebot()
     connect(m_angebot, &AngebotWidget::showTheAbnehmer, this, &AuftragsDlg::showAAWAbnehmer);
     connect(m_angebot, &AngebotWidget::tierAbgegeben, this, &AuftragsDlg::tierAbByAGW);
     connect(m_angebot, &AngebotWidget::reloadTierEintraege, this, &AuftragsDlg::tierModByAGW);
+}
+
+void AuftragsDlg::connectNachfrage()
+{
+    connect(m_nachfrage, &NachfrageWidget::enterJungel, this, &AuftragsDlg::gotoJungtier);
+    connect(m_nachfrage, &NachfrageWidget::showTheAbnehmer, this, &AuftragsDlg::showAAWAbnehmer);
+    connect(m_nachfrage, &NachfrageWidget::tierAbgegeben, this, &AuftragsDlg::tierAbByNFW);
+    connect(m_nachfrage, &NachfrageWidget::reloadTierEintraege, this, &AuftragsDlg::tierModByNFW);
 }
 
 void AuftragsDlg::raiseTheWidget(int index)

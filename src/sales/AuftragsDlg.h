@@ -3,11 +3,13 @@
 #include "AuftragsPages.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 
 class AngebotWidget;
 class AuftragsTab;
+class NachfrageWidget;
 class QTabWidget;
 class QuestWidget;
 
@@ -34,6 +36,7 @@ public:
     QTabWidget *tabWidget() const { return m_tabs; }
     AngebotWidget *angebotWidget() const { return m_angebot; }
     QuestWidget *questWidget() const { return m_quest; }
+    NachfrageWidget *nachfrageWidget() const;
     // The tab of a page, nullptr while it is not built.
     AuftragsTab *tab(AuftragsPages::Page page) const { return m_tab[page]; }
     // Puts the tab at its page and enables the page.
@@ -54,6 +57,7 @@ public slots:
 private:
     void addPage(AuftragsPages::Page page, QWidget *widget);
     void connectAngebot();
+    void connectNachfrage();
     // Hands the key to the hook of every loaded tab but the sender's.
     void relay(AuftragsPages::Page from, void (AuftragsTab::*hook)(const QString &), const QString &key);
 
@@ -61,6 +65,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     std::array<AuftragsTab *, AuftragsPages::Info> m_tab{};
     AngebotWidget *m_angebot = nullptr;
+    QPointer<NachfrageWidget> m_nachfrage; // gone when another tab takes its page
     QuestWidget *m_quest = nullptr;
     bool m_raising = false;
 };

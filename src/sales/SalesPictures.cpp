@@ -1,6 +1,7 @@
 #include "SalesPictures.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <array>
 
@@ -35,6 +36,16 @@ QString SalesPictures::symbolText(Symbol symbol)
 
 QIcon SalesPictures::symbol(Symbol symbol) { return picture(symbolFile(symbol)); }
 
-QIcon SalesPictures::picture(const QString &fileName) { return QIcon(builtInPath(fileName)); }
+// Each picture is read once: a list may show it in tens of thousands of rows.
+// The cache lives as long as the program and is never torn down after the
+// application object.
+QIcon SalesPictures::picture(const QString &fileName)
+{
+    static auto *pictures = new QHash<QString, QIcon>;
+    auto found = pictures->constFind(fileName);
+    if (found == pictures->constEnd())
+        found = pictures->insert(fileName, QIcon(builtInPath(fileName)));
+    return *found;
+}
 
 QString SalesPictures::builtInPath(const QString &fileName) { return QStringLiteral(":/quiek/icons/") + fileName; }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace xbase {
 
@@ -223,7 +224,7 @@ bool CdxPages::follow(int tag, const std::vector<int> &changes, const EntryAt &e
         Level up;
         for (const int size : splitSizes(int(levels.back().size()), capacity, atEnd))
             up.push_back({allocate(), size});
-        dirty.emplace_back(up.size(), 1);
+        dirty.emplace_back(up.size(), MadeAnew);
         levels.push_back(std::move(up));
     }
     // ... and a root over a single child gives way to it.
@@ -253,6 +254,9 @@ bool CdxPages::reshapeLeaves(TagPages &t, const std::vector<char> &touched, bool
 {
     const Level &leaves = t.levels[0];
     out.pieces.assign(leaves.size(), 1);
+    out.nodes.reserve(leaves.size() + 8);
+    out.dirty.reserve(leaves.size() + 8);
+    bool afterGap = false;
     int start = 0;
     for (size_t i = 0; i < leaves.size(); ++i) {
         const Node leaf = leaves[i];
@@ -260,14 +264,16 @@ bool CdxPages::reshapeLeaves(TagPages &t, const std::vector<char> &touched, bool
         start += leaf.count;
         if (!touched[i]) {
             out.nodes.push_back(leaf);
-            out.dirty.push_back(0);
+            out.dirty.push_back(std::exchange(afterGap, false) ? NewNeighbour : Unchanged);
             continue;
         }
         if (leaf.count == 0) {
             release(leaf.page);
             out.pieces[i] = 0;
+            markGap(out, afterGap);
             continue;
         }
+        afterGap = false;
         CdxEntries entries;
         entries.reserve(size_t(leaf.count));
         for (int p = first; p < first + leaf.count; ++p) {
@@ -302,7 +308,7 @@ bool CdxPages::reshapeLeaves(TagPages &t, const std::vector<char> &touched, bool
             const quint32 page = k == 0 ? leaf.page : allocate();
             put(page, std::move(pages[k].first));
             out.nodes.push_back({page, pages[k].second});
-            out.dirty.push_back(1);
+            out.dirty.push_back(MadeAnew);
         }
         out.pieces[i] = int(pages.size());
     }
@@ -311,7 +317,7 @@ bool CdxPages::reshapeLeaves(TagPages &t, const std::vector<char> &touched, bool
         m_free.erase(std::find(m_free.begin(), m_free.end(), page));
         const CdxEntries none;
         out.nodes.push_back({page, 0});
-        out.dirty.push_back(1);
+        out.dirty.push_back(MadeAnew);
         out.pieces[0] = 1;
         put(page, CdxTree(none, t.keyLength, t.pad).leafPageAt(0));
     }
@@ -326,6 +332,9 @@ void CdxPages::reshapeInterior(const TagPages &t, size_t level, const Reshaped &
     const Level &old = t.levels[level];
     const int capacity = CdxTree::interiorCapacity(t.keyLength);
     out.pieces.assign(old.size(), 1);
+    out.nodes.reserve(old.size() + 8);
+    out.dirty.reserve(old.size() + 8);
+    bool afterGap = false;
     size_t child = 0; // of the former level below
     size_t fresh = 0; // of the level below as it is now
     for (size_t j = 0; j < old.size(); ++j) {
@@ -335,18 +344,21 @@ void CdxPages::reshapeInterior(const TagPages &t, size_t level, const Reshaped &
             const int pieces = below.pieces[child];
             changed = changed || pieces != 1;
             for (int p = 0; p < pieces; ++p, ++fresh)
-                changed = changed || below.dirty[fresh];
+                changed = changed || below.dirty[fresh] == MadeAnew;
             count += pieces;
         }
         if (count == 0) {
             release(old[j].page);
             out.pieces[j] = 0;
+            markGap(out, afterGap);
             continue;
         }
         const std::vector<int> sizes = splitSizes(count, capacity, atEnd && j + 1 == old.size());
+        const char mark = changed ? MadeAnew : std::exchange(afterGap, false) ? NewNeighbour : Unchanged;
+        afterGap = false;
         for (size_t k = 0; k < sizes.size(); ++k) {
             out.nodes.push_back({k == 0 ? old[j].page : allocate(), sizes[k]});
-            out.dirty.push_back(changed ? 1 : 0);
+            out.dirty.push_back(mark);
         }
         out.pieces[j] = int(sizes.size());
     }
@@ -370,7 +382,7 @@ bool CdxPages::renderInterior(const TagPages &t, const std::vector<std::vector<c
             const size_t from = child;
             child += size_t(level[j].count);
             now[j] = last[child - 1];
-            if (!dirty[l][j])
+            if (dirty[l][j] != MadeAnew)
                 continue;
             std::vector<CdxTree::Child> children;
             for (size_t k = from; k < child; ++k) {
@@ -386,21 +398,35 @@ bool CdxPages::renderInterior(const TagPages &t, const std::vector<std::vector<c
     return true;
 }
 
-// Every node's attributes and sibling pointers as its level now stands; a
-// node neither made anew nor moved is compared in place and left alone.
+// A node released leaves its neighbours with new sibling pointers.
+void CdxPages::markGap(Reshaped &out, bool &afterGap)
+{
+    if (!out.dirty.empty() && out.dirty.back() == Unchanged)
+        out.dirty.back() = NewNeighbour;
+    afterGap = true;
+}
+
+// Every node's attributes and sibling pointers as its level now stands. Only
+// a node made anew, beside one, beside a node given up, or the root can have
+// changed; such a node not made anew is compared in place and left alone when
+// it still agrees.
 void CdxPages::placeAll(const TagPages &t, const std::vector<std::vector<char>> &dirty)
 {
     for (size_t l = 0; l < t.levels.size(); ++l) {
         const Level &level = t.levels[l];
+        const std::vector<char> &marks = dirty[l];
         const bool leaf = l == 0;
         const bool root = l + 1 == t.levels.size();
         const quint16 attributes = quint16((leaf ? 2 : 0) | (root ? 1 : 0));
         for (size_t j = 0; j < level.size(); ++j) {
+            if (!root && marks[j] == Unchanged && (j == 0 || marks[j - 1] != MadeAnew)
+                && (j + 1 == level.size() || marks[j + 1] != MadeAnew))
+                continue;
             const quint32 left = j > 0 ? level[j - 1].page : NoPage;
             const quint32 right = j + 1 < level.size() ? level[j + 1].page : NoPage;
             const quint32 at = level[j].page;
             const auto pending = m_pending.find(at);
-            if (!dirty[l][j]) {
+            if (marks[j] != MadeAnew) {
                 const bool known = pending != m_pending.end() || qint64(at) + PageSize <= m_file.size();
                 const char *p = pending != m_pending.end() ? pending->second.constData() : m_file.constData() + at;
                 if (known && le16(p) == attributes && le32(p + 4) == left && le32(p + 8) == right)

@@ -75,8 +75,14 @@ private:
         char pad = ' ';
         std::vector<Level> levels; // [0] the leaves, the last the root alone
     };
-    // A level as a change leaves it: its nodes, which of them must be made
-    // anew, and for every node of the level before, how many it became.
+    // How a node of a level came out of a change.
+    enum Mark : char {
+        Unchanged,
+        NewNeighbour, // beside a node given up: its sibling pointers may differ
+        MadeAnew,     // its page is written from its entries or children
+    };
+    // A level as a change leaves it: its nodes, each with its mark, and for
+    // every node of the level before, how many it became.
     struct Reshaped
     {
         Level nodes;
@@ -95,6 +101,7 @@ private:
     void reshapeInterior(const TagPages &t, size_t level, const Reshaped &below, bool atEnd, Reshaped &out);
     static std::vector<int> splitSizes(int count, int capacity, bool greedy);
     bool renderInterior(const TagPages &t, const std::vector<std::vector<char>> &dirty, const EntryAt &entryAt);
+    static void markGap(Reshaped &out, bool &afterGap);
     void placeAll(const TagPages &t, const std::vector<std::vector<char>> &dirty);
 
     void hashPages(); // once, before the first change

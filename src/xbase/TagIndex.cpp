@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <tuple>
 #include <utility>
@@ -72,9 +73,8 @@ TagIndex::Probe TagIndex::probe(const QByteArray &key, quint32 recno) const
     return {key.constData(), length, prefixOf(key.constData(), length), recno};
 }
 
-int TagIndex::compareRest(size_t position, const Probe &probe) const
+int TagIndex::compareRestOf(quint32 recno, const Probe &probe) const
 {
-    const quint32 recno = m_recnos[position];
     if (probe.length > 8) {
         if (const int c = m_expression.compare(m_records.record(int(recno)), probe.key, probe.length); c != 0)
             return c;
@@ -182,14 +182,44 @@ size_t TagIndex::firstNotBelow(quint64 bound) const
 }
 
 // From the block when there is one: the seek that found the position has it at hand.
-quint64 TagIndex::prefixAt(size_t position) const
+quint64 TagIndex::mainPrefixAt(size_t index) const
 {
     if (m_levelsValid && !m_blocks.empty()) {
-        const Block &block = m_blocks[position / Fanout];
+        const Block &block = m_blocks[index / Fanout];
         if (block.offsets[0] != Spread)
-            return m_samples[position / Fanout] + (position % Fanout == 0 ? 0 : block.offsets[position % Fanout]);
+            return m_samples[index / Fanout] + (index % Fanout == 0 ? 0 : block.offsets[index % Fanout]);
     }
-    return m_prefixes[position];
+    return m_prefixes[index];
+}
+
+quint64 TagIndex::prefixAt(size_t position) const
+{
+    if (m_added.empty())
+        return mainPrefixAt(position);
+    const Place place = placeOf(position);
+    return place.added ? m_added[place.index].prefix : mainPrefixAt(place.index);
+}
+
+// The added entry at index i stands at position before + i; those positions rise.
+TagIndex::Place TagIndex::placeOf(size_t position) const
+{
+    size_t low = 0, high = m_added.size();
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (m_added[middle].before + middle < position)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < m_added.size() && m_added[low].before + low == position)
+        return {true, low};
+    return {false, position - low};
+}
+
+int TagIndex::recnoAmongAdded(size_t position) const
+{
+    const Place place = placeOf(position);
+    return place.added ? int(m_added[place.index].recno) : mainRecnoAt(place.index);
 }
 
 // Entries whose prefixes agree with the probe's over its length form one run;
@@ -197,7 +227,7 @@ quint64 TagIndex::prefixAt(size_t position) const
 // probe's prefix is zero past its length, so the run starts at the first
 // prefix not below it, and ends at the first not below the next value of
 // those leading bytes.
-size_t TagIndex::lowerBound(const Probe &probe) const
+size_t TagIndex::mainLowerBound(const Probe &probe) const
 {
     const size_t first = firstNotBelow(probe.prefix);
     if (probe.length <= 8 && probe.recno == 0)
@@ -217,8 +247,53 @@ size_t TagIndex::lowerBound(const Probe &probe) const
     return low;
 }
 
+// The added entries ordered before the probe, by the rule of mainLowerBound.
+size_t TagIndex::addedBelow(const Probe &probe) const
+{
+    if (m_added.empty())
+        return 0;
+    const int head = std::min(probe.length, 8);
+    quint64 next = 0;
+    const bool toEnd = head == 0 || __builtin_add_overflow(probe.prefix, quint64(1) << (64 - 8 * head), &next);
+    const auto below = [&](const Added &added) {
+        if (added.prefix < probe.prefix)
+            return true;
+        if (!toEnd && added.prefix >= next)
+            return false;
+        return compareRestOf(added.recno, probe) < 0;
+    };
+    return size_t(std::partition_point(m_added.begin(), m_added.end(), below) - m_added.begin());
+}
+
+// One pass over the arrays: the positions stay as they were.
+void TagIndex::mergeAdded()
+{
+    if (m_added.empty())
+        return;
+    const size_t total = m_prefixes.size() + m_added.size();
+    Prefixes prefixes;
+    std::vector<quint32, PageAlignedAllocator<quint32>> recnos;
+    prefixes.reserve(total);
+    recnos.reserve(total);
+    size_t from = 0;
+    for (const Added &added : m_added) {
+        prefixes.insert(prefixes.end(), m_prefixes.begin() + qsizetype(from), m_prefixes.begin() + added.before);
+        recnos.insert(recnos.end(), m_recnos.begin() + qsizetype(from), m_recnos.begin() + added.before);
+        from = added.before;
+        prefixes.push_back(added.prefix);
+        recnos.push_back(added.recno);
+    }
+    prefixes.insert(prefixes.end(), m_prefixes.begin() + qsizetype(from), m_prefixes.end());
+    recnos.insert(recnos.end(), m_recnos.begin() + qsizetype(from), m_recnos.end());
+    m_prefixes = std::move(prefixes);
+    m_recnos = std::move(recnos);
+    m_added.clear();
+    m_levelsValid = false;
+}
+
 void TagIndex::takeEntries(std::vector<Entry> &&entries)
 {
+    m_added.clear();
     m_prefixes.resize(entries.size());
     m_recnos.resize(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -323,6 +398,7 @@ bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vect
     } else {
         if (!std::is_sorted(storedPrefixes.begin(), storedPrefixes.end()))
             return false;
+        m_added.clear();
         m_prefixes.assign(storedPrefixes.begin(), storedPrefixes.end());
         m_recnos.assign(recnos.begin(), recnos.end());
         changed();
@@ -388,7 +464,7 @@ int TagIndex::positionOf(int recno) const
 {
     const QByteArray key = keyOf(recno);
     const size_t position = lowerBound(probe(key, quint32(recno)));
-    if (position >= m_recnos.size() || m_recnos[position] != quint32(recno))
+    if (position >= size_t(size()) || recnoAt(int(position)) != recno)
         return -1;
     return int(position);
 }
@@ -410,13 +486,19 @@ int TagIndex::holderOf(const QByteArray &key, int exceptRecno) const
 void TagIndex::insert(int recno)
 {
     const QByteArray key = keyOf(recno);
-    const size_t position = lowerBound(probe(key, quint32(recno)));
-    if (position < m_recnos.size() && m_recnos[position] == quint32(recno))
+    const Probe p = probe(key, quint32(recno));
+    const size_t before = mainLowerBound(p);
+    if (before < m_recnos.size() && m_recnos[before] == quint32(recno))
         return;
-    m_prefixes.insert(m_prefixes.begin() + qsizetype(position), prefixOf(key.constData(), int(key.size())));
-    m_recnos.insert(m_recnos.begin() + qsizetype(position), quint32(recno));
-    changed();
-    noteChange(int(position) + 1);
+    const size_t index = addedBelow(p);
+    if (index < m_added.size() && m_added[index].recno == quint32(recno))
+        return;
+    m_added.insert(m_added.begin() + qsizetype(index), Added{p.prefix, quint32(recno), quint32(before)});
+    ++m_version; // the arrays, and the levels over them, stay as they are
+    noteChange(int(before + index) + 1);
+    const size_t limit = std::max<size_t>(64, size_t(2 * std::sqrt(double(m_prefixes.size()))));
+    if (m_added.size() > limit)
+        mergeAdded();
 }
 
 void TagIndex::erase(int recno)
@@ -424,9 +506,19 @@ void TagIndex::erase(int recno)
     const int position = positionOf(recno);
     if (position < 0)
         return;
-    m_prefixes.erase(m_prefixes.begin() + position);
-    m_recnos.erase(m_recnos.begin() + position);
-    changed();
+    const Place place = placeOf(size_t(position));
+    if (place.added) {
+        m_added.erase(m_added.begin() + qsizetype(place.index));
+        ++m_version;
+    } else {
+        m_prefixes.erase(m_prefixes.begin() + qsizetype(place.index));
+        m_recnos.erase(m_recnos.begin() + qsizetype(place.index));
+        for (Added &added : m_added) {
+            if (added.before > place.index)
+                --added.before;
+        }
+        changed();
+    }
     noteChange(-position - 1);
 }
 

@@ -26,6 +26,11 @@ namespace xbase {
 // about once (see the blocks below). The levels are rebuilt after a change
 // when next needed.
 //
+// Entries put in go to a short sorted list beside the arrays, each with the
+// number of array entries before it, so that an insert neither shifts the
+// arrays nor makes the levels stale; the list is merged into the arrays once
+// it grows past about twice the square root of their size.
+//
 // A unique tag holds each key once: built from a table, it keeps the first
 // record of each key, and the table refuses changes that would repeat one.
 class TagIndex
@@ -46,13 +51,13 @@ public:
     // valid and held once (for a unique tag, the first record of each key) and
     // the prefixes in order. False, and nothing taken, otherwise.
     bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey);
-    int size() const { return int(m_recnos.size()); }
+    int size() const { return int(m_recnos.size() + m_added.size()); }
     int recordCount() const { return m_records.count(); }
     int recnoAt(int position) const
     {
-        if (m_levelsValid && !m_blocks.empty())
-            return int(m_blocks[size_t(position) / Fanout].recnos[size_t(position) % Fanout]);
-        return int(m_recnos[size_t(position)]);
+        if (!m_added.empty())
+            return recnoAmongAdded(size_t(position));
+        return mainRecnoAt(size_t(position));
     }
     // Changes whenever an entry is added or taken out.
     quint64 version() const { return m_version; }
@@ -90,6 +95,19 @@ private:
         quint64 prefix;
         quint32 recno;
     };
+    // An entry put in since the arrays were last merged.
+    struct Added
+    {
+        quint64 prefix;
+        quint32 recno;
+        quint32 before; // entries of the arrays before it
+    };
+    // Where a position of the tag lies: in the added list, or in the arrays.
+    struct Place
+    {
+        bool added;
+        size_t index;
+    };
 
     static quint64 prefixOf(const char *key, int length);
     Entry entryFor(quint32 recno) const;
@@ -98,8 +116,21 @@ private:
     Probe probe(const QByteArray &key, quint32 recno) const;
     // Orders the entry at a position against a probe beyond the 8-byte prefix
     // both share: the rest of the key, then the record number.
-    int compareRest(size_t position, const Probe &probe) const;
-    size_t lowerBound(const Probe &probe) const;
+    int compareRest(size_t position, const Probe &probe) const { return compareRestOf(m_recnos[position], probe); }
+    int compareRestOf(quint32 recno, const Probe &probe) const;
+    size_t lowerBound(const Probe &probe) const { return mainLowerBound(probe) + addedBelow(probe); }
+    size_t mainLowerBound(const Probe &probe) const; // in the arrays
+    size_t addedBelow(const Probe &probe) const;     // of the added list
+    Place placeOf(size_t position) const;
+    int recnoAmongAdded(size_t position) const;
+    int mainRecnoAt(size_t index) const
+    {
+        if (m_levelsValid && !m_blocks.empty())
+            return int(m_blocks[index / Fanout].recnos[index % Fanout]);
+        return int(m_recnos[index]);
+    }
+    quint64 mainPrefixAt(size_t index) const;
+    void mergeAdded();
     size_t firstNotBelow(quint64 bound) const;
     size_t countBelowInBlock(size_t block, quint64 bound) const;
     quint64 prefixAt(size_t position) const;
@@ -142,6 +173,7 @@ private:
     mutable std::vector<Block, PageAlignedAllocator<Block>> m_blocks; // empty until made
     mutable size_t m_searchesWithoutBlocks = 0;
     mutable bool m_levelsValid = false;
+    std::vector<Added> m_added; // in the tag's order
     quint64 m_version = 0;
     static constexpr size_t MaxChanges = 4096;
     std::vector<int> m_changes;

@@ -3,8 +3,10 @@
 #include "ContactDialog.h"
 #include "FamilyFixture.h"
 #include "SpecialItemModel.h"
+#include "ContactRows.h"
 #include "SpecialTreeView.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,11 +20,11 @@ class ContactDialogTest : public FamilyTest
 {
 protected:
     // Column texts of the top-level rows.
-    static QStringList column(const SpecialItemModel *model, int column)
+    static QStringList column(const QAbstractItemModel *model, int column)
     {
         QStringList texts;
         for (int row = 0; row < model->rowCount(); ++row)
-            texts.append(model->item(row, column)->text());
+            texts.append(model->index(row, column).data().toString());
         return texts;
     }
 
@@ -52,7 +54,7 @@ TEST_F(ContactDialogTest, DescendantsAreListedChildThenItsGrandchildren)
     const Family f = family();
     ContactDialog dialog;
     dialog.chooseAnimal(f.grandmother);
-    const SpecialItemModel *rows = dialog.model();
+    const ContactRows *rows = dialog.model();
     EXPECT_EQ(column(rows, ContactDialog::InfoColumn),
               QStringList({"Mutter von  ", "Mutter von  ", "Mutter von  ", "GM von  ", "UGM von  ", "GM von  ",
                            "GM von  "}));
@@ -63,6 +65,24 @@ TEST_F(ContactDialogTest, DescendantsAreListedChildThenItsGrandchildren)
                            f.grandchild3}));
     EXPECT_EQ(column(rows, ContactDialog::LinkColumn).first(), "Stammbaum:");
     EXPECT_TRUE(dialog.view()->isColumnHidden(ContactDialog::KeyColumn));
+}
+
+// A header click sorts what the view shows, and the next animal chosen is
+// shown in that order too; the rows as listed keep the order found.
+TEST_F(ContactDialogTest, HeaderClickSortsTheShownRows)
+{
+    const Family f = family();
+    ContactDialog dialog;
+    dialog.chooseAnimal(f.grandmother);
+    const QAbstractItemModel *shown = dialog.view()->model();
+    EXPECT_EQ(column(shown, ContactDialog::NameColumn), column(dialog.model(), ContactDialog::NameColumn));
+    dialog.view()->sortByColumn(ContactDialog::NameColumn, Qt::DescendingOrder);
+    EXPECT_EQ(column(shown, ContactDialog::NameColumn),
+              QStringList({"Urenkel", "Tochter2", "Tochter1", "FremdSohn", "Enkelin1", "Enkel3", "Enkel2"}));
+    EXPECT_EQ(column(dialog.model(), ContactDialog::NameColumn).first(), "Tochter1");
+    dialog.chooseAnimal(f.daughter1);
+    EXPECT_EQ(column(dialog.model(), ContactDialog::NameColumn), QStringList({"Enkelin1", "Urenkel"}));
+    EXPECT_EQ(column(shown, ContactDialog::NameColumn), QStringList({"Urenkel", "Enkelin1"}));
 }
 
 // The rows come from one read of the whole stock table: each shows what the
@@ -80,19 +100,19 @@ TEST_F(ContactDialogTest, DescendantRowShowsTheAnimalsOwnRecord)
     dialog.chooseAnimal(mother);
     ASSERT_EQ(dialog.model()->rowCount(), 2);
     for (int row = 0; row < 2; ++row) {
-        const auto cell = [&](int column) { return dialog.model()->item(row, column)->text(); };
+        const auto cell = [&](int column) { return dialog.model()->index(row, column).data().toString(); };
         const ABSTAMMUNG_ record = store().getStammAbstammungRecord(cell(ContactDialog::KeyColumn));
         EXPECT_EQ(cell(ContactDialog::NameColumn), record.name);
         EXPECT_EQ(cell(ContactDialog::SexColumn), record.sex);
         EXPECT_EQ(cell(ContactDialog::ColourColumn), record.colorNames);
         EXPECT_EQ(cell(ContactDialog::BornColumn), record.birthText);
     }
-    EXPECT_EQ(dialog.model()->item(0, ContactDialog::NameColumn)->text(), "Kind Eins");
-    EXPECT_EQ(dialog.model()->item(0, ContactDialog::BornColumn)->text(), "01.02.2020");
-    EXPECT_EQ(dialog.model()->item(1, ContactDialog::NameColumn)->text(), "Umbenannt");
-    EXPECT_EQ(dialog.model()->item(1, ContactDialog::BornColumn)->text(), "");
-    EXPECT_FALSE(dialog.model()->item(0, ContactDialog::ColourColumn)->text().isEmpty());
-    EXPECT_EQ(child, dialog.model()->item(0, ContactDialog::KeyColumn)->text());
+    EXPECT_EQ(dialog.model()->index(0, ContactDialog::NameColumn).data().toString(), "Kind Eins");
+    EXPECT_EQ(dialog.model()->index(0, ContactDialog::BornColumn).data().toString(), "01.02.2020");
+    EXPECT_EQ(dialog.model()->index(1, ContactDialog::NameColumn).data().toString(), "Umbenannt");
+    EXPECT_EQ(dialog.model()->index(1, ContactDialog::BornColumn).data().toString(), "");
+    EXPECT_FALSE(dialog.model()->index(0, ContactDialog::ColourColumn).data().toString().isEmpty());
+    EXPECT_EQ(child, dialog.model()->index(0, ContactDialog::KeyColumn).data().toString());
 }
 
 TEST_F(ContactDialogTest, SireLabelsAreVaterGvUgv)
@@ -149,18 +169,26 @@ TEST_F(ContactDialogTest, LinkedMatingIsTheChildRowOfItsLitter)
     dialog.chooseAnimal(mother);
     dialog.littersBox()->click();
     dialog.pedigreeBox()->click();
-    const SpecialItemModel *rows = dialog.model();
+    const ContactRows *rows = dialog.model();
+    QAbstractItemModelTester tester(dialog.model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    auto text = [&](int row, int column, const QModelIndex &parent = QModelIndex()) {
+        return rows->index(row, column, parent).data().toString();
+    };
     ASSERT_EQ(rows->rowCount(), 2);
-    EXPECT_EQ(rows->item(0, ContactDialog::LinkColumn)->text(), "Wurf:");
-    EXPECT_TRUE(rows->item(0, ContactDialog::InfoColumn)->text().startsWith("01.03.2024, "));
-    EXPECT_EQ(rows->item(0, ContactDialog::KeyColumn)->text(), "w" + l);
-    const QStandardItem *litterRow = rows->item(0, 0);
-    ASSERT_EQ(litterRow->rowCount(), 1);
-    EXPECT_EQ(litterRow->child(0, ContactDialog::InfoColumn)->text(), "mit Papa, erfolgreich");
-    EXPECT_EQ(litterRow->child(0, ContactDialog::KeyColumn)->text(), "v" + l);
-    EXPECT_TRUE(dialog.view()->isExpanded(litterRow->index()));
-    EXPECT_EQ(rows->item(1, ContactDialog::InfoColumn)->text(), "mit Fremder, ---");
-    EXPECT_EQ(rows->item(1, ContactDialog::KeyColumn)->text(), "");
+    EXPECT_EQ(text(0, ContactDialog::LinkColumn), "Wurf:");
+    EXPECT_TRUE(text(0, ContactDialog::InfoColumn).startsWith("01.03.2024, "));
+    EXPECT_EQ(text(0, ContactDialog::KeyColumn), "w" + l);
+    const QModelIndex litterRow = rows->index(0, 0);
+    ASSERT_EQ(rows->rowCount(litterRow), 1);
+    EXPECT_EQ(rows->rowCount(rows->index(0, ContactDialog::InfoColumn)), 0) << "matings hang below the first column";
+    EXPECT_EQ(text(0, ContactDialog::InfoColumn, litterRow), "mit Papa, erfolgreich");
+    EXPECT_EQ(text(0, ContactDialog::KeyColumn, litterRow), "v" + l);
+    EXPECT_EQ(rows->index(0, ContactDialog::KeyColumn, litterRow).parent(), litterRow);
+    EXPECT_TRUE(dialog.view()->isExpanded(dialog.view()->model()->index(0, 0)));
+    EXPECT_EQ(text(1, ContactDialog::InfoColumn), "mit Fremder, ---");
+    EXPECT_EQ(text(1, ContactDialog::KeyColumn), "");
+    EXPECT_FALSE(rows->index(1, ContactDialog::InfoColumn).data(Qt::DecorationRole).isNull()) << "the failure mark";
+    EXPECT_EQ(rows->index(1, 0).flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 
     // The entry without a litter is no jump target.
     answerBoxes(0);
@@ -170,7 +198,7 @@ TEST_F(ContactDialogTest, LinkedMatingIsTheChildRowOfItsLitter)
                                     "sollen!"}));
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
-    dialog.aSingleClick(litterRow->child(0, 0)->index());
+    dialog.aSingleClick(rows->index(0, 0, litterRow));
     dialog.ok_pressed();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.jumpTarget(), "v" + l);
@@ -205,18 +233,18 @@ TEST_F(ContactDialogTest, PedigreeEntryOnlyForDescendantRows)
     dialog.chooseAnimal(mother);
     dialog.littersBox()->click();
     ASSERT_EQ(dialog.model()->rowCount(), 2);
-    dialog.view()->setCurrentIndex(dialog.model()->index(0, 0));
+    dialog.view()->setCurrentIndex(dialog.view()->model()->index(0, 0));
     dialog.popTheContextMenu(QPoint(1, 1));
     ASSERT_NE(dialog.contextMenu(), nullptr);
     dialog.contextMenu()->hide();
     EXPECT_TRUE(dialog.pedigreeAction()->isEnabled());
     EXPECT_TRUE(dialog.openAllAction()->isEnabled());
-    dialog.view()->setCurrentIndex(dialog.model()->index(1, 0));
+    dialog.view()->setCurrentIndex(dialog.view()->model()->index(1, 0));
     dialog.popTheContextMenu(QPoint(1, 1));
     dialog.contextMenu()->hide();
     EXPECT_FALSE(dialog.pedigreeAction()->isEnabled());
     QSignalSpy pedigree(&dialog, &ContactDialog::pedigreeRequested);
-    dialog.view()->setCurrentIndex(dialog.model()->index(0, 0));
+    dialog.view()->setCurrentIndex(dialog.view()->model()->index(0, 0));
     dialog.popTheContextMenu(QPoint(1, 1));
     dialog.contextMenu()->hide();
     dialog.pedigreeAction()->trigger();

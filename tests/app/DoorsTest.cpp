@@ -85,6 +85,7 @@ TEST_F(DoorsTest, WithTheMainWindowEveryDoorIsInstalledOrWaitsForANamedLibrary)
                                     "HealthReports::medicationPlan waits for reports",
                                     "HealthReports::sickRecord waits for reports",
                                     "HealthReports::weightSheet waits for reports",
+                                    "KassenWindows::buyerDirectory waits for sales",
                                     "StatusWindows::showBuyer waits for sales"}));
 }
 

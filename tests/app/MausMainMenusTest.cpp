@@ -222,7 +222,8 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Terminberechnung, MainAction::Aerzte, MainAction::StammbaumErstellen, MainAction::Herkunft, MainAction::GlobalAdressen,
         MainAction::Fremdzuchtiere, MainAction::Notfalltiere, MainAction::KaefigVerwaltung, MainAction::Reinigungsplan,
         MainAction::Zuchtgruppen, MainAction::DatenblattManager, MainAction::BlattVerwaltung,
-        MainAction::NichtAbgegebene, MainAction::Auftragsbuch, MainAction::Kalender};
+        MainAction::NichtAbgegebene, MainAction::Auftragsbuch, MainAction::Kalender, MainAction::Quiekkasse,
+        MainAction::StammDatenblatt, MainAction::StammVerpaarungen, MainAction::DatenExportieren};
         // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));

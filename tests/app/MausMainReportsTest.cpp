@@ -56,4 +56,31 @@ TEST_F(MausMainReportsTest, TheYoungStillToHandOverOpenInThePreview)
     EXPECT_TRUE(shown.isEmpty());
 }
 
+// The current animal's sheets open in the preview; without one nothing opens.
+TEST_F(MausMainReportsTest, TheCurrentAnimalsSheetsOpenInThePreview)
+{
+    const QString bella = herd.addStammtier("Bella", "weiblich");
+    MausMain window(1024, 768);
+    int previews = 0;
+    const auto answer = [&previews] {
+        whenShown<PreviewDialog>([&previews](PreviewDialog *preview) {
+            ++previews;
+            preview->reject();
+        });
+    };
+    for (MainAction sheet : {MainAction::StammDatenblatt, MainAction::StammVerpaarungen}) {
+        ObjectDataStore::instance().clearCurrentStammtier();
+        ASSERT_TRUE(window.action(sheet)->isEnabled());
+        window.action(sheet)->trigger();
+        EXPECT_EQ(previews, 0);
+
+        ObjectDataStore::instance().loadCurrentStammtier(bella);
+        answer();
+        window.action(sheet)->trigger();
+        EXPECT_EQ(previews, 1);
+        previews = 0;
+    }
+    EXPECT_TRUE(shown.isEmpty());
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "Litter.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "YoungExport.h"
 #include "YoungSales.h"
 
 #include <QAction>
@@ -204,4 +205,32 @@ TEST_F(LitterTakeOverTest, TheSaleEntriesWaitForTheirDialogsAndReportBack)
     YoungSales::pay.close();
     YoungSales::giveAway.close();
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(LitterTakeOverTest, TheExportEntryOpensTheExportManagerForTheYoungOnly)
+{
+    buildHerd();
+    loadFor(m_bella);
+    const QString key = m_late + "j1";
+    const QModelIndex young = youngRow(key);
+    ASSERT_TRUE(young.isValid());
+    QAction *exportEntry = nullptr;
+    for (QAction *action : m_tree.menuActions()) {
+        if (action->text() == "Jungtierdaten exportieren")
+            exportEntry = action;
+    }
+    ASSERT_NE(exportEntry, nullptr);
+    YoungExport::exportYoung.close();
+    menuOn(young);
+    EXPECT_FALSE(exportEntry->isEnabled()) << "waits for its window";
+
+    QStringList opened;
+    YoungExport::exportYoung.install([&](QWidget *, const QString &youngKey) { opened.append(youngKey); });
+    menuOn(young.parent());
+    EXPECT_FALSE(exportEntry->isEnabled()) << "a litter row exports nothing";
+    menuOn(young);
+    ASSERT_TRUE(exportEntry->isEnabled());
+    exportEntry->trigger();
+    YoungExport::exportYoung.close();
+    EXPECT_EQ(opened, QStringList{key});
 }

@@ -2,7 +2,11 @@
 
 #include "ADRESSE_.h"
 #include "AngebotRow.h"
+#include "COLORDATA_.h"
+#include "COLOR_.h"
 #include "NACHFRAGE_.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
 
@@ -144,6 +148,28 @@ TEST_F(AngebotRowsTest, OneAnimalsLineIsItsLineOfTheWholeList)
         EXPECT_EQ(store().getAngebotRow(row.key), row) << row.key.toStdString();
     EXPECT_TRUE(store().getAngebotRow("4711").key.isEmpty());
     EXPECT_TRUE(store().getAngebotRow("4711j1").key.isEmpty());
+}
+
+// The search reads whole tables where the list looks animals up: it must see
+// every line as the list does, but for the parents it leaves out.
+TEST_F(AngebotRowsTest, TheSearchRowsAreTheListsLinesWithoutParents)
+{
+    ProgramSettings::instance().writeInt(SettingId::Genreducer, 1);
+    COLOR_ coded = colour("Lilac", "Rex");
+    coded.fcode = "AA bb CC EE PP rnrn SS";
+    coded.rcode = "chch fzfz LL lulu MM rhrh Rxrx snsn stst";
+    store().modJungtierColor(anna, coded);
+    store().modStammColor(rosiId, coded);
+    QList<AngebotRow> expected = store().getAngebotRows();
+    for (AngebotRow &row : expected)
+        row.motherKey = row.motherName = row.fatherKey = row.fatherName = QString();
+    const QList<AngebotRow> found = store().getAngebotSuchRows();
+    EXPECT_EQ(found, expected);
+    ASSERT_EQ(found.size(), 3);
+    EXPECT_EQ(found[0].colourCodesPlain, store().getJungtierColorPlain(anna).codesText);
+    EXPECT_NE(found[0].colourCodesPlain, found[0].colourCodes) << "the list shows the reduced codes";
+    EXPECT_EQ(found[2].colourCodesPlain, store().getStammColorPlain(rosiId).codesText);
+    ProgramSettings::instance().writeInt(SettingId::Genreducer, 0);
 }
 
 TEST_F(AngebotRowsTest, AReservationWithoutItsFlagAndAnOpenRequestNameNothing)

@@ -39,3 +39,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, GenCodeNotation, ::testing::Values(
     NotationCase{"OtherSettingsLeaveTheirSymbols", true, false, false, "Cc[a] p[r]p Rnrn", "Cc[a] p[r]p Whwh"},
     NotationCase{"Empty", true, true, true, "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Whatever the settings show, a code typed with the synonyms reads as stored.
+TEST(DefaultGenCodeNotation, TakesEverySynonymBackToTheStoredSymbols)
+{
+    ProgramSettings &settings = ProgramSettings::instance();
+    for (const int key : {183, 184, 185})
+        settings.writeInt(key, 1);
+    const QString stored = QStringLiteral("AA BB c[d]c[a] EE -p[r] Rnrn SS");
+    EXPECT_EQ(defaultGenCodeNotation(convertGenCodeNotation(stored)), stored);
+    EXPECT_EQ(defaultGenCodeNotation(QStringLiteral("Cc[h], bb, Rxrx")), QStringLiteral("Cc[a], bb, Rxrx"));
+    EXPECT_EQ(defaultGenCodeNotation(QStringLiteral("-wh p[g]p[g] Whwh")), QStringLiteral("-rn p[r]p[r] Rnrn"));
+    EXPECT_EQ(defaultGenCodeNotation(QStringLiteral("ChCh chch")), QStringLiteral("ChCh chch")) << "no synonym";
+}

@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "AuftragsDlg.h"
 #include "AuftragsTab.h"
+#include "NachfrageWidget.h"
 #include "QuestWidget.h"
 #include "RESERVIERUNG_.h"
 #include "SalesPictures.h"
@@ -200,7 +201,7 @@ TEST_F(AuftragsDlgTest, ThePagesOfTabsNotBuiltYetStandDisabled)
     QList<QImage> pictures;
     for (int page = 0; page < tabs.count(); ++page) {
         EXPECT_EQ(tabs.tabText(page), titles[page]);
-        EXPECT_EQ(tabs.isTabEnabled(page), page == P::Abgabetiere || page == P::Info) << page;
+        EXPECT_EQ(tabs.isTabEnabled(page), page == P::Abgabetiere || page == P::Anfragen || page == P::Info) << page;
         EXPECT_FALSE(tabs.tabToolTip(page).isEmpty());
         const QImage picture = tabs.tabIcon(page).pixmap(32, 32).toImage();
         EXPECT_FALSE(picture.isNull());
@@ -208,9 +209,11 @@ TEST_F(AuftragsDlgTest, ThePagesOfTabsNotBuiltYetStandDisabled)
         pictures.append(picture);
     }
     EXPECT_EQ(tabs.iconSize(), QSize(32, 32));
-    book.openAnfrageByID("17");
     book.showAAWAbnehmer("4", 1);
     EXPECT_EQ(tabs.currentIndex(), int(P::Abgabetiere)) << "no tab to raise yet";
+    book.openAnfrageByID("17");
+    EXPECT_EQ(tabs.currentIndex(), int(P::Anfragen));
+    EXPECT_TRUE(book.nachfrageWidget()->isLoaded());
     QStringList labels;
     for (const QLabel *label : book.findChildren<QLabel *>())
         labels.append(label->text());

@@ -261,3 +261,58 @@ TEST(TagIndex, AnswersStayRightAcrossChangesBetweenSearches)
             expectAnswersOf(tag, keys, 500, quint32(round));
     }
 }
+
+// Entries put in one at a time (appends, key changes) wait beside the arrays
+// until enough have gathered to merge them: the answers, and the changes
+// reported for the index file to follow, keep to the tag's order throughout,
+// before and after each merge.
+TEST(TagIndex, AppendsAndKeyChangesAcrossMergesKeepTheOrderAndReportTheirPlaces)
+{
+    Keys keys(7, mixedKeys(400, 7, 5));
+    TagIndex tag("K TAG", keys.expression(), false, keys.records());
+    tag.rebuild();
+    EXPECT_FALSE(tag.takeChanges()); // built anew: written whole
+    QList<int> replayed = keys.order();
+    struct Operation
+    {
+        bool insert;
+        int recno;
+    };
+    std::vector<Operation> made;
+    QRandomGenerator random(17);
+    for (int round = 0; round < 2400; ++round) {
+        const QByteArray key = QByteArray::number(random.bounded(3000)).rightJustified(7, '0');
+        if (round % 3 == 2) {
+            const int recno = 1 + random.bounded(keys.records().count());
+            tag.erase(recno);
+            std::copy(key.begin(), key.end(), keys.records().record(recno) + 1);
+            tag.insert(recno);
+            made.push_back({false, recno});
+            made.push_back({true, recno});
+        } else {
+            keys.records().append(' ' + key);
+            tag.insert(keys.records().count());
+            made.push_back({true, keys.records().count()});
+        }
+        if (round % 50 != 49)
+            continue;
+        const auto changes = tag.takeChanges();
+        ASSERT_TRUE(changes);
+        ASSERT_EQ(changes->size(), made.size());
+        for (size_t i = 0; i < made.size(); ++i) {
+            const int change = (*changes)[i];
+            if (made[i].insert) {
+                ASSERT_GT(change, 0);
+                replayed.insert(change - 1, made[i].recno);
+            } else {
+                ASSERT_LT(change, 0);
+                ASSERT_EQ(replayed.at(-change - 1), made[i].recno);
+                replayed.removeAt(-change - 1);
+            }
+        }
+        made.clear();
+        ASSERT_EQ(replayed, keys.order()) << "round " << round;
+        if (round % 800 == 799)
+            expectAnswersOf(tag, keys, 800, quint32(round));
+    }
+}

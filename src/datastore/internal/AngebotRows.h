@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AngebotRow.h"
+#include "StoreIds.h"
 #include "RESERVIERUNG_.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 class AbnehmerRecords;
+struct COLOR_;
 class ElternRecords;
 class JungtierLists;
 class JungtierRecords;
@@ -18,6 +20,7 @@ class ReservierungRecords;
 class RuecknahmeRecords;
 class StammColorRecords;
 class StammLists;
+class StammExtraRecords;
 class StammRecords;
 class StoreCore;
 class TierLookup;
@@ -42,6 +45,7 @@ public:
         StammRecords &stock;
         StammLists &stockLists;
         StammColorRecords &stockColours;
+        StammExtraRecords &extras;
         ElternRecords &parents;
         WurfRecords &litters;
         TierLookup &lookup;
@@ -55,6 +59,9 @@ public:
 
     // The young in the order of litanim.dbf's walk, then the stock animals.
     QList<AngebotRow> all();
+    // The same rows for a search, without parents and studbook lookups: the
+    // young in the same order, the stock animals in the order of the status tag.
+    QList<AngebotRow> forSearch();
     // One animal's row, whether it is on offer or not; an empty key when it does not exist.
     AngebotRow one(const QString &key);
 
@@ -79,6 +86,16 @@ private:
 
     static YoungColumns readYoung(const xbase::Table &table);
     void readSalesTables(Lookups &lookups);
+    // The texts of an animal's colour.
+    struct ColourCells
+    {
+        QString names;
+        QString codes; // as the settings show them
+        QString plain;
+    };
+
+    static ColourCells colourCellsOf(const COLOR_ &colour, const QString &skin);
+    QHash<QString, ColourCells> colourCells(store::TableId table, const QHash<QString, QString> &skins);
     AngebotRow youngRow(YoungColumns &columns, Lookups &lookups);
     AngebotRow stockRow(const QString &id, Lookups &lookups);
     void addSale(AngebotRow &row, Lookups &lookups);

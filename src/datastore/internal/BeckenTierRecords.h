@@ -20,8 +20,9 @@ class BeckenTierRecords
 public:
     BeckenTierRecords(StoreCore &core, StammColorRecords &colours, JungtierRecords &young, WurfRecords &litters);
 
-    // Stock animals in the cage, those handed over or deceased (status 2, 3) left out.
-    QList<BECKENTIER_> stammtiere(const QString &cage);
+    // Stock animals in the cage, those handed over or deceased (status 2, 3)
+    // left out unless withGone is set.
+    QList<BECKENTIER_> stammtiere(const QString &cage, bool withGone = false);
     // The young animals of the mother's litters that have not left her.
     QList<BECKENTIER_> mutterJungtiere(const QString &mother);
     // The young animals that have not left and have the cage as their own.

@@ -19,6 +19,9 @@ QString ask(QWidget *parent, FileRequest::Kind kind, const QString &caption, con
         return QFileDialog::getOpenFileName(parent, caption, directory, filter);
     case FileRequest::Save:
         return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+    case FileRequest::SaveUnconfirmed:
+        return QFileDialog::getSaveFileName(parent, caption, directory, filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     case FileRequest::Directory:
         return QFileDialog::getExistingDirectory(parent, caption, directory);
     }
@@ -36,6 +39,12 @@ QString FileDialogs::getSaveFileName(QWidget *parent, const QString &caption, co
                                      const QString &filter)
 {
     return ask(parent, FileRequest::Save, caption, directory, filter);
+}
+
+QString FileDialogs::getSaveFileNameUnconfirmed(QWidget *parent, const QString &caption, const QString &directory,
+                                                const QString &filter)
+{
+    return ask(parent, FileRequest::SaveUnconfirmed, caption, directory, filter);
 }
 
 QString FileDialogs::getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory)

@@ -9,7 +9,7 @@ class QWidget;
 // What a file dialog asks; tests answer it instead of a window.
 struct FileRequest
 {
-    enum Kind { Open, Save, Directory };
+    enum Kind { Open, Save, Directory, SaveUnconfirmed };
     Kind kind = Open;
     QString caption;
     QString directory;
@@ -27,6 +27,10 @@ public:
                                    const QString &directory = {}, const QString &filter = {});
     static QString getSaveFileName(QWidget *parent, const QString &caption,
                                    const QString &directory = {}, const QString &filter = {});
+    // A save dialog that does not ask about an existing file: for a caller that
+    // still changes the name (an extension added) and asks itself afterwards.
+    static QString getSaveFileNameUnconfirmed(QWidget *parent, const QString &caption,
+                                              const QString &directory = {}, const QString &filter = {});
     static QString getExistingDirectory(QWidget *parent, const QString &caption,
                                         const QString &directory = {});
 

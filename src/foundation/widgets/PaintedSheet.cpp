@@ -40,6 +40,7 @@ QPrinter &PaintedSheet::ownPrinter() const
 {
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        m_printer->setResolution(Dpi);
         m_printer->setFullPage(true);
         m_printer->setPageOrientation(m_orientation);
         m_printer->setPageSize(QPageSize(QPageSize::A4));
@@ -77,6 +78,7 @@ bool PaintedSheet::printTo(QPrinter &printer)
 bool PaintedSheet::printWithDialog()
 {
     QPrinter printer(QPrinter::ScreenResolution);
+    printer.setResolution(Dpi);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(m_orientation);
     if (!PrintDialogs::exec(printer, this))

@@ -12,7 +12,7 @@ class QPrinter;
 
 // A page the program paints itself on A4, in portrait or landscape: one paint
 // routine serves the screen (where the widget is the page's preview), the
-// printer and PDF files. The sheet keeps a screen-resolution, full-page A4
+// printer and PDF files. The sheet keeps a 96-dpi, full-page A4
 // printer of its own that fixes the page size on screen and serves the default
 // printer and PDF output. Every output that fails is reported with "Fehler"
 // and the sheet's own text.
@@ -31,6 +31,10 @@ public:
         QRect paper;
         bool output() const { return kind != Screen; }
     };
+
+    // The page is laid out in pixels of this resolution on every machine,
+    // whatever the screen's: an A4 page is 794 x 1123 pixels.
+    static constexpr int Dpi = 96;
 
     ~PaintedSheet() override;
 

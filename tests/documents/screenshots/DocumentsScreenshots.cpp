@@ -1,7 +1,10 @@
 // Shows the caption translation dialog with two captions of the breeder's own
-// and saves a screenshot into the folder given as argument. Fails when the
+// and the certificate page of design I of an animal with three ancestor
+// generations, and saves screenshots into the folder given as argument. Fails when the
 // picture stays blank. Run under Xvfb where it is available.
+#include "AbstammWidget.h"
 #include "AppPaths.h"
+#include "DataFolderBuilder.h"
 #include "NachweisLabels.h"
 #include "Screenshot.h"
 #include "TestEnvironment.h"
@@ -27,6 +30,18 @@ int main(int argc, char **argv)
         TransDlg dialog;
         dialog.resize(760, 560);
         ok = screenshot::shoot(dialog, folder + QStringLiteral("/caption-translation.png")) && ok;
+    }
+    {
+        DataFolderBuilder herd;
+        const QString zora = herd.addStammtier(QStringLiteral("Zora vom Rosenhang"), QStringLiteral("weiblich"),
+                                               QStringLiteral("Glatthaar"), QStringLiteral("schwarz"))
+                                 .trimmed();
+        herd.addAncestors(zora, QStringLiteral("Ahne "), 3);
+        AbstammWidget page;
+        page.loadAnimal(zora);
+        // The page is larger than the offscreen screen: its own painting, as in its scroll area.
+        ok = screenshot::keep(page.grab().toImage(), folder + QStringLiteral("/certificate-design1.png")) && ok;
+        herd.close();
     }
     testenv::endTest();
     return ok ? 0 : 1;

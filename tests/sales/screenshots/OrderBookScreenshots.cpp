@@ -1,16 +1,20 @@
-// Shows the order book with a few animals on offer in every sale state, and
-// its info tab, and saves a screenshot of each into the folder given as
+// Shows the order book with a few animals on offer in every sale state, its
+// requests tab after a search, and its info tab, and saves a screenshot of each into the folder given as
 // argument. Fails when a picture stays blank. Run under Xvfb where it is available.
 #include "ADRESSE_.h"
 #include "AngebotWidget.h"
 #include "AuftragsDlg.h"
 #include "COLOR_.h"
 #include "Clock.h"
+#include "NACHFRAGE_.h"
+#include "NachfrageWidget.h"
 #include "DataFolderBuilder.h"
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
 #include "Screenshot.h"
+#include "SpecialClickTreeView.h"
+#include "SpecialItemModel.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -54,6 +58,14 @@ void fill(DataFolderBuilder &data)
             store.addRuecknahme(back);
         }
     }
+    NACHFRAGE_ request;
+    request.buyer = meier;
+    request.sex = "weiblich";
+    request.colour = "Glatthaar";
+    request.code = "egal";
+    request.status = "";
+    request.madeText = "02.04.2025";
+    store.addNachfrage(request);
 }
 
 } // namespace
@@ -74,6 +86,12 @@ int main(int argc, char **argv)
         AuftragsDlg book(nullptr);
         book.resize(1000, 700);
         ok = screenshot::shoot(book, folder + QStringLiteral("/order-book.png")) && ok;
+        // The requests tab with the animals found for its request.
+        book.tabWidget()->setCurrentIndex(AuftragsPages::Anfragen);
+        NachfrageWidget &requests = *book.nachfrageWidget();
+        requests.requestView()->setCurrentIndex(requests.requestModel()->index(0, NachfrageWidget::RMade));
+        requests.childLooker();
+        ok = screenshot::shoot(book, folder + QStringLiteral("/order-book-requests.png")) && ok;
         book.tabWidget()->setCurrentIndex(AuftragsPages::Info);
         ok = screenshot::shoot(book, folder + QStringLiteral("/order-book-info.png")) && ok;
     }

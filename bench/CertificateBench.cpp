@@ -1,0 +1,95 @@
+// Design I of the certificate painted into an image, as the page repaints on
+// screen and for an image file: an animal with four generations of ancestors,
+// a 4000 x 3000 background picture in each of its four placements and a title
+// of 20,000 characters. The goal is under 15 ms a paint.
+#include "AbstammDesign.h"
+#include "AbstammWidget.h"
+#include "AppPaths.h"
+#include "BenchDatabase.h"
+#include "ParentsRecord.h"
+#include "TitleDesign.h"
+#include "WindowBenchMain.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString addAnimal(const QString &name, bool female)
+{
+    STAMMTIER_ animal = bench::sampleAnimal(0);
+    animal.name = name;
+    animal.sex = female ? QStringLiteral("weiblich") : QStringLiteral("männlich");
+    return ObjectDataStore::instance().addStammtier(animal, bench::sampleColour(), false).trimmed();
+}
+
+void addAncestors(const QString &key, const QString &name, int generations)
+{
+    if (generations == 0)
+        return;
+    const QString mother = addAnimal(name + QLatin1Char('m'), true);
+    const QString father = addAnimal(name + QLatin1Char('v'), false);
+    ParentsRecord(mother, father, key);
+    addAncestors(mother, name + QLatin1Char('m'), generations - 1);
+    addAncestors(father, name + QLatin1Char('v'), generations - 1);
+}
+
+const QString &animal()
+{
+    static const QString key = [] {
+        const QString folder = bench::home().path() + QStringLiteral("/certificate/");
+        QDir().mkpath(folder);
+        AppPaths::instance().init(folder);
+        ObjectDataStore &store = ObjectDataStore::instance();
+        store.resetCodeBase();
+        store.openDatabase();
+        const QString zora = addAnimal(QStringLiteral("Zora vom Rosenhang"), true);
+        addAncestors(zora, QStringLiteral("Ahne "), 4);
+
+        QImage background(4000, 3000, QImage::Format_RGB32);
+        QPainter painter(&background);
+        painter.fillRect(background.rect(), QColor(250, 240, 210));
+        painter.fillRect(QRect(1000, 750, 2000, 1500), QColor(200, 220, 250));
+        painter.end();
+        const QString path = folder + QStringLiteral("background.jpg");
+        background.save(path, "JPG", 90);
+        AbstammDesign::design1().setInt(AbstammDesign::BackgroundPicture, 1);
+        AbstammDesign::design1().setString(AbstammDesign::BackgroundPath, path);
+
+        QString title;
+        while (title.size() < 20000)
+            title += QStringLiteral("Abstammungsnachweis der Zucht vom Rosenhang ");
+        TitleDesign::absTitle().setString(20, title.left(20000));
+        return zora;
+    }();
+    return key;
+}
+
+void BM_DesignOnePaint(benchmark::State &state)
+{
+    const QString &key = animal();
+    AbstammDesign::design1().setInt(AbstammDesign::BackgroundMode, int(state.range(0)));
+    AbstammWidget page;
+    page.loadAnimal(key);
+    page.reloadDesign();
+    QImage image(page.geometry().PW, page.geometry().PH, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        page.render(painter, false);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["generations"] = page.data().generationCount();
+}
+
+} // namespace
+
+BENCHMARK(BM_DesignOnePaint)->DenseRange(0, 3)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return runWindowBenchmarks(argc, argv);
+}

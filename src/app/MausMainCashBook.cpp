@@ -1,0 +1,5 @@
+#include "MausMain.h"
+
+#include "CashBookCommands.h"
+
+void MausMain::openKasse() { CashBookCommands::openKasse(*this); }

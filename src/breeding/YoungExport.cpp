@@ -1,0 +1,3 @@
+#include "YoungExport.h"
+
+Door<void(QWidget *, const QString &)> YoungExport::exportYoung("YoungExport::exportYoung");

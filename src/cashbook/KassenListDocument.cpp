@@ -1,0 +1,12 @@
+#include "KassenListDocument.h"
+
+QString KassenListDocument::html() const
+{
+    QString text = head.html() + QStringLiteral("<tr><td><hr></td></tr><tr><td></td></tr>");
+    if (!rows.isEmpty()) {
+        text += headerRow.html();
+        for (const HtmlFragment &row : rows)
+            text += row.html();
+    }
+    return text + QStringLiteral("</table></td></tr></table>");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "HtmlFragment.h"
+
+#include <QList>
+
+// A cash-book list as its page builds it for printing and saving: the head
+// that opens the document with its title block, the row that opens the inner
+// table with the column titles, and the rows.
+struct KassenListDocument
+{
+    HtmlFragment head;
+    HtmlFragment headerRow;
+    QList<HtmlFragment> rows;
+    // Put before the document in a saved file only.
+    HtmlFragment savedHead;
+
+    // The document in memory: the column titles and rows only when there are rows.
+    QString html() const;
+};

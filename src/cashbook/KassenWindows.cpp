@@ -1,0 +1,4 @@
+#include "KassenWindows.h"
+
+Door<KassenWindows::Answer(QWidget *)> KassenWindows::buyerDirectory("KassenWindows::buyerDirectory",
+                                                                     WaitsFor{"sales"});

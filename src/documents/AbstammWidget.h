@@ -1,0 +1,157 @@
+#pragma once
+
+#include "BoxStyle.h"
+#include "CertificateData.h"
+#include "PagePictures.h"
+#include "PaintedSheet.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include <array>
+
+// The certificate of descent in design I: a landscape A4 page with a title bar,
+// the animal's own data, its photo, the breeder block and signature line, and
+// on the right the tree of three ancestor generations, sires above dams. The
+// animal is read once when it is loaded and the design when it changes; a
+// paint only draws what is held in memory.
+class AbstammWidget : public PaintedSheet
+{
+    Q_OBJECT
+
+public:
+    // The page in device pixels: printable width and height, paper, margin.
+    struct Geometry
+    {
+        int W = 0;
+        int H = 0;
+        int PW = 0;
+        int PH = 0;
+        int m = 0;
+    };
+
+    // The parent and the flag have no effect on the page.
+    explicit AbstammWidget(QWidget *parent = nullptr, QWidget *second = nullptr, bool flag = false);
+    ~AbstammWidget() override;
+
+    void loadAnimal(const QString &key);
+    bool isLoaded() const { return m_data.isLoaded(); }
+    const CertificateData &data() const { return m_data; }
+
+    void reloadDesign();
+    void reloadAncestorLines();
+    // Row 4 takes the breed/colour mode (0-3), any other row 1 or 0; returns the
+    // whole row list for the caller to store.
+    QList<int> setBasisRow(int row, int value);
+    // Another picture in the photo area, until the page is closed.
+    void setPhoto(const QString &path);
+
+    // 1 to 7 zoom out from 90 % to 30 %, 0 shows 100 %. One zoom serves every
+    // page of this design for the whole run.
+    void setZoom(int index);
+    static qreal zoom();
+
+    bool printPage();
+    bool exportPdf();
+    bool exportImage();
+    // The page at full size whatever the zoom, as output (no placeholders).
+    QImage pageImage();
+
+    // Takes the page's geometry from a device's printable and paper rectangles
+    // and sizes the widget to the paper; a printable width below 800 stands for
+    // a device that reported nonsense and gives the fixed fallback page.
+    void setPageRects(const QRect &page, const QRect &paper);
+    static Geometry geometryFor(const QRect &page, const QRect &paper, int margin);
+    const Geometry &geometry() const { return m_geometry; }
+
+    // The whole page; output leaves the on-screen placeholders out.
+    void render(QPainter &painter, bool output);
+
+signals:
+    void popMe(const QPoint &globalPosition);
+
+public slots:
+    // Fits the page into the visible rectangle, or back to 100 %.
+    void scale(const QRect &visible);
+
+protected:
+    void paintSheet(QPainter &painter, const Target &target) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    struct TextPlace
+    {
+        Qt::Alignment alignment;
+        int left = 0;
+        int right = 0;
+    };
+    enum Style { B, C, M, U };
+
+    void reloadAnimal();
+    void readDesign();
+    void readAncestorLines();
+    void readBreederLines();
+    void readBoxTexts();
+
+    void paintBackground(QPainter &painter);
+    int paintTitle(QPainter &painter);
+    void paintTitlePicture(QPainter &painter, const QRect &bar);
+    int paintBaseTable(QPainter &painter, int top);
+    int paintBreederBlock(QPainter &painter);
+    void paintPhoto(QPainter &painter, const QRect &area, bool output);
+    void paintTree(QPainter &painter, const QRect &baseBox);
+    void paintAncestor(QPainter &painter, int slot, const QPoint &point);
+    void paintUnknown(QPainter &painter, const QPoint &point);
+    void paintBox(QPainter &painter, const QRect &box, Style style, qreal radius);
+    void paintSexSymbol(QPainter &painter, const QRect &box, bool female);
+    QString cut(const QFont &font, const QString &text, int width);
+
+    static Qt::Alignment alignmentOf(int code);
+    static QList<int> shownRows(const QList<int> &stored, int count);
+    static int shownCount(const QList<int> &rows);
+    static int generationOf(int slot);
+
+    CertificateData m_data;
+    QString m_photo;
+    PagePictures m_pictures;
+    Geometry m_geometry;
+
+    // Design snapshot.
+    std::array<BoxStyle, 4> m_styles;
+    std::array<TextPlace, 4> m_places;
+    QString m_unknownText;
+    bool m_hideUnknown = false;
+    bool m_hideBreeder = false;
+    bool m_hideSignature = false;
+    bool m_hideBaseBox = false;
+    bool m_hidePhoto = false;
+    bool m_sexSymbol = false;
+    QColor m_symbolColour;
+    int m_symbolWidth = 1;
+    int m_symbolCorner = 0;
+    bool m_symbolLarge = false;
+    QFont m_dataFont;
+    QList<int> m_rows12;
+    QList<int> m_rows3;
+    QList<int> m_basis;
+
+    BoxStyle m_title;
+    bool m_noTitle = false;
+    bool m_titleFrame = true;
+    bool m_titlePicture = false;
+    QString m_titleText;
+    int m_titleAlignment = 2;
+    int m_titlePictureAlignment = 0;
+    int m_titlePictureSize = 0;
+    QString m_titlePicturePath;
+
+    BoxStyle m_breeder;
+    QStringList m_breederLines;
+
+    // The texts of every ancestor box by list position, made when the animal or
+    // the design changes; a hidden position holds a null text.
+    std::array<QStringList, CertificateData::Slots> m_boxTexts;
+    // Texts already cut to a width, so that long memos cost one measuring.
+    QHash<QString, QString> m_cuts;
+};

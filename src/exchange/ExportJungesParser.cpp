@@ -1,0 +1,59 @@
+#include "ExportJungesParser.h"
+
+#include "AnimalKey.h"
+#include "COLORDATA_.h"
+#include "ExchangeBlocks.h"
+#include "ExchangePedigree.h"
+#include "ExchangeWeights.h"
+#include "JUNGTIER_.h"
+#include "JUNGWAAGE_.h"
+#include "ObjectDataStore.h"
+#include "StoreParentSource.h"
+#include "StringTables.h"
+#include "WURFTEXT_.h"
+#include "WURF_.h"
+
+using namespace ExchangeBlocks;
+
+namespace {
+enum YoungSection { YoungPedigree, YoungWeights };
+// The origin of the own breeding; the first origin of a database the program made.
+QString ownBreeding()
+{
+    const QString id = ObjectDataStore::instance().getHerkunftIdByName(MyBreeding).trimmed();
+    return id.isEmpty() ? QStringLiteral("1") : id;
+}
+} // namespace
+
+ExportJungesParser::ExportJungesParser(const QString &youngId, QList<int> fields, QList<int> sections,
+                                       QList<int> levels)
+    : m_addresses(levels)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString key = youngId.trimmed();
+    m_text = header() + stamm(fieldValues(key, m_addresses), fields, store.countStammtiere());
+    if (sections.value(YoungPedigree) == 1) {
+        StoreParentSource parents;
+        m_text += ExchangePedigree(parents, m_addresses, true).block(key);
+    }
+    if (sections.value(YoungWeights) == 1)
+        m_text += block(QStringLiteral("weight"), ExchangeWeights::youngEntries(key, store.getJungtier(key)));
+}
+
+QStringList ExportJungesParser::fieldValues(const QString &youngId, ExchangeAddressText &addresses)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString litterId = AnimalKey::litterOf(youngId);
+    const WURF_ litter = store.getWurf(litterId);
+    const JUNGTIER_ young = store.getJungtier(youngId);
+    return {young.name,
+            store.getInfo(QStringLiteral("CLAN_MAN")),
+            young.sex,
+            litter.dateText,
+            addresses.breederText(ownBreeding(), true),
+            colourText(store.getJungtierColor(youngId)),
+            young.colorAdd,
+            store.getWurfText(youngId).remark,
+            store.getJungWaage(JUNGWAAGE_::keyOf(youngId, young.ex1)).gramm,
+            store.getWurfStaerkeText(litterId)};
+}

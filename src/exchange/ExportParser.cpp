@@ -1,0 +1,150 @@
+#include "ExportParser.h"
+
+#include "ADRESSE_.h"
+#include "AnimalKey.h"
+#include "COLORDATA_.h"
+#include "COLOR_.h"
+#include "ExchangeBlocks.h"
+#include "ExchangeFormat.h"
+#include "ExchangePedigree.h"
+#include "ExchangeWeights.h"
+#include "JUNGTIER_.h"
+#include "JUNGWAAGE_.h"
+#include "KRANKHEIT_.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
+#include "SexWords.h"
+#include "StoreParentSource.h"
+#include "TROPHY_.h"
+#include "WAAGE_.h"
+#include "WURF_.h"
+
+using namespace ExchangeBlocks;
+
+namespace {
+enum StockSection { Litters, StockPedigree, Illnesses, StockWeights, Prizes };
+} // namespace
+
+ExportParser::ExportParser(const QString &animalId, QList<int> fields, QList<int> sections, QList<int> levels)
+    : m_addresses(levels)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const STAMMTIER_ animal = store.getStammtier(animalId);
+    m_text = header() + stamm(fieldValues(animal, m_addresses), fields, store.countStammtiere());
+    if (sections.value(Litters) == 1)
+        m_text += litterBlock(animal);
+    if (sections.value(StockPedigree) == 1) {
+        StoreParentSource parents;
+        m_text += ExchangePedigree(parents, m_addresses, false).block(animalId);
+    }
+    if (sections.value(Illnesses) == 1)
+        m_text += illnessBlock(animalId);
+    if (sections.value(StockWeights) == 1)
+        m_text += weightBlock(animal);
+    if (sections.value(Prizes) == 1)
+        m_text += prizeBlock(animalId);
+}
+
+QStringList ExportParser::fieldValues(const STAMMTIER_ &animal, ExchangeAddressText &addresses)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    return QStringList{animal.name,
+                       store.getHerkunftClan(animal.herkunft),
+                       animal.sex,
+                       animal.birthText,
+                       addresses.breederText(animal.herkunft, false),
+                       colourText(store.getStammColor(animal.id, false)),
+                       animal.code,
+                       store.getBemerkung(animal.id)} +
+           birthWeightAndLitterSize(animal);
+}
+
+QStringList ExportParser::birthWeightAndLitterSize(const STAMMTIER_ &animal)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString youngKey = animal.wid.trimmed();
+    if (youngKey.isEmpty()) {
+        const QString birthDay = engineDate(animal.birth);
+        const QString weight = birthDay.isEmpty() ? QString() : store.getWaageOfDate(animal.id, birthDay).gramm;
+        return {weight, animal.zl};
+    }
+    const JUNGTIER_ young = store.getJungtier(youngKey);
+    const QString weight = store.getJungWaage(JUNGWAAGE_::keyOf(youngKey, young.ex1)).gramm;
+    const QString size = AnimalKey::isYoung(youngKey) ? store.getWurfStaerkeText(AnimalKey::litterOf(youngKey)) : QString();
+    return {weight, size};
+}
+
+QString ExportParser::litterBlock(const STAMMTIER_ &animal)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const bool mother = SexWords::isFemale(animal.sex);
+    QString entries;
+    for (const QString &litterId : store.getWurfIds(animal.id, !mother)) {
+        const WURF_ litter = store.getWurf(litterId);
+        const QString partner = (mother ? litter.father : litter.mother).trimmed();
+        const STAMMTIER_ coParent = store.getStammtier(partner);
+        const COLOR_ colour = store.getStammColor(partner, false);
+        const QString coParentText =
+            QStringList{coParent.name, coParent.clan, coParent.sex, coParent.birthText,
+                        m_addresses.breederText(coParent.herkunft, false), colourText(colour)}
+                .join(ExchangeFormat::PartJoin);
+        entries += QLatin1String("   <w>\n       <date>") + engineDate(litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate()) +
+                   QLatin1String("\n       <coparent>") + noBreaks(coParentText) + QLatin1Char('\n') +
+                   writeChild(litterId);
+    }
+    return block(QStringLiteral("litter"), entries);
+}
+
+QString ExportParser::writeChild(const QString &litterId)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    QString rows;
+    for (const QString &storedKey : store.getJungtierIds(litterId)) {
+        const QString key = storedKey.trimmed();
+        const JUNGTIER_ young = store.getJungtier(key);
+        const ADRESSE_ buyer = young.abnehmer.trimmed().isEmpty() ? ADRESSE_() : store.getAbnehmerByName(young.abnehmer);
+        rows += QLatin1String("         <child>") + ExchangeFormat::FieldEnd +
+                rowFields({oneLine(young.name), oneLine(young.sex), colourText(store.getJungtierColor(key)),
+                            oneLine(young.colorAdd), m_addresses.buyerText(buyer), engineDate(young.handOver),
+                            engineDate(young.death), oneLine(young.cause)}) +
+                QLatin1Char('\n');
+    }
+    return rows;
+}
+
+QString ExportParser::illnessBlock(const QString &animal)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    QString entries;
+    for (const KRANKHEIT_ &illness : store.getKrankheitenOfTier(animal)) {
+        entries += QLatin1String("  <ill>\n    <date>") + oneLine(illness.dateText) + QLatin1String("\n    <bem>") +
+                   oneLine(noBreaks(illness.bem)) + QLatin1String("\n    <arzt>") +
+                   oneLine(store.getArztName(illness.azid)) + QLatin1String("\n    <med>") + oneLine(illness.med) +
+                   QLatin1Char('\n');
+    }
+    return block(QStringLiteral("krank"), entries);
+}
+
+QString ExportParser::weightBlock(const STAMMTIER_ &animal)
+{
+    QString entries;
+    const QString youngKey = animal.wid.trimmed();
+    if (!youngKey.isEmpty())
+        entries += ExchangeWeights::youngEntries(youngKey, ObjectDataStore::instance().getJungtier(youngKey));
+    entries += ExchangeWeights::ownEntries(animal.id);
+    return block(QStringLiteral("weight"), entries);
+}
+
+QString ExportParser::prizeBlock(const QString &animal)
+{
+    QString entries;
+    for (const TROPHY_ &result : ObjectDataStore::instance().getTrophyList(animal)) {
+        entries += QLatin1String("  <prizee>\n    <date>") + engineDate(result.date) +
+                   QLatin1String("\n    <platz>") + oneLine(result.platz) + QLatin1String("\n    <preis>") +
+                   oneLine(result.extra) + QLatin1String("\n    <praed>") + oneLine(result.ausz) +
+                   QLatin1String("\n    <veranung>") + oneLine(result.verort) + QLatin1String("\n    <veraner>") +
+                   oneLine(result.veran) + QLatin1String("\n    <richter>") + oneLine(result.juroren) +
+                   QLatin1String("\n    <bem>") + oneLine(result.komment) + QLatin1Char('\n');
+    }
+    return block(QStringLiteral("prausz"), entries);
+}

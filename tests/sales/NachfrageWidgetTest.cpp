@@ -1,0 +1,557 @@
+#include "OrderBookFixture.h"
+
+#include "AbtierAbDlg.h"
+#include "AntragsDlg.h"
+#include "AuftragsDlg.h"
+#include "COLOR_.h"
+#include "DateEdit.h"
+#include "FragmentHighlight.h"
+#include "NACHFRAGE_.h"
+#include "NachfrageRow.h"
+#include "NachfrageWidget.h"
+#include "OPWidget.h"
+#include "OP_Dlg.h"
+#include "ProgramSettings.h"
+#include "RESERVIERUNG_.h"
+#include "RUECKNAHME_.h"
+#include "SearchHTMLDelegate.h"
+#include "SettingIds.h"
+#include "SpecialClickTreeView.h"
+#include "SpecialItemModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+namespace {
+
+using W = NachfrageWidget;
+
+const QString RequestQuestion =
+    "Dieses Tier ist bereits aus einer Anfrage heraus reserviert!<br>Soll das Tier dennoch reserviert werden?";
+const QString ReservedQuestion = "Dieses Tier ist bereits reserviert!<br>Bei einer erneuten Registrierung gehen "
+                                 "weitergehende Registrierdaten verloren.<br>Soll das Tier dennoch reserviert werden?";
+
+// True when the cell's HTML, wrapped in one element, reads as balanced XML.
+bool balanced(const QString &html)
+{
+    QXmlStreamReader reader(QStringLiteral("<cell>") + html + QStringLiteral("</cell>"));
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+class NachfrageTest : public OrderBookTest
+{
+protected:
+    // A young with the breed/colour names and gene codes given.
+    QString young(int number, const QString &name, const QString &sex, const QStringList &names,
+                  const QString &fcode = QString(), const QString &rcode = QString())
+    {
+        const QString key = addYoung(number, name, sex, "01.03.2025");
+        COLOR_ colour;
+        colour.rasse = names.value(0);
+        colour.farbe = names.value(1);
+        colour.zeichnung = names.value(2);
+        colour.fcode = fcode;
+        colour.rcode = rcode;
+        store().modJungtierColor(key, colour);
+        return key;
+    }
+    QString request(const QString &sex, const QString &colour, const QString &code, const QString &buyer = {})
+    {
+        NACHFRAGE_ wish;
+        wish.buyer = buyer.isEmpty() ? m_meier : buyer;
+        wish.sex = sex;
+        wish.colour = colour;
+        wish.code = code;
+        wish.status = QStringLiteral("");
+        wish.madeText = QStringLiteral("02.03.2025");
+        return store().addNachfrage(wish).simplified();
+    }
+    static void selectRequest(W &tab, const QString &id)
+    {
+        tab.requestView()->setCurrentIndex(tab.requestModel()->index(tab.requestRowOf(id), W::RMade));
+    }
+    static void search(W &tab, const QString &id)
+    {
+        if (!tab.isLoaded())
+            tab.load();
+        selectRequest(tab, id);
+        tab.childLooker();
+    }
+    static QStringList resultNames(const W &tab)
+    {
+        QStringList names;
+        for (int row = 0; row < tab.resultModel()->rowCount(); ++row)
+            names.append(tab.resultModel()->index(row, W::SName).data().toString());
+        return names;
+    }
+    static QString result(const W &tab, const QString &key, int column, int role = Qt::DisplayRole)
+    {
+        const int row = tab.resultRowOf(key);
+        return row < 0 ? QStringLiteral("<no row>") : tab.resultModel()->index(row, column).data(role).toString();
+    }
+    static void selectResult(W &tab, const QString &key)
+    {
+        tab.resultView()->setCurrentIndex(tab.resultModel()->index(tab.resultRowOf(key), W::SName));
+    }
+    static void openRequestMenu(W &tab, const QString &id)
+    {
+        selectRequest(tab, id);
+        tab.popTheContextMenu(QPoint(1, 1));
+        tab.requestMenu()->hide();
+    }
+    static void openResultMenu(W &tab, const QString &key)
+    {
+        selectResult(tab, key);
+        tab.popTheSearchMenu(QPoint(1, 1));
+        tab.resultMenu()->hide();
+    }
+    // The status and reservation rows as python3-dbfread reads them.
+    QString statusOf(const QString &id) const
+    {
+        for (const QString &row : dbfRows("will.dbf", {"ID", "STATUS"}))
+            if (row.section('|', 0, 0) == id)
+                return row.section('|', 1);
+        return "<none>";
+    }
+    // Runs the modal dialog that the action opens through the callback.
+    template <typename Dialog>
+    static void whenOpened(std::function<void(Dialog &)> handle)
+    {
+        QTimer::singleShot(0, [handle] {
+            auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            handle(*dialog);
+        });
+    }
+    static QString outputOf(const std::function<void()> &action)
+    {
+        QString shown;
+        whenOpened<OP_Dlg>([&shown](OP_Dlg &output) {
+            shown = output.outputWidget()->textPane()->toHtml();
+            output.accept();
+        });
+        action();
+        return shown;
+    }
+    static void handOverOnDay(AbtierAbDlg &dialog)
+    {
+        dialog.findChild<DateEdit *>("handOverDate")->setDateText("31.03.2025");
+        dialog.ok_pressed();
+    }
+};
+
+} // namespace
+
+TEST_F(NachfrageTest, ANewRequestLeftUntouchedStoresNoMatterTheFirstBuyerAndNoDates)
+{
+    const QString anton = addBuyer("Anton");
+    AntragsDlg dialog(nullptr, QString());
+    EXPECT_EQ(dialog.windowTitle(), "Anfrage f. ein Tier...");
+    EXPECT_EQ(dialog.buyerBox()->currentText(), "Anton") << "the first designation";
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(m_shown.isEmpty());
+    EXPECT_EQ(dbfRows("will.dbf", {"ID", "ABN", "SEX", "COLOR", "CODE", "DATE", "VOM", "STATUS"}),
+              QStringList{dialog.nachfrage().id + "|" + anton + "|egal|egal|egal|||"});
+}
+
+TEST_F(NachfrageTest, ABadDateIsRefusedWithTheExpectedFormatAndNothingIsStored)
+{
+    ProgramSettings &settings = ProgramSettings::instance();
+    const QString format = settings.readString(SettingId::Ddmmccyy);
+    // A format the date check cannot read: every date typed under it is refused.
+    settings.writeString(SettingId::Ddmmccyy, "dd.MM.yyyy");
+    {
+        AntragsDlg dialog(nullptr, QString());
+        dialog.deadlineEdit()->setDate(QDate(2025, 6, 1));
+        dialog.ok_pressed();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+    }
+    settings.writeString(SettingId::Ddmmccyy, format);
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Ouupss...");
+    EXPECT_EQ(m_shown[0].text, "Das Datum der \"Frist\" ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen "
+                               "Format gelten.<br>Es wird folgendes Format erwartet:<br><p>dd.MM.yyyy</p><br><p>Bitte "
+                               "verbessern Sie Ihre Eingabe!");
+    EXPECT_TRUE(store().getNachfrageRows().isEmpty());
+}
+
+TEST_F(NachfrageTest, AChangedRequestKeepsItsReservedAnimalAndReopensItsSex)
+{
+    const QString anna = addYoung(1, "Anna", "weiblich");
+    const QString id = request("Kastrat", "Lilac", "bb");
+    store().setNachfrageStatus(id, anna);
+    AntragsDlg dialog(nullptr, id);
+    EXPECT_EQ(dialog.sexBox()->currentText(), "Kastrat");
+    EXPECT_EQ(dialog.colourEdit()->text(), "Lilac");
+    EXPECT_EQ(dialog.buyerBox()->currentText(), "Meier");
+    dialog.sexBox()->setCurrentText("weiblich");
+    dialog.colourEdit()->setText("Gold");
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dbfRows("will.dbf", {"ID", "SEX", "COLOR", "STATUS"}), QStringList{id + "|weiblich|Gold|" + anna});
+
+    store().modNachfrage(id, [&] {
+        NACHFRAGE_ other = store().getNachfrage(id);
+        other.sex = "female?";
+        return other;
+    }());
+    EXPECT_EQ(AntragsDlg(nullptr, id).sexBox()->currentText(), "egal") << "only w, m and K choose a sex";
+}
+
+TEST_F(NachfrageTest, TheListShowsEveryRequestWithItsBuyerAndStateInIdOrder)
+{
+    const QString anna = addYoung(1, "Anna", "weiblich");
+    const QString first = request("weiblich", "Lilac", "egal");
+    const QString second = request("egal", "egal", "bb", addBuyer("A&B <x>"));
+    store().setNachfrageStatus(first, anna);
+    W tab;
+    EXPECT_FALSE(tab.isLoaded());
+    tab.load();
+    ASSERT_EQ(tab.requestModel()->rowCount(), 2);
+    const auto text = [&](int row, int column) { return tab.requestModel()->index(row, column).data().toString(); };
+    EXPECT_EQ(text(0, W::RId), first);
+    EXPECT_EQ(text(0, W::RMade), "02.03.2025");
+    EXPECT_EQ(text(0, W::RDeadline), "");
+    EXPECT_EQ(text(0, W::RBuyer), "Meier");
+    EXPECT_EQ(tab.requestModel()->index(0, W::RStatus).data(W::ValueRole).toString(), anna);
+    EXPECT_EQ(text(1, W::RBuyer), "A&B <x>");
+    EXPECT_EQ(tab.requestModel()->index(1, W::RStatus).data(W::ValueRole).toString(), "");
+
+    const QString html = outputOf([&] { tab.doOutput(); });
+    EXPECT_TRUE(html.contains("Liste aller Nachfragen"));
+    EXPECT_TRUE(html.contains("A&amp;B &lt;x&gt;")) << "the designation prints as written";
+    QTextDocument printed;
+    printed.setHtml(html);
+    const QString plain = printed.toPlainText();
+    EXPECT_LT(plain.indexOf("Ok"), plain.indexOf("---")) << "the linked request first, then the open one";
+    EXPECT_TRUE(plain.contains("---"));
+}
+
+struct SearchCase
+{
+    const char *name;
+    const char *sex;
+    const char *colour;
+    const char *code;
+    QStringList found;        // names, in the list's order
+    const char *colourCell;   // the HTML of the first row's names cell; nullptr: not checked
+    const char *codeCell;     // the same for its codes cell
+};
+
+class SearchTest : public NachfrageTest, public ::testing::WithParamInterface<SearchCase>
+{
+};
+
+TEST_P(SearchTest, FindsWhatTheRequestDescribes)
+{
+    const SearchCase &c = GetParam();
+    young(1, "Rexi", "weiblich", {"Rex", "Lilac,", "Gold"}, "AA bb CC EE PP rnrn SS",
+          "chch fzfz LL lulu MM rhrh Rxrx snsn stst");
+    young(2, "Glatti", "weiblich", {"Glatthaar", "Lilac-Gold", ""}, "AA BB Cc[a] EE PP rnrn SS",
+          "chch fzfz LL lulu MM rhrh rxrx snsn stst");
+    young(3, "Kasi", "Kastrat", {"Glatthaar", "Schwarz", ""});
+    addStockOnOffer("Stammi", "weiblich");
+    W tab;
+    search(tab, request(c.sex, c.colour, c.code));
+    EXPECT_EQ(resultNames(tab), c.found);
+    EXPECT_EQ(tab.resultLabel()->text(), "Suchergebnisse:");
+    if (tab.resultModel()->rowCount() == 0)
+        return;
+    const QString colourCell = tab.resultModel()->index(0, W::SColour).data().toString();
+    const QString codeCell = tab.resultModel()->index(0, W::SCode).data().toString();
+    if (c.colourCell)
+        EXPECT_EQ(colourCell, c.colourCell);
+    if (c.codeCell)
+        EXPECT_TRUE(codeCell.contains(c.codeCell)) << codeCell.toStdString();
+    EXPECT_TRUE(balanced(colourCell)) << colourCell.toStdString();
+    EXPECT_TRUE(balanced(codeCell)) << codeCell.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchTest,
+    ::testing::Values(
+        SearchCase{"ABlankAfterTheCommaBelongsToTheFragment", "egal", "Lilac, Gold", "egal", {"Rexi"},
+                   "Rex, <b>Lilac</b>,<b> Gold</b>", nullptr},
+        SearchCase{"SmallLettersFindButAreNotBold", "egal", "lilac", "egal", {"Rexi", "Glatti"}, "Rex, Lilac, Gold",
+                   nullptr},
+        SearchCase{"Castrates", "Kastrat", "egal", "egal", {"Kasi"}, nullptr, nullptr},
+        SearchCase{"Females", "weiblich", "egal", "egal", {"Stammi", "Rexi", "Glatti"}, nullptr, nullptr},
+        SearchCase{"ACodeFragmentIsBoldAndItsCaseCounts", "egal", "egal", "bb", {"Rexi"}, nullptr, "<b>bb</b>"},
+        SearchCase{"AShorterFragmentKeepsTheMarkupWhole", "egal", "egal", "bb,b", {"Rexi"}, nullptr, "<b>bb</b>"},
+        SearchCase{"NoMatterListsOwnAnimalsBeforeYoung", "egal", "egal", "egal", {"Stammi", "Rexi", "Glatti", "Kasi"},
+                   nullptr, nullptr},
+        SearchCase{"ASynonymFindsTheStoredSymbol", "egal", "egal", "Cc[h]", {"Glatti"}, nullptr, "<b>Cc[a]</b>"},
+        SearchCase{"EveryFragmentMustMatch", "egal", "Lilac,Rex", "bb, Rxrx", {"Rexi"}, nullptr, nullptr},
+        SearchCase{"NothingSuits", "männlich", "egal", "egal", {}, nullptr, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NachfrageTest, ResultRowsShowTheSaleStateAndTheOutputPrintsIt)
+{
+    const QString free = addYoung(1, "Frei", "weiblich", "01.03.2025");
+    const QString back = addYoung(2, "Zurueck", "weiblich", "02.03.2025");
+    const QString held = addYoung(3, "Reserviert", "weiblich", "01.03.2025");
+    const QString paid = addYoung(4, "Bezahlt", "weiblich", "01.03.2025");
+    const QString other = addYoung(5, "A&B <x>", "weiblich", "01.03.2025");
+    RUECKNAHME_ takeBack;
+    takeBack.animal = back;
+    store().addRuecknahme(takeBack);
+    reserve(held, 0, m_meier);
+    reserve(paid, 1111, m_meier);
+    const QString otherRequest = addRequestFor(other);
+    reserve(other, 0, m_meier);
+    W tab;
+    search(tab, request("egal", "egal", "egal"));
+    const auto state = [&](const QString &key) { return result(tab, key, W::SStatus, W::ValueRole).toInt(); };
+    EXPECT_EQ(state(free), -1);
+    EXPECT_EQ(state(back), -2);
+    EXPECT_EQ(state(held), 2);
+    EXPECT_EQ(state(paid), 3);
+    EXPECT_EQ(result(tab, free, W::SDays), "+0");
+    EXPECT_EQ(result(tab, back, W::SDays), "-1");
+    EXPECT_EQ(result(tab, held, W::SReservedFor), "Meier");
+    EXPECT_EQ(result(tab, free, W::SReservedFor), "");
+    EXPECT_EQ(result(tab, other, W::SReservedFor, W::ValueRole), otherRequest) << "reserved for another request";
+
+    QTextDocument printed;
+    printed.setHtml(outputOf([&] { tab.doSearchOutput(); }));
+    QStringList lines = printed.toPlainText().split('\n', Qt::SkipEmptyParts);
+    const auto lineOf = [&](const QString &name) {
+        for (const QString &line : lines)
+            if (line.contains(name))
+                return line;
+        return QString();
+    };
+    // Each cell prints on its own line: the status stands right before the name.
+    const auto statusBefore = [&](const QString &name) { return lines.value(lines.indexOf(lineOf(name)) - 1); };
+    EXPECT_EQ(statusBefore("Frei"), "---");
+    EXPECT_EQ(statusBefore("Zurueck"), "---") << "a bought-back animal is available";
+    EXPECT_EQ(statusBefore("Reserviert"), "res.");
+    EXPECT_EQ(statusBefore("Bezahlt"), "fin.");
+    EXPECT_FALSE(lineOf("A&B <x>").isEmpty()) << "the name prints as written";
+}
+
+TEST_F(NachfrageTest, AnEmptyResultAndNoCurrentRequestAreSaid)
+{
+    W tab;
+    tab.load();
+    tab.childLooker();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Welchen Eintrag?");
+    tab.doSearchOutput();
+    ASSERT_EQ(m_shown.size(), 2);
+    EXPECT_EQ(m_shown[1].title, "Kein Suchergebnis...");
+    EXPECT_EQ(m_shown[1].text, "Keine Tiere im Suchergebnis vorhanden!");
+}
+
+TEST_F(NachfrageTest, ReservingForTheRequesterLinksBothAndRemovingItUndoesBoth)
+{
+    const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
+    const QString id = request("egal", "egal", "egal");
+    W tab;
+    QSignalSpy changed(&tab, &W::reloadTierEintraege);
+    search(tab, id);
+    openResultMenu(tab, anna);
+    ASSERT_TRUE(tab.action(W::ReserveResultAction)->isEnabled());
+    tab.action(W::ReserveResultAction)->trigger();
+
+    EXPECT_TRUE(m_shown.isEmpty()) << "an available animal asks nothing";
+    EXPECT_EQ(statusOf(id), anna);
+    EXPECT_EQ(dbfRows("have.dbf", {"TID", "ABN", "RES", "ART"}), QStringList{anna + "|" + m_meier + "|1|0"});
+    EXPECT_EQ(result(tab, anna, W::SReservedFor), "Meier");
+    EXPECT_TRUE(tab.resultModel()->index(tab.resultRowOf(anna), W::SName).data(Qt::FontRole).value<QFont>().bold());
+    openResultMenu(tab, anna);
+    EXPECT_FALSE(tab.action(W::ReserveResultAction)->isEnabled()) << "the request's own animal";
+    EXPECT_EQ(changed.size(), 1);
+
+    openRequestMenu(tab, id);
+    EXPECT_TRUE(tab.action(W::GoToAnimalAction)->isEnabled());
+    tab.action(W::DelReserveAction)->trigger();
+    EXPECT_EQ(statusOf(id), "");
+    EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty());
+    EXPECT_FALSE(tab.resultModel()->index(tab.resultRowOf(anna), W::SName).data(Qt::FontRole).value<QFont>().bold());
+    openRequestMenu(tab, id);
+    EXPECT_FALSE(tab.action(W::GoToAnimalAction)->isEnabled());
+    EXPECT_EQ(changed.size(), 2);
+}
+
+// The animal of another request that holds a deposit: the request lets it go
+// and its payment is set back only after both questions.
+TEST_F(NachfrageTest, ReservingAnotherRequestsPaidAnimalAsksBothQuestionsFirst)
+{
+    const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
+    const QString otherBuyer = addBuyer("Otto");
+    const QString other = request("egal", "egal", "egal", otherBuyer);
+    store().setNachfrageStatus(other, anna);
+    reserve(anna, 20, otherBuyer);
+    const QString id = request("egal", "egal", "egal");
+    W tab;
+    search(tab, id);
+
+    m_answers = {0, 1};
+    selectResult(tab, anna);
+    tab.reserve();
+    EXPECT_EQ(QStringList({m_shown.value(0).text, m_shown.value(1).text}), QStringList({RequestQuestion, ReservedQuestion}));
+    EXPECT_EQ(statusOf(other), anna) << "no to the second question changes nothing";
+    EXPECT_EQ(dbfRows("have.dbf", {"ABN", "ART", "TERMIN"}), QStringList{otherBuyer + "|20|2025-05-15"});
+
+    m_shown.clear();
+    m_answers = {0, 0};
+    tab.reserve();
+    EXPECT_EQ(m_shown.size(), 2);
+    EXPECT_EQ(statusOf(other), "");
+    EXPECT_EQ(statusOf(id), anna);
+    EXPECT_EQ(dbfRows("have.dbf", {"ABN", "ART", "TERMIN", "BEM"}),
+              QStringList{m_meier + "|0||holt selbst ab"});
+    EXPECT_EQ(tab.requestModel()->index(tab.requestRowOf(other), W::RStatus).data(W::ValueRole).toString(), "");
+}
+
+TEST_F(NachfrageTest, ReservingAnotherRequestsUnpaidAnimalKeepsItsAppointment)
+{
+    const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
+    const QString other = request("egal", "egal", "egal");
+    store().setNachfrageStatus(other, anna);
+    reserve(anna, 0, m_meier);
+    const QString id = request("egal", "egal", "egal", addBuyer("Otto"));
+    W tab;
+    search(tab, id);
+    selectResult(tab, anna);
+    tab.reserve();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].text, RequestQuestion);
+    EXPECT_EQ(statusOf(id), anna);
+    EXPECT_EQ(dbfRows("have.dbf", {"ART", "TERMIN", "BEM"}), QStringList{"0|2025-05-15|holt selbst ab"});
+}
+
+TEST_F(NachfrageTest, HandingOverToTheRequesterDeletesOrKeepsTheRequest)
+{
+    const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
+    const QString bob = addYoung(2, "Bob", "weiblich", "01.03.2025");
+    const QString keep = request("egal", "egal", "egal");
+    const QString drop = request("egal", "egal", "egal");
+    W tab;
+    QSignalSpy handedOver(&tab, &W::tierAbgegeben);
+    // "&Nein": the request stays, open.
+    search(tab, keep);
+    selectResult(tab, anna);
+    whenOpened<AbtierAbDlg>([](AbtierAbDlg &dialog) {
+        EXPECT_EQ(dialog.findChild<QComboBox *>()->currentText(), "Meier");
+        handOverOnDay(dialog);
+    });
+    m_answers = {1};
+    tab.giveAway();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Anfrage?");
+    EXPECT_EQ(m_shown[0].text, "Kann die dazugehörige Anfrage gelöscht werden?");
+    EXPECT_EQ(statusOf(keep), "");
+    EXPECT_EQ(tab.resultRowOf(anna), -1);
+    EXPECT_FALSE(onOffer(anna));
+
+    // "&Ja" from the request's own menu: the request and its row are gone.
+    store().setNachfrageStatus(drop, bob);
+    tab.reload();
+    openRequestMenu(tab, drop);
+    whenOpened<AbtierAbDlg>(handOverOnDay);
+    m_answers = {0};
+    tab.action(W::HandOverAction)->trigger();
+    EXPECT_EQ(statusOf(drop), "<none>");
+    EXPECT_EQ(tab.requestRowOf(drop), -1);
+    EXPECT_EQ(tab.requestRowOf(keep), 0);
+    EXPECT_EQ(handedOver.size(), 2);
+    EXPECT_EQ(handedOver[1][0].toString(), bob);
+}
+
+TEST_F(NachfrageTest, AClickShowsTheRequestsReservedAnimalAndTheOfferTabJumpsThere)
+{
+    const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
+    const QString id = addRequestFor(anna);
+    reserve(anna, 0, m_meier);
+    AuftragsDlg book(nullptr);
+    AngebotWidget &offer = *book.angebotWidget();
+    ASSERT_TRUE(openMenuOn(offer, anna));
+    ASSERT_TRUE(offer.action(AngebotWidget::GoAnfAction)->isEnabled()) << "the requests tab is there";
+    offer.action(AngebotWidget::GoAnfAction)->trigger();
+
+    const W &tab = *book.nachfrageWidget();
+    EXPECT_EQ(book.tabWidget()->currentIndex(), 1);
+    EXPECT_EQ(tab.requestView()->currentIndex().row(), tab.requestRowOf(id));
+    EXPECT_EQ(tab.resultLabel()->text(), "Auf obige Anfrage hin reserviertes Tier:");
+    EXPECT_EQ(resultNames(tab), QStringList{"Anna"});
+    EXPECT_EQ(result(tab, anna, W::SReservedFor), "Meier");
+    EXPECT_TRUE(tab.resultModel()->index(0, W::SName).data(Qt::FontRole).value<QFont>().bold());
+}
+
+struct HighlightCase
+{
+    const char *name;
+    const char *text;
+    QStringList fragments;
+    const char *html;
+};
+
+class HighlightTest : public ::testing::TestWithParam<HighlightCase>
+{
+};
+
+TEST_P(HighlightTest, MarksTheMatchesOnThePlainTextAndEscapesIt)
+{
+    const HighlightCase &c = GetParam();
+    const QString html = highlightFragments(QString::fromUtf8(c.text), c.fragments);
+    EXPECT_EQ(html, QString::fromUtf8(c.html));
+    EXPECT_TRUE(balanced(html));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HighlightTest,
+    ::testing::Values(HighlightCase{"OneFragment", "AA bb CC", {"bb"}, "AA <b>bb</b> CC"},
+                      HighlightCase{"AShorterFragmentInsideALonger", "AA bb CC", {"bb", "b"}, "AA <b>bb</b> CC"},
+                      HighlightCase{"TouchingMatchesMerge", "Lilac-Gold", {"Lilac", "-Gold"}, "<b>Lilac-Gold</b>"},
+                      HighlightCase{"CaseMatters", "Rex, Lilac", {"lilac"}, "Rex, Lilac"},
+                      HighlightCase{"MarkupInTheTextIsEscaped", "A<b>&c", {"b"}, "A&lt;<b>b</b>&gt;&amp;c"},
+                      HighlightCase{"AFragmentLikeATagFindsNothingInTheMarkup", "bb", {"bb", "<b>"}, "<b>bb</b>"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A cut falling inside a bold fragment keeps the fragment bold up to the cut and the markup whole.
+TEST(SearchHTMLDelegate, ANarrowCellCutsThePlainTextAndKeepsTheMarkupWhole)
+{
+    QStandardItemModel model(1, 1);
+    const QString plain = QStringLiteral("Glatthaar, Lilac-Gold mit sehr langer Zeichnung");
+    const auto ranges = FragmentHighlight::ranges(plain, {"Lilac-Gold"});
+    model.setData(model.index(0, 0), FragmentHighlight::html(plain, ranges));
+    model.setData(model.index(0, 0), plain, NachfrageWidget::ValueRole);
+    model.setData(model.index(0, 0), QVariant::fromValue(FragmentHighlight::flat(ranges)), NachfrageWidget::RangesRole);
+    const QFontMetrics metrics(QApplication::font("QWidget"));
+    const int width = metrics.horizontalAdvance("Glatthaar, Lila") + 40;
+    const QString shown = SearchHTMLDelegate::shownHtml(model.index(0, 0), width);
+    EXPECT_TRUE(shown.startsWith("Glatthaar, <b>Lil")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("</b>...")) << shown.toStdString();
+    EXPECT_TRUE(balanced(shown));
+    EXPECT_EQ(SearchHTMLDelegate::shownHtml(model.index(0, 0), 2000), FragmentHighlight::html(plain, ranges));
+}
+
+// A request let go elsewhere (the offer tab reserving its animal anew) shows as open here.
+TEST_F(NachfrageTest, TheRequestListFollowsAChangeMadePastIt)
+{
+    const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
+    const QString id = addRequestFor(anna);
+    W tab;
+    tab.load();
+    tab.show();
+    selectRequest(tab, id);
+    ASSERT_EQ(tab.requestModel()->index(0, W::RStatus).data(W::ValueRole).toString(), anna);
+    store().setNachfrageStatus(id, "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab.requestModel()->index(0, W::RStatus).data(W::ValueRole).toString(), "");
+    EXPECT_EQ(tab.requestView()->currentIndex().row(), 0) << "the current request stays current";
+}
