@@ -712,6 +712,81 @@ für welches das Vorkommen in der Datenbank untersucht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>AntragsDlg</name>
+    <message>
+        <source>Anfrage f. ein Tier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Abnehmer anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage vom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Lieferfrist&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wunschtier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kastrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>egal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;b&gt;Hinweise&lt;/b&gt;:&lt;p&gt;&lt;ol&gt;&lt;li&gt;In die Eingabezeile für Rasse/Farbschlag genügt es einen Namensbestandteil einzugeben:&lt;br&gt;z. B. &lt;b&gt;Lilac&lt;/b&gt; ...Als Treffer werden dann alle Abgabetiere gewertet, in deren Rasse/Farbbezeichnung &quot;Lilac&quot; als Bestandteil vorhanden ist...z. B. &lt;font color=#0000FF&gt;Glatthaar, &lt;b&gt;Lilac&lt;/b&gt;-Gold&lt;/font&gt; oder &lt;font color=#0000FF&gt;Rex, &lt;b&gt;Lilac&lt;/b&gt;&lt;/font&gt;&lt;/li&gt;&lt;li&gt;Gencode-Eingabe: Bitte geben Sie hier die gewünschten einzelnen &lt;b&gt;Loci&lt;/b&gt; ein, getrennt durch &lt;b&gt;Kommata&lt;/b&gt;...z. B. &lt;font color=#0000FF&gt;Cc[h], bb, Rxrx&lt;/font&gt;&lt;/li&gt;&lt;/ol&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbschlag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode-Fragmente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Das kann für das Datum selbst oder dessen Format gelten.&lt;br&gt;Es wird folgendes Format erwartet:&lt;br&gt;&lt;p&gt;%1&lt;/p&gt;&lt;br&gt;&lt;p&gt;Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum der &quot;Frist&quot; ist inkorrekt?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Nachfragedatum ist inkorrekt?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnzeigeDataField</name>
     <message>
         <source>ja</source>
@@ -827,81 +902,6 @@ für welches das Vorkommen in der Datenbank untersucht werden soll!</source>
     </message>
     <message>
         <source>Offene Bestellung?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AntragsDlg</name>
-    <message>
-        <source>Anfrage f. ein Tier...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neuen Abnehmer anlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abnehmer:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anfrage vom:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;Lieferfrist&quot;:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wunschtier:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>weiblich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>männlich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kastrat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>egal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;b&gt;Hinweise&lt;/b&gt;:&lt;p&gt;&lt;ol&gt;&lt;li&gt;In die Eingabezeile für Rasse/Farbschlag genügt es einen Namensbestandteil einzugeben:&lt;br&gt;z. B. &lt;b&gt;Lilac&lt;/b&gt; ...Als Treffer werden dann alle Abgabetiere gewertet, in deren Rasse/Farbbezeichnung &quot;Lilac&quot; als Bestandteil vorhanden ist...z. B. &lt;font color=#0000FF&gt;Glatthaar, &lt;b&gt;Lilac&lt;/b&gt;-Gold&lt;/font&gt; oder &lt;font color=#0000FF&gt;Rex, &lt;b&gt;Lilac&lt;/b&gt;&lt;/font&gt;&lt;/li&gt;&lt;li&gt;Gencode-Eingabe: Bitte geben Sie hier die gewünschten einzelnen &lt;b&gt;Loci&lt;/b&gt; ein, getrennt durch &lt;b&gt;Kommata&lt;/b&gt;...z. B. &lt;font color=#0000FF&gt;Cc[h], bb, Rxrx&lt;/font&gt;&lt;/li&gt;&lt;/ol&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geschlecht:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rasse/Farbschlag:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gencode-Fragmente:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouupss...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;br&gt;Das kann für das Datum selbst oder dessen Format gelten.&lt;br&gt;Es wird folgendes Format erwartet:&lt;br&gt;&lt;p&gt;%1&lt;/p&gt;&lt;br&gt;&lt;p&gt;Bitte verbessern Sie Ihre Eingabe!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Datum der &quot;Frist&quot; ist inkorrekt?!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Nachfragedatum ist inkorrekt?!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
