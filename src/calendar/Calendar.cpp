@@ -144,7 +144,7 @@ QMenu *Calendar::buildMenu()
     QMenu *years = menu->addMenu(tr("Zeige das Jahr %1").arg(m_year));
     for (int year = m_firstYear; year <= m_lastYear; ++year) {
         if (year != m_year)
-            years->addAction(tr("%1").arg(year), this, &Calendar::SwapYear)->setData(year);
+            years->addAction(QString::number(year), this, &Calendar::SwapYear)->setData(year);
     }
     if (m_year + 1 <= m_lastYear)
         menu->addAction(tr("Jahr weiter..."), this, &Calendar::SwapYear)->setData(m_year + 1);

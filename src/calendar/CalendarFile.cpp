@@ -42,7 +42,8 @@ void writeDateTime(QDataStream &out, const QDateTime &moment)
             << qint8(LocalUnknown);
         return;
     }
-    const bool utc = moment.timeSpec() == Qt::UTC || (moment.timeSpec() == Qt::TimeZone && moment.timeZone() == QTimeZone::utc());
+    const bool utc = moment.timeSpec() == Qt::UTC
+                     || (moment.timeSpec() == Qt::TimeZone && moment.timeZone() == QTimeZone::utc());
     const QDateTime shown = utc ? moment : moment.toLocalTime();
     writeDate(out, shown.date());
     out << quint32(shown.time().msecsSinceStartOfDay())
@@ -146,8 +147,9 @@ CalendarFile::Decoded CalendarFile::decodeCalendarData(const QString &text)
     while (!in.atEnd()) {
         DayCell cell;
         if (!readCell(in, cell)) {
-            result.error = tr("Die Kalenderdatei ist beschädigt oder unvollständig: nach %n Notiz(en) folgt "
-                              "ein unlesbarer Eintrag.", nullptr, int(data.notes.size()));
+            result.error = tr("Die Kalenderdatei ist beschädigt oder unvollständig: nach %1 Notiz(en) folgt "
+                              "ein unlesbarer Eintrag.")
+                               .arg(data.notes.size());
             break;
         }
         data.notes.insert(cell.dayKey(), cell);

@@ -2,7 +2,6 @@
 
 #include <QDataStream>
 #include <QRandomGenerator>
-#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
