@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <memory>
@@ -170,6 +171,7 @@ TEST_F(YearCalendarTest, AChosenMonthShowsInTheMonthCalendarAndADayPrintsItsPlan
 {
     addAppointment("Impfung", "05.11.2020");
     CalendarExtDlg month(nullptr);
+    EXPECT_TRUE(month.yearButton()->isEnabled());
     whenShown<AllYearCalendarDlg>([](AllYearCalendarDlg *year) {
         year->yearBox()->setValue(2020);
         year->calendar()->setCurrentItem(itemOf(*year->calendar(), QDate(2020, 11, 5)));
