@@ -356,6 +356,21 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
 </context>
 <context>
+    <name>AllYearCalendarDlg</name>
+    <message>
+        <source>Anzeige f. d. Jahr:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klicken Sie mit der rechten Maustaste in den Kalender für Zusatzfunktionen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahr %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AmountValidator</name>
     <message>
         <source>
@@ -2429,6 +2444,93 @@ mit dem aktuell geöffneten Tier</source>
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>&lt;li&gt;Käfig-/Beckenreinigung&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Würfe&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Tiere Zugänge&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Tiere Abgänge&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Todesfälle&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Reservierungen&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Termine&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Gasttiere/Notfälle&lt;/li&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeige das Jahr %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahr weiter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahr zurück...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Termin eintragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeige Monatsdetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeige Tagestermine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Selection state found!</source>
+        <translation>Kein Tag ausgewählt!</translation>
+    </message>
+    <message>
+        <source>La vostra nota (Mass. 110 char.)</source>
+        <translation>Ihre Notiz (max. 110 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Nota:</source>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>No item found, Select date to reserve...</source>
+        <translation>Keine Notiz vorhanden, bitte zuerst einen Tag mit einer Notiz versehen...</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa - Apri file</source>
+        <translation>Import - Datei öffnen</translation>
+    </message>
+</context>
+<context>
     <name>CalendarBrowser</name>
     <message>
         <source>%1%2</source>
@@ -2670,6 +2772,33 @@ auf den Termin-&quot;Link&quot; (blauer unterstrichener Text).</source>
     </message>
     <message>
         <source>&lt;font size=+2&gt;Kalenderblatt für den &lt;b&gt;%1. %2 %3&lt;/b&gt;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFile</name>
+    <message>
+        <source>Die Datei ist keine Kalenderdatei: sie enthält keinen Base64-Text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Kalenderdatei: die Kennung am Anfang fehlt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Kalenderdatei hat eine unbekannte Version (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Kalenderdatei ist beschädigt oder unvollständig: der Kopf ist unlesbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Kalenderdatei ist beschädigt oder unvollständig: nach %1 Notiz(en) folgt ein unlesbarer Eintrag.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,10 +1,12 @@
 #include "CalendarExtDlg.h"
 
+#include "AllYearCalendarDlg.h"
 #include "CalendarBrowser.h"
 #include "CalendarCategories.h"
 #include "CalendarEntries.h"
 #include "CalendarWindows.h"
 #include "Clock.h"
+#include "GermanNames.h"
 #include "DataSelectDlg.h"
 #include "DateDeleteDlg.h"
 #include "DateWidgetDlg.h"
@@ -22,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextTable>
 #include <QUrl>
@@ -39,18 +42,14 @@ QPushButton *iconButton(QWidget *parent, const char *icon, QStyle::StandardPixma
     button->setToolTip(tip);
     return button;
 }
-
-const QLocale &german()
-{
-    static const QLocale locale(QLocale::German, QLocale::Germany);
-    return locale;
-}
-
 } // namespace
 
-QString CalendarExtDlg::monthName(int month) { return german().standaloneMonthName(month, QLocale::LongFormat); }
+QString CalendarExtDlg::monthName(int month)
+{
+    return GermanNames::locale().standaloneMonthName(month, QLocale::LongFormat);
+}
 
-QString CalendarExtDlg::dayName(int weekday) { return german().dayName(weekday, QLocale::LongFormat); }
+QString CalendarExtDlg::dayName(int weekday) { return GermanNames::locale().dayName(weekday, QLocale::LongFormat); }
 
 CalendarExtDlg::CalendarExtDlg(QWidget *parent)
     : QDialog(parent), m_shown(Clock::today()), m_flags(CalendarCategories::readFlags())
@@ -87,8 +86,6 @@ void CalendarExtDlg::buildControls()
     bar->addWidget(new QLabel(tr("Jahresübersicht: "), inner));
     m_yearButton = iconButton(inner, "view-calendar-month", QStyle::SP_FileDialogDetailedView, 22, 27,
                               tr("Ganzjahres-Übersicht"));
-    // The year view comes with its own window; until then its button stays disabled.
-    m_yearButton->setEnabled(false);
     bar->addWidget(m_yearButton);
     bar->addStretch(1);
     QPushButton *select = iconButton(inner, "view-filter", QStyle::SP_FileDialogListView, 32, 32,
@@ -324,7 +321,20 @@ void CalendarExtDlg::openLink(const QUrl &url)
 
 void CalendarExtDlg::wholeYear()
 {
-    // The year view comes with its own window; its button stays disabled until then.
+    AllYearCalendarDlg year(this);
+    if (year.exec() != QDialog::Accepted || !year.chosenDate.isValid())
+        return;
+    if (year.choice == AllYearCalendarDlg::Month) {
+        m_shown = year.chosenDate;
+        m_monthBox->setCurrentIndex(m_shown.month() - 1);
+        {
+            const QSignalBlocker quiet(m_yearBox);
+            m_yearBox->setDate(m_shown);
+        }
+        buildMonth();
+    } else if (year.choice == AllYearCalendarDlg::Day) {
+        printDayOf(year.chosenDate);
+    }
 }
 
 void CalendarExtDlg::selectData()

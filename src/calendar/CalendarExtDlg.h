@@ -47,6 +47,8 @@ public:
     QMenu *dayMenu() const { return m_menu; }
     // The day plan of a day of the shown month, as printed.
     QString dayPlanHtml(int day);
+    // Prints the day plan of any day, as the year view asks for it.
+    void printDayOf(const QDate &date);
     QPushButton *yearButton() const { return m_yearButton; }
 
     // The category fillers: -1 fills the month sheet, a day adds its day-plan section.

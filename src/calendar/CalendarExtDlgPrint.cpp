@@ -9,6 +9,8 @@
 
 #include <QTextDocument>
 
+#include <utility>
+
 QString CalendarExtDlg::dayPlanHtml(int day)
 {
     m_dayPlan = QStringLiteral("<html><table border=0 width=100% cellpadding=3>"
@@ -45,4 +47,16 @@ void CalendarExtDlg::printDay()
     printPlan(document, false,
               tr("<font size=+2>Kalenderblatt für den <b>%1. %2 %3</b></font>")
                   .arg(QString::number(m_selectedDay), monthName(m_month), QString::number(m_year)));
+}
+
+// The year view's day plan: the day's year and month stand in for the shown ones while it prints.
+void CalendarExtDlg::printDayOf(const QDate &date)
+{
+    const int year = std::exchange(m_year, date.year());
+    const int month = std::exchange(m_month, date.month());
+    const int day = std::exchange(m_selectedDay, date.day());
+    printDay();
+    m_year = year;
+    m_month = month;
+    m_selectedDay = day;
 }

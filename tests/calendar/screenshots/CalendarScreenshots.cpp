@@ -1,6 +1,7 @@
-// Photographs the month calendar with cages to clean, a litter, a hand-over and
+// Photographs the month and the year calendar with cages to clean, a litter, a hand-over and
 // an appointment, and checks that the picture is not blank.
 #include "ABGABE_.h"
+#include "AllYearCalendarDlg.h"
 #include "AppPaths.h"
 #include "BECKEN_.h"
 #include "CalendarExtDlg.h"
@@ -54,7 +55,12 @@ int main(int argc, char **argv)
 
     CalendarExtDlg calendar(nullptr);
     calendar.resize(900, 700);
-    const bool ok = screenshot::shoot(calendar, folder + "/month-calendar.png");
+    bool ok = screenshot::shoot(calendar, folder + "/month-calendar.png");
+    {
+        AllYearCalendarDlg year(nullptr);
+        year.resize(1000, 420);
+        ok = screenshot::shoot(year, folder + "/year-calendar.png") && ok;
+    }
     herd.close();
     return ok ? 0 : 1;
 }
