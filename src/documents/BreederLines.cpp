@@ -9,9 +9,8 @@
 
 namespace BreederLines {
 
-QStringList fit(const QFontMetrics &metrics, const QStringList &lines)
+QStringList fit(const QFontMetrics &metrics, const QStringList &lines, int limit)
 {
-    int limit = 380;
     int kept = 280;
     QStringList fitted;
     for (const QString &line : lines) {

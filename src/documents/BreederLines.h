@@ -9,7 +9,9 @@ class QFontMetrics;
 // as the widest line before it, and a line wider than that loses its end.
 namespace BreederLines {
 
-QStringList fit(const QFontMetrics &metrics, const QStringList &lines);
+// limit is the width a line may start with (design I 380, the portrait pages a
+// third of the page less the margin).
+QStringList fit(const QFontMetrics &metrics, const QStringList &lines, int limit = 380);
 
 // The lines of the user's own breeding whose switch (six, in the order name,
 // street, postcode, e-mail, homepage, telephone) is not 0; missing switches
