@@ -2,6 +2,7 @@
 #include "AbstammZwoWidget.h"
 #include "AppPaths.h"
 #include "DataFolderBuilder.h"
+#include "DeckblattWidget.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "NachweisLabels.h"
@@ -293,4 +294,86 @@ TEST_F(AbstammZwoWidgetTest, APdfIsOnePortraitA4PageWithTheAnimalAndItsParents)
     for (const QString &word : {"Zora", "Pm", "Pv", "Dam", "Sire"})
         EXPECT_TRUE(text.contains(word)) << qPrintable(word);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+namespace {
+class DeckblattWidgetTest : public AbstammZwoWidgetTest
+{
+};
+} // namespace
+
+TEST_F(DeckblattWidgetTest, BarsAndAreasHaveTheirEdgesAndTheLogoAreaTakesAHiddenBreederBlocksPlace)
+{
+    TitleDesign::deckblattSubTitle().setString(20, QStringLiteral("Meerschweinchen z.B. RMZ"));
+    for (const bool hideBreeder : {false, true}) {
+        SCOPED_TRACE(hideBreeder);
+        AbstammDesign::deckblatt().setInt(AbstammDesign::HideBreeder, hideBreeder ? 1 : 0);
+        DeckblattWidget page;
+        page.loadAnimal(QStringLiteral("12"));
+        const auto device = recorded(page, false);
+        const QList<QRect> paths = rectsOf(*device, Shape::Path);
+        EXPECT_TRUE(paths.contains(corners(40, 40, 753, 79))) << "title";
+        EXPECT_TRUE(paths.contains(corners(40, 903, 753, 942))) << "subtitle";
+        EXPECT_EQ(paths.contains(corners(40, 963, 263, 1082)), !hideBreeder) << "six breeder lines";
+        EXPECT_EQ(placeholders(*device),
+                  (QList<QRect>{corners(40, 100, 753, 882), corners(hideBreeder ? 40 : 283, 963, 753, 1082)}));
+        EXPECT_TRUE(device->findText(QStringLiteral("...Untertitel...")));
+        EXPECT_FALSE(device->texts().contains(QStringLiteral("FREMDZUCHT-Abstammungsnachweis")));
+        EXPECT_TRUE(placeholders(*recorded(page, true)).isEmpty()) << "blank paper in output";
+    }
+}
+
+TEST_F(DeckblattWidgetTest, AForeignBredAnimalsCoverShowsTheForeignBarTwice)
+{
+    DeckblattWidget page;
+    page.loadAnimal(QStringLiteral("u3"));
+    const auto device = recorded(page, true);
+    EXPECT_EQ(device->texts().count(QStringLiteral("FREMDZUCHT-Abstammungsnachweis")), 2);
+    const QList<QRect> rects = rectsOf(*device, Shape::Rect);
+    EXPECT_TRUE(rects.contains(corners(40, 40, 753, 79)));
+    EXPECT_TRUE(rects.contains(corners(40, 903, 753, 942)));
+}
+
+TEST_F(DeckblattWidgetTest, AChosenMainPictureShowsInEveryModeUntilTheDesignIsReadAgain)
+{
+    QImage blue(100, 50, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const QString chosen = path("main.png");
+    ASSERT_TRUE(blue.save(chosen));
+    const QRect main = corners(40, 100, 753, 882);
+    // Scaled into 712 x 781 with its proportions: 712 x 356, centred.
+    const QRect drawn(40 + (714 - 712) / 2, 100 + (783 - 356) / 2, 712, 356);
+    for (const int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        AbstammDesign::deckblatt().setInt(AbstammDesign::Logo, mode);
+        AbstammDesign::deckblatt().setInt(AbstammDesign::LogoPlacementB, 1);
+        DeckblattWidget page;
+        page.loadAnimal(QStringLiteral("12"));
+        page.setMainPicture(chosen);
+        EXPECT_TRUE(rectsOf(*recorded(page, false), Shape::Image).contains(drawn));
+        page.reloadDesign();
+        const auto device = recorded(page, false);
+        EXPECT_EQ(rectsOf(*device, Shape::Image).contains(drawn), mode == 0);
+        EXPECT_EQ(placeholders(*device).contains(main), mode == 2) << "mode 2 returns to the stored picture";
+    }
+}
+
+TEST_F(DeckblattWidgetTest, AnImageAtHalfZoomHasTheFullPageSize)
+{
+    DeckblattWidget page;
+    page.loadAnimal(QStringLiteral("12"));
+    page.setZoom(5);
+    EXPECT_DOUBLE_EQ(page.zoom(), 0.5);
+    AbstammZwoWidget other;
+    EXPECT_DOUBLE_EQ(other.zoom(), 1.0) << "the cover keeps a zoom of its own";
+    FileDialogs::setHook([this](const FileRequest &) { return path("cover.jpg"); });
+    ASSERT_TRUE(page.exportImage());
+    QImageReader reader(path("cover.jpg"));
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    EXPECT_EQ(reader.size(), QSize(page.geometry().W, page.geometry().H));
+    const QString pdf = path("cover.pdf");
+    ASSERT_TRUE(page.writePdf(pdf));
+    EXPECT_EQ(pdftools::pageSizeName(pdf), QStringLiteral("A4"));
+    EXPECT_TRUE(messages.isEmpty());
+    page.setZoom(0);
 }
