@@ -68,6 +68,7 @@ void DeckblattWidget::readDesign()
     m_subTitle.picture = false;
     if (m_subTitle.text.contains(tr("z.B. RMZ")))
         m_subTitle.text = tr("...Untertitel...");
+    m_subTitle.shownWidth = -1;
     m_breeder = BoxStyle::read(TitleDesign::deckblattZuchter(), 0);
 
     const AbstammDesign &design = AbstammDesign::deckblatt();

@@ -3,10 +3,12 @@
 #include "AppFonts.h"
 #include "PageBox.h"
 #include "PagePictures.h"
+#include "PageText.h"
 #include "TitleDesign.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace PageElements {
@@ -86,7 +88,11 @@ bool paintTitleBar(QPainter &painter, const QRect &bar, const TitleBar &title, i
         painter.save();
         painter.setFont(title.style.font);
         painter.setPen(title.style.textColour);
-        painter.drawText(bar, alignmentOf(title.alignment), title.text);
+        if (title.shownWidth != bar.width()) {
+            title.shownText = PageText::cutToWidth(QFontMetrics(title.style.font), title.text, bar.width() - 10);
+            title.shownWidth = bar.width();
+        }
+        painter.drawText(bar, alignmentOf(title.alignment), title.shownText);
         painter.restore();
     }
     return true;

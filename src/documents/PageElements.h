@@ -27,6 +27,10 @@ struct TitleBar
     int pictureAlignment = 0;
     int pictureSize = 0;
     QString picturePath;
+    // The text cut to the bar, made once for each width: a long title costs
+    // one measuring, not one a paint.
+    mutable QString shownText;
+    mutable int shownWidth = -1;
 
     static TitleBar read(const TitleDesign &design);
 };
