@@ -74,10 +74,6 @@ eine intuitive Kurzbezeichnung ein!
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Gencode:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Photo/Logo
 
 Zugang über
@@ -118,10 +114,6 @@ BEREICH B
 
 Zugang über
 Photo/Logo/Grafik-Bereiche konfigurieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Gencode:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3478,6 +3470,13 @@ Geöffnet werden nur Internetadressen (http, https) und E-Mail-Adressen ohne Zus
     </message>
     <message>
         <source>Abgabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataBlockRows</name>
+    <message>
+        <source> Gencode:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

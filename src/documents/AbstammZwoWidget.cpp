@@ -200,10 +200,7 @@ void AbstammZwoWidget::readAncestorLines()
 
 void AbstammZwoWidget::readBreederLines()
 {
-    const TitleDesign &design = TitleDesign::abs2Zuchter();
-    const Geometry &g = geometry();
-    m_breederLines = BreederLines::fit(QFontMetrics(design.font(11)), BreederLines::ownLines(design.intList(21)),
-                                       g.W / 3 - g.m);
+    m_breederLines = BreederLines::ofVariant(TitleDesign::abs2Zuchter(), geometry().W / 3 - geometry().m);
 }
 
 PageElements::PictureArea AbstammZwoWidget::areaA() const

@@ -2,6 +2,7 @@
 
 #include "AbstammDesign.h"
 #include "BackgroundAttr.h"
+#include "DataBlockRows.h"
 #include "NachweisLabels.h"
 #include "PageBackground.h"
 #include "PageBox.h"
@@ -52,30 +53,7 @@ void AbstammZwoWidget::render(QPainter &painter, bool output)
 
 int AbstammZwoWidget::paintDataBlock(QPainter &painter, int left, int top, int right)
 {
-    const NachweisLabels &labels = NachweisLabels::instance();
-    QList<std::pair<QString, QString>> rows;
-    for (int k = 0; k < CertificateData::RowCount; ++k) {
-        const int shown = m_basis.value(k);
-        if (k == CertificateData::BreedColour) {
-            // Without gene codes there is no third part: the gene-code line stays empty.
-            const QStringList parts = m_data.row(k).split(QStringLiteral("$$"), Qt::SkipEmptyParts);
-            if (shown == 1) {
-                rows.append({labels.labelText(10), parts.value(0)});
-                rows.append({labels.labelText(11), parts.value(1)});
-            } else if (shown == 2 || shown == 3) {
-                const QString caption = labels.labelText(10);
-                rows.append({caption.chopped(1) + QLatin1Char('/') + labels.labelText(11),
-                             parts.value(0) + QStringLiteral(", ") + parts.value(1)});
-                if (shown == 3)
-                    rows.append({tr(" Gencode:"), parts.value(2)});
-            }
-            continue;
-        }
-        const bool youngOnly = k == CertificateData::SeparationWeight || k == CertificateData::LitterSize;
-        if (shown == 0 || (youngOnly && !m_data.isYoung()))
-            continue;
-        rows.append({labels.labelText(k == CertificateData::Remark ? NachweisLabels::RemarkLabel : k), m_data.row(k)});
-    }
+    const QList<std::pair<QString, QString>> rows = DataBlockRows::build(m_data, m_basis);
 
     QFont captionFont = m_dataFont;
     captionFont.setWeight(QFont::Bold);

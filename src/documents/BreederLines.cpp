@@ -4,6 +4,7 @@
 #include "ObjectDataStore.h"
 #include "PageText.h"
 #include "StringTables.h"
+#include "TitleDesign.h"
 
 #include <QFontMetrics>
 
@@ -39,6 +40,11 @@ QStringList ownLines(const QList<int> &switches)
             lines.append(fields[i]);
     }
     return lines;
+}
+
+QStringList ofVariant(const TitleDesign &design, int limit)
+{
+    return fit(QFontMetrics(design.font(11)), ownLines(design.intList(21)), limit);
 }
 
 } // namespace BreederLines

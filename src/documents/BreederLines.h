@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QFontMetrics;
+class TitleDesign;
 
 // The address lines of the breeder block of certificate design I, shortened
 // so that one overlong line does not widen the block: a line may be as wide
@@ -17,5 +18,8 @@ QStringList fit(const QFontMetrics &metrics, const QStringList &lines, int limit
 // street, postcode, e-mail, homepage, telephone) is not 0; missing switches
 // count as 0.
 QStringList ownLines(const QList<int> &switches);
+
+// The own lines a breeder-block variant switches on, fitted in its font.
+QStringList ofVariant(const TitleDesign &design, int limit);
 
 } // namespace BreederLines

@@ -93,10 +93,7 @@ void DeckblattWidget::readDesign()
 
 void DeckblattWidget::readBreederLines()
 {
-    const TitleDesign &design = TitleDesign::deckblattZuchter();
-    const Geometry &g = geometry();
-    m_breederLines = BreederLines::fit(QFontMetrics(design.font(11)), BreederLines::ownLines(design.intList(21)),
-                                       g.W / 3 - g.m);
+    m_breederLines = BreederLines::ofVariant(TitleDesign::deckblattZuchter(), geometry().W / 3 - geometry().m);
 }
 
 PageElements::PictureArea DeckblattWidget::logoArea() const
