@@ -1,10 +1,13 @@
 // Design I of the certificate painted into an image, as the page repaints on
 // screen and for an image file: an animal with four generations of ancestors,
 // a 4000 x 3000 background picture in each of its four placements and a title
-// of 20,000 characters. The goal is under 15 ms a paint.
+// of 20,000 characters. The goal is under 15 ms a paint. Design II and the
+// cover sheet are painted the same way.
 #include "AbstammDesign.h"
 #include "AbstammWidget.h"
+#include "AbstammZwoWidget.h"
 #include "AppPaths.h"
+#include "DeckblattWidget.h"
 #include "BenchDatabase.h"
 #include "ParentsRecord.h"
 #include "TitleDesign.h"
@@ -56,13 +59,16 @@ const QString &animal()
         painter.end();
         const QString path = folder + QStringLiteral("background.jpg");
         background.save(path, "JPG", 90);
-        AbstammDesign::design1().setInt(AbstammDesign::BackgroundPicture, 1);
-        AbstammDesign::design1().setString(AbstammDesign::BackgroundPath, path);
+        for (AbstammDesign *design : {&AbstammDesign::design1(), &AbstammDesign::design2(), &AbstammDesign::deckblatt()}) {
+            design->setInt(AbstammDesign::BackgroundPicture, 1);
+            design->setString(AbstammDesign::BackgroundPath, path);
+        }
 
         QString title;
         while (title.size() < 20000)
             title += QStringLiteral("Abstammungsnachweis der Zucht vom Rosenhang ");
-        TitleDesign::absTitle().setString(20, title.left(20000));
+        for (TitleDesign *design : {&TitleDesign::absTitle(), &TitleDesign::abs2Title(), &TitleDesign::deckblattTitle()})
+            design->setString(20, title.left(20000));
         return zora;
     }();
     return key;
@@ -85,8 +91,36 @@ void BM_DesignOnePaint(benchmark::State &state)
     state.counters["generations"] = page.data().generationCount();
 }
 
+template <typename Page> void paintPortrait(benchmark::State &state, AbstammDesign &design)
+{
+    const QString &key = animal();
+    design.setInt(AbstammDesign::BackgroundMode, int(state.range(0)));
+    Page page;
+    page.loadAnimal(key);
+    page.reloadDesign();
+    QImage image(page.geometry().W, page.geometry().H, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        page.render(painter, false);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_DesignTwoPaint(benchmark::State &state)
+{
+    paintPortrait<AbstammZwoWidget>(state, AbstammDesign::design2());
+}
+
+void BM_CoverPaint(benchmark::State &state)
+{
+    paintPortrait<DeckblattWidget>(state, AbstammDesign::deckblatt());
+}
+
 } // namespace
 
+BENCHMARK(BM_DesignTwoPaint)->DenseRange(0, 3)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoverPaint)->DenseRange(0, 3)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesignOnePaint)->DenseRange(0, 3)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

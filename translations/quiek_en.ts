@@ -74,14 +74,46 @@ eine intuitive Kurzbezeichnung ein!
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Gencode:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Photo/Logo
 
 Zugang über
 Photo ausblenden/ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AbstammZwoWidget</name>
+    <message>
+        <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild/Grafik
+
+Bereich A ist AUSGEBLENDET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild/Grafik
+BEREICH A
+
+Zugang über
+Photo/Logo/Grafik-Bereiche konfigurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild/Grafik
+
+Bereich B ist AUSGEBLENDET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild/Grafik
+BEREICH B
+
+Zugang über
+Photo/Logo/Grafik-Bereiche konfigurieren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3646,6 +3678,13 @@ Geöffnet werden nur Internetadressen (http, https) und E-Mail-Adressen ohne Zus
     </message>
 </context>
 <context>
+    <name>DataBlockRows</name>
+    <message>
+        <source> Gencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataPage</name>
     <message>
         <source>Jungtierdaten</source>
@@ -4217,6 +4256,48 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
     </message>
     <message>
         <source>&lt;qt&gt;Ausgehend vom Termin des Deckens werden folgende Daten errechnet:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;nächster Decktermin&lt;/b&gt;: Zeitspanne die der Züchter bis zur nächsten Deckung mindestens offenhalten will&lt;/li&gt;&lt;li&gt;&lt;b&gt;Geburt&lt;/b&gt;: der ungefähre Zeitpunkt der Niederkunft&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trennung&lt;/b&gt;: das Datum, an dem die Jungtiere von der Mutter getrennt werden können&lt;/li&gt;&lt;li&gt;&lt;b&gt;Abgabe&lt;/b&gt;: der Termin, an dem frühestens die Abgabe der Jungtiere erfolgen sollte&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;h2&gt;Kann ich die Zeitspannen ändern?&lt;/h2&gt;Die zugrundeliegenden Zeitspannen können den persönlichen Ansprüchen angepasst werden. Wenn Sie den Mauszeiger über die runden weißen Felder mit der Zahlenangabe führen, so wird aus dem Zeiger eine Hand. Klicken Sie bitte auf das Feld und es erscheint ein Fenster, in welchem die Zeitspanne geändert werden kann.&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeckblattWidget</name>
+    <message>
+        <source>Das Deckblatt konnte nicht ausgegeben werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z.B. RMZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...Untertitel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild/Grafik
+
+AUSGEBLENDET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild/Grafik
+
+Zugang über
+Photo/Logo/Grafik-Bereiche konfigurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Bild
+
+AUSGEBLENDET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Bild
+
+Zugang über
+Photo konfigurieren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11447,6 +11528,13 @@ einfügen bzw. weglassen</source>
     </message>
 </context>
 <context>
+    <name>PageElements</name>
+    <message>
+        <source>FREMDZUCHT-Abstammungsnachweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageImage</name>
     <message>
         <source>Fehler</source>
@@ -11886,6 +11974,17 @@ Das Programm verwendet die Vorhandene.</source>
     <name>Pixi</name>
     <message>
         <source>Fehler beim Laden des Bildes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortraitPage</name>
+    <message>
+        <source>Wählen Sie das Bildformat und den Dateinamen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild-Formate (*.bmp *.png *.jpg)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -52,6 +52,18 @@ public:
         AncestorRows3 = 157,
         AncestorRows4 = 158,
         HidePhoto = 159,
+        LogoFileA = 163,
+        LogoPlacementA = 164,
+        LogoShadowA = 165,
+        LogoShadowWidthA = 166,
+        PictureA = 167,
+        LogoFileB = 168,
+        LogoPlacementB = 169,
+        LogoShadowB = 170,
+        LogoShadowWidthB = 171,
+        PictureB = 172,
+        AnimalPictureA = 174,
+        AnimalPictureB = 175,
     };
     // The alignment key of a style; its spacing key follows it.
     static int alignmentKey(StyleBase style) { return BAlignment + 2 * (style / StyleC); }

@@ -174,8 +174,7 @@ void AbstammWidget::readAncestorLines()
 // The block's lines are read with the design and the animal, never while painting.
 void AbstammWidget::readBreederLines()
 {
-    const TitleDesign &design = TitleDesign::absZuchter();
-    m_breederLines = BreederLines::fit(QFontMetrics(design.font(11)), BreederLines::ownLines(design.intList(21)));
+    m_breederLines = BreederLines::ofVariant(TitleDesign::absZuchter(), 380);
 }
 
 AbstammWidget::Geometry AbstammWidget::geometryFor(const QRect &page, const QRect &paper, int margin)

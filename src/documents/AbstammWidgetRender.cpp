@@ -3,6 +3,7 @@
 #include "AbstammDesign.h"
 #include "AppFonts.h"
 #include "BackgroundAttr.h"
+#include "DataBlockRows.h"
 #include "Genicus.h"
 #include "NachweisLabels.h"
 #include "PageBackground.h"
@@ -140,28 +141,7 @@ void AbstammWidget::paintTitlePicture(QPainter &painter, const QRect &bar)
 
 int AbstammWidget::paintBaseTable(QPainter &painter, int top)
 {
-    const NachweisLabels &labels = NachweisLabels::instance();
-    QList<std::pair<QString, QString>> rows;
-    for (int r = 0; r < CertificateData::RowCount; ++r) {
-        const int shown = m_basis.value(r);
-        if (r == CertificateData::BreedColour) {
-            const QStringList parts = m_data.row(r).split(QStringLiteral("$$"), Qt::SkipEmptyParts);
-            if (shown == 1) {
-                rows.append({labels.labelText(10), parts.value(0)});
-                rows.append({labels.labelText(11), parts.value(1)});
-            } else if (shown == 2 || shown == 3) {
-                rows.append({QLatin1Char(' ') + labels.label(10) + QLatin1Char('/') + labels.labelText(11),
-                             parts.value(0) + QStringLiteral(", ") + parts.value(1)});
-                if (shown == 3)
-                    rows.append({tr(" Gencode:"), parts.value(2)});
-            }
-            continue;
-        }
-        const bool youngOnly = r == CertificateData::SeparationWeight || r == CertificateData::LitterSize;
-        if (shown == 0 || (youngOnly && !m_data.isYoung()))
-            continue;
-        rows.append({labels.labelText(r == CertificateData::Remark ? NachweisLabels::RemarkLabel : r), m_data.row(r)});
-    }
+    const QList<std::pair<QString, QString>> rows = DataBlockRows::build(m_data, m_basis);
 
     const int m = m_geometry.m;
     QFont labelFont = m_dataFont;

@@ -4,14 +4,14 @@
 #include "ObjectDataStore.h"
 #include "PageText.h"
 #include "StringTables.h"
+#include "TitleDesign.h"
 
 #include <QFontMetrics>
 
 namespace BreederLines {
 
-QStringList fit(const QFontMetrics &metrics, const QStringList &lines)
+QStringList fit(const QFontMetrics &metrics, const QStringList &lines, int limit)
 {
-    int limit = 380;
     int kept = 280;
     QStringList fitted;
     for (const QString &line : lines) {
@@ -40,6 +40,11 @@ QStringList ownLines(const QList<int> &switches)
             lines.append(fields[i]);
     }
     return lines;
+}
+
+QStringList ofVariant(const TitleDesign &design, int limit)
+{
+    return fit(QFontMetrics(design.font(11)), ownLines(design.intList(21)), limit);
 }
 
 } // namespace BreederLines
