@@ -2,9 +2,10 @@
 
 #include "ReportSheet.h"
 
+#include <QDate>
 #include <QString>
 
-class SheetChoice;
+struct SheetChoice;
 
 // The week plan of every permanent medication still running, today and the
 // next six days, to hang in the animal room.

@@ -145,16 +145,18 @@ TEST_F(LitterSheetsTest, LitterSheetAlternatesItsYoungRowsAndNamesUnknownBuyers)
     const QString html = WurfSheetParser(-1, litter).htmlText();
     // The litter's own year, not today's.
     EXPECT_TRUE(html.contains("<font size=+1>A - 2008</font>"));
-    const QStringList rows = html.mid(html.indexOf("<b>Preis [")).split("</tr>");
-    ASSERT_GE(rows.size(), 5);
-    EXPECT_TRUE(rows[1].startsWith("<tr bgcolor=#FFE8DD><td>"));
-    EXPECT_TRUE(rows[1].contains("<td>Anton</td>"));
-    EXPECT_TRUE(rows[1].contains("<td>01.05.2008</td>"));
-    EXPECT_TRUE(rows[1].contains("Meier &amp; Co"));
-    EXPECT_TRUE(rows[1].contains("12345 Berlin"));
-    EXPECT_TRUE(rows[2].startsWith("<tr><td>"));
-    EXPECT_TRUE(rows[2].contains("<td></td><td>unbekannt</td><td>unbekannt</td>"));
-    EXPECT_TRUE(rows[3].startsWith("<tr bgcolor=#FFE8DD>"));
+    // Each young's row from its opening tag on.
+    const auto rowOf = [&html](const QString &name) {
+        const int at = html.indexOf("<td>" + name + "</td>");
+        return at < 0 ? QString() : html.mid(html.lastIndexOf("<tr", at));
+    };
+    const QString anton = rowOf("Anton");
+    EXPECT_TRUE(anton.startsWith("<tr bgcolor=#FFE8DD><td></td><td>Anton</td>"));
+    EXPECT_TRUE(anton.contains("<td>01.05.2008</td><td>Meier &amp; Co</td>"));
+    EXPECT_TRUE(anton.contains("<tr><td>Hauptstr. 1</td></tr><tr><td>12345 Berlin</td></tr>"));
+    EXPECT_TRUE(rowOf("Berta").startsWith("<tr><td></td><td>Berta</td>"));
+    EXPECT_TRUE(rowOf("Berta").contains("<td></td><td>unbekannt</td><td>unbekannt</td>"));
+    EXPECT_TRUE(rowOf("Cäsar").startsWith("<tr bgcolor=#FFE8DD><td></td><td>Cäsar</td>"));
     EXPECT_TRUE(html.endsWith("</table>"));
 }
 
