@@ -6138,6 +6138,37 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
 </context>
 <context>
+    <name>IllSheetParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Krankenakte&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#FFFFFF border=0 width=100% align=&quot;center&quot;&gt;&lt;tr bgcolor=#EEEEEE&gt;&lt;td&gt;&lt;font size=+3&gt;Krankenakte von %2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=3 cellspacing=2&gt;&lt;tr&gt;&lt;td width=20%&gt;&lt;b&gt;Datum&lt;/b&gt;&lt;/td&gt;&lt;td width=30%&gt;&lt;b&gt;Befund&lt;/b&gt;&lt;/td&gt;&lt;td width=20%&gt;&lt;b&gt;Arzt&lt;/b&gt;&lt;/td&gt;&lt;td width=30%&gt;&lt;b&gt;Medikation&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IllnessWidget</name>
     <message>
         <source>Datum</source>
@@ -9601,6 +9632,45 @@ Footer: Datum: %3.%4.%5
     </message>
     <message>
         <source>we</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MedParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Dauermedikationen&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#F5F5F5 border=0 width=100%&gt;&lt;tr&gt;&lt;td&gt;&lt;font size=+2&gt;Dauermedikationen&lt;/font&gt; ...für die Woche vom  %2 bis %3&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=3 cellspacing=0&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%5&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%6&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%7&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tier&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Arzneimittel&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Dosierung&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;%6&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %0&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;td align=&quot;center&quot; %1&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot; %3&gt;%4&lt;/td&gt;&lt;td align=&quot;center&quot; %5&gt;%6&lt;/td&gt;&lt;td align=&quot;center&quot; %7&gt;%8&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;td align=&quot;center&quot; %1&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot; %3&gt;%4&lt;/td&gt;&lt;td align=&quot;center&quot; %5&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14207,6 +14277,45 @@ ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
     </message>
 </context>
 <context>
+    <name>WeightSheetParser</name>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absetzgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Gewichtstabelle&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#FFFFFF border=0 width=100% align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Gewichtstabelle für %2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=3 cellspacing=0&gt;&lt;tr&gt;&lt;td width=10%&gt;&lt;b&gt;Datum&lt;/b&gt;&lt;/td&gt;&lt;td width=15%&gt;&lt;b&gt;Gewicht [gr]&lt;/b&gt;&lt;/td&gt;&lt;td width=80%&gt;&lt;b&gt;Bemerkungen&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#DFDFFF&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WidgetForPie</name>
     <message>
         <source>Legende</source>
@@ -14552,6 +14661,69 @@ der diesem Zuchteintrag zugeordnet werden soll.</source>
     </message>
 </context>
 <context>
+    <name>WurfSheetParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Wurf&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#FFFFFF border=0 width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#F1F1F8 align=&quot;center&quot;&gt;&lt;font size=+2&gt;Wurf-Datenblatt&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td width=150&gt;&lt;font size=+1&gt;&lt;b&gt;Wurftag:&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td align=&quot;left&quot;&gt;&lt;font size=+1&gt;%1&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=150&gt;&lt;font size=+1&gt;&lt;b&gt;Wurfbezeichnung:&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td align=&quot;left&quot;&gt;&lt;font size=+1&gt;%2&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;font size=+1&gt;&lt;b&gt;Details:&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td&gt;&lt;font size=+1&gt;%3&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;hr&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=o cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;font size=+1&gt;&lt;b&gt;Eltern:&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;&lt;b&gt;x&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellspacing=0 cellpadding=2&gt;&lt;tr&gt;&lt;td colspan=9&gt;&lt;font size=+1&gt;&lt;b&gt;Jungtiere:&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=9&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Rasse&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abgabedatum&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Anschrift&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Preis [%1]&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFE8DD&gt;&lt;td&gt;%0&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;%0&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;td&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table border=0 cellpadding=0 cellspacing=0&gt;&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;%2 %3&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WurfTheorie</name>
     <message>
         <source>&lt;h3&gt;... &lt;b&gt;Rassen&lt;/b&gt; möglicher Nachkommen: &lt;/h3&gt;</source>
@@ -14591,6 +14763,97 @@ setzt die Errechneten in der Summe auf 100%!&lt;/qt&gt;</source>
     <name>XPieWidget</name>
     <message>
         <source>Legende</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YoungDataPageParser</name>
+    <message>
+        <source>&lt;img src=&quot;%1&quot; width=%3 height=%2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;img src=&quot;%1&quot; height=%3 width=%2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;img src=&quot;%1&quot;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Jungtier-Datenblatt&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 bgcolor=#FFFFFF border=0&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#F2F2F2 width=100% alignment=&quot;center&quot;&gt;&lt;tr&gt;&lt;th&gt;&lt;font size=+4&gt;Jungtier - Datenblatt&lt;/font&gt;&lt;/th&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#EEEEEE&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Kastration am:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table  width=100% border=0 cellpadding=5 cellspacing=0&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#F9F2F2&gt;&lt;font size=+2&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td rowspan=7 align=&quot;right&quot;&gt;%0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtbuchnr.:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td width=15%&gt;&lt;b&gt;Art:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geschlecht:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Herkunft:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farbschlag:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Gencode:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fehler:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bemerkungen:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Wurfstärke:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Geburtsgewicht:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%2&lt;/td&gt;&lt;/tr&gt;%4%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=3&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Abgabe am:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Abnehmer:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Abgabegewicht:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;verstorben am:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Todesursache:&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table  width=100% border=0 cellpadding=3 cellspacing=0&gt;&lt;tr&gt;&lt;td colspan=3&gt;&lt;font size=+1&gt;&lt;b&gt;Elterntiere&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=3&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;font&gt;Mutter&lt;/font&gt;&lt;/b&gt;&lt;/td&gt;&lt;td rowspan=6 width=10&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;font&gt;Vater&lt;/font&gt;&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;%0&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;%6&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Alter b. Wurf: %8 Monate&lt;/td&gt;&lt;td&gt;Alter b. Wurf: %9 Monate&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0  cellpadding=5 cellspacing=0&gt;&lt;tr&gt;&lt;td bgcolor=#FFFFFF&gt;&lt;font size=+1&gt;&lt;b&gt;Inzuchtkoeffizient&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgrund fehlender Ahnendaten kann kein Inzuchtkoeffizient errechnet werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#FFFFFF&gt;&lt;font size=+1&gt;&lt;b&gt;Stammbaum&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;center&gt;&lt;img src=&quot;%2&quot;/&gt;&lt;/center&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

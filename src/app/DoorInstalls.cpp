@@ -6,8 +6,17 @@
 #include "CleanDlg.h"
 #include "ExportDlg.h"
 #include "ForeignWindows.h"
+#include "HealthReports.h"
+#include "IllSheetParser.h"
+#include "LitterSheets.h"
+#include "MedParser.h"
 #include "PreBaumWidget.h"
+#include "PrintedReport.h"
 #include "StatusWindows.h"
+#include "WaitCursor.h"
+#include "WeightSheetParser.h"
+#include "WurfSheetParser.h"
+#include "YoungDataPageParser.h"
 #include "YoungExport.h"
 #include "YoungSales.h"
 #include "ZLDlg.h"
@@ -58,6 +67,39 @@ void pedigreeSheet(QWidget *parent, const QString &key)
     preview.exec();
 }
 
+// The sheet is built under the wait cursor; the preview ends it.
+template <typename Build>
+void previewSheet(QWidget *parent, Build build)
+{
+    WaitCursor wait;
+    PrintedReport::preview(parent, build());
+}
+
+void litterSheet(QWidget *parent, const QString &litterId)
+{
+    previewSheet(parent, [&] { return WurfSheetParser(-1, litterId).htmlText(); });
+}
+
+void youngSheet(QWidget *parent, const QString &young)
+{
+    previewSheet(parent, [&] { return YoungDataPageParser(young, -1).htmlText(); });
+}
+
+void weightSheet(QWidget *parent, const QString &animal)
+{
+    previewSheet(parent, [&] { return WeightSheetParser(-1, animal).htmlText(); });
+}
+
+void sickRecord(QWidget *parent, const QString &animal)
+{
+    previewSheet(parent, [&] { return IllSheetParser(-1, animal).htmlText(); });
+}
+
+void medicationPlan(QWidget *parent)
+{
+    previewSheet(parent, [] { return MedParser(-1).htmlText(); });
+}
+
 } // namespace
 
 void DoorInstalls::installAll()
@@ -69,4 +111,9 @@ void DoorInstalls::installAll()
     StatusWindows::newBreedingGroup.install(newBreedingGroup);
     StatusWindows::newCage.install(newCage);
     ForeignWindows::pedigreeSheet.install(pedigreeSheet);
+    LitterSheets::litterSheet.install(litterSheet);
+    LitterSheets::youngSheet.install(youngSheet);
+    HealthReports::weightSheet.install(weightSheet);
+    HealthReports::sickRecord.install(sickRecord);
+    HealthReports::medicationPlan.install(medicationPlan);
 }

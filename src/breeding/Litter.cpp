@@ -7,6 +7,7 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "ThemeIcon.h"
+#include "LitterSheets.h"
 #include "YoungExport.h"
 #include "YoungSales.h"
 #include "YoungStatus.h"
@@ -129,8 +130,10 @@ void Litter::createActions()
     connect(m_buyer, &QAction::triggered, this, &Litter::gotoAbnehmer);
     m_testPairing = makeAction(nullptr, tr("Testverpaarung: Jungtier/Stammtier"), "view-list-tree");
     connect(m_testPairing, &QAction::triggered, this, &Litter::testverpaarung);
-    m_litterSheet = waiting(makeAction(nullptr, tr("Datenblatt für den Wurf"), "document-print"));
-    m_youngSheet = waiting(makeAction(nullptr, tr("Datenblatt für Jungtier"), "document-print"));
+    m_litterSheet = makeAction(nullptr, tr("Datenblatt für den Wurf"), "document-print");
+    connect(m_litterSheet, &QAction::triggered, this, &Litter::printLitterSheet);
+    m_youngSheet = makeAction(nullptr, tr("Datenblatt für Jungtier"), "document-print");
+    connect(m_youngSheet, &QAction::triggered, this, &Litter::printYoungSheet);
     m_descent = waiting(makeAction(nullptr, tr("Abstammungsnachweis"), "document-print"));
     m_printPedigree = makeAction(nullptr, tr("Drucke Stammbaum"), "document-print");
     connect(m_printPedigree, &QAction::triggered, this, &Litter::printStammbaum);
@@ -243,6 +246,8 @@ void Litter::enableSaleDialogs()
     // The dialogs live in libraries above this one; without them the entries wait.
     const QList<QPair<QAction *, bool>> entries{{m_reservePlus, YoungSales::pay.isOpen()},
                                                 {m_export, YoungExport::exportYoung.isOpen()},
+                                                {m_litterSheet, LitterSheets::litterSheet.isOpen()},
+                                                {m_youngSheet, LitterSheets::youngSheet.isOpen()},
                                                 {m_paid, YoungSales::pay.isOpen()},
                                                 {m_giveAway, YoungSales::giveAway.isOpen()},
                                                 {m_editGiveAway, YoungSales::giveAway.isOpen()}};

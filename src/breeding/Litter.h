@@ -107,6 +107,9 @@ public slots:
     void printStammbaum();
     // The export manager for the menu row's young.
     void exportYoung();
+    // The data sheets of the menu row's litter and of its young in the print preview.
+    void printLitterSheet();
+    void printYoungSheet();
     // Asks the main window for the order book.
     void openAuftrag();
 

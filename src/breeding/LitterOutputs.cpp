@@ -4,6 +4,7 @@
 #include "AnimalKey.h"
 #include "Clock.h"
 #include "InzCalc.h"
+#include "LitterSheets.h"
 #include "LitterChartText.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -118,6 +119,20 @@ void Litter::exportYoung()
     const QString key = QModelIndex(m_menuIndex).siblingAtColumn(RealIdColumn).data().toString().simplified();
     if (!key.isEmpty())
         YoungExport::exportYoung.open(this, key);
+}
+
+void Litter::printLitterSheet()
+{
+    const QString litterId = topLevelText(m_menuIndex, RealIdColumn).simplified();
+    if (!litterId.isEmpty())
+        LitterSheets::litterSheet.open(this, litterId);
+}
+
+void Litter::printYoungSheet()
+{
+    const QString key = QModelIndex(m_menuIndex).siblingAtColumn(RealIdColumn).data().toString().simplified();
+    if (!key.isEmpty())
+        LitterSheets::youngSheet.open(this, key);
 }
 
 void Litter::openAuftrag() { emit goToAuftrag(); }

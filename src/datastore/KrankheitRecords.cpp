@@ -142,3 +142,27 @@ void KrankheitRecords::delMedikation(const QString &illness)
 {
     m_core.dropKeyRow(Id::Idau, tag::KID, col::KID, illness, true);
 }
+
+QList<MEDIKATION_> KrankheitRecords::laufendeMedikationen(const QDate &day)
+{
+    QList<MEDIKATION_> running;
+    xbase::Table *table = m_core.table(Id::Idau);
+    if (!table)
+        return running;
+    const rows::PositionGuard keep(*table);
+    table->selectTag(table->tagIndex(tag::TID));
+    m_core.forEachRow(Id::Idau, [&](xbase::Table &row) {
+        MEDIKATION_ treatment;
+        treatment.dauer = rows::text(row, col::DAUER).toInt();
+        treatment.end = rows::day(row, col::END, EndPicture).date;
+        if (treatment.dauer == 0 || !treatment.end.isValid() || treatment.end <= day)
+            return;
+        treatment.kid = rows::text(row, col::KID);
+        treatment.tid = rows::text(row, col::TID);
+        treatment.dos = rows::text(row, col::DOS);
+        treatment.ok = rows::text(row, col::OK);
+        treatment.arzn = rows::text(row, col::ARZN);
+        running.append(treatment);
+    });
+    return running;
+}

@@ -585,6 +585,8 @@ public:
     MEDIKATION_ getMedikation(const QString &illness); // the end date is not read back
     void modMedikation(const MEDIKATION_ &treatment);  // appends when the illness has none
     void delMedikation(const QString &illness);
+    // The treatments still running after the day, by animal, each with its last day.
+    QList<MEDIKATION_> getLaufendeMedikationen(const QDate &day);
 
     QString addWaage(const WAAGE_ &weighing); // the new ID; null when it could not be stored
     bool hasWaage(const QString &id);

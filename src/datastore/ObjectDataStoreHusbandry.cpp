@@ -37,6 +37,10 @@ void ObjectDataStore::addMedikation(const MEDIKATION_ &treatment) { m_krankheite
 MEDIKATION_ ObjectDataStore::getMedikation(const QString &illness) { return m_krankheiten->getMedikation(illness); }
 void ObjectDataStore::modMedikation(const MEDIKATION_ &treatment) { m_krankheiten->modMedikation(treatment); }
 void ObjectDataStore::delMedikation(const QString &illness) { m_krankheiten->delMedikation(illness); }
+QList<MEDIKATION_> ObjectDataStore::getLaufendeMedikationen(const QDate &day)
+{
+    return m_krankheiten->laufendeMedikationen(day);
+}
 
 // Weighings
 QString ObjectDataStore::addWaage(const WAAGE_ &weighing) { return m_waagen->add(weighing); }

@@ -1,6 +1,7 @@
 #include "SheetCatalogue.h"
 
 #include "AbgabetierParser.h"
+#include "MedParser.h"
 
 #include <QCoreApplication>
 
@@ -121,7 +122,7 @@ const QList<SheetEntry> Entries = {
      .run = nullptr},
     {.code = 16, .text = TEXT("Dauermedikation"), .icon = "help-about",
      .label = TEXT("Dauermedikation"),
-     .run = nullptr},
+     .run = &MedParser::forChoice},
     {.code = 17, .text = TEXT("Ausstellungen/Preise"), .icon = "games-highscores",
      .label = TEXT("Ausstellungen / Preise"),
      .run = nullptr},

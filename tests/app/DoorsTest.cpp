@@ -82,9 +82,6 @@ TEST_F(DoorsTest, WithTheMainWindowEveryDoorIsInstalledOrWaitsForANamedLibrary)
     waiting.sort();
     EXPECT_EQ(waiting, (QStringList{"CalendarWindows::buyerDirectory waits for sales",
                                     "ForeignWindows::certificate waits for documents",
-                                    "HealthReports::medicationPlan waits for reports",
-                                    "HealthReports::sickRecord waits for reports",
-                                    "HealthReports::weightSheet waits for reports",
                                     "KassenWindows::buyerDirectory waits for sales",
                                     "StatusWindows::showBuyer waits for sales"}));
 }

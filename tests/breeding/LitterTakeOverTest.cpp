@@ -3,6 +3,7 @@
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
 #include "Litter.h"
+#include "LitterSheets.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "YoungExport.h"
@@ -233,4 +234,43 @@ TEST_F(LitterTakeOverTest, TheExportEntryOpensTheExportManagerForTheYoungOnly)
     exportEntry->trigger();
     YoungExport::exportYoung.close();
     EXPECT_EQ(opened, QStringList{key});
+}
+
+// The litter's sheet from any of its rows, the young's from the young's row only.
+TEST_F(LitterTakeOverTest, TheSheetEntriesOpenTheLittersAndTheYoungsSheet)
+{
+    buildHerd();
+    loadFor(m_bella);
+    const QString key = m_late + "j1";
+    const QModelIndex young = youngRow(key);
+    ASSERT_TRUE(young.isValid());
+    QAction *litterEntry = nullptr;
+    QAction *youngEntry = nullptr;
+    for (QAction *action : m_tree.menuActions()) {
+        if (action->text() == "Datenblatt für den Wurf")
+            litterEntry = action;
+        if (action->text() == "Datenblatt für Jungtier")
+            youngEntry = action;
+    }
+    ASSERT_TRUE(litterEntry && youngEntry);
+    LitterSheets::litterSheet.close();
+    LitterSheets::youngSheet.close();
+    menuOn(young);
+    EXPECT_FALSE(litterEntry->isEnabled()) << "waits for its sheet";
+    EXPECT_FALSE(youngEntry->isEnabled()) << "waits for its sheet";
+
+    QStringList opened;
+    LitterSheets::litterSheet.install([&](QWidget *, const QString &litter) { opened.append("W" + litter); });
+    LitterSheets::youngSheet.install([&](QWidget *, const QString &youngKey) { opened.append("J" + youngKey); });
+    menuOn(young.parent());
+    EXPECT_FALSE(youngEntry->isEnabled()) << "a litter row has no young";
+    ASSERT_TRUE(litterEntry->isEnabled());
+    litterEntry->trigger();
+    menuOn(young);
+    ASSERT_TRUE(youngEntry->isEnabled());
+    youngEntry->trigger();
+    litterEntry->trigger();
+    LitterSheets::litterSheet.close();
+    LitterSheets::youngSheet.close();
+    EXPECT_EQ(opened, (QStringList{"W" + m_late.trimmed(), "J" + key, "W" + m_late.trimmed()}));
 }

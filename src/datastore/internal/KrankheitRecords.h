@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -26,6 +27,9 @@ public:
     MEDIKATION_ getMedikation(const QString &illness); // the end date is not read back
     void modMedikation(const MEDIKATION_ &treatment);  // appends when the illness has none
     void delMedikation(const QString &illness);
+    // Every treatment period with a duration whose last day lies after the day,
+    // in the order of the animals' keys, each with its last day.
+    QList<MEDIKATION_> laufendeMedikationen(const QDate &day);
 
 private:
     StoreCore &m_core;

@@ -1,0 +1,4 @@
+#include "LitterSheets.h"
+
+Door<void(QWidget *, const QString &)> LitterSheets::litterSheet("LitterSheets::litterSheet");
+Door<void(QWidget *, const QString &)> LitterSheets::youngSheet("LitterSheets::youngSheet");
