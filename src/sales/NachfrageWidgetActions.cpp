@@ -26,7 +26,7 @@
 
 namespace {
 
-struct ActionEntry
+struct RequestActionEntry
 {
     NachfrageWidget::Action id;
     const char *text;
@@ -36,7 +36,7 @@ struct ActionEntry
     const char *picture;
 };
 
-const ActionEntry actionEntries[] = {
+const RequestActionEntry requestActionEntries[] = {
     {NachfrageWidget::SearchAction, QT_TRANSLATE_NOOP("NachfrageWidget", "Suche..."), &NachfrageWidget::childLooker,
      "edit-find", QStyle::SP_FileDialogContentsView, nullptr},
     {NachfrageWidget::NewAction, QT_TRANSLATE_NOOP("NachfrageWidget", "Neue Anfrage anlegen"),
@@ -69,7 +69,7 @@ const ActionEntry actionEntries[] = {
      &NachfrageWidget::doSearchOutput, "document-print", QStyle::SP_FileDialogListView, nullptr},
 };
 
-QIcon iconOf(const ActionEntry &entry)
+QIcon iconOf(const RequestActionEntry &entry)
 {
     if (entry.themeName)
         return themeIcon(entry.themeName, entry.fallback);
@@ -80,7 +80,7 @@ QIcon iconOf(const ActionEntry &entry)
 
 void NachfrageWidget::createActions()
 {
-    for (const ActionEntry &entry : actionEntries) {
+    for (const RequestActionEntry &entry : requestActionEntries) {
         auto *action = new QAction(iconOf(entry), tr(entry.text), this);
         connect(action, &QAction::triggered, this, entry.slot);
         m_actions[entry.id] = action;
