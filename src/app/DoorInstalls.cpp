@@ -1,11 +1,14 @@
 #include "DoorInstalls.h"
 
 #include "ADlg.h"
+#include "AbnehmerDlg.h"
 #include "AbtierAbDlg.h"
 #include "BezahlDlg.h"
+#include "CalendarWindows.h"
 #include "CleanDlg.h"
 #include "ExportDlg.h"
 #include "ForeignWindows.h"
+#include "KassenWindows.h"
 #include "PreBaumWidget.h"
 #include "StatusWindows.h"
 #include "YoungExport.h"
@@ -58,6 +61,34 @@ void pedigreeSheet(QWidget *parent, const QString &key)
     preview.exec();
 }
 
+KassenWindows::Answer cashBookBuyers(QWidget *parent)
+{
+    AbnehmerDlg directory(parent, QString(), QString());
+    KassenWindows::Answer answer;
+    answer.accepted = directory.exec() == QDialog::Accepted;
+    answer.animalKey = directory.chosenTier.trimmed();
+    answer.changed = directory.abnehmerChanged;
+    return answer;
+}
+
+QString calendarBuyer(QWidget *parent, const QString &designation)
+{
+    AbnehmerDlg directory(parent, designation, QString());
+    return directory.exec() == QDialog::Accepted ? directory.chosenTier.trimmed() : QString();
+}
+
+QString litterBuyer(QWidget *parent, const QString &designation, const QString &young)
+{
+    AbnehmerDlg directory(parent, designation, young);
+    return directory.exec() == QDialog::Accepted ? directory.chosenTier.trimmed() : QString();
+}
+
+void showBuyer(QWidget *parent, const QString &designation)
+{
+    AbnehmerDlg directory(parent, designation, QString());
+    directory.exec();
+}
+
 } // namespace
 
 void DoorInstalls::installAll()
@@ -69,4 +100,8 @@ void DoorInstalls::installAll()
     StatusWindows::newBreedingGroup.install(newBreedingGroup);
     StatusWindows::newCage.install(newCage);
     ForeignWindows::pedigreeSheet.install(pedigreeSheet);
+    KassenWindows::buyerDirectory.install(cashBookBuyers);
+    CalendarWindows::buyerDirectory.install(calendarBuyer);
+    StatusWindows::showBuyer.install(showBuyer);
+    YoungSales::buyerDirectory.install(litterBuyer);
 }

@@ -80,13 +80,10 @@ TEST_F(DoorsTest, WithTheMainWindowEveryDoorIsInstalledOrWaitsForANamedLibrary)
             waiting.append(QString::fromLatin1(door->name()) + " waits for " + door->waitsFor());
     }
     waiting.sort();
-    EXPECT_EQ(waiting, (QStringList{"CalendarWindows::buyerDirectory waits for sales",
-                                    "ForeignWindows::certificate waits for documents",
+    EXPECT_EQ(waiting, (QStringList{"ForeignWindows::certificate waits for documents",
                                     "HealthReports::medicationPlan waits for reports",
                                     "HealthReports::sickRecord waits for reports",
-                                    "HealthReports::weightSheet waits for reports",
-                                    "KassenWindows::buyerDirectory waits for sales",
-                                    "StatusWindows::showBuyer waits for sales"}));
+                                    "HealthReports::weightSheet waits for reports"}));
 }
 
 TEST_F(DoorsTest, TheCheckNamesAForgottenDoorAStaleWaitAndAnUnknownLibrary)
