@@ -7,6 +7,7 @@
 #include "BackDirectDlg.h"
 #include "ContactLinks.h"
 #include "FlatToolButton.h"
+#include "FollowStore.h"
 #include "Litter.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -75,6 +77,13 @@ AbnehmerDlg::AbnehmerDlg(QWidget *parent, const QString &designation, const QStr
     showAdresse(designation);
     if (!designation.isEmpty())
         showAbnehmer(designation, animalKey);
+    // The hand-over and take-back dialogs opened from here change what the tree shows.
+    using G = store::TableGroup;
+    followStore(m_view, ObjectDataStore::instance(), {G::Stamm, G::StammStatus, G::Wurf, G::Abnehmer, G::Ruecknahme},
+                [this] {
+                    if (QListWidgetItem *item = m_list->currentItem())
+                        openAbnehmer(item->text(), chosenTier);
+                });
     m_closeButton->setFocus();
 }
 

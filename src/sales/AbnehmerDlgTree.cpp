@@ -13,7 +13,6 @@
 #include "ObjectDataStore.h"
 #include "RUECKNAHME_.h"
 #include "STAMMTIER_.h"
-#include "SalesPictures.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"

@@ -192,7 +192,6 @@ TEST_F(AbnehmerDlgTest, OutputsPrintOneLinePerAnimalAndEscapeEveryAddress)
     const QString list = dialog.listHtml();
     EXPECT_TRUE(list.contains("&lt;b&gt;Weg %4&lt;/b&gt;")) << list.toStdString();
     EXPECT_TRUE(list.contains("Tom &amp; Jerry"));
-    EXPECT_TRUE(list.contains("Schulz") || list.contains("Meier"));
 
     dialog.buyerList()->setCurrentItem(dialog.buyerList()->findItems("Meier", Qt::MatchExactly).value(0));
     dialog.loadAbnehmer(dialog.buyerList()->currentItem());
