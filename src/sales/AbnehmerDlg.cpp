@@ -1,6 +1,7 @@
 #include "AbnehmerDlg.h"
 
 #include "ADlg.h"
+#include "AnimalKey.h"
 #include "ADRESSE_.h"
 #include "AbtierAbDlg.h"
 #include "AddressHtml.h"
@@ -246,7 +247,7 @@ void AbnehmerDlg::popTheContextMenu(const QPoint &pos)
         m_gotoStamm->setEnabled(false);
         m_gotoJung->setEnabled(false);
     } else {
-        const bool young = chosenTier.contains(QLatin1Char('j'));
+        const bool young = AnimalKey::isYoung(chosenTier);
         m_gotoStamm->setEnabled(!young);
         m_gotoJung->setEnabled(young);
     }
@@ -273,7 +274,7 @@ void AbnehmerDlg::gotoJung()
 void AbnehmerDlg::gotoAbnehmer()
 {
     const QString former =
-        m_detailRow.isValid() ? m_detailRow.siblingAtColumn(RemarkColumn).data().toString() : QString();
+        m_detailRow.isValid() ? QModelIndex(m_detailRow).siblingAtColumn(RemarkColumn).data().toString() : QString();
     if (former.isEmpty() || ObjectDataStore::instance().getAbnehmerIdByName(former).isEmpty())
         return;
     openAbnehmer(former, chosenTier);

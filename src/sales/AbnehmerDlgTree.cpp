@@ -4,6 +4,7 @@
 #include "AbnehmerDlg.h"
 
 #include "ABGABE_.h"
+#include "AnimalKey.h"
 #include "AppFonts.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
@@ -223,7 +224,7 @@ void AbnehmerDlg::showAbnehmer(const QString &designation, const QString &animal
 
     for (const QString &key : givenBack) {
         const RUECKNAHME_ back = store.getRuecknahmeOfTierAndAbnehmer(key, buyer);
-        const bool isYoung = key.contains(QLatin1Char('j'));
+        const bool isYoung = AnimalKey::isYoung(key);
         const Animal animal = isYoung ? youngAnimal(store.getJungtier(key), store, key) : stockAnimal(store, key);
         QList<QStandardItem *> row = animalRow(animal, true, !isYoung);
         m_model->appendRow(row);

@@ -195,7 +195,7 @@ TEST_F(AbnehmerDlgTest, OutputsPrintOneLinePerAnimalAndEscapeEveryAddress)
 
     dialog.buyerList()->setCurrentItem(dialog.buyerList()->findItems("Meier", Qt::MatchExactly).value(0));
     dialog.loadAbnehmer(dialog.buyerList()->currentItem());
-    EXPECT_TRUE(dialog.addressPane()->toHtml().contains("Weg %4"));
+    EXPECT_TRUE(dialog.addressPane()->toPlainText().contains("<b>Weg %4</b>")) << "shown as typed, not as markup";
     dialog.snipAdress();
     EXPECT_TRUE(QApplication::clipboard()->text().contains("<b>Weg %4</b>"));
 }
