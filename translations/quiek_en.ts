@@ -55,6 +55,203 @@ eine intuitive Kurzbezeichnung ein!
     </message>
 </context>
 <context>
+    <name>AbnehmerDlg</name>
+    <message>
+        <source>Abnehmerverzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Abnehmerverzeichnis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Jungtier/Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Ex-Abnehmer aus Rückkauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabedaten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rücknahme/-kauf bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todesdaten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erweitern aller Abgabetierdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabetierdaten minimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Abnehmer eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmerdaten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer-Liste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten des aktuellen Abnehmers ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adressdaten in die Zwischenablage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmerverwaltung schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rücknahme:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tod:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Abnehmer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es liegen keine Abnehmerdaten vor. Bitte markieren Sie zuerst den Abnehmer, der bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Abnehmer...?
+
+Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht möglich...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Der Abnehmer &lt;b&gt;%1&lt;/b&gt; kann nicht gelöscht werden:&lt;br&gt;Auf ihn verweisen %2 Abgaben, %3 Reservierungen, %4 Anfragen und %5 Rücknahmen.&lt;br&gt;Abgegebene oder reservierte Tiere verlören sonst ihren Abnehmer.&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie beabsichtigen den Abnehmer:&lt;br&gt; &lt;br&gt;&lt;p&gt;&lt;font color=blue&gt;&lt;h2&gt;%1&lt;/h2&gt;&lt;/font&gt;&lt;/p&gt;zu löschen?&lt;br&gt;Auf ihn verweisen %2 Abgaben, %3 Reservierungen, %4 Anfragen und %5 Rücknahmen.&lt;br&gt;Alle Daten sind unwiderruflich verloren.&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensatz konnte nicht gelöscht werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Alle Abnehmer&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;&lt;font size=+3&gt;Alle Abnehmerdaten&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Abnehmer&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;&lt;font size=+3&gt;Abnehmerdaten für %1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#F2F2F2&gt;&lt;td colspan=2&gt;&lt;font size=+1&gt;&lt;b&gt;Abgegebene Tiere&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abgabe am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (geb.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Abgabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ex-Abgabe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Stamm / %2 Junge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AbstammWidget</name>
     <message>
         <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
@@ -5502,6 +5699,134 @@ Zum Übernehmen bitte anklicken.</source>
     </message>
     <message>
         <source>Beim Erstellen der Grafik ist ein Fehler aufgetreten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GlobalAdressViewer</name>
+    <message>
+        <source>Übergeordnetes Adressverzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ/Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fon(privat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fon(office)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail/Nachricht senden </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage aufrufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten in die Zwischenablage kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunftsadressen anzeigen/verbergen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmeradressen anzeigen/verbergen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Andere Adressen anzeigen/verbergen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle angezeigten Adressen ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmerverwaltung schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3
+
+Fon(p): %5
+Fon(d): %6
+Fax: %7
+Mail: %8
+HP: %9
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adressen&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Ausgewählte Adressen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Grp.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Straße&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;PLZ/Ort&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mail&lt;/b&gt;&lt;/th&gt;&lt;th&gt;WWW&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (privat)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (office)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fax&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Adressen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Adressen vorhanden!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

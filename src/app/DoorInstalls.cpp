@@ -1,13 +1,16 @@
 #include "DoorInstalls.h"
 
 #include "ADlg.h"
+#include "AbnehmerDlg.h"
 #include "AbtierAbDlg.h"
 #include "BezahlDlg.h"
+#include "CalendarWindows.h"
 #include "CleanDlg.h"
 #include "ExportDlg.h"
 #include "ForeignWindows.h"
 #include "HealthReports.h"
 #include "IllSheetParser.h"
+#include "KassenWindows.h"
 #include "LitterSheets.h"
 #include "MedParser.h"
 #include "PreBaumWidget.h"
@@ -100,6 +103,34 @@ void medicationPlan(QWidget *parent)
     previewSheet(parent, [] { return MedParser(-1).htmlText(); });
 }
 
+KassenWindows::Answer cashBookBuyers(QWidget *parent)
+{
+    AbnehmerDlg directory(parent, QString(), QString());
+    KassenWindows::Answer answer;
+    answer.accepted = directory.exec() == QDialog::Accepted;
+    answer.animalKey = directory.chosenTier.trimmed();
+    answer.changed = directory.abnehmerChanged;
+    return answer;
+}
+
+QString calendarBuyer(QWidget *parent, const QString &designation)
+{
+    AbnehmerDlg directory(parent, designation, QString());
+    return directory.exec() == QDialog::Accepted ? directory.chosenTier.trimmed() : QString();
+}
+
+QString litterBuyer(QWidget *parent, const QString &designation, const QString &young)
+{
+    AbnehmerDlg directory(parent, designation, young);
+    return directory.exec() == QDialog::Accepted ? directory.chosenTier.trimmed() : QString();
+}
+
+void showBuyer(QWidget *parent, const QString &designation)
+{
+    AbnehmerDlg directory(parent, designation, QString());
+    directory.exec();
+}
+
 } // namespace
 
 void DoorInstalls::installAll()
@@ -116,4 +147,8 @@ void DoorInstalls::installAll()
     HealthReports::weightSheet.install(weightSheet);
     HealthReports::sickRecord.install(sickRecord);
     HealthReports::medicationPlan.install(medicationPlan);
+    KassenWindows::buyerDirectory.install(cashBookBuyers);
+    CalendarWindows::buyerDirectory.install(calendarBuyer);
+    StatusWindows::showBuyer.install(showBuyer);
+    YoungSales::buyerDirectory.install(litterBuyer);
 }

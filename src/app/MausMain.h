@@ -151,7 +151,10 @@ public slots:
     // The manager of the guest and emergency animals.
     void notfalltiere();
     void globalAdressen();
+    void andereAdressen();
     void doTheAuftrag();
+    // The buyer directory; an animal chosen there becomes the current one.
+    void abnehmerVer();
     // The export manager for the current stock animal.
     void rmExport();
     void doTransform();

@@ -13,7 +13,7 @@ void MausMain::herkunft()
         openMausFromDialog(directory.selectedTierId());
 }
 
-void MausMain::globalAdressen()
+void MausMain::andereAdressen()
 {
     ExtraAdressDlg book(this, QString());
     book.exec();

@@ -3,6 +3,7 @@
 #include "Litter.h"
 #include "MausList.h"
 #include "PaarWurfWidget.h"
+#include "YoungSales.h"
 
 #include <QPointer>
 #include <QStackedWidget>
@@ -19,6 +20,11 @@ void MausMain::installLittersPage()
     connect(page->litter(), &Litter::newFromBaby, this, &MausMain::addNewTierFromLitter);
     connect(page->litter(), &Litter::updateToolbarFromLitter, m_list, &MausList::adaptToolbar);
     connect(page->litter(), &Litter::goToAuftrag, this, &MausMain::doTheAuftrag);
+    connect(page->litter(), &Litter::goAbDlg, this, [this](const QString &buyer, const QString &young) {
+        const QString key = YoungSales::buyerDirectory.open(this, buyer, young);
+        if (!key.isEmpty())
+            openMausFromDialog(key);
+    });
 }
 
 PaarWurfWidget *MausMain::littersPage() const { return m_littersPage; }

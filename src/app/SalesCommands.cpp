@@ -1,6 +1,8 @@
 #include "SalesCommands.h"
 
+#include "AbnehmerDlg.h"
 #include "AuftragsDlg.h"
+#include "GlobalAdressViewer.h"
 #include "MausMain.h"
 #include "ObjectDataStore.h"
 
@@ -23,4 +25,22 @@ void SalesCommands::doTheAuftrag()
     ObjectDataStore::instance().closeNachfrageTables();
     if (!key.isNull())
         m_window.openMausFromDialog(key);
+}
+
+void SalesCommands::abnehmerVer()
+{
+    QString key;
+    {
+        AbnehmerDlg directory(&m_window, QString(), QString());
+        if (directory.exec() == QDialog::Accepted)
+            key = directory.chosenTier;
+    }
+    if (!key.isEmpty())
+        m_window.openMausFromDialog(key);
+}
+
+void SalesCommands::globalAdressen()
+{
+    GlobalAdressViewer book(&m_window);
+    book.exec();
 }

@@ -2,7 +2,8 @@
 
 class MausMain;
 
-// The windows of the sales subsystem that the main window opens: the order book.
+// The windows of the sales subsystem that the main window opens: the order book,
+// the buyer directory and the global address book.
 class SalesCommands
 {
 public:
@@ -10,6 +11,10 @@ public:
 
     // The order book; an animal it hands back becomes the current one.
     void doTheAuftrag();
+    // The buyer directory; an animal it hands back becomes the current one.
+    void abnehmerVer();
+    // The address book over origins, buyers, general addresses and vets.
+    void globalAdressen();
 
 private:
     MausMain &m_window;

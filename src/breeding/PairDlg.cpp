@@ -14,6 +14,7 @@
 #include "Wuerfe.h"
 #include "WurfDaten.h"
 #include "WurfWerte.h"
+#include "YoungSales.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -347,9 +348,11 @@ void PairDlg::goToMaus(const QString &key)
     ok_pressed();
 }
 
-void PairDlg::gotoAbn(const QString &, const QString &)
+void PairDlg::gotoAbn(const QString &buyer, const QString &youngKey)
 {
-    // The buyer directory is not part of the program yet.
+    const QString key = YoungSales::buyerDirectory.open(this, buyer, youngKey);
+    if (!key.isEmpty())
+        goToMaus(key);
 }
 
 void PairDlg::ok_pressed()

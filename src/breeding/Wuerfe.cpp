@@ -16,6 +16,7 @@
 #include "WURF_.h"
 #include "WaitCursor.h"
 #include "YoungStatus.h"
+#include "YoungSales.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -141,8 +142,7 @@ void Wuerfe::popTheContextMenu(const QPoint &point)
     const bool young = AnimalKey::isYoung(key);
     m_jung->setEnabled(young);
     m_stamm->setEnabled(young && !contextText(Litter::StockIdColumn).trimmed().isEmpty());
-    // The buyer directory is not part of the program yet.
-    m_buyer->setEnabled(false);
+    m_buyer->setEnabled(YoungSales::buyerDirectory.isOpen() && !contextText(Litter::BuyerColumn).trimmed().isEmpty());
     const bool rows = m_model->rowCount() > 0;
     m_openAll->setEnabled(rows);
     m_closeAll->setEnabled(rows);

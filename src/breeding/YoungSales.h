@@ -33,4 +33,8 @@ public:
     };
     // Hands the young over, or (modify) corrects its hand-over or takes it back.
     static Door<HandOver(QWidget *parent, const QString &youngKey, bool modify)> giveAway;
+
+    // Runs the buyer directory with the buyer of that designation shown and the
+    // young selected; the key of the animal chosen there, empty when none.
+    static Door<QString(QWidget *parent, const QString &buyer, const QString &youngKey)> buyerDirectory;
 };

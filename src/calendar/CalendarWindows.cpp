@@ -1,4 +1,3 @@
 #include "CalendarWindows.h"
 
-Door<QString(QWidget *, const QString &)> CalendarWindows::buyerDirectory("CalendarWindows::buyerDirectory",
-                                                                          WaitsFor{"sales"});
+Door<QString(QWidget *, const QString &)> CalendarWindows::buyerDirectory("CalendarWindows::buyerDirectory");

@@ -1,4 +1,3 @@
 #include "KassenWindows.h"
 
-Door<KassenWindows::Answer(QWidget *)> KassenWindows::buyerDirectory("KassenWindows::buyerDirectory",
-                                                                     WaitsFor{"sales"});
+Door<KassenWindows::Answer(QWidget *)> KassenWindows::buyerDirectory("KassenWindows::buyerDirectory");

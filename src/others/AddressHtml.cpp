@@ -90,6 +90,11 @@ QString AddressHtml::originPane(const HERKUNFT_ &origin)
     return pane(f, true, QStringLiteral("<td>%5</td>"));
 }
 
+QString AddressHtml::buyerPane(const ADRESSE_ &buyer)
+{
+    return pane(fieldsOf(buyer), false, QStringLiteral("<td>%5</td>"));
+}
+
 QString AddressHtml::addressPane(const ADRESSE_ &address)
 {
     return pane(fieldsOf(address), false, QStringLiteral("<td bgcolor=#F5F5F5>%5</td>"));

@@ -16,6 +16,8 @@ class AddressHtml
 public:
     // The pane of an origin, with its kennel name.
     static QString originPane(const HERKUNFT_ &origin);
+    // The pane of a buyer.
+    static QString buyerPane(const ADRESSE_ &buyer);
     // The pane of a general address; its remarks on a grey ground.
     static QString addressPane(const ADRESSE_ &address);
     // The "Anschrift" rows of a printed list or sheet.

@@ -89,7 +89,7 @@ void AngebotWidget::popTheContextMenu(const QPoint &position)
     for (const Action entry : {ReserveModAction, ReserveDelAction, PaymentAction})
         m_actions[entry]->setEnabled(reserved);
     m_actions[BackOrderAction]->setEnabled(state == AngebotEntry::BoughtBack);
-    m_actions[GoToAbAction]->setEnabled(m_buyersTab && !cellValue(current, BuyerColumn, Qt::DisplayRole).isEmpty());
+    m_actions[GoToAbAction]->setEnabled(!cellValue(current, BuyerColumn, Qt::DisplayRole).isEmpty());
     m_actions[GoToMamAction]->setEnabled(!cellValue(current, MotherColumn, Qt::DisplayRole).isEmpty());
     m_actions[GoToPapAction]->setEnabled(!cellValue(current, FatherColumn, Qt::DisplayRole).isEmpty());
     m_actions[GoAnfAction]->setEnabled(m_requestsTab && !cellValue(current, BuyerColumn, RequestRole).isEmpty());

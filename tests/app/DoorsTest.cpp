@@ -80,10 +80,7 @@ TEST_F(DoorsTest, WithTheMainWindowEveryDoorIsInstalledOrWaitsForANamedLibrary)
             waiting.append(QString::fromLatin1(door->name()) + " waits for " + door->waitsFor());
     }
     waiting.sort();
-    EXPECT_EQ(waiting, (QStringList{"CalendarWindows::buyerDirectory waits for sales",
-                                    "ForeignWindows::certificate waits for documents",
-                                    "KassenWindows::buyerDirectory waits for sales",
-                                    "StatusWindows::showBuyer waits for sales"}));
+    EXPECT_EQ(waiting, (QStringList{"ForeignWindows::certificate waits for documents"}));
 }
 
 TEST_F(DoorsTest, TheCheckNamesAForgottenDoorAStaleWaitAndAnUnknownLibrary)

@@ -220,6 +220,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::TierLoeschen, MainAction::Suchen, MainAction::Vorkommen, MainAction::StammbaumStandard,
         MainAction::Farborakel, MainAction::Testverpaarungen, MainAction::Verpaarungsuebersicht, MainAction::Inzucht, MainAction::StammbaumDrucken, MainAction::HtmlStammbaum,
         MainAction::Terminberechnung, MainAction::Aerzte, MainAction::StammbaumErstellen, MainAction::Herkunft, MainAction::GlobalAdressen,
+        MainAction::Abnehmer, MainAction::AndereAdressen,
         MainAction::Fremdzuchtiere, MainAction::Notfalltiere, MainAction::KaefigVerwaltung, MainAction::Reinigungsplan,
         MainAction::Zuchtgruppen, MainAction::DatenblattManager, MainAction::BlattVerwaltung,
         MainAction::NichtAbgegebene, MainAction::Auftragsbuch, MainAction::Kalender, MainAction::Quiekkasse,
@@ -439,7 +440,7 @@ TEST_F(MausMainMenusTest, TheAddressEntriesOpenTheOriginDirectoryAndTheAddressBo
         title = dialog->windowTitle();
         dialog->accept();
     });
-    window.action(MainAction::GlobalAdressen)->trigger();
+    window.action(MainAction::AndereAdressen)->trigger();
     EXPECT_EQ(title, "Adressen allgemein...");
 
     // Going to an animal from the directory opens it in the main window.

@@ -14,6 +14,7 @@
 #include "WurfWerte.h"
 #include "Wuerfe.h"
 #include "YoungStatus.h"
+#include "YoungSales.h"
 
 #include <QAction>
 #include <QMenu>
@@ -384,7 +385,11 @@ TEST_F(LitterStatisticsTest, APairsLitterTreeShowsEachYoungsStateAndJumps)
     ASSERT_TRUE(actions[0]->isEnabled());
     actions[0]->trigger();
     menuOn(young(7));
-    EXPECT_FALSE(actions[2]->isEnabled()) << "the buyer directory is not built yet";
+    EXPECT_FALSE(actions[2]->isEnabled()) << "the buyer directory's door is closed";
+    YoungSales::buyerDirectory.install([](QWidget *, const QString &, const QString &) { return QString(); });
+    menuOn(young(7));
+    EXPECT_TRUE(actions[2]->isEnabled());
+    YoungSales::buyerDirectory.close();
     tree.gotoAbn();
     EXPECT_EQ(jumps.size(), 2);
     EXPECT_EQ(jumps.at(0).first().toString(), m_late + "j1");

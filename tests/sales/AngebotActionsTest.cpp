@@ -218,8 +218,8 @@ TEST_F(AngebotActionsTest, TheMenuOffersWhatTheRowsStateAllows)
                                  A::GoToPapAction}},
         {reserved, always + QList<A>{A::ReserveModAction, A::ReserveDelAction, A::PaymentAction, A::GoToMamAction,
                                      A::GoToPapAction}},
-        {paid, always + QList<A>{A::ReserveModAction, A::ReserveDelAction, A::PaymentAction, A::GoToMamAction,
-                                 A::GoToPapAction}},
+        {paid, always + QList<A>{A::ReserveModAction, A::ReserveDelAction, A::PaymentAction, A::GoToAbAction,
+                                 A::GoToMamAction, A::GoToPapAction}},
         {stock, always + QList<A>{A::ReserveAction, A::ReserveInclusiveAction}},
     };
     for (const Case &c : cases) {
@@ -229,11 +229,12 @@ TEST_F(AngebotActionsTest, TheMenuOffersWhatTheRowsStateAllows)
             EXPECT_EQ(tab.action(A(action))->isEnabled(), c.enabled.contains(A(action)))
                 << tab.action(A(action))->text().toStdString();
     }
-    // The buyers' and the requests' tabs come with their own windows.
+    // The requests' tab comes with its own window; a buyer is shown by the
+    // buyers' tab or, without it, by the buyer directory.
     const QString request = addRequestFor(paid);
     tab.reloadTier(paid);
     ASSERT_TRUE(openMenuOn(tab, paid));
-    EXPECT_FALSE(tab.action(A::GoToAbAction)->isEnabled());
+    EXPECT_TRUE(tab.action(A::GoToAbAction)->isEnabled());
     EXPECT_FALSE(tab.action(A::GoAnfAction)->isEnabled());
     tab.setJumpTargets(true, true);
     ASSERT_TRUE(openMenuOn(tab, paid));

@@ -1,7 +1,9 @@
 // Shows the order book with a few animals on offer in every sale state, its
-// requests tab after a search, and its info tab, and saves a screenshot of each into the folder given as
+// requests tab after a search, its info tab, the buyer directory and the global
+// address book, and saves a screenshot of each into the folder given as
 // argument. Fails when a picture stays blank. Run under Xvfb where it is available.
 #include "ADRESSE_.h"
+#include "AbnehmerDlg.h"
 #include "AngebotWidget.h"
 #include "AuftragsDlg.h"
 #include "COLOR_.h"
@@ -9,6 +11,7 @@
 #include "NACHFRAGE_.h"
 #include "NachfrageWidget.h"
 #include "DataFolderBuilder.h"
+#include "GlobalAdressViewer.h"
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
@@ -94,6 +97,12 @@ int main(int argc, char **argv)
         ok = screenshot::shoot(book, folder + QStringLiteral("/order-book-requests.png")) && ok;
         book.tabWidget()->setCurrentIndex(AuftragsPages::Info);
         ok = screenshot::shoot(book, folder + QStringLiteral("/order-book-info.png")) && ok;
+    }
+    {
+        AbnehmerDlg directory(nullptr, QStringLiteral("Meier"), QString());
+        ok = screenshot::shoot(directory, folder + QStringLiteral("/buyer-directory.png")) && ok;
+        GlobalAdressViewer addresses(nullptr);
+        ok = screenshot::shoot(addresses, folder + QStringLiteral("/global-addresses.png")) && ok;
     }
     data.close();
     Clock::reset();

@@ -1,0 +1,404 @@
+#include "AbnehmerDlg.h"
+
+#include "ADlg.h"
+#include "AnimalKey.h"
+#include "ADRESSE_.h"
+#include "AbtierAbDlg.h"
+#include "AddressHtml.h"
+#include "BackDirectDlg.h"
+#include "ContactLinks.h"
+#include "FlatToolButton.h"
+#include "FollowStore.h"
+#include "Litter.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "SpecialClickTreeView.h"
+#include "SpecialItemModel.h"
+#include "SunkenLine.h"
+#include "TemplateText.h"
+#include "ThemeIcon.h"
+#include "WriteCheck.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QColor panelColour(225, 206, 173);
+
+QIcon buyerIcon()
+{
+    return themeIcon("im-user", QStyle::SP_DirHomeIcon);
+}
+} // namespace
+
+AbnehmerDlg::AbnehmerDlg(QWidget *parent, const QString &designation, const QString &animalKey) : QDialog(parent)
+{
+    setWindowTitle(tr("Abnehmerverzeichnis"));
+    setMinimumSize(920, 500);
+    buildActions();
+
+    auto *title = new QLabel(tr("  Abnehmerverzeichnis:"), this);
+    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    title->setFixedHeight(30);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    QPalette titleColours = title->palette();
+    titleColours.setColor(QPalette::Window, panelColour);
+    title->setPalette(titleColours);
+    title->setAutoFillBackground(true);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("buyers"));
+    connect(m_list, &QListWidget::itemClicked, this, &AbnehmerDlg::loadAbnehmer);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(title, 0, 0);
+    grid->addWidget(buildButtonBar(), 0, 1, 1, 2);
+    grid->addWidget(m_list, 1, 0, 2, 1);
+    grid->addWidget(buildInformation(), 1, 1, 2, 2);
+    grid->setColumnStretch(2, 10);
+    grid->setRowStretch(0, 0);
+    grid->setRowStretch(1, 10);
+
+    fillAbnehmerList(designation);
+    showAdresse(designation);
+    if (!designation.isEmpty())
+        showAbnehmer(designation, animalKey);
+    // The hand-over and take-back dialogs opened from here change what the tree shows.
+    using G = store::TableGroup;
+    followStore(m_view, ObjectDataStore::instance(), {G::Stamm, G::StammStatus, G::Wurf, G::Abnehmer, G::Ruecknahme},
+                [this] {
+                    if (QListWidgetItem *item = m_list->currentItem())
+                        openAbnehmer(item->text(), chosenTier);
+                });
+    m_closeButton->setFocus();
+}
+
+void AbnehmerDlg::buildActions()
+{
+    m_gotoStamm = new QAction(tr("Gehe zum Stammtier"), this);
+    connect(m_gotoStamm, &QAction::triggered, this, &AbnehmerDlg::gotoStamm);
+    m_gotoJung = new QAction(tr("Gehe zum Jungtier/Wurf"), this);
+    connect(m_gotoJung, &QAction::triggered, this, &AbnehmerDlg::gotoJung);
+    m_gotoAbnehmer = new QAction(tr("Öffne Ex-Abnehmer aus Rückkauf"), this);
+    connect(m_gotoAbnehmer, &QAction::triggered, this, &AbnehmerDlg::gotoAbnehmer);
+    m_modAbgabe = new QAction(themeIcon("document-edit", QStyle::SP_FileDialogDetailedView),
+                              tr("Abgabedaten bearbeiten"), this);
+    connect(m_modAbgabe, &QAction::triggered, this, &AbnehmerDlg::modAbgabe);
+    m_modRueck = new QAction(themeIcon("edit-undo", QStyle::SP_ArrowBack), tr("Rücknahme/-kauf bearbeiten"), this);
+    connect(m_modRueck, &QAction::triggered, this, &AbnehmerDlg::modRueck);
+    m_modTod = new QAction(themeIcon("edit-delete", QStyle::SP_TrashIcon), tr("Todesdaten bearbeiten"), this);
+    connect(m_modTod, &QAction::triggered, this, &AbnehmerDlg::modTod);
+    m_openAllAction = new QAction(themeIcon("list-add", QStyle::SP_ArrowDown), tr("Erweitern aller Abgabetierdaten"),
+                                  this);
+    connect(m_openAllAction, &QAction::triggered, this, &AbnehmerDlg::openAll);
+    m_closeAllAction = new QAction(themeIcon("list-remove", QStyle::SP_ArrowUp), tr("Abgabetierdaten minimieren"),
+                                   this);
+    connect(m_closeAllAction, &QAction::triggered, this, &AbnehmerDlg::closeAll);
+}
+
+QWidget *AbnehmerDlg::buildButtonBar()
+{
+    auto *bar = new QFrame(this);
+    bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bar->setAutoFillBackground(true);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(2, 2, 2, 2);
+    const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
+        QToolButton *button = FlatToolButton::create(bar, icon, fallback, tip);
+        button->setIconSize(QSize(25, 25));
+        connect(button, &QToolButton::clicked, this, slot);
+        row->addWidget(button);
+        return button;
+    };
+    tool("list-add-user", QStyle::SP_FileIcon, tr("Neuen Abnehmer eingeben"), &AbnehmerDlg::newAbnehmer);
+    tool("document-edit", QStyle::SP_FileDialogDetailedView, tr("Abnehmerdaten bearbeiten"),
+         &AbnehmerDlg::modAbnehmer);
+    tool("list-remove-user", QStyle::SP_TrashIcon, tr("Abnehmer löschen"), &AbnehmerDlg::delAbnehmer);
+    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
+    tool("document-print", QStyle::SP_FileDialogListView, tr("Abnehmer-Liste ausgeben"), &AbnehmerDlg::doOutputList);
+    tool("document-print-preview", QStyle::SP_FileDialogInfoView, tr("Daten des aktuellen Abnehmers ausgeben"),
+         &AbnehmerDlg::doOutputSingle);
+    tool("edit-copy", QStyle::SP_DialogSaveButton, tr("Adressdaten in die Zwischenablage"), &AbnehmerDlg::snipAdress);
+    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
+    m_openAllButton = tool("list-add", QStyle::SP_ArrowDown, tr("Erweitern aller Abgabetierdaten"),
+                           &AbnehmerDlg::openAll);
+    m_closeAllButton = tool("list-remove", QStyle::SP_ArrowUp, tr("Abgabetierdaten minimieren"),
+                            &AbnehmerDlg::closeAll);
+    row->addStretch(10);
+    m_closeButton = new QPushButton(themeIcon("window-close", QStyle::SP_DialogCloseButton), QString(), bar);
+    m_closeButton->setObjectName(QStringLiteral("close"));
+    m_closeButton->setIconSize(QSize(25, 25));
+    m_closeButton->setToolTip(tr("Abnehmerverwaltung schließen"));
+    connect(m_closeButton, &QPushButton::clicked, this, &AbnehmerDlg::ok_pressed);
+    row->addWidget(m_closeButton);
+    return bar;
+}
+
+QWidget *AbnehmerDlg::buildInformation()
+{
+    auto *frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(1);
+    frame->setPalette(QPalette(panelColour));
+    frame->setAutoFillBackground(true);
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(2, 2, 2, 2);
+    m_address = new QTextBrowser(frame);
+    m_address->setObjectName(QStringLiteral("address"));
+    m_address->setOpenLinks(false);
+    m_address->setMaximumHeight(150);
+    connect(m_address, &QTextBrowser::anchorClicked, this, &AbnehmerDlg::openLink);
+    column->addWidget(m_address);
+
+    m_model = new SpecialItemModel(this);
+    const QString currency = ProgramSettings::instance().readString(SettingId::Curry);
+    m_model->setHorizontalHeaderLabels(
+        {tr("Name"), tr("Datum"), tr("Preis [%1]").arg(currency), tr("Bem."), tr("Tier"), tr("IDs")});
+    m_view = new SpecialClickTreeView(frame);
+    m_view->setModel(m_model);
+    m_view->setRootIsDecorated(true);
+    m_view->setIconSize(QSize(20, 12));
+    m_view->setColumnWidth(NameColumn, 120);
+    m_view->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_view->setColumnHidden(KeyColumn, true);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &AbnehmerDlg::popTheContextMenu);
+    column->addWidget(m_view, 10);
+    return frame;
+}
+
+void AbnehmerDlg::fillAbnehmerList(const QString &designation)
+{
+    for (const QString &name : ObjectDataStore::instance().getAbnehmerNames()) {
+        const QString shown = name.trimmed();
+        if (shown.isEmpty())
+            continue;
+        auto *item = new QListWidgetItem(buyerIcon(), shown, m_list);
+        if (!designation.isEmpty() && shown == designation)
+            m_list->setCurrentItem(item);
+    }
+}
+
+void AbnehmerDlg::showAdresse(const QString &designation)
+{
+    const ADRESSE_ buyer =
+        designation.isEmpty() ? ADRESSE_{} : ObjectDataStore::instance().getAbnehmerByName(designation);
+    m_address->setHtml(AddressHtml::buyerPane(buyer));
+}
+
+void AbnehmerDlg::clearAbnehmer()
+{
+    showAdresse(QString());
+    m_model->removeRows(0, m_model->rowCount());
+}
+
+void AbnehmerDlg::openAbnehmer(const QString &designation, const QString &animalKey)
+{
+    clearAbnehmer();
+    showAdresse(designation);
+    showAbnehmer(designation, animalKey);
+}
+
+void AbnehmerDlg::loadAbnehmer(QListWidgetItem *item)
+{
+    if (item)
+        openAbnehmer(item->text(), QString());
+}
+
+void AbnehmerDlg::openLink(const QUrl &url)
+{
+    ContactLinks::open(this, url);
+}
+
+void AbnehmerDlg::popTheContextMenu(const QPoint &pos)
+{
+    const QModelIndex current = m_view->currentIndex();
+    m_detailRow = current;
+    const QModelIndex top = topLevelIndex(current);
+    chosenTier = top.isValid() ? top.siblingAtColumn(KeyColumn).data().toString() : QString();
+    const QString kind = current.isValid() ? current.siblingAtColumn(NameColumn).data().toString() : QString();
+    const bool sumRow = current.isValid() && current.siblingAtColumn(NameColumn).data(Qt::UserRole).toString() == "Sum";
+    if (!m_menu) {
+        m_menu = new QMenu(this);
+        m_menu->addAction(m_gotoStamm);
+        m_menu->addAction(m_gotoJung);
+        m_menu->addSeparator();
+        m_menu->addAction(m_openAllAction);
+        m_menu->addAction(m_closeAllAction);
+    }
+    if (sumRow || chosenTier.isEmpty()) {
+        if (m_model->rowCount() == 0)
+            return;
+        m_gotoStamm->setEnabled(false);
+        m_gotoJung->setEnabled(false);
+    } else {
+        const bool young = AnimalKey::isYoung(chosenTier);
+        m_gotoStamm->setEnabled(!young);
+        m_gotoJung->setEnabled(young);
+    }
+    // The editing actions are kept ready for the rows they fit, though the menu does not list them.
+    const bool child = current.parent().isValid();
+    const bool sale = child && (kind == tr("Rücknahme:") || kind.contains(QStringLiteral(". Abgabe")));
+    m_modRueck->setEnabled(sale && !sumRow);
+    m_gotoAbnehmer->setEnabled(sale && !sumRow);
+    m_modTod->setEnabled(child && kind == tr("Tod:") && !sumRow);
+    m_modAbgabe->setEnabled(!sumRow);
+    m_menu->popup(m_view->viewport()->mapToGlobal(pos));
+}
+
+void AbnehmerDlg::gotoStamm()
+{
+    accept();
+}
+
+void AbnehmerDlg::gotoJung()
+{
+    accept();
+}
+
+void AbnehmerDlg::gotoAbnehmer()
+{
+    const QString former =
+        m_detailRow.isValid() ? QModelIndex(m_detailRow).siblingAtColumn(RemarkColumn).data().toString() : QString();
+    if (former.isEmpty() || ObjectDataStore::instance().getAbnehmerIdByName(former).isEmpty())
+        return;
+    openAbnehmer(former, chosenTier);
+}
+
+void AbnehmerDlg::modAbgabe()
+{
+    if (chosenTier.isEmpty())
+        return;
+    AbtierAbDlg dialog(this, true, chosenTier, QString());
+    dialog.exec();
+}
+
+void AbnehmerDlg::modRueck()
+{
+    if (chosenTier.isEmpty())
+        return;
+    BackDirectDlg dialog(this, chosenTier);
+    dialog.exec();
+}
+
+void AbnehmerDlg::modTod() {}
+
+void AbnehmerDlg::ok_pressed()
+{
+    chosenTier = QString();
+    accept();
+}
+
+void AbnehmerDlg::newAbnehmer()
+{
+    ADlg editor(this, QString());
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    abnehmerChanged = true;
+    if (!editor.hasBezeichnung())
+        return;
+    auto *item = new QListWidgetItem(buyerIcon(), editor.bezeichnung(), m_list);
+    m_list->sortItems(Qt::AscendingOrder);
+    m_list->setCurrentItem(item);
+    loadAbnehmer(item);
+}
+
+bool AbnehmerDlg::modAbnehmer()
+{
+    QListWidgetItem *item = m_list->currentItem();
+    if (!item) {
+        MessageBoxes::information(this, tr("Kein Abnehmer..."),
+                                  tr("Es liegen keine Abnehmerdaten vor. Bitte markieren Sie zuerst den Abnehmer, der "
+                                     "bearbeitet werden soll!"));
+        return false;
+    }
+    ADlg editor(this, item->text());
+    if (editor.exec() == QDialog::Accepted) {
+        const QString designation = editor.bezeichnung();
+        if (designation != item->text()) {
+            item->setText(designation);
+            abnehmerChanged = true;
+        }
+        showAdresse(designation);
+    }
+    return true;
+}
+
+// A buyer that animals were handed over or reserved to stays: those animals
+// would otherwise fall back to the offer with an empty buyer.
+void AbnehmerDlg::delAbnehmer()
+{
+    QListWidgetItem *item = m_list->currentItem();
+    if (!item) {
+        MessageBoxes::information(this, tr("Kein Abnehmer..."),
+                                  tr("Welcher Abnehmer...?\n\nBitte markieren Sie zuerst den Abnehmer, der gelöscht "
+                                     "werden soll!"));
+        return;
+    }
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString designation = item->text();
+    const QString id = store.getAbnehmerIdByName(designation);
+    const int handOvers = id.isEmpty() ? 0 : store.countAbgabenOfAbnehmer(id);
+    const int reservations = id.isEmpty() ? 0 : store.countReservierungen(id);
+    const int requests = id.isEmpty() ? 0 : store.countNachfragen(id);
+    const int takeBacks = id.isEmpty() ? 0 : int(store.getRuecknahmeTiereOfAbnehmer(id).size());
+    const QStringList counts{designation.toHtmlEscaped(), QString::number(handOvers), QString::number(reservations),
+                             QString::number(requests), QString::number(takeBacks)};
+    if (handOvers > 0 || reservations > 0) {
+        MessageBoxes::information(
+            this, tr("Nicht möglich..."),
+            fillTemplate(tr("<qt>Der Abnehmer <b>%1</b> kann nicht gelöscht werden:<br>Auf ihn verweisen %2 "
+                            "Abgaben, %3 Reservierungen, %4 Anfragen und %5 Rücknahmen.<br>Abgegebene oder "
+                            "reservierte Tiere verlören sonst ihren Abnehmer.</qt>"),
+                         counts));
+        return;
+    }
+    const QString question =
+        tr("<qt>Sie beabsichtigen den Abnehmer:<br> <br><p><font color=blue><h2>%1</h2></font></p>zu löschen?<br>Auf "
+           "ihn verweisen %2 Abgaben, %3 Reservierungen, %4 Anfragen und %5 Rücknahmen.<br>Alle Daten sind "
+           "unwiderruflich verloren.</qt>");
+    if (MessageBoxes::question(this, tr("Löschen?"), fillTemplate(question, counts), {tr("&Ja"), tr("&Nein")}, 0) != 0)
+        return;
+    const WriteCheck check(store);
+    if (id.isEmpty() || !store.delAbnehmer(id)) {
+        if (check.ok())
+            MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
+        return;
+    }
+    abnehmerChanged = true;
+    delete item;
+    m_list->setCurrentItem(nullptr);
+    clearAbnehmer();
+}
+
+void AbnehmerDlg::openAll()
+{
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        m_view->expand(m_model->index(row, 0));
+}
+
+void AbnehmerDlg::closeAll()
+{
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        m_view->collapse(m_model->index(row, 0));
+}
+
+void AbnehmerDlg::snipAdress()
+{
+    QApplication::clipboard()->setText(m_address->document()->toPlainText(), QClipboard::Clipboard);
+}
