@@ -11,6 +11,8 @@
 #include "SpecialItemModel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,6 +21,7 @@
 #include <QTextEdit>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTimer>
 
 #include <functional>
 
@@ -209,7 +212,15 @@ TEST_F(AuftragsDlgTest, ThePagesOfTabsNotBuiltYetStandDisabled)
         pictures.append(picture);
     }
     EXPECT_EQ(tabs.iconSize(), QSize(32, 32));
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            shown = QString::fromLatin1(modal->metaObject()->className());
+            modal->reject();
+        }
+    });
     book.showAAWAbnehmer("4", 1);
+    EXPECT_EQ(shown, "AbnehmerDlg") << "without the buyers tab the buyer directory shows the buyer";
     EXPECT_EQ(tabs.currentIndex(), int(P::Abgabetiere)) << "no tab to raise yet";
     book.openAnfrageByID("17");
     EXPECT_EQ(tabs.currentIndex(), int(P::Anfragen));
