@@ -11,7 +11,7 @@ namespace {
 constexpr quint32 NullTime = 0xFFFFFFFFu;
 constexpr int MsecsPerDay = 24 * 60 * 60 * 1000;
 
-// The spec byte of the older program's date-times: -1 unknown, 0 standard
+// The time-zone byte of the older program's date-times: -1 unknown, 0 standard
 // local time, 1 local summer time, 2 UTC.
 enum : qint8 { LocalUnknown = -1, LocalStandard = 0, LocalDaylight = 1, Utc = 2 };
 
@@ -54,9 +54,9 @@ bool readDateTime(QDataStream &in, QDateTime &moment)
 {
     QDate date;
     quint32 msecs = 0;
-    qint8 spec = LocalUnknown;
+    qint8 zone = LocalUnknown;
     readDate(in, date);
-    in >> msecs >> spec;
+    in >> msecs >> zone;
     if (in.status() != QDataStream::Ok || (msecs != NullTime && msecs >= quint32(MsecsPerDay)))
         return false;
     const QTime time = msecs == NullTime ? QTime() : QTime::fromMSecsSinceStartOfDay(int(msecs));
@@ -64,7 +64,7 @@ bool readDateTime(QDataStream &in, QDateTime &moment)
         moment = QDateTime();
         return true;
     }
-    moment = spec == Utc ? QDateTime(date, time, Qt::UTC) : QDateTime(date, time);
+    moment = zone == Utc ? QDateTime(date, time, Qt::UTC) : QDateTime(date, time);
     return true;
 }
 

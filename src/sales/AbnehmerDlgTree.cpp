@@ -262,7 +262,7 @@ void AbnehmerDlg::showAbnehmer(const QString &designation, const QString &animal
     summary[0]->setData(QStringLiteral("Sum"), Qt::UserRole);
     summary[0]->setIcon(themeIcon("accessories-calculator", QStyle::SP_FileDialogInfoView));
     summary[2]->setText(MoneyAmount::text(sum));
-    summary[4]->setText(tr("%1 Stamm / %2 Junge").arg(own.size()).arg(young.size()));
+    summary[4]->setText(tr("%1 Stamm / %2 Junge").arg(QString::number(own.size()), QString::number(young.size())));
     m_model->appendRow(summary);
     if (current.isValid())
         m_view->setCurrentIndex(current);

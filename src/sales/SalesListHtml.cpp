@@ -8,7 +8,7 @@ QString rowTemplate(int columns, const QString &colour)
 {
     QString row = QStringLiteral("<tr>");
     for (int column = 1; column <= columns; ++column)
-        row += QStringLiteral("<td bgcolor=%1>%%2</td>").arg(colour).arg(column);
+        row += QStringLiteral("<td bgcolor=%1>%2</td>").arg(colour, QLatin1Char('%') + QString::number(column));
     return row + QStringLiteral("</tr>");
 }
 

@@ -121,10 +121,10 @@ TEST(CalendarFile, LocalBuildTimesKeepTheirSpecByteAndReadAsLocalTime)
     CalendarData data;
     data.buildTime = QDateTime(QDate(2021, 1, 10), QTime(8, 0));
     const QByteArray bytes = QByteArray::fromBase64(CalendarFile::encodeCalendarData(data).toLatin1());
-    // magic, version, number, two null strings, date, time, then the spec byte.
+    // magic, version, number, two null strings, date, time, then the time-zone byte.
     ASSERT_EQ(bytes.size(), 4 * 5 + 4 + 4 + 1);
-    const char spec = bytes.at(bytes.size() - 1);
-    EXPECT_EQ(spec, data.buildTime.isDaylightTime() ? 1 : 0);
+    const char zone = bytes.at(bytes.size() - 1);
+    EXPECT_EQ(zone, data.buildTime.isDaylightTime() ? 1 : 0);
     EXPECT_EQ(CalendarFile::decodeCalendarData(QString::fromLatin1(bytes.toBase64())).data.buildTime, data.buildTime);
 }
 
