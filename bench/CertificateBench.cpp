@@ -2,14 +2,19 @@
 // screen and for an image file: an animal with four generations of ancestors,
 // a 4000 x 3000 background picture in each of its four placements and a title
 // of 20,000 characters. The goal is under 15 ms a paint. Design II and the
-// cover sheet are painted the same way.
+// cover sheet are painted the same way; design III with five generations and
+// a show comment of 20,000 characters on every line list, so that every box
+// holds the long text.
 #include "AbstammDesign.h"
+#include "AbstammDreiWidget.h"
 #include "AbstammWidget.h"
 #include "AbstammZwoWidget.h"
 #include "AppPaths.h"
 #include "DeckblattWidget.h"
+#include "ELTERN_.h"
 #include "BenchDatabase.h"
 #include "ParentsRecord.h"
+#include "TROPHY_.h"
 #include "TitleDesign.h"
 #include "WindowBenchMain.h"
 
@@ -59,7 +64,8 @@ const QString &animal()
         painter.end();
         const QString path = folder + QStringLiteral("background.jpg");
         background.save(path, "JPG", 90);
-        for (AbstammDesign *design : {&AbstammDesign::design1(), &AbstammDesign::design2(), &AbstammDesign::deckblatt()}) {
+        for (AbstammDesign *design : {&AbstammDesign::design1(), &AbstammDesign::design2(), &AbstammDesign::design3(),
+                                      &AbstammDesign::deckblatt()}) {
             design->setInt(AbstammDesign::BackgroundPicture, 1);
             design->setString(AbstammDesign::BackgroundPath, path);
         }
@@ -67,11 +73,57 @@ const QString &animal()
         QString title;
         while (title.size() < 20000)
             title += QStringLiteral("Abstammungsnachweis der Zucht vom Rosenhang ");
-        for (TitleDesign *design : {&TitleDesign::absTitle(), &TitleDesign::abs2Title(), &TitleDesign::deckblattTitle()})
+        for (TitleDesign *design : {&TitleDesign::absTitle(), &TitleDesign::abs2Title(), &TitleDesign::abs3Title(),
+                                    &TitleDesign::deckblattTitle()})
             design->setString(20, title.left(20000));
         return zora;
     }();
     return key;
+}
+
+// Every ancestor of the animal gets the long show comment, shown in every generation.
+void longTitles(const QString &key, int generations)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    QString comment;
+    while (comment.size() < 20000)
+        comment += QStringLiteral("Champion der Landesschau, bestes Tier der Rasse ");
+    TROPHY_ trophy;
+    trophy.tid = QStringLiteral("abs") + key;
+    trophy.komment = comment.left(20000);
+    store.setTrophyKomment(trophy);
+    if (generations == 0)
+        return;
+    const ELTERN_ parents = store.getEltern(key);
+    longTitles(parents.mother.trimmed(), generations - 1);
+    longTitles(parents.father.trimmed(), generations - 1);
+}
+
+void BM_DesignThreePaint(benchmark::State &state)
+{
+    const QString &key = animal();
+    static const bool titled = [&key] {
+        longTitles(key, 4);
+        AbstammDesign &design = AbstammDesign::design3();
+        design.setString(AbstammDesign::AncestorRows, QStringLiteral("0$8$2$3$4$5"));
+        design.setString(AbstammDesign::AncestorRows2, QStringLiteral("0$8$2$3$4"));
+        design.setString(AbstammDesign::AncestorRows3, QStringLiteral("0$8$2$10"));
+        design.setString(AbstammDesign::AncestorRows4, QStringLiteral("0$8$2$3"));
+        return true;
+    }();
+    benchmark::DoNotOptimize(titled);
+    AbstammDesign::design3().setInt(AbstammDesign::BackgroundMode, int(state.range(0)));
+    AbstammDreiWidget page;
+    page.loadAnimal(key);
+    page.reloadDesign();
+    QImage image(page.geometry().W, page.geometry().H, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        page.render(painter, false);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["generations"] = page.data().generationCount();
 }
 
 void BM_DesignOnePaint(benchmark::State &state)
@@ -121,6 +173,7 @@ void BM_CoverPaint(benchmark::State &state)
 
 BENCHMARK(BM_DesignTwoPaint)->DenseRange(0, 3)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoverPaint)->DenseRange(0, 3)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignThreePaint)->DenseRange(0, 3)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesignOnePaint)->DenseRange(0, 3)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -252,6 +252,67 @@ Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>AbstammDreiWidget</name>
+    <message>
+        <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geb.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnung: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild/Grafik
+
+ AUSGEBLENDET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild/Grafik
+
+Zugang über
+Photo/Logo/Grafik-Bereiche konfigurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AbstammWidget</name>
     <message>
         <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
@@ -4656,6 +4717,17 @@ Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
     </message>
     <message>
         <source>&lt;qt&gt;&lt;b&gt;A.&lt;/b&gt; Verweilen Sie kurz mit der Maus über einer &quot;Ahnenboxen&quot;, es erscheint ein Feld mit Detailinformationen zu diesem Tier&lt;p&gt;&lt;b&gt;B.&lt;/b&gt; Klicken Sie mit der rechten Maustaste in die rechteckigen &quot;Ahnenboxen&quot;. Es erscheint ein Menü mit den Bearbeitungsfunktionen&lt;ul&gt;&lt;li&gt;&lt;b&gt;Bekannter Ahne:&lt;/b&gt; Möglichkeit zu löschen, beachten Sie, daß der ganze nachfolgende Ast des Stammbaums gelöscht wird&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unbekannter Ahne:&lt;/b&gt; Möglichkeit ein bekanntes Stammtier oder Fremdzuchttier aus Ihrer Datenbank einzufügen. Der Stammbaum dieses Tieres wird automatisch übernommen&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;C.&lt;/b&gt; Zwei weitere wichtige Fragen:&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sie wollen einen Ahnen ersetzen?&lt;/b&gt; Dies funktioniert in zwei Schritten:Löschen Sie diesen Ahnen und fügen Sie einen neuen ein.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Der Ahne befindet sich nicht in der Datenbank, was nun?&lt;/b&gt; Öffnen Sie die Verwaltung für Fremdzuchttiere und tragen Sie das Tier ein oder legen Sie ein neues Stammtier an, anschließend ist das gewünschte Ahnentier verfügbar&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesignPage</name>
+    <message>
+        <source>Wählen Sie das Bildformat und den Dateinamen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild-Formate (*.bmp *.png *.jpg)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12369,17 +12441,6 @@ Das Programm verwendet die Vorhandene.</source>
     <name>Pixi</name>
     <message>
         <source>Fehler beim Laden des Bildes!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PortraitPage</name>
-    <message>
-        <source>Wählen Sie das Bildformat und den Dateinamen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild-Formate (*.bmp *.png *.jpg)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -42,6 +42,7 @@ public:
         BackgroundPath = 101,
         BackgroundUnderPicture = 102,
         HideBaseBox = 126,
+        CaptionsInParents = 128, // 0 shows the captions before the lines of the parents' boxes
         SymbolColour = 145,
         SymbolStrength = 146,
         SymbolCorner = 147,
@@ -52,6 +53,7 @@ public:
         AncestorRows3 = 157,
         AncestorRows4 = 158,
         HidePhoto = 159,
+        JustThree = 162,
         LogoFileA = 163,
         LogoPlacementA = 164,
         LogoShadowA = 165,
@@ -62,6 +64,7 @@ public:
         LogoShadowB = 170,
         LogoShadowWidthB = 171,
         PictureB = 172,
+        ColumnProportions = 173,
         AnimalPictureA = 174,
         AnimalPictureB = 175,
     };

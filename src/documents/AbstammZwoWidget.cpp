@@ -30,7 +30,7 @@ Qt::Alignment zwoAlignment(int code)
 } // namespace
 
 AbstammZwoWidget::AbstammZwoWidget(QWidget *parent, QWidget *, bool)
-    : PortraitPage(tr("Der Abstammungsnachweis konnte nicht ausgegeben werden auf:\n%1"), parent)
+    : DesignPage(tr("Der Abstammungsnachweis konnte nicht ausgegeben werden auf:\n%1"), parent)
 {
     setMargin(ProgramSettings::instance().readInt(SettingId::MtatHide) + 20);
     readDesign();

@@ -4,7 +4,7 @@
 #include "CertificateData.h"
 #include "PageElements.h"
 #include "PagePictures.h"
-#include "PortraitPage.h"
+#include "DesignPage.h"
 
 #include <QFont>
 #include <QList>
@@ -18,7 +18,7 @@
 // each grandparent its parents one above the other), and the breeder block
 // beside picture area B at the bottom. The animal is read when it is loaded
 // and the design when it changes; a paint draws what is held in memory.
-class AbstammZwoWidget : public PortraitPage
+class AbstammZwoWidget : public DesignPage
 {
     Q_OBJECT
 

@@ -41,13 +41,10 @@ QString grams(const QString &gramm)
     return weight.isEmpty() ? QString() : weight + QStringLiteral(" g");
 }
 
-bool isFemale(const QString &sex)
-{
-    return sex.startsWith(Texts::tr("w"));
-}
-
 void fillColour(CertificateData::Ancestor &ancestor, const COLOR_ &colour)
 {
+    ancestor.breed = colour.rasse;
+    ancestor.codes = colour.codesText;
     ancestor.items[CertificateData::ItemBreed] = colour.rasse + QLatin1Char(' ') + colour.zeichnung;
     ancestor.items[CertificateData::ItemColour] = colour.display.isNull() ? colour.farbe : colour.display;
     ancestor.items[CertificateData::ItemBreedColour] = colour.namesText;
@@ -87,7 +84,7 @@ CertificateData::Ancestor readAncestor(const QString &key)
         fillColour(ancestor, store.getStammColor(key, false));
     }
     ancestor.known = true;
-    ancestor.female = isFemale(ancestor.sex);
+    ancestor.female = CertificateData::isFemale(ancestor.sex);
     ancestor.items[CertificateData::ItemName] = ancestor.name;
     return ancestor;
 }
@@ -245,16 +242,27 @@ void CertificateData::countGenerations(const QString &mother, const QString &fat
     }
 }
 
+bool CertificateData::isFemale(const QString &sex)
+{
+    return sex.startsWith(Texts::tr("w"));
+}
+
+QString CertificateData::plainItemText(const Ancestor &ancestor, int item, const AbstammDesign &design)
+{
+    if (item < 0 || item >= ItemCount)
+        return QString();
+    if (item != ItemBirth)
+        return ancestor.items.at(item);
+    return ancestor.birth.isValid()
+               ? Texts::tr("%1 %2").arg(design.stringValue(AbstammDesign::BirthPrefix), design.formatDate(ancestor.birth))
+               : QStringLiteral("- - -");
+}
+
 QString CertificateData::itemText(const Ancestor &ancestor, int item, const AbstammDesign &design)
 {
     if (item < 0 || item >= ItemCount)
         return QString();
-    QString text = ancestor.items.at(item);
-    if (item == ItemBirth) {
-        text = ancestor.birth.isValid()
-                   ? Texts::tr("%1 %2").arg(design.stringValue(AbstammDesign::BirthPrefix), design.formatDate(ancestor.birth))
-                   : QStringLiteral("- - -");
-    }
+    QString text = plainItemText(ancestor, item, design);
     const int form = design.intValue(AbstammDesign::SexForm);
     const int markedItem = design.intValue(AbstammDesign::SexPosition) == 0 ? ItemName : ItemBirth;
     if (design.intValue(AbstammDesign::SexShown) != 0 && form < 2 && item == markedItem) {

@@ -33,6 +33,8 @@ public:
         QString name;
         QString sex;
         QDate birth;
+        QString breed; // the breed alone, without the marking
+        QString codes; // the gene codes as stored
         std::array<QString, ItemCount> items; // the birth line and the name without prefix or sex mark
     };
 
@@ -56,6 +58,9 @@ public:
     // The text of an item for a box, with the design's birth prefix, date
     // format and sex mark.
     static QString itemText(const Ancestor &ancestor, int item, const AbstammDesign &design);
+    // The same without a sex mark: the birth line with the design's prefix and date format.
+    static QString plainItemText(const Ancestor &ancestor, int item, const AbstammDesign &design);
+    static bool isFemale(const QString &sex);
 
 private:
     void loadStock();

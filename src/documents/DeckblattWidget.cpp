@@ -23,7 +23,7 @@ struct CoverZoom
 } // namespace
 
 DeckblattWidget::DeckblattWidget(QWidget *parent, QWidget *, bool)
-    : PortraitPage(tr("Das Deckblatt konnte nicht ausgegeben werden auf:\n%1"), parent)
+    : DesignPage(tr("Das Deckblatt konnte nicht ausgegeben werden auf:\n%1"), parent)
 {
     setMargin(40);
     readDesign();

@@ -3,7 +3,7 @@
 #include "BoxStyle.h"
 #include "PageElements.h"
 #include "PagePictures.h"
-#include "PortraitPage.h"
+#include "DesignPage.h"
 
 #include <QStringList>
 
@@ -11,7 +11,7 @@
 // the main picture, a subtitle bar, and at the bottom the breeder block with
 // the logo area beside it. It shows no data of the animal; a foreign-bred
 // animal's key turns both bars into the foreign-breeding bar.
-class DeckblattWidget : public PortraitPage
+class DeckblattWidget : public DesignPage
 {
     Q_OBJECT
 

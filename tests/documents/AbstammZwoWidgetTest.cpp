@@ -40,7 +40,7 @@ protected:
 
     // The page painted on a recording device, on the 794 x 1123 page the
     // figures below are worked out for.
-    static std::unique_ptr<RecordingDevice> recorded(PortraitPage &page, bool output)
+    static std::unique_ptr<RecordingDevice> recorded(DesignPage &page, bool output)
     {
         const QRect paper(0, 0, 794, 1123);
         page.setPageRects(paper, paper);

@@ -60,6 +60,7 @@ protected:
 
     // The page size of the sheet's own printer, in screen pixels.
     QSize pageSize() const;
+    QPageLayout::Orientation orientation() const { return m_orientation; }
 
     virtual void paintSheet(QPainter &painter, const Target &target) = 0;
 

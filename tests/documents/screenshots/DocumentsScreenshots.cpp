@@ -1,7 +1,8 @@
 // Shows the caption translation dialog with two captions of the breeder's own
-// and the certificate page of design I of an animal with three ancestor
-// generations, and saves screenshots into the folder given as argument. Fails when the
+// and the certificate pages of designs I and III of an animal with three and
+// four ancestor generations, and saves screenshots into the folder given as argument. Fails when the
 // picture stays blank. Run under Xvfb where it is available.
+#include "AbstammDreiWidget.h"
 #include "AbstammWidget.h"
 #include "AppPaths.h"
 #include "DataFolderBuilder.h"
@@ -41,6 +42,10 @@ int main(int argc, char **argv)
         page.loadAnimal(zora);
         // The page is larger than the offscreen screen: its own painting, as in its scroll area.
         ok = screenshot::keep(page.grab().toImage(), folder + QStringLiteral("/certificate-design1.png")) && ok;
+        herd.addAncestors(zora, QStringLiteral("Ahne "), 4);
+        AbstammDreiWidget three;
+        three.loadAnimal(zora);
+        ok = screenshot::keep(three.grab().toImage(), folder + QStringLiteral("/certificate-design3.png")) && ok;
         herd.close();
     }
     testenv::endTest();

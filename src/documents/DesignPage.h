@@ -5,10 +5,11 @@
 #include <QImage>
 #include <QTransform>
 
-// A portrait A4 page painted from its design (certificate design II, the
-// cover sheet): its geometry in device pixels, one zoom shared by every page
-// of its kind, fitting into a view, and output to printer, PDF and picture.
-class PortraitPage : public PaintedSheet
+// An A4 page painted from its design (certificate designs II and III, the
+// cover sheet), upright or across: its geometry in device pixels, one zoom
+// shared by every page of its kind, fitting into a view, and output to
+// printer, PDF and picture.
+class DesignPage : public PaintedSheet
 {
     Q_OBJECT
 
@@ -23,9 +24,10 @@ public:
         int m = 0;
     };
 
-    // A printable height below 800 stands for a device that reported nonsense
-    // and gives the fixed fallback page.
-    static Geometry geometryFor(const QRect &page, const QRect &paper, int margin);
+    // A printable height below 800 (upright) or width below 1050 (across)
+    // stands for a device that reported nonsense and gives the fixed fallback page.
+    static Geometry geometryFor(QPageLayout::Orientation orientation, const QRect &page, const QRect &paper,
+                                int margin);
     // Takes the geometry from a device's printable and paper rectangles and
     // sizes the widget to the paper.
     void setPageRects(const QRect &page, const QRect &paper);
@@ -52,7 +54,8 @@ public slots:
     double scale(const QRect &visible);
 
 protected:
-    PortraitPage(const QString &failureText, QWidget *parent);
+    DesignPage(const QString &failureText, QWidget *parent,
+               QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
     // The zoom every page of the kind shares for the whole run.
     virtual QTransform &zoomMatrix() const = 0;

@@ -1,4 +1,4 @@
-#include "PortraitPage.h"
+#include "DesignPage.h"
 
 #include "AppPaths.h"
 #include "FileDialogs.h"
@@ -8,34 +8,39 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PortraitPage::PortraitPage(const QString &failureText, QWidget *parent)
-    : PaintedSheet(QPageLayout::Portrait, failureText, parent)
+DesignPage::DesignPage(const QString &failureText, QWidget *parent, QPageLayout::Orientation orientation)
+    : PaintedSheet(orientation, failureText, parent)
 {
     setMouseTracking(true);
     setFont(QFont(QStringLiteral("Arial"), 8, QFont::Normal));
 }
 
-PortraitPage::Geometry PortraitPage::geometryFor(const QRect &page, const QRect &paper, int margin)
+DesignPage::Geometry DesignPage::geometryFor(QPageLayout::Orientation orientation, const QRect &page,
+                                             const QRect &paper, int margin)
 {
-    if (page.height() < 800)
+    if (orientation == QPageLayout::Landscape) {
+        if (page.width() < 1050)
+            return Geometry{931, 522, 1040, 690, margin};
+    } else if (page.height() < 800) {
         return Geometry{522, 931, 690, 1040, margin};
+    }
     return Geometry{page.width(), page.height(), paper.width(), paper.height(), margin};
 }
 
-void PortraitPage::setMargin(int margin)
+void DesignPage::setMargin(int margin)
 {
     const QRect page(QPoint(0, 0), pageSize());
     m_geometry.m = margin;
     setPageRects(page, page);
 }
 
-void PortraitPage::setPageRects(const QRect &page, const QRect &paper)
+void DesignPage::setPageRects(const QRect &page, const QRect &paper)
 {
-    m_geometry = geometryFor(page, paper, m_geometry.m);
+    m_geometry = geometryFor(orientation(), page, paper, m_geometry.m);
     resize(m_geometry.W, m_geometry.H);
 }
 
-void PortraitPage::setZoom(int level)
+void DesignPage::setZoom(int level)
 {
     static const qreal factors[] = {1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3};
     QTransform &zoom = zoomMatrix();
@@ -46,7 +51,7 @@ void PortraitPage::setZoom(int level)
     update();
 }
 
-double PortraitPage::scale(const QRect &visible)
+double DesignPage::scale(const QRect &visible)
 {
     QTransform &zoom = zoomMatrix();
     if (zoom.m11() >= 1) {
@@ -65,7 +70,7 @@ double PortraitPage::scale(const QRect &visible)
     return zoom.m11();
 }
 
-void PortraitPage::paintSheet(QPainter &painter, const Target &target)
+void DesignPage::paintSheet(QPainter &painter, const Target &target)
 {
     if (!ready())
         return;
@@ -78,23 +83,23 @@ void PortraitPage::paintSheet(QPainter &painter, const Target &target)
     render(painter, false);
 }
 
-void PortraitPage::mousePressEvent(QMouseEvent *event)
+void DesignPage::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton)
         emit popMe(event->globalPosition().toPoint());
 }
 
-bool PortraitPage::printPage()
+bool DesignPage::printPage()
 {
     return printWithDialog();
 }
 
-bool PortraitPage::exportPdf()
+bool DesignPage::exportPdf()
 {
     return savePdf();
 }
 
-QImage PortraitPage::pageImage()
+QImage DesignPage::pageImage()
 {
     QImage image(m_geometry.W, m_geometry.H, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -107,7 +112,7 @@ QImage PortraitPage::pageImage()
 
 // The picture is the page at full size: a grab of the zoomed widget would
 // hold the page in its top-left corner.
-bool PortraitPage::exportImage()
+bool DesignPage::exportImage()
 {
     QImage image;
     {
