@@ -81,6 +81,22 @@ const QString &animal()
     return key;
 }
 
+template <typename Page> void paintPage(benchmark::State &state, AbstammDesign &design)
+{
+    const QString &key = animal();
+    design.setInt(AbstammDesign::BackgroundMode, int(state.range(0)));
+    Page page;
+    page.loadAnimal(key);
+    page.reloadDesign();
+    QImage image(page.geometry().W, page.geometry().H, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        page.render(painter, false);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 // Every ancestor of the animal gets the long show comment, shown in every generation.
 void longTitles(const QString &key, int generations)
 {
@@ -112,18 +128,7 @@ void BM_DesignThreePaint(benchmark::State &state)
         return true;
     }();
     benchmark::DoNotOptimize(titled);
-    AbstammDesign::design3().setInt(AbstammDesign::BackgroundMode, int(state.range(0)));
-    AbstammDreiWidget page;
-    page.loadAnimal(key);
-    page.reloadDesign();
-    QImage image(page.geometry().W, page.geometry().H, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        page.render(painter, false);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["generations"] = page.data().generationCount();
+    paintPage<AbstammDreiWidget>(state, AbstammDesign::design3());
 }
 
 void BM_DesignOnePaint(benchmark::State &state)
@@ -143,30 +148,14 @@ void BM_DesignOnePaint(benchmark::State &state)
     state.counters["generations"] = page.data().generationCount();
 }
 
-template <typename Page> void paintPortrait(benchmark::State &state, AbstammDesign &design)
-{
-    const QString &key = animal();
-    design.setInt(AbstammDesign::BackgroundMode, int(state.range(0)));
-    Page page;
-    page.loadAnimal(key);
-    page.reloadDesign();
-    QImage image(page.geometry().W, page.geometry().H, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        page.render(painter, false);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
 void BM_DesignTwoPaint(benchmark::State &state)
 {
-    paintPortrait<AbstammZwoWidget>(state, AbstammDesign::design2());
+    paintPage<AbstammZwoWidget>(state, AbstammDesign::design2());
 }
 
 void BM_CoverPaint(benchmark::State &state)
 {
-    paintPortrait<DeckblattWidget>(state, AbstammDesign::deckblatt());
+    paintPage<DeckblattWidget>(state, AbstammDesign::deckblatt());
 }
 
 } // namespace

@@ -3913,6 +3913,114 @@ Geöffnet werden nur Internetadressen (http, https) und E-Mail-Adressen ohne Zus
     </message>
 </context>
 <context>
+    <name>CoverWidget</name>
+    <message>
+        <source>Deckblatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skaliert das Deckblatt zwischen
+Vollansicht und 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menü mit allen Gestaltungs-/Designfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;PDF-Dokument erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;Grafik speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel bearbeiten/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untertitel bearbeiten/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Bild-Hauptbereich konfigurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Bild-Hauptbereich ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchterdaten-Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafik/Logo/Bild auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafik/Logo/Bild ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das zu ladende Bild/Logo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.jpg;*.bmp;*.png;*.tiff;*.svg;*.gif;*.mng)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DDPaint</name>
     <message>
         <source>gedeckt am:</source>

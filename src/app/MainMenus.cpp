@@ -98,7 +98,7 @@ const ActionSpec actionSpecs[] = {
     {A::Ueber, QT_TRANSLATE_NOOP("MainMenus", "&Über..."), "", "help-about", &MausMain::about},
     {A::DatenbankExport, QT_TRANSLATE_NOOP("MainMenus", "Datenbank-Export nach IIb"), "", "document-save-as", &MausMain::doTransform},
     {A::Abstammungsnachweis, QT_TRANSLATE_NOOP("MainMenus", "&Abstammungsnachweis"), "", "document-properties"},
-    {A::Deckblatt, QT_TRANSLATE_NOOP("MainMenus", "&Deckblatt"), "", "document-new"},
+    {A::Deckblatt, QT_TRANSLATE_NOOP("MainMenus", "&Deckblatt"), "", "document-new", &MausMain::deckBlatt},
     {A::Vertrag, QT_TRANSLATE_NOOP("MainMenus", "&Vertragserstellung"), "", ""},
     {A::BlattVerwaltung, QT_TRANSLATE_NOOP("MainMenus", "Datenblatt-Ver&waltung"), "", "document-multiple", nullptr, DataSheetGroup, 0},
     {A::AusstehendeWuerfe, QT_TRANSLATE_NOOP("MainMenus", "&Ausstehende Würfe"), "", "view-calendar-upcoming-events", nullptr, DataSheetGroup, 1},

@@ -157,6 +157,8 @@ public slots:
     void abnehmerVer();
     // The export manager for the current stock animal.
     void rmExport();
+    // The cover sheet for the current stock animal.
+    void deckBlatt();
     void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();

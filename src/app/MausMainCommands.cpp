@@ -5,6 +5,7 @@
 #include "BackupCommands.h"
 #include "DatabaseCommands.h"
 #include "DeleteCommands.h"
+#include "DocumentCommands.h"
 #include "ExchangeCommands.h"
 #include "ExitCommands.h"
 #include "InfoCommands.h"
@@ -67,6 +68,7 @@ void MausMain::doTheAuftrag() { m_sales->doTheAuftrag(); }
 void MausMain::abnehmerVer() { m_sales->abnehmerVer(); }
 void MausMain::globalAdressen() { m_sales->globalAdressen(); }
 void MausMain::rmExport() { ExchangeCommands::rmExport(this); }
+void MausMain::deckBlatt() { DocumentCommands::deckBlatt(this); }
 
 void MausMain::search() { m_search->search(); }
 void MausMain::allLinksFor() { m_search->allLinksFor(); }

@@ -198,6 +198,7 @@ void AbstammDreiWidget::readAncestorLines()
     m_lines[1] = dreiLineList(AbstammDesign::AncestorRows2, 5, false);
     m_lines[2] = dreiLineList(AbstammDesign::AncestorRows3, 4, true);
     m_lines[3] = dreiLineList(AbstammDesign::AncestorRows4, 4, true);
+    m_cuts.clear();
 }
 
 PageElements::PictureArea AbstammDreiWidget::pictureArea() const

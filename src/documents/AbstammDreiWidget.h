@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 // The certificate of descent in design III: a landscape A4 page with the title
 // bar over the left two thirds, the animal's own data in one or two columns
@@ -85,7 +86,8 @@ private:
     void paintBoxLines(QPainter &painter, int slot, int generation, const QRect &box, const QFont &font);
     void paintGreatGreat(QPainter &painter, int slot, const QRect &box, int c4);
     void paintPart(QPainter &painter, const QRect &part, Style style);
-    void paintText(QPainter &painter, const QRect &rect, Qt::Alignment alignment, const QString &text,
+    // A line of a box, cut to the width once: place names the box and its line.
+    void paintText(QPainter &painter, const QRect &rect, int place, const std::function<QString()> &text,
                    const QFont &font, int width);
     QString itemText(int slot, int item) const;
     QString greatGreatText(int slot) const;
@@ -96,8 +98,8 @@ private:
     QList<int> m_basis;
     int m_rowCount = 0;
     QStringList m_captions;
-    // Texts already cut to a width, so that long memos cost one measuring.
-    mutable QHash<QString, QString> m_cuts;
+    // Lines already cut, by place and width, so that long memos cost one measuring.
+    QHash<quint64, QString> m_cuts;
 
     // Design snapshot.
     std::array<BoxStyle, 4> m_styles;

@@ -13,6 +13,12 @@ namespace {
 constexpr int StripHeight = 19;
 constexpr int Unknown = 20;
 
+// A line of a box: the box's slot and the line's position in it.
+int dreiPlace(int slot, int line)
+{
+    return slot * 8 + line;
+}
+
 // The lower and upper half of a box, moved into the next column of width w.
 QRect dreiLowerHalf(const QRect &box, int w)
 {
@@ -96,15 +102,15 @@ QString AbstammDreiWidget::greatGreatText(int slot) const
     return text;
 }
 
-void AbstammDreiWidget::paintText(QPainter &painter, const QRect &rect, Qt::Alignment alignment, const QString &text,
-                                  const QFont &font, int width)
+void AbstammDreiWidget::paintText(QPainter &painter, const QRect &rect, int place,
+                                  const std::function<QString()> &text, const QFont &font, int width)
 {
     painter.setFont(font);
-    const QString key = QString::number(width) + font.key() + QChar(0x1f) + text;
+    const quint64 key = (quint64(place) << 32) | quint32(width);
     auto cut = m_cuts.constFind(key);
     if (cut == m_cuts.constEnd())
-        cut = m_cuts.insert(key, PageText::cutToWidth(QFontMetrics(font), text, width));
-    painter.drawText(rect, alignment, cut.value());
+        cut = m_cuts.insert(key, PageText::cutToWidth(QFontMetrics(font), text(), width));
+    painter.drawText(rect, Qt::AlignCenter, cut.value());
 }
 
 void AbstammDreiWidget::paintPart(QPainter &painter, const QRect &part, Style style)
@@ -189,16 +195,23 @@ void AbstammDreiWidget::paintBoxLines(QPainter &painter, int slot, int generatio
     const auto shown = [&](int entry) {
         return entry < 0 ? QString() : itemText(slot, entry);
     };
+    const int place = dreiPlace(slot, 0);
     if (generation == 3) {
-        QString first = shown(lines.at(0));
-        if (const QString next = shown(lines.at(1)); !next.isEmpty())
-            first += QStringLiteral(", ") + next;
-        QString second = shown(lines.at(2));
-        if (const QString next = shown(lines.at(3)); !next.isEmpty())
-            second = second.isEmpty() ? next : second + QStringLiteral(", ") + next;
+        const auto first = [&] {
+            QString line = shown(lines.at(0));
+            if (const QString next = shown(lines.at(1)); !next.isEmpty())
+                line += QStringLiteral(", ") + next;
+            return line;
+        };
+        const auto second = [&] {
+            QString line = shown(lines.at(2));
+            if (const QString next = shown(lines.at(3)); !next.isEmpty())
+                line = line.isEmpty() ? next : line + QStringLiteral(", ") + next;
+            return line;
+        };
         const int top = box.top() + StripHeight;
-        paintText(painter, QRect(QPoint(L, top), QPoint(R, top + h - 1)), Qt::AlignCenter, first, font, width);
-        paintText(painter, QRect(L, top + h - 4, R - L + 1, h), Qt::AlignCenter, second, font, width);
+        paintText(painter, QRect(QPoint(L, top), QPoint(R, top + h - 1)), place, first, font, width);
+        paintText(painter, QRect(L, top + h - 4, R - L + 1, h), place + 1, second, font, width);
         return;
     }
     QFont bold = font;
@@ -209,13 +222,13 @@ void AbstammDreiWidget::paintBoxLines(QPainter &painter, int slot, int generatio
         if (e < 0 || e > CertificateData::ItemEmpty)
             continue;
         const QFont &lineFont = j == 0 ? bold : font;
-        const QString text = itemText(slot, e);
+        const auto text = [&] { return itemText(slot, e); };
         if (generation == 1 && m_captionsInParents && e != CertificateData::ItemName) {
-            paintText(painter, QRect(QPoint(L + 60, y), QPoint(R, y + h - 1)), Qt::AlignCenter, text, lineFont, width);
+            paintText(painter, QRect(QPoint(L + 60, y), QPoint(R, y + h - 1)), place + j, text, lineFont, width);
             painter.drawText(QRect(QPoint(L + 4, y), QPoint(L + 59, y + h - 1)), Qt::AlignLeft | Qt::AlignVCenter,
                              m_captions.at(e));
         } else {
-            paintText(painter, QRect(QPoint(L, y), QPoint(R, y + h - 1)), Qt::AlignCenter, text, lineFont, width);
+            paintText(painter, QRect(QPoint(L, y), QPoint(R, y + h - 1)), place + j, text, lineFont, width);
         }
         y += h;
     }
@@ -269,7 +282,8 @@ void AbstammDreiWidget::paintGreatGreat(QPainter &painter, int slot, const QRect
         const Style style = parent == CertificateData::damOf(slot) ? C : M;
         paintPart(painter, part, style);
         painter.setPen(m_styles.at(style).textColour);
-        paintText(painter, part, Qt::AlignCenter, greatGreatText(parent), m_styles.at(style).font, c4 - 20);
+        paintText(painter, part, dreiPlace(parent, 0), [&] { return greatGreatText(parent); }, m_styles.at(style).font,
+                  c4 - 20);
     }
     painter.restore();
 }

@@ -22,8 +22,10 @@ void drawPicture(QPainter &painter, const QRect &page, const BackgroundAttr &bac
     case 1: {
         const int width = int(double(picture.width()) * w / h);
         const QImage tile = pictures.scaled(background.path, QSize(width, width * 64), Qt::KeepAspectRatio);
+        // A texture brush tiles from the page origin as a tiled pixmap would, without
+        // turning the large tile into a pixmap at every paint.
         if (!tile.isNull())
-            painter.drawTiledPixmap(page, QPixmap::fromImage(tile));
+            painter.fillRect(page, QBrush(tile));
         break;
     }
     case 2:

@@ -1,4 +1,6 @@
 #include "AppFixture.h"
+#include "CoverWidget.h"
+#include "DeckblattWidget.h"
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
 #include "OverOPW.h"
@@ -80,6 +82,28 @@ TEST_F(MausMainReportsTest, TheCurrentAnimalsSheetsOpenInThePreview)
         EXPECT_EQ(previews, 1);
         previews = 0;
     }
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+// The cover sheet opens for the current stock animal; without one nothing opens.
+TEST_F(MausMainReportsTest, TheCoverSheetOpensForTheCurrentAnimal)
+{
+    const QString bella = herd.addStammtier("Bella", "weiblich");
+    MausMain window(1024, 768);
+    QAction *cover = window.action(MainAction::Deckblatt);
+    ASSERT_TRUE(cover->isEnabled());
+    ObjectDataStore::instance().clearCurrentStammtier();
+    int opened = 0;
+    whenShown<CoverWidget>([&opened](CoverWidget *dialog) {
+        ++opened;
+        dialog->closeMe();
+    });
+    cover->trigger();
+    EXPECT_EQ(opened, 0);
+
+    ObjectDataStore::instance().loadCurrentStammtier(bella);
+    cover->trigger();
+    EXPECT_EQ(opened, 1);
     EXPECT_TRUE(shown.isEmpty());
 }
 

@@ -1,10 +1,11 @@
 // Shows the caption translation dialog with two captions of the breeder's own
 // and the certificate pages of designs I and III of an animal with three and
-// four ancestor generations, and saves screenshots into the folder given as argument. Fails when the
+// four ancestor generations, and the cover sheet's window, and saves screenshots into the folder given as argument. Fails when the
 // picture stays blank. Run under Xvfb where it is available.
 #include "AbstammDreiWidget.h"
 #include "AbstammWidget.h"
 #include "AppPaths.h"
+#include "CoverWidget.h"
 #include "DataFolderBuilder.h"
 #include "NachweisLabels.h"
 #include "Screenshot.h"
@@ -46,6 +47,8 @@ int main(int argc, char **argv)
         AbstammDreiWidget three;
         three.loadAnimal(zora);
         ok = screenshot::keep(three.grab().toImage(), folder + QStringLiteral("/certificate-design3.png")) && ok;
+        CoverWidget cover(nullptr, zora, false);
+        ok = screenshot::shoot(cover, folder + QStringLiteral("/cover-sheet.png")) && ok;
         herd.close();
     }
     testenv::endTest();

@@ -1,0 +1,18 @@
+#include "DocumentCommands.h"
+
+#include "CoverWidget.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
+
+namespace DocumentCommands {
+
+void deckBlatt(QWidget *parent)
+{
+    const QString key = ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
+    if (key.isEmpty())
+        return;
+    CoverWidget dialog(parent, key, false);
+    dialog.exec();
+}
+
+} // namespace DocumentCommands

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+// The printed documents of the main window's menu.
+namespace DocumentCommands {
+
+// "Deckblatt": the cover sheet for the current stock animal; nothing without one.
+void deckBlatt(QWidget *parent);
+
+} // namespace DocumentCommands
