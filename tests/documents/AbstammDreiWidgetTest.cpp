@@ -130,6 +130,16 @@ TEST_F(AbstammDreiWidgetTest, AFullPedigreeShowsFourGenerationsAndTheColumnsFoll
     EXPECT_TRUE(paths.contains(corners(825, 248, 1085, 267))) << "the caption strip";
     EXPECT_TRUE(paths.contains(corners(825, 267, 1085, 289))) << "the father's part";
     EXPECT_TRUE(paths.contains(corners(825, 289, 1085, 311))) << "the mother's part";
+
+    AbstammDesign::design3().setInt(AbstammDesign::JustThree, 1);
+    page.updateJustThree();
+    EXPECT_FALSE(recorded(page)->texts().contains(label(19))) << "the switch is read again";
+    AbstammDesign::design3().setInt(AbstammDesign::JustThree, 0);
+    page.updateJustThree();
+    EXPECT_TRUE(recorded(page)->texts().contains(QStringLiteral("Qvvvv, , - - -,  "))) << "name, breeding name, birth, breed";
+    AbstammDesign::design3().setString(AbstammDesign::AncestorRows4, QStringLiteral("9$9$9$0"));
+    page.reloadAncestorLines();
+    EXPECT_TRUE(recorded(page)->texts().contains(QStringLiteral("Qvvvv"))) << "the lines are read again";
 }
 
 TEST_F(AbstammDreiWidgetTest, TheDataBlockFillsItsLeftColumnFirstAndHalvesForManyRows)
@@ -180,6 +190,8 @@ TEST_F(AbstammDreiWidgetTest, TheDataBlockFillsItsLeftColumnFirstAndHalvesForMan
     EXPECT_EQ(page.rowCount(), 6);
     page.setBasisRow(5, true);
     EXPECT_EQ(page.rowCount(), 6) << "a stock animal's young-only rows stay as they are";
+    EXPECT_EQ(page.setBasisRow(3, true).value(3), 1);
+    EXPECT_EQ(page.rowCount(), 6) << "a row shown again counts once";
     const auto device = recorded(page);
     // d = 89 + 19 + 80 = 188: the line from 40 + 351 + 50 to 741 at d - 39.
     const QList<Shape> lines = device->ofKind(Shape::Line);
