@@ -1,6 +1,11 @@
 #include "ExchangeCommands.h"
 
+#include "AppPaths.h"
 #include "ExportDlg.h"
+#include "FileDialogs.h"
+#include "ImportNewDlg.h"
+
+#include <QCoreApplication>
 
 namespace ExchangeCommands {
 
@@ -8,6 +13,19 @@ void rmExport(QWidget *parent)
 {
     ExportDlg dialog(parent, QString(), false);
     dialog.exec();
+}
+
+void rmImport(QWidget *parent, const std::function<void(const QString &)> &showAnimal)
+{
+    const QString fileName = FileDialogs::getOpenFileName(
+        parent, QCoreApplication::translate("MausMain", "Importdatei wählen..."), AppPaths::instance().backupDir(),
+        QCoreApplication::translate("MausMain", "Quiekbuch-Importformat (*.qex)"));
+    // The extension is compared as written: exchange files carry it in small letters.
+    if (fileName.isEmpty() || !fileName.endsWith(QLatin1String("qex"), Qt::CaseSensitive))
+        return;
+    ImportNewDlg dialog(parent, fileName);
+    if (dialog.exec() == QDialog::Accepted && !dialog.newAnimalId().isEmpty())
+        showAnimal(dialog.newAnimalId());
 }
 
 } // namespace ExchangeCommands

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 class QWidget;
 
 // The data exchange of the main window's menu.
@@ -7,5 +11,8 @@ namespace ExchangeCommands {
 
 // "Daten exportieren": the export manager for the current stock animal.
 void rmExport(QWidget *parent);
+// "Daten importieren": asks for an exchange file and runs the import manager on
+// it; an animal it imported completely is handed to showAnimal.
+void rmImport(QWidget *parent, const std::function<void(const QString &)> &showAnimal);
 
 } // namespace ExchangeCommands

@@ -157,6 +157,8 @@ public slots:
     void abnehmerVer();
     // The export manager for the current stock animal.
     void rmExport();
+    // The import manager for a chosen exchange file; the imported animal becomes the current one.
+    void rmImport();
     void doTransform();
     void openDiagramm();
     void stammbaumDeLuxe();
