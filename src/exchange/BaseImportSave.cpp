@@ -73,20 +73,32 @@ BaseImportSave::Outcome BaseImportSave::run(const Request &request)
     const WriteCheck check(m_store);
     outcome.animalId = m_store.addStammtier(animal, request.colour, false).trimmed();
     if (outcome.animalId.isEmpty() || !check.ok()) {
+        // A row the failed append left behind bears the name no stock animal
+        // bore before: it is this animal, which a retry completes.
+        if (outcome.animalId.isEmpty())
+            outcome.animalId = m_store.getStammIdByName(animal.name.simplified()).trimmed();
         outcome.failure = Failure::Animal;
         return outcome;
     }
-    const bool extras = writeExtras(outcome.animalId, request.remark, request.litterSize);
+    const bool extras = writeExtras(outcome.animalId, request);
     if (!bulk.finish() || !extras)
         outcome.failure = Failure::Extras;
     return outcome;
 }
 
-bool BaseImportSave::writeExtras(const QString &animalId, const QString &remark, const QString &litterSize)
+bool BaseImportSave::complete(const QString &animalId, const Request &request)
 {
     const WriteCheck check(m_store);
     BulkWrite bulk(m_store);
-    m_store.setBemerkung(animalId, remark);
-    m_store.setProp(animalId, litterSize);
-    return bulk.finish() && check.ok();
+    if (m_store.getStammColorPlain(animalId).id.isNull())
+        m_store.addStammColor(animalId, request.colour, false);
+    return writeExtras(animalId, request) && bulk.finish() && check.ok();
+}
+
+bool BaseImportSave::writeExtras(const QString &animalId, const Request &request)
+{
+    const WriteCheck check(m_store);
+    m_store.setBemerkung(animalId, request.remark);
+    m_store.setProp(animalId, request.litterSize);
+    return check.ok();
 }

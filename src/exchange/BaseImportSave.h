@@ -31,7 +31,7 @@ public:
 
     struct Outcome
     {
-        QString animalId;       // set once the animal is written, also when its extras failed
+        QString animalId;       // set once the animal's row is written, also when a later write failed
         QString originId;
         Failure failure = Failure::None;
     };
@@ -39,8 +39,9 @@ public:
     explicit BaseImportSave(ObjectDataStore &store) : m_store(store) {}
 
     Outcome run(const Request &request);
-    // The remark and litter size again, for an animal whose extras failed before.
-    bool writeExtras(const QString &animalId, const QString &remark, const QString &litterSize);
+    // What a failed run left out for the animal it wrote: its colour row when
+    // missing, its remark and litter size. False when a write failed again.
+    bool complete(const QString &animalId, const Request &request);
 
     // The new origin as the breeder record gives it; unknownName stands in for a
     // breeder without designation, name and kennel name.
@@ -48,6 +49,7 @@ public:
 
 private:
     QString addOrigin(const IMPORTZUECHTER_ &breeder, Failure &failure);
+    bool writeExtras(const QString &animalId, const Request &request);
 
     ObjectDataStore &m_store;
 };

@@ -109,9 +109,8 @@ QString BaseImportWidget::importStamm()
 {
     if (!m_newId.isEmpty()) {
         const WaitCursor busy;
-        return BaseImportSave(ObjectDataStore::instance()).writeExtras(m_newId, m_import.remark, m_import.litterSize)
-                   ? m_newId
-                   : QString();
+        return BaseImportSave(ObjectDataStore::instance()).complete(m_newId, request(false, QString())) ? m_newId
+                                                                                                         : QString();
     }
     bool newOrigin = false;
     QString origin;
@@ -160,13 +159,17 @@ bool BaseImportWidget::settleBreeder(bool &newOrigin, QString &origin)
                                      {tr("&Ja"), tr("&Nein")}) == 0;
 }
 
+BaseImportSave::Request BaseImportWidget::request(bool newOrigin, const QString &origin) const
+{
+    return {m_breeder, newOrigin, origin, m_animal, m_colour, m_import.remark, m_import.litterSize};
+}
+
 QString BaseImportWidget::save(bool newOrigin, const QString &origin)
 {
     BaseImportSave::Outcome outcome;
     {
         const WaitCursor busy;
-        outcome = BaseImportSave(ObjectDataStore::instance())
-                      .run({m_breeder, newOrigin, origin, m_animal, m_colour, m_import.remark, m_import.litterSize});
+        outcome = BaseImportSave(ObjectDataStore::instance()).run(request(newOrigin, origin));
     }
     // An animal once written is never written again: a retry completes it.
     m_newId = outcome.animalId;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BaseImportSave.h"
 #include "COLOR_.h"
 #include "IMPORTZUECHTER_.h"
 #include "STAMMTIER_.h"
@@ -32,6 +33,7 @@ private:
     bool settleName();
     bool settleBreeder(bool &newOrigin, QString &origin);
     QString save(bool newOrigin, const QString &origin);
+    BaseImportSave::Request request(bool newOrigin, const QString &origin) const;
     void showPreview();
 
     SpecialTreeView *m_view = nullptr;

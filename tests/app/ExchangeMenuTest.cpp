@@ -8,6 +8,7 @@
 #include "MainAction.h"
 #include "ModalAnswers.h"
 #include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
 #include "StepByStepImportDlg.h"
 
 #include <QAction>

@@ -3,6 +3,7 @@
 #include "BreederSelectDlg.h"
 #include "DataFolderBuilder.h"
 #include "DbfRows.h"
+#include "FailingWrite.h"
 #include "ImportFiles.h"
 #include "ImportNewDlg.h"
 #include "ImportStepPage.h"
@@ -204,6 +205,43 @@ TEST_F(ImportNewDlgTest, NoBreederChosenAndNoToGoingOnFailsTheFirstStepAndWrites
     EXPECT_EQ(boxes[2].text, "Stammtiererfassung wurde abgebrochen oder ist gescheitert.");
     EXPECT_TRUE(dialog.newAnimalId().isEmpty());
     EXPECT_TRUE(rowsOf("basis.dbf", {"NAME"}).isEmpty());
+}
+
+// Whichever write of the first step fails, the step says so, and the next run
+// completes the animal without writing it twice.
+TEST_F(ImportNewDlgTest, AFailedWriteFailsTheFirstStepAndTheNextRunCompletesTheAnimalOnce)
+{
+    bool completed = false;
+    for (int nth = 1; nth < 200 && !completed; ++nth) {
+        SCOPED_TRACE(nth);
+        Stamm stamm;
+        stamm.name = QStringLiteral("Flocke%1").arg(nth);
+        ImportNewDlg dialog(nullptr, importfiles::write("f.qex", importfiles::fileText(stamm)));
+        ModalAnswers answers;
+        answers.always<StepByStepImportDlg>(runStep()).always<BreederSelectDlg>(newBreeder());
+        boxes.clear();
+        {
+            const FailingWrite failing(nth);
+            dialog.importManuell();
+        }
+        if (dialog.result() == QDialog::Accepted) {
+            completed = true; // every write came before the failing one
+            break;
+        }
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_NE(boxes.last().text, success);
+        EXPECT_EQ(boxes.last().title, "Oups...");
+        dialog.importManuell();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(boxes.last().text, success);
+        int named = 0;
+        for (const QStringList &row : ObjectDataStore::instance().readColumns(store::TableId::Basis, {"NAME"}))
+            named += row.value(0).trimmed() == stamm.name ? 1 : 0;
+        EXPECT_EQ(named, 1);
+        EXPECT_EQ(ObjectDataStore::instance().getBemerkung(dialog.newAnimalId()), "Zahm und neugierig");
+        EXPECT_EQ(ObjectDataStore::instance().getProp(dialog.newAnimalId()), "3 (1,2,0)");
+    }
+    EXPECT_TRUE(completed);
 }
 
 TEST_F(ImportNewDlgTest, ANameInUseIsShownEscapedAndReplacedThroughTheNameDialog)

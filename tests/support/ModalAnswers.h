@@ -11,8 +11,9 @@
 #include <functional>
 
 // Answers the modal windows an operation runs, one answer per window in the
-// order they come up; the class names of the windows seen are kept. A window
-// without an answer left is rejected and fails the test.
+// order they come up; the class names of the windows seen are kept. Once the
+// queue is used up, a standing answer for the window's type is taken; a window
+// without either is rejected and fails the test.
 class ModalAnswers
 {
 public:
@@ -38,6 +39,19 @@ public:
         return *this;
     }
 
+    // The answer to every window of type T that the queue leaves unanswered.
+    template<typename T>
+    ModalAnswers &always(std::function<void(T *)> act)
+    {
+        m_standing.append([act](QWidget *window) {
+            T *typed = qobject_cast<T *>(window);
+            if (typed)
+                act(typed);
+            return typed != nullptr;
+        });
+        return *this;
+    }
+
     const QStringList &seen() const { return m_seen; }
     bool allUsed() const { return m_answers.isEmpty(); }
 
@@ -56,14 +70,19 @@ private:
             return;
         window->setProperty("answered", true);
         m_seen.append(QString::fromLatin1(window->metaObject()->className()));
-        if (m_answers.isEmpty()) {
-            reject(window, "no window");
+        if (!m_answers.isEmpty()) {
+            m_answers.takeFirst()(window);
             return;
         }
-        m_answers.takeFirst()(window);
+        for (const auto &standing : std::as_const(m_standing)) {
+            if (standing(window))
+                return;
+        }
+        reject(window, "no window");
     }
 
     QTimer m_timer;
     QList<Answer> m_answers;
+    QList<std::function<bool(QWidget *)>> m_standing;
     QStringList m_seen;
 };
