@@ -4,6 +4,7 @@
 #include "ExportDlg.h"
 #include "FileDialogs.h"
 #include "ImportNewDlg.h"
+#include "MausMain.h"
 
 #include <QCoreApplication>
 
@@ -15,17 +16,17 @@ void rmExport(QWidget *parent)
     dialog.exec();
 }
 
-void rmImport(QWidget *parent, const std::function<void(const QString &)> &showAnimal)
+void rmImport(MausMain &window)
 {
     const QString fileName = FileDialogs::getOpenFileName(
-        parent, QCoreApplication::translate("MausMain", "Importdatei wählen..."), AppPaths::instance().backupDir(),
+        &window, QCoreApplication::translate("MausMain", "Importdatei wählen..."), AppPaths::instance().backupDir(),
         QCoreApplication::translate("MausMain", "Quiekbuch-Importformat (*.qex)"));
     // The extension is compared as written: exchange files carry it in small letters.
     if (fileName.isEmpty() || !fileName.endsWith(QLatin1String("qex"), Qt::CaseSensitive))
         return;
-    ImportNewDlg dialog(parent, fileName);
+    ImportNewDlg dialog(&window, fileName);
     if (dialog.exec() == QDialog::Accepted && !dialog.newAnimalId().isEmpty())
-        showAnimal(dialog.newAnimalId());
+        window.openMausFromDialog(dialog.newAnimalId());
 }
 
 } // namespace ExchangeCommands

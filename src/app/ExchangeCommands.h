@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <functional>
-
+class MausMain;
 class QWidget;
 
 // The data exchange of the main window's menu.
@@ -12,7 +9,7 @@ namespace ExchangeCommands {
 // "Daten exportieren": the export manager for the current stock animal.
 void rmExport(QWidget *parent);
 // "Daten importieren": asks for an exchange file and runs the import manager on
-// it; an animal it imported completely is handed to showAnimal.
-void rmImport(QWidget *parent, const std::function<void(const QString &)> &showAnimal);
+// it; an animal it imported completely becomes the window's current one.
+void rmImport(MausMain &window);
 
 } // namespace ExchangeCommands

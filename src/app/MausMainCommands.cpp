@@ -67,7 +67,7 @@ void MausMain::doTheAuftrag() { m_sales->doTheAuftrag(); }
 void MausMain::abnehmerVer() { m_sales->abnehmerVer(); }
 void MausMain::globalAdressen() { m_sales->globalAdressen(); }
 void MausMain::rmExport() { ExchangeCommands::rmExport(this); }
-void MausMain::rmImport() { ExchangeCommands::rmImport(this, [this](const QString &id) { openMausFromDialog(id); }); }
+void MausMain::rmImport() { ExchangeCommands::rmImport(*this); }
 
 void MausMain::search() { m_search->search(); }
 void MausMain::allLinksFor() { m_search->allLinksFor(); }

@@ -10,7 +10,6 @@
 #include "StepByStepImportDlg.h"
 #include "SunkenLine.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,14 @@
 #include "BreederSelectDlg.h"
 #include "DataFolderBuilder.h"
 #include "HERKUNFT_.h"
+#include "ImportPictures.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "OriginDesignation.h"
 #include "StepByStepImportDlg.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -191,8 +193,20 @@ TEST(StepByStepImportDlg, ALaterStepShowsWhatIsDoneAndWhatIsNotPartOfTheImport)
     EXPECT_TRUE(table.contains(QString::fromUtf8("<td>Würfe ...Zuchtpartner"))) << "not part: normal type";
     dialog.ok_pressed();
     EXPECT_FALSE(dialog.skipped());
+    for (const QString &picture : picturesOf(table))
+        EXPECT_EQ(QImage(ImportPictures::folder() + picture).size(), QSize(16, 16)) << picture.toStdString();
     EXPECT_EQ(StepByStepImportDlg(nullptr, steps, 9).findChild<QPushButton *>("run")->text(),
               "STAMMDATEN importieren");
+}
+
+TEST(ImportPictures, TheStepButtonsPicturesAreBuiltIn)
+{
+    const QList<std::pair<QString, QSize>> pictures{{ImportPictures::StepDone, {32, 32}},
+                                                    {ImportPictures::StepCurrent, {32, 32}},
+                                                    {ImportPictures::StepWaiting, {40, 40}},
+                                                    {ImportPictures::Import, {32, 32}}};
+    for (const auto &[file, size] : pictures)
+        EXPECT_EQ(QImage(ImportPictures::folder() + file).size(), size) << file.toStdString();
 }
 
 } // namespace

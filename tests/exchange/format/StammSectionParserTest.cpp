@@ -188,7 +188,8 @@ QList<std::pair<QString, int>> storedValues(const StammImport &stamm, const Stam
 void collectShown(const QList<PreviewRow> &rows, QStringList &shown)
 {
     for (const PreviewRow &row : rows) {
-        shown.append(row.value);
+        if (!row.value.isEmpty())
+            shown.append(row.value.simplified());
         collectShown(row.children, shown);
     }
 }
@@ -206,9 +207,8 @@ void expectSoundImport(const StammImport &stamm)
             EXPECT_NE(c.category(), QChar::Other_Control) << value.left(80).toStdString();
         const QString simplified = value.simplified();
         if (!simplified.isEmpty()) {
-            const bool inPreview = std::any_of(shown.cbegin(), shown.cend(), [&](const QString &s) {
-                return s.simplified().contains(simplified);
-            });
+            const bool inPreview = std::any_of(shown.cbegin(), shown.cend(),
+                                               [&](const QString &s) { return s.contains(simplified); });
             EXPECT_TRUE(inPreview) << simplified.left(80).toStdString();
         }
     }
@@ -242,7 +242,10 @@ TEST(StammSectionParserFuzz, FiveThousandMutatedFilesGiveSoundImports)
 {
     QFile file(QDir(QStringLiteral(EXCHANGE_GOLDEN_DIR)).filePath(QStringLiteral("stock-all-sections.qex")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "golden file missing";
-    const QByteArray valid = file.readAll();
+    // The header and the base data: the other sections only cost time here.
+    QByteArray valid = file.readAll();
+    valid.truncate(valid.indexOf("<litter>"));
+    ASSERT_TRUE(valid.contains("</stamm>"));
     expectSoundImport(parsed(ExchangeSplitter::split(valid).stamm));
     QRandomGenerator random(20261214);
     for (int i = 0; i < 5000; ++i) {
