@@ -199,6 +199,23 @@ TEST(StepByStepImportDlg, ALaterStepShowsWhatIsDoneAndWhatIsNotPartOfTheImport)
               "STAMMDATEN importieren");
 }
 
+// The rich text finds the built-in pictures: the done steps' green is drawn.
+TEST(StepByStepImportDlg, TheStepListDrawsItsPictures)
+{
+    StepByStepImportDlg dialog(nullptr, {true, true, true, true, true, true}, 3);
+    QLabel *steps = dialog.findChild<QLabel *>("steps");
+    steps->resize(steps->sizeHint());
+    QImage image(steps->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    steps->render(&image);
+    int green = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            green += image.pixelColor(x, y) == QColor("#2E9E3E") ? 1 : 0;
+    }
+    EXPECT_GT(green, 2 * 60) << "two done pictures of 16 x 16";
+}
+
 TEST(ImportPictures, TheStepButtonsPicturesAreBuiltIn)
 {
     const QList<std::pair<QString, QSize>> pictures{{ImportPictures::StepDone, {32, 32}},
