@@ -1,9 +1,11 @@
+#include "BaseImportSave.h"
 #include "BreederSelectDlg.h"
 #include "DataFolderBuilder.h"
 #include "HERKUNFT_.h"
 #include "ImportPictures.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
 #include "OriginDesignation.h"
 #include "StepByStepImportDlg.h"
 
@@ -224,6 +226,72 @@ TEST(ImportPictures, TheStepButtonsPicturesAreBuiltIn)
                                                     {ImportPictures::Import, {32, 32}}};
     for (const auto &[file, size] : pictures)
         EXPECT_EQ(QImage(ImportPictures::folder() + file).size(), size) << file.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+struct OriginCase
+{
+    const char *name;
+    IMPORTZUECHTER_ breeder;
+    HERKUNFT_ expected; // the columns the import fills
+};
+
+class ImportedOrigin : public testing::TestWithParam<OriginCase>
+{
+};
+
+TEST_P(ImportedOrigin, TakesItsColumnsFromTheBreederRecord)
+{
+    const HERKUNFT_ origin = BaseImportSave::originOf(GetParam().breeder, "unbek.");
+    const HERKUNFT_ &e = GetParam().expected;
+    EXPECT_EQ((QStringList{origin.bez, origin.anrede, origin.vorname, origin.nachname, origin.strasse, origin.plz,
+                           origin.ort, origin.clan}),
+              (QStringList{e.bez, e.anrede, e.vorname, e.nachname, e.strasse, e.plz, e.ort, e.clan}));
+}
+
+HERKUNFT_ originColumns(const QStringList &c)
+{
+    HERKUNFT_ origin;
+    origin.bez = c[0];
+    origin.anrede = c[1];
+    origin.vorname = c[2];
+    origin.nachname = c[3];
+    origin.strasse = c[4];
+    origin.plz = c[5];
+    origin.ort = c[6];
+    origin.clan = c[7];
+    return origin;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breeders, ImportedOrigin,
+    testing::Values(
+        OriginCase{"Everything", {"Hof", "Frau", "Sonnenhof", "Erika von Sommer", "Weg 1", "12345 Bad Au", ""},
+                   originColumns({"Hof", "Frau", "Erika", "von Sommer", "Weg 1", "12345", "Bad Au", "Sonnenhof"})},
+        OriginCase{"NameStandsInForTheDesignation", {"", "", "", "Erika Sommer", "", "Ahausen", ""},
+                   originColumns({"Erika Sommer", "", "Erika", "Sommer", "", "", "", ""})},
+        OriginCase{"KennelNameWhenTheNameIsBlank", {"", "", "Sonnenhof", " ", "", "", ""},
+                   originColumns({"Sonnenhof", "", "", "", "", "", "", "Sonnenhof"})},
+        OriginCase{"UnknownWithoutAnyName", {"", "", "", "", "", "", ""},
+                   originColumns({"unbek.", "", "", "", "", "", "", ""})},
+        OriginCase{"OneWordName", {"X", "", "", "Otto", "", "", ""},
+                   originColumns({"X", "", "", "", "", "", "", ""})}),
+    [](const testing::TestParamInfo<OriginCase> &info) { return std::string(info.param.name); });
+
+TEST_F(BreederSelectDlgTest, ABreederWithoutNamesBecomesTheNextFreeUnknownOrigin)
+{
+    addOrigin("unbek.", "");
+    addOrigin("unbek.1", "");
+    BaseImportSave::Request request;
+    request.newOrigin = true;
+    request.animal.name = "Flocke";
+    const BaseImportSave::Outcome outcome = BaseImportSave(ObjectDataStore::instance()).run(request);
+    ASSERT_EQ(outcome.failure, BaseImportSave::Failure::None);
+    EXPECT_EQ(ObjectDataStore::instance().getHerkunftName(outcome.originId), "unbek.11");
+    EXPECT_EQ(ObjectDataStore::instance().getStammtier(outcome.animalId).herkunft, outcome.originId);
 }
 
 } // namespace
