@@ -1957,6 +1957,110 @@ Präfix-ZAHL-Postfix</source>
     </message>
 </context>
 <context>
+    <name>BaseImportWidget</name>
+    <message>
+        <source>unbek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oupss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Es ist nicht möglich zwei Tiere mit gleichem Namen anzulegen!? Versuchen Sie es doch mit einem Zahlanhang&lt;br&gt;&lt;br&gt;statt &lt;b&gt;%1&lt;/b&gt; z.B. &quot;&lt;b&gt;%2 IV&lt;/b&gt;&quot;.&lt;br&gt;&lt;br&gt;Ändern Sie bitte den Namen!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter des neuen Tiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Züchter festgelegt.
+
+Import trotzdem fortsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für den neuen Züchter ist keine freie Bezeichnung zu finden. Bitte wählen Sie einen bekannten Züchter oder benennen Sie einen um.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Anlegen eines neuen Datensatzes für das Importtier wurde abgebrochen oder ist gescheitert.
+
+Bitte wenden Sie sich an:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtbuchnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus Wurfstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaumWidget</name>
     <message>
         <source>%1 %2</source>
@@ -2588,6 +2692,82 @@ Soll die Bezeichnung geändert werden?</source>
     </message>
     <message>
         <source>&amp;Nein, beibehalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BreederSelectDlg</name>
+    <message>
+        <source>Zuordnung Züchter/Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste bekannter Züchter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgabewerte.....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table bgcolor=#FFFFFF border=0&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bezeichnung:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Anrede:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Anschrift:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie soll es weitergehen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;a)&lt;/b&gt; Züchter einfach...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...&amp;neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;b)&lt;/b&gt; Bekannten Eintrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...aus der &amp;Liste wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewählten Züchter übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;c)&lt;/b&gt; Gar nichts tun...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...&amp;abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen bekannten Züchter ausgewählt!
+Wollen Sie die Auswahl wiederholen oder abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nochmal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6810,6 +6990,101 @@ der gelöscht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>ImportNewDlg</name>
+    <message>
+        <source>Basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtiererfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaumerfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurferfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankenblatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankenblatterfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtskontrolle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtserfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungserfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importmanager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;Vorschau:&lt;/b&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import be&amp;ginnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;nobr&gt;&lt;font size=+1&gt;&lt;b&gt;Import erfolgreich abgeschlossen!&lt;/b&gt;&lt;/font&gt;&lt;/nobr&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportNewParser</name>
     <message>
         <source>Fehler</source>
@@ -6817,6 +7092,13 @@ der gelöscht werden soll!</source>
     </message>
     <message>
         <source>Die Importdatei konnte nicht eingelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotes</name>
+    <message>
+        <source>auf %1 Zeichen gekürzt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10137,6 +10419,14 @@ Footer: Datum: %3.%4.%5
     </message>
     <message>
         <source>we</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importdatei wählen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiekbuch-Importformat (*.qex)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13801,6 +14091,17 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
+    <name>StammSectionParser</name>
+    <message>
+        <source>&quot;%1&quot; ist kein lesbares Datum und wird leer gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nach %1 Zeilen wurde der Rest übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatisticsCommands</name>
     <message>
         <source>Ohhh...</source>
@@ -13915,6 +14216,77 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
     <message>
         <source>Käfig/Stall:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepByStepImportDlg</name>
+    <message>
+        <source>STAMMDATEN importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAMMBAUM importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WÜRFE importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KRANKENBLATT importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GEWICHT importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUSZEICHNUNG importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Stammbaum%5 ...alle Vorfahren inkl. deren Züchter&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Würfe%5 ...Zuchtpartner inkl. deren Züchter&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Krankenblatt%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Gewichtsmessungen%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Auszeichnungen%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMPORT...Step by Step</source>
+        <translation>IMPORT...Schritt für Schritt</translation>
+    </message>
+    <message>
+        <source>Importvorgang wird fortgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Überspringen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diesen Teil des Imports überspringen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;font size=+2&gt;&lt;b&gt;Stammdaten&lt;/b&gt;&lt;/font&gt; ...inkl. Erfassung des Züchters&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

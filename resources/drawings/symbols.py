@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program's small symbols as 16 x 16 XPM pictures, and the pictures of
-the order book's tabs as 32 x 32 ones, into ../icons.
+the order book's tabs and of the import's steps as 32 x 32 (40 x 40) ones, into ../icons.
 
 The legend of symbols, the list markers, the priority marks and the order book
 look these pictures up in the icons folder of the data folder or in the
@@ -129,6 +129,13 @@ SYMBOLS = {
     'prior_2.xpm': [(box(3, 11, 12, 13), '#E0B000'), (box(3, 7, 12, 9), '#E0B000')],
     'prior_3.xpm': [(box(3, 11, 12, 13), '#F08A24'), (box(3, 7, 12, 9), '#F08A24'), (box(3, 3, 12, 5), '#F08A24')],
     'prior_4.xpm': [(box(3, 2, 12, 13), '#C83232'), (box(7, 4, 8, 9), '#FFFFFF'), (box(7, 11, 8, 12), '#FFFFFF')],
+    # The import's step list: done, under way, still to come
+    'solution_pic_mini.xpm': [(disc(8, 8, 7), '#2E9E3E'), (line(4, 8, 7, 11, 2), '#FFFFFF'),
+                              (line(7, 11, 12, 5, 2), '#FFFFFF')],
+    'hourglass_mini.xpm': [(box(3, 1, 12, 2), DARK), (box(3, 13, 12, 14), DARK),
+                           (polygon((4, 3), (12, 3), (8, 8)), '#E0B000'), (polygon((8, 8), (12, 13), (4, 13)), '#F5D442')],
+    'waiting_mini.xpm': [(ring(8, 8, 6.5, 1.4), '#A0A0A0'), (line(8, 4, 8, 8.5, 1.4), '#A0A0A0'),
+                         (line(8, 8.5, 11, 10, 1.4), '#A0A0A0')],
 }
 
 # The tabs of the order book, 32 x 32
@@ -158,8 +165,24 @@ TABS = {
                       (box(12, 23, 19, 24), '#FFFFFF')],
 }
 
+# The import manager's step buttons and import mark: done and under way at 32 x 32,
+# still to come at 40 x 40
+STEPS = {
+    'solution_pic.xpm': ([(disc(16, 16, 14), '#2E9E3E'), (line(9, 16, 14, 21, 3.5), '#FFFFFF'),
+                          (line(14, 21, 23, 10, 3.5), '#FFFFFF')], 32),
+    'hourglass_pic.xpm': ([(box(7, 2, 24, 4), DARK), (box(7, 27, 24, 29), DARK),
+                           (polygon((8, 5), (23, 5), (15.5, 16)), '#E0B000'),
+                           (polygon((15.5, 16), (23, 27), (8, 27)), '#F5D442')], 32),
+    'waiting_pic.xpm': ([(ring(20, 20, 15, 2.5), '#A0A0A0'), (line(20, 10, 20, 20.5, 2.5), '#A0A0A0'),
+                         (line(20, 20.5, 27, 24, 2.5), '#A0A0A0')], 40),
+    'import_pic.xpm': ([(box(4, 18, 27, 29), '#9A5A00'), (box(6, 20, 25, 27), '#C89050'),
+                        (line(15.5, 2, 15.5, 14, 4), '#3C7DD9'), (polygon((8, 11), (23, 11), (15.5, 19)), '#3C7DD9')], 32),
+}
+
 if __name__ == '__main__':
     for name, layers in SYMBOLS.items():
         draw(name, layers)
     for name, layers in TABS.items():
         draw(name, layers, 32)
+    for name, (layers, size) in STEPS.items():
+        draw(name, layers, size)

@@ -43,7 +43,7 @@ const ActionSpec actionSpecs[] = {
     {A::NeuesTier, QT_TRANSLATE_NOOP("MainMenus", "Neues Tier"), "F2", "list-add", &MausMain::addNewData},
     {A::EingabeWizard, QT_TRANSLATE_NOOP("MainMenus", "Eingabe-Wizard"), "F3", "tools-wizard", &MausMain::addNewDataWizard},
     {A::DatenExportieren, QT_TRANSLATE_NOOP("MainMenus", "Daten exportieren"), "Ctrl+Alt+X", "document-export", &MausMain::rmExport},
-    {A::DatenImportieren, QT_TRANSLATE_NOOP("MainMenus", "Daten importieren"), "Ctrl+Alt+I", "document-import"},
+    {A::DatenImportieren, QT_TRANSLATE_NOOP("MainMenus", "Daten importieren"), "Ctrl+Alt+I", "document-import", &MausMain::rmImport},
     {A::GlobalAdressen, QT_TRANSLATE_NOOP("MainMenus", "Übergeordnetes Adressverzeichnis"), "", "x-office-address-book",
      &MausMain::globalAdressen},
     {A::Abnehmer, QT_TRANSLATE_NOOP("MainMenus", "Abnehmerverzeichnis"), "Ctrl+A", "im-user", &MausMain::abnehmerVer},

@@ -69,6 +69,7 @@ void MausMain::abnehmerVer() { m_sales->abnehmerVer(); }
 void MausMain::globalAdressen() { m_sales->globalAdressen(); }
 void MausMain::rmExport() { ExchangeCommands::rmExport(this); }
 void MausMain::deckBlatt() { DocumentCommands::deckBlatt(this); }
+void MausMain::rmImport() { ExchangeCommands::rmImport(*this); }
 
 void MausMain::search() { m_search->search(); }
 void MausMain::allLinksFor() { m_search->allLinksFor(); }

@@ -224,7 +224,8 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Fremdzuchtiere, MainAction::Notfalltiere, MainAction::KaefigVerwaltung, MainAction::Reinigungsplan,
         MainAction::Zuchtgruppen, MainAction::DatenblattManager, MainAction::BlattVerwaltung,
         MainAction::NichtAbgegebene, MainAction::Auftragsbuch, MainAction::Kalender, MainAction::Quiekkasse,
-        MainAction::StammDatenblatt, MainAction::StammVerpaarungen, MainAction::DatenExportieren, MainAction::Deckblatt};
+        MainAction::StammDatenblatt, MainAction::StammVerpaarungen, MainAction::DatenExportieren, MainAction::Deckblatt,
+        MainAction::DatenImportieren};
         // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));

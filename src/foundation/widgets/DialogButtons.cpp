@@ -83,6 +83,11 @@ void DialogButtons::addSpacing(int size)
     m_row->addSpacing(size);
 }
 
+void DialogButtons::addRight(QWidget *widget)
+{
+    m_row->addWidget(widget);
+}
+
 void DialogButtons::addLeft(QWidget *widget)
 {
     m_row->insertWidget(m_leftCount++, widget);

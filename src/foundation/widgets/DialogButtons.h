@@ -36,6 +36,8 @@ public:
     QPushButton *addButton(const QIcon &icon, const QString &text);
     // Space right of the stretch, between the buttons added before and after.
     void addSpacing(int size);
+    // A widget of the dialog's own right of the stretch, before the buttons added after it.
+    void addRight(QWidget *widget);
     // Left of the stretch, in the order added.
     void addLeft(QWidget *widget);
     void addLeftSpacing(int size);

@@ -1,0 +1,7 @@
+#include "ImportPictures.h"
+
+namespace ImportPictures {
+
+QString folder() { return QStringLiteral(":/quiek/icons/"); }
+
+} // namespace ImportPictures
