@@ -1,11 +1,13 @@
-// Shows the caption translation dialog with two captions of the breeder's own
-// and the certificate page of design I of an animal with three ancestor
-// generations, and saves screenshots into the folder given as argument. Fails when the
-// picture stays blank. Run under Xvfb where it is available.
+// Shows the caption translation dialog with two captions of the breeder's own,
+// the certificate page of design I of an animal with three ancestor
+// generations and the certificate dialog around it, and saves screenshots into
+// the folder given as argument. Fails when a picture stays blank. Run under
+// Xvfb where it is available.
 #include "AbstammWidget.h"
 #include "AppPaths.h"
 #include "DataFolderBuilder.h"
 #include "NachweisLabels.h"
+#include "NachweisWidget.h"
 #include "Screenshot.h"
 #include "TestEnvironment.h"
 #include "TransDlg.h"
@@ -41,6 +43,8 @@ int main(int argc, char **argv)
         page.loadAnimal(zora);
         // The page is larger than the offscreen screen: its own painting, as in its scroll area.
         ok = screenshot::keep(page.grab().toImage(), folder + QStringLiteral("/certificate-design1.png")) && ok;
+        NachweisWidget dialog(nullptr, zora, false);
+        ok = screenshot::shoot(dialog, folder + QStringLiteral("/certificate-dialog.png")) && ok;
         herd.close();
     }
     testenv::endTest();
