@@ -29,7 +29,7 @@ public:
     QList<int> setBasisRow(int row, int value) override { return m_page->setBasisRow(row, value); }
     void setPhoto(const QString &path) override
     {
-        if constexpr (requires(Page *p) { p->setPhoto(path); })
+        if constexpr (requires(Page *p, const QString &picture) { p->setPhoto(picture); })
             m_page->setPhoto(path);
     }
 

@@ -215,22 +215,22 @@ bool NachweisWidget::logoAreasConfigurable(int design, const AbstammDesign &stor
 
 void NachweisWidget::prepareMenu(int design)
 {
-    const AbstammDesign &design_ = nachweisStoreOf(design);
+    const AbstammDesign &values = nachweisStoreOf(design);
     for (const NachweisEntrySpec &spec : nachweisEntrySpecs) {
         if (spec.key != NachweisNoKey)
-            m_entries[spec.entry]->setChecked(design_.intValue(spec.key) != 0);
+            m_entries[spec.entry]->setChecked(values.intValue(spec.key) != 0);
     }
-    const QList<int> basis = design_.intList(AbstammDesign::BasisRows, 11);
+    const QList<int> basis = values.intList(AbstammDesign::BasisRows, 11);
     for (int row = 0; row < int(m_basisRows.size()); ++row)
         m_basisRows[row]->setChecked(basis.value(row) != 0);
     for (QAction *mode : m_colourModes->actions())
         mode->setChecked(mode->data().toInt() == basis.value(4));
     for (QAction *ratio : m_proportions->actions())
-        ratio->setChecked(ratio->data().toInt() == design_.intValue(NachweisProportionKey));
+        ratio->setChecked(ratio->data().toInt() == values.intValue(NachweisProportionKey));
 
-    const bool configurable = logoAreasConfigurable(design, design_);
+    const bool configurable = logoAreasConfigurable(design, values);
     m_entries[LogoConfEntry]->setEnabled(nachweisSpecOf(LogoConfEntry)->slot && configurable);
-    m_entries[ChooseLogoEntry]->setEnabled(design_.intValue(AbstammDesign::HidePhoto) == 0);
+    m_entries[ChooseLogoEntry]->setEnabled(values.intValue(AbstammDesign::HidePhoto) == 0);
 }
 
 void NachweisWidget::popCommon()

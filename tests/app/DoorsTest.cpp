@@ -137,7 +137,7 @@ TEST_F(DoorsTest, AForeignBredAnimalsCertificateButtonAsksForAnAnimalThenShowsIt
     ForeignAffairsDlg manager(&window);
     QToolButton *button = nullptr;
     for (QToolButton *candidate : manager.findChildren<QToolButton *>()) {
-        if (candidate->toolTip() == QLatin1String("Abstammungsnachweis für das aktuelle Tier erstellen"))
+        if (candidate->toolTip() == QString::fromUtf8("Abstammungsnachweis für das aktuelle Tier erstellen"))
             button = candidate;
     }
     ASSERT_NE(button, nullptr);
