@@ -5,15 +5,19 @@
 #include "DesignFiles.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
+#include "MonthDlg.h"
 #include "NachweisWidget.h"
+#include "PreDateDlg.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "TestEnvironment.h"
+#include "WhenShown.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -369,4 +373,65 @@ TEST_F(NachweisWidgetTest, APdfOrPictureThatCannotBeWrittenIsReported)
         dialog.pixMe();
         EXPECT_EQ(messages, (QStringList{"Fehler", "Fehler"})) << "design " << design;
     }
+}
+
+TEST_F(NachweisWidgetTest, TheDateDialogsWriteTheShownDesignOnlyWhenAccepted)
+{
+    NachweisWidget dialog(nullptr, zora, false);
+    dialog.designButtons()->button(1)->click();
+    QMenu *menu = dialog.designMenu(1);
+
+    whenShown<MonthDlg>([](MonthDlg *format) {
+        format->findChild<QComboBox *>()->setEditText(QStringLiteral("CCYY-MM-dd"));
+        format->reject();
+    });
+    nachweisAction(menu, "Datumsformat")->trigger();
+    EXPECT_EQ(AbstammDesign::design2().stringValue(AbstammDesign::DateFormat), "dd.MM.CCYY") << "cancelled";
+    whenShown<MonthDlg>([](MonthDlg *format) {
+        format->findChild<QComboBox *>()->setEditText(QStringLiteral("CCYY-MM-dd"));
+        format->ok_pressed();
+    });
+    nachweisAction(menu, "Datumsformat")->trigger();
+    EXPECT_EQ(AbstammDesign::design2().stringValue(AbstammDesign::DateFormat), "CCYY-MM-dd");
+
+    QString offered;
+    whenShown<PreDateDlg>([&](PreDateDlg *prefixes) {
+        offered = prefixes->birthPrefix();
+        prefixes->findChildren<QLineEdit *>().at(0)->setText(QStringLiteral("*"));
+        prefixes->reject();
+    });
+    nachweisAction(menu, "Datumsergänzungen")->trigger();
+    EXPECT_EQ(offered, "geb.");
+    EXPECT_EQ(AbstammDesign::design2().stringValue(AbstammDesign::BirthPrefix), "geb.") << "cancelled";
+    whenShown<PreDateDlg>([](PreDateDlg *prefixes) {
+        prefixes->findChildren<QLineEdit *>().at(0)->setText(QStringLiteral("*"));
+        prefixes->ok_pressed();
+    });
+    nachweisAction(menu, "Datumsergänzungen")->trigger();
+    EXPECT_EQ(AbstammDesign::design2().stringValue(AbstammDesign::BirthPrefix), "*");
+    EXPECT_EQ(AbstammDesign::design1().stringValue(AbstammDesign::BirthPrefix), "geb.");
+    EXPECT_EQ(AbstammDesign::design1().stringValue(AbstammDesign::DateFormat), "dd.MM.CCYY");
+}
+
+TEST_F(NachweisWidgetTest, ARightClickOnThePageAndTheMenuButtonOpenTheShownDesignsMenu)
+{
+    NachweisWidget dialog(nullptr, zora, false);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.designButtons()->button(1)->click();
+    QTest::mouseClick(dialog.page(1)->widget(), Qt::RightButton, {}, QPoint(50, 50));
+    QMenu *menu = dialog.designMenu(1);
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+    EXPECT_FALSE(dialog.designMenu(0)->isVisible());
+
+    QPushButton *button = nullptr;
+    for (QPushButton *candidate : dialog.findChildren<QPushButton *>()) {
+        if (candidate->toolTip() == "Menü mit allen Gestaltungs-/Designfunktionen")
+            button = candidate;
+    }
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
 }
