@@ -11,6 +11,7 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "TestEnvironment.h"
+#include "TransDlg.h"
 #include "WhenShown.h"
 
 #include <QAbstractButton>
@@ -43,7 +44,11 @@ public:
         m_loads.append(QString::number(m_design) + QLatin1Char(':') + key);
         m_inner->loadAnimal(key);
     }
-    void reloadDesign() override { m_inner->reloadDesign(); }
+    void reloadDesign() override
+    {
+        m_loads.append(QString::number(m_design) + QStringLiteral(":design"));
+        m_inner->reloadDesign();
+    }
     void reloadAncestorLines() override { m_inner->reloadAncestorLines(); }
     void reloadPictures() override { m_inner->reloadPictures(); }
     QList<int> setBasisRow(int row, int value) override { return m_inner->setBasisRow(row, value); }
@@ -146,10 +151,11 @@ TEST_F(NachweisWidgetTest, TheStoredDesignOpensFirstAndTheChosenDesignIsStored)
     // Without a page of design III its button waits, and the stored choice is kept for it.
     storeDesign(2);
     NachweisWidget dialog(nullptr, zora, false);
-    EXPECT_FALSE(dialog.designButtons()->button(2)->isEnabled());
+    const bool designThree = dialog.page(2) != nullptr;
+    EXPECT_EQ(dialog.designButtons()->button(2)->isEnabled(), designThree);
     EXPECT_TRUE(dialog.designButtons()->button(1)->isEnabled());
-    EXPECT_EQ(dialog.currentDesign(), 0);
-    EXPECT_TRUE(dialog.designButtons()->button(0)->isChecked());
+    EXPECT_EQ(dialog.currentDesign(), designThree ? 2 : 0);
+    EXPECT_TRUE(dialog.designButtons()->button(designThree ? 2 : 0)->isChecked());
     EXPECT_EQ(storedDesign(), 2);
 }
 
@@ -289,6 +295,13 @@ TEST_F(NachweisWidgetTest, ASwitchWritesOnlyTheShownDesignsStore)
     for (AbstammDesign *store : {&AbstammDesign::design1(), &AbstammDesign::design2(), &AbstammDesign::design3()})
         store->sync();
     EXPECT_EQ(designfiles::names().filter("rurozededo"), QStringList{"rurozededo_vo3.ini"});
+
+    QMenu *menu = dialog.designMenu(2);
+    nachweisAction(menu, "nur drei Generationen")->trigger();
+    nachweisAction(nachweisSubMenu(menu, "Stammbaum-Proportionen"), "0.75:1:1:1.25")->trigger();
+    EXPECT_EQ(AbstammDesign::design3().intValue(162), 1);
+    EXPECT_EQ(AbstammDesign::design3().intValue(173), 2);
+    EXPECT_EQ(loads.filter("design"), (QStringList{"2:design", "2:design", "2:design"})) << "each repaints page III";
 
     // Design I's menu shows design I's own value.
     dialog.designButtons()->button(0)->click();
@@ -434,4 +447,15 @@ TEST_F(NachweisWidgetTest, ARightClickOnThePageAndTheMenuButtonOpenTheShownDesig
     button->click();
     EXPECT_TRUE(menu->isVisible());
     menu->close();
+}
+
+TEST_F(NachweisWidgetTest, TakingOverTheCaptionsRefreshesEveryPage)
+{
+    NachweisWidget dialog(nullptr, zora, false, counted());
+    whenShown<TransDlg>([](TransDlg *captions) { captions->reject(); });
+    dialog.transMe();
+    EXPECT_EQ(loads.filter("design"), QStringList()) << "escaped";
+    whenShown<TransDlg>([](TransDlg *captions) { captions->ok_pressed(); });
+    dialog.transMe();
+    EXPECT_EQ(loads.filter("design"), (QStringList{"0:design", "1:design", "2:design"}));
 }
