@@ -11058,6 +11058,174 @@ das entsprechende Tier fest.</source>
     </message>
 </context>
 <context>
+    <name>NachweisWidget</name>
+    <message>
+        <source>Abstammungsnachweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skaliert den Abstammungsnachweis zwischen
+Vollansicht und 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menü mit allen Gestaltungs-/Designfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internationalisiert Ihre Hauptausgabetexte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;PDF-Dokument erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;Grafik speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titelzeile bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Schriftart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnen-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum-Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum Basistier ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Ahnen ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaumergänzungen ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nur drei Generationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datumsergänzungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten-Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterschrift ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Logo/Grafik-Bereiche konfigurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild Bereich A...ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild Bereich B...ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund/Hintergrundbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Bemerkung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse + Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe + Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum-Proportionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe/Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das zu ladende Bild/Logo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.jpg;*.bmp;*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Legen Sie bitte einen neuen Namen fest...</source>

@@ -13,6 +13,7 @@
 #include "KassenWindows.h"
 #include "LitterSheets.h"
 #include "MedParser.h"
+#include "NachweisWidget.h"
 #include "PreBaumWidget.h"
 #include "PrintedReport.h"
 #include "StatusWindows.h"
@@ -125,6 +126,12 @@ QString litterBuyer(QWidget *parent, const QString &designation, const QString &
     return directory.exec() == QDialog::Accepted ? directory.chosenTier.trimmed() : QString();
 }
 
+void showCertificate(QWidget *parent, const QString &key)
+{
+    NachweisWidget dialog(parent, key, false);
+    dialog.exec();
+}
+
 void showBuyer(QWidget *parent, const QString &designation)
 {
     AbnehmerDlg directory(parent, designation, QString());
@@ -151,4 +158,6 @@ void DoorInstalls::installAll()
     CalendarWindows::buyerDirectory.install(calendarBuyer);
     StatusWindows::showBuyer.install(showBuyer);
     YoungSales::buyerDirectory.install(litterBuyer);
+    ForeignWindows::certificate.install(showCertificate);
+    LitterSheets::certificate.install(showCertificate);
 }

@@ -207,6 +207,8 @@ public slots:
     void ausgabeDatenblatter(QAction *action);
     // The current stock animal's data sheet (0) or its matings and litters (1).
     void ausgabeStamm(QAction *action);
+    // The certificate of descent of the current stock animal.
+    void abstammungsnachweis();
 
     // Information boxes.
     void helpMe();

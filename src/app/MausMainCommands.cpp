@@ -64,6 +64,7 @@ void MausMain::hideList() { animalListDock()->setVisible(!animalListDock()->isVi
 void MausMain::rausgabe() { m_reports->rausgabe(); }
 void MausMain::ausgabeDatenblatter(QAction *action) { m_reports->ausgabeDatenblatter(action->data().toInt()); }
 void MausMain::ausgabeStamm(QAction *action) { m_reports->ausgabeStamm(action->data().toInt()); }
+void MausMain::abstammungsnachweis() { m_reports->abstammungsnachweis(); }
 void MausMain::doTheAuftrag() { m_sales->doTheAuftrag(); }
 void MausMain::abnehmerVer() { m_sales->abnehmerVer(); }
 void MausMain::globalAdressen() { m_sales->globalAdressen(); }

@@ -1,6 +1,7 @@
 #include "ReportCommands.h"
 
 #include "DataPageParser.h"
+#include "NachweisWidget.h"
 #include "ObjectDataStore.h"
 #include "OverOPW.h"
 #include "PrintedReport.h"
@@ -51,4 +52,13 @@ void ReportCommands::ausgabeStamm(int number)
     WaitCursor wait;
     const QString html = number == 0 ? DataPageParser(id, -1).htmlText() : VerpaaWurfParser(-1, id).htmlText();
     PrintedReport::preview(m_parent, html);
+}
+
+void ReportCommands::abstammungsnachweis()
+{
+    const QString id = ObjectDataStore::instance().getCurrentStammtier().id.simplified();
+    if (id.isEmpty())
+        return;
+    NachweisWidget certificate(m_parent, id, false);
+    certificate.exec();
 }

@@ -4,7 +4,7 @@ class QWidget;
 
 // The data sheets of the main window: the data-sheet manager, and the sheets
 // the data-sheet menu builds straight into the print preview; the number is
-// the menu action's data (0 opens the manager).
+// the menu action's data (0 opens the manager). Also the certificate of descent.
 class ReportCommands
 {
 public:
@@ -18,6 +18,8 @@ public:
     void ausgabeDatenblatter(int number);
     // The current stock animal's sheets: 0 its data sheet, 1 its matings and litters.
     void ausgabeStamm(int number);
+    // The current stock animal's certificate of descent; nothing without one.
+    void abstammungsnachweis();
     // Whether the action of this number has its window or sheet yet.
     static bool isBuilt(int number);
 

@@ -135,6 +135,7 @@ void Litter::createActions()
     m_youngSheet = makeAction(nullptr, tr("Datenblatt für Jungtier"), "document-print");
     connect(m_youngSheet, &QAction::triggered, this, &Litter::printYoungSheet);
     m_descent = waiting(makeAction(nullptr, tr("Abstammungsnachweis"), "document-print"));
+    connect(m_descent, &QAction::triggered, this, &Litter::abNachweis);
     m_printPedigree = makeAction(nullptr, tr("Drucke Stammbaum"), "document-print");
     connect(m_printPedigree, &QAction::triggered, this, &Litter::printStammbaum);
     m_export = makeAction(nullptr, tr("Jungtierdaten exportieren"), "document-export");
@@ -248,6 +249,7 @@ void Litter::enableSaleDialogs()
                                                 {m_export, YoungExport::exportYoung.isOpen()},
                                                 {m_litterSheet, LitterSheets::litterSheet.isOpen()},
                                                 {m_youngSheet, LitterSheets::youngSheet.isOpen()},
+                                                {m_descent, LitterSheets::certificate.isOpen()},
                                                 {m_paid, YoungSales::pay.isOpen()},
                                                 {m_giveAway, YoungSales::giveAway.isOpen()},
                                                 {m_editGiveAway, YoungSales::giveAway.isOpen()}};

@@ -107,9 +107,11 @@ public slots:
     void printStammbaum();
     // The export manager for the menu row's young.
     void exportYoung();
-    // The data sheets of the menu row's litter and of its young in the print preview.
+    // The data sheets of the menu row's litter and of its young in the print preview,
+    // and the young's certificate of descent.
     void printLitterSheet();
     void printYoungSheet();
+    void abNachweis();
     // Asks the main window for the order book.
     void openAuftrag();
 

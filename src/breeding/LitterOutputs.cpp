@@ -135,4 +135,11 @@ void Litter::printYoungSheet()
         LitterSheets::youngSheet.open(this, key);
 }
 
+void Litter::abNachweis()
+{
+    const QString key = QModelIndex(m_menuIndex).siblingAtColumn(RealIdColumn).data().toString().simplified();
+    if (!key.isEmpty())
+        LitterSheets::certificate.open(this, key);
+}
+
 void Litter::openAuftrag() { emit goToAuftrag(); }

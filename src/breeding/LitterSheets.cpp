@@ -2,3 +2,4 @@
 
 Door<void(QWidget *, const QString &)> LitterSheets::litterSheet("LitterSheets::litterSheet");
 Door<void(QWidget *, const QString &)> LitterSheets::youngSheet("LitterSheets::youngSheet");
+Door<void(QWidget *, const QString &)> LitterSheets::certificate("LitterSheets::certificate");

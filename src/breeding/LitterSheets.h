@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// The printed sheets of a litter and of one young belong to the report
+// The printed sheets of a litter and of one young, and the young's
+// certificate of descent, belong to the report
 // library above this one: the main window installs them here. The litter
 // tree keeps their entries disabled while the doors are closed.
 class LitterSheets
@@ -14,4 +15,5 @@ class LitterSheets
 public:
     static Door<void(QWidget *parent, const QString &litterId)> litterSheet;
     static Door<void(QWidget *parent, const QString &youngKey)> youngSheet;
+    static Door<void(QWidget *parent, const QString &youngKey)> certificate;
 };

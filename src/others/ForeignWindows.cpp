@@ -1,5 +1,4 @@
 #include "ForeignWindows.h"
 
 Door<void(QWidget *, const QString &)> ForeignWindows::pedigreeSheet("ForeignWindows::pedigreeSheet");
-Door<void(QWidget *, const QString &)> ForeignWindows::certificate("ForeignWindows::certificate",
-                                                                   WaitsFor{"documents"});
+Door<void(QWidget *, const QString &)> ForeignWindows::certificate("ForeignWindows::certificate");

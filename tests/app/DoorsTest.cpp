@@ -7,6 +7,8 @@
 #include "Door.h"
 #include "FREMDTIER_.h"
 #include "ForeignAffairsDlg.h"
+#include "MessageBoxes.h"
+#include "NachweisWidget.h"
 #include "ObjectDataStore.h"
 #include "PreBaumWidget.h"
 #include "StatusWindows.h"
@@ -80,7 +82,7 @@ TEST_F(DoorsTest, WithTheMainWindowEveryDoorIsInstalledOrWaitsForANamedLibrary)
             waiting.append(QString::fromLatin1(door->name()) + " waits for " + door->waitsFor());
     }
     waiting.sort();
-    EXPECT_EQ(waiting, (QStringList{"ForeignWindows::certificate waits for documents"}));
+    EXPECT_EQ(waiting, QStringList());
 }
 
 TEST_F(DoorsTest, TheCheckNamesAForgottenDoorAStaleWaitAndAnUnknownLibrary)
@@ -126,6 +128,42 @@ TEST_F(DoorsTest, AForeignBredAnimalsPedigreeButtonShowsItsSheet)
     button->click();
     ASSERT_FALSE(shown.isEmpty()) << "no pedigree sheet";
     EXPECT_TRUE(shown.join(' ').contains("Fremdlinde")) << shown.join('|').toStdString();
+}
+
+TEST_F(DoorsTest, AForeignBredAnimalsCertificateButtonAsksForAnAnimalThenShowsItsCertificate)
+{
+    const QString key = herd.addFremdtier("Fremdlinde", "weiblich").trimmed();
+    MausMain window(1024, 768);
+    ForeignAffairsDlg manager(&window);
+    QToolButton *button = nullptr;
+    for (QToolButton *candidate : manager.findChildren<QToolButton *>()) {
+        if (candidate->toolTip() == QString::fromUtf8("Abstammungsnachweis für das aktuelle Tier erstellen"))
+            button = candidate;
+    }
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+
+    QStringList said;
+    MessageBoxes::setHook([&](const MessageRequest &request) {
+        said.append(request.title + ": " + request.text);
+        return 0;
+    });
+    manager.doAbstammung();
+    EXPECT_EQ(said, QStringList{"Fremdzuchttier?: Bitte markieren Sie zuerst ein Tier!"});
+
+    for (int row = 0; row < manager.model()->rowCount(); ++row) {
+        if (manager.model()->item(row, ForeignAffairsDlg::Key)->text().trimmed() == key)
+            manager.indexLeftClicked(manager.model()->index(row, 0));
+    }
+    ASSERT_EQ(manager.currentKey().trimmed(), key);
+    QString shown;
+    whenShown<NachweisWidget>([&](NachweisWidget *certificate) {
+        shown = certificate->animalKey().trimmed();
+        certificate->reject();
+    });
+    button->click();
+    EXPECT_EQ(shown, key);
+    EXPECT_EQ(said.size(), 1);
 }
 
 TEST_F(DoorsTest, TheCageFramesNewCageButtonRunsTheCageEditorAndReturnsTheNewCage)

@@ -8,6 +8,7 @@
 #include "FileDialogs.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
+#include "NachweisWidget.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
@@ -225,7 +226,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Zuchtgruppen, MainAction::DatenblattManager, MainAction::BlattVerwaltung,
         MainAction::NichtAbgegebene, MainAction::Auftragsbuch, MainAction::Kalender, MainAction::Quiekkasse,
         MainAction::StammDatenblatt, MainAction::StammVerpaarungen, MainAction::DatenExportieren, MainAction::Deckblatt,
-        MainAction::DatenImportieren};
+        MainAction::DatenImportieren, MainAction::Abstammungsnachweis};
         // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));
@@ -607,4 +608,28 @@ TEST_F(MausMainMenusTest, EntriesOfAnimalsBreedingAndOutputOpenTheirWindowsThrou
         EXPECT_EQ(parent, &window);
     }
     EXPECT_EQ(currentId(), bella.trimmed()) << "closing the windows leaves the animal";
+}
+
+TEST_F(MausMainMenusTest, TheCertificateEntryOpensTheCurrentStockAnimalsCertificate)
+{
+    MausMain window(1024, 768);
+    QStringList opened;
+    const auto answer = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto *dialog = qobject_cast<NachweisWidget *>(QApplication::activeModalWidget())) {
+                opened.append(dialog->animalKey());
+                EXPECT_EQ(dialog->parentWidget(), &window);
+                dialog->reject();
+            }
+        });
+    };
+    answer();
+    window.action(MainAction::Abstammungsnachweis)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, QStringList()) << "no current animal, no certificate";
+
+    window.openKunden(bella);
+    answer();
+    window.action(MainAction::Abstammungsnachweis)->trigger();
+    EXPECT_EQ(opened, QStringList{bella.trimmed()});
 }

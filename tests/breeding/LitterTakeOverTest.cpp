@@ -236,7 +236,7 @@ TEST_F(LitterTakeOverTest, TheExportEntryOpensTheExportManagerForTheYoungOnly)
     EXPECT_EQ(opened, QStringList{key});
 }
 
-// The litter's sheet from any of its rows, the young's from the young's row only.
+// The litter's sheet from any of its rows, the young's sheet and certificate from the young's row only.
 TEST_F(LitterTakeOverTest, TheSheetEntriesOpenTheLittersAndTheYoungsSheet)
 {
     buildHerd();
@@ -246,31 +246,41 @@ TEST_F(LitterTakeOverTest, TheSheetEntriesOpenTheLittersAndTheYoungsSheet)
     ASSERT_TRUE(young.isValid());
     QAction *litterEntry = nullptr;
     QAction *youngEntry = nullptr;
+    QAction *certificateEntry = nullptr;
     for (QAction *action : m_tree.menuActions()) {
+        if (action->text() == "Abstammungsnachweis")
+            certificateEntry = action;
         if (action->text() == "Datenblatt für den Wurf")
             litterEntry = action;
         if (action->text() == "Datenblatt für Jungtier")
             youngEntry = action;
     }
-    ASSERT_TRUE(litterEntry && youngEntry);
+    ASSERT_TRUE(litterEntry && youngEntry && certificateEntry);
     LitterSheets::litterSheet.close();
     LitterSheets::youngSheet.close();
+    LitterSheets::certificate.close();
     menuOn(young);
     EXPECT_FALSE(litterEntry->isEnabled()) << "waits for its sheet";
     EXPECT_FALSE(youngEntry->isEnabled()) << "waits for its sheet";
+    EXPECT_FALSE(certificateEntry->isEnabled()) << "waits for its dialog";
 
     QStringList opened;
     LitterSheets::litterSheet.install([&](QWidget *, const QString &litter) { opened.append("W" + litter); });
     LitterSheets::youngSheet.install([&](QWidget *, const QString &youngKey) { opened.append("J" + youngKey); });
+    LitterSheets::certificate.install([&](QWidget *, const QString &youngKey) { opened.append("A" + youngKey); });
     menuOn(young.parent());
     EXPECT_FALSE(youngEntry->isEnabled()) << "a litter row has no young";
+    EXPECT_FALSE(certificateEntry->isEnabled()) << "a litter row has no young";
     ASSERT_TRUE(litterEntry->isEnabled());
     litterEntry->trigger();
     menuOn(young);
     ASSERT_TRUE(youngEntry->isEnabled());
     youngEntry->trigger();
+    ASSERT_TRUE(certificateEntry->isEnabled());
+    certificateEntry->trigger();
     litterEntry->trigger();
     LitterSheets::litterSheet.close();
     LitterSheets::youngSheet.close();
-    EXPECT_EQ(opened, (QStringList{"W" + m_late.trimmed(), "J" + key, "W" + m_late.trimmed()}));
+    LitterSheets::certificate.close();
+    EXPECT_EQ(opened, (QStringList{"W" + m_late.trimmed(), "J" + key, "A" + key, "W" + m_late.trimmed()}));
 }

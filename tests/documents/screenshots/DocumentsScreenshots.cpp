@@ -1,6 +1,7 @@
-// Shows the caption translation dialog with two captions of the breeder's own
-// and the certificate pages of designs I and III of an animal with three and
-// four ancestor generations, and the cover sheet's window, and saves screenshots into the folder given as argument. Fails when the
+// Shows the caption translation dialog with two captions of the breeder's own,
+// the certificate pages of designs I and III of an animal with three and four
+// ancestor generations, the certificate dialog around it and the cover sheet's
+// window, and saves screenshots into the folder given as argument. Fails when a
 // picture stays blank. Run under Xvfb where it is available.
 #include "AbstammDreiWidget.h"
 #include "AbstammWidget.h"
@@ -8,6 +9,7 @@
 #include "CoverWidget.h"
 #include "DataFolderBuilder.h"
 #include "NachweisLabels.h"
+#include "NachweisWidget.h"
 #include "Screenshot.h"
 #include "TestEnvironment.h"
 #include "TransDlg.h"
@@ -43,6 +45,8 @@ int main(int argc, char **argv)
         page.loadAnimal(zora);
         // The page is larger than the offscreen screen: its own painting, as in its scroll area.
         ok = screenshot::keep(page.grab().toImage(), folder + QStringLiteral("/certificate-design1.png")) && ok;
+        NachweisWidget dialog(nullptr, zora, false);
+        ok = screenshot::shoot(dialog, folder + QStringLiteral("/certificate-dialog.png")) && ok;
         herd.addAncestors(zora, QStringLiteral("Ahne "), 4);
         AbstammDreiWidget three;
         three.loadAnimal(zora);

@@ -1,0 +1,196 @@
+#include "NachweisWidget.h"
+
+#include "AppFonts.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+#include "ThemeIcon.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *nachweisToolButton(QWidget *parent, const char *icon, QStyle::StandardPixmap fallback,
+                                const QString &tip)
+{
+    auto *button = new QPushButton(parent);
+    button->setIcon(themeIcon(icon, fallback));
+    button->setIconSize(QSize(32, 32));
+    button->setToolTip(tip);
+    return button;
+}
+
+} // namespace
+
+NachweisWidget::NachweisWidget(QWidget *parent, const QString &key, bool flag, NachweisPageFactory factory)
+    : QDialog(parent)
+    , m_key(key)
+{
+    setWindowTitle(tr("Abstammungsnachweis"));
+    auto *layout = new QVBoxLayout(this);
+    createToolBar();
+    createPages(factory, flag);
+    createEntries();
+    layout->addWidget(m_designButtons->button(0)->parentWidget());
+    layout->addWidget(m_stack, 1);
+
+    int first = ProgramSettings::instance().readInt(SettingId::DesignAbs);
+    if (first < 0 || first > 2)
+        first = 0;
+    // A stored design whose page is missing opens design I and stays stored.
+    if (m_pages.at(first))
+        showDesign(first, true);
+    else
+        showDesign(0, false);
+
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
+    if (desktop.width() >= 1200)
+        resize(1120, 830);
+    else
+        resize(desktop.width() - 20, desktop.height() - 60);
+}
+
+NachweisWidget::~NachweisWidget() = default;
+
+void NachweisWidget::createToolBar()
+{
+    auto *bar = new QFrame(this);
+    bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(3, 3, 3, 3);
+    m_designButtons = new QButtonGroup(this);
+    m_designButtons->setExclusive(true);
+    const char *names[] = {QT_TR_NOOP("Design I"), QT_TR_NOOP("Design II"), QT_TR_NOOP("Design III")};
+    for (int design = 0; design < 3; ++design) {
+        auto *button = new QPushButton(themeIcon("document-properties", QStyle::SP_FileDialogDetailedView),
+                                       tr(names[design]), bar);
+        button->setCheckable(true);
+        button->setFont(boldFont());
+        button->setMinimumWidth(100);
+        button->setIconSize(QSize(32, 32));
+        m_designButtons->addButton(button, design);
+        row->addWidget(button);
+    }
+    row->addSpacing(20);
+    m_fitButton = nachweisToolButton(bar, "zoom-fit-best", QStyle::SP_TitleBarMaxButton,
+                                     tr("Skaliert den Abstammungsnachweis zwischen\nVollansicht und 100%"));
+    row->addWidget(m_fitButton);
+    m_zoomBox = new QComboBox(bar);
+    m_zoomBox->setEditable(false);
+    m_zoomBox->addItems({QStringLiteral("100%"), QStringLiteral("90%"), QStringLiteral("80%"), QStringLiteral("70%"),
+                         QStringLiteral("60%"), QStringLiteral("50%"), QStringLiteral("40%"), QStringLiteral("30%")});
+    row->addWidget(m_zoomBox);
+    m_menuButton = nachweisToolButton(bar, "configure", QStyle::SP_FileDialogListView,
+                                      tr("Menü mit allen Gestaltungs-/Designfunktionen"));
+    row->addWidget(m_menuButton);
+    auto *translate = nachweisToolButton(bar, "preferences-desktop-locale", QStyle::SP_FileDialogInfoView,
+                                         tr("Internationalisiert Ihre Hauptausgabetexte"));
+    row->addWidget(translate);
+    row->addStretch();
+    auto *print = nachweisToolButton(bar, "document-print", QStyle::SP_DialogSaveButton, tr("&Drucken"));
+    auto *pdf = nachweisToolButton(bar, "application-pdf", QStyle::SP_FileIcon, tr("&PDF-Dokument erstellen"));
+    auto *picture = nachweisToolButton(bar, "image-x-generic", QStyle::SP_DesktopIcon, tr("Als &Grafik speichern"));
+    row->addWidget(print);
+    row->addWidget(pdf);
+    row->addWidget(picture);
+    row->addSpacing(20);
+    auto *close = nachweisToolButton(bar, "window-close", QStyle::SP_DialogCloseButton, tr("Programm schließen"));
+    row->addWidget(close);
+
+    connect(m_designButtons, &QButtonGroup::idClicked, this, &NachweisWidget::viewChanged);
+    connect(m_fitButton, &QPushButton::clicked, this, qOverload<>(&NachweisWidget::scaleTheView));
+    connect(m_zoomBox, &QComboBox::activated, this, qOverload<int>(&NachweisWidget::scaleTheView));
+    connect(m_menuButton, &QPushButton::clicked, this, &NachweisWidget::popCommon);
+    connect(translate, &QPushButton::clicked, this, &NachweisWidget::transMe);
+    connect(print, &QPushButton::clicked, this, &NachweisWidget::printMe);
+    connect(pdf, &QPushButton::clicked, this, &NachweisWidget::pdfMe);
+    connect(picture, &QPushButton::clicked, this, &NachweisWidget::pixMe);
+    connect(close, &QPushButton::clicked, this, &NachweisWidget::closeMe);
+}
+
+void NachweisWidget::createPages(const NachweisPageFactory &factory, bool flag)
+{
+    m_stack = new QStackedWidget(this);
+    using Pop = void (NachweisWidget::*)(const QPoint &);
+    const Pop pops[] = {&NachweisWidget::popTheMenu1, &NachweisWidget::popTheMenu2, &NachweisWidget::popTheMenu3};
+    for (int design = 0; design < 3; ++design) {
+        auto *scroll = new QScrollArea(m_stack);
+        scroll->setBackgroundRole(QPalette::Dark);
+        m_scrolls[design] = scroll;
+        m_stack->addWidget(scroll);
+        m_pages[design] = factory(design, scroll, flag);
+        if (!m_pages[design]) {
+            m_designButtons->button(design)->setEnabled(false);
+            continue;
+        }
+        scroll->setWidget(m_pages[design]->widget());
+        m_pages[design]->onPopMe([this, pop = pops[design]](const QPoint &at) { (this->*pop)(at); });
+    }
+}
+
+void NachweisWidget::viewChanged(int design)
+{
+    showDesign(design, true);
+}
+
+void NachweisWidget::showDesign(int design, bool remember)
+{
+    if (design < 0 || design > 2 || !m_pages.at(design))
+        return;
+    m_current = design;
+    if (!m_loaded[design]) {
+        m_loaded[design] = true;
+        m_pages[design]->loadAnimal(m_key);
+    }
+    m_stack->setCurrentIndex(design);
+    m_designButtons->button(design)->setChecked(true);
+    if (remember)
+        ProgramSettings::instance().writeInt(SettingId::DesignAbs, design);
+}
+
+void NachweisWidget::scaleTheView(int index)
+{
+    currentPage()->setZoom(index);
+}
+
+void NachweisWidget::scaleTheView()
+{
+    currentPage()->scale(m_scrolls.at(m_current)->viewport()->rect());
+}
+
+void NachweisWidget::printMe()
+{
+    currentPage()->printPage();
+}
+
+void NachweisWidget::pdfMe()
+{
+    currentPage()->exportPdf();
+}
+
+void NachweisWidget::pixMe()
+{
+    currentPage()->exportImage();
+}
+
+void NachweisWidget::closeMe()
+{
+    reject();
+}
+
+void NachweisWidget::closeEvent(QCloseEvent *event)
+{
+    closeMe();
+    event->accept();
+}
