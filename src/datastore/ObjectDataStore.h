@@ -302,6 +302,7 @@ public:
     void modPosten(const POSTEN_ &article);
     void delPosten(const QString &id);
     QStringList getPostenIds();
+    QList<POSTEN_> getPostenRows(); // every article in ID order, without its description
     QStringList getPostenNamesOfKat(const QString &category);
     QString getPostenSuffix(const QString &designation);
     QString getPostenIdByName(const QString &designation, const QString &category);
@@ -320,6 +321,7 @@ public:
     void delAusgabenOfPosten(const QString &article);
     void addBestand(const BESTAND_ &stock);
     BESTAND_ getBestand(const QString &article);
+    QList<BESTAND_> getBestandRows(); // every stock row in article ID order, without comment
     void setBestandDesc(const BESTAND_ &stock);
     void delBestand(const QString &article);
     void reduceBestand(const EINNAHME_ &booking);

@@ -15,6 +15,7 @@ bool ObjectDataStore::hasPosten(const QString &id) { return m_posten->has(id); }
 void ObjectDataStore::modPosten(const POSTEN_ &article) { m_posten->mod(article); }
 void ObjectDataStore::delPosten(const QString &id) { m_posten->del(id); }
 QStringList ObjectDataStore::getPostenIds() { return m_posten->ids(); }
+QList<POSTEN_> ObjectDataStore::getPostenRows() { return m_posten->rows(); }
 QStringList ObjectDataStore::getPostenNamesOfKat(const QString &category) { return m_posten->namesOfKat(category); }
 QString ObjectDataStore::getPostenSuffix(const QString &designation) { return m_posten->suffix(designation); }
 QString ObjectDataStore::getPostenIdByName(const QString &designation, const QString &category) { return m_posten->idByName(designation, category); }
@@ -39,6 +40,7 @@ void ObjectDataStore::delAusgabenOfPosten(const QString &article) { m_ausgaben->
 // Stock
 void ObjectDataStore::addBestand(const BESTAND_ &stock) { m_bestand->add(stock); }
 BESTAND_ ObjectDataStore::getBestand(const QString &article) { return m_bestand->get(article); }
+QList<BESTAND_> ObjectDataStore::getBestandRows() { return m_bestand->rows(); }
 void ObjectDataStore::setBestandDesc(const BESTAND_ &stock) { m_bestand->setDesc(stock); }
 void ObjectDataStore::delBestand(const QString &article) { m_bestand->del(article); }
 void ObjectDataStore::reduceBestand(const EINNAHME_ &booking) { m_bestand->reduce(booking.posid, booking.menge); }

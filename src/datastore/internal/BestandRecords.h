@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,8 @@ public:
 
     void add(const BESTAND_ &stock);
     BESTAND_ get(const QString &article); // with the unit value
+    // Every stock row in article ID order, without comment and unit value.
+    QList<BESTAND_> rows();
     void setDesc(const BESTAND_ &stock);
     void del(const QString &article);
     // A sale or consumption: the quantity leaves at the stock's unit value.
