@@ -51,6 +51,10 @@ BestellDlg::BestellDlg(QWidget *parent, const QString &id) : QDialog(parent)
     grid->addWidget(m_comment, 6, 1, 1, 5);
     grid->setColumnStretch(4, 20);
 
+    m_korrektur->setObjectName(QStringLiteral("correct"));
+    m_menge->setObjectName(QStringLiteral("quantity"));
+    m_wert->setObjectName(QStringLiteral("value"));
+
     DialogButtons *buttons = DialogButtons::okCancel(this);
     buttons->onOk(this, &BestellDlg::ok_pressed);
     buttons->ok()->setFixedWidth(100);

@@ -125,8 +125,17 @@ void PostenDlg::buildWidgets()
     grid->addWidget(m_desc, 7, 1, 1, 5);
     grid->setColumnStretch(4, 20);
 
+    const std::pair<QWidget *, const char *> names[] = {
+        {m_bez, "designation"}, {m_kat, "category"}, {m_menge, "quantity"},  {m_suffix, "unit"},
+        {m_preis, "price"},     {m_handler, "dealer"}, {m_nach, "reorder"}, {m_mindest, "minimum"},
+        {m_desc, "description"}};
+    for (const auto &[widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
+
     DialogButtons *buttons = DialogButtons::okCancel(this);
     buttons->onOk(this, &PostenDlg::ok_pressed);
+    buttons->ok()->setFixedWidth(100);
+    buttons->cancel()->setFixedWidth(100);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);
