@@ -2146,6 +2146,211 @@ Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
     </message>
 </context>
 <context>
+    <name>BestandListView</name>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver.-Wert [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mindestmenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML-Datei speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand &amp;bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Bestand/Artikel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Bestand/Artikel wollen Sie bearbeiten?
+
+Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BestandView</name>
+    <message>
+        <source>Bestand/Lager - Übersicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BestellDlg</name>
+    <message>
+        <source>Bestellung eingeben bzw. ändern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellung korrigieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge/Wert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mindestmenge unterschritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, anderen Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Bestellsangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keine Bestellmenge angegeben!
+
+Soll die Bestellung automatisch auf &quot;0&quot; gesetzt werden oder
+wollen Sie eine andere Bestellmenge eingeben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Bestellswertangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bestellwert angegeben!
+
+Soll der Wert automatisch auf &quot;0.00&quot; gesetzt werden oder
+wollen Sie einen anderen Wert einsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte verwenden Sie folgendes Währungsformat:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen (Centanteil)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BestellListView</name>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minusbestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bevorzugter Händler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML-Datei speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Bestellung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Bestellung wollen Sie bearbeiten?
+
+Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offene Bestellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BestellView</name>
+    <message>
+        <source>Offene Bestellungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BezahlDlg</name>
     <message>
         <source>Reservierung/Bezahlstatus</source>
@@ -7121,6 +7326,13 @@ Footer: Datum: %4.%5.%6
     </message>
     <message>
         <source>&lt;qt&gt;Das Tier wurde aus Käfig/Stall &quot;&lt;b&gt;%1&lt;/b&gt;&quot;&lt;br&gt;umquartiert in....&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KassenKategorieTree</name>
+    <message>
+        <source>Anz.:  %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12380,6 +12592,309 @@ Das Programm verwendet die Vorhandene.</source>
     </message>
     <message>
         <source>Bild-Formate (*.bmp *.png *.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PostenDlg</name>
+    <message>
+        <source>Sack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ballen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tüte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flasche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Behandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kruke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bannerwerbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flyer/Plakat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel eingeben bzw. ändern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei Standardeinkauf...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge/Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Händler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatisch Nachbestellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bei Mindestbestand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listet alle Einträge der Quibu-Kategorie:&lt;br&gt;&lt;center&gt;&lt;b&gt;Herkunft&lt;/b&gt;&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listet alle Einträge der Quibu-Kategorie:&lt;br&gt;&lt;center&gt;&lt;b&gt;Ärzte&lt;/b&gt;&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listet alle Einträge der Quibu-Kategorie:&lt;br&gt;&lt;center&gt;&lt;b&gt;Extra Adressen&lt;/b&gt;&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Bezeichnung ist zwingend erforderlich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorhanden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der gewählten Kategorie existiert bereits ein Posten/Artikel mit dieser Bezeichnung!
+Bitte benennen Sie den Posten/Artikel um.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge/Preis...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Eingaben zu Menge und Preis sind unvollständig!
+
+Diese Angaben sind nicht zwingend erforderlich, erleichtern aber Ihre
+Buchungen bei Ein- und Verkauf!
+
+Wollen Sie die Eingabe vervollständigen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheitenbezeichnung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist für die Bestandsführung zwingend notwendig eine Einheit
+für den Posten/Artikel anzugeben!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte verwenden Sie für die Mengenangabe folgendes Format:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt; oder einfach &lt;b&gt;55&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte verwenden Sie folgendes Währungsformat:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen (Centanteil)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mengenbezeichnung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Mengenbezeichnung wurde geändert.
+
+Bitte berechnen Sie den aktuellen Bestand anhand alter und neuer
+Mengenbezeichnung um!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PostenListView</name>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge/Preis [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Händler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachbest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neuer Posten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten &amp;bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten &amp;löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Posten/Artikel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Posten/Artikel wollen Sie bearbeiten?
+
+Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Posten/Artikel-Eintrag wollen Sie löschen?
+
+Bitte markieren Sie den Eintrag, den Sie entfernen wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen einen Artikel/Posten zu löschen!
+
+Beachten Sie bitte, daß dadurch auch alle Buchungen, also Einkauf/Verkauf,
+und die Bestandsführung gelöscht wird.
+Alle Daten sind unwiederbringlich verloren!!!
+
+Posten/Artikel wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Posten/Artikel soll angezeigt werden?
+
+Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PostenView</name>
+    <message>
+        <source>Liste aller Artikel/Posten:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
