@@ -2176,14 +2176,6 @@ Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Drucken</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Als &amp;HTML-Datei speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bestand &amp;bearbeiten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2310,14 +2302,6 @@ wollen Sie einen anderen Wert einsetzen?</source>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Drucken</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Als &amp;HTML-Datei speichern</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7366,6 +7350,14 @@ Footer: Datum: %4.%5.%6
         <source>Das erstellen einer Datei aus den temporären Tabellendaten
 war nicht möglich!
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML-Datei speichern</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

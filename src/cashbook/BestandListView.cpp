@@ -51,18 +51,14 @@ BestandListView::BestandListView(QWidget *parent)
     connect(m_view, &QWidget::customContextMenuRequested, this, &BestandListView::popTheContextMenu);
     m_tree = new KassenKategorieTree(m_model, m_view);
 
-    auto *print = new QPushButton(themeIcon("document-print", QStyle::SP_FileIcon), tr("&Drucken"), this);
-    connect(print, &QPushButton::clicked, this, &BestandListView::printMe);
-    auto *html = new QPushButton(themeIcon("text-html", QStyle::SP_DialogSaveButton), tr("Als &HTML-Datei speichern"), this);
-    connect(html, &QPushButton::clicked, this, &BestandListView::textMe);
     // The stock dialog is not part of the cash book yet.
     m_edit = new QPushButton(tr("Bestand &bearbeiten"), this);
     m_edit->setFixedWidth(140);
     m_edit->setEnabled(false);
     connect(m_edit, &QPushButton::clicked, this, &BestandListView::modInput);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(print);
-    buttons->addWidget(html);
+    for (QPushButton *button : KassenListOutput::buttons(this, [this](bool print) { print ? printMe() : textMe(); }))
+        buttons->addWidget(button);
     buttons->addStretch(20);
     buttons->addWidget(m_edit);
     auto *layout = new QVBoxLayout(this);
@@ -160,12 +156,6 @@ KassenListDocument BestandListView::document() const
                                       "Wert[%1]</b></td><td><b>Bestellen?</b></td><td><b>Mindestmenge</b></td></tr>"))
                          .fill({bestandCurrency()});
     const HtmlTemplate categoryRow(QStringLiteral("<tr bgcolor=\"#FCE9CD\"><td colspan=5><b>%1</b></td></tr>\n"));
-    const HtmlTemplate rowTemplates[] = {
-        HtmlTemplate(QStringLiteral("<tr><td bgcolor=white>%1</td><td bgcolor=white>%2</td><td bgcolor=white>%3</td>"
-                                    "<td bgcolor=white>%4</td><td bgcolor=white>%5</td></tr>\n")),
-        HtmlTemplate(QStringLiteral("<tr><td bgcolor=\"#e2eaff\">%1</td><td bgcolor=\"#e2eaff\">%2</td><td "
-                                    "bgcolor=\"#e2eaff\">%3</td><td bgcolor=\"#e2eaff\">%4</td><td "
-                                    "bgcolor=\"#e2eaff\">%5</td></tr>\n"))};
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QStandardItem *category = m_model->item(row, Kategorie);
         if (!category->hasChildren())
@@ -173,8 +163,8 @@ KassenListDocument BestandListView::document() const
         list.rows.append(categoryRow.fill({category->text()}));
         for (int child = 0; child < category->rowCount(); ++child) {
             const auto cell = [&](int column) { return category->child(child, column)->text(); };
-            list.rows.append(rowTemplates[child % 2].fill(
-                {cell(Posten), cell(Bestand), cell(Wert), cell(Bestellen), cell(Mindestmenge)}));
+            list.rows.append(KassenListDocument::dataRow(
+                child, {cell(Posten), cell(Bestand), cell(Wert), cell(Bestellen), cell(Mindestmenge)}));
         }
     }
     return list;

@@ -13,7 +13,6 @@
 #include "POSTEN_.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
-#include "ThemeIcon.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -36,13 +35,9 @@ BestellListView::BestellListView(QWidget *parent)
         m_view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     connect(m_view, &QWidget::customContextMenuRequested, this, &BestellListView::popTheContextMenu);
 
-    auto *print = new QPushButton(themeIcon("document-print", QStyle::SP_FileIcon), tr("&Drucken"), this);
-    connect(print, &QPushButton::clicked, this, &BestellListView::printMe);
-    auto *html = new QPushButton(themeIcon("text-html", QStyle::SP_DialogSaveButton), tr("Als &HTML-Datei speichern"), this);
-    connect(html, &QPushButton::clicked, this, &BestellListView::textMe);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(print);
-    buttons->addWidget(html);
+    for (QPushButton *button : KassenListOutput::buttons(this, [this](bool print) { print ? printMe() : textMe(); }))
+        buttons->addWidget(button);
     buttons->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_view);
@@ -153,14 +148,9 @@ KassenListDocument BestellListView::document() const
                                       "bgcolor=#F9FACF><td><b>Kategorie</b></td><td><b>Artikel/Posten</b></td><td><b>"
                                       "Minusbestand</b></td><td><b>bevorzugter Händler</b></td></tr>"))
                          .fill();
-    const HtmlTemplate rowTemplates[] = {
-        HtmlTemplate(QStringLiteral("<tr><td bgcolor=white>%1</td><td bgcolor=white>%2</td><td bgcolor=white>%3</td>"
-                                    "<td bgcolor=white>%4</td></tr>\n")),
-        HtmlTemplate(QStringLiteral("<tr><td bgcolor=\"#e2eaff\">%1</td><td bgcolor=\"#e2eaff\">%2</td><td "
-                                    "bgcolor=\"#e2eaff\">%3</td><td bgcolor=\"#e2eaff\">%4</td></tr>\n"))};
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const auto cell = [&](int column) { return m_model->item(row, column)->text(); };
-        list.rows.append(rowTemplates[row % 2].fill({cell(Kategorie), cell(Posten), cell(Minusbestand), cell(Haendler)}));
+        list.rows.append(KassenListDocument::dataRow(row, {cell(Kategorie), cell(Posten), cell(Minusbestand), cell(Haendler)}));
     }
     list.savedHead = HtmlTemplate(QStringLiteral("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head>"
                                                  "<title>Bestellungen</title></head><body><table bgcolor=#FFFFFF>"))
