@@ -2,6 +2,7 @@
 
 #include "AnzeigeDataField.h"
 #include "BESTAND_.h"
+#include "BestandDlg.h"
 #include "Clock.h"
 #include "FollowStore.h"
 #include "HtmlTemplate.h"
@@ -51,10 +52,8 @@ BestandListView::BestandListView(QWidget *parent)
     connect(m_view, &QWidget::customContextMenuRequested, this, &BestandListView::popTheContextMenu);
     m_tree = new KassenKategorieTree(m_model, m_view);
 
-    // The stock dialog is not part of the cash book yet.
     m_edit = new QPushButton(tr("Bestand &bearbeiten"), this);
     m_edit->setFixedWidth(140);
-    m_edit->setEnabled(false);
     connect(m_edit, &QPushButton::clicked, this, &BestandListView::modInput);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : KassenListOutput::buttons(this, [this](bool print) { print ? printMe() : textMe(); }))
@@ -112,7 +111,7 @@ QMenu *BestandListView::contextMenu()
     const bool onArticle = !m_tree->currentArticleId(Id).isEmpty();
     const QList<QAction *> actions = m_menu->actions();
     actions.first()->setEnabled(onArticle);
-    actions.last()->setEnabled(onArticle && m_edit->isEnabled());
+    actions.last()->setEnabled(onArticle);
     return m_menu;
 }
 
@@ -135,10 +134,16 @@ void BestandListView::anzeigen()
 
 void BestandListView::modInput()
 {
-    if (m_tree->currentArticleId(Id).isEmpty())
+    const QString id = m_tree->currentArticleId(Id);
+    if (id.isEmpty()) {
         MessageBoxes::information(this, tr("Welcher Bestand/Artikel..."),
                                   tr("Welchen Bestand/Artikel wollen Sie bearbeiten?\n\nBitte markieren Sie den "
                                      "Eintrag, den Sie bearbeiten wollen."));
+        return;
+    }
+    BestandDlg dialog(this, id);
+    if (dialog.exec() == QDialog::Accepted)
+        loadData();
 }
 
 KassenListDocument BestandListView::document() const

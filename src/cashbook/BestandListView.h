@@ -29,7 +29,6 @@ public:
 
     SpecialClickTreeView *tree() const { return m_view; }
     SpecialItemModel *model() const { return m_model; }
-    QPushButton *editButton() const { return m_edit; }
     QMenu *contextMenu();
 
 public slots:

@@ -110,6 +110,12 @@ void BestandRecords::increase(const QString &article, const QString &quantity, c
     });
 }
 
+void BestandRecords::setAmounts(const BESTAND_ &stock)
+{
+    m_core.writeKeyRow(Id::Bestman, tag::ID, col::ID, stock.id,
+                       [&](rows::FieldWriter &w) { w.text(col::MENGE, stock.menge).text(col::WERT, stock.wert); });
+}
+
 // Quantity and value of the stock row as the change gives them, with two decimals.
 void BestandRecords::revalue(const QString &article, const Change &change)
 {

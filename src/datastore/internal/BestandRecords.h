@@ -24,6 +24,8 @@ public:
     void del(const QString &article);
     // A sale or consumption: the quantity leaves at the stock's unit value.
     void reduce(const QString &article, const QString &quantity);
+    // Quantity and value as the record holds them, written as they stand.
+    void setAmounts(const BESTAND_ &stock);
     // A purchase: quantity and total price join the stock.
     void increase(const QString &article, const QString &quantity, const QString &price);
 
