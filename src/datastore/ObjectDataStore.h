@@ -309,12 +309,15 @@ public:
     POSTEN_ getPostenByName(const QString &designation, const QString &category);
     QString addEinnahme(const EINNAHME_ &booking);
     EINNAHME_ getEinnahme(const QString &id);
+    // Bookings in date order, without remark, whose stored date (CCYYMMDD) starts with the prefix; all for none.
+    QList<EINNAHME_> getEinnahmeRows(const QString &datePrefix = QString());
     bool hasEinnahme(const QString &id);
     void modEinnahme(const EINNAHME_ &booking);
     void delEinnahme(const QString &id);
     void delEinnahmenOfPosten(const QString &article);
     QString addAusgabe(const AUSGABE_ &booking);
     AUSGABE_ getAusgabe(const QString &id);
+    QList<AUSGABE_> getAusgabeRows(const QString &datePrefix = QString()); // as getEinnahmeRows
     bool hasAusgabe(const QString &id);
     void modAusgabe(const AUSGABE_ &booking);
     void delAusgabe(const QString &id);

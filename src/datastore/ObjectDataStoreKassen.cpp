@@ -24,6 +24,7 @@ POSTEN_ ObjectDataStore::getPostenByName(const QString &designation, const QStri
 // Income and consumption bookings
 QString ObjectDataStore::addEinnahme(const EINNAHME_ &booking) { return m_einnahmen->add(booking); }
 EINNAHME_ ObjectDataStore::getEinnahme(const QString &id) { return m_einnahmen->get<EINNAHME_>(id); }
+QList<EINNAHME_> ObjectDataStore::getEinnahmeRows(const QString &datePrefix) { return m_einnahmen->rows<EINNAHME_>(datePrefix); }
 bool ObjectDataStore::hasEinnahme(const QString &id) { return m_einnahmen->has(id); }
 void ObjectDataStore::modEinnahme(const EINNAHME_ &booking) { m_einnahmen->mod(booking); }
 void ObjectDataStore::delEinnahme(const QString &id) { m_einnahmen->del(id); }
@@ -32,6 +33,7 @@ void ObjectDataStore::delEinnahmenOfPosten(const QString &article) { m_einnahmen
 // Expense and purchase bookings
 QString ObjectDataStore::addAusgabe(const AUSGABE_ &booking) { return m_ausgaben->add(booking); }
 AUSGABE_ ObjectDataStore::getAusgabe(const QString &id) { return m_ausgaben->get<AUSGABE_>(id); }
+QList<AUSGABE_> ObjectDataStore::getAusgabeRows(const QString &datePrefix) { return m_ausgaben->rows<AUSGABE_>(datePrefix); }
 bool ObjectDataStore::hasAusgabe(const QString &id) { return m_ausgaben->has(id); }
 void ObjectDataStore::modAusgabe(const AUSGABE_ &booking) { m_ausgaben->mod(booking); }
 void ObjectDataStore::delAusgabe(const QString &id) { m_ausgaben->del(id); }
