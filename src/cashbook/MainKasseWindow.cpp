@@ -1,10 +1,12 @@
 #include "MainKasseWindow.h"
 
 #include "AppPaths.h"
+#include "AusKontoView.h"
 #include "BestandView.h"
 #include "BestellView.h"
 #include "DesktopUrls.h"
 #include "HerkunftsDlg.h"
+#include "InKontoView.h"
 #include "KassenIcons.h"
 #include "KassenMainView.h"
 #include "KassenWindows.h"
@@ -79,6 +81,10 @@ void MainKasseWindow::installPages()
 {
     auto *articles = new PostenView;
     m_view->installPage(KassenMainView::Articles, articles, [articles] { articles->loadData(); });
+    auto *consumption = new InKontoView;
+    m_view->installPage(KassenMainView::Consumption, consumption, [consumption] { consumption->loadData(); });
+    auto *purchases = new AusKontoView;
+    m_view->installPage(KassenMainView::Purchases, purchases, [purchases] { purchases->loadData(); });
     auto *stock = new BestandView;
     m_view->installPage(KassenMainView::Stock, stock, [stock] { stock->loadData(); });
     auto *orders = new BestellView;

@@ -60,8 +60,8 @@ TEST_F(MainKasseWindowTest, TheWindowStartsOnTheOverviewWithThePagesNotBuiltDisa
     QStringList captions;
     for (QAbstractButton *button : kasse.sideButtons()->buttons())
         captions << button->text() + (button->isEnabled() ? "" : " (aus)");
-    EXPECT_EQ(captions, (QStringList{"Übersicht", "Kalkulation (aus)", "Posten", "Verbrauch (aus)",
-                                     "Einkauf (aus)", "Bestand", "Bestellen", "Einnahmen (aus)",
+    EXPECT_EQ(captions, (QStringList{"Übersicht", "Kalkulation (aus)", "Posten", "Verbrauch",
+                                     "Einkauf", "Bestand", "Bestellen", "Einnahmen (aus)",
                                      "Ausgaben (aus)"}));
     EXPECT_TRUE(kasse.sideButtons()->button(KassenMainView::Overview)->isChecked());
     EXPECT_TRUE(kasse.view()->stack()->isHidden());
