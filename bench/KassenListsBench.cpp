@@ -1,8 +1,14 @@
-// The cash book's stock list, open orders and article list with 300 articles
-// and 100,000 bookings (half income, half expense), entered through the store.
-// The goal is under 200 ms for filling each list; the lists read the article
-// and stock rows only, however many bookings there are.
+// The cash book's lists with 300 articles and 100,000 bookings (half income,
+// half expense, over ten years), entered through the store. The goals: under
+// 200 ms for the stock list, the open orders and the article list (they read
+// the article and stock rows only, however many bookings there are) and for a
+// booking list over one year; under 2 s for a booking list over the whole period.
 #include "AUSGABE_.h"
+#include "AusKontoListView.h"
+#include "Clock.h"
+#include "DateEdit.h"
+#include "InKontoListView.h"
+#include "PeriodChoice.h"
 #include "BestandListView.h"
 #include "BestellListView.h"
 #include "EINNAHME_.h"
@@ -13,6 +19,7 @@
 #include "SpecialItemModel.h"
 #include "WindowBenchMain.h"
 
+#include <QComboBox>
 #include <QDir>
 
 #include <benchmark/benchmark.h>
@@ -49,14 +56,16 @@ void buildCashBook()
         purchase.posid = ids[i % Articles];
         purchase.menge = QStringLiteral("1.00");
         purchase.preis = QStringLiteral("2.50");
-        purchase.datum = QStringLiteral("01.02.2026");
+        // Ten years of bookings, a tenth of them in each.
+        const QDate day = QDate(2017, 1, 1).addDays(i % 3650);
+        purchase.datum = day.toString(QStringLiteral("dd.MM.yyyy"));
         store.addAusgabe(purchase);
         store.increaseBestand(purchase);
         EINNAHME_ sale;
         sale.posid = ids[(i * 7) % Articles];
         sale.menge = QStringLiteral("1.00");
         sale.preis = QStringLiteral("3.00");
-        sale.datum = QStringLiteral("02.02.2026");
+        sale.datum = purchase.datum;
         store.addEinnahme(sale);
         store.reduceBestand(sale);
     }
@@ -84,6 +93,34 @@ void BM_StockList(benchmark::State &state) { fillList<BestandListView>(state); }
 void BM_OpenOrders(benchmark::State &state) { fillList<BestellListView>(state); }
 void BM_ArticleList(benchmark::State &state) { fillList<PostenListView>(state); }
 
+// A booking list over one year ("Dieses Jahr") and over the whole ten years
+// (a user range), with all categories.
+template <typename List> void bookingList(benchmark::State &state, bool wholePeriod)
+{
+    ensureCashBook();
+    Clock::setToday(QDate(2026, 6, 1));
+    List list;
+    if (wholePeriod) {
+        list.periodChoice()->combo()->setCurrentIndex(BookingPeriod::UserDefined);
+        list.periodChoice()->fromField()->setDate(QDate(2017, 1, 1));
+        list.periodChoice()->toField()->setDate(QDate(2026, 12, 31));
+    }
+    for (auto _ : state)
+        list.loadData();
+    state.counters["rows"] = list.model()->rowCount();
+    if (list.model()->rowCount() == 0)
+        state.SkipWithError("no rows");
+}
+
+void BM_IncomeListOneYear(benchmark::State &state) { bookingList<InKontoListView>(state, false); }
+void BM_IncomeListWholePeriod(benchmark::State &state) { bookingList<InKontoListView>(state, true); }
+void BM_ExpenseListOneYear(benchmark::State &state) { bookingList<AusKontoListView>(state, false); }
+void BM_ExpenseListWholePeriod(benchmark::State &state) { bookingList<AusKontoListView>(state, true); }
+
+BENCHMARK(BM_IncomeListOneYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IncomeListWholePeriod)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExpenseListOneYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExpenseListWholePeriod)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StockList)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenOrders)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ArticleList)->Unit(benchmark::kMillisecond)->Iterations(5);

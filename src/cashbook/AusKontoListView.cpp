@@ -62,9 +62,7 @@ void AusKontoListView::fill(const BookingPeriod &period, const QString &category
                              partner, booking.id));
         total += KassenAmount::stored(booking.preis);
     }
-    clearRows();
-    for (const QList<QStandardItem *> &row : rows)
-        m_model->appendRow(row);
+    showRows(rows);
     m_total->setText(QStringLiteral("<html><b>%1</b> %2</html>")
                          .arg(KassenAmount::text(total),
                               ProgramSettings::instance().readString(SettingId::Curry).toHtmlEscaped()));

@@ -60,9 +60,7 @@ void InKontoListView::fill(const BookingPeriod &period, const QString &category,
         if (booking.verbrauch)
             own += price;
     }
-    clearRows();
-    for (const QList<QStandardItem *> &row : rows)
-        m_model->appendRow(row);
+    showRows(rows);
     const QString currency = ProgramSettings::instance().readString(SettingId::Curry);
     const bool plain = !category.isEmpty() && !byRange;
     const QString line =

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 KassenBuchungListView::KassenBuchungListView(QWidget *parent, const QString &partnerHeader,
@@ -169,9 +170,20 @@ QList<QStandardItem *> KassenBuchungListView::rowCells(const QDate &date, const 
             new QStandardItem(id)};
 }
 
-void KassenBuchungListView::clearRows()
+// Tens of thousands of rows told to the view one by one cost seconds: the
+// model changes quietly and the view reads it anew once.
+void KassenBuchungListView::showRows(const QList<QList<QStandardItem *>> &rows)
 {
-    m_model->removeRows(0, m_model->rowCount());
+    m_view->setCurrentIndex(QModelIndex());
+    {
+        const QSignalBlocker quiet(m_model);
+        m_model->removeRows(0, m_model->rowCount());
+        m_model->setRowCount(int(rows.size()));
+        for (int row = 0; row < rows.size(); ++row)
+            for (int column = 0; column < ColumnCount; ++column)
+                m_model->setItem(row, column, rows[row][column]);
+    }
+    m_view->reset();
 }
 
 QString KassenBuchungListView::currentId() const

@@ -62,7 +62,8 @@ protected:
     QList<QStandardItem *> rowCells(const QDate &date, const QString &dateText, const QString &category,
                                     const QString &designation, const QString &quantity, const QString &price,
                                     const QString &partner, const QString &id) const;
-    void clearRows();
+    // Puts the rows in place of the shown ones at once.
+    void showRows(const QList<QList<QStandardItem *>> &rows);
     QString currentId() const;
     void reload();
 

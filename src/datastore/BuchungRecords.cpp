@@ -87,7 +87,7 @@ namespace {
 
 // Every column a list shows: all but the remark memo.
 template<class Booking>
-Booking readBuchungColumns(const xbase::Table &row)
+Booking readBuchungColumns(const xbase::Table &row, const QString &picture)
 {
     Booking booking;
     booking.id = rows::text(row, col::ID);
@@ -99,7 +99,7 @@ Booking readBuchungColumns(const xbase::Table &row)
     partner(booking) = rows::text(row, partnerColumn<Booking>());
     booking.korr = isSet(row, col::KORR);
     // A blank date shows as the picture's separators, as the lists expect.
-    booking.datum = DatePicture::format(row.raw(rows::column(row, col::DATUM)), StoreCore::datePicture());
+    booking.datum = DatePicture::format(row.raw(rows::column(row, col::DATUM)), picture);
     if constexpr (IsIncome<Booking>)
         booking.verbrauch = isSet(row, col::VERBRAUCH);
     return booking;
@@ -117,11 +117,12 @@ QList<Booking> BuchungRecords::rows(const QString &datePrefix)
     t->selectTag(t->tagIndex(tag::DATUM));
     const QByteArray prefix = datePrefix.toLatin1();
     const int date = rows::column(*t, col::DATUM);
+    const QString picture = StoreCore::datePicture(); // read from the settings once, not per row
     for (xbase::Status s = prefix.isEmpty() ? t->top() : t->seek(datePrefix); s == xbase::Status::Ok; s = t->skip(1)) {
         const QByteArray stored = t->raw(date);
         if (!stored.startsWith(prefix))
             break;
-        Booking booking = readBuchungColumns<Booking>(*t);
+        Booking booking = readBuchungColumns<Booking>(*t, picture);
         booking.date = DatePicture::toDate(stored);
         bookings.append(booking);
     }
@@ -134,7 +135,7 @@ Booking BuchungRecords::get(const QString &id)
     const xbase::Table *row = m_core.findKey(m_table, tag::ID, col::ID, id);
     if (!row)
         return Booking{};
-    Booking booking = readBuchungColumns<Booking>(*row);
+    Booking booking = readBuchungColumns<Booking>(*row, StoreCore::datePicture());
     booking.desc = rows::memoText(*row, col::DESC);
     return booking;
 }
