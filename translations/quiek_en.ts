@@ -1406,6 +1406,139 @@ Trotzdem löschen?</source>
     </message>
 </context>
 <context>
+    <name>AusKontoDlg</name>
+    <message>
+        <source>Ausgabe-/Einkaufsbuchung eingeben...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabe-/Einkaufsbuchung bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkäufer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listet alle Einträge der Quibu-Kategorie:&lt;br&gt;&lt;center&gt;&lt;b&gt;Herkunft&lt;/b&gt;&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listet alle Einträge der Quibu-Kategorie:&lt;br&gt;&lt;center&gt;&lt;b&gt;Ärzte&lt;/b&gt;&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listet alle Einträge der Quibu-Kategorie:&lt;br&gt;&lt;center&gt;&lt;b&gt;Extra Adressen&lt;/b&gt;&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...sofort komplett verbraucht (d.h. als verbraucht gegenbuchen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sofortverbrauch (automatische Gegenbuchung!)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlende Mengenangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne eine Mengenangabe kann kein Preis errechnet werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entweder wurden für den Artikel keine Preise festgelegt
+oder es konnte kein gültiger Artikel gefunden werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der angesetzte Preis ist trotz neuer Mengenangabe unverändert.
+Wollen Sie den Preis noch anpassen oder fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AusKontoListView</name>
+    <message>
+        <source>Verkäufer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtausgaben:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KORREKTURBUCHUNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sofortverbrauch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu diesem Einkauf gehört die automatische Gegenbuchung des Sofortverbrauchs.
+
+Sollen beide Buchungen gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, beide löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach dem Löschen dieses Einkaufs wäre der Bestand des Artikels kleiner als Null (%1).
+
+Trotzdem löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Ausgabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Ausgabe soll angezeigt werden?
+
+Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AusKontoView</name>
+    <message>
+        <source>Einkauf/Ausgaben - Übersicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AutoSicherung</name>
     <message>
         <source>Quiekbuch II</source>
@@ -2142,6 +2275,64 @@ Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
     </message>
     <message>
         <source>Bemerkungen und Photos zu den einzelnen Jungtieren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BestandDlg</name>
+    <message>
+        <source>Bestand/Artikel eingeben bzw. ändern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand korrigieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge/Wert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Bestandsangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bestand angegeben!
+
+Soll der Bestand automatisch auf &quot;0&quot; gesetzt werden oder
+wollen Sie einen anderen Bestand einsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, anderen Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte verwenden Sie für die Mengenangabe folgendes Format:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt; oder einfach &lt;b&gt;55&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrekturbuchung!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6830,6 +7021,120 @@ der gelöscht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>InKontoDlg</name>
+    <message>
+        <source>Verbrauch-/Verkaufsbuchung eingeben...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch-/Verkaufsbuchung bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eigener Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kunde:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktueller Bestand: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktueller Bestand: ---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Bestand...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Bestand dieses Postens/Artikels liegt bei: %1 %2
+
+Bitte gehen Sie in den Bereich Einkauf/Ausgabe und buchen Sie bitte dem Bestand
+die gewünschte Menge zu, bevor Sie sie abbuchen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlende Mengenangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne eine Mengenangabe kann kein Preis errechnet werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlende Angabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde für die Buchung keine Mengenangabe festgelegt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entweder wurde für die Buchung kein Preis festgelegt
+oder es konnte kein gültiger Artikel gefunden werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlmenge...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihr Bestand ist kleiner als die Mengenangabe in Ihrer aktuellen Buchung!
+
+Ein Verbrauch/Verkauf kann nur bei einem Bestand größer Null erfolgen und
+nur in einer Größenordnung, die den Bestand auf maximal Null verringert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InKontoListView</name>
+    <message>
+        <source>Kunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamteinahmen/Verbrauch:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KORREKTURBUCHUNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eigener Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 (Gesamt), davon %3 %4 (eigener Verbrauch) und %5 %6 (Einnahmen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;&lt;font size=+1&gt;&lt;b&gt;%1 %2&lt;/b&gt;&lt;/font&gt; (Gesamt),  davon &lt;font color=red&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/font&gt; %4 (eigener Verbrauch) und &lt;font color=blue&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/font&gt; %6 (Einnahmen)&lt;/nobr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Verbrauch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Verbrauch soll angezeigt werden?
+
+Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InKontoView</name>
+    <message>
+        <source>Verbrauch/Verkauf - Übersicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InfoCommands</name>
     <message>
         <source>kein Datum verfügbar</source>
@@ -7310,6 +7615,209 @@ Footer: Datum: %4.%5.%6
     </message>
     <message>
         <source>&lt;qt&gt;Das Tier wurde aus Käfig/Stall &quot;&lt;b&gt;%1&lt;/b&gt;&quot;&lt;br&gt;umquartiert in....&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KassenBuchungDlg</name>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sofern eine Mengenangabe vorhanden ist,
+wird der Preis gemäß den Angaben in der Artikelbeschreibung berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte verwenden Sie für die Mengenangabe folgendes Format:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt; oder einfach &lt;b&gt;55&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte verwenden Sie folgendes Währungsformat:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen (Centanteil)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Artikel/Posten ausgewählt oder eine ungültige Auswahl getroffen!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben kein Datum eingegeben!
+
+Die Buchung verlangt allerdings zwingend nach einem Datum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültiges Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben ein ungültiges Datum eingegeben!
+
+Die Buchung verlangt allerdings zwingend ein gültiges Datum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Mengenangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keine Menge angegeben!
+
+Setzen Sie die Menge in der Buchung auf einen Wert größer 0!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Preisangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Preis angegeben!
+
+Soll der Preis automatisch auf &quot;0.00&quot; gesetzt werden oder
+wollen Sie einen anderen Wert einsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, anderen Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlende Angabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KassenBuchungListView</name>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel/Posten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neuer Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag &amp;bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag &amp;löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Buchung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Buchung wollen Sie bearbeiten?
+
+Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Buchung wollen Sie löschen?
+
+Bitte markieren Sie den Eintrag, den Sie entfernen wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen eine Buchung zu löschen!
+Diese Daten sind unwiderruflich verloren!
+Trotzdem löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
