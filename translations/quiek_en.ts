@@ -1440,14 +1440,6 @@ Trotzdem löschen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fehlende Mengenangabe...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ohne eine Mengenangabe kann kein Preis errechnet werden!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Entweder wurden für den Artikel keine Preise festgelegt
 oder es konnte kein gültiger Artikel gefunden werden!</source>
         <translation type="unfinished"></translation>
@@ -7058,14 +7050,6 @@ die gewünschte Menge zu, bevor Sie sie abbuchen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fehlende Mengenangabe...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ohne eine Mengenangabe kann kein Preis errechnet werden!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehlende Angabe...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7721,6 +7705,14 @@ wollen Sie einen anderen Wert einsetzen?</source>
     </message>
     <message>
         <source>Fehlende Angabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlende Mengenangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne eine Mengenangabe kann kein Preis errechnet werden!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

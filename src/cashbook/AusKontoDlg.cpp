@@ -162,15 +162,8 @@ void AusKontoDlg::handlerSelectClicked(int kind)
 
 void AusKontoDlg::calculate()
 {
-    if (m_menge->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Fehlende Mengenangabe..."),
-                                  tr("Ohne eine Mengenangabe kann kein Preis errechnet werden!"));
+    if (!quantityToCalculate())
         return;
-    }
-    if (!KassenAmount::typed(m_menge->text())) {
-        refuseFormat(true);
-        return;
-    }
     calculateFromArticle(tr("Entweder wurden für den Artikel keine Preise festgelegt\noder es konnte kein gültiger "
                             "Artikel gefunden werden!"));
 }

@@ -16,14 +16,14 @@ struct BewertungStock
     qint64 value = 0;    // hundredths of the currency
 };
 
-BewertungStock stockOf(const QString &article)
+BewertungStock bewertungStockOf(const QString &article)
 {
     const BESTAND_ row = ObjectDataStore::instance().getBestand(article);
     return {!row.id.isEmpty(), KassenAmount::stored(row.menge), KassenAmount::stored(row.wert)};
 }
 
 // a × b / c rounded half away from zero; 0 when c is not above 0.
-qint64 scaled(qint64 a, qint64 b, qint64 c)
+qint64 bewertungScaled(qint64 a, qint64 b, qint64 c)
 {
     if (c <= 0)
         return 0;
@@ -41,11 +41,11 @@ qint64 bewertungAmount(const QString &text)
 
 qint64 BestandBewertung::valueOf(const QString &article, qint64 quantity)
 {
-    const BewertungStock stock = stockOf(article);
+    const BewertungStock stock = bewertungStockOf(article);
     if (stock.quantity > 0)
-        return scaled(quantity, stock.value, stock.quantity);
+        return bewertungScaled(quantity, stock.value, stock.quantity);
     const POSTEN_ item = ObjectDataStore::instance().getPosten(article);
-    return scaled(quantity, bewertungAmount(item.preis), bewertungAmount(item.menge));
+    return bewertungScaled(quantity, bewertungAmount(item.preis), bewertungAmount(item.menge));
 }
 
 void BestandBewertung::write(const QString &article, qint64 quantity, qint64 value)
@@ -59,7 +59,7 @@ void BestandBewertung::write(const QString &article, qint64 quantity, qint64 val
 
 void BestandBewertung::book(const AUSGABE_ &purchase)
 {
-    const BewertungStock stock = stockOf(purchase.posid);
+    const BewertungStock stock = bewertungStockOf(purchase.posid);
     if (!stock.exists)
         return;
     write(purchase.posid, stock.quantity + bewertungAmount(purchase.menge),
@@ -68,7 +68,7 @@ void BestandBewertung::book(const AUSGABE_ &purchase)
 
 void BestandBewertung::unbook(const AUSGABE_ &purchase)
 {
-    const BewertungStock stock = stockOf(purchase.posid);
+    const BewertungStock stock = bewertungStockOf(purchase.posid);
     if (!stock.exists)
         return;
     write(purchase.posid, stock.quantity - bewertungAmount(purchase.menge),
@@ -77,16 +77,16 @@ void BestandBewertung::unbook(const AUSGABE_ &purchase)
 
 void BestandBewertung::book(const EINNAHME_ &issue)
 {
-    const BewertungStock stock = stockOf(issue.posid);
+    const BewertungStock stock = bewertungStockOf(issue.posid);
     if (!stock.exists)
         return;
     const qint64 left = stock.quantity - bewertungAmount(issue.menge);
-    write(issue.posid, left, left > 0 ? scaled(left, stock.value, stock.quantity) : 0);
+    write(issue.posid, left, left > 0 ? bewertungScaled(left, stock.value, stock.quantity) : 0);
 }
 
 void BestandBewertung::unbook(const EINNAHME_ &issue)
 {
-    const BewertungStock stock = stockOf(issue.posid);
+    const BewertungStock stock = bewertungStockOf(issue.posid);
     if (!stock.exists)
         return;
     const qint64 quantity = bewertungAmount(issue.menge);
@@ -109,7 +109,7 @@ void BestandBewertung::rebook(const EINNAHME_ &old, const EINNAHME_ &changed)
 
 bool BestandBewertung::covers(const EINNAHME_ &issue, const EINNAHME_ *old)
 {
-    qint64 available = stockOf(issue.posid).quantity;
+    qint64 available = bewertungStockOf(issue.posid).quantity;
     if (old && old->posid.simplified() == issue.posid.simplified())
         available += bewertungAmount(old->menge);
     return bewertungAmount(issue.menge) <= available;
@@ -118,7 +118,7 @@ bool BestandBewertung::covers(const EINNAHME_ &issue, const EINNAHME_ *old)
 BestandBewertung::Correction BestandBewertung::correction(const QString &article, qint64 counted,
                                                            const QString &dateText, const QString &remark)
 {
-    const BewertungStock stock = stockOf(article);
+    const BewertungStock stock = bewertungStockOf(article);
     const QString unit = ObjectDataStore::instance().getPosten(article).suffix;
     Correction result;
     if (counted == stock.quantity)

@@ -136,15 +136,8 @@ void InKontoDlg::postenClicked(const QString &designation)
 
 void InKontoDlg::calculate()
 {
-    if (m_menge->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Fehlende Mengenangabe..."),
-                                  tr("Ohne eine Mengenangabe kann kein Preis errechnet werden!"));
+    if (!quantityToCalculate())
         return;
-    }
-    if (!KassenAmount::typed(m_menge->text())) {
-        refuseFormat(true);
-        return;
-    }
     if (m_eigen->isChecked()) {
         const QString article = chosenArticleId();
         if (article.isEmpty()) {

@@ -165,6 +165,16 @@ bool KassenBuchungDlg::priceChecked()
     return true;
 }
 
+bool KassenBuchungDlg::quantityToCalculate()
+{
+    if (m_menge->text().isEmpty()) {
+        MessageBoxes::information(this, tr("Fehlende Mengenangabe..."),
+                                  tr("Ohne eine Mengenangabe kann kein Preis errechnet werden!"));
+        return false;
+    }
+    return KassenAmount::typed(m_menge->text()) ? true : refuseFormat(true);
+}
+
 bool KassenBuchungDlg::calculateFromArticle(const QString &missing)
 {
     const POSTEN_ article = chosenArticle();

@@ -40,6 +40,8 @@ protected:
     // An empty price is offered as 0.00; then the price must be an amount.
     bool priceChecked();
     bool refuseFormat(bool quantity);
+    // A quantity to price: none or one that is no amount is told.
+    bool quantityToCalculate();
     // The price field from the article's standard purchase; false when there is none.
     bool calculateFromArticle(const QString &missing);
 

@@ -31,7 +31,7 @@
 
 namespace {
 
-enum PostenDealerKind { Origins = 0, Vets = 1, ExtraAddresses = 2 };
+enum PostenDealerKind { PostenOrigins = 0, PostenVets = 1, PostenExtraAddresses = 2 };
 
 QStringList postenUnits()
 {
@@ -45,7 +45,7 @@ QStringList postenUnits()
 }
 
 // Any article of the category, not only the first of the designation, counts.
-bool designationTaken(const QString &designation, const QString &category)
+bool postenDesignationTaken(const QString &designation, const QString &category)
 {
     const QList<POSTEN_> articles = ObjectDataStore::instance().getPostenRows();
     return std::any_of(articles.cbegin(), articles.cend(), [&](const POSTEN_ &article) {
@@ -56,10 +56,10 @@ bool designationTaken(const QString &designation, const QString &category)
 int postenDealerKindOf(const QString &partnerKey)
 {
     if (partnerKey.startsWith(QLatin1Char('a')))
-        return Vets;
+        return PostenVets;
     if (partnerKey.startsWith(QLatin1Char('x')))
-        return ExtraAddresses;
-    return Origins;
+        return PostenExtraAddresses;
+    return PostenOrigins;
 }
 
 } // namespace
@@ -68,9 +68,9 @@ PostenDlg::PostenDlg(QWidget *parent, const QString &id) : QDialog(parent), m_id
 {
     setWindowTitle(tr("Posten/Artikel eingeben bzw. ändern..."));
     buildWidgets();
-    m_kinds->button(Origins)->setChecked(true);
+    m_kinds->button(PostenOrigins)->setChecked(true);
     if (m_id.isEmpty())
-        handlerSelectClicked(Origins);
+        handlerSelectClicked(PostenOrigins);
     else
         load();
     bestellenClicked();
@@ -162,7 +162,7 @@ QWidget *PostenDlg::dealerKindButtons()
     row->setContentsMargins(0, 0, 0, 0);
     m_kinds = new QButtonGroup(this);
     m_kinds->setExclusive(true);
-    for (int kind = Origins; kind <= ExtraAddresses; ++kind) {
+    for (int kind = PostenOrigins; kind <= PostenExtraAddresses; ++kind) {
         auto *button = new QToolButton(box);
         button->setCheckable(true);
         button->setFixedSize(24, 24);
@@ -204,9 +204,9 @@ void PostenDlg::handlerSelectClicked(int kind)
     ObjectDataStore &store = ObjectDataStore::instance();
     m_handler->clear();
     m_handler->addItem(QString());
-    if (kind == Vets)
+    if (kind == PostenVets)
         m_handler->addItems(store.getArztNames());
-    else if (kind == ExtraAddresses)
+    else if (kind == PostenExtraAddresses)
         m_handler->addItems(store.getExtraAdresseNames());
     else
         m_handler->addItems(store.getHerkunftNames());
@@ -228,7 +228,7 @@ bool PostenDlg::inputAccepted()
         MessageBoxes::information(this, tr("Bezeichnung..."), tr("Eine Bezeichnung ist zwingend erforderlich!"));
         return false;
     }
-    if (m_id.isEmpty() && designationTaken(designation, m_kat->currentText())) {
+    if (m_id.isEmpty() && postenDesignationTaken(designation, m_kat->currentText())) {
         MessageBoxes::information(this, tr("Vorhanden..."),
                                   tr("In der gewählten Kategorie existiert bereits ein Posten/Artikel mit dieser "
                                      "Bezeichnung!\nBitte benennen Sie den Posten/Artikel um."));

@@ -7,7 +7,7 @@
 
 namespace {
 
-void addEmptyStock(ObjectDataStore &store, const QString &id, const QString &unit)
+void postenAddEmptyStock(ObjectDataStore &store, const QString &id, const QString &unit)
 {
     BESTAND_ stock;
     stock.id = id;
@@ -30,7 +30,7 @@ PostenSave::Result PostenSave::save(const QString &id, POSTEN_ article)
         result.id = store.addPosten(article).trimmed();
         if (result.id.isEmpty())
             return result;
-        addEmptyStock(store, result.id, article.suffix);
+        postenAddEmptyStock(store, result.id, article.suffix);
         result.ok = check.ok();
         return result;
     }
@@ -40,7 +40,7 @@ PostenSave::Result PostenSave::save(const QString &id, POSTEN_ article)
     const BESTAND_ stock = store.getBestand(id);
     // A stock row lost to an earlier failed write is made now.
     if (stock.id.isEmpty())
-        addEmptyStock(store, id, article.suffix);
+        postenAddEmptyStock(store, id, article.suffix);
     else
         result.unitChanged = stock.suffix.simplified() != article.suffix.simplified();
     result.ok = check.ok();

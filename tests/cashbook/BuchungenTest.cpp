@@ -9,7 +9,9 @@
 #include "InKontoListView.h"
 #include "KassenFixture.h"
 #include "ObjectDataStore.h"
+#include "POSTEN_.h"
 #include "PeriodChoice.h"
+#include "PostenSave.h"
 #include "QStringPrinter.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
@@ -257,4 +259,30 @@ TEST_F(BuchungenTest, TheListsShowTheirPeriodAndTotals)
     ASSERT_EQ(list.model()->rowCount(), 1);
     EXPECT_EQ(list.model()->index(0, InKontoListView::Posten).data().toString(), "Stroh");
     EXPECT_EQ(list.model()->index(0, InKontoListView::Partner).data().toString(), "eigener Verbrauch");
+}
+
+// The price from the article's standard purchase; a standard quantity of 0 gives none.
+TEST_F(BuchungenTest, ThePriceIsCalculatedFromTheStandardPurchase)
+{
+    const auto article = [&](const QString &name, const QString &quantity, const QString &price) {
+        POSTEN_ item;
+        item.bez = name;
+        item.kat = "Food";
+        item.suffix = "kg";
+        item.menge = quantity;
+        item.preis = price;
+        BestandBewertung::book(purchase(PostenSave::save(QString(), item).id, "10", "0"));
+    };
+    article("Pellets", "4.00", "12.00");
+    article("Ohne Menge", "0.00", "10.00");
+    AusKontoDlg purchaseDialog(nullptr, QString());
+    type(purchaseDialog, {"Food", "Pellets", "3", ""});
+    purchaseDialog.calculate();
+    EXPECT_EQ(purchaseDialog.findChild<QLineEdit *>("price")->text(), "9.00");
+    InKontoDlg sale(nullptr, QString());
+    type(sale, {"Food", "Ohne Menge", "3", ""});
+    sale.calculate();
+    EXPECT_EQ(sale.findChild<QLineEdit *>("price")->text(), "");
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_TRUE(m_boxes.first().startsWith("Fehlende Angabe..."));
 }

@@ -1,10 +1,17 @@
 #include "ADRESSE_.h"
+#include "AUSGABE_.h"
+#include "AusKontoDlg.h"
+#include "BestandBewertung.h"
+#include "BestandDlg.h"
+#include "DateEdit.h"
 #include "FailedSave.h"
 #include "FailingWrite.h"
+#include "InKontoDlg.h"
 #include "KassenFixture.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "PostenDlg.h"
+#include "PostenSave.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -57,6 +64,36 @@ protected:
 
     QString m_saved;
 };
+
+// Hay with 4 units worth 10.00 in stock; its ID.
+QString stockedHay()
+{
+    ObjectDataStore::instance().openKassenTables();
+    POSTEN_ article;
+    article.bez = "Heu";
+    article.kat = "Straw/Hay";
+    article.suffix = "kg";
+    const QString id = PostenSave::save(QString(), article).id;
+    AUSGABE_ purchase;
+    purchase.posid = id;
+    purchase.menge = "4";
+    purchase.preis = "10.00";
+    BestandBewertung::book(purchase);
+    return id;
+}
+
+// One unit of hay on the 5th of March 2026.
+void typeBooking(KassenBuchungDlg &dialog)
+{
+    auto *category = field<QComboBox>(dialog, "category");
+    category->setCurrentText("Straw/Hay");
+    QMetaObject::invokeMethod(&dialog, "kategorieClicked", Q_ARG(QString, category->currentText()));
+    field<QComboBox>(dialog, "article")->setCurrentText("Heu");
+    QMetaObject::invokeMethod(&dialog, "postenClicked", Q_ARG(QString, QString("Heu")));
+    field<DateEdit>(dialog, "date")->setDateText("05.03.2026");
+    field<QLineEdit>(dialog, "quantity")->setText("1");
+    field<QLineEdit>(dialog, "price")->setText("3.00");
+}
 
 struct Refusal
 {
@@ -181,5 +218,32 @@ INSTANTIATE_TEST_SUITE_P(
                                      const QList<POSTEN_> rows = ObjectDataStore::instance().getPostenRows();
                                      return rows.size() == 1 &&
                                             !ObjectDataStore::instance().getBestand(rows.first().id).id.isEmpty();
-                                 }}),
+                                 }},
+                      FailedSave{"IncomeBooking",
+                                 [](DataFolderBuilder &) {
+                                     stockedHay();
+                                     auto dialog = std::make_unique<InKontoDlg>(nullptr, QString());
+                                     typeBooking(*dialog);
+                                     return std::unique_ptr<QDialog>(std::move(dialog));
+                                 },
+                                 [](QDialog &dialog) { return field<QLineEdit>(dialog, "quantity")->text(); },
+                                 [] { return ObjectDataStore::instance().getEinnahmeRows().size() == 1; }},
+                      FailedSave{"ExpenseBooking",
+                                 [](DataFolderBuilder &) {
+                                     stockedHay();
+                                     auto dialog = std::make_unique<AusKontoDlg>(nullptr, QString());
+                                     typeBooking(*dialog);
+                                     return std::unique_ptr<QDialog>(std::move(dialog));
+                                 },
+                                 [](QDialog &dialog) { return field<QLineEdit>(dialog, "quantity")->text(); },
+                                 [] { return ObjectDataStore::instance().getAusgabeRows().size() == 1; }},
+                      FailedSave{"StockCorrection",
+                                 [](DataFolderBuilder &) {
+                                     auto dialog = std::make_unique<BestandDlg>(nullptr, stockedHay());
+                                     field<QCheckBox>(*dialog, "correct")->click();
+                                     field<QLineEdit>(*dialog, "quantity")->setText("6");
+                                     return std::unique_ptr<QDialog>(std::move(dialog));
+                                 },
+                                 [](QDialog &dialog) { return field<QLineEdit>(dialog, "quantity")->text(); },
+                                 [] { return ObjectDataStore::instance().getAusgabeRows().size() == 1; }}),
     failedSaveName);
