@@ -2,6 +2,7 @@
 // the animals entry, and checks that the picture is not blank.
 #include "AUSGABE_.h"
 #include "Clock.h"
+#include "EINNAHME_.h"
 #include "DataFolderBuilder.h"
 #include "KassenMainView.h"
 #include "MainKasseWindow.h"
@@ -61,6 +62,20 @@ int main(int argc, char **argv)
     }
     kasse.sideButtons()->button(KassenMainView::Stock)->click();
     ok = screenshot::shoot(kasse, folder + "/cash-book-stock.png") && ok;
+
+    // The consumption page with a sale and own consumption of this year.
+    for (int i = 0; i < 2; ++i) {
+        EINNAHME_ booking;
+        booking.posid = store.getPostenIdByName(i ? QStringLiteral("Stroh") : QStringLiteral("Heu"), QStringLiteral("Straw/Hay")).trimmed();
+        booking.menge = QStringLiteral("1.00");
+        booking.preis = i ? QStringLiteral("1.50") : QStringLiteral("4.00");
+        booking.verbrauch = i == 1;
+        booking.datum = i ? QStringLiteral("02.03.2026") : QStringLiteral("01.02.2026");
+        store.addEinnahme(booking);
+    }
+    kasse.sideButtons()->button(KassenMainView::Consumption)->click();
+    QApplication::processEvents();
+    ok = screenshot::shoot(kasse, folder + "/cash-book-consumption.png") && ok;
     herd.close();
     return ok ? 0 : 1;
 }
