@@ -6,6 +6,7 @@
 #include "BESTAND_.h"
 #include "EINNAHME_.h"
 #include "HtmlTemplate.h"
+#include "KassenOrderRule.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "ProgramSettings.h"
@@ -122,9 +123,8 @@ QString AnzeigeCard::stock(const QString &id)
     ObjectDataStore &store = ObjectDataStore::instance();
     const BESTAND_ stock = store.getBestand(id);
     const POSTEN_ article = store.getPosten(id);
-    const bool reorder = article.nach.trimmed().toInt() != 0;
-    // The open-order rule: reordering is on and the stock fell below the minimum.
-    const bool ordered = reorder && article.mindest.trimmed().toDouble() > stock.menge.trimmed().toDouble();
+    const bool reorder = KassenOrderRule::reorders(article);
+    const bool ordered = KassenOrderRule::isOpenOrder(article, stock.menge);
     return card(picture(AppPaths::instance().pixDir(), QStringLiteral("bestand_pic.xpm")), AnzeigeCardTexts::tr("Bestand:"),
                 {{AnzeigeCardTexts::tr("Bezeichnung:"), article.bez},
                  {AnzeigeCardTexts::tr("Kategorie:"), article.kat},

@@ -3,6 +3,7 @@
 #include "HtmlFragment.h"
 
 #include <QList>
+#include <QStringList>
 
 // A cash-book list as its page builds it for printing and saving: the head
 // that opens the document with its title block, the row that opens the inner
@@ -17,4 +18,8 @@ struct KassenListDocument
 
     // The document in memory: the column titles and rows only when there are rows.
     QString html() const;
+
+    // The data row of that index: white cells, then light blue ones, in turn;
+    // the values go in as text.
+    static HtmlFragment dataRow(int index, const QStringList &cells);
 };

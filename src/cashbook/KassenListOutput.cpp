@@ -6,9 +6,11 @@
 #include "MessageBoxes.h"
 #include "PrintedReport.h"
 #include "StringTables.h"
+#include "ThemeIcon.h"
 #include "WaitCursor.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QSaveFile>
 
 namespace {
@@ -37,6 +39,16 @@ void KassenListOutput::writeList(QWidget *page, const std::function<KassenListDo
         return;
     }
     save(page, document);
+}
+
+QList<QPushButton *> KassenListOutput::buttons(QWidget *page, const std::function<void(bool)> &write)
+{
+    auto *print = new QPushButton(themeIcon("document-print", QStyle::SP_FileIcon), KassenListTexts::tr("&Drucken"), page);
+    QObject::connect(print, &QPushButton::clicked, page, [write] { write(true); });
+    auto *save = new QPushButton(themeIcon("text-html", QStyle::SP_DialogSaveButton),
+                                 KassenListTexts::tr("Als &HTML-Datei speichern"), page);
+    QObject::connect(save, &QPushButton::clicked, page, [write] { write(false); });
+    return {print, save};
 }
 
 QString KassenListOutput::htmlFileName(const QString &chosen)

@@ -2,10 +2,12 @@
 
 #include "KassenListDocument.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 
+class QPushButton;
 class QWidget;
 
 // Prints a cash-book list through the print preview or saves it as an HTML
@@ -16,6 +18,9 @@ public:
     // Builds the document under the busy cursor, then prints (print) or saves it.
     // An empty list is reported instead.
     static void writeList(QWidget *page, const std::function<KassenListDocument()> &build, bool print);
+
+    // The print and save buttons of a list page; they call write with true (print) or false (save).
+    static QList<QPushButton *> buttons(QWidget *page, const std::function<void(bool print)> &write);
 
     // The chosen file name, with ".html" appended unless it ends in ".htm" or "html".
     static QString htmlFileName(const QString &chosen);

@@ -1,13 +1,18 @@
 #include "MainKasseWindow.h"
 
 #include "AppPaths.h"
+#include "AusKontoView.h"
+#include "BestandView.h"
+#include "BestellView.h"
 #include "DesktopUrls.h"
 #include "HerkunftsDlg.h"
+#include "InKontoView.h"
 #include "KassenIcons.h"
 #include "KassenMainView.h"
 #include "KassenWindows.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "PostenView.h"
 #include "SingletonRegistry.h"
 #include "SunkenLine.h"
 #include "SystemInfo.h"
@@ -67,8 +72,23 @@ MainKasseWindow::MainKasseWindow() : m_view(new KassenMainView), m_group(new QBu
     connect(m_view, &KassenMainView::goKHerk, this, &MainKasseWindow::openHandler);
     connect(m_view, &KassenMainView::goTierMessage, this, &MainKasseWindow::tier_clicked);
     connect(m_view, &KassenMainView::entriesChanged, this, &MainKasseWindow::updateButtons);
+    installPages();
     updateButtons();
     resize(980, 680);
+}
+
+void MainKasseWindow::installPages()
+{
+    auto *articles = new PostenView;
+    m_view->installPage(KassenMainView::Articles, articles, [articles] { articles->loadData(); });
+    auto *consumption = new InKontoView;
+    m_view->installPage(KassenMainView::Consumption, consumption, [consumption] { consumption->loadData(); });
+    auto *purchases = new AusKontoView;
+    m_view->installPage(KassenMainView::Purchases, purchases, [purchases] { purchases->loadData(); });
+    auto *stock = new BestandView;
+    m_view->installPage(KassenMainView::Stock, stock, [stock] { stock->loadData(); });
+    auto *orders = new BestellView;
+    m_view->installPage(KassenMainView::Orders, orders, [orders] { orders->loadData(); });
 }
 
 void MainKasseWindow::createMenus()

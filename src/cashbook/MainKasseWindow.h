@@ -49,6 +49,7 @@ protected:
 private:
     MainKasseWindow();
 
+    void installPages();
     void createMenus();
     QWidget *createSideButtons();
     QPushButton *sideButton(QBoxLayout *column, const QString &caption, int page, const char *colour);

@@ -65,6 +65,25 @@ BESTAND_ BestandRecords::get(const QString &article)
     return stock;
 }
 
+QList<BESTAND_> BestandRecords::rows()
+{
+    QList<BESTAND_> stocks;
+    xbase::Table *t = m_core.table(Id::Bestman);
+    if (!t)
+        return stocks;
+    t->selectTag(t->tagIndex(tag::ID));
+    m_core.forEachRow(Id::Bestman, [&](xbase::Table &row) {
+        BESTAND_ stock;
+        stock.id = rows::text(row, col::ID);
+        stock.menge = rows::text(row, col::MENGE);
+        stock.suffix = rows::text(row, col::SUFFIX);
+        stock.wert = rows::text(row, col::WERT);
+        stock.nach = rows::text(row, col::NACH);
+        stocks.append(stock);
+    });
+    return stocks;
+}
+
 void BestandRecords::setDesc(const BESTAND_ &stock)
 {
     m_core.writeKeyRow(Id::Bestman, tag::ID, col::ID, stock.id,
@@ -89,6 +108,12 @@ void BestandRecords::increase(const QString &article, const QString &quantity, c
     revalue(article, [&](double menge, double wert) {
         return std::pair{menge + quantity.trimmed().toDouble(), wert + price.trimmed().toDouble()};
     });
+}
+
+void BestandRecords::setAmounts(const BESTAND_ &stock)
+{
+    m_core.writeKeyRow(Id::Bestman, tag::ID, col::ID, stock.id,
+                       [&](rows::FieldWriter &w) { w.text(col::MENGE, stock.menge).text(col::WERT, stock.wert); });
 }
 
 // Quantity and value of the stock row as the change gives them, with two decimals.

@@ -83,26 +83,60 @@ QString BuchungRecords::add(const Booking &booking)
     return key ? *key : QString();
 }
 
+namespace {
+
+// Every column a list shows: all but the remark memo.
+template<class Booking>
+Booking readBuchungColumns(const xbase::Table &row, const QString &picture)
+{
+    Booking booking;
+    booking.id = rows::text(row, col::ID);
+    booking.x3 = rows::text(row, col::X3);
+    booking.posid = rows::text(row, col::POSID);
+    booking.menge = rows::text(row, col::MENGE);
+    booking.suffix = rows::text(row, col::SUFFIX);
+    booking.preis = rows::text(row, col::PREIS);
+    partner(booking) = rows::text(row, partnerColumn<Booking>());
+    booking.korr = isSet(row, col::KORR);
+    // A blank date shows as the picture's separators, as the lists expect.
+    booking.datum = DatePicture::format(row.raw(rows::column(row, col::DATUM)), picture);
+    if constexpr (IsIncome<Booking>)
+        booking.verbrauch = isSet(row, col::VERBRAUCH);
+    return booking;
+}
+
+} // namespace
+
+template<class Booking>
+QList<Booking> BuchungRecords::rows(const QString &datePrefix)
+{
+    QList<Booking> bookings;
+    xbase::Table *t = m_core.table(m_table);
+    if (!t)
+        return bookings;
+    t->selectTag(t->tagIndex(tag::DATUM));
+    const QByteArray prefix = datePrefix.toLatin1();
+    const int date = rows::column(*t, col::DATUM);
+    const QString picture = StoreCore::datePicture(); // read from the settings once, not per row
+    for (xbase::Status s = prefix.isEmpty() ? t->top() : t->seek(datePrefix); s == xbase::Status::Ok; s = t->skip(1)) {
+        const QByteArray stored = t->raw(date);
+        if (!stored.startsWith(prefix))
+            break;
+        Booking booking = readBuchungColumns<Booking>(*t, picture);
+        booking.date = DatePicture::toDate(stored);
+        bookings.append(booking);
+    }
+    return bookings;
+}
+
 template<class Booking>
 Booking BuchungRecords::get(const QString &id)
 {
-    Booking booking;
     const xbase::Table *row = m_core.findKey(m_table, tag::ID, col::ID, id);
     if (!row)
-        return booking;
-    booking.id = rows::text(*row, col::ID);
-    booking.x3 = rows::text(*row, col::X3);
-    booking.posid = rows::text(*row, col::POSID);
-    booking.menge = rows::text(*row, col::MENGE);
-    booking.suffix = rows::text(*row, col::SUFFIX);
-    booking.preis = rows::text(*row, col::PREIS);
-    partner(booking) = rows::text(*row, partnerColumn<Booking>());
-    booking.korr = isSet(*row, col::KORR);
-    // A blank date shows as the picture's separators, as the lists expect.
-    booking.datum = DatePicture::format(row->raw(rows::column(*row, col::DATUM)), StoreCore::datePicture());
+        return Booking{};
+    Booking booking = readBuchungColumns<Booking>(*row, StoreCore::datePicture());
     booking.desc = rows::memoText(*row, col::DESC);
-    if constexpr (IsIncome<Booking>)
-        booking.verbrauch = isSet(*row, col::VERBRAUCH);
     return booking;
 }
 
@@ -137,6 +171,8 @@ void BuchungRecords::delOfPosten(const QString &article)
 template QString BuchungRecords::add<EINNAHME_>(const EINNAHME_ &);
 template QString BuchungRecords::add<AUSGABE_>(const AUSGABE_ &);
 template EINNAHME_ BuchungRecords::get<EINNAHME_>(const QString &);
+template QList<EINNAHME_> BuchungRecords::rows<EINNAHME_>(const QString &);
+template QList<AUSGABE_> BuchungRecords::rows<AUSGABE_>(const QString &);
 template AUSGABE_ BuchungRecords::get<AUSGABE_>(const QString &);
 template void BuchungRecords::mod<EINNAHME_>(const EINNAHME_ &);
 template void BuchungRecords::mod<AUSGABE_>(const AUSGABE_ &);

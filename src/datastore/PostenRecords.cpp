@@ -26,12 +26,12 @@ void writeColumns(rows::FieldWriter &w, const POSTEN_ &article)
         .memo(col::DESC, rows::orEmpty(article.desc));
 }
 
-POSTEN_ read(const xbase::Table &row)
+// The columns a list shows: all but the description memo.
+POSTEN_ readListColumns(const xbase::Table &row)
 {
     POSTEN_ article;
     article.id = rows::text(row, col::ID);
     article.bez = rows::text(row, col::BEZ);
-    article.desc = rows::memoText(row, col::DESC);
     article.menge = rows::text(row, col::MENGE);
     article.suffix = rows::text(row, col::SUFFIX);
     article.preis = rows::text(row, col::PREIS);
@@ -40,6 +40,13 @@ POSTEN_ read(const xbase::Table &row)
     article.haendler = rows::text(row, col::HAENDLER);
     article.x2 = rows::text(row, col::X2);
     article.kat = rows::text(row, col::KAT);
+    return article;
+}
+
+POSTEN_ read(const xbase::Table &row)
+{
+    POSTEN_ article = readListColumns(row);
+    article.desc = rows::memoText(row, col::DESC);
     return article;
 }
 
@@ -98,6 +105,17 @@ QStringList PostenRecords::ids()
     t->selectTag(t->tagIndex(tag::BEZ));
     m_core.forEachRow(Id::Artman, [&](xbase::Table &row) { ids.append(rows::stored(row, col::ID)); });
     return ids;
+}
+
+QList<POSTEN_> PostenRecords::rows()
+{
+    QList<POSTEN_> articles;
+    xbase::Table *t = m_core.table(Id::Artman);
+    if (!t)
+        return articles;
+    t->selectTag(t->tagIndex(tag::ID));
+    m_core.forEachRow(Id::Artman, [&](xbase::Table &row) { articles.append(readListColumns(row)); });
+    return articles;
 }
 
 QStringList PostenRecords::namesOfKat(const QString &category)

@@ -60,19 +60,19 @@ TEST_F(MainKasseWindowTest, TheWindowStartsOnTheOverviewWithThePagesNotBuiltDisa
     QStringList captions;
     for (QAbstractButton *button : kasse.sideButtons()->buttons())
         captions << button->text() + (button->isEnabled() ? "" : " (aus)");
-    EXPECT_EQ(captions, (QStringList{"Übersicht", "Kalkulation (aus)", "Posten (aus)", "Verbrauch (aus)",
-                                     "Einkauf (aus)", "Bestand (aus)", "Bestellen (aus)", "Einnahmen (aus)",
+    EXPECT_EQ(captions, (QStringList{"Übersicht", "Kalkulation (aus)", "Posten", "Verbrauch",
+                                     "Einkauf", "Bestand", "Bestellen", "Einnahmen (aus)",
                                      "Ausgaben (aus)"}));
     EXPECT_TRUE(kasse.sideButtons()->button(KassenMainView::Overview)->isChecked());
     EXPECT_TRUE(kasse.view()->stack()->isHidden());
 
     // A page that arrives enables its button, and its button shows it.
-    kasse.view()->installPage(KassenMainView::Stock, new QLabel("Bestand"), [] {});
-    QAbstractButton *stock = kasse.sideButtons()->button(KassenMainView::Stock);
-    ASSERT_TRUE(stock->isEnabled());
-    stock->click();
+    kasse.view()->installPage(KassenMainView::Sold, new QLabel("Einnahmen"), [] {});
+    QAbstractButton *sold = kasse.sideButtons()->button(KassenMainView::Sold);
+    ASSERT_TRUE(sold->isEnabled());
+    sold->click();
     EXPECT_FALSE(kasse.view()->stack()->isHidden());
-    EXPECT_TRUE(stock->isChecked());
+    EXPECT_TRUE(sold->isChecked());
 }
 
 // Hiding keeps the window and its page state, and leaves the main window's size keys alone.
@@ -82,7 +82,6 @@ TEST_F(MainKasseWindowTest, HidingKeepsThePageAndLeavesTheMainWindowsSize)
     settings.writeInt(SettingId::Width, 1111);
     settings.writeInt(SettingId::Height, 777);
     MainKasseWindow &kasse = window();
-    kasse.view()->installPage(KassenMainView::Stock, new QLabel("Bestand"), [] {});
     kasse.showConnected();
     kasse.resize(900, 600);
     kasse.view()->showPage(KassenMainView::Stock);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -17,10 +18,14 @@ public:
 
     void add(const BESTAND_ &stock);
     BESTAND_ get(const QString &article); // with the unit value
+    // Every stock row in article ID order, without comment and unit value.
+    QList<BESTAND_> rows();
     void setDesc(const BESTAND_ &stock);
     void del(const QString &article);
     // A sale or consumption: the quantity leaves at the stock's unit value.
     void reduce(const QString &article, const QString &quantity);
+    // Quantity and value as the record holds them, written as they stand.
+    void setAmounts(const BESTAND_ &stock);
     // A purchase: quantity and total price join the stock.
     void increase(const QString &article, const QString &quantity, const QString &price);
 

@@ -4,6 +4,7 @@
 #include "AUSGABE_.h"
 #include "EINNAHME_.h"
 
+#include <QList>
 #include <QString>
 
 class StoreCore;
@@ -22,7 +23,11 @@ public:
     template<class Booking>
     Booking get(const QString &id);
     template<class Booking>
-    void mod(const Booking &booking); // keeps the correction flag; adds when absent
+    void mod(const Booking &booking);
+    // The bookings whose stored date (CCYYMMDD, blanks when none) starts with
+    // the prefix, in date order and without their remark; all for an empty prefix.
+    template<class Booking>
+    QList<Booking> rows(const QString &datePrefix); // keeps the correction flag; adds when absent
     bool has(const QString &id);
     void del(const QString &id);
     void delOfPosten(const QString &article); // every booking of the article

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 class BestandRecords;
@@ -21,6 +22,7 @@ public:
     void mod(const POSTEN_ &article); // adds it under a new ID when absent
     void del(const QString &id);
     QStringList ids(); // in designation order
+    QList<POSTEN_> rows(); // every article in ID order, without its description
     QStringList namesOfKat(const QString &category);
     QString suffix(const QString &designation); // the unit and ", "; empty when no article has the designation
     QString idByName(const QString &designation, const QString &category);

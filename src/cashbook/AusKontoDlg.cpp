@@ -1,0 +1,239 @@
+#include "AusKontoDlg.h"
+
+#include "AUSGABE_.h"
+#include "BestandBewertung.h"
+#include "DateEdit.h"
+#include "DialogButtons.h"
+#include "EINNAHME_.h"
+#include "KassenAmount.h"
+#include "KassenMainView.h"
+#include "KControlUnit.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "POSTEN_.h"
+#include "ThemeIcon.h"
+#include "WriteCheck.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+int ausKontoPartnerKind(const QString &partnerKey)
+{
+    if (partnerKey.startsWith(QLatin1Char('a')))
+        return 1;
+    if (partnerKey.startsWith(QLatin1Char('x')))
+        return 2;
+    return 0;
+}
+
+} // namespace
+
+AusKontoDlg::AusKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(parent, id)
+{
+    setWindowTitle(m_id.isEmpty() ? tr("Ausgabe-/Einkaufsbuchung eingeben...")
+                                  : tr("Ausgabe-/Einkaufsbuchung bearbeiten..."));
+    auto *grid = new QGridLayout;
+    buildCommon(grid, 3, 6);
+    m_handler = new QComboBox(this);
+    m_handler->setObjectName(QStringLiteral("seller"));
+    grid->addWidget(new QLabel(tr("Verkäufer:"), this), 4, 0);
+    grid->addWidget(m_handler, 4, 1, 1, 4);
+    m_kindButtons = new QWidget(this);
+    auto *kindRow = new QHBoxLayout(m_kindButtons);
+    kindRow->setContentsMargins(0, 0, 0, 0);
+    m_kinds = new QButtonGroup(this);
+    const std::tuple<const char *, QStyle::StandardPixmap, QString> kinds[] = {
+        {"go-home", QStyle::SP_DirHomeIcon, tr("Listet alle Einträge der Quibu-Kategorie:<br><center><b>Herkunft</b></center>")},
+        {"help-contents", QStyle::SP_DialogHelpButton, tr("Listet alle Einträge der Quibu-Kategorie:<br><center><b>Ärzte</b></center>")},
+        {"x-office-address-book", QStyle::SP_FileDialogContentsView,
+         tr("Listet alle Einträge der Quibu-Kategorie:<br><center><b>Extra Adressen</b></center>")}};
+    for (int kind = 0; kind < 3; ++kind) {
+        auto *button = new QToolButton(m_kindButtons);
+        button->setCheckable(true);
+        button->setFixedSize(24, 24);
+        button->setIcon(themeIcon(std::get<0>(kinds[kind]), std::get<1>(kinds[kind])));
+        button->setToolTip(std::get<2>(kinds[kind]));
+        m_kinds->addButton(button, kind);
+        kindRow->addWidget(button);
+    }
+    kindRow->addStretch(1);
+    grid->addWidget(m_kindButtons, 4, 5, 1, 2);
+    m_sofort = new QCheckBox(tr("...sofort komplett verbraucht (d.h. als verbraucht gegenbuchen)"), this);
+    m_sofort->setObjectName(QStringLiteral("usedUp"));
+    grid->addWidget(m_sofort, 5, 1, 1, 6);
+
+    DialogButtons *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &AusKontoDlg::ok_pressed);
+    buttons->ok()->setFixedWidth(100);
+    buttons->cancel()->setFixedWidth(100);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+
+    if (m_id.isEmpty()) {
+        setInputsEnabled(false);
+        m_kinds->button(0)->setChecked(true);
+        handlerSelectClicked(0);
+    } else {
+        load();
+    }
+    connect(m_kat, &QComboBox::textActivated, this, &AusKontoDlg::kategorieClicked);
+    connect(m_posten, &QComboBox::textActivated, this, &AusKontoDlg::postenClicked);
+    connect(m_calc, &QToolButton::clicked, this, &AusKontoDlg::calculate);
+    connect(m_kinds, &QButtonGroup::idClicked, this, &AusKontoDlg::handlerSelectClicked);
+}
+
+QString AusKontoDlg::counterRemark()
+{
+    return tr("Sofortverbrauch (automatische Gegenbuchung!)");
+}
+
+void AusKontoDlg::load()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const AUSGABE_ booking = store.getAusgabe(m_id);
+    showArticle(store.getPosten(booking.posid));
+    m_remark->setPlainText(booking.desc);
+    showPartner(booking.handler);
+    m_menge->setText(booking.menge);
+    m_unit->setText(booking.suffix);
+    m_preis->setText(booking.preis);
+    m_date->setDateText(booking.datum);
+    setInputsEnabled(true);
+    m_sofort->hide();
+}
+
+void AusKontoDlg::showPartner(const QString &partnerKey)
+{
+    const int kind = ausKontoPartnerKind(partnerKey);
+    m_kinds->button(kind)->setChecked(true);
+    handlerSelectClicked(kind);
+    const int at = m_handler->findText(ObjectDataStore::instance().getPartnerName(partnerKey),
+                                       Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at >= 0)
+        m_handler->setCurrentIndex(at);
+}
+
+void AusKontoDlg::setInputsEnabled(bool enabled)
+{
+    for (QWidget *input :
+         std::initializer_list<QWidget *>{m_menge, m_unit, m_preis, m_calc, m_handler, m_remark, m_kindButtons, m_sofort})
+        input->setEnabled(enabled);
+}
+
+void AusKontoDlg::kategorieClicked(const QString &category)
+{
+    fillArticles(category);
+}
+
+void AusKontoDlg::postenClicked(const QString &designation)
+{
+    const POSTEN_ article = designation.isEmpty() ? POSTEN_{} : chosenArticle();
+    if (article.id.isEmpty()) {
+        setInputsEnabled(false);
+        m_unit->clear();
+        return;
+    }
+    setInputsEnabled(true);
+    m_unit->setText(article.suffix);
+    showPartner(article.haendler);
+}
+
+void AusKontoDlg::handlerSelectClicked(int kind)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    m_handler->clear();
+    m_handler->addItem(QString());
+    m_handler->addItems(kind == 0 ? store.getHerkunftNames() : kind == 1 ? store.getArztNames()
+                                                                         : store.getExtraAdresseNames());
+    m_handler->setCurrentIndex(0);
+    m_kind = kind;
+}
+
+void AusKontoDlg::calculate()
+{
+    if (!quantityToCalculate())
+        return;
+    calculateFromArticle(tr("Entweder wurden für den Artikel keine Preise festgelegt\noder es konnte kein gültiger "
+                            "Artikel gefunden werden!"));
+}
+
+void AusKontoDlg::ok_pressed()
+{
+    if (!commonChecks() || !priceChecked())
+        return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    AUSGABE_ booking;
+    booking.x3 = QStringLiteral("");
+    booking.posid = chosenArticleId();
+    booking.menge = KassenAmount::text(quantity());
+    booking.suffix = m_unit->text();
+    booking.preis = KassenAmount::text(price());
+    booking.handler = m_handler->currentText().isEmpty()
+                          ? QStringLiteral("")
+                          : store.getPartnerId(m_handler->currentText(), m_kind).trimmed();
+    booking.datum = m_date->dateText();
+    booking.desc = m_remark->toPlainText();
+    if (save(booking))
+        accept();
+}
+
+bool AusKontoDlg::save(AUSGABE_ booking)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    KControlUnit &pages = KControlUnit::instance();
+    WriteCheck check(store);
+    if (!m_id.isEmpty()) {
+        const AUSGABE_ old = store.getAusgabe(m_id);
+        if (KassenAmount::stored(booking.menge) > KassenAmount::stored(old.menge) &&
+            KassenAmount::stored(booking.preis) == KassenAmount::stored(old.preis) &&
+            MessageBoxes::question(this, tr("Preis?"),
+                                   tr("Der angesetzte Preis ist trotz neuer Mengenangabe unverändert.\nWollen Sie den "
+                                      "Preis noch anpassen oder fortfahren?"),
+                                   {tr("&Anpassen"), tr("&Weiter")}) != 1)
+            return false;
+        booking.id = m_id;
+        booking.korr = old.korr;
+        store.modAusgabe(booking);
+        if (!check.ok())
+            return false;
+        BestandBewertung::rebook(old, booking);
+    } else {
+        m_id = store.addAusgabe(booking).trimmed();
+        if (m_id.isEmpty())
+            return false;
+        if (m_sofort->isChecked()) {
+            EINNAHME_ counter;
+            counter.posid = booking.posid;
+            counter.menge = booking.menge;
+            counter.suffix = booking.suffix;
+            counter.preis = booking.preis;
+            counter.datum = booking.datum;
+            counter.kunde = QStringLiteral("");
+            counter.x3 = QStringLiteral("");
+            counter.verbrauch = true;
+            counter.korr = false;
+            counter.desc = counterRemark();
+            store.addEinnahme(counter);
+            for (const int page : {KassenMainView::Consumption, KassenMainView::Calculation, KassenMainView::Orders})
+                pages.setLoaded(page, false);
+        } else {
+            BestandBewertung::book(booking);
+        }
+    }
+    if (!check.ok())
+        return false;
+    for (const int page : {KassenMainView::Stock, KassenMainView::Calculation, KassenMainView::Orders})
+        pages.setLoaded(page, false);
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "KassenBuchungDlg.h"
+
+class QButtonGroup;
+class QCheckBox;
+struct AUSGABE_;
+
+// Enters or changes a purchase or expense booking. A purchase adds to the
+// stock through the stock valuation, unless it is used up at once: then an
+// own-consumption booking is written beside it and the stock stays as it is.
+class AusKontoDlg : public KassenBuchungDlg
+{
+    Q_OBJECT
+
+public:
+    AusKontoDlg(QWidget *parent, const QString &id);
+
+    void setInputsEnabled(bool enabled);
+
+    // The remark of the own-consumption booking written beside a purchase used up at once.
+    static QString counterRemark();
+
+public slots:
+    void ok_pressed();
+    void kategorieClicked(const QString &category);
+    void postenClicked(const QString &designation);
+    void calculate();
+    void handlerSelectClicked(int kind);
+
+private:
+    void load();
+    void showPartner(const QString &partnerKey);
+    bool save(AUSGABE_ booking);
+
+    int m_kind = 0;
+    QComboBox *m_handler;
+    QButtonGroup *m_kinds;
+    QWidget *m_kindButtons;
+    QCheckBox *m_sofort;
+};

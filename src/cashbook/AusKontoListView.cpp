@@ -1,0 +1,143 @@
+#include "AusKontoListView.h"
+
+#include "AUSGABE_.h"
+#include "AnzeigeDataField.h"
+#include "AusKontoDlg.h"
+#include "BESTAND_.h"
+#include "BestandBewertung.h"
+#include "EINNAHME_.h"
+#include "FollowStore.h"
+#include "KassenAmount.h"
+#include "KassenMainView.h"
+#include "KControlUnit.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "POSTEN_.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+#include "SpecialItemModel.h"
+#include "WriteCheck.h"
+
+#include <QHash>
+#include <QLabel>
+
+AusKontoListView::AusKontoListView(QWidget *parent)
+    : KassenBuchungListView(parent, tr("Verkäufer"), tr("Gesamtausgaben:  "),
+                            QStringLiteral("color: black;background-color: white;border: 2px solid red;"
+                                           "border-radius: 4px;padding: 4px;"),
+                            true)
+{
+    m_total->setText(QStringLiteral("<html><b>0.00</b> %1</html>")
+                         .arg(ProgramSettings::instance().readString(SettingId::Curry).toHtmlEscaped()));
+    followStore(this, ObjectDataStore::instance(),
+                {store::TableGroup::Kassen, store::TableGroup::Herkunft, store::TableGroup::Arzt,
+                 store::TableGroup::ExtraAdresse},
+                [this] { reload(); });
+}
+
+void AusKontoListView::fill(const BookingPeriod &period, const QString &category, bool)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    QHash<QString, POSTEN_> articles;
+    for (const POSTEN_ &article : store.getPostenRows())
+        articles.insert(article.id, article);
+    QHash<QString, QString> sellers;
+    const QString correction = tr("KORREKTURBUCHUNG");
+    qint64 total = 0;
+    QList<QList<QStandardItem *>> rows;
+    for (const AUSGABE_ &booking : store.getAusgabeRows(datePrefix(period))) {
+        if (!period.contains(booking.date))
+            continue;
+        const POSTEN_ article = articles.value(booking.posid);
+        if (!category.isEmpty() && article.kat != category)
+            continue;
+        QString partner = correction;
+        if (!booking.korr) {
+            auto known = sellers.find(booking.handler);
+            if (known == sellers.end())
+                known = sellers.insert(booking.handler, store.getPartnerName(booking.handler));
+            partner = *known;
+        }
+        rows.append(rowCells(booking.date, booking.datum, article.kat, article.bez, booking.menge, booking.preis,
+                             partner, booking.id));
+        total += KassenAmount::stored(booking.preis);
+    }
+    showRows(rows);
+    m_total->setText(QStringLiteral("<html><b>%1</b> %2</html>")
+                         .arg(KassenAmount::text(total),
+                              ProgramSettings::instance().readString(SettingId::Curry).toHtmlEscaped()));
+}
+
+bool AusKontoListView::runDialog(const QString &id)
+{
+    AusKontoDlg dialog(this, id);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString AusKontoListView::counterBookingOf(const AUSGABE_ &purchase) const
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (const EINNAHME_ &booking : store.getEinnahmeRows()) {
+        if (booking.posid != purchase.posid || !booking.verbrauch || booking.korr || booking.datum != purchase.datum ||
+            KassenAmount::stored(booking.menge) != KassenAmount::stored(purchase.menge) ||
+            KassenAmount::stored(booking.preis) != KassenAmount::stored(purchase.preis))
+            continue;
+        if (store.getEinnahme(booking.id).desc == AusKontoDlg::counterRemark())
+            return booking.id;
+    }
+    return QString();
+}
+
+bool AusKontoListView::deleteBooking(const QString &id)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const AUSGABE_ booking = store.getAusgabe(id);
+    const QString counter = counterBookingOf(booking);
+    if (!counter.isEmpty()) {
+        // Used up at once, it never reached the stock: the pair goes, the stock stays.
+        const int answer = MessageBoxes::question(
+            this, tr("Sofortverbrauch..."),
+            tr("Zu diesem Einkauf gehört die automatische Gegenbuchung des Sofortverbrauchs.\n\nSollen beide "
+               "Buchungen gelöscht werden?"),
+            {tr("&Ja, beide löschen"), tr("&Abbrechen")});
+        if (answer != 0)
+            return false;
+        WriteCheck check(store);
+        store.delEinnahme(counter);
+        store.delAusgabe(id);
+        for (const int page : {KassenMainView::Consumption, KassenMainView::Calculation})
+            KControlUnit::instance().setLoaded(page, false);
+        return check.ok();
+    }
+    const qint64 left = KassenAmount::stored(store.getBestand(booking.posid).menge) - KassenAmount::stored(booking.menge);
+    if (left < 0 &&
+        MessageBoxes::warning(this, tr("Bestand..."),
+                              tr("Nach dem Löschen dieses Einkaufs wäre der Bestand des Artikels kleiner als "
+                                 "Null (%1).\n\nTrotzdem löschen?")
+                                  .arg(KassenAmount::text(left)),
+                              {tr("&Ja"), tr("&Nein")}) != 0)
+        return false;
+    WriteCheck check(store);
+    store.delAusgabe(id);
+    if (!check.ok())
+        return false;
+    BestandBewertung::unbook(booking);
+    for (const int page : {KassenMainView::Stock, KassenMainView::Calculation, KassenMainView::Orders})
+        KControlUnit::instance().setLoaded(page, false);
+    return check.ok();
+}
+
+int AusKontoListView::cardKind() const
+{
+    return AnzeigeDataField::Expense;
+}
+
+QString AusKontoListView::showMissingTitle() const
+{
+    return tr("Welche Ausgabe...");
+}
+
+QString AusKontoListView::showMissingText() const
+{
+    return tr("Welche Ausgabe soll angezeigt werden?\n\nBitte markieren Sie den Eintrag, den Sie betrachten wollen.");
+}

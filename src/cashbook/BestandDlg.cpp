@@ -1,0 +1,124 @@
+#include "BestandDlg.h"
+
+#include "AUSGABE_.h"
+#include "BESTAND_.h"
+#include "BestandBewertung.h"
+#include "BoldLabel.h"
+#include "DatePicture.h"
+#include "DialogButtons.h"
+#include "EINNAHME_.h"
+#include "KassenAmount.h"
+#include "KassenMainView.h"
+#include "KControlUnit.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "POSTEN_.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+#include "WriteCheck.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+BestandDlg::BestandDlg(QWidget *parent, const QString &id) : QDialog(parent), m_id(id.simplified())
+{
+    setWindowTitle(tr("Bestand/Artikel eingeben bzw. ändern..."));
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const POSTEN_ article = m_id.isEmpty() ? POSTEN_{} : store.getPosten(m_id);
+    const BESTAND_ stock = m_id.isEmpty() ? BESTAND_{} : store.getBestand(m_id);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(BoldLabel::create(tr("Posten/Artikel:"), this), 0, 0);
+    grid->addWidget(new QLabel(article.bez, this), 0, 1, 1, 5);
+    grid->addWidget(new QLabel(tr("Kategorie:"), this), 1, 0);
+    grid->addWidget(new QLabel(article.kat, this), 1, 1, 1, 3);
+    m_korrektur = new QCheckBox(tr("Bestand korrigieren..."), this);
+    m_korrektur->setObjectName(QStringLiteral("correct"));
+    connect(m_korrektur, &QCheckBox::clicked, this, &BestandDlg::korrekturClicked);
+    grid->addWidget(m_korrektur, 2, 0, 1, 5);
+    m_menge = new QLineEdit(stock.menge, this);
+    m_menge->setObjectName(QStringLiteral("quantity"));
+    grid->addWidget(new QLabel(tr("Menge/Wert:"), this), 3, 0);
+    grid->addWidget(m_menge, 3, 1);
+    grid->addWidget(new QLabel(article.suffix, this), 3, 2);
+    grid->addWidget(new QLabel(QStringLiteral(" / "), this), 3, 3);
+    grid->addWidget(new QLabel(stock.wert, this), 3, 4);
+    grid->addWidget(new QLabel(ProgramSettings::instance().readString(SettingId::Curry), this), 3, 5);
+    m_comment = new QTextEdit(this);
+    m_comment->setObjectName(QStringLiteral("comment"));
+    m_comment->setAcceptRichText(false);
+    m_comment->setPlainText(stock.desc);
+    grid->addWidget(new QLabel(tr("Kommentar:"), this), 6, 0, Qt::AlignTop);
+    grid->addWidget(m_comment, 6, 1, 1, 5);
+    grid->setColumnStretch(4, 20);
+
+    DialogButtons *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &BestandDlg::ok_pressed);
+    buttons->ok()->setFixedWidth(100);
+    buttons->cancel()->setFixedWidth(100);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+    korrekturClicked();
+}
+
+void BestandDlg::korrekturClicked()
+{
+    m_menge->setEnabled(m_korrektur->isChecked());
+}
+
+void BestandDlg::ok_pressed()
+{
+    const bool correcting = m_korrektur->isChecked();
+    if (correcting && m_menge->text().isEmpty()) {
+        const int answer = MessageBoxes::question(
+            this, tr("Keine Bestandsangabe..."),
+            tr("Sie haben keinen Bestand angegeben!\n\nSoll der Bestand automatisch auf \"0\" gesetzt werden "
+               "oder\nwollen Sie einen anderen Bestand einsetzen?"),
+            {tr("&Automatisch"), tr("&Nein, anderen Wert")});
+        if (answer == 1)
+            return;
+        m_menge->setText(QStringLiteral("0"));
+    }
+    // A counted stock may be below 0, but it must be a number.
+    const QString typed = m_menge->text().simplified();
+    const bool negative = typed.startsWith(QLatin1Char('-'));
+    const std::optional<qint64> counted = KassenAmount::typed(negative ? typed.mid(1) : typed);
+    if (correcting && !counted) {
+        MessageBoxes::information(this, tr("Format..."),
+                                  tr("<qt>Bitte verwenden Sie für die Mengenangabe folgendes Format:<br><br><p>z.B. "
+                                     "<b>112.99</b> oder einfach <b>55</b><br><br><p>Bitte verwenden Sie einen Punkt "
+                                     "zum Kenntlichmachen der Dezimalstellen!"));
+        return;
+    }
+    if (save(correcting ? (negative ? -*counted : *counted) : KassenAmount::stored(ObjectDataStore::instance().getBestand(m_id).menge)))
+        accept();
+}
+
+// Writes the correction booking, if any, the stock it leaves and the comment.
+bool BestandDlg::save(qint64 counted)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    WriteCheck check(store);
+    const BestandBewertung::Correction correction = BestandBewertung::correction(
+        m_id, counted, DatePicture::format(DatePicture::today(), QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1())), tr("Korrekturbuchung!"));
+    if (correction.up && !store.addAusgabe(*correction.up).isEmpty())
+        BestandBewertung::book(*correction.up);
+    if (correction.down && !store.addEinnahme(*correction.down).isEmpty())
+        BestandBewertung::book(*correction.down);
+    BESTAND_ stock;
+    stock.id = m_id;
+    stock.desc = m_comment->toPlainText();
+    store.setBestandDesc(stock);
+    if (!check.ok())
+        return false;
+    const int bookingPage = correction.up ? KassenMainView::Purchases : KassenMainView::Consumption;
+    if (correction.up || correction.down)
+        for (const int page : {bookingPage, int(KassenMainView::Calculation), int(KassenMainView::Orders)})
+            KControlUnit::instance().setLoaded(page, false);
+    return true;
+}

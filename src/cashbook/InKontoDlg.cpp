@@ -1,0 +1,217 @@
+#include "InKontoDlg.h"
+
+#include "BESTAND_.h"
+#include "BestandBewertung.h"
+#include "DateEdit.h"
+#include "DialogButtons.h"
+#include "EINNAHME_.h"
+#include "KassenAmount.h"
+#include "KassenMainView.h"
+#include "KControlUnit.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "POSTEN_.h"
+#include "WriteCheck.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+InKontoDlg::InKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(parent, id)
+{
+    setWindowTitle(m_id.isEmpty() ? tr("Verbrauch-/Verkaufsbuchung eingeben...")
+                                  : tr("Verbrauch-/Verkaufsbuchung bearbeiten..."));
+    auto *grid = new QGridLayout;
+    buildCommon(grid, 4, 6);
+    m_eigen = new QCheckBox(tr("eigener Verbrauch"), this);
+    m_eigen->setObjectName(QStringLiteral("ownUse"));
+    m_eigen->setChecked(true);
+    grid->addWidget(m_eigen, 3, 0, 1, 3);
+    m_stock = new QLabel(this);
+    m_stock->setObjectName(QStringLiteral("stock"));
+    grid->addWidget(m_stock, 3, 3, 1, 4, Qt::AlignRight);
+    m_kunde = new QComboBox(this);
+    m_kunde->setObjectName(QStringLiteral("customer"));
+    m_kunde->addItem(QString());
+    m_kunde->addItems(ObjectDataStore::instance().getAbnehmerNames());
+    m_kunde->setEnabled(false);
+    grid->addWidget(new QLabel(tr("Kunde:"), this), 5, 0);
+    grid->addWidget(m_kunde, 5, 1, 1, 6);
+
+    DialogButtons *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &InKontoDlg::ok_pressed);
+    buttons->ok()->setFixedWidth(100);
+    buttons->cancel()->setFixedWidth(100);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+
+    if (m_id.isEmpty())
+        setInputEnabled(false);
+    else
+        load();
+    connect(m_kat, &QComboBox::textActivated, this, &InKontoDlg::kategorieClicked);
+    connect(m_posten, &QComboBox::textActivated, this, &InKontoDlg::postenClicked);
+    connect(m_eigen, &QCheckBox::clicked, this, &InKontoDlg::setEigenverbrauch);
+    connect(m_calc, &QToolButton::clicked, this, &InKontoDlg::calculate);
+}
+
+void InKontoDlg::load()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const EINNAHME_ booking = store.getEinnahme(m_id);
+    const POSTEN_ article = store.getPosten(booking.posid);
+    showArticle(article);
+    m_remark->setPlainText(booking.desc);
+    m_eigen->setChecked(booking.verbrauch);
+    if (!booking.verbrauch)
+        m_kunde->setCurrentIndex(std::max(0, m_kunde->findText(store.getAbnehmerName(booking.kunde),
+                                                               Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    m_menge->setText(booking.menge);
+    m_unit->setText(booking.suffix);
+    m_preis->setText(booking.preis);
+    showStock(booking.posid, article.suffix);
+    m_date->setDateText(booking.datum);
+    setInputEnabled(true);
+}
+
+void InKontoDlg::showStock(const QString &article, const QString &unit)
+{
+    m_stock->setText(tr("aktueller Bestand: %1 %2").arg(ObjectDataStore::instance().getBestand(article).menge, unit));
+}
+
+void InKontoDlg::setInputEnabled(bool enabled)
+{
+    for (QWidget *input : std::initializer_list<QWidget *>{m_menge, m_unit, m_eigen, m_calc, m_remark})
+        input->setEnabled(enabled);
+    if (enabled)
+        setEigenverbrauch();
+    else
+        m_preis->setEnabled(false);
+}
+
+void InKontoDlg::setEigenverbrauch()
+{
+    const bool ownUse = m_eigen->isChecked();
+    if (ownUse)
+        m_kunde->setCurrentIndex(0);
+    m_kunde->setEnabled(!ownUse);
+    m_preis->setEnabled(!ownUse);
+}
+
+void InKontoDlg::kategorieClicked(const QString &category)
+{
+    fillArticles(category);
+}
+
+void InKontoDlg::postenClicked(const QString &designation)
+{
+    const POSTEN_ article = designation.isEmpty() ? POSTEN_{} : chosenArticle();
+    if (article.id.isEmpty()) {
+        setInputEnabled(false);
+        m_unit->clear();
+        m_stock->setText(tr("aktueller Bestand: ---"));
+        return;
+    }
+    const BESTAND_ stock = ObjectDataStore::instance().getBestand(article.id);
+    m_unit->setText(article.suffix);
+    showStock(article.id, article.suffix);
+    if (KassenAmount::stored(stock.menge) > 0) {
+        setInputEnabled(true);
+        return;
+    }
+    MessageBoxes::information(this, tr("Kein Bestand..."),
+                              tr("Der Bestand dieses Postens/Artikels liegt bei: %1 %2\n\nBitte gehen Sie in den "
+                                 "Bereich Einkauf/Ausgabe und buchen Sie bitte dem Bestand\ndie gewünschte Menge zu, "
+                                 "bevor Sie sie abbuchen.")
+                                  .arg(stock.menge, article.suffix));
+    setInputEnabled(false);
+}
+
+void InKontoDlg::calculate()
+{
+    if (!quantityToCalculate())
+        return;
+    if (m_eigen->isChecked()) {
+        const QString article = chosenArticleId();
+        if (article.isEmpty()) {
+            MessageBoxes::information(this, tr("Fehlende Angabe..."),
+                                      tr("Es wurde für die Buchung keine Mengenangabe festgelegt!"));
+            return;
+        }
+        m_preis->setText(KassenAmount::text(BestandBewertung::valueOf(article, quantity())));
+        return;
+    }
+    calculateFromArticle(tr("Entweder wurde für die Buchung kein Preis festgelegt\noder es konnte kein gültiger "
+                            "Artikel gefunden werden!"));
+}
+
+void InKontoDlg::ok_pressed()
+{
+    if (!commonChecks())
+        return;
+    const bool ownUse = m_eigen->isChecked();
+    if (!ownUse && !priceChecked())
+        return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    EINNAHME_ booking;
+    booking.x3 = QStringLiteral("");
+    booking.posid = chosenArticleId();
+    booking.menge = KassenAmount::text(quantity());
+    booking.suffix = m_unit->text();
+    booking.verbrauch = ownUse;
+    booking.kunde = ownUse || m_kunde->currentText().isEmpty()
+                        ? QStringLiteral("")
+                        : store.getAbnehmerIdByName(m_kunde->currentText()).trimmed();
+    booking.datum = m_date->dateText();
+    booking.desc = m_remark->toPlainText();
+    booking.preis = ownUse ? QString() : KassenAmount::text(price());
+    if (save(booking))
+        accept();
+}
+
+// The old form of a changed booking goes back to its stock in full before the
+// new one is taken, so the check and the price see the stock without it.
+bool InKontoDlg::save(EINNAHME_ booking)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const std::optional<EINNAHME_> old = m_id.isEmpty() ? std::nullopt : std::optional(store.getEinnahme(m_id));
+    if (!BestandBewertung::covers(booking, old ? &*old : nullptr)) {
+        MessageBoxes::information(this, tr("Fehlmenge..."),
+                                  tr("Ihr Bestand ist kleiner als die Mengenangabe in Ihrer aktuellen Buchung!\n\n"
+                                     "Ein Verbrauch/Verkauf kann nur bei einem Bestand größer Null erfolgen und\nnur "
+                                     "in einer Größenordnung, die den Bestand auf maximal Null verringert."));
+        return false;
+    }
+    WriteCheck check(store);
+    if (old) {
+        booking.id = m_id;
+        booking.korr = old->korr;
+        BestandBewertung::unbook(*old);
+    }
+    if (booking.verbrauch)
+        booking.preis = KassenAmount::text(BestandBewertung::valueOf(booking.posid, KassenAmount::stored(booking.menge)));
+    if (old) {
+        store.modEinnahme(booking);
+        if (!check.ok()) {
+            BestandBewertung::book(*old); // the booking stays as it was, and so does its stock
+            return false;
+        }
+    } else {
+        m_id = store.addEinnahme(booking).trimmed();
+        if (m_id.isEmpty())
+            return false;
+    }
+    BestandBewertung::book(booking);
+    if (!check.ok())
+        return false;
+    for (const int page : {KassenMainView::Stock, KassenMainView::Calculation, KassenMainView::Orders})
+        KControlUnit::instance().setLoaded(page, false);
+    return true;
+}

@@ -1,0 +1,112 @@
+#include "InKontoListView.h"
+
+#include "AnzeigeDataField.h"
+#include "BestandBewertung.h"
+#include "EINNAHME_.h"
+#include "FollowStore.h"
+#include "InKontoDlg.h"
+#include "KassenAmount.h"
+#include "KassenMainView.h"
+#include "KControlUnit.h"
+#include "ObjectDataStore.h"
+#include "POSTEN_.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+#include "SpecialItemModel.h"
+#include "WriteCheck.h"
+
+#include <QHash>
+#include <QLabel>
+
+InKontoListView::InKontoListView(QWidget *parent)
+    : KassenBuchungListView(parent, tr("Kunde"), tr("Gesamteinahmen/Verbrauch:  "),
+                            QStringLiteral("color: black;background-color: white;border: 2px solid green;"
+                                           "border-radius: 4px;padding: 4px;"),
+                            false)
+{
+    followStore(this, ObjectDataStore::instance(), {store::TableGroup::Kassen, store::TableGroup::Abnehmer},
+                [this] { reload(); });
+}
+
+void InKontoListView::fill(const BookingPeriod &period, const QString &category, bool byRange)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    QHash<QString, POSTEN_> articles;
+    for (const POSTEN_ &article : store.getPostenRows())
+        articles.insert(article.id, article);
+    QHash<QString, QString> buyers;
+    const QString correction = tr("KORREKTURBUCHUNG");
+    const QString ownUse = tr("eigener Verbrauch");
+    qint64 total = 0;
+    qint64 own = 0;
+    QList<QList<QStandardItem *>> rows;
+    for (const EINNAHME_ &booking : store.getEinnahmeRows(datePrefix(period))) {
+        if (!period.contains(booking.date))
+            continue;
+        const POSTEN_ article = articles.value(booking.posid);
+        if (!category.isEmpty() && article.kat != category)
+            continue;
+        QString partner = booking.korr ? correction : booking.verbrauch ? ownUse : QString();
+        if (partner.isEmpty() && !booking.kunde.isEmpty()) {
+            auto known = buyers.find(booking.kunde);
+            if (known == buyers.end())
+                known = buyers.insert(booking.kunde, store.getAbnehmerName(booking.kunde));
+            partner = *known;
+        }
+        rows.append(rowCells(booking.date, booking.datum, article.kat, article.bez, booking.menge, booking.preis,
+                             partner, booking.id));
+        const qint64 price = KassenAmount::stored(booking.preis);
+        total += price;
+        if (booking.verbrauch)
+            own += price;
+    }
+    showRows(rows);
+    const QString currency = ProgramSettings::instance().readString(SettingId::Curry);
+    const bool plain = !category.isEmpty() && !byRange;
+    const QString line =
+        plain ? tr("%1 %2 (Gesamt), davon %3 %4 (eigener Verbrauch) und %5 %6 (Einnahmen)")
+              : tr("<nobr><font size=+1><b>%1 %2</b></font> (Gesamt),  davon <font color=red><b>%3</b></font> %4 "
+                   "(eigener Verbrauch) und <font color=blue><b>%5</b></font> %6 (Einnahmen)</nobr>");
+    m_total->setTextFormat(plain ? Qt::PlainText : Qt::RichText);
+    const QString unit = plain ? currency : currency.toHtmlEscaped();
+    m_total->setText(line.arg(KassenAmount::text(total), unit, KassenAmount::text(own), unit,
+                              KassenAmount::text(total - own), unit));
+}
+
+bool InKontoListView::runDialog(const QString &id)
+{
+    InKontoDlg dialog(this, id);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The goods come back: a sale at the stock's unit value, own consumption and
+// corrections with their price.
+bool InKontoListView::deleteBooking(const QString &id)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    WriteCheck check(store);
+    const EINNAHME_ booking = store.getEinnahme(id);
+    store.delEinnahme(id);
+    if (!check.ok())
+        return false;
+    BestandBewertung::unbook(booking);
+    for (const int page : {KassenMainView::Stock, KassenMainView::Calculation, KassenMainView::Orders})
+        KControlUnit::instance().setLoaded(page, false);
+    return check.ok();
+}
+
+int InKontoListView::cardKind() const
+{
+    return AnzeigeDataField::Consumption;
+}
+
+QString InKontoListView::showMissingTitle() const
+{
+    return tr("Welcher Verbrauch...");
+}
+
+QString InKontoListView::showMissingText() const
+{
+    return tr("Welcher Verbrauch soll angezeigt werden?\n\nBitte markieren Sie den Eintrag, den Sie betrachten "
+              "wollen.");
+}

@@ -1,0 +1,29 @@
+#include "KassenPage.h"
+
+#include "AppFonts.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QVBoxLayout>
+
+KassenPage::KassenPage(QWidget *parent, const QIcon &icon, const QString &title, QWidget *list) : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setLineWidth(2);
+    setMinimumSize(600, 400);
+    auto *picture = new QLabel(this);
+    picture->setPixmap(icon.pixmap(32, 32));
+    auto *caption = new QLabel(title, this);
+    caption->setFont(boldFontSized(14));
+    auto *header = new QHBoxLayout;
+    header->addWidget(picture);
+    header->addWidget(caption);
+    header->addStretch(20);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    list->setParent(this);
+    layout->addWidget(list, 20);
+}

@@ -1,0 +1,299 @@
+#include "PostenDlg.h"
+
+#include "BoldLabel.h"
+#include "ColumnLimit.h"
+#include "DialogButtons.h"
+#include "KassenAmount.h"
+#include "KassenKategorien.h"
+#include "KassenMainView.h"
+#include "KControlUnit.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "POSTEN_.h"
+#include "PostenSave.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+#include "StoreColumns.h"
+#include "ThemeIcon.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+enum PostenDealerKind { PostenOrigins = 0, PostenVets = 1, PostenExtraAddresses = 2 };
+
+QStringList postenUnits()
+{
+    return {QStringLiteral("kg"),           QStringLiteral("g"),           QStringLiteral("l"),
+            QStringLiteral("ml"),           PostenDlg::tr("Sack"),         PostenDlg::tr("Stück"),
+            PostenDlg::tr("Palette"),       PostenDlg::tr("Ballen"),       PostenDlg::tr("Kiste"),
+            PostenDlg::tr("Tüte"),          PostenDlg::tr("Flasche"),      PostenDlg::tr("Dose"),
+            PostenDlg::tr("Packung"),       PostenDlg::tr("Behandlung"),   PostenDlg::tr("Tube"),
+            PostenDlg::tr("Kruke"),         PostenDlg::tr("Steige"),       PostenDlg::tr("Anzeige"),
+            PostenDlg::tr("Bannerwerbung"), PostenDlg::tr("Inserat"),      PostenDlg::tr("Flyer/Plakat")};
+}
+
+// Any article of the category, not only the first of the designation, counts.
+bool postenDesignationTaken(const QString &designation, const QString &category)
+{
+    const QList<POSTEN_> articles = ObjectDataStore::instance().getPostenRows();
+    return std::any_of(articles.cbegin(), articles.cend(), [&](const POSTEN_ &article) {
+        return article.bez.trimmed() == designation.trimmed() && article.kat.simplified() == category;
+    });
+}
+
+int postenDealerKindOf(const QString &partnerKey)
+{
+    if (partnerKey.startsWith(QLatin1Char('a')))
+        return PostenVets;
+    if (partnerKey.startsWith(QLatin1Char('x')))
+        return PostenExtraAddresses;
+    return PostenOrigins;
+}
+
+} // namespace
+
+PostenDlg::PostenDlg(QWidget *parent, const QString &id) : QDialog(parent), m_id(id.simplified())
+{
+    setWindowTitle(tr("Posten/Artikel eingeben bzw. ändern..."));
+    buildWidgets();
+    m_kinds->button(PostenOrigins)->setChecked(true);
+    if (m_id.isEmpty())
+        handlerSelectClicked(PostenOrigins);
+    else
+        load();
+    bestellenClicked();
+}
+
+void PostenDlg::buildWidgets()
+{
+    auto *grid = new QGridLayout;
+    m_bez = new QLineEdit(this);
+    ColumnLimit::text(m_bez, store::TableId::Artman, col::BEZ);
+    grid->addWidget(BoldLabel::create(tr("Bezeichnung:"), this), 0, 0);
+    grid->addWidget(m_bez, 0, 1, 1, 5);
+
+    m_kat = new QComboBox(this);
+    m_kat->addItems(KassenKategorien::all());
+    grid->addWidget(new QLabel(tr("Kategorie:"), this), 1, 0);
+    grid->addWidget(m_kat, 1, 1, 1, 3);
+
+    grid->addWidget(BoldLabel::create(tr("Bei Standardeinkauf..."), this), 2, 0, 1, 4);
+    m_menge = new QLineEdit(this);
+    ColumnLimit::text(m_menge, store::TableId::Artman, col::MENGE);
+    m_suffix = new QComboBox(this);
+    m_suffix->setEditable(true);
+    m_suffix->addItems(postenUnits());
+    m_suffix->setCurrentIndex(0);
+    m_preis = new QLineEdit(this);
+    ColumnLimit::text(m_preis, store::TableId::Artman, col::PREIS);
+    grid->addWidget(new QLabel(tr("Menge/Preis:"), this), 3, 0);
+    grid->addWidget(m_menge, 3, 1);
+    grid->addWidget(m_suffix, 3, 2);
+    grid->addWidget(new QLabel(QStringLiteral(" / "), this), 3, 3);
+    grid->addWidget(m_preis, 3, 4);
+    grid->addWidget(new QLabel(ProgramSettings::instance().readString(SettingId::Curry), this), 3, 5);
+
+    m_handler = new QComboBox(this);
+    grid->addWidget(new QLabel(tr("Händler:"), this), 4, 0);
+    grid->addWidget(m_handler, 4, 1, 1, 3);
+    grid->addWidget(dealerKindButtons(), 4, 4, 1, 2);
+
+    m_nach = new QCheckBox(tr("automatisch Nachbestellen"), this);
+    connect(m_nach, &QCheckBox::toggled, this, &PostenDlg::bestellenClicked);
+    grid->addWidget(m_nach, 5, 1, 1, 5);
+    m_mindestLabel = new QLabel(tr("bei Mindestbestand:"), this);
+    m_mindest = new QLineEdit(this);
+    ColumnLimit::text(m_mindest, store::TableId::Artman, col::MINDEST);
+    grid->addWidget(m_mindestLabel, 6, 1);
+    grid->addWidget(m_mindest, 6, 2);
+
+    m_desc = new QTextEdit(this);
+    m_desc->setAcceptRichText(false);
+    grid->addWidget(new QLabel(tr("Beschreibung:"), this), 7, 0, Qt::AlignTop);
+    grid->addWidget(m_desc, 7, 1, 1, 5);
+    grid->setColumnStretch(4, 20);
+
+    const std::pair<QWidget *, const char *> names[] = {
+        {m_bez, "designation"}, {m_kat, "category"}, {m_menge, "quantity"},  {m_suffix, "unit"},
+        {m_preis, "price"},     {m_handler, "dealer"}, {m_nach, "reorder"}, {m_mindest, "minimum"},
+        {m_desc, "description"}};
+    for (const auto &[widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
+
+    DialogButtons *buttons = DialogButtons::okCancel(this);
+    buttons->onOk(this, &PostenDlg::ok_pressed);
+    buttons->ok()->setFixedWidth(100);
+    buttons->cancel()->setFixedWidth(100);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+}
+
+QWidget *PostenDlg::dealerKindButtons()
+{
+    struct KindButton
+    {
+        const char *icon;
+        QStyle::StandardPixmap fallback;
+        QString tip;
+    };
+    const KindButton kinds[] = {
+        {"go-home", QStyle::SP_DirHomeIcon,
+         tr("Listet alle Einträge der Quibu-Kategorie:<br><center><b>Herkunft</b></center>")},
+        {"help-contents", QStyle::SP_DialogHelpButton,
+         tr("Listet alle Einträge der Quibu-Kategorie:<br><center><b>Ärzte</b></center>")},
+        {"x-office-address-book", QStyle::SP_FileDialogContentsView,
+         tr("Listet alle Einträge der Quibu-Kategorie:<br><center><b>Extra Adressen</b></center>")},
+    };
+    auto *box = new QWidget(this);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_kinds = new QButtonGroup(this);
+    m_kinds->setExclusive(true);
+    for (int kind = PostenOrigins; kind <= PostenExtraAddresses; ++kind) {
+        auto *button = new QToolButton(box);
+        button->setCheckable(true);
+        button->setFixedSize(24, 24);
+        button->setIconSize(QSize(20, 20));
+        button->setIcon(themeIcon(kinds[kind].icon, kinds[kind].fallback));
+        button->setToolTip(kinds[kind].tip);
+        m_kinds->addButton(button, kind);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    connect(m_kinds, &QButtonGroup::idClicked, this, &PostenDlg::handlerSelectClicked);
+    return box;
+}
+
+void PostenDlg::load()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const POSTEN_ article = store.getPosten(m_id);
+    m_bez->setText(article.bez);
+    m_desc->setPlainText(article.desc);
+    const int kind = postenDealerKindOf(article.haendler);
+    m_kinds->button(kind)->setChecked(true);
+    handlerSelectClicked(kind);
+    m_handler->setCurrentIndex(std::max(0, m_handler->findText(store.getPartnerName(article.haendler), Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    m_kat->setCurrentIndex(m_kat->findText(article.kat, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const int unit = m_suffix->findText(article.suffix, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (unit >= 0)
+        m_suffix->setCurrentIndex(unit);
+    else
+        m_suffix->setCurrentText(article.suffix);
+    m_menge->setText(article.menge);
+    m_mindest->setText(article.mindest);
+    m_preis->setText(article.preis);
+    m_nach->setChecked(article.nach.trimmed().toDouble() != 0);
+}
+
+void PostenDlg::handlerSelectClicked(int kind)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    m_handler->clear();
+    m_handler->addItem(QString());
+    if (kind == PostenVets)
+        m_handler->addItems(store.getArztNames());
+    else if (kind == PostenExtraAddresses)
+        m_handler->addItems(store.getExtraAdresseNames());
+    else
+        m_handler->addItems(store.getHerkunftNames());
+    m_handler->setCurrentIndex(0);
+    m_dealerKind = kind;
+}
+
+void PostenDlg::bestellenClicked()
+{
+    m_mindestLabel->setVisible(m_nach->isChecked());
+    m_mindest->setVisible(m_nach->isChecked());
+}
+
+// The tests before anything is written; each refusal leaves the input as it stands.
+bool PostenDlg::inputAccepted()
+{
+    const QString designation = m_bez->text();
+    if (designation.isEmpty()) {
+        MessageBoxes::information(this, tr("Bezeichnung..."), tr("Eine Bezeichnung ist zwingend erforderlich!"));
+        return false;
+    }
+    if (m_id.isEmpty() && postenDesignationTaken(designation, m_kat->currentText())) {
+        MessageBoxes::information(this, tr("Vorhanden..."),
+                                  tr("In der gewählten Kategorie existiert bereits ein Posten/Artikel mit dieser "
+                                     "Bezeichnung!\nBitte benennen Sie den Posten/Artikel um."));
+        return false;
+    }
+    if (m_menge->text().isEmpty() || m_preis->text().isEmpty()) {
+        const int answer = MessageBoxes::question(
+            this, tr("Menge/Preis..."),
+            tr("Ihre Eingaben zu Menge und Preis sind unvollständig!\n\nDiese Angaben sind nicht zwingend "
+               "erforderlich, erleichtern aber Ihre\nBuchungen bei Ein- und Verkauf!\n\nWollen Sie die Eingabe "
+               "vervollständigen?"),
+            {tr("&Ja"), tr("&Nein")});
+        if (answer != 1)
+            return false;
+    }
+    if (m_suffix->currentText().isEmpty()) {
+        MessageBoxes::information(this, tr("Einheitenbezeichnung..."),
+                                  tr("Es ist für die Bestandsführung zwingend notwendig eine Einheit\nfür den "
+                                     "Posten/Artikel anzugeben!"));
+        return false;
+    }
+    if (!KassenAmount::typed(m_menge->text())) {
+        MessageBoxes::information(this, tr("Format..."),
+                                  tr("<qt>Bitte verwenden Sie für die Mengenangabe folgendes Format:<br><br><p>z.B. "
+                                     "<b>112.99</b> oder einfach <b>55</b><br><br><p>Bitte verwenden Sie einen Punkt "
+                                     "zum Kenntlichmachen der Dezimalstellen!"));
+        return false;
+    }
+    if (!KassenAmount::typed(m_preis->text())) {
+        MessageBoxes::information(this, tr("Format..."),
+                                  tr("<qt>Bitte verwenden Sie folgendes Währungsformat:<br><br><p>z.B. "
+                                     "<b>112.99</b><br><br><p>Bitte verwenden Sie einen Punkt zum Kenntlichmachen "
+                                     "der Dezimalstellen (Centanteil)!"));
+        return false;
+    }
+    return true;
+}
+
+void PostenDlg::ok_pressed()
+{
+    if (!inputAccepted())
+        return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    POSTEN_ article;
+    article.bez = m_bez->text();
+    article.kat = m_kat->currentText();
+    article.desc = m_desc->toPlainText();
+    article.haendler = m_handler->currentText().isEmpty()
+                           ? QStringLiteral("")
+                           : store.getPartnerId(m_handler->currentText(), m_dealerKind).trimmed();
+    article.menge = KassenAmount::text(*KassenAmount::typed(m_menge->text()));
+    article.suffix = m_suffix->currentText();
+    article.mindest = m_mindest->text();
+    article.nach = m_nach->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    article.preis = KassenAmount::text(*KassenAmount::typed(m_preis->text()));
+    article.x2 = QStringLiteral("");
+    const PostenSave::Result saved = PostenSave::save(m_id, article);
+    m_id = saved.id;
+    if (!saved.ok)
+        return; // the store has told the user; the input stays for another try
+    if (saved.unitChanged)
+        MessageBoxes::information(this, tr("Mengenbezeichnung..."),
+                                  tr("Die Mengenbezeichnung wurde geändert.\n\nBitte berechnen Sie den aktuellen "
+                                     "Bestand anhand alter und neuer\nMengenbezeichnung um!"));
+    for (const int page : {KassenMainView::Stock, KassenMainView::Calculation, KassenMainView::Orders})
+        KControlUnit::instance().setLoaded(page, false);
+    accept();
+}

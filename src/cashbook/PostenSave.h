@@ -1,0 +1,23 @@
+#pragma once
+
+#include "POSTEN_.h"
+
+#include <QString>
+
+// Writes an article as the article dialog accepted it: a new article with its
+// empty stock row, or the changes of an existing one. Every write is checked.
+class PostenSave
+{
+public:
+    struct Result
+    {
+        bool ok = false;
+        // The article's ID once it is in the table, also when a later write failed.
+        QString id;
+        // The article's unit now differs from its stock row's (the stock keeps its own).
+        bool unitChanged = false;
+    };
+
+    // An empty ID adds the article; else the article of that ID is overwritten.
+    static Result save(const QString &id, POSTEN_ article);
+};
