@@ -252,6 +252,67 @@ Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>AbstammDreiWidget</name>
+    <message>
+        <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geb.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnung: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild/Grafik
+
+ AUSGEBLENDET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild/Grafik
+
+Zugang über
+Photo/Logo/Grafik-Bereiche konfigurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AbstammWidget</name>
     <message>
         <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
@@ -2021,6 +2082,110 @@ Präfix-ZAHL-Postfix</source>
     </message>
 </context>
 <context>
+    <name>BaseImportWidget</name>
+    <message>
+        <source>unbek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oupss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Es ist nicht möglich zwei Tiere mit gleichem Namen anzulegen!? Versuchen Sie es doch mit einem Zahlanhang&lt;br&gt;&lt;br&gt;statt &lt;b&gt;%1&lt;/b&gt; z.B. &quot;&lt;b&gt;%2 IV&lt;/b&gt;&quot;.&lt;br&gt;&lt;br&gt;Ändern Sie bitte den Namen!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter des neuen Tiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Züchter festgelegt.
+
+Import trotzdem fortsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für den neuen Züchter ist keine freie Bezeichnung zu finden. Bitte wählen Sie einen bekannten Züchter oder benennen Sie einen um.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Anlegen eines neuen Datensatzes für das Importtier wurde abgebrochen oder ist gescheitert.
+
+Bitte wenden Sie sich an:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtbuchnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus Wurfstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaumWidget</name>
     <message>
         <source>%1 %2</source>
@@ -2899,6 +3064,82 @@ Soll die Bezeichnung geändert werden?</source>
     </message>
     <message>
         <source>&amp;Nein, beibehalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BreederSelectDlg</name>
+    <message>
+        <source>Zuordnung Züchter/Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste bekannter Züchter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgabewerte.....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table bgcolor=#FFFFFF border=0&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bezeichnung:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Anrede:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Anschrift:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie soll es weitergehen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;a)&lt;/b&gt; Züchter einfach...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...&amp;neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;b)&lt;/b&gt; Bekannten Eintrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...aus der &amp;Liste wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewählten Züchter übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;c)&lt;/b&gt; Gar nichts tun...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...&amp;abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen bekannten Züchter ausgewählt!
+Wollen Sie die Auswahl wiederholen oder abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nochmal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4224,6 +4465,114 @@ Geöffnet werden nur Internetadressen (http, https) und E-Mail-Adressen ohne Zus
     </message>
 </context>
 <context>
+    <name>CoverWidget</name>
+    <message>
+        <source>Deckblatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skaliert das Deckblatt zwischen
+Vollansicht und 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menü mit allen Gestaltungs-/Designfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;PDF-Dokument erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;Grafik speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel bearbeiten/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untertitel bearbeiten/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Bild-Hauptbereich konfigurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Bild-Hauptbereich ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchterdaten-Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafik/Logo/Bild auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafik/Logo/Bild ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das zu ladende Bild/Logo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.jpg;*.bmp;*.png;*.tiff;*.svg;*.gif;*.mng)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DDPaint</name>
     <message>
         <source>gedeckt am:</source>
@@ -5028,6 +5377,17 @@ Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
     </message>
     <message>
         <source>&lt;qt&gt;&lt;b&gt;A.&lt;/b&gt; Verweilen Sie kurz mit der Maus über einer &quot;Ahnenboxen&quot;, es erscheint ein Feld mit Detailinformationen zu diesem Tier&lt;p&gt;&lt;b&gt;B.&lt;/b&gt; Klicken Sie mit der rechten Maustaste in die rechteckigen &quot;Ahnenboxen&quot;. Es erscheint ein Menü mit den Bearbeitungsfunktionen&lt;ul&gt;&lt;li&gt;&lt;b&gt;Bekannter Ahne:&lt;/b&gt; Möglichkeit zu löschen, beachten Sie, daß der ganze nachfolgende Ast des Stammbaums gelöscht wird&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unbekannter Ahne:&lt;/b&gt; Möglichkeit ein bekanntes Stammtier oder Fremdzuchttier aus Ihrer Datenbank einzufügen. Der Stammbaum dieses Tieres wird automatisch übernommen&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;C.&lt;/b&gt; Zwei weitere wichtige Fragen:&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sie wollen einen Ahnen ersetzen?&lt;/b&gt; Dies funktioniert in zwei Schritten:Löschen Sie diesen Ahnen und fügen Sie einen neuen ein.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Der Ahne befindet sich nicht in der Datenbank, was nun?&lt;/b&gt; Öffnen Sie die Verwaltung für Fremdzuchttiere und tragen Sie das Tier ein oder legen Sie ein neues Stammtier an, anschließend ist das gewünschte Ahnentier verfügbar&lt;/li&gt;&lt;/ul&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesignPage</name>
+    <message>
+        <source>Wählen Sie das Bildformat und den Dateinamen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild-Formate (*.bmp *.png *.jpg)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7002,6 +7362,101 @@ der gelöscht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>ImportNewDlg</name>
+    <message>
+        <source>Basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtiererfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaumerfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurferfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankenblatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankenblatterfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtskontrolle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtserfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungserfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importmanager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;Vorschau:&lt;/b&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import be&amp;ginnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;nobr&gt;&lt;font size=+1&gt;&lt;b&gt;Import erfolgreich abgeschlossen!&lt;/b&gt;&lt;/font&gt;&lt;/nobr&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportNewParser</name>
     <message>
         <source>Fehler</source>
@@ -7009,6 +7464,13 @@ der gelöscht werden soll!</source>
     </message>
     <message>
         <source>Die Importdatei konnte nicht eingelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotes</name>
+    <message>
+        <source>auf %1 Zeichen gekürzt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10663,6 +11125,14 @@ Footer: Datum: %3.%4.%5
         <source>we</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Importdatei wählen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiekbuch-Importformat (*.qex)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MedParser</name>
@@ -11288,6 +11758,174 @@ das entsprechende Tier fest.</source>
     </message>
     <message>
         <source>Das Speichern war nicht möglich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NachweisWidget</name>
+    <message>
+        <source>Abstammungsnachweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skaliert den Abstammungsnachweis zwischen
+Vollansicht und 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menü mit allen Gestaltungs-/Designfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internationalisiert Ihre Hauptausgabetexte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;PDF-Dokument erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;Grafik speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titelzeile bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Schriftart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnen-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum-Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum Basistier ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Ahnen ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaumergänzungen ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nur drei Generationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datumsergänzungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten-Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterschrift ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Logo/Grafik-Bereiche konfigurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild Bereich A...ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild Bereich B...ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund/Hintergrundbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Bemerkung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse + Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe + Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum-Proportionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe/Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das zu ladende Bild/Logo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.jpg;*.bmp;*.png)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13077,17 +13715,6 @@ Das Programm verwendet die Vorhandene.</source>
     </message>
 </context>
 <context>
-    <name>PortraitPage</name>
-    <message>
-        <source>Wählen Sie das Bildformat und den Dateinamen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild-Formate (*.bmp *.png *.jpg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>PostenDlg</name>
     <message>
         <source>Sack</source>
@@ -14639,6 +15266,17 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
+    <name>StammSectionParser</name>
+    <message>
+        <source>&quot;%1&quot; ist kein lesbares Datum und wird leer gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nach %1 Zeilen wurde der Rest übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatisticsCommands</name>
     <message>
         <source>Ohhh...</source>
@@ -14753,6 +15391,77 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
     <message>
         <source>Käfig/Stall:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepByStepImportDlg</name>
+    <message>
+        <source>STAMMDATEN importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAMMBAUM importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WÜRFE importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KRANKENBLATT importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GEWICHT importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUSZEICHNUNG importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Stammbaum%5 ...alle Vorfahren inkl. deren Züchter&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Würfe%5 ...Zuchtpartner inkl. deren Züchter&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Krankenblatt%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Gewichtsmessungen%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Auszeichnungen%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMPORT...Step by Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importvorgang wird fortgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Überspringen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diesen Teil des Imports überspringen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;font size=+2&gt;&lt;b&gt;Stammdaten&lt;/b&gt;&lt;/font&gt; ...inkl. Erfassung des Züchters&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
