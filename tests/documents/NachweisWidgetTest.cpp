@@ -110,12 +110,10 @@ protected:
         herd.close();
     }
 
-    // Until design III has a page of its own, a design II page stands in for it.
     NachweisPageFactory counted()
     {
         return [this](int design, QWidget *parent, bool flag) -> std::unique_ptr<NachweisPage> {
-            return std::make_unique<CountedNachweisPage>(makeNachweisPage(design == 2 ? 1 : design, parent, flag),
-                                                         loads, design);
+            return std::make_unique<CountedNachweisPage>(makeNachweisPage(design, parent, flag), loads, design);
         };
     }
 
@@ -148,15 +146,14 @@ TEST_F(NachweisWidgetTest, TheStoredDesignOpensFirstAndTheChosenDesignIsStored)
         EXPECT_EQ(storedDesign(), 0);
     }
 
-    // Without a page of design III its button waits, and the stored choice is kept for it.
     storeDesign(2);
     NachweisWidget dialog(nullptr, zora, false);
-    const bool designThree = dialog.page(2) != nullptr;
-    EXPECT_EQ(dialog.designButtons()->button(2)->isEnabled(), designThree);
-    EXPECT_TRUE(dialog.designButtons()->button(1)->isEnabled());
-    EXPECT_EQ(dialog.currentDesign(), designThree ? 2 : 0);
-    EXPECT_TRUE(dialog.designButtons()->button(designThree ? 2 : 0)->isChecked());
-    EXPECT_EQ(storedDesign(), 2);
+    ASSERT_NE(dialog.page(2), nullptr);
+    EXPECT_EQ(dialog.page(2)->widget()->metaObject()->className(), QByteArray("AbstammDreiWidget"));
+    for (const int design : {0, 1, 2})
+        EXPECT_TRUE(dialog.designButtons()->button(design)->isEnabled()) << design;
+    EXPECT_EQ(dialog.currentDesign(), 2);
+    EXPECT_TRUE(dialog.designButtons()->button(2)->isChecked());
 }
 
 TEST_F(NachweisWidgetTest, EachPageLoadsTheAnimalOnceWhenItIsFirstShown)
