@@ -31,7 +31,7 @@ constexpr int NachweisProportionKey = 173;
 
 // A switch entry stores its checked state in its key; a command opens its
 // dialog. An entry without a slot waits for its design dialog and stays disabled.
-struct NachweisEntrySpec
+struct NachweisEntryRow
 {
     NachweisEntry entry;
     const char *text;
@@ -39,7 +39,7 @@ struct NachweisEntrySpec
     NachweisSlot slot;
 };
 
-const NachweisEntrySpec nachweisEntrySpecs[] = {
+const NachweisEntryRow nachweisEntryRows[] = {
     {NachweisWidget::TitleEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Titelzeile bearbeiten"), NachweisNoKey, nullptr},
     {NachweisWidget::BasisFontEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Basis Schriftart"), NachweisNoKey,
      &NachweisWidget::setBasisFont},
@@ -77,11 +77,11 @@ const NachweisEntrySpec nachweisEntrySpecs[] = {
      nullptr},
 };
 
-const NachweisEntrySpec *nachweisSpecOf(NachweisEntry entry)
+const NachweisEntryRow *nachweisSpecOf(NachweisEntry entry)
 {
-    for (const NachweisEntrySpec &spec : nachweisEntrySpecs) {
-        if (spec.entry == entry)
-            return &spec;
+    for (const NachweisEntryRow &row : nachweisEntryRows) {
+        if (row.entry == entry)
+            return &row;
     }
     return nullptr;
 }
@@ -123,13 +123,13 @@ AbstammDesign &NachweisWidget::store() const
 
 void NachweisWidget::createEntries()
 {
-    for (const NachweisEntrySpec &spec : nachweisEntrySpecs) {
-        auto *action = new QAction(tr(spec.text), this);
-        m_entries[spec.entry] = action;
-        action->setCheckable(spec.key != NachweisNoKey);
-        action->setEnabled(spec.slot != nullptr);
-        if (spec.slot)
-            connect(action, &QAction::triggered, this, spec.slot);
+    for (const NachweisEntryRow &row : nachweisEntryRows) {
+        auto *action = new QAction(tr(row.text), this);
+        m_entries[row.entry] = action;
+        action->setCheckable(row.key != NachweisNoKey);
+        action->setEnabled(row.slot != nullptr);
+        if (row.slot)
+            connect(action, &QAction::triggered, this, row.slot);
     }
 
     // The base-data rows 0 to 10; row 4 is a plain switch in design III only.
@@ -216,9 +216,9 @@ bool NachweisWidget::logoAreasConfigurable(int design, const AbstammDesign &stor
 void NachweisWidget::prepareMenu(int design)
 {
     const AbstammDesign &values = nachweisStoreOf(design);
-    for (const NachweisEntrySpec &spec : nachweisEntrySpecs) {
-        if (spec.key != NachweisNoKey)
-            m_entries[spec.entry]->setChecked(values.intValue(spec.key) != 0);
+    for (const NachweisEntryRow &row : nachweisEntryRows) {
+        if (row.key != NachweisNoKey)
+            m_entries[row.entry]->setChecked(values.intValue(row.key) != 0);
     }
     const QList<int> basis = values.intList(AbstammDesign::BasisRows, 11);
     for (int row = 0; row < int(m_basisRows.size()); ++row)
