@@ -415,6 +415,8 @@ public:
     QString addWurf(const WURF_ &litter); // the new key; null when the litter could not be stored
     void modWurf(const WURF_ &litter);
     WURF_ getWurf(const QString &id);
+    // Every litter in the order of its ID tag, for the lists that group litters.
+    QList<WURF_> getWurfRows();
     QStringList getWurfIds(const QString &animal, bool asFather); // as stored
     QStringList getWurfIdsOfStamm(const QString &animal);
     QStringList getWurfIdsOfPaar(const QString &mother, const QString &father);
@@ -460,6 +462,9 @@ public:
     QStringList getVerfuegbareJungtierTexts();
     // The same young in the order of their litters, with their colour texts.
     QList<VerfuegbarJungtierRow> getVerfuegbareJungtierRows();
+    // Every young in the order of its litter key, with its columns only: the
+    // buyer key as stored, no remark, no colour texts.
+    QList<JUNGTIER_> getJungtierRows();
     QStringList getJungtierEx1List(); // "EX1$$$TID"
     QList<int> getJungtierAbgabeJahre();
     QList<int> getJungtierTodJahre();

@@ -1,10 +1,19 @@
 #include "SheetCatalogue.h"
 
 #include "AbgabetierParser.h"
+#include "AllSauJahrParser.h"
+#include "GeburtsListParser.h"
 #include "MedParser.h"
+#include "NDListParser.h"
+#include "ObjectDataStore.h"
+#include "WurfJahrParser.h"
+#include "ZBWurfJahrParser.h"
+#include "ZuDaParser.h"
+#include "ZuGruParser.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -14,21 +23,29 @@ namespace {
 
 using S = SheetEntry::Selection;
 
+// The years of the litters, ascending.
+QList<SheetChoice> litterYearChoices()
+{
+    QList<int> years = ObjectDataStore::instance().getWurfJahre(QString());
+    std::sort(years.begin(), years.end());
+    return SheetChoice::years(years);
+}
+
 #define TEXT(text) QT_TRANSLATE_NOOP("OverOPW", text)
 
 const QList<SheetEntry> Entries = {
     {.code = 1, .text = TEXT("Zuchtdaten"), .icon = "view-statistics", .bold = true, .toggles = true},
     {.code = 1111, .parent = 1, .text = TEXT("Allgemeine Zuchtdaten"), .icon = "office-chart-bar",
      .label = TEXT("Allgemeine Zuchtdaten"),
-     .run = nullptr},
+     .run = &ZuDaParser::forChoice},
     {.code = 1113, .parent = 1, .text = TEXT("Würfe/Jahr"), .icon = "view-calendar-birthday",
      .label = TEXT("Würfe / Jahr"), .selection = S::Years, .selectionLabel = TEXT("Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &litterYearChoices,
+     .run = &WurfJahrParser::forChoice},
     {.code = 1114, .parent = 1, .text = TEXT("Jungtiere/Jahr"), .icon = "view-list-text",
      .label = TEXT("Junge / Jahr"), .selection = S::Years, .selectionLabel = TEXT("Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &litterYearChoices,
+     .run = &ZBWurfJahrParser::forChoice},
     {.code = 70, .text = TEXT("Aktueller Gesamtbestand"), .icon = "format-list-ordered",
      .label = TEXT("Aktueller Gesamtbestand"), .selection = S::Numbering,
      .run = nullptr},
@@ -113,13 +130,13 @@ const QList<SheetEntry> Entries = {
      .run = nullptr},
     {.code = 15, .text = TEXT("Anstehende Decktermine"), .icon = "view-calendar-day",
      .label = TEXT("Anstehende Decktermine"),
-     .run = nullptr},
+     .run = &NDListParser::forChoice},
     {.code = 13, .text = TEXT("Ausstehende Würfe"), .icon = "view-calendar-upcoming-events",
      .label = TEXT("Ausstehende Würfe"),
-     .run = nullptr},
+     .run = &GeburtsListParser::forChoice},
     {.code = 18, .text = TEXT("Zuchtgruppen"), .icon = "user-group-properties",
      .label = TEXT("Zuchtgruppen"),
-     .run = nullptr},
+     .run = &ZuGruParser::forChoice},
     {.code = 16, .text = TEXT("Dauermedikation"), .icon = "help-about",
      .label = TEXT("Dauermedikation"),
      .run = &MedParser::forChoice},
@@ -132,7 +149,7 @@ const QList<SheetEntry> Entries = {
      .run = nullptr},
     // The breeding sows per year: in the main window's menu, not in the tree.
     {.code = 1112, .parent = SheetEntry::NotInTree, .text = TEXT("Zuchtsauen/Jahr"), .icon = "view-list-text",
-     .run = nullptr},
+     .run = &AllSauJahrParser::forChoice},
 };
 
 #undef TEXT
