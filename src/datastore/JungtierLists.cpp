@@ -29,6 +29,7 @@ JUNGTIER_ plainYoungRow(const xbase::Table &row, const QString &picture)
     young.sex = rows::text(row, col::SEX);
     young.code = rows::text(row, col::CODE);
     young.colorAdd = rows::text(row, col::COLOR_ADD);
+    young.ex3 = rows::text(row, col::EX3);
     young.abnehmer = rows::text(row, col::ABNEHMER);
     young.cause = rows::text(row, col::URSACHE);
     young.sid = rows::stored(row, col::SID);
