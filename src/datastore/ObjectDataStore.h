@@ -260,6 +260,8 @@ public:
     void modHerkunftTier(const HERKUNFTTIER_ &bought);
     void setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought);
     HERKUNFTTIER_ getHerkunftTier(const QString &animal);
+    // Every purchase in the order of the day it was obtained (undated first), without remarks.
+    QList<HERKUNFTTIER_> getHerkunftTierRows();
     bool hasHerkunftTier(const QString &animal);
     QList<int> getHerkunftTierYears();
     bool hasAdressMemo(const QString &key);
@@ -631,6 +633,8 @@ public:
     void modAbgabe(const QString &id, const ABGABE_ &handOver, bool markHandedOver);
     bool delAbgabe(const QString &id);
     ABGABE_ getAbgabe(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
+    // Every stock hand-over in the order of its day (undated first), without remarks.
+    QList<ABGABE_> getAbgabeRows();
     QString getAbgabePreis(const QString &id);            // of a young too
     void setAbgabePreis(const QString &id, const QString &price);
     QList<int> getAbgabeYears();

@@ -3,11 +3,13 @@
 #include "AbgabetierParser.h"
 #include "AbgegebenJungParser.h"
 #include "AllSauJahrParser.h"
+#include "EinkaufsParser.h"
 #include "GeburtsListParser.h"
 #include "GesamtListParser.h"
 #include "MedParser.h"
 #include "NDListParser.h"
 #include "TodJungParser.h"
+#include "VerkaufsParser.h"
 #include "ObjectDataStore.h"
 #include "StammSexListParser.h"
 #include "StammSexStatusListParser.h"
@@ -65,6 +67,16 @@ QList<SheetChoice> maleDeathYearChoices()
 QList<SheetChoice> deathYearChoices()
 {
     return stockDeathYears(-1);
+}
+
+QList<SheetChoice> saleYearChoices()
+{
+    return SheetChoice::years(ObjectDataStore::instance().getAbgabeYears());
+}
+
+QList<SheetChoice> purchaseYearChoices()
+{
+    return SheetChoice::years(ObjectDataStore::instance().getHerkunftTierYears());
 }
 
 QList<SheetChoice> youngDeathYearChoices()
@@ -163,12 +175,12 @@ const QList<SheetEntry> Entries = {
      .run = nullptr},
     {.code = 9, .text = TEXT("Verkaufte Tiere"), .icon = "wallet-open",
      .label = TEXT("Übersicht - Tierverkäufe"), .selection = S::YearsOrUndated, .selectionLabel = TEXT("Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &saleYearChoices,
+     .run = &VerkaufsParser::forChoice},
     {.code = 8, .text = TEXT("Tiere Einkauf"), .icon = "view-pim-tasks",
      .label = TEXT("Übersicht - gekaufte Tiere"), .selection = S::YearsOrUndated, .selectionLabel = TEXT("Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &purchaseYearChoices,
+     .run = &EinkaufsParser::forChoice},
     {.code = 15, .text = TEXT("Anstehende Decktermine"), .icon = "view-calendar-day",
      .label = TEXT("Anstehende Decktermine"),
      .run = &NDListParser::forChoice},
