@@ -1,10 +1,22 @@
-// The breeding plan and breeding review sheets over a folder of 20,000 stock
-// animals (a third of them breeding females, spread over 20 breeding groups),
-// 5,000 litters over the 20 years 2006 to 2025 with 4 young each, and an open
-// mating for every fourth breeding female, entered through the store. Each
-// sheet must build in under 2 s, and the table rows it reaches (the counter of
-// the xbase tables) may be at most 20 times the rows of the tables it reads.
+// The breeding, year and stock sheets over a folder of 20,000 stock animals
+// (a third of them breeding females, spread over 20 breeding groups, every
+// twelfth sold and every twelfth deceased), 5,000 litters over the 20 years
+// 2006 to 2025 with 4 young each (20,000 young, a quarter of them handed
+// over), and an open mating for every fourth breeding female, entered through
+// the store. Each sheet must build in under 2 s, and the table rows it
+// reaches (the counter of the xbase tables) may be at most 20 times the rows
+// of the tables it reads. The total stock list's rich-text layout is timed on
+// its own.
+#include "ABGABE_.h"
+#include "AbgegebenJungParser.h"
 #include "AllSauJahrParser.h"
+#include "EinkaufsParser.h"
+#include "GesamtListParser.h"
+#include "StammSexListParser.h"
+#include "StammSexStatusListParser.h"
+#include "TOD_.h"
+#include "TodJungParser.h"
+#include "VerkaufsParser.h"
 #include "GeburtsListParser.h"
 #include "JUNGTIER_.h"
 #include "NDListParser.h"
@@ -20,6 +32,8 @@
 #include "ZUCHTPAAR_.h"
 #include "ZuDaParser.h"
 #include "ZuGruParser.h"
+
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -61,12 +75,26 @@ void enterBreedingFolder()
         STAMMTIER_ animal = bench::sampleAnimal(i);
         const bool female = i % 2 == 1;
         const bool breeding = i % 3 == 0 || (female && i % 3 == 1);
-        animal.status = breeding ? QStringLiteral("1") : QStringLiteral("0");
+        animal.status = breeding ? QStringLiteral("1") : i % 12 == 2 ? QStringLiteral("2")
+                                                      : i % 12 == 4 ? QStringLiteral("3") : QStringLiteral("0");
         animal.linie = breeding ? groups[i % Groups] : QString();
         // Some young females within their first mating days.
         if (female && i % 50 == 1)
             animal.birthText = today.addDays(-95).toString(QStringLiteral("dd.MM.yyyy"));
         const QString id = store.addStammtier(animal, bench::sampleColour(), false).trimmed();
+        if (animal.status == QLatin1String("2")) {
+            ABGABE_ handOver;
+            handOver.id = id;
+            handOver.dateText = QDate(2006 + i % 20, 6, 1).toString(QStringLiteral("dd.MM.yyyy"));
+            handOver.price = QStringLiteral("35");
+            store.addAbgabe(handOver);
+        } else if (animal.status == QLatin1String("3")) {
+            TOD_ death;
+            death.id = id;
+            death.dateText = QDate(2006 + i % 20, 7, 1).toString(QStringLiteral("dd.MM.yyyy"));
+            death.cause = QStringLiteral("Alter");
+            store.addTod(death);
+        }
         if (breeding)
             (female ? mothers : fathers).append(id);
     }
@@ -86,6 +114,12 @@ void enterBreedingFolder()
             young.cause = l % 17 == 0 && y == 4 ? QStringLiteral("Totgeburt") : QString();
             young.birthText = litter.dateText;
             store.addJungtier(young);
+            if (y == 2) {
+                ABGABE_ handOver;
+                handOver.dateText = QDate(2006 + l % 20, 8, 1).toString(QStringLiteral("dd.MM.yyyy"));
+                handOver.price = QStringLiteral("25");
+                store.setJungtierAbgabe(young.tid, handOver);
+            }
         }
     }
     for (int m = 0; m < mothers.size(); m += 4) {
@@ -105,7 +139,8 @@ double tableRows()
     using Id = ObjectDataStore::TableId;
     ObjectDataStore &store = ObjectDataStore::instance();
     double rows = 0;
-    for (Id id : {Id::Basis, Id::Colbas, Id::Litter, Id::Littername, Id::Litanim, Id::Litcolbas, Id::Stazu, Id::Zgf})
+    for (Id id : {Id::Basis, Id::Colbas, Id::Litter, Id::Littername, Id::Litanim, Id::Litcolbas, Id::Stazu, Id::Zgf,
+                  Id::Staab, Id::Stato, Id::Origin, Id::Originanim, Id::Export})
         rows += store.countRecords(id);
     return rows;
 }
@@ -171,6 +206,64 @@ void BM_SowsPerYear(benchmark::State &state)
     runSheet(state, [] { return AllSauJahrParser(-1, -1).htmlText(); });
 }
 BENCHMARK(BM_SowsPerYear)->Unit(benchmark::kMillisecond);
+
+void BM_Sales(benchmark::State &state)
+{
+    runSheet(state, [] { return VerkaufsParser(-1, QStringLiteral("Alle Jahre")).htmlText(); });
+}
+BENCHMARK(BM_Sales)->Unit(benchmark::kMillisecond);
+
+void BM_Purchases(benchmark::State &state)
+{
+    runSheet(state, [] { return EinkaufsParser(-1, QStringLiteral("Alle Jahre")).htmlText(); });
+}
+BENCHMARK(BM_Purchases)->Unit(benchmark::kMillisecond);
+
+void BM_MaleStock(benchmark::State &state)
+{
+    runSheet(state, [] { return StammSexListParser(-1, false).htmlText(); });
+}
+BENCHMARK(BM_MaleStock)->Unit(benchmark::kMillisecond);
+
+void BM_DeceasedStock(benchmark::State &state)
+{
+    runSheet(state, [] { return StammSexStatusListParser(-1, -1, 7, QStringLiteral("Alle Jahre")).htmlText(); });
+}
+BENCHMARK(BM_DeceasedStock)->Unit(benchmark::kMillisecond);
+
+void BM_TotalStock(benchmark::State &state)
+{
+    runSheet(state, [] { return GesamtListParser(-1, true).htmlText(); });
+}
+BENCHMARK(BM_TotalStock)->Unit(benchmark::kMillisecond);
+
+void BM_YoungHandedOver(benchmark::State &state)
+{
+    runSheet(state, [] { return AbgegebenJungParser(-1, QStringLiteral("Alle Jahre")).htmlText(); });
+}
+BENCHMARK(BM_YoungHandedOver)->Unit(benchmark::kMillisecond);
+
+void BM_YoungDeceased(benchmark::State &state)
+{
+    runSheet(state, [] { return TodJungParser(-1, QStringLiteral("Alle Jahre")).htmlText(); });
+}
+BENCHMARK(BM_YoungDeceased)->Unit(benchmark::kMillisecond);
+
+// The manager's pane lays the largest list out: stock in hand and every open young.
+void BM_TotalStockLayout(benchmark::State &state)
+{
+    enterBreedingFolder();
+    const QString html = GesamtListParser(-1, true).htmlText();
+    int pages = 0;
+    for (auto _ : state) {
+        QTextDocument document;
+        document.setHtml(html);
+        document.setPageSize(QSizeF(794, 1123));
+        pages = document.pageCount();
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_TotalStockLayout)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
