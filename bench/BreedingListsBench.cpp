@@ -254,14 +254,14 @@ void BM_TotalStockLayout(benchmark::State &state)
 {
     enterBreedingFolder();
     const QString html = GesamtListParser(-1, true).htmlText();
-    int pages = 0;
+    double height = 0;
     for (auto _ : state) {
         QTextDocument document;
+        document.setTextWidth(800); // the manager's pane
         document.setHtml(html);
-        document.setPageSize(QSizeF(794, 1123));
-        pages = document.pageCount();
+        height = document.size().height();
     }
-    state.counters["pages"] = pages;
+    state.counters["height_px"] = height;
 }
 BENCHMARK(BM_TotalStockLayout)->Unit(benchmark::kMillisecond);
 
