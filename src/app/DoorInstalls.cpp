@@ -4,6 +4,7 @@
 #include "AbnehmerDlg.h"
 #include "AbtierAbDlg.h"
 #include "BezahlDlg.h"
+#include "BreedingGroupSheets.h"
 #include "CalendarWindows.h"
 #include "CleanDlg.h"
 #include "ExportDlg.h"
@@ -24,6 +25,7 @@
 #include "YoungExport.h"
 #include "YoungSales.h"
 #include "ZLDlg.h"
+#include "ZuGruParser.h"
 
 namespace {
 
@@ -99,6 +101,11 @@ void sickRecord(QWidget *parent, const QString &animal)
     previewSheet(parent, [&] { return IllSheetParser(-1, animal).htmlText(); });
 }
 
+void groupSheet(QWidget *parent, const QString &group)
+{
+    previewSheet(parent, [&] { return ZuGruParser(-1, group).htmlText(); });
+}
+
 void medicationPlan(QWidget *parent)
 {
     previewSheet(parent, [] { return MedParser(-1).htmlText(); });
@@ -151,6 +158,7 @@ void DoorInstalls::installAll()
     ForeignWindows::pedigreeSheet.install(pedigreeSheet);
     LitterSheets::litterSheet.install(litterSheet);
     LitterSheets::youngSheet.install(youngSheet);
+    BreedingGroupSheets::groupSheet.install(groupSheet);
     HealthReports::weightSheet.install(weightSheet);
     HealthReports::sickRecord.install(sickRecord);
     HealthReports::medicationPlan.install(medicationPlan);

@@ -1,5 +1,6 @@
 #include "ZLDialog.h"
 
+#include "BreedingGroupSheets.h"
 #include "GroupPanel.h"
 #include "HtmlLink.h"
 #include "MessageBoxes.h"
@@ -37,12 +38,14 @@ ZLDialog::ZLDialog(QWidget *parent) : QDialog(parent)
     connect(addCommand("edit-delete", QStyle::SP_TrashIcon, tr("Zuchtgruppe löschen")), &QAction::triggered, this,
             &ZLDialog::delZL);
     m_toolBar->addSeparator();
-    // The data sheets come with the report generator; until then they stay disabled.
-    addCommand("document-print", QStyle::SP_FileIcon, tr("Datenblatt der ausgewählten Zuchtgruppe ausgeben"))
-        ->setEnabled(false);
-    addCommand("document-print-preview", QStyle::SP_FileDialogListView,
-               tr("Datenblatt für alle Zuchtgruppen ausgeben"))
-        ->setEnabled(false);
+    QAction *output =
+        addCommand("document-print", QStyle::SP_FileIcon, tr("Datenblatt der ausgewählten Zuchtgruppe ausgeben"));
+    connect(output, &QAction::triggered, this, &ZLDialog::output);
+    QAction *outputAll = addCommand("document-print-preview", QStyle::SP_FileDialogListView,
+                                    tr("Datenblatt für alle Zuchtgruppen ausgeben"));
+    connect(outputAll, &QAction::triggered, this, &ZLDialog::outputAll);
+    output->setEnabled(BreedingGroupSheets::groupSheet.isOpen());
+    outputAll->setEnabled(BreedingGroupSheets::groupSheet.isOpen());
     m_toolBar->addSeparator();
     connect(addCommand("window-close", QStyle::SP_DialogCloseButton, tr("Zuchtgruppenverwaltung schließen")),
             &QAction::triggered, this, &ZLDialog::closeMe);
@@ -209,6 +212,20 @@ void ZLDialog::delZL()
     m_groups->removeItem(m_groups->currentIndex());
     m_groups->setCurrentIndex(0);
     clearGroup();
+}
+
+void ZLDialog::output()
+{
+    if (!hasSelection()) {
+        MessageBoxes::information(this, windowTitle(), tr("Keine Zuchtgruppe markiert?!"));
+        return;
+    }
+    BreedingGroupSheets::groupSheet.open(this, m_groups->currentText());
+}
+
+void ZLDialog::outputAll()
+{
+    BreedingGroupSheets::groupSheet.open(this, QString());
 }
 
 void ZLDialog::closeMe() { reject(); }

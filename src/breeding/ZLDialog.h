@@ -40,6 +40,8 @@ public slots:
     void newZL();
     void modZL();
     void delZL();
+    void output();
+    void outputAll();
     void closeMe();
 
 private:

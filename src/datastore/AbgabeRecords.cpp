@@ -72,19 +72,35 @@ bool AbgabeRecords::del(const QString &animal) { return m_core.dropKeyRow(Id::St
 
 ABGABE_ AbgabeRecords::get(const QString &key, bool byAnimal)
 {
-    ABGABE_ handOver;
     const xbase::Table *row =
         byAnimal ? m_core.findKey(Id::Staab, tag::ID, col::ID, key) : m_core.findKey(Id::Staab, tag::IDAB, col::IDAB, key);
-    if (!row)
-        return handOver;
-    const rows::Day day = rows::day(*row, col::ABAM, StoreCore::datePicture());
-    handOver.id = rows::text(*row, col::ID);
-    handOver.buyer = rows::text(*row, col::IDAB);
+    return row ? read(*row, true) : ABGABE_();
+}
+
+ABGABE_ AbgabeRecords::read(const xbase::Table &row, bool withRemark)
+{
+    ABGABE_ handOver;
+    const rows::Day day = rows::day(row, col::ABAM, StoreCore::datePicture());
+    handOver.id = rows::text(row, col::ID);
+    handOver.buyer = rows::text(row, col::IDAB);
     handOver.dateText = day.text;
-    handOver.price = rows::text(*row, col::PREIS);
-    handOver.remark = rows::memoText(*row, col::BEM);
+    handOver.price = rows::text(row, col::PREIS);
+    if (withRemark)
+        handOver.remark = rows::memoText(row, col::BEM);
     handOver.date = day.date;
     return handOver;
+}
+
+QList<ABGABE_> AbgabeRecords::all()
+{
+    QList<ABGABE_> handOvers;
+    xbase::Table *table = m_core.table(Id::Staab);
+    if (!table)
+        return handOvers;
+    const rows::PositionGuard keep(*table);
+    table->selectTag(table->tagIndex(tag::ABAM));
+    m_core.forEachRow(Id::Staab, [&](xbase::Table &row) { handOvers.append(read(row, false)); });
+    return handOvers;
 }
 
 QString AbgabeRecords::preis(const QString &animal)

@@ -64,6 +64,28 @@ HERKUNFTTIER_ HerkunftTierRecords::get(const QString &animal)
     return bought;
 }
 
+QList<HERKUNFTTIER_> HerkunftTierRecords::all()
+{
+    QList<HERKUNFTTIER_> bought;
+    xbase::Table *table = m_core.table(Id::Originanim);
+    if (!table)
+        return bought;
+    const rows::PositionGuard keep(*table);
+    table->selectTag(table->tagIndex(tag::GOT));
+    const QString picture = StoreCore::datePicture();
+    m_core.forEachRow(Id::Originanim, [&](xbase::Table &row) {
+        HERKUNFTTIER_ one;
+        const rows::Day got = rows::day(row, col::GOT, picture);
+        one.id = rows::text(row, col::ID);
+        one.tid = rows::text(row, col::T_ID);
+        one.got = got.text;
+        one.gotDate = got.date;
+        one.euro = rows::text(row, col::EURO);
+        bought.append(one);
+    });
+    return bought;
+}
+
 bool HerkunftTierRecords::has(const QString &animal)
 {
     return m_core.hasKey(Id::Originanim, tag::IDT, col::T_ID, animal);

@@ -2,6 +2,7 @@
 
 #include "AnimalKey.h"
 #include "ColourTexts.h"
+#include "JUNGTIER_.h"
 #include "JungtierRecords.h"
 #include "LitterSizeText.h"
 #include "SexWords.h"
@@ -16,6 +17,33 @@ using Id = store::TableId;
 
 namespace {
 bool blank(const xbase::Table &row, const QString &field) { return rows::text(row, field).isEmpty(); }
+
+// The columns of a young's row as they stand: the buyer key as stored, no
+// remark and no colour texts, so that a walk costs no lookups.
+JUNGTIER_ plainYoungRow(const xbase::Table &row, const QString &picture)
+{
+    JUNGTIER_ young;
+    young.wid = rows::stored(row, col::WID);
+    young.tid = rows::text(row, col::TID);
+    young.name = rows::text(row, col::NAME);
+    young.sex = rows::text(row, col::SEX);
+    young.code = rows::text(row, col::CODE);
+    young.colorAdd = rows::text(row, col::COLOR_ADD);
+    young.ex3 = rows::text(row, col::EX3);
+    young.abnehmer = rows::text(row, col::ABNEHMER);
+    young.cause = rows::text(row, col::URSACHE);
+    young.sid = rows::stored(row, col::SID);
+    const rows::Day handOver = rows::day(row, col::ABAM, picture);
+    const rows::Day death = rows::day(row, col::TODAM, picture);
+    const rows::Day birth = rows::day(row, col::GEB, picture);
+    young.handOverText = handOver.text;
+    young.deathText = death.text;
+    young.birthText = birth.text;
+    young.handOver = handOver.date;
+    young.death = death.date;
+    young.birth = birth.date;
+    return young;
+}
 } // namespace
 
 JungtierLists::JungtierLists(StoreCore &core, JungtierRecords &young) : m_core(core), m_young(young) {}
@@ -108,6 +136,20 @@ QList<VerfuegbarJungtierRow> JungtierLists::verfuegbareRows()
         young.skin = colour.skin;
         found.append(young);
     });
+    return found;
+}
+
+QList<JUNGTIER_> JungtierLists::allRows()
+{
+    QList<JUNGTIER_> found;
+    xbase::Table *animals = m_core.table(Id::Litanim);
+    if (!animals)
+        return found;
+    const rows::PositionGuard keep(*animals);
+    animals->selectTag(animals->tagIndex(tag::WID));
+    found.reserve(animals->recordCount());
+    const QString picture = StoreCore::datePicture();
+    m_core.forEachRow(Id::Litanim, [&](xbase::Table &row) { found.append(plainYoungRow(row, picture)); });
     return found;
 }
 

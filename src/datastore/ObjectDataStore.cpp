@@ -351,6 +351,7 @@ QStringList ObjectDataStore::getWurfIdsOfPaar(const QString &mother, const QStri
 {
     return m_wuerfe->idsOfPaar(mother, father);
 }
+QList<WURF_> ObjectDataStore::getWurfRows() { return m_wuerfe->all(); }
 QDate ObjectDataStore::getLastWurfDate(const QString &mother) { return m_wuerfe->lastDate(mother); }
 QList<int> ObjectDataStore::getWurfJahre(const QString &mother) { return m_wuerfe->jahre(mother); }
 void ObjectDataStore::delWurf(const QString &id) { m_wuerfe->del(id); }
@@ -415,6 +416,7 @@ QList<VerfuegbarJungtierRow> ObjectDataStore::getVerfuegbareJungtierRows() { ret
 QStringList ObjectDataStore::getJungtierEx1List() { return m_jungtierLists->ex1List(); }
 QList<int> ObjectDataStore::getJungtierAbgabeJahre() { return m_jungtierLists->abgabeJahre(); }
 QList<int> ObjectDataStore::getJungtierTodJahre() { return m_jungtierLists->todJahre(); }
+QList<JUNGTIER_> ObjectDataStore::getJungtierRows() { return m_jungtierLists->allRows(); }
 QList<int> ObjectDataStore::getWurfCounts(const QString &wurf) { return m_jungtierLists->wurfCounts(wurf); }
 double ObjectDataStore::countTotgeburten() { return m_jungtierLists->countTotgeburten(); }
 QString ObjectDataStore::getWurfStaerkeText(const QString &wurf) { return m_jungtierLists->wurfStaerkeText(wurf); }

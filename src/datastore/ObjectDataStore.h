@@ -260,6 +260,8 @@ public:
     void modHerkunftTier(const HERKUNFTTIER_ &bought);
     void setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought);
     HERKUNFTTIER_ getHerkunftTier(const QString &animal);
+    // Every purchase in the order of the day it was obtained (undated first), without remarks.
+    QList<HERKUNFTTIER_> getHerkunftTierRows();
     bool hasHerkunftTier(const QString &animal);
     QList<int> getHerkunftTierYears();
     bool hasAdressMemo(const QString &key);
@@ -421,6 +423,8 @@ public:
     QString addWurf(const WURF_ &litter); // the new key; null when the litter could not be stored
     void modWurf(const WURF_ &litter);
     WURF_ getWurf(const QString &id);
+    // Every litter in the order of its ID tag, for the lists that group litters.
+    QList<WURF_> getWurfRows();
     QStringList getWurfIds(const QString &animal, bool asFather); // as stored
     QStringList getWurfIdsOfStamm(const QString &animal);
     QStringList getWurfIdsOfPaar(const QString &mother, const QString &father);
@@ -466,6 +470,9 @@ public:
     QStringList getVerfuegbareJungtierTexts();
     // The same young in the order of their litters, with their colour texts.
     QList<VerfuegbarJungtierRow> getVerfuegbareJungtierRows();
+    // Every young in the order of its litter key, with its columns only: the
+    // buyer key as stored, no remark, no colour texts.
+    QList<JUNGTIER_> getJungtierRows();
     QStringList getJungtierEx1List(); // "EX1$$$TID"
     QList<int> getJungtierAbgabeJahre();
     QList<int> getJungtierTodJahre();
@@ -632,6 +639,8 @@ public:
     void modAbgabe(const QString &id, const ABGABE_ &handOver, bool markHandedOver);
     bool delAbgabe(const QString &id);
     ABGABE_ getAbgabe(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
+    // Every stock hand-over in the order of its day (undated first), without remarks.
+    QList<ABGABE_> getAbgabeRows();
     QString getAbgabePreis(const QString &id);            // of a young too
     void setAbgabePreis(const QString &id, const QString &price);
     QList<int> getAbgabeYears();

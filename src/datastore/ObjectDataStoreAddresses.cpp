@@ -26,6 +26,7 @@ void ObjectDataStore::addHerkunftTier(const HERKUNFTTIER_ &bought) { m_herkunftT
 void ObjectDataStore::modHerkunftTier(const HERKUNFTTIER_ &bought) { m_herkunftTiere->mod(bought); }
 void ObjectDataStore::setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought) { m_herkunftTiere->setHerkunft(bought); }
 HERKUNFTTIER_ ObjectDataStore::getHerkunftTier(const QString &animal) { return m_herkunftTiere->get(animal); }
+QList<HERKUNFTTIER_> ObjectDataStore::getHerkunftTierRows() { return m_herkunftTiere->all(); }
 bool ObjectDataStore::hasHerkunftTier(const QString &animal) { return m_herkunftTiere->has(animal); }
 QList<int> ObjectDataStore::getHerkunftTierYears() { return m_herkunftTiere->years(); }
 bool ObjectDataStore::hasAdressMemo(const QString &key) { return m_addresses->hasMemo(key); }

@@ -34,10 +34,11 @@ struct ListColumns
     explicit ListColumns(const xbase::Table &basis)
         : id(rows::column(basis, col::ID)), name(rows::column(basis, col::NAME)), sex(rows::column(basis, col::SEX)),
           birth(rows::column(basis, col::BIRTH)), status(rows::column(basis, col::STATUS)),
-          linie(rows::column(basis, col::LINIE)), becken(rows::column(basis, col::BECKEN))
+          linie(rows::column(basis, col::LINIE)), becken(rows::column(basis, col::BECKEN)),
+          herkunft(rows::column(basis, col::HERKUNFT)), code(rows::column(basis, col::CODE))
     {
     }
-    int id, name, sex, birth, status, linie, becken;
+    int id, name, sex, birth, status, linie, becken, herkunft, code;
 };
 
 QString storedAt(const xbase::Table &basis, int column)
@@ -67,6 +68,8 @@ StammListRow readStammListRow(const xbase::Table &basis, const ListColumns &colu
         const QByteArrayView status = basis.view(columns.status);
         row.status = rows::integer(QLatin1String(status.data(), status.size()));
     }
+    row.herkunft = storedAt(basis, columns.herkunft);
+    row.code = storedAt(basis, columns.code).simplified();
     row.zuchtgruppe = designationOf(basis, columns.linie, groups);
     row.becken = designationOf(basis, columns.becken, cages);
     return row;

@@ -13,6 +13,8 @@ struct StammListRow
     QString sex;        // SEX simplified
     QDate birth;        // BIRTH; null for no date
     int status = 0;     // STATUS as an integer
+    QString herkunft;   // HERKUNFT, the origin key as stored
+    QString code;       // CODE, the studbook number, simplified
     QString colourNames; // breed, colour and marking names
     QString colourCodes; // gene codes, in the store's alternative form
     QString zuchtgruppe; // designation of the group LINIE names; empty when none

@@ -79,19 +79,36 @@ void WurfRecords::mod(const WURF_ &litter)
 
 WURF_ WurfRecords::get(const QString &id)
 {
-    WURF_ litter;
     const xbase::Table *row = m_core.findKey(Id::Litter, tag::ID, col::ID, id);
-    if (!row)
-        return litter;
-    const QByteArray stored = storedDate(*row);
+    return row ? read(*row, StoreCore::datePicture()) : WURF_();
+}
+
+WURF_ WurfRecords::read(const xbase::Table &row, const QString &picture)
+{
+    WURF_ litter;
+    const QByteArray stored = storedDate(row);
     const QDate date = DatePicture::toDate(stored);
-    litter.id = rows::text(*row, col::ID);
-    litter.mother = rows::text(*row, col::MID);
-    litter.father = rows::text(*row, col::PID);
-    litter.dateText = DatePicture::format(stored, StoreCore::datePicture()).simplified();
-    litter.species = ColourTexts::species(rows::stored(*row, col::ART));
+    litter.id = rows::text(row, col::ID);
+    litter.mother = rows::text(row, col::MID);
+    litter.father = rows::text(row, col::PID);
+    litter.dateText = DatePicture::format(stored, picture).simplified();
+    litter.species = ColourTexts::species(rows::stored(row, col::ART));
     litter.julianDay = date.isValid() ? static_cast<int>(date.toJulianDay()) : 0;
     return litter;
+}
+
+QList<WURF_> WurfRecords::all()
+{
+    QList<WURF_> litters;
+    xbase::Table *table = m_core.table(Id::Litter);
+    if (!table)
+        return litters;
+    const rows::PositionGuard keep(*table);
+    table->selectTag(table->tagIndex(tag::ID));
+    litters.reserve(table->recordCount());
+    const QString picture = StoreCore::datePicture();
+    m_core.forEachRow(Id::Litter, [&](xbase::Table &row) { litters.append(read(row, picture)); });
+    return litters;
 }
 
 QStringList WurfRecords::ids(const QString &animal, bool asFather)

@@ -10,6 +10,11 @@ HtmlFragment HtmlFragment::diaryRows(const QString &html)
     return HtmlFragment(html);
 }
 
+HtmlFragment HtmlFragment::breedingStockBlock(const QString &html)
+{
+    return HtmlFragment(html);
+}
+
 HtmlFragment &HtmlFragment::operator+=(const HtmlFragment &other)
 {
     m_html += other.m_html;

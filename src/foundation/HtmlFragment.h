@@ -19,6 +19,8 @@ public:
     static HtmlFragment inbreedingBlock(const QString &html);
     // The table rows the diary builds of its entries.
     static HtmlFragment diaryRows(const QString &html);
+    // The breeding stock's figures the data store writes as a row of a sheet (numbers only).
+    static HtmlFragment breedingStockBlock(const QString &html);
 
     const QString &html() const { return m_html; }
     bool isEmpty() const { return m_html.isEmpty(); }

@@ -266,9 +266,12 @@ void OverOPW::setOrientation(bool landscape)
     m_printer->setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
+// The pane lays the document out at once, so that a long list keeps the
+// caller's wait cursor until it can be shown.
 void OverOPW::showSheet(const SheetEntry &entry, const SheetChoice &choice)
 {
     m_pane->setHtml(entry.run(choice));
+    m_pane->document()->size();
     m_sheetCode = entry.code;
 }
 
@@ -306,6 +309,7 @@ void OverOPW::showCurrentAgain()
     const SheetEntry *entry = SheetCatalogue::find(m_entries, m_sheetCode);
     if (!entry)
         return;
+    const WaitCursor wait;
     showSheet(*entry, currentChoice(*entry));
 }
 

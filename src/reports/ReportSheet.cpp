@@ -25,10 +25,14 @@ void ReportSheet::build()
 
     m_html = head().html();
     advance(shown, 1);
+    if (!wanted.stopsOnCancel)
+        m_canceled = false;
     const int sections = sectionCount();
     for (int i = 0; i < sections && isNotCanceled(); ++i) {
         m_html += section(i).html();
         advance(shown, i + 2);
+        if (!wanted.stopsOnCancel)
+            m_canceled = false;
     }
     m_html += closing().html();
 }

@@ -50,6 +50,7 @@ protected:
         int steps = 0; // 0: no progress dialog
         int minimumDuration = 1000;
         QString cancel; // empty: "&Abbrechen"
+        bool stopsOnCancel = true; // false: the button is shown, the sheet is built to the end
     };
 
     explicit ReportSheet(int width);

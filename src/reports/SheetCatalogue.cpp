@@ -1,10 +1,26 @@
 #include "SheetCatalogue.h"
 
 #include "AbgabetierParser.h"
+#include "AbgegebenJungParser.h"
+#include "AllSauJahrParser.h"
+#include "EinkaufsParser.h"
+#include "GeburtsListParser.h"
+#include "GesamtListParser.h"
 #include "MedParser.h"
+#include "NDListParser.h"
+#include "TodJungParser.h"
+#include "VerkaufsParser.h"
+#include "ObjectDataStore.h"
+#include "StammSexListParser.h"
+#include "StammSexStatusListParser.h"
+#include "WurfJahrParser.h"
+#include "ZBWurfJahrParser.h"
+#include "ZuDaParser.h"
+#include "ZuGruParser.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -14,81 +30,135 @@ namespace {
 
 using S = SheetEntry::Selection;
 
+// The years of the litters, ascending.
+QList<SheetChoice> litterYearChoices()
+{
+    QList<int> years = ObjectDataStore::instance().getWurfJahre(QString());
+    std::sort(years.begin(), years.end());
+    return SheetChoice::years(years);
+}
+
+// The years in which young were handed over, or died: ascending, without the
+// undated ones, which the combo's last entry takes.
+QList<SheetChoice> handOverYearChoices()
+{
+    return SheetChoice::years(ObjectDataStore::instance().getJungtierAbgabeJahre());
+}
+
+// The years of death of the stock animals a deceased list shows: the male
+// lists take every animal that is not female, castrates included.
+QList<SheetChoice> stockDeathYears(int filter)
+{
+    QList<int> years = ObjectDataStore::instance().getTodYears(filter);
+    years.removeAll(0);
+    return SheetChoice::years(years);
+}
+
+QList<SheetChoice> femaleDeathYearChoices()
+{
+    return stockDeathYears(1);
+}
+
+QList<SheetChoice> maleDeathYearChoices()
+{
+    return stockDeathYears(0);
+}
+
+QList<SheetChoice> deathYearChoices()
+{
+    return stockDeathYears(-1);
+}
+
+QList<SheetChoice> saleYearChoices()
+{
+    return SheetChoice::years(ObjectDataStore::instance().getAbgabeYears());
+}
+
+QList<SheetChoice> purchaseYearChoices()
+{
+    return SheetChoice::years(ObjectDataStore::instance().getHerkunftTierYears());
+}
+
+QList<SheetChoice> youngDeathYearChoices()
+{
+    return SheetChoice::years(ObjectDataStore::instance().getJungtierTodJahre());
+}
+
 #define TEXT(text) QT_TRANSLATE_NOOP("OverOPW", text)
 
 const QList<SheetEntry> Entries = {
     {.code = 1, .text = TEXT("Zuchtdaten"), .icon = "view-statistics", .bold = true, .toggles = true},
     {.code = 1111, .parent = 1, .text = TEXT("Allgemeine Zuchtdaten"), .icon = "office-chart-bar",
      .label = TEXT("Allgemeine Zuchtdaten"),
-     .run = nullptr},
+     .run = &ZuDaParser::forChoice},
     {.code = 1113, .parent = 1, .text = TEXT("Würfe/Jahr"), .icon = "view-calendar-birthday",
      .label = TEXT("Würfe / Jahr"), .selection = S::Years, .selectionLabel = TEXT("Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &litterYearChoices,
+     .run = &WurfJahrParser::forChoice},
     {.code = 1114, .parent = 1, .text = TEXT("Jungtiere/Jahr"), .icon = "view-list-text",
      .label = TEXT("Junge / Jahr"), .selection = S::Years, .selectionLabel = TEXT("Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &litterYearChoices,
+     .run = &ZBWurfJahrParser::forChoice},
     {.code = 70, .text = TEXT("Aktueller Gesamtbestand"), .icon = "format-list-ordered",
      .label = TEXT("Aktueller Gesamtbestand"), .selection = S::Numbering,
-     .run = nullptr},
+     .run = &GesamtListParser::forChoice},
     {.code = 2, .text = TEXT("Übersicht Stammtiere"), .icon = "system-users", .bold = true, .toggles = true},
     {.code = 4, .parent = 2, .text = TEXT("Säue"), .icon = "user-identity", .toggles = true,
      .label = TEXT("Übersicht - weibliche Stammtiere"), .landscape = true,
-     .run = nullptr},
+     .run = &StammSexListParser::forFemales},
     {.code = 40, .parent = 4, .text = TEXT("Zuchttiere"), .icon = "view-list-details",
      .label = TEXT("Weibliche Stammtiere - Zucht"),
-     .run = nullptr},
+     .run = &StammSexStatusListParser::forChoice<1, 1>},
     {.code = 41, .parent = 4, .text = TEXT("verstorbene Tiere"), .icon = "view-list-details",
      .label = TEXT("Weibliche Stammtiere - verstorben"), .selection = S::YearsOrUndated,
      .selectionLabel = TEXT("Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &femaleDeathYearChoices,
+     .run = &StammSexStatusListParser::forChoice<1, 7>},
     {.code = 42, .parent = 4, .text = TEXT("Standardhaltung"), .icon = "view-list-details",
      .label = TEXT("Weibliche Stammtiere - Standard"),
-     .run = nullptr},
+     .run = &StammSexStatusListParser::forChoice<1, 0>},
     {.code = 43, .parent = 4, .text = TEXT("Aktueller Bestand"), .icon = "view-list-details",
      .label = TEXT("Weibliche Stammtiere - Aktueller Bestand"),
-     .run = nullptr},
+     .run = &StammSexStatusListParser::forChoice<1, 10>},
     {.code = 3, .parent = 2, .text = TEXT("Böcke"), .icon = "user-identity", .toggles = true,
      .label = TEXT("Übersicht - männliche Stammtiere"), .landscape = true,
-     .run = nullptr},
+     .run = &StammSexListParser::forMales},
     {.code = 30, .parent = 3, .text = TEXT("Zuchttiere"), .icon = "view-list-details",
      .label = TEXT("Männliche Stammtiere - Zucht"),
-     .run = nullptr},
+     .run = &StammSexStatusListParser::forChoice<0, 1>},
     {.code = 31, .parent = 3, .text = TEXT("verstorbene Tiere"), .icon = "view-list-details",
      .label = TEXT("Männliche Stammtiere - verstorben"), .selection = S::YearsOrUndated,
      .selectionLabel = TEXT("Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &maleDeathYearChoices,
+     .run = &StammSexStatusListParser::forChoice<0, 7>},
     {.code = 32, .parent = 3, .text = TEXT("Standardhaltung"), .icon = "view-list-details",
      .label = TEXT("Männliche Stammtiere - Standard"),
-     .run = nullptr},
+     .run = &StammSexStatusListParser::forChoice<0, 0>},
     {.code = 33, .parent = 3, .text = TEXT("Aktueller Bestand"), .icon = "view-list-details",
      .label = TEXT("Männliche Stammtiere - Aktueller Bestand"),
-     .run = nullptr},
+     .run = &StammSexStatusListParser::forChoice<0, 10>},
     {.code = 20, .parent = 2, .text = TEXT("Zuchttiere"), .icon = "view-list-details",
      .label = TEXT("Stammtiere - Zucht"),
-     .run = nullptr},
+     .run = &StammSexStatusListParser::forChoice<-1, 1>},
     {.code = 21, .parent = 2, .text = TEXT("verstorbene Tiere"), .icon = "view-list-details",
      .label = TEXT("Stammtiere - Verstorben"), .selection = S::YearsOrUndated, .selectionLabel = TEXT("Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &deathYearChoices,
+     .run = &StammSexStatusListParser::forChoice<-1, 7>},
     {.code = 22, .parent = 2, .text = TEXT("Standardhaltung"), .icon = "view-list-details",
      .label = TEXT("Stammtiere - Standard"),
-     .run = nullptr},
+     .run = &StammSexStatusListParser::forChoice<-1, 0>},
     {.code = 23, .parent = 2, .text = TEXT("Aktueller Bestand"), .icon = "view-list-details",
      .label = TEXT("Stammtiere - Aktueller Bestand"),
-     .run = nullptr},
+     .run = &StammSexStatusListParser::forChoice<-1, 10>},
     {.code = 12, .text = TEXT("Übersicht Jungtiere"), .icon = "view-pim-contacts", .bold = true, .toggles = true},
     {.code = 121, .parent = 12, .text = TEXT("abgegebene Junge"), .icon = "go-next",
      .label = TEXT("Jungtiere - Abgegeben"), .selection = S::YearsOrUndated, .selectionLabel = TEXT("Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &handOverYearChoices,
+     .run = &AbgegebenJungParser::forChoice},
     {.code = 122, .parent = 12, .text = TEXT("verstorbene Junge"), .icon = "view-list-details",
      .label = TEXT("Jungtiere - Verstorben"), .selection = S::YearsOrUndated, .selectionLabel = TEXT("Im Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &youngDeathYearChoices,
+     .run = &TodJungParser::forChoice},
     {.code = 123, .parent = 12, .text = TEXT("verfügbare Junge"), .icon = "view-list-text",
      .label = TEXT("Jungtiere - Verfügbar"),
      .run = &AbgabetierParser::forChoice},
@@ -105,21 +175,21 @@ const QList<SheetEntry> Entries = {
      .run = nullptr},
     {.code = 9, .text = TEXT("Verkaufte Tiere"), .icon = "wallet-open",
      .label = TEXT("Übersicht - Tierverkäufe"), .selection = S::YearsOrUndated, .selectionLabel = TEXT("Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &saleYearChoices,
+     .run = &VerkaufsParser::forChoice},
     {.code = 8, .text = TEXT("Tiere Einkauf"), .icon = "view-pim-tasks",
      .label = TEXT("Übersicht - gekaufte Tiere"), .selection = S::YearsOrUndated, .selectionLabel = TEXT("Jahr:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &purchaseYearChoices,
+     .run = &EinkaufsParser::forChoice},
     {.code = 15, .text = TEXT("Anstehende Decktermine"), .icon = "view-calendar-day",
      .label = TEXT("Anstehende Decktermine"),
-     .run = nullptr},
+     .run = &NDListParser::forChoice},
     {.code = 13, .text = TEXT("Ausstehende Würfe"), .icon = "view-calendar-upcoming-events",
      .label = TEXT("Ausstehende Würfe"),
-     .run = nullptr},
+     .run = &GeburtsListParser::forChoice},
     {.code = 18, .text = TEXT("Zuchtgruppen"), .icon = "user-group-properties",
      .label = TEXT("Zuchtgruppen"),
-     .run = nullptr},
+     .run = &ZuGruParser::forChoice},
     {.code = 16, .text = TEXT("Dauermedikation"), .icon = "help-about",
      .label = TEXT("Dauermedikation"),
      .run = &MedParser::forChoice},
@@ -132,7 +202,7 @@ const QList<SheetEntry> Entries = {
      .run = nullptr},
     // The breeding sows per year: in the main window's menu, not in the tree.
     {.code = 1112, .parent = SheetEntry::NotInTree, .text = TEXT("Zuchtsauen/Jahr"), .icon = "view-list-text",
-     .run = nullptr},
+     .run = &AllSauJahrParser::forChoice},
 };
 
 #undef TEXT

@@ -2,11 +2,22 @@
 
 #include "TableImpl.h"
 
+#include <atomic>
 #include <cctype>
 
 namespace xbase {
 
 namespace {
+
+std::atomic<quint64> tableRowsVisited{0};
+
+// Counts the row a move reached.
+Status tableCountVisit(Status status)
+{
+    if (status == Status::Ok)
+        tableRowsVisited.fetch_add(1, std::memory_order_relaxed);
+    return status;
+}
 
 Result<std::unique_ptr<Table>> wrap(Result<std::unique_ptr<TableImpl>> impl,
                                     std::unique_ptr<Table> (*make)(std::unique_ptr<TableImpl>))
@@ -103,18 +114,18 @@ bool Table::eof() const { return m_impl->eof(); }
 Status Table::top()
 {
     followOutsideChange();
-    return contents().top();
+    return tableCountVisit(contents().top());
 }
 Status Table::bottom()
 {
     followOutsideChange();
-    return contents().bottom();
+    return tableCountVisit(contents().bottom());
 }
-Status Table::skip(int count) { return contents().skip(count); }
+Status Table::skip(int count) { return tableCountVisit(contents().skip(count)); }
 Status Table::go(int recno)
 {
     followOutsideChange();
-    return contents().go(recno);
+    return tableCountVisit(contents().go(recno));
 }
 
 QString Table::str(int field) const
@@ -182,14 +193,23 @@ int Table::selectedTag() const { return m_impl->selectedTag(); }
 Status Table::seek(const QString &key)
 {
     followOutsideChange();
-    return contents().seek(key);
+    return tableCountVisit(contents().seek(key));
 }
 Status Table::seekNext(const QString &key)
 {
     followOutsideChange();
-    return contents().seekNext(key);
+    return tableCountVisit(contents().seekNext(key));
 }
-int Table::findExact(int tag, const QString &key) const { return contents().findExact(tag, key); }
+int Table::findExact(int tag, const QString &key) const
+{
+    tableRowsVisited.fetch_add(1, std::memory_order_relaxed);
+    return contents().findExact(tag, key);
+}
+
+quint64 Table::rowsVisited()
+{
+    return tableRowsVisited.load(std::memory_order_relaxed);
+}
 Status Table::reindex()
 {
     followOutsideChange(true);

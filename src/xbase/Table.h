@@ -118,6 +118,9 @@ public:
     // First row whose key in the tag equals key (blank-padded); 0 when none. Does
     // not move the record pointer or change the selected tag.
     int findExact(int tag, const QString &key) const;
+    // Rows reached by top, bottom, skip, go, seek and findExact in every table
+    // since the program started: what the benchmarks weigh a walk by.
+    static quint64 rowsVisited();
     Status reindex();
 
     // Writes the pending change and syncs; the index file waits for writeIndex(),

@@ -224,9 +224,11 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Abnehmer, MainAction::AndereAdressen,
         MainAction::Fremdzuchtiere, MainAction::Notfalltiere, MainAction::KaefigVerwaltung, MainAction::Reinigungsplan,
         MainAction::Zuchtgruppen, MainAction::DatenblattManager, MainAction::BlattVerwaltung,
-        MainAction::NichtAbgegebene, MainAction::Auftragsbuch, MainAction::Kalender, MainAction::Quiekkasse,
-        MainAction::StammDatenblatt, MainAction::StammVerpaarungen, MainAction::DatenExportieren, MainAction::Deckblatt,
-        MainAction::DatenImportieren, MainAction::Abstammungsnachweis};
+        MainAction::NichtAbgegebene, MainAction::AusstehendeWuerfe, MainAction::AnstehendeDecktermine,
+        MainAction::VerkaufteTiere, MainAction::GekaufteTiere, MainAction::AktuellerBestand, MainAction::ZentraleDaten,
+        MainAction::JungtiereJahr, MainAction::WuerfeJahr, MainAction::ZuchtsauenJahr, MainAction::Auftragsbuch,
+        MainAction::Kalender, MainAction::Quiekkasse, MainAction::StammDatenblatt, MainAction::StammVerpaarungen,
+        MainAction::DatenExportieren, MainAction::Deckblatt, MainAction::DatenImportieren, MainAction::Abstammungsnachweis};
         // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));

@@ -1,5 +1,6 @@
 #include "MatingFixture.h"
 
+#include "BreedingGroupSheets.h"
 #include "COLOR_.h"
 #include "ColorInput.h"
 #include "ProgramSettings.h"
@@ -261,6 +262,30 @@ TEST_F(BreedingGroupsTest, EditingWithoutAChosenGroupSaysSo)
     command(dialog, "Zuchtgruppeneigenschaften bearbeiten")->trigger();
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown.first().text, "Keine Zuchtgruppe markiert?!");
+}
+
+// The sheets come through the door the main window installs.
+TEST_F(BreedingGroupsTest, ThePrintActionsOpenTheSheetOfTheChosenGroupOrOfAll)
+{
+    addGroup("Rosetten");
+    QStringList printed;
+    BreedingGroupSheets::groupSheet.install([&](QWidget *, const QString &group) { printed.append(group); });
+    ZLDialog dialog(nullptr);
+    QAction *one = command(dialog, "Datenblatt der ausgewählten Zuchtgruppe ausgeben");
+    QAction *all = command(dialog, "Datenblatt für alle Zuchtgruppen ausgeben");
+    ASSERT_TRUE(one->isEnabled());
+    ASSERT_TRUE(all->isEnabled());
+
+    one->trigger();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown.first().text, "Keine Zuchtgruppe markiert?!");
+    EXPECT_TRUE(printed.isEmpty());
+
+    choose(dialog, "Rosetten");
+    one->trigger();
+    all->trigger();
+    BreedingGroupSheets::groupSheet.close();
+    EXPECT_EQ(printed, (QStringList{"Rosetten", ""}));
 }
 
 TEST_F(BreedingGroupsTest, AConfirmedMemberLinkAcceptsWithTheTrimmedId)

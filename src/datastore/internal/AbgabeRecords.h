@@ -7,6 +7,9 @@ class JungtierLists;
 class JungtierRecords;
 class StammRecords;
 class StoreCore;
+namespace xbase {
+class Table;
+} // namespace xbase
 struct ABGABE_;
 
 // Hand-overs of stock animals to buyers (staab.dbf), one row per animal. A
@@ -21,11 +24,14 @@ public:
     void mod(const QString &animal, const ABGABE_ &handOver, bool markHandedOver);
     bool del(const QString &animal);
     ABGABE_ get(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
+    QList<ABGABE_> all(); // every stock hand-over in the order of the ABAM tag
     QString preis(const QString &animal);
     void setPreis(const QString &animal, const QString &price);
     QList<int> years(); // of young and stock animals, 1971 to 2199
 
 private:
+    static ABGABE_ read(const xbase::Table &row, bool withRemark);
+
     StoreCore &m_core;
     StammRecords &m_stock;
     JungtierRecords &m_young;

@@ -16,6 +16,7 @@ public:
     void mod(const HERKUNFTTIER_ &bought); // adds when the animal has no row
     void setHerkunft(const HERKUNFTTIER_ &bought);
     HERKUNFTTIER_ get(const QString &animal);
+    QList<HERKUNFTTIER_> all(); // every purchase in the order of the GOT tag, without remarks
     bool has(const QString &animal);
     QList<int> years(); // distinct purchase years, ascending
 

@@ -12,6 +12,7 @@ class StoreCore;
 namespace xbase {
 class Table;
 } // namespace xbase
+struct JUNGTIER_;
 struct VerfuegbarJungtierRow;
 
 // Keys, texts and counts gathered over the young animals (litanim.dbf). Keys
@@ -32,6 +33,8 @@ public:
     void forEachVerfuegbar(const std::function<void(xbase::Table &)> &visit);
     QStringList verfuegbareTexts();
     QList<VerfuegbarJungtierRow> verfuegbareRows(); // in "WID TAG" order
+    // Every young in "WID TAG" order, read as plainly as stored (see the reader).
+    QList<JUNGTIER_> allRows();
     QStringList ex1List(); // "EX1$$$TID"
     QList<int> abgabeJahre();
     QList<int> todJahre();

@@ -9,6 +9,9 @@
 class JungtierRecords;
 class StammRecords;
 class StoreCore;
+namespace xbase {
+class Table;
+} // namespace xbase
 struct WURFTEXT_;
 struct WURF_;
 
@@ -25,6 +28,7 @@ public:
     QString add(const WURF_ &litter); // the new key; null when the litter could not be stored
     void mod(const WURF_ &litter);
     WURF_ get(const QString &id);
+    QList<WURF_> all(); // every litter in the order of its ID tag
     QStringList ids(const QString &animal, bool asFather); // as stored
     QStringList idsOfStamm(const QString &animal);
     QStringList idsOfPaar(const QString &mother, const QString &father);
@@ -42,6 +46,8 @@ public:
     WURFTEXT_ textRaw(const QString &id); // the picture as stored; all null when absent
 
 private:
+    static WURF_ read(const xbase::Table &row, const QString &picture);
+
     StoreCore &m_core;
     StammRecords &m_animals;
     JungtierRecords &m_young;

@@ -1,0 +1,3 @@
+#include "BreedingGroupSheets.h"
+
+Door<void(QWidget *, const QString &)> BreedingGroupSheets::groupSheet("BreedingGroupSheets::groupSheet");

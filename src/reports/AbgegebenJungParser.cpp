@@ -1,0 +1,84 @@
+#include "AbgegebenJungParser.h"
+
+#include "AlternatingRows.h"
+#include "COLORDATA_.h"
+#include "HtmlTemplate.h"
+#include "ObjectDataStore.h"
+#include "YoungByYearList.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+AbgegebenJungParser::AbgegebenJungParser(int width, const QString &year)
+    : ReportSheet(width), m_year(YoungByYearList::yearValue(year))
+{
+    build();
+}
+
+QString AbgegebenJungParser::forChoice(const SheetChoice &choice)
+{
+    return AbgegebenJungParser(-1, YoungByYearList::yearText(choice)).htmlText();
+}
+
+HtmlFragment AbgegebenJungParser::head()
+{
+    const HtmlFragment subtitle = m_year == -1 ? HtmlTemplate(tr("<br>- eine Übersicht -")).fill() : HtmlFragment();
+    return HtmlTemplate(tr("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>Abgegebene "
+                           "Jungtiere - eine Übersicht</title></head><body><table width=%1 border=0 bgcolor=#FFFFFF>"
+                           "<tr><td><table width=100% bgcolor=#E2E2E2 border=0 width=100%><tr><td align=\"center\">"
+                           "<font size=+2>Abgegebene Jungtiere</font>%2</td></tr></table></td></tr>"))
+               .fill({widthText(width()), subtitle})
+           + HtmlTemplate(tr("<tr><td><hr></td></tr>")).fill()
+           + HtmlTemplate(tr("<tr><td><table width=100% bgcolor=#C0C0C0 border=0 cellpadding=2 cellspacing=2><tr><td>"
+                             "<b>geboren</b></td><td><b>Name</b></td><td><b>Geschlecht</b></td><td><b>Farbschlag</b>"
+                             "</td><td><b>Preis</b></td><td><b>Abgabedatum</b></td><td><b>Abnehmer</b></td></tr>"))
+                 .fill();
+}
+
+// A young counts when it has a hand-over date or a buyer that exists; the
+// young come in the order of their buyer key, each buyer looked up once.
+HtmlFragment AbgegebenJungParser::section(int)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    QHash<QString, QString> buyers;
+    const auto buyerName = [&](const QString &key) {
+        auto found = buyers.constFind(key);
+        if (found == buyers.constEnd())
+            found = buyers.insert(key, key.isEmpty() ? QString() : store.getAbnehmerName(key).simplified());
+        return *found;
+    };
+    QList<JUNGTIER_> handedOver;
+    for (JUNGTIER_ &young : store.getJungtierRows()) {
+        young.abnehmer = buyerName(young.abnehmer);
+        if (!young.handOverText.isEmpty() || !young.abnehmer.isEmpty())
+            handedOver.append(young);
+    }
+    std::stable_sort(handedOver.begin(), handedOver.end(),
+                     [](const JUNGTIER_ &a, const JUNGTIER_ &b) { return a.abnehmer < b.abnehmer; });
+
+    const HtmlTemplate group(tr("<tr><td bgcolor=#FFFF80 colspan=7 align=\"center\"><b>%1</b></td></tr>"));
+    AlternatingRows rows(tr("<tr><td bgcolor=white>%1</td><td bgcolor=white>%2</td><td bgcolor=white>%3</td><td "
+                            "bgcolor=white>%4</td><td bgcolor=white>%5</td><td bgcolor=white>%6</td><td "
+                            "bgcolor=white>%7</td></tr>"),
+                         tr("<tr><td bgcolor=#D5E8FF>%1</td><td bgcolor=#D5E8FF>%2</td><td bgcolor=#D5E8FF>%3</td><td "
+                            "bgcolor=#D5E8FF>%4</td><td bgcolor=#D5E8FF>%5</td><td bgcolor=#D5E8FF>%6</td><td "
+                            "bgcolor=#D5E8FF>%7</td></tr>"));
+    const QString none = tr("keine Angabe");
+    HtmlFragment html;
+    const QMap<int, QList<JUNGTIER_>> years = YoungByYearList::byYear(handedOver, &JUNGTIER_::handOver);
+    for (auto it = years.cbegin(); it != years.cend(); ++it) {
+        if (!YoungByYearList::shows(it.key(), m_year))
+            continue;
+        html += group.fill({YoungByYearList::label(it.key(), none)});
+        for (const JUNGTIER_ &young : it.value())
+            html += rows.next({young.birthText, young.name, young.sex, store.getJungtierColor(young.tid).namesText,
+                               young.ex3, young.handOverText, young.abnehmer});
+    }
+    return html;
+}
+
+HtmlFragment AbgegebenJungParser::closing()
+{
+    return HtmlTemplate(tr("</table></td></tr></table>")).fill();
+}

@@ -1,0 +1,102 @@
+#include "EinkaufsParser.h"
+
+#include "DatePicture.h"
+#include "HERKUNFTTIER_.h"
+#include "HtmlTemplate.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "STAMMTIER_.h"
+#include "SalesListRows.h"
+#include "SettingIds.h"
+#include "StringTables.h"
+#include "YoungByYearList.h"
+
+#include <QHash>
+
+#include <optional>
+
+EinkaufsParser::EinkaufsParser(int width, const QString &year)
+    : ReportSheet(width), m_yearText(year), m_year(YoungByYearList::yearValue(year))
+{
+    build();
+}
+
+QString EinkaufsParser::forChoice(const SheetChoice &choice)
+{
+    return EinkaufsParser(-1, YoungByYearList::yearText(choice)).htmlText();
+}
+
+HtmlFragment EinkaufsParser::head()
+{
+    return HtmlTemplate(tr("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>Einkäufe</title>"
+                           "</head><body><table bgcolor=#FFFFFF width=%1><tr><td><table bgcolor=#E2E2E2 border=0 "
+                           "width=100%><tr><td align=\"center\"><font size=+2>Einkäufe - gekaufte Tiere</td></tr>"
+                           "</table></td></tr>"))
+               .fill({widthText(width())})
+           + HtmlTemplate(tr("<tr><td><hr></td></tr>")).fill();
+}
+
+// Purchases in the order of the day obtained, undated first. The own
+// breeding is found by its designation, whatever its key.
+HtmlFragment EinkaufsParser::section(int)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    SalesListRows rows(ProgramSettings::instance().readInt(SettingId::Enum) != 0);
+    HtmlFragment html =
+        HtmlTemplate(tr("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr>%1<td><b>Herkunft/"
+                        "Züchter</b></td><td><b>erhalten am</b></td><td><b>Preis</b></td><td><b>Name</b></td><td><b>"
+                        "Geschl.</b></td><td><b>geboren</b></td><td><b>Farbschlag</b></td></tr>"))
+            .fill({rows.headerCell()});
+    const QString own = store.getHerkunftIdByName(MyBreeding).simplified();
+    const QString none = tr("keine Angabe");
+    const auto groupLabel = [&](int year) { return year < 1000 ? none : QString::number(year); };
+    const auto sumLabel = [](int year) { return year < 100 ? QStringLiteral("---") : QString::number(year); };
+    QHash<QString, QString> origins;
+    qint64 total = 0;
+    qint64 sum = 0;
+    std::optional<int> group;
+    for (const HERKUNFTTIER_ &bought : store.getHerkunftTierRows()) {
+        const QString origin = bought.id.simplified();
+        if (!own.isEmpty() && origin == own)
+            continue;
+        const int year = bought.gotDate.isValid() ? bought.gotDate.year() : 0;
+        if (!group && (m_year == -1 || m_year == 0)) {
+            html += rows.groupRow(groupLabel(year));
+            group = year;
+        } else if (m_year == -1 && group != year) {
+            if (sum > 0)
+                html += rows.sumRow(sumLabel(*group), sum, false);
+            html += rows.groupRow(groupLabel(year));
+            group = year;
+            sum = 0;
+        } else if (!group && m_year > 1) {
+            html += rows.groupRow(m_yearText);
+            group = m_year;
+        }
+        const bool passes = m_year == -1 || (m_year == 0 ? year <= 1970 || year >= 2200 : year == m_year);
+        if (!passes)
+            continue;
+        const qint64 price = SalesListRows::cents(bought.euro);
+        sum += price;
+        total += price;
+        auto name = origins.constFind(origin);
+        if (name == origins.constEnd())
+            name = origins.insert(origin, store.getHerkunftFullName(origin));
+        const STAMMTIER_ animal = store.getStammtier(bought.tid);
+        const bool known = animal.id != QLatin1String("nf");
+        html += rows.dataRow(*name, DatePicture::format(DatePicture::fromDate(bought.gotDate), QStringLiteral("DD.MM.CCYY")),
+                             price, known ? animal.name : QString(), known ? animal.sex : QString(),
+                             known ? animal.birthText : QString(),
+                             known ? store.getStammColorNames(bought.tid) : QString());
+    }
+    if (group && sum > 0 && sum != total)
+        html += rows.sumRow(sumLabel(*group), sum, false);
+    if (total > 0)
+        html += rows.totalRow(total);
+    return html;
+}
+
+HtmlFragment EinkaufsParser::closing()
+{
+    return HtmlTemplate(tr("</table></td></tr></table>")).fill();
+}

@@ -1,0 +1,85 @@
+#include "GesamtListParser.h"
+
+#include "COLORDATA_.h"
+#include "HtmlTemplate.h"
+#include "JUNGTIER_.h"
+#include "ObjectDataStore.h"
+#include "SheetChoice.h"
+#include "StammListRow.h"
+#include "StockListCells.h"
+
+#include <QHash>
+
+GesamtListParser::GesamtListParser(int width, bool numbering) : ReportSheet(width), m_numbering(numbering)
+{
+    build();
+}
+
+QString GesamtListParser::forChoice(const SheetChoice &choice)
+{
+    return GesamtListParser(-1, choice.numbering).htmlText();
+}
+
+HtmlFragment GesamtListParser::head()
+{
+    return HtmlTemplate(tr("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>Kompletter "
+                           "Tierbestand</title></head><body><table bgcolor=#FFFFFF width=%1><tr><td><table "
+                           "bgcolor=#E2E2E2 border=0 width=100%><tr><td align=\"center\"><font size=+2>Aktueller "
+                           "Tierbestand (Stamm- und Jungtiere)</td></tr></table></td></tr>"))
+               .fill({widthText(width())})
+           + HtmlTemplate(tr("<tr><td><hr></td></tr>")).fill();
+}
+
+// The number cell takes the row's colour here.
+HtmlFragment GesamtListParser::section(int)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    StockListCells cells(m_numbering);
+    HtmlFragment html =
+        HtmlTemplate(tr("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr>%1<td><b>Name</b></td>"
+                        "<td><b>Geschlecht</b></td><td><b>geboren</b></td><td><b>Farbschlag</b></td><td><b>Status"
+                        "</b></td></tr>"))
+            .fill({cells.headerCell()});
+    const HtmlTemplate blue(tr("<tr>%1<td bgcolor=\"#e2eaff\">%2</td><td bgcolor=\"#e2eaff\">%3</td><td "
+                               "bgcolor=\"#e2eaff\">%5</td><td bgcolor=\"#e2eaff\">%6</td><td bgcolor=\"#e2eaff\">%7"
+                               "</td></tr>"));
+    const HtmlTemplate white(tr("<tr>%1<td bgcolor=white>%2</td><td bgcolor=white>%3</td><td bgcolor=white>%5</td><td "
+                                "bgcolor=white>%6</td><td bgcolor=white>%7</td></tr>"));
+    const HtmlTemplate blueNumber(tr("<td bgcolor=\"#e2eaff\">%1</td>"));
+    const HtmlTemplate whiteNumber(tr("<td bgcolor=white>%1</td>"));
+    int count = 0;
+    const auto row = [&](const QString &name, const QString &sex, const QString &born, const QString &colour,
+                         const QString &status) {
+        const bool tinted = count++ % 2 == 0;
+        const HtmlFragment number = m_numbering ? (tinted ? blueNumber : whiteNumber).fill({count}) : HtmlFragment();
+        return (tinted ? blue : white).fill({number, name, sex, born, colour, status});
+    };
+    for (const StammListRow &animal : store.getStammListRows()) {
+        if (animal.status != 2 && animal.status != 3 && animal.status != 4)
+            html += row(animal.name, animal.sex, StockListCells::birthText(animal), animal.colourNames,
+                        StockListCells::statusText(animal.status));
+    }
+    // Young still here: not in the stock, with no buyer that exists, no hand-over, no death.
+    QHash<QString, bool> knownBuyers;
+    const QString youngStatus = tr("Jungtier");
+    for (const JUNGTIER_ &young : store.getJungtierRows()) {
+        if (!young.sid.simplified().isEmpty() || !young.handOverText.isEmpty() ||
+            !young.cause.simplified().isEmpty() || !young.deathText.isEmpty())
+            continue;
+        if (!young.abnehmer.isEmpty()) {
+            auto known = knownBuyers.constFind(young.abnehmer);
+            if (known == knownBuyers.constEnd())
+                known = knownBuyers.insert(young.abnehmer, !store.getAbnehmerName(young.abnehmer).isEmpty());
+            if (*known)
+                continue;
+        }
+        html += row(young.name.simplified(), young.sex.simplified(), young.birthText,
+                    store.getJungtierColor(young.tid).namesText, youngStatus);
+    }
+    return html;
+}
+
+HtmlFragment GesamtListParser::closing()
+{
+    return HtmlTemplate(tr("</table></td></tr></table>")).fill();
+}

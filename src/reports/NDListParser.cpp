@@ -1,0 +1,105 @@
+#include "NDListParser.h"
+
+#include "Clock.h"
+#include "HtmlTemplate.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "STAMMTIER_.h"
+#include "SettingIds.h"
+#include "TemplateText.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+constexpr int NoLitterYear = 1900;
+
+QString ndListDay(const QDate &day)
+{
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+NDListParser::NDListParser(int width) : ReportSheet(width), m_today(Clock::today())
+{
+    build();
+}
+
+QString NDListParser::forChoice(const SheetChoice &)
+{
+    return NDListParser(-1).htmlText();
+}
+
+HtmlFragment NDListParser::head()
+{
+    return HtmlTemplate(tr("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>Anstehende "
+                           "Decktermine</title></head><body><table width=%1 border=0 bgcolor=#FFFFFF><tr><td><table "
+                           "bgcolor=#E2E2E2 border=0 width=100%><tr><td align=\"center\"><font size=+2>Anstehende "
+                           "Decktermine</font></td></tr></table></td></tr>"))
+               .fill({widthText(width())})
+           + HtmlTemplate(tr("<tr><td><hr></td></tr>")).fill();
+}
+
+// Mothers are due a pause after their last litter unless they are paired
+// again already; young females from their first mating age on, for a while.
+HtmlFragment NDListParser::section(int)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const int pause = ProgramSettings::instance().readInt(SettingId::ModNd);
+    const bool withYoung = ProgramSettings::instance().readInt(SettingId::Jushow) != 0;
+    QList<Entry> entries;
+    for (const QString &id : store.getZuchtWeibchenIds()) {
+        const QDate last = store.getLastWurfDate(id);
+        if (last.year() == NoLitterYear) {
+            Entry entry;
+            if (withYoung && youngFemaleEntry(id, entry))
+                entries.append(entry);
+            continue;
+        }
+        if (store.hasOpenZuchtpaar(id, last))
+            continue;
+        entries.append({last.addDays(pause), store.getTierName(id), ndListDay(last), pause});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return std::tie(a.day, a.name, a.shownDate) < std::tie(b.day, b.name, b.shownDate);
+    });
+    if (entries.isEmpty())
+        return {};
+
+    // The column header stands over every list with rows, young females only too.
+    HtmlFragment html =
+        HtmlTemplate(tr("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr>%1<td><b>Zuchtsau</b>"
+                        "</td><td><b>letzter Wurf am</b></td><td><b>Zuchtpause</b></td><td><b>neuer Decktermin</b>"
+                        "</td></tr>"))
+            .fill({QString()});
+    const HtmlTemplate tinted(tr("<tr bgcolor=#FFF2EC><td>%1</td><td>%2</td><td>%3 Tage</td><td>%4</td></tr>"));
+    const HtmlTemplate plain(tr("<tr><td>%1</td><td>%2</td><td>%3 Tage</td><td>%4</td></tr>"));
+    for (int i = 0; i < entries.size(); ++i) {
+        const Entry &entry = entries[i];
+        html += (i % 2 == 0 ? tinted : plain).fill({entry.name, entry.shownDate, entry.pause, ndListDay(entry.day)});
+    }
+    return html + HtmlTemplate(tr("</table></td></tr>")).fill();
+}
+
+HtmlFragment NDListParser::closing()
+{
+    return HtmlTemplate(tr("</table>")).fill();
+}
+
+// Listed from the day after her first mating age for as long as setting 103 says.
+bool NDListParser::youngFemaleEntry(const QString &id, Entry &entry) const
+{
+    const STAMMTIER_ female = ObjectDataStore::instance().getStammtier(id);
+    if (!female.birth.isValid())
+        return false;
+    const ProgramSettings &settings = ProgramSettings::instance();
+    const int firstMating = settings.readInt(SettingId::Hypocolor);
+    const qint64 age = female.birth.daysTo(m_today);
+    if (age <= firstMating || age >= firstMating + settings.readInt(SettingId::Maxju))
+        return false;
+    entry = {female.birth.addDays(firstMating), female.name, fillTemplate(tr("geb. *%1"), {ndListDay(female.birth)}),
+             firstMating};
+    return true;
+}
