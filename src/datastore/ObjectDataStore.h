@@ -20,6 +20,7 @@ struct AUSGABE_;
 struct BESTAND_;
 struct ABSTAMMUNG_;
 struct AHNENBOX_;
+struct AbgabeRow;
 struct AngebotRow;
 struct BECKEN_;
 struct BECKENTIER_;
@@ -661,6 +662,16 @@ public:
     QList<AngebotRow> getAngebotSuchRows();
     // One animal's line of that list, on offer or not; an empty key when the animal does not exist.
     AngebotRow getAngebotRow(const QString &key);
+    // The lines of the reserved animals (RES not 0), all of them or a buyer's,
+    // in the order of getReservierteTiere and getReservierteTiereOfAbnehmer.
+    QList<AngebotRow> getReservierungRows();
+    QList<AngebotRow> getReservierungRowsOfAbnehmer(const QString &buyer);
+    // Hand-overs dated in the year (year 0: those without a date, of the young
+    // only those whose buyer exists): young not taken into the stock in litter
+    // order, then own animals of status 2 or 4 in date order.
+    QList<AbgabeRow> getAbgabeRows(int year);
+    // The hand-overs to the buyer: the young not taken into the stock, then the own animals.
+    QList<AbgabeRow> getAbgabeRowsOfAbnehmer(const QString &buyer);
 
     // Take-backs. Animal IDs "as stored" keep their blank padding.
     void addRuecknahme(const RUECKNAHME_ &takeBack);

@@ -75,6 +75,16 @@ QStringList ObjectDataStore::getReservierteTiere() { return m_reservierungen->re
 QList<AngebotRow> ObjectDataStore::getAngebotRows() { return m_angebot->all(); }
 QList<AngebotRow> ObjectDataStore::getAngebotSuchRows() { return m_angebot->forSearch(); }
 AngebotRow ObjectDataStore::getAngebotRow(const QString &key) { return m_angebot->one(key); }
+QList<AngebotRow> ObjectDataStore::getReservierungRows() { return m_angebot->ofKeys(m_reservierungen->reserved()); }
+QList<AngebotRow> ObjectDataStore::getReservierungRowsOfAbnehmer(const QString &buyer)
+{
+    return m_angebot->ofKeys(m_reservierungen->reservedOfBuyer(buyer));
+}
+QList<AbgabeRow> ObjectDataStore::getAbgabeRows(int year) { return m_angebot->handOversOfYear(year); }
+QList<AbgabeRow> ObjectDataStore::getAbgabeRowsOfAbnehmer(const QString &buyer)
+{
+    return m_angebot->handOversOfBuyer(buyer);
+}
 
 // Take-backs
 void ObjectDataStore::addRuecknahme(const RUECKNAHME_ &takeBack) { m_ruecknahmen->add(takeBack); }

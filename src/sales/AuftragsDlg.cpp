@@ -7,8 +7,10 @@
 #include "NachfrageWidget.h"
 #include "ObjectDataStore.h"
 #include "QuestWidget.h"
+#include "ResWidget.h"
 #include "SalesPictures.h"
 #include "WaitCursor.h"
+#include "WegWidget.h"
 
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -37,6 +39,13 @@ AuftragsDlg::AuftragsDlg(QWidget *parent) : QDialog(parent)
                                                       : new QWidget(m_tabs));
     setTab(P::Abgabetiere, m_angebot);
     setTab(P::Anfragen, m_nachfrage);
+    auto *reservations = new ResWidget(m_tabs);
+    setTab(P::Reservierungen, reservations);
+    connectReservierungen(reservations);
+    auto *handOvers = new WegWidget(m_tabs);
+    setTab(P::Abgaben, handOvers);
+    connect(handOvers, &WegWidget::goToJungTier, this, &AuftragsDlg::gotoJungtier);
+    connect(handOvers, &WegWidget::showTheAbnehmer, this, &AuftragsDlg::showAAWAbnehmer);
     layout->addWidget(m_tabs);
 
     auto *buttons = new DialogButtons(this);
@@ -100,6 +109,15 @@ void AuftragsDlg::connectNachfrage()
     connect(m_nachfrage, &NachfrageWidget::showTheAbnehmer, this, &AuftragsDlg::showAAWAbnehmer);
     connect(m_nachfrage, &NachfrageWidget::tierAbgegeben, this, &AuftragsDlg::tierAbByNFW);
     connect(m_nachfrage, &NachfrageWidget::reloadTierEintraege, this, &AuftragsDlg::tierModByNFW);
+}
+
+void AuftragsDlg::connectReservierungen(ResWidget *reservations)
+{
+    connect(reservations, &ResWidget::openTier, this, &AuftragsDlg::gotoJungtier);
+    connect(reservations, &ResWidget::openAnf, this, &AuftragsDlg::openAnfrageByID);
+    connect(reservations, &ResWidget::showTheAbnehmer, this, &AuftragsDlg::showAAWAbnehmer);
+    connect(reservations, &ResWidget::tierAbgegeben, this, &AuftragsDlg::tierAbByREW);
+    connect(reservations, &ResWidget::reloadTierEintraege, this, &AuftragsDlg::tierModByREW);
 }
 
 void AuftragsDlg::raiseTheWidget(int index)

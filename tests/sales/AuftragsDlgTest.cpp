@@ -204,7 +204,7 @@ TEST_F(AuftragsDlgTest, ThePagesOfTabsNotBuiltYetStandDisabled)
     QList<QImage> pictures;
     for (int page = 0; page < tabs.count(); ++page) {
         EXPECT_EQ(tabs.tabText(page), titles[page]);
-        EXPECT_EQ(tabs.isTabEnabled(page), page == P::Abgabetiere || page == P::Anfragen || page == P::Info) << page;
+        EXPECT_EQ(tabs.isTabEnabled(page), page != P::Abnehmer) << page;
         EXPECT_FALSE(tabs.tabToolTip(page).isEmpty());
         const QImage picture = tabs.tabIcon(page).pixmap(32, 32).toImage();
         EXPECT_FALSE(picture.isNull());
