@@ -153,3 +153,30 @@ AbgabeRow AngebotRows::stockHandOver(HandOverColumns &columns, const STAMMTIER_ 
     handOver.date = columns.date;
     return handOver;
 }
+
+QHash<QString, AbnehmerCounts> AngebotRows::buyerCounts()
+{
+    QHash<QString, AbnehmerCounts> counts;
+    StoreCore &core = m_sources.core;
+    core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
+        const QString buyer = rows::text(row, col::ABNEHMER);
+        if (!buyer.isEmpty() && rows::text(row, col::SID).isEmpty())
+            ++counts[buyer].handOvers;
+    });
+    core.forEachRow(Id::Staab, [&](xbase::Table &row) {
+        const QString buyer = rows::text(row, col::IDAB);
+        if (!buyer.isEmpty())
+            ++counts[buyer].handOvers;
+    });
+    core.forEachRow(Id::Have, [&](xbase::Table &row) {
+        const QString buyer = rows::text(row, col::ABN);
+        if (!buyer.isEmpty() && rows::number(rows::stored(row, col::RES)) != 0)
+            ++counts[buyer].reservations;
+    });
+    core.forEachRow(Id::Will, [&](xbase::Table &row) {
+        const QString buyer = rows::text(row, col::ABN);
+        if (!buyer.isEmpty())
+            ++counts[buyer].requests;
+    });
+    return counts;
+}

@@ -5,6 +5,7 @@
 #include "StoreIds.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QObject>
@@ -21,6 +22,7 @@ struct BESTAND_;
 struct ABSTAMMUNG_;
 struct AHNENBOX_;
 struct AbgabeRow;
+struct AbnehmerCounts;
 struct AngebotRow;
 struct BECKEN_;
 struct BECKENTIER_;
@@ -641,6 +643,8 @@ public:
     NACHFRAGE_ getNachfrage(const QString &id);
     // Every request with its buyer's designation, in the order of the request IDs.
     QList<NachfrageRow> getNachfrageRows();
+    // The same for the requests of one buyer.
+    QList<NachfrageRow> getNachfrageRowsOfAbnehmer(const QString &buyer);
     void modNachfrage(const QString &id, const NACHFRAGE_ &request);
     void setNachfrageStatus(const QString &id, const QString &status);
     QString getNachfrageIdByStatus(const QString &status); // as stored; null for a blank status
@@ -672,6 +676,9 @@ public:
     QList<AbgabeRow> getAbgabeRows(int year);
     // The hand-overs to the buyer: the young not taken into the stock, then the own animals.
     QList<AbgabeRow> getAbgabeRowsOfAbnehmer(const QString &buyer);
+    // Per buyer ID (simplified): hand-overs, reservations and requests, as
+    // countAbgabenOfAbnehmer, countReservierungen and countNachfragen count them.
+    QHash<QString, AbnehmerCounts> getAbnehmerCounts();
 
     // Take-backs. Animal IDs "as stored" keep their blank padding.
     void addRuecknahme(const RUECKNAHME_ &takeBack);

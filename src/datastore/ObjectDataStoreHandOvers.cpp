@@ -85,6 +85,14 @@ QList<AbgabeRow> ObjectDataStore::getAbgabeRowsOfAbnehmer(const QString &buyer)
 {
     return m_angebot->handOversOfBuyer(buyer);
 }
+QHash<QString, AbnehmerCounts> ObjectDataStore::getAbnehmerCounts() { return m_angebot->buyerCounts(); }
+QList<NachfrageRow> ObjectDataStore::getNachfrageRowsOfAbnehmer(const QString &buyer)
+{
+    const QString wanted = buyer.simplified();
+    QList<NachfrageRow> rows = getNachfrageRows();
+    rows.removeIf([&](const NachfrageRow &row) { return row.request.buyer.simplified() != wanted; });
+    return rows;
+}
 
 // Take-backs
 void ObjectDataStore::addRuecknahme(const RUECKNAHME_ &takeBack) { m_ruecknahmen->add(takeBack); }

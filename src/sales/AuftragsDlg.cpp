@@ -1,5 +1,6 @@
 #include "AuftragsDlg.h"
 
+#include "AAWidget.h"
 #include "AbnehmerDlg.h"
 #include "AngebotWidget.h"
 #include "AppFonts.h"
@@ -42,6 +43,10 @@ AuftragsDlg::AuftragsDlg(QWidget *parent) : QDialog(parent)
     auto *reservations = new ResWidget(m_tabs);
     setTab(P::Reservierungen, reservations);
     connectReservierungen(reservations);
+    auto *buyers = new AAWidget(m_tabs);
+    setTab(P::Abnehmer, buyers);
+    connect(buyers, &AAWidget::openTier, this, &AuftragsDlg::gotoJungtier);
+    connect(buyers, &AAWidget::openAnfse, this, &AuftragsDlg::openAnfrageByID);
     auto *handOvers = new WegWidget(m_tabs);
     setTab(P::Abgaben, handOvers);
     connect(handOvers, &WegWidget::goToJungTier, this, &AuftragsDlg::gotoJungtier);

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -39,6 +40,8 @@ const std::array<ResGroupSpec, 4> resGroups{{
 }};
 
 constexpr double ResPaidInFull = 1111;
+
+QDate resAppointmentKey(const AngebotRow &row) { return row.appointmentText.isEmpty() ? QDate() : row.appointment; }
 
 QList<QStandardItem *> resGroupRow(const ResGroupSpec &spec)
 {
@@ -127,8 +130,22 @@ void ResWidget::fill(const QList<AngebotRow> &rows)
     m_rows.clear();
     for (const ResGroupSpec &spec : resGroups)
         m_model->appendRow(resGroupRow(spec));
-    for (const AngebotRow &row : rows)
-        addAnimal(row);
+    ProgramSettings &settings = ProgramSettings::instance();
+    const int readyAfter = settings.readInt(SettingId::ModAb);
+    const int allowedDelay = settings.readInt(SettingId::TageF);
+    const QDate today = Clock::today();
+    // In each group by appointment, those without one first, as a sort of the cells would give.
+    QList<AngebotRow> sorted = rows;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const AngebotRow &left, const AngebotRow &right) {
+        return resAppointmentKey(left) < resAppointmentKey(right);
+    });
+    for (const AngebotRow &row : std::as_const(sorted)) {
+        const ReservationTiming timing = ReservationTiming::of(row, today, readyAfter, allowedDelay);
+        if (QStandardItem *group = findGroup(timing.group)) {
+            group->appendRow(rowOf(row, timing));
+            m_rows.insert(row.key, row);
+        }
+    }
     m_view->expandAll();
 }
 
@@ -154,7 +171,7 @@ QList<QStandardItem *> ResWidget::rowOf(const AngebotRow &row, const Reservation
                                                                                             : new QStandardItem);
     QStandardItem *when = cells[WhenColumn];
     when->setText(timing.whenText);
-    when->setData(row.appointmentText.isEmpty() ? QDate() : row.appointment, SpecialItem::SortKeyRole);
+    when->setData(resAppointmentKey(row), SpecialItem::SortKeyRole);
     if (timing.pastAppointment)
         when->setIcon(SalesPictures::picture(QStringLiteral("quest_pic.xpm")));
     if (row.reserved)

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -52,6 +53,18 @@ QList<QStandardItem *> wegGroupCells(const QString &text, const QFont &first, co
 }
 
 QString wegCountText(int count) { return QString::number(count) + WegWidget::tr(" Tiere"); }
+
+// The rows in the order a group lists them, by the hand-over date or by birth,
+// sorted before their cells are made: a sort of the cells afterwards leaves
+// every cell's remembered place wrong, and tens of thousands of them then make
+// each later removal search.
+QList<AbgabeRow> wegSorted(QList<AbgabeRow> rows, bool byBirth)
+{
+    std::stable_sort(rows.begin(), rows.end(), [byBirth](const AbgabeRow &left, const AbgabeRow &right) {
+        return byBirth ? left.animal.birth < right.animal.birth : left.date < right.date;
+    });
+    return rows;
+}
 
 } // namespace
 
@@ -146,17 +159,18 @@ void WegWidget::reload()
         reloadYearMonth(year, m_months->currentIndex());
 }
 
-QStandardItem *WegWidget::appendTopRow(const QString &text)
+// The rows are built apart from the model and put in at once: tens of
+// thousands of rows inserted one by one would each be told to the view.
+QList<QStandardItem *> WegWidget::topRow(const QString &text)
 {
     const QList<QStandardItem *> cells =
         wegGroupCells(text, boldFontSized(18), boldFontSized(12), QColor(192, 192, 192), QColor(210, 210, 210));
     for (QStandardItem *cell : cells)
         cell->setTextAlignment(Qt::AlignCenter);
-    m_model->appendRow(cells);
-    return cells.first();
+    return cells;
 }
 
-QStandardItem *WegWidget::appendMonthRow(QStandardItem *top, int month, bool wholeYear)
+QList<QStandardItem *> WegWidget::monthRow(int month, bool wholeYear) const
 {
     const bool odd = wholeYear && month % 2 == 1;
     const QList<QStandardItem *> cells =
@@ -165,75 +179,83 @@ QStandardItem *WegWidget::appendMonthRow(QStandardItem *top, int month, bool who
                       odd ? QColor(255, 217, 198) : QColor(233, 233, 243));
     for (int column = 1; column < cells.size(); ++column)
         cells[column]->setTextAlignment(Qt::AlignCenter);
-    top->appendRow(cells);
-    return cells.first();
+    return cells;
 }
 
-void WegWidget::setTotals(QStandardItem *group, int count, qint64 cents, bool sumAlways)
+void WegWidget::setTotals(const QList<QStandardItem *> &group, qint64 cents, bool sumAlways)
 {
-    QStandardItem *parent = group->parent() ? group->parent() : group->model()->invisibleRootItem();
+    const int count = group.first()->rowCount();
     if (count > 0)
-        parent->child(group->row(), NameColumn)->setText(wegCountText(count));
+        group[NameColumn]->setText(wegCountText(count));
     if (sumAlways || cents != 0)
-        parent->child(group->row(), PriceColumn)->setText(MoneyAmount::text(cents));
+        group[PriceColumn]->setText(MoneyAmount::text(cents));
+}
+
+void WegWidget::showTree(const QList<QStandardItem *> &top, const QList<QStandardItem *> &expanded)
+{
+    m_model->appendRow(top);
+    for (QStandardItem *group : expanded)
+        m_view->expand(group->index());
+    m_view->expand(top.first()->index());
 }
 
 void WegWidget::reloadYear(int year)
 {
-    QStandardItem *top = appendTopRow(QString::number(year));
-    QList<QStandardItem *> months;
+    const QList<AbgabeRow> rows = wegSorted(ObjectDataStore::instance().getAbgabeRows(year), false);
+    const QList<QStandardItem *> top = topRow(QString::number(year));
+    QList<QList<QStandardItem *>> months;
     QList<qint64> sums(12, 0);
     for (int month = 1; month <= 12; ++month)
-        months.append(appendMonthRow(top, month, true));
-    for (const AbgabeRow &row : ObjectDataStore::instance().getAbgabeRows(year)) {
+        months.append(monthRow(month, true));
+    for (const AbgabeRow &row : rows) {
         const int month = row.date.month();
-        months[month - 1]->appendRow(animalRow(row));
+        months[month - 1].first()->appendRow(animalRow(row));
         sums[month - 1] += row.priceCents;
     }
     int count = 0;
     qint64 total = 0;
+    QList<QStandardItem *> groups;
     for (int month = 0; month < 12; ++month) {
-        setTotals(months[month], months[month]->rowCount(), sums[month], false);
-        count += months[month]->rowCount();
+        setTotals(months[month], sums[month], false);
+        QStandardItem *group = months[month].first();
+        count += group->rowCount();
         total += sums[month];
-        months[month]->sortChildren(DateColumn);
-        m_view->expand(months[month]->index());
+        top.first()->appendRow(months[month]);
+        groups.append(group);
     }
-    m_model->item(0, NameColumn)->setText(wegCountText(count));
-    m_model->item(0, PriceColumn)->setText(MoneyAmount::text(total));
-    m_view->expand(top->index());
+    top[NameColumn]->setText(wegCountText(count));
+    top[PriceColumn]->setText(MoneyAmount::text(total));
+    showTree(top, groups);
 }
 
 void WegWidget::reloadYearMonth(int year, int month)
 {
-    QStandardItem *top = appendTopRow(QString::number(year));
-    QStandardItem *monthRow = appendMonthRow(top, month, false);
+    const QList<QStandardItem *> top = topRow(QString::number(year));
+    const QList<QStandardItem *> group = monthRow(month, false);
     qint64 sum = 0;
-    for (const AbgabeRow &row : ObjectDataStore::instance().getAbgabeRows(year)) {
+    for (const AbgabeRow &row : wegSorted(ObjectDataStore::instance().getAbgabeRows(year), false)) {
         if (row.date.month() != month)
             continue;
-        monthRow->appendRow(animalRow(row));
+        group.first()->appendRow(animalRow(row));
         sum += row.priceCents;
     }
-    setTotals(monthRow, monthRow->rowCount(), sum, true);
-    monthRow->sortChildren(DateColumn);
-    m_model->item(0, NameColumn)->setText(wegCountText(monthRow->rowCount()));
-    m_model->item(0, PriceColumn)->setText(MoneyAmount::text(sum));
-    m_view->expand(monthRow->index());
-    m_view->expand(top->index());
+    setTotals(group, sum, true);
+    top.first()->appendRow(group);
+    top[NameColumn]->setText(wegCountText(group.first()->rowCount()));
+    top[PriceColumn]->setText(MoneyAmount::text(sum));
+    showTree(top, {group.first()});
 }
 
 void WegWidget::reloadUnknown()
 {
-    QStandardItem *top = appendTopRow(QStringLiteral("???"));
+    const QList<QStandardItem *> top = topRow(QStringLiteral("???"));
     qint64 sum = 0;
-    for (const AbgabeRow &row : ObjectDataStore::instance().getAbgabeRows(0)) {
-        top->appendRow(animalRow(row));
+    for (const AbgabeRow &row : wegSorted(ObjectDataStore::instance().getAbgabeRows(0), true)) {
+        top.first()->appendRow(animalRow(row));
         sum += row.priceCents;
     }
-    setTotals(top, top->rowCount(), sum, true);
-    top->sortChildren(BirthColumn);
-    m_view->expand(top->index());
+    setTotals(top, sum, true);
+    showTree(top, {});
 }
 
 QList<QStandardItem *> WegWidget::animalRow(const AbgabeRow &row) const

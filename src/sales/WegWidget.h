@@ -79,11 +79,13 @@ private:
     QWidget *buildChoiceBar();
     void buildList();
     void createActions();
-    QStandardItem *appendTopRow(const QString &text);
-    QStandardItem *appendMonthRow(QStandardItem *top, int month, bool wholeYear);
+    static QList<QStandardItem *> topRow(const QString &text);
+    QList<QStandardItem *> monthRow(int month, bool wholeYear) const;
     QList<QStandardItem *> animalRow(const AbgabeRow &row) const;
     // Count and sum into the group's cells; the sum only when it is not 0 unless always.
-    static void setTotals(QStandardItem *group, int count, qint64 cents, bool sumAlways);
+    static void setTotals(const QList<QStandardItem *> &group, qint64 cents, bool sumAlways);
+    // Puts the top row into the list, the groups given expanded.
+    void showTree(const QList<QStandardItem *> &top, const QList<QStandardItem *> &expanded);
     bool isAnimalRow(const QModelIndex &index) const;
 
     QStringList m_monthNames;

@@ -80,6 +80,10 @@ public:
     // The hand-overs to the buyer: the young in the order of the buyer tag,
     // then the own animals in the order of the buyer tag, each once.
     QList<AbgabeRow> handOversOfBuyer(const QString &buyer);
+    // Every buyer's hand-overs (young not in the stock, and hand-over rows of
+    // own animals), reservations (RES not 0) and requests, each table walked
+    // once; by the buyer ID, simplified.
+    QHash<QString, AbnehmerCounts> buyerCounts();
 
 private:
     struct LitterCells
