@@ -1,12 +1,10 @@
 #include "AuftragsDlg.h"
 
 #include "AAWidget.h"
-#include "AbnehmerDlg.h"
 #include "AngebotWidget.h"
 #include "AppFonts.h"
 #include "DialogButtons.h"
 #include "NachfrageWidget.h"
-#include "ObjectDataStore.h"
 #include "QuestWidget.h"
 #include "ResWidget.h"
 #include "SalesPictures.h"
@@ -160,16 +158,9 @@ void AuftragsDlg::openAnfrageByID(const QString &requestId)
 
 void AuftragsDlg::showAAWAbnehmer(const QString &buyerId, int number)
 {
-    AuftragsTab *buyers = m_tab[P::Abnehmer];
-    if (!buyers) {
-        // Without the buyers tab the buyer directory shows the buyer.
-        AbnehmerDlg directory(this, ObjectDataStore::instance().getAbnehmerName(buyerId), QString());
-        if (directory.exec() == QDialog::Accepted && !directory.chosenTier.trimmed().isEmpty())
-            gotoJungtier(directory.chosenTier.trimmed());
-        return;
-    }
     raiseTheWidget(P::Abnehmer);
-    buyers->selectAbnehmer(buyerId, number);
+    if (AuftragsTab *buyers = m_tab[P::Abnehmer])
+        buyers->selectAbnehmer(buyerId, number);
 }
 
 void AuftragsDlg::gotoJungtier(const QString &key)
