@@ -3,6 +3,7 @@
 // store: every young is handed over this year to one of 2,000 buyers, 2,000
 // stock animals are handed over too, and 2,000 young more are reserved. The
 // goal is under 1 s for filling each tab.
+#include "AAWidget.h"
 #include "ABGABE_.h"
 #include "AbgabeRow.h"
 #include "ADRESSE_.h"
@@ -142,6 +143,24 @@ void BM_HandOversTabYear(benchmark::State &state)
 }
 
 BENCHMARK(BM_HandOversTabYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BuyersTabFill(benchmark::State &state)
+{
+    ensureSalesHerd();
+    for (auto _ : state) {
+        AAWidget tab;
+        tab.load();
+        state.PauseTiming();
+        const int rows = tab.buyerModel()->item(0)->rowCount();
+        state.counters["rows"] = rows;
+        if (rows != Buyers || tab.buyerModel()->item(0, AAWidget::BHandOvers)->text().toInt() !=
+                                  Litters * YoungPerLitter + StockHandedOver)
+            state.SkipWithError("not every buyer or hand-over is counted");
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_BuyersTabFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The store's part of it: the rows alone.
 void BM_HandOverRowsOfYear(benchmark::State &state)
