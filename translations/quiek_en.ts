@@ -2,6 +2,197 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>AAWidget</name>
+    <message>
+        <source>Adressdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresseinformationen des markierten Abnehmers zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Abgabetiere für den markierten Abnehmer zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierungen des markierten Abnehmers auflisten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Anfragen des markierten Abnehmers auflisten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage vom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frist bis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;h3&gt;Anschrift&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Name:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%1 %2 %3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(office):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;E-Mail:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Homepage:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Bemerkungen:&lt;/td&gt;&lt;td bgcolor=#F5F5F5&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer-Administration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zur Anfrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ab.fähig [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reserv. für</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Abnehmerliste&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Liste aller Abnehmer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abgegebene Tiere&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Reservierungen&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Anfragen&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%0&lt;/td&gt;&lt;td bgcolor=white align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td bgcolor=white align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=white align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#e2eaff&gt;%0&lt;/td&gt;&lt;td bgcolor=#e2eaff align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td bgcolor=#e2eaff align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=#e2eaff align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Abnehmer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Abnehmer vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Abgegebene Tiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Tiere abgegeben an %1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abgabe am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mutter&lt;/b&gt;&lt;th&gt;&lt;b&gt;Vater&lt;/b&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Reservierte Tiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Tiere reserviert für %1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;abgf. [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Termin&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mutter&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Vater&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Tiere...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Tiere in der Liste vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ADlg</name>
     <message>
         <source>Neuen Abnehmer erstellen...</source>
@@ -13229,6 +13420,157 @@ Wollen Sie die Änderungen übernehmen?</source>
     </message>
 </context>
 <context>
+    <name>ResWidget</name>
+    <message>
+        <source>, heute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, morgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, gestern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, in %1 Tagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, vor %1 Tagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noch einen Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noch %1 Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ab.fähig seit einem Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ab.fähig seit %1 Tagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überfällig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu Jung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierte Tiere - Übersicht im zeitlichen Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termin [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ab.fähig [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zur Anfrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Reservierung wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Tier wurde auf eine Anfrage hin reserviert.&lt;br&gt;Soll die dazugehörige Anfrage gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Reservierte Tiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Reservierte Tiere&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Termin [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;abfg. [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Rasse/Farbe&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RestoreCommands</name>
     <message>
         <source>Wiederherstellen...</source>
@@ -13403,6 +13745,13 @@ Es wurde nichts verändert.</source>
     <message>
         <source>Das Einspielen wurde abgebrochen.
 Die ersetzten Dateien liegen in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SalesListHtml</name>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;center&quot; bgcolor=#EAEAEA&gt;&lt;font size=+1&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td colspan=5&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14598,6 +14947,153 @@ ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
     </message>
     <message>
         <source>Darstellung: Grafisch/Numerisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WegWidget</name>
+    <message>
+        <source>Januar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Februar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>März</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht abgegebene Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>für das Jahr:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;keine Angabe&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Monat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Alle&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahr/Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Abgegebene Tiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Abgegebene Tiere - %1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abgabe am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFE4CA&gt;&lt;td&gt;&lt;b&gt;%1&lt;b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;font&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td colspan=4&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -129,23 +129,22 @@ QList<AbgabeRow> AngebotRows::handOversOfBuyer(const QString &buyer)
 AbgabeRow AngebotRows::youngHandOver(HandOverColumns &columns, Lookups &lookups)
 {
     const QString litter = columns.young.litter;
-    AbgabeRow handOver;
-    handOver.animal = youngRow(columns.young, lookups);
+    AngebotRow animal = youngRow(columns.young, lookups);
     const LitterCells &cells = litterOf(litter, lookups);
-    handOver.animal.birthText = cells.dateText;
-    handOver.animal.birth = cells.date;
-    handOver.buyerId = columns.buyer;
-    handOver.buyerName = buyerName(columns.buyer.simplified(), lookups);
-    handOver.priceCents = MoneyAmount::cents(columns.price).value_or(0);
-    handOver.dateText = columns.dateText;
-    handOver.date = columns.date;
-    return handOver;
+    animal.birthText = cells.dateText;
+    animal.birth = cells.date;
+    return handOverOf(std::move(animal), columns, lookups);
 }
 
 AbgabeRow AngebotRows::stockHandOver(HandOverColumns &columns, const STAMMTIER_ &animal, Lookups &lookups)
 {
+    return handOverOf(stockRowOf(animal, lookups), columns, lookups);
+}
+
+AbgabeRow AngebotRows::handOverOf(AngebotRow animal, const HandOverColumns &columns, Lookups &lookups)
+{
     AbgabeRow handOver;
-    handOver.animal = stockRowOf(animal, lookups);
+    handOver.animal = std::move(animal);
     handOver.buyerId = columns.buyer;
     handOver.buyerName = buyerName(columns.buyer.simplified(), lookups);
     handOver.priceCents = MoneyAmount::cents(columns.price).value_or(0);

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr double AAPaidInFull = 1111;
-
 SpecialItem *aaDateCell(const QString &text, const QDate &date)
 {
     auto *cell = new SpecialItem(text);
@@ -139,9 +137,7 @@ void AAWidget::appendHandOver(const AbgabeRow &row)
 void AAWidget::appendReservation(const AngebotRow &row)
 {
     QList<QStandardItem *> cells = animalCells(row);
-    const auto payment = row.payment == 0            ? SalesPictures::Reserved
-                         : row.payment == AAPaidInFull ? SalesPictures::Paid
-                                                       : SalesPictures::Deposit;
+    const SalesPictures::Symbol payment = SalesPictures::paymentSymbol(row.payment);
     cells[AState]->setIcon(SalesPictures::symbol(payment));
     cells[AState]->setToolTip(SalesPictures::symbolText(payment));
     ProgramSettings &settings = ProgramSettings::instance();

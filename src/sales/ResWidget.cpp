@@ -39,8 +39,6 @@ const std::array<ResGroupSpec, 4> resGroups{{
     {ReservationTiming::TooYoung, QT_TRANSLATE_NOOP("ResWidget", "Zu Jung"), QColor(255, 219, 202)},
 }};
 
-constexpr double ResPaidInFull = 1111;
-
 QDate resAppointmentKey(const AngebotRow &row) { return row.appointmentText.isEmpty() ? QDate() : row.appointment; }
 
 QList<QStandardItem *> resGroupRow(const ResGroupSpec &spec)
@@ -57,13 +55,6 @@ QList<QStandardItem *> resGroupRow(const ResGroupSpec &spec)
         cells.append(cell);
     }
     return cells;
-}
-
-QIcon resPaymentIcon(double payment)
-{
-    if (payment == 0)
-        return SalesPictures::symbol(SalesPictures::Reserved);
-    return SalesPictures::symbol(payment == ResPaidInFull ? SalesPictures::Paid : SalesPictures::Deposit);
 }
 
 } // namespace
@@ -175,7 +166,7 @@ QList<QStandardItem *> ResWidget::rowOf(const AngebotRow &row, const Reservation
     if (timing.pastAppointment)
         when->setIcon(SalesPictures::picture(QStringLiteral("quest_pic.xpm")));
     if (row.reserved)
-        cells[PaymentColumn]->setIcon(resPaymentIcon(row.payment));
+        cells[PaymentColumn]->setIcon(SalesPictures::symbol(SalesPictures::paymentSymbol(row.payment)));
     cells[NameColumn]->setText(row.name);
     if (!row.young)
         cells[NameColumn]->setIcon(SalesPictures::picture(QStringLiteral("zstamm_pic.xpm")));

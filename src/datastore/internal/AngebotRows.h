@@ -127,6 +127,7 @@ private:
     const LitterCells &litterOf(const QString &litter, Lookups &lookups);
     AbgabeRow youngHandOver(HandOverColumns &columns, Lookups &lookups);
     AbgabeRow stockHandOver(HandOverColumns &columns, const STAMMTIER_ &animal, Lookups &lookups);
+    AbgabeRow handOverOf(AngebotRow animal, const HandOverColumns &columns, Lookups &lookups);
     void readStockHandOvers(int year, QList<HandOverColumns> &found);
     void readSalesTables(Lookups &lookups);
     // The texts of an animal's colour.
