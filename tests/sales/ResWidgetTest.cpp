@@ -1,6 +1,8 @@
 #include "OrderBookFixture.h"
 
+#include "AbtierAbDlg.h"
 #include "AngebotRow.h"
+#include "DateEdit.h"
 #include "AuftragsDlg.h"
 #include "Clock.h"
 #include "NACHFRAGE_.h"
@@ -13,6 +15,8 @@
 #include "SpecialItemModel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -263,4 +267,28 @@ TEST_F(ResWidgetTest, TheListLeavesOutEmptyGroupsAndEscapesStoredValues)
     // Each group starts again with a white line.
     EXPECT_TRUE(html.mid(ready).contains("<tr><td bgcolor=white>ab.fähig seit"));
     EXPECT_TRUE(html.mid(young).startsWith(">Zu Jung</b></font></td><td colspan=5><hr></td></tr><tr><td bgcolor=white>"));
+}
+
+TEST_F(ResWidgetTest, HandingOverARequestsAnimalOffersToDeleteTheRequest)
+{
+    const QString key = reservedYoung(1, "Flocke", 40);
+    const QString request = addRequestFor(key);
+    RW tab;
+    tab.load();
+    QSignalSpy handed(&tab, &RW::tierAbgegeben);
+    ASSERT_TRUE(openMenuOn(tab, key));
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<AbtierAbDlg *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->findChild<DateEdit *>("handOverDate")->setDateText("31.03.2025");
+        dialog->ok_pressed();
+    });
+    m_answers = {0, 0, 0};
+    tab.giveAway();
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed.first().first().toString(), key);
+    EXPECT_FALSE(tab.indexOf(key).isValid());
+    EXPECT_TRUE(shownTitles().contains("Anfrage"));
+    EXPECT_TRUE(store().getNachfrageIdByStatus(key).isEmpty()) << request.toStdString();
+    EXPECT_FALSE(store().getReservierung(key).reserved);
 }
