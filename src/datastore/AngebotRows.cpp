@@ -61,6 +61,26 @@ QList<AngebotRow> AngebotRows::all()
     return list;
 }
 
+QList<AngebotRow> AngebotRows::ofKeys(const QStringList &keys)
+{
+    Lookups lookups;
+    readSalesTables(lookups);
+    QList<AngebotRow> list;
+    list.reserve(keys.size());
+    for (const QString &key : keys) {
+        AngebotRow row;
+        if (!AnimalKey::isYoung(key)) {
+            row = stockRow(key, lookups);
+        } else if (const xbase::Table *table = m_sources.core.findKey(Id::Litanim, tag::TID, col::TID, key)) {
+            YoungColumns columns = readYoung(*table);
+            row = youngRow(columns, lookups);
+        }
+        if (!row.key.isEmpty())
+            list.append(std::move(row));
+    }
+    return list;
+}
+
 AngebotRow AngebotRows::one(const QString &key)
 {
     Lookups lookups;
@@ -165,22 +185,35 @@ AngebotRow AngebotRows::youngRow(YoungColumns &columns, Lookups &lookups)
     row.colourNames = colour.namesText;
     row.colourCodes = colour.codesText;
     row.colourCodesPlain = ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
-    auto litter = lookups.litters.constFind(columns.litter);
-    if (litter == lookups.litters.constEnd()) {
-        const WURF_ found = m_sources.litters.get(columns.litter);
-        litter = lookups.litters.insert(columns.litter, {found.mother, found.father});
-    }
-    setParents(row, litter->value(0), litter->value(1), lookups);
+    const LitterCells &litter = litterOf(columns.litter, lookups);
+    setParents(row, litter.mother, litter.father, lookups);
     addSale(row, lookups);
     return row;
 }
 
+const AngebotRows::LitterCells &AngebotRows::litterOf(const QString &litter, Lookups &lookups)
+{
+    auto found = lookups.litters.constFind(litter);
+    if (found == lookups.litters.constEnd()) {
+        const WURF_ read = m_sources.litters.get(litter);
+        const QDate date = read.julianDay > 0 ? QDate::fromJulianDay(read.julianDay) : QDate();
+        found = lookups.litters.insert(litter, {read.mother, read.father, read.dateText, date});
+    }
+    return *found;
+}
+
 AngebotRow AngebotRows::stockRow(const QString &id, Lookups &lookups)
 {
-    AngebotRow row;
     const STAMMTIER_ animal = m_sources.stock.get(id);
     if (animal.id == QLatin1String("nf"))
-        return row;
+        return AngebotRow();
+    return stockRowOf(animal, lookups);
+}
+
+AngebotRow AngebotRows::stockRowOf(const STAMMTIER_ &animal, Lookups &lookups)
+{
+    AngebotRow row;
+    const QString id = animal.id.simplified();
     row.key = animal.id.simplified();
     row.name = animal.name;
     row.sex = animal.sex;
@@ -199,6 +232,8 @@ AngebotRow AngebotRows::stockRow(const QString &id, Lookups &lookups)
 
 void AngebotRows::addSale(AngebotRow &row, Lookups &lookups)
 {
+    if (!lookups.sale)
+        return;
     RESERVIERUNG_ reservation;
     if (lookups.whole) {
         reservation = lookups.reservations.value(row.key);

@@ -5,6 +5,7 @@
 #include "StoreIds.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QObject>
@@ -20,6 +21,8 @@ struct AUSGABE_;
 struct BESTAND_;
 struct ABSTAMMUNG_;
 struct AHNENBOX_;
+struct AbgabeRow;
+struct AbnehmerCounts;
 struct AngebotRow;
 struct BECKEN_;
 struct BECKENTIER_;
@@ -640,7 +643,7 @@ public:
     bool delAbgabe(const QString &id);
     ABGABE_ getAbgabe(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
     // Every stock hand-over in the order of its day (undated first), without remarks.
-    QList<ABGABE_> getAbgabeRows();
+    QList<ABGABE_> getAllAbgaben();
     QString getAbgabePreis(const QString &id);            // of a young too
     void setAbgabePreis(const QString &id, const QString &price);
     QList<int> getAbgabeYears();
@@ -655,6 +658,8 @@ public:
     NACHFRAGE_ getNachfrage(const QString &id);
     // Every request with its buyer's designation, in the order of the request IDs.
     QList<NachfrageRow> getNachfrageRows();
+    // The same for the requests of one buyer.
+    QList<NachfrageRow> getNachfrageRowsOfAbnehmer(const QString &buyer);
     void modNachfrage(const QString &id, const NACHFRAGE_ &request);
     void setNachfrageStatus(const QString &id, const QString &status);
     QString getNachfrageIdByStatus(const QString &status); // as stored; null for a blank status
@@ -676,6 +681,19 @@ public:
     QList<AngebotRow> getAngebotSuchRows();
     // One animal's line of that list, on offer or not; an empty key when the animal does not exist.
     AngebotRow getAngebotRow(const QString &key);
+    // The lines of the reserved animals (RES not 0), all of them or a buyer's,
+    // in the order of getReservierteTiere and getReservierteTiereOfAbnehmer.
+    QList<AngebotRow> getReservierungRows();
+    QList<AngebotRow> getReservierungRowsOfAbnehmer(const QString &buyer);
+    // Hand-overs dated in the year (year 0: those without a date, of the young
+    // only those whose buyer exists): young not taken into the stock in litter
+    // order, then own animals of status 2 or 4 in date order.
+    QList<AbgabeRow> getAbgabeRows(int year);
+    // The hand-overs to the buyer: the young not taken into the stock, then the own animals.
+    QList<AbgabeRow> getAbgabeRowsOfAbnehmer(const QString &buyer);
+    // Per buyer ID (simplified): hand-overs, reservations and requests, as
+    // countAbgabenOfAbnehmer, countReservierungen and countNachfragen count them.
+    QHash<QString, AbnehmerCounts> getAbnehmerCounts();
 
     // Take-backs. Animal IDs "as stored" keep their blank padding.
     void addRuecknahme(const RUECKNAHME_ &takeBack);

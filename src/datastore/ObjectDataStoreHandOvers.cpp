@@ -26,7 +26,7 @@ void ObjectDataStore::modAbgabe(const QString &id, const ABGABE_ &handOver, bool
 }
 bool ObjectDataStore::delAbgabe(const QString &id) { return m_abgaben->del(id); }
 ABGABE_ ObjectDataStore::getAbgabe(const QString &key, bool byAnimal) { return m_abgaben->get(key, byAnimal); }
-QList<ABGABE_> ObjectDataStore::getAbgabeRows() { return m_abgaben->all(); }
+QList<ABGABE_> ObjectDataStore::getAllAbgaben() { return m_abgaben->all(); }
 QString ObjectDataStore::getAbgabePreis(const QString &id) { return m_abgaben->preis(id); }
 void ObjectDataStore::setAbgabePreis(const QString &id, const QString &price) { m_abgaben->setPreis(id, price); }
 QList<int> ObjectDataStore::getAbgabeYears() { return m_abgaben->years(); }
@@ -76,6 +76,24 @@ QStringList ObjectDataStore::getReservierteTiere() { return m_reservierungen->re
 QList<AngebotRow> ObjectDataStore::getAngebotRows() { return m_angebot->all(); }
 QList<AngebotRow> ObjectDataStore::getAngebotSuchRows() { return m_angebot->forSearch(); }
 AngebotRow ObjectDataStore::getAngebotRow(const QString &key) { return m_angebot->one(key); }
+QList<AngebotRow> ObjectDataStore::getReservierungRows() { return m_angebot->ofKeys(m_reservierungen->reserved()); }
+QList<AngebotRow> ObjectDataStore::getReservierungRowsOfAbnehmer(const QString &buyer)
+{
+    return m_angebot->ofKeys(m_reservierungen->reservedOfBuyer(buyer));
+}
+QList<AbgabeRow> ObjectDataStore::getAbgabeRows(int year) { return m_angebot->handOversOfYear(year); }
+QList<AbgabeRow> ObjectDataStore::getAbgabeRowsOfAbnehmer(const QString &buyer)
+{
+    return m_angebot->handOversOfBuyer(buyer);
+}
+QHash<QString, AbnehmerCounts> ObjectDataStore::getAbnehmerCounts() { return m_angebot->buyerCounts(); }
+QList<NachfrageRow> ObjectDataStore::getNachfrageRowsOfAbnehmer(const QString &buyer)
+{
+    const QString wanted = buyer.simplified();
+    QList<NachfrageRow> rows = getNachfrageRows();
+    rows.removeIf([&](const NachfrageRow &row) { return row.request.buyer.simplified() != wanted; });
+    return rows;
+}
 
 // Take-backs
 void ObjectDataStore::addRuecknahme(const RUECKNAHME_ &takeBack) { m_ruecknahmen->add(takeBack); }

@@ -139,7 +139,7 @@ HtmlFragment VerkaufsParser::stockPart()
     qint64 total = 0;
     qint64 sum = 0;
     std::optional<int> group;
-    for (const ABGABE_ &handOver : store.getAbgabeRows()) {
+    for (const ABGABE_ &handOver : store.getAllAbgaben()) {
         const int year = handOver.date.isValid() ? handOver.date.year() : 0;
         if ((m_year > 1 && year != m_year) || (m_year == 0 && year > 10))
             continue;

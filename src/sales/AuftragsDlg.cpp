@@ -1,14 +1,15 @@
 #include "AuftragsDlg.h"
 
-#include "AbnehmerDlg.h"
+#include "AAWidget.h"
 #include "AngebotWidget.h"
 #include "AppFonts.h"
 #include "DialogButtons.h"
 #include "NachfrageWidget.h"
-#include "ObjectDataStore.h"
 #include "QuestWidget.h"
+#include "ResWidget.h"
 #include "SalesPictures.h"
 #include "WaitCursor.h"
+#include "WegWidget.h"
 
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -37,6 +38,17 @@ AuftragsDlg::AuftragsDlg(QWidget *parent) : QDialog(parent)
                                                       : new QWidget(m_tabs));
     setTab(P::Abgabetiere, m_angebot);
     setTab(P::Anfragen, m_nachfrage);
+    auto *reservations = new ResWidget(m_tabs);
+    setTab(P::Reservierungen, reservations);
+    connectReservierungen(reservations);
+    auto *buyers = new AAWidget(m_tabs);
+    setTab(P::Abnehmer, buyers);
+    connect(buyers, &AAWidget::openTier, this, &AuftragsDlg::gotoJungtier);
+    connect(buyers, &AAWidget::openAnfse, this, &AuftragsDlg::openAnfrageByID);
+    auto *handOvers = new WegWidget(m_tabs);
+    setTab(P::Abgaben, handOvers);
+    connect(handOvers, &WegWidget::goToJungTier, this, &AuftragsDlg::gotoJungtier);
+    connect(handOvers, &WegWidget::showTheAbnehmer, this, &AuftragsDlg::showAAWAbnehmer);
     layout->addWidget(m_tabs);
 
     auto *buttons = new DialogButtons(this);
@@ -102,6 +114,15 @@ void AuftragsDlg::connectNachfrage()
     connect(m_nachfrage, &NachfrageWidget::reloadTierEintraege, this, &AuftragsDlg::tierModByNFW);
 }
 
+void AuftragsDlg::connectReservierungen(ResWidget *reservations)
+{
+    connect(reservations, &ResWidget::openTier, this, &AuftragsDlg::gotoJungtier);
+    connect(reservations, &ResWidget::openAnf, this, &AuftragsDlg::openAnfrageByID);
+    connect(reservations, &ResWidget::showTheAbnehmer, this, &AuftragsDlg::showAAWAbnehmer);
+    connect(reservations, &ResWidget::tierAbgegeben, this, &AuftragsDlg::tierAbByREW);
+    connect(reservations, &ResWidget::reloadTierEintraege, this, &AuftragsDlg::tierModByREW);
+}
+
 void AuftragsDlg::raiseTheWidget(int index)
 {
     if (index <= P::Abgabetiere || index >= P::Info || !m_tab[index] || m_raising)
@@ -137,16 +158,9 @@ void AuftragsDlg::openAnfrageByID(const QString &requestId)
 
 void AuftragsDlg::showAAWAbnehmer(const QString &buyerId, int number)
 {
-    AuftragsTab *buyers = m_tab[P::Abnehmer];
-    if (!buyers) {
-        // Without the buyers tab the buyer directory shows the buyer.
-        AbnehmerDlg directory(this, ObjectDataStore::instance().getAbnehmerName(buyerId), QString());
-        if (directory.exec() == QDialog::Accepted && !directory.chosenTier.trimmed().isEmpty())
-            gotoJungtier(directory.chosenTier.trimmed());
-        return;
-    }
     raiseTheWidget(P::Abnehmer);
-    buyers->selectAbnehmer(buyerId, number);
+    if (AuftragsTab *buyers = m_tab[P::Abnehmer])
+        buyers->selectAbnehmer(buyerId, number);
 }
 
 void AuftragsDlg::gotoJungtier(const QString &key)

@@ -12,6 +12,7 @@ class AuftragsTab;
 class NachfrageWidget;
 class QTabWidget;
 class QuestWidget;
+class ResWidget;
 
 // "Das Auftragsbuch": the order book in six tabs. The tabs never call each
 // other; what one of them did reaches the others through the book's slots.
@@ -58,6 +59,7 @@ private:
     void addPage(AuftragsPages::Page page, QWidget *widget);
     void connectAngebot();
     void connectNachfrage();
+    void connectReservierungen(ResWidget *reservations);
     // Hands the key to the hook of every loaded tab but the sender's.
     void relay(AuftragsPages::Page from, void (AuftragsTab::*hook)(const QString &), const QString &key);
 

@@ -16,4 +16,12 @@ public:
                          const QList<QStringList> &cells);
     // Each text of each row escaped, as build expects.
     static QList<QStringList> escaped(const QList<QStringList> &rows);
+
+    // The pieces of a list printed in groups: the inner table's start, the
+    // header row and its rule; a group's heading line; its rows, alternating
+    // from white on; the closing tags.
+    static QString tableStart(const QString &headerRow, int columns);
+    static QString groupLine(const QString &title); // title as HTML
+    static void appendRows(QString &html, int columns, const QList<QStringList> &cells);
+    static QString closing();
 };

@@ -36,6 +36,13 @@ QString SalesPictures::symbolText(Symbol symbol)
 
 QIcon SalesPictures::symbol(Symbol symbol) { return picture(symbolFile(symbol)); }
 
+SalesPictures::Symbol SalesPictures::paymentSymbol(double payment)
+{
+    if (payment == 0)
+        return Reserved;
+    return payment == 1111 ? Paid : Deposit;
+}
+
 // Each picture is read once: a list may show it in tens of thousands of rows.
 // The cache lives as long as the program and is never torn down after the
 // application object.

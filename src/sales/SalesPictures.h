@@ -14,6 +14,8 @@ public:
     static QString symbolFile(Symbol symbol);
     static QString symbolText(Symbol symbol);
     static QIcon symbol(Symbol symbol);
+    // A reservation's payment state ART: 0 not paid, 1111 paid in full, any other value a deposit.
+    static Symbol paymentSymbol(double payment);
 
     // Any picture of the program's icons by its file name.
     static QIcon picture(const QString &fileName);

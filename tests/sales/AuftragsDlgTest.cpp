@@ -194,7 +194,7 @@ TEST_F(AuftragsDlgTest, ATabLoadsWhenFirstShownAndTheHandOversTabOnEveryShow)
         << "the unloaded reservations tab hears nothing";
 }
 
-TEST_F(AuftragsDlgTest, ThePagesOfTabsNotBuiltYetStandDisabled)
+TEST_F(AuftragsDlgTest, EveryPageHasItsTabAndItsOwnPicture)
 {
     AuftragsDlg book(nullptr);
     EXPECT_EQ(book.windowTitle(), "Das Auftragsbuch");
@@ -204,7 +204,7 @@ TEST_F(AuftragsDlgTest, ThePagesOfTabsNotBuiltYetStandDisabled)
     QList<QImage> pictures;
     for (int page = 0; page < tabs.count(); ++page) {
         EXPECT_EQ(tabs.tabText(page), titles[page]);
-        EXPECT_EQ(tabs.isTabEnabled(page), page == P::Abgabetiere || page == P::Anfragen || page == P::Info) << page;
+        EXPECT_TRUE(tabs.isTabEnabled(page)) << page;
         EXPECT_FALSE(tabs.tabToolTip(page).isEmpty());
         const QImage picture = tabs.tabIcon(page).pixmap(32, 32).toImage();
         EXPECT_FALSE(picture.isNull());
@@ -212,16 +212,9 @@ TEST_F(AuftragsDlgTest, ThePagesOfTabsNotBuiltYetStandDisabled)
         pictures.append(picture);
     }
     EXPECT_EQ(tabs.iconSize(), QSize(32, 32));
-    QString shown;
-    QTimer::singleShot(0, [&shown] {
-        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            shown = QString::fromLatin1(modal->metaObject()->className());
-            modal->reject();
-        }
-    });
     book.showAAWAbnehmer("4", 1);
-    EXPECT_EQ(shown, "AbnehmerDlg") << "without the buyers tab the buyer directory shows the buyer";
-    EXPECT_EQ(tabs.currentIndex(), int(P::Abgabetiere)) << "no tab to raise yet";
+    EXPECT_EQ(tabs.currentIndex(), int(P::Abnehmer)) << "the buyers tab shows the buyer";
+    EXPECT_TRUE(book.tab(P::Abnehmer)->isLoaded());
     book.openAnfrageByID("17");
     EXPECT_EQ(tabs.currentIndex(), int(P::Anfragen));
     EXPECT_TRUE(book.nachfrageWidget()->isLoaded());
