@@ -246,6 +246,45 @@ eine intuitive Kurzbezeichnung ein!
     </message>
 </context>
 <context>
+    <name>AbgegebenJungParser</name>
+    <message>
+        <source>&lt;br&gt;- eine Übersicht -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Abgegebene Jungtiere - eine Übersicht&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Abgegebene Jungtiere&lt;/font&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#C0C0C0 border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abgabedatum&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFF80 colspan=7 align=&quot;center&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%1&lt;/td&gt;&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#D5E8FF&gt;%1&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%2&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%3&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%4&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%5&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%6&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AbnehmerDlg</name>
     <message>
         <source>Abnehmerverzeichnis</source>
@@ -439,6 +478,67 @@ Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
     </message>
     <message>
         <source>%1 Stamm / %2 Junge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AbstammDreiWidget</name>
+    <message>
+        <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geb.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnung: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild/Grafik
+
+ AUSGEBLENDET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild/Grafik
+
+Zugang über
+Photo/Logo/Grafik-Bereiche konfigurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -772,6 +872,46 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
     <message>
         <source>&lt;qt&gt;Der Stammbaum des eingefügten Ahnen wird natürlich komplett übernommen&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AllSauJahrParser</name>
+    <message>
+        <source>Übersicht - Zuchtsauen: Würfe/Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht - Zuchtsauen: Würfe im Jahr %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Zuchtsau/Jahr&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;%2 &lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;keine Daten...&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%1&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;vom&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Stärke (m/w/tgb)&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Bock&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=white&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;b&gt;Summe der Daten für %0&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Gesamtzahl an Würfen:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Gesamtzahl an Jungtieren:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Durchschnittl. Wurfgröße:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Totgeburten (%)&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Männchen (%)&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Weibchen (%)&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1597,6 +1737,131 @@ Trotzdem löschen?</source>
     </message>
 </context>
 <context>
+    <name>AusKontoDlg</name>
+    <message>
+        <source>Ausgabe-/Einkaufsbuchung eingeben...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabe-/Einkaufsbuchung bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkäufer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listet alle Einträge der Quibu-Kategorie:&lt;br&gt;&lt;center&gt;&lt;b&gt;Herkunft&lt;/b&gt;&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listet alle Einträge der Quibu-Kategorie:&lt;br&gt;&lt;center&gt;&lt;b&gt;Ärzte&lt;/b&gt;&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listet alle Einträge der Quibu-Kategorie:&lt;br&gt;&lt;center&gt;&lt;b&gt;Extra Adressen&lt;/b&gt;&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...sofort komplett verbraucht (d.h. als verbraucht gegenbuchen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sofortverbrauch (automatische Gegenbuchung!)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entweder wurden für den Artikel keine Preise festgelegt
+oder es konnte kein gültiger Artikel gefunden werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der angesetzte Preis ist trotz neuer Mengenangabe unverändert.
+Wollen Sie den Preis noch anpassen oder fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AusKontoListView</name>
+    <message>
+        <source>Verkäufer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtausgaben:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KORREKTURBUCHUNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sofortverbrauch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu diesem Einkauf gehört die automatische Gegenbuchung des Sofortverbrauchs.
+
+Sollen beide Buchungen gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, beide löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach dem Löschen dieses Einkaufs wäre der Bestand des Artikels kleiner als Null (%1).
+
+Trotzdem löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Ausgabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Ausgabe soll angezeigt werden?
+
+Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AusKontoView</name>
+    <message>
+        <source>Einkauf/Ausgaben - Übersicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AutoSicherung</name>
     <message>
         <source>Quiekbuch II</source>
@@ -2087,6 +2352,110 @@ Präfix-ZAHL-Postfix</source>
     </message>
 </context>
 <context>
+    <name>BaseImportWidget</name>
+    <message>
+        <source>unbek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oupss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Es ist nicht möglich zwei Tiere mit gleichem Namen anzulegen!? Versuchen Sie es doch mit einem Zahlanhang&lt;br&gt;&lt;br&gt;statt &lt;b&gt;%1&lt;/b&gt; z.B. &quot;&lt;b&gt;%2 IV&lt;/b&gt;&quot;.&lt;br&gt;&lt;br&gt;Ändern Sie bitte den Namen!&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter des neuen Tiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Züchter festgelegt.
+
+Import trotzdem fortsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für den neuen Züchter ist keine freie Bezeichnung zu finden. Bitte wählen Sie einen bekannten Züchter oder benennen Sie einen um.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Anlegen eines neuen Datensatzes für das Importtier wurde abgebrochen oder ist gescheitert.
+
+Bitte wenden Sie sich an:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtbuchnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus Wurfstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaumWidget</name>
     <message>
         <source>%1 %2</source>
@@ -2333,6 +2702,253 @@ Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
     </message>
     <message>
         <source>Bemerkungen und Photos zu den einzelnen Jungtieren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BestandDlg</name>
+    <message>
+        <source>Bestand/Artikel eingeben bzw. ändern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand korrigieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge/Wert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Bestandsangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bestand angegeben!
+
+Soll der Bestand automatisch auf &quot;0&quot; gesetzt werden oder
+wollen Sie einen anderen Bestand einsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, anderen Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte verwenden Sie für die Mengenangabe folgendes Format:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt; oder einfach &lt;b&gt;55&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrekturbuchung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BestandListView</name>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver.-Wert [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mindestmenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand &amp;bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Bestand/Artikel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Bestand/Artikel wollen Sie bearbeiten?
+
+Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BestandView</name>
+    <message>
+        <source>Bestand/Lager - Übersicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BestellDlg</name>
+    <message>
+        <source>Bestellung eingeben bzw. ändern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellung korrigieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge/Wert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mindestmenge unterschritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, anderen Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Bestellsangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keine Bestellmenge angegeben!
+
+Soll die Bestellung automatisch auf &quot;0&quot; gesetzt werden oder
+wollen Sie eine andere Bestellmenge eingeben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Bestellswertangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bestellwert angegeben!
+
+Soll der Wert automatisch auf &quot;0.00&quot; gesetzt werden oder
+wollen Sie einen anderen Wert einsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte verwenden Sie folgendes Währungsformat:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen (Centanteil)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BestellListView</name>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minusbestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bevorzugter Händler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Bestellung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Bestellung wollen Sie bearbeiten?
+
+Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offene Bestellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BestellView</name>
+    <message>
+        <source>Offene Bestellungen:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2718,6 +3334,82 @@ Soll die Bezeichnung geändert werden?</source>
     </message>
     <message>
         <source>&amp;Nein, beibehalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BreederSelectDlg</name>
+    <message>
+        <source>Zuordnung Züchter/Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste bekannter Züchter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgabewerte.....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table bgcolor=#FFFFFF border=0&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bezeichnung:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Zuchtname:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Anrede:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Anschrift:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie soll es weitergehen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;a)&lt;/b&gt; Züchter einfach...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...&amp;neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;b)&lt;/b&gt; Bekannten Eintrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...aus der &amp;Liste wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewählten Züchter übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;c)&lt;/b&gt; Gar nichts tun...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...&amp;abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen bekannten Züchter ausgewählt!
+Wollen Sie die Auswahl wiederholen oder abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nochmal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4043,6 +4735,114 @@ Geöffnet werden nur Internetadressen (http, https) und E-Mail-Adressen ohne Zus
     </message>
 </context>
 <context>
+    <name>CoverWidget</name>
+    <message>
+        <source>Deckblatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skaliert das Deckblatt zwischen
+Vollansicht und 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menü mit allen Gestaltungs-/Designfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;PDF-Dokument erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;Grafik speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel bearbeiten/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untertitel bearbeiten/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Bild-Hauptbereich konfigurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Bild-Hauptbereich ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchterdaten-Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafik/Logo/Bild auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafik/Logo/Bild ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das zu ladende Bild/Logo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.jpg;*.bmp;*.png;*.tiff;*.svg;*.gif;*.mng)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DDPaint</name>
     <message>
         <source>gedeckt am:</source>
@@ -4851,6 +5651,17 @@ Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
     </message>
 </context>
 <context>
+    <name>DesignPage</name>
+    <message>
+        <source>Wählen Sie das Bildformat und den Dateinamen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild-Formate (*.bmp *.png *.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EADlg</name>
     <message>
         <source>Neue Adresse erstellen...</source>
@@ -4893,6 +5704,29 @@ eine intuitive Kurzbezeichnung ein!
     <message>
         <source>Der Stammbaum konnte nicht gedruckt werden auf:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EinkaufsParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Einkäufe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Einkäufe - gekaufte Tiere&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Herkunft/Züchter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;erhalten am&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschl.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5816,6 +6650,41 @@ Abbruch.</source>
     </message>
 </context>
 <context>
+    <name>GeburtsListParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Ausstehende Würfe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Ausstehende Würfe&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Weibchen&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;zusammen seit&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;gedeckt am&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Wurf ab (berechnet)&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;überfällig [Tage]&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Partner&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#DFEFFF&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td%7&gt;%5&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td%7&gt;%5&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bgcolor=yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneticSolutionDlg</name>
     <message>
         <source>Konfliktlösung...</source>
@@ -5890,6 +6759,45 @@ Zum Übernehmen bitte anklicken.</source>
     </message>
     <message>
         <source>Beim Erstellen der Grafik ist ein Fehler aufgetreten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GesamtListParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Kompletter Tierbestand&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Aktueller Tierbestand (Stamm- und Jungtiere)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%1&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;td bgcolor=white&gt;%1&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6821,6 +7729,101 @@ der gelöscht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>ImportNewDlg</name>
+    <message>
+        <source>Basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammtiererfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaumerfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurferfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankenblatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankenblatterfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtskontrolle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtserfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungserfassung wurde abgebrochen oder ist gescheitert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importmanager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;b&gt;Vorschau:&lt;/b&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import be&amp;ginnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;nobr&gt;&lt;font size=+1&gt;&lt;b&gt;Import erfolgreich abgeschlossen!&lt;/b&gt;&lt;/font&gt;&lt;/nobr&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportNewParser</name>
     <message>
         <source>Fehler</source>
@@ -6828,6 +7831,119 @@ der gelöscht werden soll!</source>
     </message>
     <message>
         <source>Die Importdatei konnte nicht eingelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotes</name>
+    <message>
+        <source>auf %1 Zeichen gekürzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InKontoDlg</name>
+    <message>
+        <source>Verbrauch-/Verkaufsbuchung eingeben...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch-/Verkaufsbuchung bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eigener Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kunde:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktueller Bestand: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktueller Bestand: ---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Bestand...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Bestand dieses Postens/Artikels liegt bei: %1 %2
+
+Bitte gehen Sie in den Bereich Einkauf/Ausgabe und buchen Sie bitte dem Bestand
+die gewünschte Menge zu, bevor Sie sie abbuchen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlende Angabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde für die Buchung keine Mengenangabe festgelegt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entweder wurde für die Buchung kein Preis festgelegt
+oder es konnte kein gültiger Artikel gefunden werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlmenge...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihr Bestand ist kleiner als die Mengenangabe in Ihrer aktuellen Buchung!
+
+Ein Verbrauch/Verkauf kann nur bei einem Bestand größer Null erfolgen und
+nur in einer Größenordnung, die den Bestand auf maximal Null verringert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InKontoListView</name>
+    <message>
+        <source>Kunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamteinahmen/Verbrauch:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KORREKTURBUCHUNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eigener Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 (Gesamt), davon %3 %4 (eigener Verbrauch) und %5 %6 (Einnahmen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;&lt;font size=+1&gt;&lt;b&gt;%1 %2&lt;/b&gt;&lt;/font&gt; (Gesamt),  davon &lt;font color=red&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/font&gt; %4 (eigener Verbrauch) und &lt;font color=blue&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/font&gt; %6 (Einnahmen)&lt;/nobr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Verbrauch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Verbrauch soll angezeigt werden?
+
+Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InKontoView</name>
+    <message>
+        <source>Verbrauch/Verkauf - Übersicht:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7316,6 +8432,224 @@ Footer: Datum: %4.%5.%6
     </message>
 </context>
 <context>
+    <name>KassenBuchungDlg</name>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sofern eine Mengenangabe vorhanden ist,
+wird der Preis gemäß den Angaben in der Artikelbeschreibung berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte verwenden Sie für die Mengenangabe folgendes Format:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt; oder einfach &lt;b&gt;55&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte verwenden Sie folgendes Währungsformat:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen (Centanteil)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Artikel/Posten ausgewählt oder eine ungültige Auswahl getroffen!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben kein Datum eingegeben!
+
+Die Buchung verlangt allerdings zwingend nach einem Datum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültiges Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben ein ungültiges Datum eingegeben!
+
+Die Buchung verlangt allerdings zwingend ein gültiges Datum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Mengenangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keine Menge angegeben!
+
+Setzen Sie die Menge in der Buchung auf einen Wert größer 0!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Preisangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Preis angegeben!
+
+Soll der Preis automatisch auf &quot;0.00&quot; gesetzt werden oder
+wollen Sie einen anderen Wert einsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, anderen Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlende Mengenangabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne eine Mengenangabe kann kein Preis errechnet werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlende Angabe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KassenBuchungListView</name>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel/Posten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neuer Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag &amp;bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag &amp;löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Buchung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Buchung wollen Sie bearbeiten?
+
+Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Buchung wollen Sie löschen?
+
+Bitte markieren Sie den Eintrag, den Sie entfernen wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen eine Buchung zu löschen!
+Diese Daten sind unwiderruflich verloren!
+Trotzdem löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KassenKategorieTree</name>
+    <message>
+        <source>Anz.:  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KassenListOutput</name>
     <message>
         <source>Keine Daten...</source>
@@ -7345,6 +8679,14 @@ Footer: Datum: %4.%5.%6
         <source>Das erstellen einer Datei aus den temporären Tabellendaten
 war nicht möglich!
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML-Datei speichern</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10150,6 +11492,14 @@ Footer: Datum: %3.%4.%5
         <source>we</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Importdatei wählen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiekbuch-Importformat (*.qex)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MedParser</name>
@@ -10517,6 +11867,41 @@ das entsprechende Tier fest.</source>
     </message>
 </context>
 <context>
+    <name>NDListParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Anstehende Decktermine&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Anstehende Decktermine&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Zuchtsau&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;letzter Wurf am&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Zuchtpause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;neuer Decktermin&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFF2EC&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3 Tage&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3 Tage&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geb. *%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NachfrageWidget</name>
     <message>
         <source>egal</source>
@@ -10775,6 +12160,174 @@ das entsprechende Tier fest.</source>
     </message>
     <message>
         <source>Das Speichern war nicht möglich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NachweisWidget</name>
+    <message>
+        <source>Abstammungsnachweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skaliert den Abstammungsnachweis zwischen
+Vollansicht und 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menü mit allen Gestaltungs-/Designfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internationalisiert Ihre Hauptausgabetexte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;PDF-Dokument erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;Grafik speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titelzeile bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Schriftart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnen-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum-Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum Basistier ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Ahnen ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaumergänzungen ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nur drei Generationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datumsergänzungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten-Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterschrift ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo/Logo/Grafik-Bereiche konfigurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild Bereich A...ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild Bereich B...ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund/Hintergrundbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Bemerkung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse + Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe + Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum-Proportionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe/Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das zu ladende Bild/Logo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.jpg;*.bmp;*.png)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12564,13 +14117,305 @@ Das Programm verwendet die Vorhandene.</source>
     </message>
 </context>
 <context>
-    <name>PortraitPage</name>
+    <name>PostenDlg</name>
     <message>
-        <source>Wählen Sie das Bildformat und den Dateinamen...</source>
+        <source>Sack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bild-Formate (*.bmp *.png *.jpg)</source>
+        <source>Stück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ballen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tüte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flasche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Behandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kruke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bannerwerbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flyer/Plakat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel eingeben bzw. ändern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei Standardeinkauf...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge/Preis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Händler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatisch Nachbestellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bei Mindestbestand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listet alle Einträge der Quibu-Kategorie:&lt;br&gt;&lt;center&gt;&lt;b&gt;Herkunft&lt;/b&gt;&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listet alle Einträge der Quibu-Kategorie:&lt;br&gt;&lt;center&gt;&lt;b&gt;Ärzte&lt;/b&gt;&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listet alle Einträge der Quibu-Kategorie:&lt;br&gt;&lt;center&gt;&lt;b&gt;Extra Adressen&lt;/b&gt;&lt;/center&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Bezeichnung ist zwingend erforderlich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorhanden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der gewählten Kategorie existiert bereits ein Posten/Artikel mit dieser Bezeichnung!
+Bitte benennen Sie den Posten/Artikel um.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge/Preis...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Eingaben zu Menge und Preis sind unvollständig!
+
+Diese Angaben sind nicht zwingend erforderlich, erleichtern aber Ihre
+Buchungen bei Ein- und Verkauf!
+
+Wollen Sie die Eingabe vervollständigen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheitenbezeichnung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist für die Bestandsführung zwingend notwendig eine Einheit
+für den Posten/Artikel anzugeben!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte verwenden Sie für die Mengenangabe folgendes Format:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt; oder einfach &lt;b&gt;55&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Bitte verwenden Sie folgendes Währungsformat:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen (Centanteil)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mengenbezeichnung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Mengenbezeichnung wurde geändert.
+
+Bitte berechnen Sie den aktuellen Bestand anhand alter und neuer
+Mengenbezeichnung um!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PostenListView</name>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge/Preis [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Händler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachbest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neuer Posten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten &amp;bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten &amp;löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Posten/Artikel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Posten/Artikel wollen Sie bearbeiten?
+
+Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Posten/Artikel-Eintrag wollen Sie löschen?
+
+Bitte markieren Sie den Eintrag, den Sie entfernen wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie beabsichtigen einen Artikel/Posten zu löschen!
+
+Beachten Sie bitte, daß dadurch auch alle Buchungen, also Einkauf/Verkauf,
+und die Bestandsführung gelöscht wird.
+Alle Daten sind unwiederbringlich verloren!!!
+
+Posten/Artikel wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja, löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Posten/Artikel soll angezeigt werden?
+
+Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PostenView</name>
+    <message>
+        <source>Liste aller Artikel/Posten:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13756,6 +15601,43 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
+    <name>SalesListRows</name>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot; align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%8&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;b&gt;Nr.&lt;/b&gt;&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=&quot;#FFFFAB&quot; colspan=%1 align=&quot;center&quot;&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot;&gt;Summe (%2):&lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot;&gt;Summe (%2):&lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#D8F8AD align=&quot;right&quot;&gt;&lt;b&gt;Gesamt:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#D8F8AD align=&quot;right&quot;&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SalesPictures</name>
     <message>
         <source>Tier abgabefähig und verfügbar.</source>
@@ -13981,6 +15863,103 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
+    <name>StammSectionParser</name>
+    <message>
+        <source>&quot;%1&quot; ist kein lesbares Datum und wird leer gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nach %1 Zeilen wurde der Rest übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StammSexListParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Stammtiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - %2 Stammtiere&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibliche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männliche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Herkunft&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StammSexStatusListParser</name>
+    <message>
+        <source>Verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Bestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibliche </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männliche </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Stammtiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - %2Stammtiere mit Status: %3&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Herkunft&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Todesdatum&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Ursache&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFF80 colspan=7 align=&quot;center&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%8&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;td bgcolor=white&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatisticsCommands</name>
     <message>
         <source>Ohhh...</source>
@@ -14099,6 +16078,88 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
+    <name>StepByStepImportDlg</name>
+    <message>
+        <source>STAMMDATEN importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAMMBAUM importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WÜRFE importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KRANKENBLATT importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GEWICHT importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUSZEICHNUNG importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Stammbaum%5 ...alle Vorfahren inkl. deren Züchter&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Würfe%5 ...Zuchtpartner inkl. deren Züchter&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Krankenblatt%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Gewichtsmessungen%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td %2&gt;%3&lt;/td&gt;&lt;td&gt;%4Auszeichnungen%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMPORT...Step by Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importvorgang wird fortgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Überspringen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diesen Teil des Imports überspringen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr %1&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;font size=+2&gt;&lt;b&gt;Stammdaten&lt;/b&gt;&lt;/font&gt; ...inkl. Erfassung des Züchters&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StockListCells</name>
+    <message>
+        <source>&lt;td&gt;&lt;b&gt;Nr.&lt;/b&gt;&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StorableText</name>
     <message>
         <source>Nicht speicherbare Zeichen</source>
@@ -14173,6 +16234,49 @@ Die ersetzten Dateien liegen in %1.</source>
     <message>
         <source>Die PDF-Datei konnte nicht geschrieben werden:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodJungParser</name>
+    <message>
+        <source>&lt;br&gt;- eine Übersicht -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Verstorbene Jungtiere - eine Übersicht&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Verstorbene Jungtiere&lt;/font&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#C0C0C0 border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Todesdatum%1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Todesursache&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Alter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFF80 colspan=6 align=&quot;center&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%1&lt;/td&gt;&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#D5E8FF&gt;%1&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%2&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%3&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%4&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%5&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14675,6 +16779,37 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
     <message>
         <source>Der Farborakel-Input konnte nicht ausgelesen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerkaufsParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Verkäufe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Verkäufe Jungtiere/Stammtiere&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#F2F2F2&gt;&lt;big&gt;verkaufte Jungtiere:&lt;/big&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abgabe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=1&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td  bgcolor=#F2F2F2&gt;&lt;big&gt;verkaufte Stammtiere:&lt;/big&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15482,6 +17617,46 @@ der diesem Zuchteintrag zugeordnet werden soll.</source>
     </message>
 </context>
 <context>
+    <name>WurfJahrParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Würfe/Jahr&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - Würfe im Jahr &lt;b&gt;%2&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Würfe/Jahr&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - Würfe/Jahr&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;vom&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Stärke (m/w/tgb)&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Zuchtsau&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Bock&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#E1F5FF&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFFFFF&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WurfSheetParser</name>
     <message>
         <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Wurf&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#FFFFFF border=0 width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#F1F1F8 align=&quot;center&quot;&gt;&lt;font size=+2&gt;Wurf-Datenblatt&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
@@ -15745,6 +17920,55 @@ Knopf drücken:</source>
     </message>
 </context>
 <context>
+    <name>ZBWurfJahrParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Jungtiere/Jahr&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - Jungtiere im Jahr %2&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Jungtiere/Jahr&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - Jungtiere/Jahr&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;keine Daten...&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFDD align=&quot;center&quot;&gt;&lt;font size=+2&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFFF&gt;&lt;font size=+1&gt;&lt;b&gt;Summe der Daten %1&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#7C7C7C width=100% cellspacing=1 cellpadding=5&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;Gesamtzahl an Würfen: %1&lt;/td&gt;&lt;td colspan=3&gt;Durchschnittl. Wurfgröße: %3&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;Gesamtzahl an Jungtieren: %2&lt;/td&gt;&lt;td&gt;Männchen: %5%&lt;/td&gt;&lt;td&gt;Weibchen: %6%&lt;/td&gt;&lt;td&gt;Totgeburten: %4%&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ZBNr.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Mutter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Vater&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#EAF9FF&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZLDialog</name>
     <message>
         <source>Zuchtgruppen...</source>
@@ -15909,6 +18133,160 @@ Farbschläge:</source>
     </message>
     <message>
         <source>Diese Zuchtgruppenbezeichnung ist bereits vergeben!Versuchen Sie bitte eine Alternativbezeichnung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuDaParser</name>
+    <message>
+        <source>Zentrale Zuchtdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrale Daten&lt;br&gt;für die Zucht: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Zucht - Daten&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 width=100% border=0 align=&quot;center&quot;&gt;&lt;tr&gt;&lt;th&gt;&lt;font size=+2&gt;%2&lt;/font&gt;&lt;/th&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Weibchen:&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;unbekannt:&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#cfcfcf&gt;&lt;td&gt;&lt;i&gt;Gesamt:&lt;/i&gt;&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totgeburt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table cellpadding=2 cellspacing=1&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;font size=+2&gt;&lt;b&gt;Allgemeine Daten&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Gesamtzahl an Würfen:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Gesamtzahl an Jungtieren:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Jungensterblichkeit (%)&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Totgeburten (%)&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Durchschnittl. Wurfgröße:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Durchschnittl. Wurfgröße (Abgabealter erreicht):&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% cellpadding=2 cellspacing=1&gt;&lt;tr&gt;&lt;td colspan=7 bgcolor=#FFFFFF&gt;&lt;font size=+2&gt;&lt;b&gt;Jungtierdaten&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;&lt;b&gt;Gesamt&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;&lt;b&gt;Abgabealter erreicht&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;&lt;b&gt;verstorben&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;Zahl&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;Prozent&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;Zahl&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;Prozent&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;Zahl&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;Prozent&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Männchen:&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2 %&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4 %&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%5&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%6 %&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Weibchen:&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2 %&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4 %&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%5&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%6 %&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;unbekannt:&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2 %&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4 %&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%5&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%6 %&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#cfcfcf&gt;&lt;td&gt;&lt;i&gt;Gesamt:&lt;/i&gt;&lt;/td&gt;&lt;td  align=&quot;center&quot; colspan=2&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2&gt;%2&lt;/td&gt;&lt;td  align=&quot;center&quot; colspan=2&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=80% cellpadding=2 cellspacing=1&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Übernommen&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Abgegeben&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Verstorben&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Offen&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Männchen:&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=60% cellpadding=2 cellspacing=1&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;font size=+2&gt;&lt;b&gt;Wurfstärken&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Stärke&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Anzahl&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Prozent&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#e2eaff&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#cfcfcf&gt;&lt;td&gt;&lt;i&gt;Gesamt:&lt;/i&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table border=0 cellpadding=2 cellspacing=1&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;font size=+2&gt;&lt;b&gt;Gefallene Farbschläge&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farb-/Fellvarietät&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Anzahl&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuGruParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Zuchtgruppen&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - Zuchtgruppen&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Zuchtgruppe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Zuchtgruppe&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td colspan=4 align=&quot;center&quot; bgcolor=#FFF1EA&gt;&lt;font size=+1&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/font&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Haarstruktur:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farbschläge:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt; &lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bemerkungen:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td colspan=5&gt;&lt;b&gt;zugeordnete Zuchttiere&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#E1F5FF&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
