@@ -107,10 +107,11 @@ TEST_F(DiaryTest, YoungWeighingsUnderTenGramsAreLeftOutAndTheBirthWeightIsNamed)
     young.birthText = QStringLiteral("01.02.2021");
     young.ex1 = QStringLiteral("01.02.2021");
     store().modJungtier(young.tid, young);
-    const QString flocke = m_builder->addStammtier(QStringLiteral("Flocke"), QStringLiteral("weiblich"));
-    STAMMTIER_ animal = store().getStammtier(flocke);
-    animal.wid = young.tid;
-    store().modStammtier(animal, store().getStammColorPlain(flocke));
+    STAMMTIER_ taken;
+    taken.name = QStringLiteral("Flocke");
+    taken.sex = QStringLiteral("weiblich");
+    taken.wid = young.tid;
+    const QString flocke = store().addStammtier(taken, COLOR_(), false).trimmed();
     const auto weigh = [&](const QString &id, const QString &day, const QString &grams) {
         JUNGWAAGE_ weight;
         weight.id = id;
@@ -123,6 +124,8 @@ TEST_F(DiaryTest, YoungWeighingsUnderTenGramsAreLeftOutAndTheBirthWeightIsNamed)
     weigh(QStringLiteral("1"), QStringLiteral("01.02.2021"), QStringLiteral("120"));
     weigh(QStringLiteral("2"), QStringLiteral("08.02.2021"), QStringLiteral("8"));
     weigh(QStringLiteral("3"), QStringLiteral("15.02.2021"), QStringLiteral("180"));
+    ASSERT_EQ(store().getJungWaagenOfTier(young.tid).size(), 3);
+    ASSERT_EQ(store().getStammtier(flocke).wid, young.tid);
     EXPECT_EQ(texts(DiaryEvents::load(DiaryEvent::Weight, store().getStammtier(flocke), yearOf(2021))),
               (QStringList{"01.02.2021 Geburtsgewicht, 120 g", "15.02.2021 180 g"}));
 }
