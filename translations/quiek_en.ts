@@ -5392,6 +5392,245 @@ Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
     </message>
 </context>
 <context>
+    <name>DiaryDlg</name>
+    <message>
+        <source>Tagebucheintrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum ist inkorrekt?!&lt;br&gt;Das kann für das Datum selbst oder dessen Format gelten.&lt;br&gt;Es wird folgendes Format erwartet:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiaryEvents</name>
+    <message>
+        <source>Abgabe an %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todesdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Bezeichnung: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absetzgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewicht: %1 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiaryWidget</name>
+    <message>
+        <source>Tagebuch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tagebuch für...  &lt;font size=+2&gt;%1&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitraum: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letztes Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzter Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzerdefiniert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tagebuch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemeines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krankheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neuer Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag &amp;bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten des ausgewählten Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag &amp;löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen des ausgewählten Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle als Liste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beginnend mit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitlich benutzerdefinierte Tagebucheinträge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohhh...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert?!
+Bitte markieren Sie zuerst den Eintrag, der bearbeitet werden soll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie können nur die Einträge bearbeiten, die hier im Tagebuch eingetragen wurden!
+
+Das trifft nicht für die eingeblendeten Zusatztermine zu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Eintrag markiert?!
+Bitte markieren Sie zuerst den Eintrag, der gelöscht werden soll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie können nur die Einträge löschen, die hier im Tagebuch eingetragen wurden!
+
+Das trifft nicht für die eingeblendeten Zusatztermine zu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Eintrag anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Abnehmerdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Wurf...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Krankenblatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zur Wiegeliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Titel/Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EADlg</name>
     <message>
         <source>Neue Adresse erstellen...</source>
@@ -11500,6 +11739,110 @@ das entsprechende Tier fest.</source>
     </message>
 </context>
 <context>
+    <name>NZInput</name>
+    <message>
+        <source>Neuer Eintrag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spezialfall: Medikamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG: Der Eintrag in der Medikationszeile wird in der Krankenakte innerhalb der Konditons-Ansicht
+als Auswahl zur Verfügung gestellt!
+Gestalten Sie Ihre Eingabe am besten gleich so, daß sie Ihren Vorgaben am ehesten entspricht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Titel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen diesem Eintrag einen Titel zuordnen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Inhalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diesem Titel wurde keine Beschreibung zugeordnet.&lt;br&gt;Ist das beabsichtigt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doppelt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser Titel existiert bereits!
+Bitte wählen Sie einen neuen Titel!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NZList</name>
+    <message>
+        <source>Liste der Titel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Titel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Titel markiert!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Sie wollen den aktuellen Titel&lt;p&gt;&lt;center&gt;&lt;h2&gt;%1&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;wirklich löschen?&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NZWidget</name>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NachfrageWidget</name>
     <message>
         <source>egal</source>
@@ -12494,6 +12837,106 @@ Zubehör/Futter:</source>
     </message>
     <message>
         <source>Bildformate (*.jpg;*.bmp;*.png;*.tiff;*.svg;*.gif;*.mng)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotizBooks</name>
+    <message>
+        <source>Medikamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ernährung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe/Genetik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonstiges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medikation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arzneimittel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurztext:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotizWindow</name>
+    <message>
+        <source>Fakten-Ideen-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Eintrag anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Kategorie:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kategorien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie einen Titel aus,
+der bearbeitet werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie den Titel aus,
+der gelöscht werden soll!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
