@@ -2,6 +2,11 @@
 
 #include "BeckenOverviewWindow.h"
 #include "CalendarExtDlg.h"
+#include "DiaryWidget.h"
+#include "NotizWindow.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
+#include "WURF_.h"
 #include "MausMain.h"
 
 void CalendarCommands::kalender(MausMain &window)
@@ -21,4 +26,37 @@ void CalendarCommands::kalender(MausMain &window)
     default:
         break;
     }
+}
+
+void CalendarCommands::diary(MausMain &window)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString animal = store.getCurrentStammtier().id.trimmed();
+    if (animal.isEmpty() || animal == QLatin1String("nf"))
+        return;
+    DiaryWidget diary(&window, animal);
+    if (diary.exec() != QDialog::Accepted)
+        return;
+    if (!diary.gotoTarget(0).isEmpty())
+        window.openMausFromDialog(diary.gotoTarget(0));
+    if (!diary.gotoTarget(2).isEmpty()) {
+        const WURF_ litter = store.getWurf(diary.gotoTarget(2));
+        const QString parent = litter.father.trimmed() == animal ? litter.father : litter.mother;
+        window.openMausAndTab(parent.trimmed(), diary.gotoTarget(2), MausMain::Litters);
+    }
+    if (!diary.gotoTarget(3).isEmpty())
+        window.openMausAndTab(diary.gotoTarget(3), QString(), MausMain::Condition);
+    if (!diary.gotoTarget(4).isEmpty())
+        window.openMausAndTab(diary.gotoTarget(4), QString(), MausMain::Condition);
+    if (!diary.gotoTarget(5).isEmpty())
+        window.openMausAndTab(diary.gotoTarget(5), QString(), MausMain::Trophies);
+}
+
+void CalendarCommands::notizen(MausMain &)
+{
+    NotizWindow &notebook = NotizWindow::instance();
+    if (notebook.isVisible())
+        notebook.raise();
+    else
+        notebook.show();
 }

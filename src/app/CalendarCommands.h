@@ -2,10 +2,12 @@
 
 class MausMain;
 
-// The month calendar, run from the main window; its jump result opens the cage,
-// the animal or the litter it names.
+// The month calendar and the diary, run from the main window; their jump
+// results open the cage, the animal, the litter or the page they name; and the notebook.
 class CalendarCommands
 {
 public:
     static void kalender(MausMain &window);
+    static void diary(MausMain &window);
+    static void notizen(MausMain &window);
 };

@@ -9,15 +9,19 @@
 #include "CleanDlg.h"
 #include "ExportDlg.h"
 #include "ForeignWindows.h"
+#include "HealthNotes.h"
 #include "HealthReports.h"
 #include "IllSheetParser.h"
 #include "KassenWindows.h"
 #include "LitterSheets.h"
 #include "MedParser.h"
+#include "NZInput.h"
 #include "NachweisWidget.h"
+#include "NotizBooks.h"
 #include "PreBaumWidget.h"
 #include "PrintedReport.h"
 #include "StatusWindows.h"
+#include "TGBuchParser.h"
 #include "WaitCursor.h"
 #include "WeightSheetParser.h"
 #include "WurfSheetParser.h"
@@ -127,6 +131,17 @@ QString calendarBuyer(QWidget *parent, const QString &designation)
     return directory.exec() == QDialog::Accepted ? directory.chosenTier.trimmed() : QString();
 }
 
+QString diaryPage(const QString &rows)
+{
+    return TGBuchParser(-1, rows).htmlText();
+}
+
+QString newMedicine(QWidget *parent)
+{
+    NZInput input(parent, NotizBooks::Medicine, QString());
+    return input.exec() == QDialog::Accepted ? input.shortText() : QString();
+}
+
 QString litterBuyer(QWidget *parent, const QString &designation, const QString &young)
 {
     AbnehmerDlg directory(parent, designation, young);
@@ -164,6 +179,8 @@ void DoorInstalls::installAll()
     HealthReports::medicationPlan.install(medicationPlan);
     KassenWindows::buyerDirectory.install(cashBookBuyers);
     CalendarWindows::buyerDirectory.install(calendarBuyer);
+    CalendarWindows::diaryPage.install(diaryPage);
+    HealthNotes::newMedicine.install(newMedicine);
     StatusWindows::showBuyer.install(showBuyer);
     YoungSales::buyerDirectory.install(litterBuyer);
     ForeignWindows::certificate.install(showCertificate);

@@ -183,6 +183,10 @@ public slots:
     void rememberMe();
     // The month calendar; a cage, an animal or a litter chosen there is opened.
     void kalender();
+    // The diary of the current stock animal; a litter, page or animal chosen there is opened.
+    void diary();
+    // The notebook, a window of its own that stays for the whole run.
+    void notizen();
     // The cash book, a window of its own that stays for the whole run.
     void openKasse();
     // The pedigree menu: its entry's data names the pedigree page's view.

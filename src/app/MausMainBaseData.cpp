@@ -28,6 +28,7 @@ void MausMain::installBaseDataPage()
     // castrate picked on the page shows the castration date.
     StatusWidget *status = page->statusPanel();
     connect(status->erhalt(), &ErhaltWidget::callWurf, this, &MausMain::openMausFromDialog);
+    connect(status, &StatusWidget::showMeTG, this, &MausMain::diary);
     connect(page, &MausData::showKastrat, status->gone(), &GoneWidget::enableKastration);
     connect(page, &MausData::goToTheGallery, this, [this] {
         if (m_pages[Photos].load) // the photo page arrives with the gallery

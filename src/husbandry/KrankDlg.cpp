@@ -7,6 +7,7 @@
 #include "DateArithmetic.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
+#include "HealthNotes.h"
 #include "IllnessId.h"
 #include "KRANKHEIT_.h"
 #include "MandatoryFields.h"
@@ -102,8 +103,7 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m
     grid->addWidget(m_medicines, 7, 1, 1, 3);
     m_addMedicine = plusButton(tr("Neue Arzneimittel der Liste hinzufügen"), this);
     connect(m_addMedicine, &QPushButton::clicked, this, &KrankDlg::addMed);
-    // The notebook's note dialog is not part of the program yet.
-    m_addMedicine->setEnabled(false);
+    m_addMedicine->setEnabled(HealthNotes::newMedicine.isOpen());
     grid->addWidget(m_addMedicine, 7, 4);
 
     grid->addWidget(BoldLabel::create(tr("Dauer:"), this), 8, 0);
@@ -183,6 +183,11 @@ void KrankDlg::addArzt()
 
 void KrankDlg::addMed()
 {
+    const QString medicine = HealthNotes::newMedicine.open(this);
+    if (medicine.isEmpty())
+        return;
+    m_medicines->insertItem(0, medicine);
+    m_medicines->setCurrentIndex(0);
 }
 
 void KrankDlg::closeMe()

@@ -228,7 +228,8 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::VerkaufteTiere, MainAction::GekaufteTiere, MainAction::AktuellerBestand, MainAction::ZentraleDaten,
         MainAction::JungtiereJahr, MainAction::WuerfeJahr, MainAction::ZuchtsauenJahr, MainAction::Auftragsbuch,
         MainAction::Kalender, MainAction::Quiekkasse, MainAction::StammDatenblatt, MainAction::StammVerpaarungen,
-        MainAction::DatenExportieren, MainAction::Deckblatt, MainAction::DatenImportieren, MainAction::Abstammungsnachweis};
+        MainAction::DatenExportieren, MainAction::Deckblatt, MainAction::DatenImportieren, MainAction::Abstammungsnachweis,
+        MainAction::Tagebuch, MainAction::Notizen};
         // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));

@@ -1,4 +1,4 @@
-// Photographs the month and the year calendar with cages to clean, a litter, a hand-over and
+// Photographs the month and the year calendar, the diary and the notebook, with cages to clean, a litter, a hand-over and
 // an appointment, and checks that the picture is not blank.
 #include "ABGABE_.h"
 #include "AllYearCalendarDlg.h"
@@ -6,7 +6,11 @@
 #include "BECKEN_.h"
 #include "CalendarExtDlg.h"
 #include "Clock.h"
+#include "DIARY_.h"
 #include "DataFolderBuilder.h"
+#include "DiaryWidget.h"
+#include "NOTIZ_.h"
+#include "NotizWindow.h"
 #include "ObjectDataStore.h"
 #include "Screenshot.h"
 #include "TERMIN_.h"
@@ -60,6 +64,27 @@ int main(int argc, char **argv)
         AllYearCalendarDlg year(nullptr);
         year.resize(1000, 420);
         ok = screenshot::shoot(year, folder + "/year-calendar.png") && ok;
+    }
+    DIARY_ entry;
+    entry.dateText = "01.03.2021";
+    entry.tg = bella;
+    entry.desc = "Erster Auslauf im Garten";
+    store.addDiary(QString(), entry);
+    {
+        DiaryWidget diary(nullptr, bella);
+        diary.resize(760, 600);
+        ok = screenshot::shoot(diary, folder + "/diary.png") && ok;
+    }
+    NOTIZ_ note;
+    note.book = "0";
+    note.chapter = "Schmerzmittel";
+    note.small = "Metacam 0,1 ml";
+    note.bem = "<p>Nach dem <b>Füttern</b> geben.</p>";
+    store.addNotiz(note);
+    {
+        NotizWindow notebook;
+        notebook.openNotiz("Schmerzmittel");
+        ok = screenshot::shoot(notebook, folder + "/notebook.png") && ok;
     }
     herd.close();
     return ok ? 0 : 1;

@@ -1,0 +1,79 @@
+#include "DiaryDlg.h"
+
+#include "DIARY_.h"
+#include "DateArithmetic.h"
+#include "DateCheck.h"
+#include "DateEdit.h"
+#include "DialogButtons.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "WriteCheck.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+DiaryDlg::DiaryDlg(QWidget *parent, const QString &entryId, const QString &animalKey)
+    : QDialog(parent), m_entryId(entryId), m_animalKey(animalKey)
+{
+    setWindowTitle(tr("Tagebucheintrag..."));
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(tr("Datum:"), this), 0, 0);
+    m_date = new DateEdit(this, 0, true);
+    m_date->setMaximumWidth(80);
+    grid->addWidget(m_date, 0, 1);
+    m_text = new QTextEdit(this);
+    m_text->setAcceptRichText(false);
+    grid->addWidget(m_text, 1, 0, 2, 4);
+    grid->setColumnStretch(3, 10);
+
+    auto *buttons = new DialogButtons(this);
+    buttons->addOk()->setFixedWidth(100);
+    buttons->addCancel()->setFixedWidth(100);
+    buttons->onOk(this, &DiaryDlg::ok_pressed);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+
+    if (!m_entryId.isEmpty()) {
+        const DIARY_ entry = ObjectDataStore::instance().getDiary(m_entryId);
+        m_text->setPlainText(entry.desc);
+        m_date->setDateText(entry.dateText);
+    }
+    setFocusProxy(m_text);
+    m_text->setFocus();
+}
+
+void DiaryDlg::ok_pressed()
+{
+    const QString dateText = m_date->dateText();
+    if (!dateText.isEmpty() && !DateCheck(dateText).valid) {
+        MessageBoxes::warning(this, tr("Ouupss..."),
+                              tr("Das Datum ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen Format "
+                                 "gelten.<br>Es wird folgendes Format erwartet:<br><br>%1<br><br>Bitte verbessern "
+                                 "Sie Ihre Eingabe!")
+                                  .arg(QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1())));
+        m_date->setFocus();
+        return;
+    }
+    DIARY_ entry;
+    entry.id = m_entryId;
+    entry.bez = QString();
+    const QDate date = parseDate(dateText);
+    entry.julianDay = date.isValid() ? static_cast<int>(date.toJulianDay()) : 0;
+    entry.dateText = dateText;
+    entry.tg = m_animalKey;
+    entry.desc = m_text->toPlainText();
+
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
+    const QString id = store.addDiary(m_entryId, entry);
+    if (!check.ok() || id.isEmpty())
+        return;
+    m_entryId = id.trimmed();
+    accept();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class DateEdit;
+class QTextEdit;
+
+// One diary entry of a stock animal: a date and a free text, new or rewritten.
+class DiaryDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DiaryDlg(QWidget *parent, const QString &entryId, const QString &animalKey);
+
+    // The stored entry's ID, also a new one, once the dialog ended accepted.
+    const QString &entryId() const { return m_entryId; }
+
+public slots:
+    void ok_pressed();
+
+private:
+    QString m_entryId;
+    QString m_animalKey;
+    QTextEdit *m_text;
+    DateEdit *m_date;
+};

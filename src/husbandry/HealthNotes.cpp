@@ -1,0 +1,3 @@
+#include "HealthNotes.h"
+
+Door<QString(QWidget *)> HealthNotes::newMedicine("HealthNotes::newMedicine");

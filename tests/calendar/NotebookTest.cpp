@@ -1,0 +1,126 @@
+#include "CalendarFixture.h"
+
+#include "HealthNotes.h"
+#include "KrankDlg.h"
+#include "NOTIZ_.h"
+#include "NZInput.h"
+#include "NZList.h"
+#include "NZWidget.h"
+#include "NotizBooks.h"
+#include "NotizWindow.h"
+#include "WhenShown.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+class NotebookTest : public CalendarTest
+{
+protected:
+    QString addNote(const QString &book, const QString &title, const QString &shortText)
+    {
+        NOTIZ_ note;
+        note.book = book;
+        note.chapter = title;
+        note.small = shortText;
+        note.bem = QStringLiteral("<p>Text</p>");
+        return store().addNotiz(note);
+    }
+
+    static QStringList labels(const NZWidget &view)
+    {
+        return {view.heading()->text(), view.titleLabel()->text(), view.shortLabel()->text()};
+    }
+};
+
+} // namespace
+
+TEST_F(NotebookTest, TheMedicationLabelsFollowTheCategoryIndex)
+{
+    NotizWindow notebook;
+    EXPECT_EQ(labels(*notebook.noteView()), (QStringList{"Medikamente", "Medikation:", "Arzneimittel:"}));
+    notebook.openBook(3);
+    EXPECT_EQ(labels(*notebook.noteView()), (QStringList{"Breed/Color/Genotypes", "Titel:", "Kurztext:"}));
+    EXPECT_EQ(notebook.windowTitle(), "Kategorie: Breed/Color/Genotypes");
+    notebook.bookActions()->actions().at(0)->trigger();
+    EXPECT_EQ(labels(*notebook.noteView()), (QStringList{"Medicine/Drugs", "Medikation:", "Arzneimittel:"}));
+}
+
+TEST_F(NotebookTest, ANewNoteIsStoredInItsCategoryAndADuplicateTitleIsRefused)
+{
+    addNote("1", "Heu", "immer");
+    addNote("1", "Auslauf", "täglich");
+    NotizWindow notebook;
+    notebook.openBook(1);
+    EXPECT_EQ(notebook.titleList()->list()->item(0)->text(), "Auslauf");
+
+    NZInput duplicate(nullptr, 1, QString());
+    EXPECT_FALSE(duplicate.helpButton()->isVisibleTo(&duplicate));
+    duplicate.titleField()->setText("Heu");
+    duplicate.descriptionField()->setPlainText("anders");
+    duplicate.ok_pressed();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Doppelt...");
+    EXPECT_NE(duplicate.result(), QDialog::Accepted);
+
+    NZInput fresh(nullptr, 1, QString());
+    fresh.titleField()->setText("Gras");
+    fresh.shortField()->setText("frisch");
+    m_answers = {1}; // "&Nein" to an empty description
+    fresh.ok_pressed();
+    EXPECT_NE(fresh.result(), QDialog::Accepted);
+    m_answers = {0};
+    fresh.ok_pressed();
+    ASSERT_EQ(fresh.result(), QDialog::Accepted);
+    EXPECT_EQ(store().getNotiz("Gras").book, "1");
+    EXPECT_EQ(store().getNotiz("Gras").small, "frisch");
+    EXPECT_TRUE(dbfRows("notz.dbf", {"CHAPTER", "BOOK"}).contains("Gras|1")) << dbfRows("notz.dbf", {"CHAPTER", "BOOK"}).join(",").toStdString();
+}
+
+TEST_F(NotebookTest, DeletingAsksFirstAndEmptiesTheViewEitherWay)
+{
+    addNote("0", "Baytril", "2,5 %");
+    NotizWindow notebook;
+    notebook.titleList()->list()->setCurrentRow(0);
+    notebook.openNotiz("Baytril");
+    EXPECT_EQ(notebook.noteView()->titleField()->text(), "Baytril");
+    m_answers = {1};
+    notebook.delNotiz();
+    EXPECT_TRUE(notebook.noteView()->titleField()->text().isEmpty());
+    EXPECT_FALSE(store().getNotizId("Baytril").isEmpty());
+    notebook.openNotiz("Baytril");
+    m_answers = {0};
+    notebook.delNotiz();
+    EXPECT_TRUE(store().getNotizId("Baytril").isEmpty());
+    EXPECT_EQ(notebook.titleList()->list()->count(), 0);
+}
+
+TEST_F(NotebookTest, AMedicationAddedFromTheIllnessDialogIsItsFirstChoice)
+{
+    HealthNotes::newMedicine.install([](QWidget *parent) {
+        NZInput input(parent, NotizBooks::Medicine, QString());
+        return input.exec() == QDialog::Accepted ? input.shortText() : QString();
+    });
+    addNote("0", "Alt", "Altmittel");
+    KrankDlg illness(nullptr, QString());
+    ASSERT_TRUE(illness.addMedicineButton()->isEnabled());
+    whenShown<NZInput>([](NZInput *input) {
+        input->titleField()->setText("Schmerzmittel");
+        input->shortField()->setText("Metacam 0,1 ml");
+        input->descriptionField()->setPlainText("nach dem Füttern");
+        input->ok_pressed();
+    });
+    illness.addMedicineButton()->click();
+    EXPECT_EQ(illness.medicineList()->itemText(0), "Metacam 0,1 ml");
+    EXPECT_EQ(illness.medicineList()->currentIndex(), 0);
+    EXPECT_EQ(store().getNotiz("Schmerzmittel").book, "0");
+    EXPECT_TRUE(store().getBook0NotizTexts().contains("Metacam 0,1 ml"));
+    HealthNotes::newMedicine.close();
+}
