@@ -99,6 +99,16 @@ void BestandDlg::ok_pressed()
         accept();
 }
 
+// A correction booking whose stock was not written is taken back by the caller,
+// so that OK again books it once.
+template<typename Booking>
+static bool bookCorrection(const Booking &booking)
+{
+    WriteCheck booked(ObjectDataStore::instance());
+    BestandBewertung::book(booking);
+    return booked.ok();
+}
+
 // Writes the correction booking, if any, the stock it leaves and the comment.
 bool BestandDlg::save(qint64 counted)
 {
@@ -106,10 +116,16 @@ bool BestandDlg::save(qint64 counted)
     WriteCheck check(store);
     const BestandBewertung::Correction correction = BestandBewertung::correction(
         m_id, counted, DatePicture::format(DatePicture::today(), QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1())), tr("Korrekturbuchung!"));
-    if (correction.up && !store.addAusgabe(*correction.up).isEmpty())
-        BestandBewertung::book(*correction.up);
-    if (correction.down && !store.addEinnahme(*correction.down).isEmpty())
-        BestandBewertung::book(*correction.down);
+    if (correction.up) {
+        const QString id = store.addAusgabe(*correction.up);
+        if (!id.isEmpty() && !bookCorrection(*correction.up))
+            store.delAusgabe(id);
+    }
+    if (correction.down) {
+        const QString id = store.addEinnahme(*correction.down);
+        if (!id.isEmpty() && !bookCorrection(*correction.down))
+            store.delEinnahme(id);
+    }
     BESTAND_ stock;
     stock.id = m_id;
     stock.desc = m_comment->toPlainText();

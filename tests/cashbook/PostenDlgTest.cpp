@@ -202,6 +202,28 @@ TEST_F(PostenDlgTest, ALostStockRowIsWrittenOnTheNextTry)
     EXPECT_EQ(dbfRows("bestman.dbf", {"ID", "MENGE", "WERT"}), QStringList{dialog.id() + "|0.00|0.00"});
 }
 
+// The correction booking reached the table but the stock did not: the booking is
+// taken back, and OK again books the correction once.
+TEST_F(PostenDlgTest, ACorrectionWhoseStockWasNotWrittenIsBookedOnceOnTheNextTry)
+{
+    const QString id = stockedHay();
+    const BESTAND_ before = store().getBestand(id);
+    BestandDlg dialog(nullptr, id);
+    field<QCheckBox>(dialog, "correct")->click();
+    field<QLineEdit>(dialog, "quantity")->setText("6");
+    {
+        const FailingWrite second(2);
+        dialog.ok_pressed();
+    }
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(store().getAusgabeRows().isEmpty());
+    EXPECT_EQ(store().getBestand(id).menge, before.menge);
+    dialog.ok_pressed();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(store().getAusgabeRows().size(), 1);
+    EXPECT_EQ(dbfRows("bestman.dbf", {"ID", "MENGE"}), QStringList{id + "|6.00"});
+}
+
 TEST_P(FailedSaveTest, KeepsTheDialogOpenWithItsInput) { checkFailedSave(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
