@@ -72,17 +72,31 @@ bool AbgabeRecords::del(const QString &animal) { return m_core.dropKeyRow(Id::St
 
 ABGABE_ AbgabeRecords::get(const QString &key, bool byAnimal)
 {
-    ABGABE_ handOver;
     const xbase::Table *row =
         byAnimal ? m_core.findKey(Id::Staab, tag::ID, col::ID, key) : m_core.findKey(Id::Staab, tag::IDAB, col::IDAB, key);
-    if (!row)
-        return handOver;
-    const rows::Day day = rows::day(*row, col::ABAM, StoreCore::datePicture());
-    handOver.id = rows::text(*row, col::ID);
-    handOver.buyer = rows::text(*row, col::IDAB);
+    return row ? read(*row) : ABGABE_();
+}
+
+QList<ABGABE_> AbgabeRecords::ofBuyer(const QString &buyer)
+{
+    QList<ABGABE_> handOvers;
+    // A blank key would gather every row without a buyer.
+    if (buyer.trimmed().isEmpty())
+        return handOvers;
+    m_core.forEachKeyRow(Id::Staab, tag::IDAB, col::IDAB, buyer,
+                         [&](xbase::Table &row) { handOvers.append(read(row)); });
+    return handOvers;
+}
+
+ABGABE_ AbgabeRecords::read(const xbase::Table &row)
+{
+    ABGABE_ handOver;
+    const rows::Day day = rows::day(row, col::ABAM, StoreCore::datePicture());
+    handOver.id = rows::text(row, col::ID);
+    handOver.buyer = rows::text(row, col::IDAB);
     handOver.dateText = day.text;
-    handOver.price = rows::text(*row, col::PREIS);
-    handOver.remark = rows::memoText(*row, col::BEM);
+    handOver.price = rows::text(row, col::PREIS);
+    handOver.remark = rows::memoText(row, col::BEM);
     handOver.date = day.date;
     return handOver;
 }

@@ -1,7 +1,12 @@
 #include "SheetCatalogue.h"
 
+#include "AbListParser.h"
 #include "AbgabetierParser.h"
+#include "AdressListParser.h"
+#include "BeckenParser.h"
+#include "HerListParser.h"
 #include "MedParser.h"
+#include "TrophyParser.h"
 
 #include <QCoreApplication>
 
@@ -94,15 +99,15 @@ const QList<SheetEntry> Entries = {
      .run = &AbgabetierParser::forChoice},
     {.code = 6, .text = TEXT("Herkunft/Züchter"), .icon = "go-home",
      .label = TEXT("Übersicht - Züchter/Herkunft"), .selection = S::Names, .selectionLabel = TEXT("Auswahl:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &HerListParser::choices,
+     .run = &HerListParser::forChoice},
     {.code = 5, .text = TEXT("Abnehmer/Kunden"), .icon = "im-user",
      .label = TEXT("Übersicht - Abnehmer"), .selection = S::Names, .selectionLabel = TEXT("Auswahl:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &AbListParser::choices,
+     .run = &AbListParser::forChoice},
     {.code = 14, .text = TEXT("Andere Adressen"), .icon = "contact-new",
      .label = TEXT("Übersicht - andere Adressen"),
-     .run = nullptr},
+     .run = &AdressListParser::forChoice},
     {.code = 9, .text = TEXT("Verkaufte Tiere"), .icon = "wallet-open",
      .label = TEXT("Übersicht - Tierverkäufe"), .selection = S::YearsOrUndated, .selectionLabel = TEXT("Jahr:"),
      .choices = nullptr,
@@ -125,11 +130,11 @@ const QList<SheetEntry> Entries = {
      .run = &MedParser::forChoice},
     {.code = 17, .text = TEXT("Ausstellungen/Preise"), .icon = "games-highscores",
      .label = TEXT("Ausstellungen / Preise"),
-     .run = nullptr},
+     .run = &TrophyParser::forChoice},
     {.code = 111, .text = TEXT("Käfige"), .icon = "view-grid",
      .label = TEXT("Übersicht - Becken, Käfige"), .selection = S::Names, .selectionLabel = TEXT("Auswahl:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &BeckenParser::choices,
+     .run = &BeckenParser::forChoice},
     // The breeding sows per year: in the main window's menu, not in the tree.
     {.code = 1112, .parent = SheetEntry::NotInTree, .text = TEXT("Zuchtsauen/Jahr"), .icon = "view-list-text",
      .run = nullptr},

@@ -266,9 +266,9 @@ TEST_F(OverOPWTest, SheetsNotBuiltYetAreDisabledAndClickingThemChangesNothing)
 {
     OverOPW manager(nullptr, false);
     manager.show();
-    for (const int code : {1111, 70, 9, 8, 5, 6, 111, 17})
+    for (const int code : {1111, 70, 9, 8})
         EXPECT_FALSE(manager.itemOf(code)->index().flags() & Qt::ItemIsEnabled) << code;
-    for (const int code : {1, 2, 12, 3, 4, 123, 16})
+    for (const int code : {1, 2, 12, 3, 4, 123, 16, 5, 6, 14, 17, 111})
         EXPECT_TRUE(manager.itemOf(code)->index().flags() & Qt::ItemIsEnabled) << code;
     EXPECT_EQ(manager.itemOf(1112), nullptr) << "the sows per year are the menu's only";
 

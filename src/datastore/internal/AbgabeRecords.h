@@ -3,6 +3,10 @@
 #include <QList>
 #include <QString>
 
+namespace xbase {
+class Table;
+} // namespace xbase
+
 class JungtierLists;
 class JungtierRecords;
 class StammRecords;
@@ -21,11 +25,14 @@ public:
     void mod(const QString &animal, const ABGABE_ &handOver, bool markHandedOver);
     bool del(const QString &animal);
     ABGABE_ get(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
+    QList<ABGABE_> ofBuyer(const QString &buyer);    // every hand-over row of the buyer, in buyer-key order
     QString preis(const QString &animal);
     void setPreis(const QString &animal, const QString &price);
     QList<int> years(); // of young and stock animals, 1971 to 2199
 
 private:
+    static ABGABE_ read(const xbase::Table &row);
+
     StoreCore &m_core;
     StammRecords &m_stock;
     JungtierRecords &m_young;
