@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ADRESSE_.h"
 #include "ReportSheet.h"
 #include "SheetChoice.h"
 
 #include <QList>
 #include <QString>
-
-struct ADRESSE_;
 
 // The buyers: every buyer's address, or one buyer's address with the young
 // and stock animals handed over to them.

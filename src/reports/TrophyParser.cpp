@@ -50,7 +50,10 @@ HtmlFragment TrophyParser::section(int)
             continue;
         const QString day = result.date.isValid() ? DatePicture::format(DatePicture::fromDate(result.date), picture)
                                                   : QString();
-        html += rows.next({day.simplified(), store.getTierName(result.tid.trimmed()),
+        // An animal no table knows prints as its key, a foreign-bred one too.
+        const QString animal = result.tid.trimmed();
+        const QString name = store.getTierName(animal);
+        html += rows.next({day.simplified(), name.isEmpty() ? animal : name,
                            placing.isEmpty() ? prize : placing + QLatin1Char(' ') + prize,
                            result.ausz.simplified(), result.verort.simplified()});
     }

@@ -18,15 +18,15 @@
 
 namespace {
 
-ObjectDataStore &theStore() { return ObjectDataStore::instance(); }
+ObjectDataStore &cageListStore() { return ObjectDataStore::instance(); }
 
 class CageAndShowListsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        theStore().openBeckenTables();
-        theStore().openTrophyTables();
+        cageListStore().openBeckenTables();
+        cageListStore().openTrophyTables();
     }
 
     static QString addCage(const QString &bez)
@@ -36,7 +36,7 @@ protected:
         cage.size = "120x60";
         cage.bedding = "20";
         cage.cycle = "7";
-        return theStore().addBecken(cage).trimmed();
+        return cageListStore().addBecken(cage).trimmed();
     }
 
     static QString addResident(const QString &name, const QString &sex, const QString &cage,
@@ -47,7 +47,7 @@ protected:
         animal.sex = sex;
         animal.status = status;
         animal.becken = cage;
-        return theStore().addStammtier(animal, COLOR_(), false);
+        return cageListStore().addStammtier(animal, COLOR_(), false);
     }
 
     static void addResult(const QString &animal, const QDate &day, const QString &placing, const QString &prize,
@@ -60,14 +60,14 @@ protected:
         result.extra = prize;
         result.ausz = grade;
         result.verort = "Messe  Bremen";
-        theStore().addTrophy(result);
+        cageListStore().addTrophy(result);
     }
 
     DataFolderBuilder herd;
 };
 
-const QString Rule = "<tr><td><hr></td></tr>";
-const QString Closing = "</table></td></tr></table>";
+const QString CageRule = "<tr><td><hr></td></tr>";
+const QString CageClosing = "</table></td></tr></table>";
 
 TEST_F(CageAndShowListsTest, AllCagesComeInTheTextOrderOfTheirIds)
 {
@@ -86,15 +86,15 @@ TEST_F(CageAndShowListsTest, AllCagesComeInTheTextOrderOfTheirIds)
     EXPECT_LT(tenth, second);
     // Empty cages: their data, then straight the rule row.
     EXPECT_TRUE(html.contains("<tr><td>120x60</td><td>20 Liter</td><td></td><td>7 Tage</td></tr></table></td></tr>"
-                              + Rule));
+                              + CageRule));
     EXPECT_FALSE(html.contains("Belegung"));
-    EXPECT_TRUE(html.endsWith(Closing));
+    EXPECT_TRUE(html.endsWith(CageClosing));
 }
 
 TEST_F(CageAndShowListsTest, WithoutCagesTheSheetHoldsOnlyItsFrame)
 {
     const QString html = BeckenParser(SheetChoice(), 500).htmlText();
-    EXPECT_TRUE(html.endsWith("</font></td></tr></table></td></tr>" + Rule + Closing));
+    EXPECT_TRUE(html.endsWith("</font></td></tr></table></td></tr>" + CageRule + CageClosing));
     EXPECT_TRUE(html.contains("width=500"));
 }
 
@@ -109,15 +109,15 @@ TEST_F(CageAndShowListsTest, ACageListsItsStockAnimalsTheYoungWithTheirMotherAnd
     const QString handedOver = herd.addJungtier(litter, "2", "Abgegeben", "weiblich");
     ABGABE_ handOver;
     handOver.dateText = "01.06.2008";
-    theStore().setJungtierAbgabe(handedOver, handOver);
+    cageListStore().setJungtierAbgabe(handedOver, handOver);
     const QString dead = herd.addJungtier(litter, "3", "Verstorben", "männlich");
     TOD_ death;
     death.dateText = "02.03.2008";
-    theStore().setJungtierTod(dead, death);
+    cageListStore().setJungtierTod(dead, death);
     const QString takenIn = herd.addJungtier(litter, "4", "Übernommen", "weiblich");
-    theStore().setJungtierStamm(takenIn, herd.addStammtier("Übernommen", "weiblich"), "Übernommen");
+    cageListStore().setJungtierStamm(takenIn, herd.addStammtier("Übernommen", "weiblich"), "Übernommen");
     const QString own = herd.addJungtier(litter, "5", "Eigener Käfig", "männlich");
-    theStore().setJungtierBecken(own, ownCage);
+    cageListStore().setJungtierBecken(own, ownCage);
 
     const QString html = BeckenParser(SheetChoice::ofName("Stall"), -1).htmlText();
     EXPECT_TRUE(html.contains("<title>Käfigbelegung und -daten</title>"));
@@ -146,7 +146,7 @@ TEST_F(CageAndShowListsTest, ACageNamingNoRecordBuildsNoSection)
     const QString html = BeckenParser(SheetChoice::ofName("Abgerissen"), -1).htmlText();
     EXPECT_FALSE(html.contains("Ohne Käfig"));
     EXPECT_FALSE(html.contains("Liter"));
-    EXPECT_TRUE(html.endsWith(Rule + Closing));
+    EXPECT_TRUE(html.endsWith(CageRule + CageClosing));
 }
 
 TEST_F(CageAndShowListsTest, ShowResultsListPlacingsAndPrizesInDateOrder)
