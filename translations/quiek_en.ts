@@ -32,6 +32,53 @@ eine intuitive Kurzbezeichnung ein!
     </message>
 </context>
 <context>
+    <name>AbListParser</name>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#D6E9ED&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E9E9E9 width=100% border=0 cellpadding=2 cellspacing=2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Abnehmerliste&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Liste aller Abnehmer&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Abnehmer&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Abnehmer: %2&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/body&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFFFFF&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#E6FFE6&gt;&lt;td colspan=4&gt;&lt;font size=+1&gt;&lt;blockquote&gt;&lt;b&gt;%0&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;&lt;b&gt;Anrede:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;&lt;b&gt;Tel.privat:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3 %4&lt;/td&gt;&lt;td&gt;&lt;b&gt;Tel.dienstl.:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;&lt;b&gt;Strasse:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;td&gt;&lt;b&gt;Fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/tr&gt;&lt;/td&gt;&lt;tr bgcolor=#FFFFE1&gt;&lt;td&gt;&lt;b&gt;Abgegebene Jungtiere&lt;/b&gt;&lt;/tr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abgabe am&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farberbformel&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/tr&gt;&lt;/td&gt;&lt;tr bgcolor=#FFE3D7&gt;&lt;td&gt;&lt;b&gt;Abgegebene Stammtiere&lt;/b&gt;&lt;/tr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abgabe am&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farberbformel&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AbgabetierParser</name>
     <message>
         <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Noch nicht abgegebene Jungtiere - eine Übersicht&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Noch nicht abgegebene Jungtiere - eine Übersicht&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
@@ -568,6 +615,32 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
     <message>
         <source>&lt;tr bgcolor=#F2F2F2&gt;&lt;td colspan=2&gt;&lt;font size=+1&gt;&lt;b&gt;Anschrift&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressListBlock</name>
+    <message>
+        <source>&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;&lt;b&gt;PLZ/Ort:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1 %2&lt;/td&gt;&lt;td&gt;&lt;b&gt;E-Mail:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;&lt;b&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Homepage:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdressListParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Adressliste&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Liste anderer Adressen&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#D8D8D8 width=100% border=0 cellpadding=2 cellspacing=2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFFFFF&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=4 bgcolor=#F7EEEE&gt;&lt;font size=+1&gt;&lt;b&gt;%0&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;&lt;b&gt;Anrede:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;&lt;b&gt;Tel.privat:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3 %4&lt;/td&gt;&lt;td&gt;&lt;b&gt;Tel.dienstl.:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;&lt;b&gt;Strasse:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;td&gt;&lt;b&gt;Fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2402,6 +2475,57 @@ Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
     </message>
     <message>
         <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BeckenParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Käfigbelegung und -daten&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - Käfigbelegung und -daten&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Käfigbelegung und -daten&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Käfigbelegung und -daten&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr bgcolor=#EFEFEF&gt;&lt;td colspan=4 align=&quot;center&quot;&gt;&lt;font size=+1&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/font&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Größe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Streumenge&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;letzte Reinigung&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Reinigungszyklus&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3 Liter&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5 Tage&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=%0&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FDFEEB&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#F8FBCA&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stamm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td colspan=5 align=&quot;center&quot;&gt;&lt;b&gt;Belegung&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren am&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7095,6 +7219,73 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
     <message>
         <source>Die Datei konnte erfolgreich erstellt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HerListParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Herkunftsliste&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Herkunftsliste&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#F1F1F1 width=100% border=0 cellpadding=2 cellspacing=2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/body&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFFFFF&gt;&lt;td colspan=4&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFE8DD&gt;&lt;font size=+1&gt;&lt;blockquote&gt;&lt;b&gt;%0&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;font color=#ffaa00&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;&lt;b&gt;Anrede:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;&lt;b&gt;Tel.privat:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;&lt;b&gt;Name:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%4 %5&lt;/td&gt;&lt;td&gt;&lt;b&gt;Tel.dienstl.:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;&lt;b&gt;Strasse:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%7&lt;/td&gt;&lt;td&gt;&lt;b&gt;Fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td colspan=4 bgcolor=#FFFFD7&gt;&lt;b&gt;Erworbene Tiere:&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;erhalten am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Anmerkungen&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#e2eaff&gt;%0&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%1&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%2&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%0&lt;/td&gt;&lt;td bgcolor=white&gt;%1&lt;/td&gt;&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#e2eaff&gt;%0&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%1&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%2&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%3&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%4&lt;/td&gt;&lt;td bgcolor=#e2eaff&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%0&lt;/td&gt;&lt;td bgcolor=white&gt;%1&lt;/td&gt;&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr bgcolor=#E8FFE8&gt;&lt;td colspan=6&gt;&lt;b&gt;Züchter/Besitzer folgender Tiere in der Datenbank:&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besitzer/Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besitzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16173,6 +16364,33 @@ Bitte geben Sie einen gültigen Text ein</source>
     </message>
     <message>
         <source>%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrophyParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Prädikate&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Tiere mit Platzierung/Preis&lt;/font&gt;&lt;br&gt;auf Ausstellungen&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;am&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Tier&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Platz/Preis&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Prädikat&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Ausstellung&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#E3F8FD&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=white&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -77,6 +77,17 @@ ABGABE_ AbgabeRecords::get(const QString &key, bool byAnimal)
     return row ? read(*row, true) : ABGABE_();
 }
 
+QList<ABGABE_> AbgabeRecords::ofBuyer(const QString &buyer)
+{
+    QList<ABGABE_> handOvers;
+    // A blank key would gather every row without a buyer.
+    if (buyer.trimmed().isEmpty())
+        return handOvers;
+    m_core.forEachKeyRow(Id::Staab, tag::IDAB, col::IDAB, buyer,
+                         [&](xbase::Table &row) { handOvers.append(read(row, true)); });
+    return handOvers;
+}
+
 ABGABE_ AbgabeRecords::read(const xbase::Table &row, bool withRemark)
 {
     ABGABE_ handOver;

@@ -85,6 +85,13 @@ QString AbnehmerRecords::idByName(const QString &designation)
     return m_addresses.idByName(Id::Export, designation, true);
 }
 
+QList<ADRESSE_> AbnehmerRecords::list()
+{
+    QList<ADRESSE_> buyers;
+    m_addresses.forEachByTag(Id::Export, tag::BEZ, [&](xbase::Table &row) { buyers.append(fromRow(row)); });
+    return buyers;
+}
+
 QStringList AbnehmerRecords::names()
 {
     return m_addresses.names(Id::Export, tag::BEZ, AddressRows::Names::NonEmpty);

@@ -108,6 +108,15 @@ NAMEIDLISTEN_ AddressRows::nameIds(Id table, const QString &tag)
     return lists;
 }
 
+void AddressRows::forEachByTag(Id table, const QString &tag, const StoreCore::Visit &visit)
+{
+    xbase::Table *t = m_core.table(table);
+    if (!t)
+        return;
+    t->selectTag(t->tagIndex(tag));
+    m_core.forEachRow(table, visit);
+}
+
 QString AddressRows::columnText(const QString &text)
 {
     return isLong(text) ? memoMarker() : text;

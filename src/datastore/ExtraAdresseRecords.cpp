@@ -63,3 +63,14 @@ QStringList ExtraAdresseRecords::rawNames()
 {
     return m_addresses.names(Id::Addadd, tag::BEZ, AddressRows::Names::Raw);
 }
+
+QList<ADRESSE_> ExtraAdresseRecords::list()
+{
+    QList<ADRESSE_> addresses;
+    m_addresses.forEachByTag(Id::Addadd, tag::BEZ, [&](xbase::Table &row) {
+        ADRESSE_ address = AddressRows::address(row);
+        address.id = rows::stored(row, col::ID);
+        addresses.append(address);
+    });
+    return addresses;
+}

@@ -226,6 +226,15 @@ QStringList HerkunftRecords::names()
     return names;
 }
 
+QList<HERKUNFT_> HerkunftRecords::list()
+{
+    QList<HERKUNFT_> origins;
+    m_addresses.forEachByTag(Id::Origin, tag::BEZ, [&](xbase::Table &row) {
+        origins.append(fromRow(row, rows::stored(row, col::ID), rows::text(row, col::BEZ)));
+    });
+    return origins;
+}
+
 QString HerkunftRecords::idByClan(const QString &clan)
 {
     const QString simple = clan.simplified();

@@ -253,6 +253,8 @@ public:
     void modHerkunftContacts(const HERKUNFT_ &origin);
     bool delHerkunft(const QString &key);
     HERKUNFT_ getHerkunftByName(const QString &designation);
+    // Every origin in designation order, long e-mail and web addresses from their memos.
+    QList<HERKUNFT_> getHerkunftList();
     QStringList getHerkunftAddressLines(const QString &designation);
     QString getHerkunftAddressText(const QString &key, bool html);
     QString getHerkunftName(const QString &key);
@@ -274,6 +276,7 @@ public:
     bool delAbnehmer(const QString &id);
     ADRESSE_ getAbnehmer(const QString &id);
     ADRESSE_ getAbnehmerByName(const QString &designation);
+    QList<ADRESSE_> getAbnehmerList(); // every buyer in designation order, empty designations too
     QString getAbnehmerIdByName(const QString &designation);
     QStringList getAbnehmerNames();
     NAMEIDLISTEN_ getStammNameIds(bool females); // every female (else every other) stock animal, by name
@@ -285,6 +288,7 @@ public:
     void modExtraAdresse(const ADRESSE_ &address);
     bool delExtraAdresse(const QString &id);
     ADRESSE_ getExtraAdresseByName(const QString &designation);
+    QList<ADRESSE_> getExtraAdresseList(); // every other address in designation order, empty ones too
     QString getExtraAdresseName(const QString &id);
     QString getExtraAdresseIdByName(const QString &designation);
     QStringList getExtraAdresseNames();
@@ -644,6 +648,7 @@ public:
     ABGABE_ getAbgabe(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
     // Every stock hand-over in the order of its day (undated first), without remarks.
     QList<ABGABE_> getAllAbgaben();
+    QList<ABGABE_> getAbgabenOfAbnehmer(const QString &buyer); // every stock hand-over row of the buyer
     QString getAbgabePreis(const QString &id);            // of a young too
     void setAbgabePreis(const QString &id, const QString &price);
     QList<int> getAbgabeYears();
@@ -774,6 +779,8 @@ public:
     void modTrophy(const TROPHY_ &result);
     bool delTrophy(const QString &id);
     QList<TROPHY_> getTrophyList(const QString &animal); // the animal's results in TID order, award text not among them
+    // Every row of shf.dbf in date order with its animal (TID as stored), award texts included.
+    QList<TROPHY_> getTrophiesByDate();
     // "abs" followed by an animal key gives its award text, whatever the key's length.
     static QString awardTextKey(const QString &animal);
     QString getTrophyKomment(const QString &animal);

@@ -16,6 +16,7 @@ void ObjectDataStore::modHerkunft(const HERKUNFT_ &origin) { m_herkunft->mod(ori
 void ObjectDataStore::modHerkunftContacts(const HERKUNFT_ &origin) { m_herkunft->modContacts(origin); }
 bool ObjectDataStore::delHerkunft(const QString &key) { return m_herkunft->del(key); }
 HERKUNFT_ ObjectDataStore::getHerkunftByName(const QString &designation) { return m_herkunft->getByName(designation); }
+QList<HERKUNFT_> ObjectDataStore::getHerkunftList() { return m_herkunft->list(); }
 QStringList ObjectDataStore::getHerkunftAddressLines(const QString &designation) { return m_herkunft->addressLines(designation); }
 QString ObjectDataStore::getHerkunftAddressText(const QString &key, bool html) { return m_herkunft->addressText(key, html); }
 QString ObjectDataStore::getHerkunftName(const QString &key) { return m_herkunft->name(key); }
@@ -38,6 +39,7 @@ void ObjectDataStore::modAbnehmer(const ADRESSE_ &buyer) { m_abnehmer->mod(buyer
 bool ObjectDataStore::delAbnehmer(const QString &id) { return m_abnehmer->del(id); }
 ADRESSE_ ObjectDataStore::getAbnehmer(const QString &id) { return m_abnehmer->get(id); }
 ADRESSE_ ObjectDataStore::getAbnehmerByName(const QString &designation) { return m_abnehmer->getByName(designation); }
+QList<ADRESSE_> ObjectDataStore::getAbnehmerList() { return m_abnehmer->list(); }
 QString ObjectDataStore::getAbnehmerIdByName(const QString &designation) { return m_abnehmer->idByName(designation); }
 QStringList ObjectDataStore::getAbnehmerNames() { return m_abnehmer->names(); }
 NAMEIDLISTEN_ ObjectDataStore::getAbnehmerNameIds() { return m_abnehmer->nameIds(); }
@@ -50,6 +52,7 @@ QString ObjectDataStore::addExtraAdresse(const ADRESSE_ &address, bool designati
 void ObjectDataStore::modExtraAdresse(const ADRESSE_ &address) { m_extraAdressen->mod(address); }
 bool ObjectDataStore::delExtraAdresse(const QString &id) { return m_extraAdressen->del(id); }
 ADRESSE_ ObjectDataStore::getExtraAdresseByName(const QString &designation) { return m_extraAdressen->getByName(designation); }
+QList<ADRESSE_> ObjectDataStore::getExtraAdresseList() { return m_extraAdressen->list(); }
 QString ObjectDataStore::getExtraAdresseName(const QString &id) { return m_extraAdressen->name(id); }
 QString ObjectDataStore::getExtraAdresseIdByName(const QString &designation) { return m_extraAdressen->idByName(designation); }
 QStringList ObjectDataStore::getExtraAdresseNames() { return m_extraAdressen->names(); }

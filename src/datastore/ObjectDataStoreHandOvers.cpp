@@ -27,6 +27,7 @@ void ObjectDataStore::modAbgabe(const QString &id, const ABGABE_ &handOver, bool
 bool ObjectDataStore::delAbgabe(const QString &id) { return m_abgaben->del(id); }
 ABGABE_ ObjectDataStore::getAbgabe(const QString &key, bool byAnimal) { return m_abgaben->get(key, byAnimal); }
 QList<ABGABE_> ObjectDataStore::getAllAbgaben() { return m_abgaben->all(); }
+QList<ABGABE_> ObjectDataStore::getAbgabenOfAbnehmer(const QString &buyer) { return m_abgaben->ofBuyer(buyer); }
 QString ObjectDataStore::getAbgabePreis(const QString &id) { return m_abgaben->preis(id); }
 void ObjectDataStore::setAbgabePreis(const QString &id, const QString &price) { m_abgaben->setPreis(id, price); }
 QList<int> ObjectDataStore::getAbgabeYears() { return m_abgaben->years(); }

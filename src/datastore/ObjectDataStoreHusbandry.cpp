@@ -87,6 +87,7 @@ TROPHY_ ObjectDataStore::getTrophy(const QString &id) { return m_trophies->get(i
 void ObjectDataStore::modTrophy(const TROPHY_ &result) { m_trophies->mod(result); }
 bool ObjectDataStore::delTrophy(const QString &id) { return m_trophies->del(id); }
 QList<TROPHY_> ObjectDataStore::getTrophyList(const QString &animal) { return m_trophies->list(animal); }
+QList<TROPHY_> ObjectDataStore::getTrophiesByDate() { return m_trophies->listByDate(); }
 QString ObjectDataStore::awardTextKey(const QString &animal) { return TrophyRecords::awardTextKey(animal); }
 QString ObjectDataStore::getTrophyKomment(const QString &animal) { return m_trophies->komment(animal); }
 void ObjectDataStore::setTrophyKomment(const TROPHY_ &result) { m_trophies->setKomment(result); }

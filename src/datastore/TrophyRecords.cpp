@@ -57,6 +57,21 @@ QList<TROPHY_> TrophyRecords::list(const QString &animal)
     return results;
 }
 
+QList<TROPHY_> TrophyRecords::listByDate()
+{
+    QList<TROPHY_> results;
+    xbase::Table *table = m_core.table(Id::Shf);
+    if (!table)
+        return results;
+    table->selectTag(table->tagIndex(tag::DATE));
+    m_core.forEachRow(Id::Shf, [&](xbase::Table &row) {
+        TROPHY_ result = readRow(row);
+        result.tid = rows::stored(row, col::TID);
+        results.append(result);
+    });
+    return results;
+}
+
 TROPHY_ TrophyRecords::readRow(const xbase::Table &row) const
 {
     TROPHY_ result;

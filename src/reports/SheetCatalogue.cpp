@@ -1,18 +1,23 @@
 #include "SheetCatalogue.h"
 
+#include "AbListParser.h"
 #include "AbgabetierParser.h"
 #include "AbgegebenJungParser.h"
+#include "AdressListParser.h"
 #include "AllSauJahrParser.h"
+#include "BeckenParser.h"
 #include "EinkaufsParser.h"
 #include "GeburtsListParser.h"
 #include "GesamtListParser.h"
+#include "HerListParser.h"
 #include "MedParser.h"
 #include "NDListParser.h"
-#include "TodJungParser.h"
-#include "VerkaufsParser.h"
 #include "ObjectDataStore.h"
 #include "StammSexListParser.h"
 #include "StammSexStatusListParser.h"
+#include "TodJungParser.h"
+#include "TrophyParser.h"
+#include "VerkaufsParser.h"
 #include "WurfJahrParser.h"
 #include "ZBWurfJahrParser.h"
 #include "ZuDaParser.h"
@@ -164,15 +169,15 @@ const QList<SheetEntry> Entries = {
      .run = &AbgabetierParser::forChoice},
     {.code = 6, .text = TEXT("Herkunft/Züchter"), .icon = "go-home",
      .label = TEXT("Übersicht - Züchter/Herkunft"), .selection = S::Names, .selectionLabel = TEXT("Auswahl:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &HerListParser::choices,
+     .run = &HerListParser::forChoice},
     {.code = 5, .text = TEXT("Abnehmer/Kunden"), .icon = "im-user",
      .label = TEXT("Übersicht - Abnehmer"), .selection = S::Names, .selectionLabel = TEXT("Auswahl:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &AbListParser::choices,
+     .run = &AbListParser::forChoice},
     {.code = 14, .text = TEXT("Andere Adressen"), .icon = "contact-new",
      .label = TEXT("Übersicht - andere Adressen"),
-     .run = nullptr},
+     .run = &AdressListParser::forChoice},
     {.code = 9, .text = TEXT("Verkaufte Tiere"), .icon = "wallet-open",
      .label = TEXT("Übersicht - Tierverkäufe"), .selection = S::YearsOrUndated, .selectionLabel = TEXT("Jahr:"),
      .choices = &saleYearChoices,
@@ -195,11 +200,11 @@ const QList<SheetEntry> Entries = {
      .run = &MedParser::forChoice},
     {.code = 17, .text = TEXT("Ausstellungen/Preise"), .icon = "games-highscores",
      .label = TEXT("Ausstellungen / Preise"),
-     .run = nullptr},
+     .run = &TrophyParser::forChoice},
     {.code = 111, .text = TEXT("Käfige"), .icon = "view-grid",
      .label = TEXT("Übersicht - Becken, Käfige"), .selection = S::Names, .selectionLabel = TEXT("Auswahl:"),
-     .choices = nullptr,
-     .run = nullptr},
+     .choices = &BeckenParser::choices,
+     .run = &BeckenParser::forChoice},
     // The breeding sows per year: in the main window's menu, not in the tree.
     {.code = 1112, .parent = SheetEntry::NotInTree, .text = TEXT("Zuchtsauen/Jahr"), .icon = "view-list-text",
      .run = &AllSauJahrParser::forChoice},

@@ -262,20 +262,13 @@ TEST_F(OverOPWTest, AComboChoiceAfterASheetWithoutSelectionDoesNothing)
     EXPECT_EQ(runs, before);
 }
 
-TEST_F(OverOPWTest, SheetsNotBuiltYetAreDisabledAndClickingThemChangesNothing)
+TEST_F(OverOPWTest, EverySheetOfTheManagerIsEnabled)
 {
     OverOPW manager(nullptr, false);
     manager.show();
-    for (const int code : {5, 6, 14, 111, 17})
-        EXPECT_FALSE(manager.itemOf(code)->index().flags() & Qt::ItemIsEnabled) << code;
-    for (const int code : {1, 2, 12, 3, 4, 123, 16, 1111, 70, 9, 8})
+    for (const int code : {1, 2, 12, 3, 4, 123, 16, 1111, 70, 9, 8, 5, 6, 14, 17, 111})
         EXPECT_TRUE(manager.itemOf(code)->index().flags() & Qt::ItemIsEnabled) << code;
     EXPECT_EQ(manager.itemOf(1112), nullptr) << "the sows per year are the menu's only";
-
-    manager.aSingleClick(manager.itemOf(5)->index());
-    EXPECT_EQ(manager.currentCode(), -1);
-    EXPECT_EQ(manager.infoLabel()->text(), "keine Auswahl...klicken Sie links auf einen Listenpunkt!");
-    EXPECT_TRUE(manager.pane()->toPlainText().isEmpty());
 }
 
 TEST_F(OverOPWTest, SavingWritesTheDocumentAsDeclaredUtf8)

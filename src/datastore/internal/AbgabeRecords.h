@@ -3,6 +3,10 @@
 #include <QList>
 #include <QString>
 
+namespace xbase {
+class Table;
+} // namespace xbase
+
 class JungtierLists;
 class JungtierRecords;
 class StammRecords;
@@ -25,6 +29,7 @@ public:
     bool del(const QString &animal);
     ABGABE_ get(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
     QList<ABGABE_> all(); // every stock hand-over in the order of the ABAM tag
+    QList<ABGABE_> ofBuyer(const QString &buyer);    // every hand-over row of the buyer, in buyer-key order
     QString preis(const QString &animal);
     void setPreis(const QString &animal, const QString &price);
     QList<int> years(); // of young and stock animals, 1971 to 2199

@@ -3,6 +3,7 @@
 #include "NAMEIDLISTEN_.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,7 @@ public:
     QString name(const QString &id);                // null when absent
     QString idByName(const QString &designation); // null when absent
     QStringList names();
+    QList<ADRESSE_> list(); // every buyer in designation order, long addresses from their memos
     NAMEIDLISTEN_ nameIds();
     QStringList addressLines(const QString &designation); // eight lines; none when absent
     QString addressText(const QString &id, bool html);

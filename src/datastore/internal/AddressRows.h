@@ -133,6 +133,8 @@ public:
     QStringList names(store::TableId table, const QString &tag, Names which);
     // The non-empty designations in the tag's order with their IDs beside them.
     NAMEIDLISTEN_ nameIds(store::TableId table, const QString &tag);
+    // Visits every row of the table in the tag's order.
+    void forEachByTag(store::TableId table, const QString &tag, const StoreCore::Visit &visit);
 
     // What MAIL or HTTP holds for the text: the text, or the marker when it is too long.
     static QString columnText(const QString &text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,7 @@ public:
     QString name(const QString &id);              // null when absent
     QString idByName(const QString &designation); // null when absent
     QStringList names();
+    QList<ADRESSE_> list(); // every address in designation order, empty designations too
     QStringList rawNames(); // as stored, empty ones included
 
 private:

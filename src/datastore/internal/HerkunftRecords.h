@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,7 @@ public:
     QString clanByName(const QString &designation);
     void setClan(const HERKUNFT_ &origin); // member 9 into the origin named by member 2
     QStringList names();
+    QList<HERKUNFT_> list(); // every origin in designation order, long addresses from their memos
     QString idByClan(const QString &clan);
 
 private:

@@ -32,6 +32,7 @@ public:
     void mod(const TROPHY_ &result);    // the animal stays; an unknown ID changes nothing
     bool del(const QString &id);
     QList<TROPHY_> list(const QString &animal); // the animal's results in TID tag order, with their IDs
+    QList<TROPHY_> listByDate(); // every row in date order, with its animal, award texts included
     QString komment(const QString &animal);
     void setKomment(const TROPHY_ &result); // appends a row for an animal without results
 
