@@ -226,7 +226,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::Zuchtgruppen, MainAction::DatenblattManager, MainAction::BlattVerwaltung,
         MainAction::NichtAbgegebene, MainAction::Auftragsbuch, MainAction::Kalender, MainAction::Quiekkasse,
         MainAction::StammDatenblatt, MainAction::StammVerpaarungen, MainAction::DatenExportieren, MainAction::Deckblatt,
-        MainAction::DatenImportieren, MainAction::Abstammungsnachweis};
+        MainAction::Stallkarten, MainAction::DatenImportieren, MainAction::Abstammungsnachweis};
         // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));
