@@ -16,10 +16,13 @@
 #include "StaKaWidget.h"
 #include "StallKartenWidget.h"
 #include "TestEnvironment.h"
+#include "AppPaths.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFontInfo>
+#include <QImage>
+#include <QUrl>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -275,6 +278,34 @@ TEST_F(StableCardsTest, RecordValuesAreEscapedAndBlankCardsHaveNoStatus)
         EXPECT_TRUE(blank.name.isEmpty());
     }
     EXPECT_EQ(StableCard::read(key, StableCard::Html).values[StableCard::Status], "Breeding");
+}
+
+TEST_F(StableCardsTest, PicturesAreQuotedFileUrlsAndMissingOnesSaySo)
+{
+    ProgramSettings::instance().writeInt(SettingId::SkView, 1);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString shown = herd.addStammtier("Bella", "weiblich");
+    const QString gone = herd.addStammtier("Rosi", "weiblich");
+    const QString picture = AppPaths::instance().pixDir() + QStringLiteral("Bella am Bach.png");
+    QDir().mkpath(AppPaths::instance().pixDir());
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    store.addPhoto(shown, picture, QString(), 1, 0);
+    store.addPhoto(gone, AppPaths::instance().pixDir() + QStringLiteral("weg.png"), QString(), 1, 0);
+    store.setStammField(shown, QStringLiteral("1,0"), 8);
+    store.setStammField(gone, QStringLiteral("1,0"), 8);
+    ASSERT_FALSE(store.getStammPicturePath(gone).isEmpty());
+
+    StallKartenWidget view;
+    const QString withPicture = view.cardHtml(shown, 0);
+    EXPECT_TRUE(withPicture.contains(QStringLiteral("<img src=\"%1\" width=180 height=135>")
+                                         .arg(QUrl::fromLocalFile(picture).toString())))
+        << qPrintable(withPicture);
+    const QString missing = view.cardHtml(gone, 1);
+    EXPECT_TRUE(missing.contains("Bild konnte nicht gefunden werden:<br>")) << qPrintable(missing);
+    EXPECT_TRUE(missing.contains("weg.png"));
+    ProgramSettings::instance().writeInt(SettingId::SkView, 0);
 }
 
 TEST_F(StableCardsTest, HtmlColoursFollowTheSexAndBeideGleich)
