@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 
 int main(int argc, char **argv)
 {
