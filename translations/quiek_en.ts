@@ -8011,6 +8011,23 @@ Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
     </message>
 </context>
 <context>
+    <name>InchKartenWidget</name>
+    <message>
+        <source>Die Stallkarten konnten nicht ausgegeben werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es können maximal sieben Datenzeilen angezeigt werden!
+Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skalieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InfoCommands</name>
     <message>
         <source>kein Datum verfügbar</source>
@@ -15896,6 +15913,168 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
     <message>
         <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StaKaWidget</name>
+    <message>
+        <source>Stallkarten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neun Stallkarten ohne Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sechs Stallkarten mit Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neun Stallkarten in der Größe 6x7cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sechs Stallkarten in der Größe 6x11cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dynamisch Standard...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fixe Formate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stallkarten drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stallkarten im PDF-Format ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blanko-Kartenblatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Kartenblatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blanko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StableCard</name>
+    <message>
+        <source>Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtgruppe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StableCardMenu</name>
+    <message>
+        <source>Angezeigte Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schrift Männchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schrift Weibchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beide gleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuviele Daten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StallKartenWidget</name>
+    <message>
+        <source>Es können maximal sechs Datenzeilen angezeigt werden!
+Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Stallkarten konnten nicht ausgegeben werden:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

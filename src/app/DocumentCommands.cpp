@@ -3,6 +3,7 @@
 #include "CoverWidget.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StaKaWidget.h"
 
 namespace DocumentCommands {
 
@@ -12,6 +13,12 @@ void deckBlatt(QWidget *parent)
     if (key.isEmpty())
         return;
     CoverWidget dialog(parent, key, false);
+    dialog.exec();
+}
+
+void stallkarten(QWidget *parent)
+{
+    StaKaWidget dialog(parent);
     dialog.exec();
 }
 

@@ -84,7 +84,7 @@ const ActionSpec actionSpecs[] = {
     {A::Aerzte, QT_TRANSLATE_NOOP("MainMenus", "Ärzteverzeichnis"), "Ctrl+Alt+Z", "help-contents", &MausMain::aerzte},
     {A::AndereAdressen, QT_TRANSLATE_NOOP("MainMenus", "Andere Adressen"), "", "contact-new", &MausMain::andereAdressen},
     {A::Reinigungsplan, QT_TRANSLATE_NOOP("MainMenus", "Reinigungs&plan"), "Ctrl+R", "edit-clear", &MausMain::rememberMe},
-    {A::Stallkarten, QT_TRANSLATE_NOOP("MainMenus", "Stallkarten"), "Ctrl+S", "document-print"},
+    {A::Stallkarten, QT_TRANSLATE_NOOP("MainMenus", "Stallkarten"), "Ctrl+S", "document-print", &MausMain::stallkarten},
     {A::Notizen, QT_TRANSLATE_NOOP("MainMenus", "&Fakten-Ideen-Daten"), "Ctrl+F", "knotes", &MausMain::notizen},
     {A::Namensvorschlaege, QT_TRANSLATE_NOOP("MainMenus", "Namensvorschläge"), "", "format-list-unordered", &MausMain::allNames},
     {A::Einstellungen, QT_TRANSLATE_NOOP("MainMenus", "Einstellungen"), "", "", &MausMain::setOptions},

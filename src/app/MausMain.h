@@ -159,6 +159,8 @@ public slots:
     void rmExport();
     // The cover sheet for the current stock animal.
     void deckBlatt();
+    // The stable cards of the stock animals.
+    void stallkarten();
     // The import manager for a chosen exchange file; the imported animal becomes the current one.
     void rmImport();
     void doTransform();

@@ -70,6 +70,7 @@ void MausMain::abnehmerVer() { m_sales->abnehmerVer(); }
 void MausMain::globalAdressen() { m_sales->globalAdressen(); }
 void MausMain::rmExport() { ExchangeCommands::rmExport(this); }
 void MausMain::deckBlatt() { DocumentCommands::deckBlatt(this); }
+void MausMain::stallkarten() { DocumentCommands::stallkarten(this); }
 void MausMain::rmImport() { ExchangeCommands::rmImport(*this); }
 
 void MausMain::search() { m_search->search(); }

@@ -5,6 +5,7 @@
 #include "ObjectDataStore.h"
 #include "OverOPW.h"
 #include "PreviewDialog.h"
+#include "StaKaWidget.h"
 #include "WhenShown.h"
 
 #include <QAction>
@@ -103,6 +104,23 @@ TEST_F(MausMainReportsTest, TheCoverSheetOpensForTheCurrentAnimal)
 
     ObjectDataStore::instance().loadCurrentStammtier(bella);
     cover->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(MausMainReportsTest, TheStableCardsOpenFromTheMenu)
+{
+    herd.addStammtier("Bella", "weiblich");
+    MausMain window(1024, 768);
+    QAction *cards = window.action(MainAction::Stallkarten);
+    ASSERT_TRUE(cards->isEnabled());
+    int opened = 0;
+    whenShown<StaKaWidget>([&opened](StaKaWidget *dialog) {
+        ++opened;
+        EXPECT_EQ(dialog->selectedKeys().size(), 1);
+        dialog->reject();
+    });
+    cards->trigger();
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(shown.isEmpty());
 }

@@ -11,11 +11,13 @@
 #include "NachweisLabels.h"
 #include "NachweisWidget.h"
 #include "Screenshot.h"
+#include "StaKaWidget.h"
 #include "TestEnvironment.h"
 #include "TransDlg.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 
 int main(int argc, char **argv)
 {
@@ -53,6 +55,13 @@ int main(int argc, char **argv)
         ok = screenshot::keep(three.grab().toImage(), folder + QStringLiteral("/certificate-design3.png")) && ok;
         CoverWidget cover(nullptr, zora, false);
         ok = screenshot::shoot(cover, folder + QStringLiteral("/cover-sheet.png")) && ok;
+        herd.addStammtier(QStringLiteral("Bruno"), QStringLiteral("männlich"), QStringLiteral("Rex"),
+                          QStringLiteral("rot"));
+        StaKaWidget cards;
+        cards.resize(1280, 700);
+        ok = screenshot::shoot(cards, folder + QStringLiteral("/stable-cards.png")) && ok;
+        cards.tabs()->setCurrentIndex(StaKaWidget::PaintedTab);
+        ok = screenshot::shoot(cards, folder + QStringLiteral("/stable-cards-painted.png")) && ok;
         herd.close();
     }
     testenv::endTest();
