@@ -5,9 +5,9 @@
 #include "EINNAHME_.h"
 #include "KassenAmount.h"
 #include "KassenKategorien.h"
+#include "KassenTierQuellen.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
-#include "StringTables.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -150,11 +150,7 @@ QList<CalcRows::Animal> CalcRows::soldAnimals()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QList<Animal> animals;
-    QSet<QString> reserved;
-    for (const QStringList &row : store.readColumns(CalcTable::Have, {QStringLiteral("TID"), QStringLiteral("RES")})) {
-        if (row.value(1).trimmed().toInt() != 0)
-            reserved.insert(row.value(0).simplified());
-    }
+    const QSet<QString> reserved = KassenTierQuellen::reservierteJungtiere();
     const QStringList youngFields{QStringLiteral("WID"), QStringLiteral("TID"), QStringLiteral("NAME"),
                                   QStringLiteral("ABAM"), QStringLiteral("EX3"), QStringLiteral("SID")};
     int countdown = 80;
@@ -198,15 +194,14 @@ QList<CalcRows::Animal> CalcRows::boughtAnimals()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     // Own-bred stock animals carry the own-breeding origin here: no purchases.
-    const QString ownBreeding = store.getHerkunftIdByName(MyBreeding).simplified();
+    const QString ownBreeding = KassenTierQuellen::eigeneZuchtId();
     QList<Animal> animals;
     QHash<QString, QString> names;
     bool namesRead = false;
     const QStringList fields{QStringLiteral("ID"), QStringLiteral("T_ID"), QStringLiteral("GOT"),
                              QStringLiteral("EURO")};
     for (const QStringList &row : calcWalk(CalcTable::Originanim, fields, 2)) {
-        const QString origin = row.value(0).simplified();
-        if (!ownBreeding.isEmpty() && origin == ownBreeding)
+        if (KassenTierQuellen::isEigeneZucht(row.value(0), ownBreeding))
             continue;
         const QByteArray date = row.value(2).toLatin1();
         if (!animalDatePasses(date))

@@ -5,6 +5,7 @@
 #include "HERKUNFT_.h"
 #include "JUNGTIER_.h"
 #include "KassenAmount.h"
+#include "KassenTierQuellen.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
@@ -55,13 +56,13 @@ QList<KassenTierListe::Row> GekauftWidget::rows(const BookingPeriod &period)
     };
 
     // Own-bred stock animals carry the own-breeding origin here: no purchases.
-    const QString ownBreeding = store.getHerkunftIdByName(MyBreeding).simplified();
+    const QString ownBreeding = KassenTierQuellen::eigeneZuchtId();
     QList<QStringList> purchases = store.readColumns(
         GekauftTable::Originanim, {QStringLiteral("ID"), QStringLiteral("T_ID"), QStringLiteral("GOT"), QStringLiteral("EURO")});
     std::stable_sort(purchases.begin(), purchases.end(),
                      [](const QStringList &a, const QStringList &b) { return a.value(2) < b.value(2); });
     for (const QStringList &row : purchases) {
-        if ((!ownBreeding.isEmpty() && row.value(0).simplified() == ownBreeding) ||
+        if (KassenTierQuellen::isEigeneZucht(row.value(0), ownBreeding) ||
             !passes(period, row.value(2).toLatin1()))
             continue;
         stockRow(row.value(1).simplified(), row.value(2).toLatin1(), KassenAmount::stored(row.value(3)));

@@ -6,6 +6,7 @@
 #include "ELTERN_.h"
 #include "KassenAmount.h"
 #include "KassenIcons.h"
+#include "KassenTierQuellen.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
@@ -74,11 +75,7 @@ QList<KassenTierListe::Row> KWegWidget::rows(const BookingPeriod &period)
     };
     QHash<QString, WURF_> litters;
 
-    QSet<QString> reserved;
-    for (const QStringList &row : store.readColumns(KwegTable::Have, {QStringLiteral("TID"), QStringLiteral("RES")})) {
-        if (row.value(1).trimmed().toInt() != 0)
-            reserved.insert(row.value(0).simplified());
-    }
+    const QSet<QString> reserved = KassenTierQuellen::reservierteJungtiere();
     QList<QStringList> young = store.readColumns(
         KwegTable::Litanim, {QStringLiteral("WID"), QStringLiteral("TID"), QStringLiteral("NAME"), QStringLiteral("ABAM"),
                          QStringLiteral("EX3"), QStringLiteral("SID"), QStringLiteral("ABNEHMER"), QStringLiteral("SEX")});

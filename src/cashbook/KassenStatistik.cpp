@@ -4,12 +4,12 @@
 #include "DatePicture.h"
 #include "EINNAHME_.h"
 #include "KassenKategorien.h"
+#include "KassenTierQuellen.h"
 #include "MoneyAmount.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
-#include "StringTables.h"
 
 #include <QHash>
 #include <QLocale>
@@ -109,22 +109,18 @@ QString KassenStatistik::animalsText(int year, const QDate &today)
     };
 
     // Own-bred stock animals carry the own-breeding origin in the purchases.
-    const QString ownBreeding = store.getHerkunftIdByName(MyBreeding).simplified();
+    const QString ownBreeding = KassenTierQuellen::eigeneZuchtId();
     qint64 bought = 0;
     int boughtCount = 0;
     for (const QStringList &row : store.readColumns(StatTable::Originanim, {QStringLiteral("ID"), QStringLiteral("GOT"),
                                                                          QStringLiteral("EURO")})) {
-        if ((!ownBreeding.isEmpty() && row.value(0).simplified() == ownBreeding) || !passes(row.value(1)))
+        if (KassenTierQuellen::isEigeneZucht(row.value(0), ownBreeding) || !passes(row.value(1)))
             continue;
         bought += amount(row.value(2));
         ++boughtCount;
     }
 
-    QSet<QString> reserved;
-    for (const QStringList &row : store.readColumns(StatTable::Have, {QStringLiteral("TID"), QStringLiteral("RES")})) {
-        if (row.value(1).trimmed().toInt() != 0)
-            reserved.insert(row.value(0).simplified());
-    }
+    const QSet<QString> reserved = KassenTierQuellen::reservierteJungtiere();
     qint64 sold = 0;
     int soldCount = 0;
     for (const QStringList &row : store.readColumns(StatTable::Litanim, {QStringLiteral("TID"), QStringLiteral("ABAM"),
