@@ -1,5 +1,6 @@
 #include "GekauftWidget.h"
 
+#include "AnimalKey.h"
 #include "COLOR_.h"
 #include "DatePicture.h"
 #include "HERKUNFT_.h"
@@ -79,12 +80,12 @@ QList<KassenTierListe::Row> GekauftWidget::rows(const BookingPeriod &period)
             continue;
         const QString key = row.value(1).simplified();
         const qint64 price = KassenAmount::stored(row.value(3));
-        if (!key.contains(QLatin1Char('j'))) {
+        if (!AnimalKey::isYoung(key)) {
             stockRow(key, day, price);
             continue;
         }
         const JUNGTIER_ young = store.getJungtier(key);
-        const WURF_ litter = store.getWurf(key.section(QLatin1Char('j'), 0, 0));
+        const WURF_ litter = store.getWurf(AnimalKey::litterOf(key));
         found.append({{dayCell(DatePicture::format(day, QStringLiteral("DD.MM.CCYY")), DatePicture::toDate(day)),
                        new QStandardItem(young.name), new QStandardItem(ownClan), new QStandardItem(MyBreeding),
                        new QStandardItem(KassenAmount::text(price)),
