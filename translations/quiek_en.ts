@@ -3410,6 +3410,145 @@ mit dem aktuell geöffneten Tier</source>
     </message>
 </context>
 <context>
+    <name>CalcWidget</name>
+    <message>
+        <source>für das Jahr %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>für %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>für den Zeitraum %1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einahme/Überschuß-Rechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahme * Ausgabe * eigener Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;%1&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#FFFFFF border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+4&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#FFFFFF border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier verkauft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier verkauft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier gekauft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch/Verkauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalkulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahme/Ausgabe/eigener Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anzeigen von: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posten/Artikel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verk./gek. Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorien zusammenfassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel/Posten zusammenfassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>        eigener Verbrauch:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahmen:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>        Ausgaben:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;&lt;font color=red&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt;  %2&lt;/nobr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;&lt;font color=#005300&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt;  %2&lt;/nobr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;&lt;font color=#1C1FA6&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt;  %2&lt;/nobr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;&lt;font size=+1&gt;&lt;b&gt;Erlös:&lt;/b&gt;&lt;/font&gt;    &lt;font color=#1F2989&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; %2&lt;/nobr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;&lt;font size=+1&gt;&lt;b&gt;Verlust:&lt;/b&gt;&lt;/font&gt;    &lt;font color=red&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; %2&lt;/nobr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Tier wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Calendar</name>
     <message>
         <source>&lt;li&gt;Käfig-/Beckenreinigung&lt;/li&gt;</source>
@@ -6720,6 +6859,53 @@ Abbruch.</source>
     </message>
 </context>
 <context>
+    <name>GekauftWidget</name>
+    <message>
+        <source>Ausgaben - Übersicht gekaufte Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtausgaben:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gekauft am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneticSolutionDlg</name>
     <message>
         <source>Konfliktlösung...</source>
@@ -8501,6 +8687,57 @@ Footer: Datum: %4.%5.%6
     </message>
 </context>
 <context>
+    <name>KWegWidget</name>
+    <message>
+        <source>Einnahmen - Übersicht abgegebene Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamteinnahmen:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabedatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KaefigDlg</name>
     <message>
         <source>Käfigwechsel...</source>
@@ -8822,6 +9059,17 @@ war nicht möglich!
     </message>
     <message>
         <source>Grafische Schnellübersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KassenTierListe</name>
+    <message>
+        <source>Gesamtzahl Tiere:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Tier wechseln</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16086,6 +16334,41 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
     </message>
     <message>
         <source>nach %1 Zeilen wurde der Rest übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatSelectDialog</name>
+    <message>
+        <source>Statistik für...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...Einnahme/Ausgabe nach Kategorien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...Einnahme/Ausgabe in Monaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...Einnahme/Ausgabe Tierankauf/-verkauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitraum: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letztes Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kompletter Erfassungszeitraum</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "AUSGABE_.h"
+#include "EINNAHME_.h"
+
 #include <QString>
 
 #include <optional>
-
-struct AUSGABE_;
-struct EINNAHME_;
 
 // How bookings move an article's stock and its value, counted exactly in
 // hundredths. Every booking, change, deletion and correction goes through here:

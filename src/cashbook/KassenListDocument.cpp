@@ -10,7 +10,7 @@ QString KassenListDocument::html() const
         for (const HtmlFragment &row : rows)
             text += row.html();
     }
-    return text + QStringLiteral("</table></td></tr></table>");
+    return text + QStringLiteral("</table></td></tr></table>") + tail.html();
 }
 
 HtmlFragment KassenListDocument::dataRow(int index, const QStringList &cells)

@@ -13,6 +13,8 @@ struct KassenListDocument
     HtmlFragment head;
     HtmlFragment headerRow;
     QList<HtmlFragment> rows;
+    // Put after the closed tables.
+    HtmlFragment tail;
     // Put before the document in a saved file only.
     HtmlFragment savedHead;
 

@@ -4,9 +4,12 @@
 #include "AusKontoView.h"
 #include "BestandView.h"
 #include "BestellView.h"
+#include "CalcWidget.h"
 #include "DesktopUrls.h"
+#include "GekauftWidget.h"
 #include "HerkunftsDlg.h"
 #include "InKontoView.h"
+#include "KWegWidget.h"
 #include "KassenIcons.h"
 #include "KassenMainView.h"
 #include "KassenWindows.h"
@@ -14,6 +17,7 @@
 #include "ObjectDataStore.h"
 #include "PostenView.h"
 #include "SingletonRegistry.h"
+#include "StatSelectDialog.h"
 #include "SunkenLine.h"
 #include "SystemInfo.h"
 
@@ -89,6 +93,19 @@ void MainKasseWindow::installPages()
     m_view->installPage(KassenMainView::Stock, stock, [stock] { stock->loadData(); });
     auto *orders = new BestellView;
     m_view->installPage(KassenMainView::Orders, orders, [orders] { orders->loadData(); });
+    auto *sold = new KWegWidget;
+    connect(sold, &KassenTierListe::callForTier, m_view, &KassenMainView::the_Animal);
+    m_view->installPage(KassenMainView::Sold, sold, [sold] { sold->loadData(); });
+    auto *bought = new GekauftWidget;
+    connect(bought, &KassenTierListe::callForTier, m_view, &KassenMainView::the_Animal);
+    m_view->installPage(KassenMainView::Bought, bought, [bought] { bought->loadData(); });
+    auto *calculation = new CalcWidget;
+    connect(calculation, &CalcWidget::callForCalcTier, m_view, &KassenMainView::the_Animal);
+    m_view->installPage(KassenMainView::Calculation, calculation, [calculation] { calculation->loadData(); });
+    m_view->installStatistics([](QWidget *parent) {
+        StatSelectDialog dialog(parent);
+        return dialog.exec() == QDialog::Accepted ? dialog.chartText() : QString();
+    });
 }
 
 void MainKasseWindow::createMenus()

@@ -50,7 +50,7 @@ struct DirectoryCase
 
 } // namespace
 
-TEST_F(MainKasseWindowTest, TheWindowStartsOnTheOverviewWithThePagesNotBuiltDisabled)
+TEST_F(MainKasseWindowTest, TheWindowStartsOnTheOverviewWithEveryPageReachable)
 {
     MainKasseWindow &kasse = window();
     EXPECT_EQ(&kasse, &MainKasseWindow::instance());
@@ -60,14 +60,12 @@ TEST_F(MainKasseWindowTest, TheWindowStartsOnTheOverviewWithThePagesNotBuiltDisa
     QStringList captions;
     for (QAbstractButton *button : kasse.sideButtons()->buttons())
         captions << button->text() + (button->isEnabled() ? "" : " (aus)");
-    EXPECT_EQ(captions, (QStringList{"Übersicht", "Kalkulation (aus)", "Posten", "Verbrauch",
-                                     "Einkauf", "Bestand", "Bestellen", "Einnahmen (aus)",
-                                     "Ausgaben (aus)"}));
+    EXPECT_EQ(captions, (QStringList{"Übersicht", "Kalkulation", "Posten", "Verbrauch", "Einkauf", "Bestand",
+                                     "Bestellen", "Einnahmen", "Ausgaben"}));
     EXPECT_TRUE(kasse.sideButtons()->button(KassenMainView::Overview)->isChecked());
     EXPECT_TRUE(kasse.view()->stack()->isHidden());
 
-    // A page that arrives enables its button, and its button shows it.
-    kasse.view()->installPage(KassenMainView::Sold, new QLabel("Einnahmen"), [] {});
+    // A page's button shows it.
     QAbstractButton *sold = kasse.sideButtons()->button(KassenMainView::Sold);
     ASSERT_TRUE(sold->isEnabled());
     sold->click();
