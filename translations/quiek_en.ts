@@ -2,6 +2,197 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>AAWidget</name>
+    <message>
+        <source>Adressdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresseinformationen des markierten Abnehmers zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Abgabetiere für den markierten Abnehmer zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierungen des markierten Abnehmers auflisten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Anfragen des markierten Abnehmers auflisten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage vom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frist bis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;h3&gt;Anschrift&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Name:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%1 %2 %3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(office):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;E-Mail:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Homepage:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Bemerkungen:&lt;/td&gt;&lt;td bgcolor=#F5F5F5&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer-Administration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zur Anfrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ab.fähig [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reserv. für</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Abnehmerliste&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Liste aller Abnehmer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abgegebene Tiere&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Reservierungen&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Anfragen&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%0&lt;/td&gt;&lt;td bgcolor=white align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td bgcolor=white align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=white align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#e2eaff&gt;%0&lt;/td&gt;&lt;td bgcolor=#e2eaff align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td bgcolor=#e2eaff align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=#e2eaff align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Abnehmer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Abnehmer vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Abgegebene Tiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Tiere abgegeben an %1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abgabe am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mutter&lt;/b&gt;&lt;th&gt;&lt;b&gt;Vater&lt;/b&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Reservierte Tiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Tiere reserviert für %1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;abgf. [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Termin&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mutter&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Vater&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Tiere...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Tiere in der Liste vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ADlg</name>
     <message>
         <source>Neuen Abnehmer erstellen...</source>
@@ -94,6 +285,45 @@ eine intuitive Kurzbezeichnung ein!
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td bgcolor=#FFFFFF&gt;%1&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%2&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%4&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%5&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%6&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%7&lt;/td&gt;&lt;td bgcolor=#FFFFFF&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AbgegebenJungParser</name>
+    <message>
+        <source>&lt;br&gt;- eine Übersicht -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Abgegebene Jungtiere - eine Übersicht&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Abgegebene Jungtiere&lt;/font&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#C0C0C0 border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abgabedatum&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFF80 colspan=7 align=&quot;center&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%1&lt;/td&gt;&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#D5E8FF&gt;%1&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%2&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%3&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%4&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%5&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%6&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -715,6 +945,46 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
     <message>
         <source>&lt;qt&gt;Der Stammbaum des eingefügten Ahnen wird natürlich komplett übernommen&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AllSauJahrParser</name>
+    <message>
+        <source>Übersicht - Zuchtsauen: Würfe/Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht - Zuchtsauen: Würfe im Jahr %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Zuchtsau/Jahr&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;%2 &lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;keine Daten...&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%1&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;vom&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Stärke (m/w/tgb)&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Bock&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=white&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;b&gt;Summe der Daten für %0&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Gesamtzahl an Würfen:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Gesamtzahl an Jungtieren:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Durchschnittl. Wurfgröße:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Totgeburten (%)&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Männchen (%)&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Weibchen (%)&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5940,6 +6210,29 @@ eine intuitive Kurzbezeichnung ein!
     </message>
 </context>
 <context>
+    <name>EinkaufsParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Einkäufe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Einkäufe - gekaufte Tiere&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Herkunft/Züchter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;erhalten am&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschl.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmergencyBackup</name>
     <message>
         <source>Sicherungskopie anlegen...</source>
@@ -6859,6 +7152,41 @@ Abbruch.</source>
     </message>
 </context>
 <context>
+    <name>GeburtsListParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Ausstehende Würfe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Ausstehende Würfe&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Weibchen&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;zusammen seit&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;gedeckt am&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Wurf ab (berechnet)&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;überfällig [Tage]&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Partner&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#DFEFFF&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td%7&gt;%5&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td%7&gt;%5&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bgcolor=yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GekauftWidget</name>
     <message>
         <source>Ausgaben - Übersicht gekaufte Tiere</source>
@@ -6980,6 +7308,45 @@ Zum Übernehmen bitte anklicken.</source>
     </message>
     <message>
         <source>Beim Erstellen der Grafik ist ein Fehler aufgetreten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GesamtListParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Kompletter Tierbestand&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Aktueller Tierbestand (Stamm- und Jungtiere)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%1&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;td bgcolor=white&gt;%1&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12195,6 +12562,41 @@ das entsprechende Tier fest.</source>
     </message>
 </context>
 <context>
+    <name>NDListParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Anstehende Decktermine&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Anstehende Decktermine&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Zuchtsau&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;letzter Wurf am&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Zuchtpause&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;neuer Decktermin&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFF2EC&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3 Tage&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3 Tage&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geb. *%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NZInput</name>
     <message>
         <source>Neuer Eintrag...</source>
@@ -15762,6 +16164,157 @@ Wollen Sie die Änderungen übernehmen?</source>
     </message>
 </context>
 <context>
+    <name>ResWidget</name>
+    <message>
+        <source>, heute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, morgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, gestern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, in %1 Tagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, vor %1 Tagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noch einen Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noch %1 Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ab.fähig seit einem Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ab.fähig seit %1 Tagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überfällig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu Jung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierte Tiere - Übersicht im zeitlichen Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termin [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ab.fähig [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierung entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zur Anfrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Reservierung wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Tier wurde auf eine Anfrage hin reserviert.&lt;br&gt;Soll die dazugehörige Anfrage gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Reservierte Tiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Reservierte Tiere&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Termin [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;abfg. [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Rasse/Farbe&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RestoreCommands</name>
     <message>
         <source>Wiederherstellen...</source>
@@ -15936,6 +16489,50 @@ Es wurde nichts verändert.</source>
     <message>
         <source>Das Einspielen wurde abgebrochen.
 Die ersetzten Dateien liegen in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SalesListHtml</name>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;center&quot; bgcolor=#EAEAEA&gt;&lt;font size=+1&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td colspan=5&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SalesListRows</name>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot; align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%8&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;b&gt;Nr.&lt;/b&gt;&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=&quot;#FFFFAB&quot; colspan=%1 align=&quot;center&quot;&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot;&gt;Summe (%2):&lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot;&gt;Summe (%2):&lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#D8F8AD align=&quot;right&quot;&gt;&lt;b&gt;Gesamt:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#D8F8AD align=&quot;right&quot;&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16338,6 +16935,92 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
     </message>
 </context>
 <context>
+    <name>StammSexListParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Stammtiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - %2 Stammtiere&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibliche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männliche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Herkunft&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StammSexStatusListParser</name>
+    <message>
+        <source>Verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Bestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibliche </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männliche </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Stammtiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - %2Stammtiere mit Status: %3&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Herkunft&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Todesdatum&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Ursache&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFF80 colspan=7 align=&quot;center&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%8&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;td bgcolor=white&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatSelectDialog</name>
     <message>
         <source>Statistik für...</source>
@@ -16562,6 +17245,17 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
     </message>
 </context>
 <context>
+    <name>StockListCells</name>
+    <message>
+        <source>&lt;td&gt;&lt;b&gt;Nr.&lt;/b&gt;&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StorableText</name>
     <message>
         <source>Nicht speicherbare Zeichen</source>
@@ -16636,6 +17330,49 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
     <message>
         <source>Die PDF-Datei konnte nicht geschrieben werden:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodJungParser</name>
+    <message>
+        <source>&lt;br&gt;- eine Übersicht -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Verstorbene Jungtiere - eine Übersicht&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Verstorbene Jungtiere&lt;/font&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#C0C0C0 border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Todesdatum%1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Todesursache&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Alter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFF80 colspan=6 align=&quot;center&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%1&lt;/td&gt;&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#D5E8FF&gt;%1&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%2&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%3&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%4&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%5&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17169,6 +17906,37 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
 </context>
 <context>
+    <name>VerkaufsParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Verkäufe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Verkäufe Jungtiere/Stammtiere&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#F2F2F2&gt;&lt;big&gt;verkaufte Jungtiere:&lt;/big&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abgabe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=1&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td  bgcolor=#F2F2F2&gt;&lt;big&gt;verkaufte Stammtiere:&lt;/big&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VerpaaWurfParser</name>
     <message>
         <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Verpaarungen/Würfe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#FFFFFF border=0 width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#F1F1F8 align=&quot;center&quot;&gt;&lt;font size=+2&gt;Verpaarungen und Würfe&lt;/font&gt; für %2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
@@ -17437,6 +18205,153 @@ ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
     </message>
     <message>
         <source>Darstellung: Grafisch/Numerisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WegWidget</name>
+    <message>
+        <source>Januar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Februar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>März</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht abgegebene Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>für das Jahr:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;keine Angabe&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Monat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Alle&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahr/Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehe zum Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffne Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Abgegebene Tiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Abgegebene Tiere - %1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abgabe am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFE4CA&gt;&lt;td&gt;&lt;b&gt;%1&lt;b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;font&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td colspan=4&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17825,6 +18740,46 @@ der diesem Zuchteintrag zugeordnet werden soll.</source>
     </message>
 </context>
 <context>
+    <name>WurfJahrParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Würfe/Jahr&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - Würfe im Jahr &lt;b&gt;%2&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Würfe/Jahr&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - Würfe/Jahr&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;vom&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Stärke (m/w/tgb)&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Zuchtsau&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Bock&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#E1F5FF&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFFFFF&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WurfSheetParser</name>
     <message>
         <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Wurf&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#FFFFFF border=0 width=100%&gt;&lt;tr&gt;&lt;td bgcolor=#F1F1F8 align=&quot;center&quot;&gt;&lt;font size=+2&gt;Wurf-Datenblatt&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
@@ -18088,6 +19043,55 @@ Knopf drücken:</source>
     </message>
 </context>
 <context>
+    <name>ZBWurfJahrParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Jungtiere/Jahr&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - Jungtiere im Jahr %2&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Jungtiere/Jahr&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - Jungtiere/Jahr&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;keine Daten...&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFDD align=&quot;center&quot;&gt;&lt;font size=+2&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td bgcolor=#FFFFFF&gt;&lt;font size=+1&gt;&lt;b&gt;Summe der Daten %1&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#7C7C7C width=100% cellspacing=1 cellpadding=5&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;Gesamtzahl an Würfen: %1&lt;/td&gt;&lt;td colspan=3&gt;Durchschnittl. Wurfgröße: %3&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;Gesamtzahl an Jungtieren: %2&lt;/td&gt;&lt;td&gt;Männchen: %5%&lt;/td&gt;&lt;td&gt;Weibchen: %6%&lt;/td&gt;&lt;td&gt;Totgeburten: %4%&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ZBNr.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Mutter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Vater&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#EAF9FF&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;td&gt;%6&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZLDialog</name>
     <message>
         <source>Zuchtgruppen...</source>
@@ -18252,6 +19256,160 @@ Farbschläge:</source>
     </message>
     <message>
         <source>Diese Zuchtgruppenbezeichnung ist bereits vergeben!Versuchen Sie bitte eine Alternativbezeichnung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuDaParser</name>
+    <message>
+        <source>Zentrale Zuchtdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrale Daten&lt;br&gt;für die Zucht: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Zucht - Daten&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=%1 border=0 bgcolor=#FFFFFF&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 width=100% border=0 align=&quot;center&quot;&gt;&lt;tr&gt;&lt;th&gt;&lt;font size=+2&gt;%2&lt;/font&gt;&lt;/th&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Weibchen:&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;unbekannt:&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#cfcfcf&gt;&lt;td&gt;&lt;i&gt;Gesamt:&lt;/i&gt;&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totgeburt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table cellpadding=2 cellspacing=1&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;font size=+2&gt;&lt;b&gt;Allgemeine Daten&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Gesamtzahl an Würfen:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Gesamtzahl an Jungtieren:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Jungensterblichkeit (%)&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Totgeburten (%)&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Durchschnittl. Wurfgröße:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Durchschnittl. Wurfgröße (Abgabealter erreicht):&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% cellpadding=2 cellspacing=1&gt;&lt;tr&gt;&lt;td colspan=7 bgcolor=#FFFFFF&gt;&lt;font size=+2&gt;&lt;b&gt;Jungtierdaten&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;&lt;b&gt;Gesamt&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;&lt;b&gt;Abgabealter erreicht&lt;/b&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;&lt;b&gt;verstorben&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;Zahl&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;Prozent&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;Zahl&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;Prozent&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;Zahl&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;Prozent&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Männchen:&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2 %&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4 %&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%5&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%6 %&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Weibchen:&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2 %&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4 %&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%5&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%6 %&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;unbekannt:&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2 %&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4 %&lt;/td&gt;&lt;td  align=&quot;center&quot;&gt;%5&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%6 %&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#cfcfcf&gt;&lt;td&gt;&lt;i&gt;Gesamt:&lt;/i&gt;&lt;/td&gt;&lt;td  align=&quot;center&quot; colspan=2&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot; colspan=2&gt;%2&lt;/td&gt;&lt;td  align=&quot;center&quot; colspan=2&gt;%3&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=80% cellpadding=2 cellspacing=1&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Übernommen&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Abgegeben&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Verstorben&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Offen&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Männchen:&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=60% cellpadding=2 cellspacing=1&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;font size=+2&gt;&lt;b&gt;Wurfstärken&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Stärke&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Anzahl&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Prozent&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#e2eaff&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#cfcfcf&gt;&lt;td&gt;&lt;i&gt;Gesamt:&lt;/i&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table border=0 cellpadding=2 cellspacing=1&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;font size=+2&gt;&lt;b&gt;Gefallene Farbschläge&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farb-/Fellvarietät&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;b&gt;Anzahl&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuGruParser</name>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Übersicht - Zuchtgruppen&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Übersicht - Zuchtgruppen&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Zuchtgruppe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Zuchtgruppe&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td colspan=4 align=&quot;center&quot; bgcolor=#FFF1EA&gt;&lt;font size=+1&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/font&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Haarstruktur:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Farbschläge:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt; &lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bemerkungen:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td colspan=5&gt;&lt;b&gt;zugeordnete Zuchttiere&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#E1F5FF&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
