@@ -10,6 +10,7 @@
 #include "FollowStore.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "WriteCheck.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItem.h"
@@ -344,8 +345,11 @@ void DiaryWidget::delInput()
                           "Das trifft nicht für die eingeblendeten Zusatztermine zu.")))
         return;
     const int row = m_view->currentIndex().row();
-    ObjectDataStore::instance().delDiary(currentKey());
-    m_model->removeRow(row);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
+    store.delDiary(currentKey());
+    if (check.ok())
+        m_model->removeRow(row);
 }
 
 QIcon DiaryWidget::glyph(int category) { return diaryGlyph(category); }
