@@ -22,10 +22,10 @@ QString CalcWidget::periodLine() const
     case BookingPeriod::LastYear:
         return tr("für das Jahr %1").arg(today.year() - 1);
     case BookingPeriod::ThisMonth:
-        return tr("für %1/%2").arg(month(today.month())).arg(today.year());
+        return tr("für %1/%2").arg(month(today.month()), QString::number(today.year()));
     case BookingPeriod::LastMonth:
-        return today.month() == 1 ? tr("für %1/%2").arg(month(12)).arg(today.year() - 1)
-                                  : tr("für %1/%2").arg(month(today.month() - 1)).arg(today.year());
+        return today.month() == 1 ? tr("für %1/%2").arg(month(12), QString::number(today.year() - 1))
+                                  : tr("für %1/%2").arg(month(today.month() - 1), QString::number(today.year()));
     case BookingPeriod::UserDefined:
         return tr("für den Zeitraum %1 bis %2")
             .arg(m_period->fromField()->dateText(), m_period->toField()->dateText());

@@ -140,6 +140,6 @@ QString KassenStatistik::animalsText(int year, const QDate &today)
     }
     return QStringLiteral("Title: Sales/Purchasing Cavies\nSubTitle:\nFooter: Date: %1\nPurchasing,Sales/Price,Amount/%2\t%3\n")
                .arg(day, currency, currency) +
-           QStringLiteral("Ankauf\t%1\t%2\n").arg(statNumber(bought)).arg(boughtCount) +
-           QStringLiteral("Verkauf\t%1\t%2\n").arg(statNumber(sold)).arg(soldCount);
+           QStringLiteral("Ankauf\t%1\t%2\n").arg(statNumber(bought), QString::number(boughtCount)) +
+           QStringLiteral("Verkauf\t%1\t%2\n").arg(statNumber(sold), QString::number(soldCount));
 }

@@ -36,14 +36,14 @@ constexpr int AnimalPage = 0;
 constexpr int AddressPage = 1;
 constexpr int RequestPage = 2;
 
-struct AAViewSpec
+struct AAViewEntry
 {
     const char *label;
     const char *tooltip;
     int page;
 };
 
-const std::array<AAViewSpec, AAWidget::ViewCount> aaViews{{
+const std::array<AAViewEntry, AAWidget::ViewCount> aaViews{{
     {QT_TRANSLATE_NOOP("AAWidget", "Adressdaten"),
      QT_TRANSLATE_NOOP("AAWidget", "Adresseinformationen des markierten Abnehmers zeigen"), AddressPage},
     {QT_TRANSLATE_NOOP("AAWidget", "Abgaben"),
@@ -278,10 +278,10 @@ void AAWidget::nextAnzeige()
 
 bool AAWidget::beginView(View view)
 {
-    const AAViewSpec &spec = aaViews[view];
-    if (m_pane->currentIndex() != spec.page)
-        m_pane->setCurrentIndex(spec.page);
-    m_label->setText(tr(spec.label));
+    const AAViewEntry &shown = aaViews[view];
+    if (m_pane->currentIndex() != shown.page)
+        m_pane->setCurrentIndex(shown.page);
+    m_label->setText(tr(shown.label));
     m_label->setIcon(aaViewIcon(view));
     m_current = m_buyerView->currentIndex();
     return m_current.isValid() && m_current.parent().isValid();

@@ -24,7 +24,7 @@
 
 namespace {
 
-struct ResGroupSpec
+struct ResGroupEntry
 {
     int code;
     const char *name;
@@ -32,7 +32,7 @@ struct ResGroupSpec
 };
 
 // In the tree's order.
-const std::array<ResGroupSpec, 4> resGroups{{
+const std::array<ResGroupEntry, 4> resGroups{{
     {ReservationTiming::Appointment, QT_TRANSLATE_NOOP("ResWidget", "Termin"), QColor(220, 220, 186)},
     {ReservationTiming::Overdue, QT_TRANSLATE_NOOP("ResWidget", "Überfällig"), QColor(255, 219, 202)},
     {ReservationTiming::Ready, QT_TRANSLATE_NOOP("ResWidget", "Bereit"), QColor(206, 255, 206)},
@@ -41,17 +41,17 @@ const std::array<ResGroupSpec, 4> resGroups{{
 
 QDate resAppointmentKey(const AngebotRow &row) { return row.appointmentText.isEmpty() ? QDate() : row.appointment; }
 
-QList<QStandardItem *> resGroupRow(const ResGroupSpec &spec)
+QList<QStandardItem *> resGroupRow(const ResGroupEntry &group)
 {
     QList<QStandardItem *> cells;
-    auto *first = new SpecialItem(ResWidget::tr(spec.name));
+    auto *first = new SpecialItem(ResWidget::tr(group.name));
     first->setFont(boldFont());
-    first->setData(spec.code, ResWidget::ValueRole);
-    first->setBackground(spec.colour);
+    first->setData(group.code, ResWidget::ValueRole);
+    first->setBackground(group.colour);
     cells.append(first);
     for (int column = 1; column < ResWidget::ColumnCount; ++column) {
         auto *cell = new SpecialItem;
-        cell->setBackground(QBrush(spec.colour, Qt::Dense3Pattern));
+        cell->setBackground(QBrush(group.colour, Qt::Dense3Pattern));
         cells.append(cell);
     }
     return cells;
@@ -119,8 +119,8 @@ void ResWidget::fill(const QList<AngebotRow> &rows)
     m_menuIndex = QPersistentModelIndex();
     m_model->removeRows(0, m_model->rowCount());
     m_rows.clear();
-    for (const ResGroupSpec &spec : resGroups)
-        m_model->appendRow(resGroupRow(spec));
+    for (const ResGroupEntry &group : resGroups)
+        m_model->appendRow(resGroupRow(group));
     ProgramSettings &settings = ProgramSettings::instance();
     const int readyAfter = settings.readInt(SettingId::ModAb);
     const int allowedDelay = settings.readInt(SettingId::TageF);
