@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,8 +11,12 @@
 
 namespace {
 
+std::atomic<bool> diskSyncEnabled{true};
+
 Result<void> syncPath(const QString &path, int flags, const QString &failure)
 {
+    if (!DiskSync::enabled())
+        return {};
     const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
     const bool ok = fd >= 0 && ::fsync(fd) == 0;
     const QString cause = QString::fromLocal8Bit(std::strerror(errno));
@@ -33,4 +38,14 @@ Result<void> DiskSync::folderOf(const QString &path)
 {
     return syncPath(QFileInfo(path).absolutePath(), O_RDONLY | O_DIRECTORY,
                     QStringLiteral("Ordner nicht gesichert"));
+}
+
+void DiskSync::setEnabled(bool enabled)
+{
+    diskSyncEnabled = enabled;
+}
+
+bool DiskSync::enabled()
+{
+    return diskSyncEnabled;
 }

@@ -11,4 +11,10 @@ class DiskSync
 public:
     static Result<void> file(const QString &path);
     static Result<void> folderOf(const QString &path); // the folder that holds path
+
+    // Every flush of the program asks here first. Tests turn it off: a killed
+    // process keeps its writes in the page cache, so only a power cut could tell,
+    // and the flushes were half of what the tests cost.
+    static void setEnabled(bool enabled);
+    static bool enabled();
 };

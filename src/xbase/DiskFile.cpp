@@ -1,5 +1,7 @@
 #include "DiskFile.h"
 
+#include "DiskSync.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -256,7 +258,7 @@ Result<void> DiskFile::sync()
 {
     if (m_fd < 0)
         return Error::io(QStringLiteral("Datei nicht offen"), m_path);
-    if (m_readOnly)
+    if (m_readOnly || !DiskSync::enabled())
         return {};
     if (::fsync(m_fd) != 0)
         return ioError(QStringLiteral("Schreibfehler beim Sichern"), m_path);
@@ -272,6 +274,8 @@ void DiskFile::close()
 
 Result<void> DiskFile::syncFolderOf(const QString &path)
 {
+    if (!DiskSync::enabled())
+        return {};
     const int fd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return ioError(QStringLiteral("Ordner nicht lesbar"), path);

@@ -1,3 +1,4 @@
+#include "DiskSync.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (startHome.path() + "/.local/share").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (startHome.path() + "/.cache").toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", (startHome.path()).toLocal8Bit());
+
+    DiskSync::setEnabled(false);
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
