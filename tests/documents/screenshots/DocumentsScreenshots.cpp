@@ -1,8 +1,9 @@
 // Shows the caption translation dialog with two captions of the breeder's own,
 // the certificate pages of designs I and III of an animal with three and four
-// ancestor generations, the certificate dialog around it and the cover sheet's
-// window, and saves screenshots into the folder given as argument. Fails when a
+// ancestor generations, the certificate dialog around it, the cover sheet's
+// window and the certificate's box-style editor, and saves screenshots into the folder given as argument. Fails when a
 // picture stays blank. Run under Xvfb where it is available.
+#include "AbsBaumConfDialog.h"
 #include "AbstammDreiWidget.h"
 #include "AbstammWidget.h"
 #include "AppPaths.h"
@@ -36,6 +37,11 @@ int main(int argc, char **argv)
         TransDlg dialog;
         dialog.resize(760, 560);
         ok = screenshot::shoot(dialog, folder + QStringLiteral("/caption-translation.png")) && ok;
+    }
+    {
+        AbsBaumConfDialog dialog(nullptr, 0);
+        dialog.tabs()->setCurrentIndex(1);
+        ok = screenshot::shoot(dialog, folder + QStringLiteral("/certificate-box-styles.png")) && ok;
     }
     {
         DataFolderBuilder herd;
