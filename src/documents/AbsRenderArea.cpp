@@ -66,10 +66,7 @@ QRect AbsRenderArea::textArea() const
 void AbsRenderArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(QRect(0, 0, 240, 140), Qt::white);
-    paintBox(painter);
-    painter.setPen(m_style.textColour);
-    painter.setFont(m_style.font);
+    paintSample(painter, QSize(240, 140));
     const QRect area = textArea();
     const int flags = int(m_alignment | Qt::AlignVCenter);
     auto band = [&area](int top, int height) { return QRect(area.left(), top, area.width(), height); };

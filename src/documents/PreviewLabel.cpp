@@ -1,6 +1,7 @@
 #include "PreviewLabel.h"
 
 #include "AbstammDesign.h"
+#include "CutText.h"
 #include "NachweisLabels.h"
 #include "PageBox.h"
 
@@ -108,17 +109,6 @@ QString PreviewLabel::sample(int which, int row) const
     return code == PreviewHiddenRow ? QString() : QString::fromUtf8(previewSamples[which][code]);
 }
 
-QString PreviewLabel::fitted(const QString &text, const QFontMetrics &metrics, int limit)
-{
-    if (metrics.horizontalAdvance(text) <= limit)
-        return text;
-    QString cut = text;
-    while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > limit)
-        cut.chop(1);
-    cut.chop(4);
-    return cut + QStringLiteral("...");
-}
-
 void PreviewLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -148,7 +138,7 @@ void PreviewLabel::paintRows(QPainter &painter, const QRect &box, const BoxStyle
             font.setWeight(QFont::Bold);
         painter.setFont(font);
         const QRect area(box.left(), bandTop + band * step, box.width(), bandHeight);
-        painter.drawText(area, Qt::AlignCenter, fitted(sample(0, row), QFontMetrics(font), limit));
+        painter.drawText(area, Qt::AlignCenter, cutText(sample(0, row), QFontMetrics(font), limit));
         ++band;
     }
 }
@@ -212,9 +202,9 @@ void PreviewLabel::paintDesignThree(QPainter &painter) const
         painter.setFont(m_male.font);
         const QFontMetrics metrics(m_male.font);
         painter.drawText(QRect(box.left(), box.top(), width, 28), Qt::AlignCenter,
-                         fitted(joinedRows(0, 0, 1), metrics, limit));
+                         cutText(joinedRows(0, 0, 1), metrics, limit));
         painter.drawText(QRect(box.left(), box.top() + 25, width, 28), Qt::AlignCenter,
-                         fitted(joinedRows(0, 2, 3), metrics, limit));
+                         cutText(joinedRows(0, 2, 3), metrics, limit));
         return;
     }
     paintLabelBox(painter, QRect(5, 5, width, 20), NachweisLabels::instance().label(19), 4);
@@ -225,6 +215,6 @@ void PreviewLabel::paintDesignThree(QPainter &painter) const
     painter.setPen(m_male.textColour);
     painter.setFont(m_male.font);
     const QFontMetrics metrics(m_male.font);
-    painter.drawText(lower, Qt::AlignCenter, fitted(joinedRows(0, 0, 3), metrics, limit));
-    painter.drawText(upper, Qt::AlignCenter, fitted(joinedRows(1, 0, 3), metrics, limit));
+    painter.drawText(lower, Qt::AlignCenter, cutText(joinedRows(0, 0, 3), metrics, limit));
+    painter.drawText(upper, Qt::AlignCenter, cutText(joinedRows(1, 0, 3), metrics, limit));
 }

@@ -33,9 +33,6 @@ public:
     int shownCount() const { return m_count; }
     int boxWidth(int generation) const { return m_widths.at(generation); }
 
-    // The text cut to the limit, ending in "..." when it was cut.
-    static QString fitted(const QString &text, const QFontMetrics &metrics, int limit);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -123,6 +123,14 @@ void BoxPreview::paintBox(QPainter &painter) const
     PageBox::paint(painter, m_box, m_style, PageBox::brush(m_style, line, centre, m_box.width()));
 }
 
+void BoxPreview::paintSample(QPainter &painter, const QSize &area) const
+{
+    painter.fillRect(QRect(QPoint(0, 0), area), Qt::white);
+    paintBox(painter);
+    painter.setPen(m_style.textColour);
+    painter.setFont(m_style.font);
+}
+
 QIcon boxStyleIcon(const BoxStyle &style)
 {
     QPixmap pixmap(38, 20);

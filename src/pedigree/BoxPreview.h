@@ -43,6 +43,8 @@ protected:
     // origin across the box's width or height, a radial one around the box's
     // centre with the box's width as radius.
     void paintBox(QPainter &painter) const;
+    // White over the area from the origin, the box, then the style's text pen and font.
+    void paintSample(QPainter &painter, const QSize &area) const;
 
     BoxStyle m_style;
     QRect m_box;

@@ -259,12 +259,20 @@ void BoxStyleEditor::setThick(int width)
         m_preview->setPenWidth(width);
 }
 
+// True when the user chose a colour; a cancelled choice keeps the old one.
+bool BoxStyleEditor::chooseColour(QColor &colour)
+{
+    const std::optional<QColor> chosen = ChartDialogs::chooseColor(colour, this);
+    if (!chosen || !chosen->isValid())
+        return false;
+    colour = *chosen;
+    return true;
+}
+
 void BoxStyleEditor::bg1Clicked()
 {
-    const std::optional<QColor> chosen = ChartDialogs::chooseColor(m_colour1, this);
-    if (!chosen || !chosen->isValid())
+    if (!chooseColour(m_colour1))
         return;
-    m_colour1 = *chosen;
     paintSwatch(m_swatch1, m_colour1);
     if (m_preview)
         m_preview->setFillGradient(m_colour1, m_colour2);
@@ -272,10 +280,8 @@ void BoxStyleEditor::bg1Clicked()
 
 void BoxStyleEditor::bg2Clicked()
 {
-    const std::optional<QColor> chosen = ChartDialogs::chooseColor(m_colour2, this);
-    if (!chosen || !chosen->isValid())
+    if (!chooseColour(m_colour2))
         return;
-    m_colour2 = *chosen;
     paintSwatch(m_swatch2, m_colour2);
     if (m_preview)
         m_preview->setFillGradient(m_colour1, m_colour2);
@@ -283,10 +289,8 @@ void BoxStyleEditor::bg2Clicked()
 
 void BoxStyleEditor::changesRAHColor()
 {
-    const std::optional<QColor> chosen = ChartDialogs::chooseColor(m_frameColour, this);
-    if (!chosen || !chosen->isValid())
+    if (!chooseColour(m_frameColour))
         return;
-    m_frameColour = *chosen;
     paintSwatch(m_frameSwatch, m_frameColour);
     if (m_preview)
         m_preview->setPenColor(m_frameColour);
@@ -294,10 +298,8 @@ void BoxStyleEditor::changesRAHColor()
 
 void BoxStyleEditor::changesFONTColor()
 {
-    const std::optional<QColor> chosen = ChartDialogs::chooseColor(m_textColour, this);
-    if (!chosen || !chosen->isValid())
+    if (!chooseColour(m_textColour))
         return;
-    m_textColour = *chosen;
     paintSample();
     if (m_preview)
         m_preview->setFontColor(m_textColour);

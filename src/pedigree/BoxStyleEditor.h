@@ -87,6 +87,7 @@ private:
     QPushButton *addColourRow(QGridLayout *grid, int row, const QString &caption, QLabel **swatch);
     void setControlsFromStore();
     void connectControls();
+    bool chooseColour(QColor &colour);
     static void paintSwatch(QLabel *swatch, const QColor &colour);
     void paintSample();
 

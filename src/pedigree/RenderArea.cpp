@@ -28,10 +28,7 @@ RenderArea::RenderArea(QWidget *parent, int kind)
 void RenderArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(QRect(0, 0, 240, 70), Qt::white);
-    paintBox(painter);
-    painter.setFont(m_style.font);
-    painter.setPen(m_style.textColour);
+    paintSample(painter, QSize(240, 70));
     if (m_kind == 3) {
         painter.drawText(m_box, Qt::AlignCenter, m_text);
         return;

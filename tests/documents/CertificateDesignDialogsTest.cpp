@@ -4,6 +4,7 @@
 #include "AhnenConfigDlg.h"
 #include "ChartDialogs.h"
 #include "ConfigAbstammWidget.h"
+#include "CutText.h"
 #include "DesignFileHashes.h"
 #include "PreviewLabel.h"
 
@@ -241,8 +242,8 @@ TEST(AhnenConfigDlgTest, DesignThreeDividesItsBoxesAmongTheShownRows)
 TEST(AhnenConfigDlgTest, ALongTextIsCutToTheLimitAndEndsInDots)
 {
     const QFontMetrics metrics{QFont()};
-    EXPECT_EQ(PreviewLabel::fitted("Horazius", metrics, 500), "Horazius");
-    const QString cut = PreviewLabel::fitted(QString(60, 'W'), metrics, 150);
+    EXPECT_EQ(cutText("Horazius", metrics, 500), "Horazius");
+    const QString cut = cutText(QString(60, 'W'), metrics, 150);
     EXPECT_TRUE(cut.endsWith("...")) << cut.toStdString();
     int fitting = 60;
     while (metrics.horizontalAdvance(QString(fitting, 'W')) > 150)

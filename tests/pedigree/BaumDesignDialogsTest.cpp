@@ -123,6 +123,8 @@ TEST(BaumConfDialogTest, CancelLeavesTheFilesByteForByteAndAcceptWritesAllKeysAn
     EXPECT_EQ(designfiles::hashes(), before) << "cancelled";
 
     BaumConfDialog dialog(nullptr);
+    EXPECT_EQ(dialog.page(0)->fontSample()->font().family(), "Nowhere Sans");
+    EXPECT_EQ(dialog.page(0)->designFont().family(), "Nowhere Sans");
     edit(dialog);
     dialog.page(1)->patternBox()->setCurrentIndex(14); // "cross diagonals" on "Männchen"
     dialog.ok_pressed();
