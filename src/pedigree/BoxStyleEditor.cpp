@@ -18,7 +18,9 @@
 #include <QSpinBox>
 
 namespace {
-enum BoxStyleOffset { Shade, Roundness, Thickness, Col1, Col2, RCol, TCol, Gradient, GradPos, Patt, Dot, Font };
+enum BoxStyleOffset {
+    BoxShade, BoxRoundness, BoxThickness, BoxCol1, BoxCol2, BoxRCol, BoxTCol, BoxGradient, BoxGradPos, BoxPatt, BoxDot, BoxFont
+};
 
 QPushButton *boxStyleToolButton(QWidget *parent, const QIcon &icon)
 {
@@ -63,11 +65,11 @@ void BoxStyleEditor::readWorkingCopies()
     if (!m_keys.store)
         return;
     const DesignStore &store = *m_keys.store;
-    m_colour1 = store.color(m_keys.base + Col1);
-    m_colour2 = store.color(m_keys.base + Col2);
-    m_frameColour = store.color(m_keys.base + RCol);
-    m_textColour = store.color(m_keys.base + TCol);
-    m_fontText = store.stringValue(m_keys.base + Font);
+    m_colour1 = store.color(m_keys.base + BoxCol1);
+    m_colour2 = store.color(m_keys.base + BoxCol2);
+    m_frameColour = store.color(m_keys.base + BoxRCol);
+    m_textColour = store.color(m_keys.base + BoxTCol);
+    m_fontText = store.stringValue(m_keys.base + BoxFont);
     m_font = DesignFont::parse(m_fontText).toQFont();
 }
 
@@ -156,13 +158,13 @@ void BoxStyleEditor::setControlsFromStore()
         return;
     const DesignStore &store = *m_keys.store;
     const int o = m_keys.base;
-    m_line->setCurrentIndex(store.intValue(o + Dot));
-    m_thickness->setValue(store.intValue(o + Thickness));
-    m_pattern->setCurrentIndex(store.intValue(o + Patt));
-    m_direction->setCurrentIndex(store.intValue(o + GradPos));
-    m_gradient->setCurrentIndex(store.intValue(o + Gradient));
-    m_roundness->setValue(store.intValue(o + Roundness));
-    m_rounded->setChecked(store.intValue(o + Shade) != 0);
+    m_line->setCurrentIndex(store.intValue(o + BoxDot));
+    m_thickness->setValue(store.intValue(o + BoxThickness));
+    m_pattern->setCurrentIndex(store.intValue(o + BoxPatt));
+    m_direction->setCurrentIndex(store.intValue(o + BoxGradPos));
+    m_gradient->setCurrentIndex(store.intValue(o + BoxGradient));
+    m_roundness->setValue(store.intValue(o + BoxRoundness));
+    m_rounded->setChecked(store.intValue(o + BoxShade) != 0);
     if (m_keys.alignKey >= 0)
         m_orientation->setCurrentIndex(store.intValue(m_keys.alignKey));
     m_roundness->setEnabled(m_rounded->isChecked());
@@ -329,19 +331,19 @@ void BoxStyleEditor::saveDesign()
         return;
     DesignStore &store = *m_keys.store;
     const int o = m_keys.base;
-    store.setInt(o + Roundness, m_roundness->value());
-    store.setInt(o + Shade, m_rounded->isChecked() ? 1 : 0);
-    store.setInt(o + Thickness, m_thickness->value());
-    store.setString(o + Col1, m_colour1.name());
-    store.setString(o + Col2, m_colour2.name());
-    store.setString(o + RCol, m_frameColour.name());
-    store.setString(o + TCol, m_textColour.name());
-    store.setInt(o + Gradient, m_gradient->currentIndex());
-    store.setInt(o + GradPos, m_direction->currentIndex());
-    store.setInt(o + Patt, m_pattern->currentIndex());
-    store.setInt(o + Dot, m_line->currentIndex());
+    store.setInt(o + BoxRoundness, m_roundness->value());
+    store.setInt(o + BoxShade, m_rounded->isChecked() ? 1 : 0);
+    store.setInt(o + BoxThickness, m_thickness->value());
+    store.setString(o + BoxCol1, m_colour1.name());
+    store.setString(o + BoxCol2, m_colour2.name());
+    store.setString(o + BoxRCol, m_frameColour.name());
+    store.setString(o + BoxTCol, m_textColour.name());
+    store.setInt(o + BoxGradient, m_gradient->currentIndex());
+    store.setInt(o + BoxGradPos, m_direction->currentIndex());
+    store.setInt(o + BoxPatt, m_pattern->currentIndex());
+    store.setInt(o + BoxDot, m_line->currentIndex());
     // A family that is not installed here stays as stored until a font is chosen.
-    store.setString(o + Font, m_fontChosen ? DesignFont::fromQFont(m_font).toText() : m_fontText);
+    store.setString(o + BoxFont, m_fontChosen ? DesignFont::fromQFont(m_font).toText() : m_fontText);
     if (m_keys.textKey >= 0)
         store.setString(m_keys.textKey, m_text->text());
     if (m_keys.alignKey >= 0)
