@@ -529,6 +529,52 @@ Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>AbsBaumConfDialog</name>
+    <message>
+        <source>Ahnen-Design...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwandschaftsgrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AbsRenderArea</name>
+    <message>
+        <source>Der Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Großmutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>01. Januar 2008</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texel, Schwarz-Rot-Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AbstammDreiWidget</name>
     <message>
         <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
@@ -906,6 +952,29 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td bgcolor=#B7FFC9&gt;&lt;a href=&quot;AB:%0&quot;&gt;%1&lt;/a&gt;&lt;/td&gt;&lt;td bgcolor=#B7FFC9&gt;%2&lt;/td&gt;&lt;td bgcolor=#B7FFC9 align=&quot;right&quot;&gt;&lt;b&gt;%3 %&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AhnenConfigDlg</name>
+    <message>
+        <source>Ahnenfeld konfigurieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenzeilen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1./2. Generation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Generation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2529,6 +2598,52 @@ Bitte wenden Sie sich an:
     </message>
 </context>
 <context>
+    <name>BaumConfDialog</name>
+    <message>
+        <source>Ahnen-Design...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BaumSizeDialog</name>
+    <message>
+        <source>Ahnenfelder-Breite...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passen Sie hier die Ahnenfelder in der Breite an:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaumWidget</name>
     <message>
         <source>%1 %2</source>
@@ -3315,6 +3430,109 @@ Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
     </message>
     <message>
         <source>Ur-</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoxStyleEditor</name>
+    <message>
+        <source>Geometrie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgerundete Ecken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rundung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbverlauf:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links/rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oben/unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbdichte:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe/Art:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientierung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15559,6 +15777,25 @@ Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
     </message>
 </context>
 <context>
+    <name>PreviewLabel</name>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Großvater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UrgroßVater</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrintedReport</name>
     <message>
         <source>Druckvorschau...</source>
@@ -16145,6 +16382,17 @@ Wollen Sie die Änderungen übernehmen?</source>
     </message>
     <message>
         <source>Änderungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenderArea</name>
+    <message>
+        <source>01. Januar 2008</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texel, Schwarz-Rot-Weiß</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -88,6 +88,18 @@ AbstammDesign &AbstammDesign::design3()
     return registeredInstance<AbstammDesign>([] { return new AbstammDesign(QStringLiteral("rurozededo_vo3")); });
 }
 
+AbstammDesign &AbstammDesign::ofDesign(int design)
+{
+    switch (design) {
+    case 0:
+        return design1();
+    case 1:
+        return design2();
+    default:
+        return design3();
+    }
+}
+
 AbstammDesign &AbstammDesign::deckblatt()
 {
     return registeredInstance<AbstammDesign>([] { return new AbstammDesign(QStringLiteral("rurozededo_vod")); });

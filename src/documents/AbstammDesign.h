@@ -15,6 +15,8 @@ public:
     static AbstammDesign &design2();
     static AbstammDesign &design3();
     static AbstammDesign &deckblatt();
+    // The store of certificate design 0, 1 or 2; any other number gives design III.
+    static AbstammDesign &ofDesign(int design);
 
     // The bases of the four box styles; a style's keys are base + offset.
     enum StyleBase { StyleB = 0, StyleC = 12, StyleM = 24, StyleU = 36 };

@@ -84,6 +84,8 @@ public slots:
     void pdfMe();
     void pixMe();
     void transMe();
+    void setAhnenConfig();
+    void setStammbaumDesign();
     void closeMe();
 
 protected:

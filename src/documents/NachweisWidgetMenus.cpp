@@ -1,6 +1,8 @@
 #include "NachweisWidget.h"
 
+#include "AbsBaumConfDialog.h"
 #include "AbstammDesign.h"
+#include "AhnenConfigDlg.h"
 #include "AppPaths.h"
 #include "ChartDialogs.h"
 #include "FileDialogs.h"
@@ -43,8 +45,8 @@ const NachweisEntryRow nachweisEntryRows[] = {
     {NachweisWidget::TitleEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Titelzeile bearbeiten"), NachweisNoKey, nullptr},
     {NachweisWidget::BasisFontEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Basis Schriftart"), NachweisNoKey,
      &NachweisWidget::setBasisFont},
-    {NachweisWidget::AncestorRowsEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Ahnen-Daten"), NachweisNoKey, nullptr},
-    {NachweisWidget::TreeDesignEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Stammbaum-Design"), NachweisNoKey, nullptr},
+    {NachweisWidget::AncestorRowsEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Ahnen-Daten"), NachweisNoKey, &NachweisWidget::setAhnenConfig},
+    {NachweisWidget::TreeDesignEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Stammbaum-Design"), NachweisNoKey, &NachweisWidget::setStammbaumDesign},
     {NachweisWidget::SexEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Geschlecht anzeigen"), NachweisNoKey, nullptr},
     {NachweisWidget::HideBaseTreeEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Stammbaum Basistier ausblenden"),
      AbstammDesign::HideBaseBox, &NachweisWidget::showStammbase},
@@ -102,23 +104,11 @@ const std::vector<NachweisEntry> nachweisMenuOrder[3] = {
      NW::MonthDateEntry, NachweisSep, NW::LogoConfEntry, NW::HideLogoEntry, NW::HideSignatureEntry, NachweisSep, NW::BackgroundEntry},
 };
 
-AbstammDesign &nachweisStoreOf(int design)
-{
-    switch (design) {
-    case 1:
-        return AbstammDesign::design2();
-    case 2:
-        return AbstammDesign::design3();
-    default:
-        return AbstammDesign::design1();
-    }
-}
-
 } // namespace
 
 AbstammDesign &NachweisWidget::store() const
 {
-    return nachweisStoreOf(m_current);
+    return AbstammDesign::ofDesign(m_current);
 }
 
 void NachweisWidget::createEntries()
@@ -215,7 +205,7 @@ bool NachweisWidget::logoAreasConfigurable(int design, const AbstammDesign &stor
 
 void NachweisWidget::prepareMenu(int design)
 {
-    const AbstammDesign &values = nachweisStoreOf(design);
+    const AbstammDesign &values = AbstammDesign::ofDesign(design);
     for (const NachweisEntryRow &row : nachweisEntryRows) {
         if (row.key != NachweisNoKey)
             m_entries[row.entry]->setChecked(values.intValue(row.key) != 0);
@@ -336,6 +326,20 @@ void NachweisWidget::setOtherPhoto()
                                                       pictureFolder(), tr("Bildformate (*.jpg;*.bmp;*.png)"));
     if (!path.isEmpty() && m_pages.at(0))
         m_pages[0]->setPhoto(path);
+}
+
+void NachweisWidget::setAhnenConfig()
+{
+    AhnenConfigDlg dialog(this, m_current);
+    if (dialog.exec() == QDialog::Accepted)
+        currentPage()->reloadAncestorLines();
+}
+
+void NachweisWidget::setStammbaumDesign()
+{
+    AbsBaumConfDialog dialog(this, m_current);
+    if (dialog.exec() == QDialog::Accepted)
+        currentPage()->reloadDesign();
 }
 
 void NachweisWidget::transMe()

@@ -3,6 +3,7 @@
 #include "AnimalKey.h"
 #include "AppFonts.h"
 #include "BaumDesign.h"
+#include "CutText.h"
 #include "PageBox.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
@@ -368,14 +369,7 @@ void BaumWidget::drawLines(QPainter &painter, const QRect &rect, const QStringLi
 
 QString BaumWidget::fitted(const QString &text, const QFont &font, int width) const
 {
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    QString cut = text;
-    while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > width)
-        cut.chop(1);
-    cut.chop(4);
-    return cut + QStringLiteral("...");
+    return cutText(text, QFontMetrics(font), width);
 }
 
 void BaumWidget::drawTitle(QPainter &painter)

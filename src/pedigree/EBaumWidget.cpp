@@ -1,6 +1,7 @@
 #include "EBaumWidget.h"
 
 #include "AhnenCalc.h"
+#include "CutText.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 
@@ -195,14 +196,7 @@ void EBaumWidget::paintSheet(QPainter &painter, const Target &target)
 
 QString EBaumWidget::fitted(const QString &text, const QFont &font, int width) const
 {
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    QString cut = text;
-    while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > width)
-        cut.chop(1);
-    cut.chop(4);
-    return cut + QStringLiteral("...");
+    return cutText(text, QFontMetrics(font), width);
 }
 
 void EBaumWidget::drawBoxText(QPainter &painter, const QRect &rect, const QString &line1, const QString &line2)

@@ -3,6 +3,7 @@
 #include "AnimalKey.h"
 #include "AppPaths.h"
 #include "COLOR_.h"
+#include "CutText.h"
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
 #include "MessageBoxes.h"
@@ -24,19 +25,6 @@
 namespace {
 
 bool isUnknownId(const QString &id) { return id.isEmpty() || id == QLatin1String("n"); }
-
-// A text wider than the limit loses characters from its end until it fits,
-// four more, and gets "..." in their place.
-QString fitted(const QString &text, const QFontMetrics &metrics, int limit)
-{
-    if (metrics.horizontalAdvance(text) <= limit)
-        return text;
-    QString cut = text;
-    while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > limit)
-        cut.chop(1);
-    cut.chop(4);
-    return cut + QStringLiteral("...");
-}
 
 // The five lines of a known animal's box; empty when the store holds no such animal.
 struct Animal
@@ -174,7 +162,7 @@ void Genicus::paintScreen(QPainter &painter)
     painter.setFont(bold);
     painter.setPen(design ? settings.readColor(SettingId::Btext) : QColor(Qt::black));
     const QString name = ObjectDataStore::instance().getCurrentStammtier().name;
-    painter.drawText(QRect(10, 223, 200, 20), Qt::AlignCenter, fitted(name, QFontMetrics(bold), 160));
+    painter.drawText(QRect(10, 223, 200, 20), Qt::AlignCenter, cutText(name, QFontMetrics(bold), 160));
 
     drawFork(painter, rectRightCenter(nameBox), 10, 108, 20);
     const QList<QPoint> parents = m_forkPoints;
@@ -263,7 +251,7 @@ void Genicus::drawLines(QPainter &painter, const QRect &rect, const QStringList 
         painter.setFont(font);
         const int t = rect.top() + c + metrics.ascent();
         painter.drawText(QRect(QPoint(rect.left(), t), QPoint(rect.right(), t + 13)), Qt::AlignCenter,
-                         fitted(lines[i], metrics, 150));
+                         cutText(lines[i], metrics, 150));
         c += metrics.ascent() + metrics.descent() + gap;
     }
 }

@@ -1,6 +1,8 @@
 #include "PreBaumWidget.h"
 
+#include "BaumConfDialog.h"
 #include "BaumDesign.h"
+#include "BaumSizeDialog.h"
 #include "BaumWidget.h"
 #include "ChartDialogs.h"
 #include "MonthDlg.h"
@@ -84,8 +86,10 @@ void PreBaumWidget::createActions()
     connect(m_actions[BreederSwitch], &QAction::triggered, this, &PreBaumWidget::hideZuechter);
     connect(m_actions[SignatureSwitch], &QAction::triggered, this, &PreBaumWidget::hideUnter);
     connect(m_actions[Close], &QAction::triggered, this, &QDialog::reject);
-    // The title, box and breeder design dialogs are not part of the program yet.
-    for (const ActionId id : {Title, BoxDesign, BoxSize, BreederDesign})
+    // The title and breeder design dialogs are not part of the program yet.
+    connect(m_actions[BoxDesign], &QAction::triggered, this, &PreBaumWidget::optMe);
+    connect(m_actions[BoxSize], &QAction::triggered, this, &PreBaumWidget::sizeMe);
+    for (const ActionId id : {Title, BreederDesign})
         m_actions[id]->setEnabled(false);
     BaumDesign &design = BaumDesign::instance();
     for (const auto &[id, key] : {std::pair{UnknownSwitch, UnknownKey}, std::pair{BreederSwitch, BreederKey},
@@ -190,3 +194,17 @@ void PreBaumWidget::hideUnknown() { toggle(UnknownSwitch, UnknownKey); }
 void PreBaumWidget::hideZuechter() { toggle(BreederSwitch, BreederKey); }
 
 void PreBaumWidget::hideUnter() { toggle(SignatureSwitch, SignatureKey); }
+
+void PreBaumWidget::optMe()
+{
+    BaumConfDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_sheet->reloadDesign();
+}
+
+void PreBaumWidget::sizeMe()
+{
+    BaumSizeDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_sheet->reloadDesign();
+}

@@ -38,6 +38,8 @@ public slots:
     void hideUnknown();
     void hideZuechter();
     void hideUnter();
+    void optMe();
+    void sizeMe();
 
 private:
     void createActions();

@@ -1,4 +1,6 @@
+#include "AbsBaumConfDialog.h"
 #include "AbstammDesign.h"
+#include "AhnenConfigDlg.h"
 #include "AppPaths.h"
 #include "ChartDialogs.h"
 #include "DataFolderBuilder.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -49,7 +52,11 @@ public:
         m_loads.append(QString::number(m_design) + QStringLiteral(":design"));
         m_inner->reloadDesign();
     }
-    void reloadAncestorLines() override { m_inner->reloadAncestorLines(); }
+    void reloadAncestorLines() override
+    {
+        m_loads.append(QString::number(m_design) + QStringLiteral(":lines"));
+        m_inner->reloadAncestorLines();
+    }
     void reloadPictures() override { m_inner->reloadPictures(); }
     QList<int> setBasisRow(int row, int value) override { return m_inner->setBasisRow(row, value); }
     void setPhoto(const QString &path) override { m_inner->setPhoto(path); }
@@ -245,8 +252,8 @@ TEST_F(NachweisWidgetTest, EachDesignMenuListsItsEntriesInOrder)
               (QStringList{"1:1:1:1", "0.9:1:1:1.1", "0.75:1:1:1.25"}));
 
     // The design dialogs come later; until then their entries wait.
-    for (const char *waiting : {"Titelzeile bearbeiten", "Ahnen-Daten", "Stammbaum-Design", "Geschlecht anzeigen",
-                                "Züchterdaten-Design", "Hintergrund/Hintergrundbild"})
+    for (const char *waiting : {"Titelzeile bearbeiten", "Geschlecht anzeigen", "Züchterdaten-Design",
+                                "Hintergrund/Hintergrundbild"})
         EXPECT_FALSE(nachweisAction(dialog.designMenu(0), waiting)->isEnabled()) << waiting;
     EXPECT_TRUE(nachweisAction(dialog.designMenu(0), "Datumsformat")->isEnabled());
 }
@@ -455,4 +462,33 @@ TEST_F(NachweisWidgetTest, TakingOverTheCaptionsRefreshesEveryPage)
     whenShown<TransDlg>([](TransDlg *captions) { captions->ok_pressed(); });
     dialog.transMe();
     EXPECT_EQ(loads.filter("design"), (QStringList{"0:design", "1:design", "2:design"}));
+}
+
+TEST_F(NachweisWidgetTest, TheAncestorRowAndBoxStyleEntriesEditTheShownDesign)
+{
+    storeDesign(1);
+    NachweisWidget dialog(nullptr, zora, false, counted());
+    QMenu *menu = dialog.designMenu(1);
+    ASSERT_TRUE(nachweisAction(menu, "Ahnen-Daten")->isEnabled());
+    ASSERT_TRUE(nachweisAction(menu, "Stammbaum-Design")->isEnabled());
+    loads.clear();
+
+    whenShown<AhnenConfigDlg>([](AhnenConfigDlg *rows) { rows->reject(); });
+    nachweisAction(menu, "Ahnen-Daten")->trigger();
+    EXPECT_EQ(loads, QStringList()) << "closed";
+    whenShown<AhnenConfigDlg>([](AhnenConfigDlg *rows) {
+        rows->rowBox(0)->setCurrentIndex(6);
+        rows->ok_pressed();
+    });
+    nachweisAction(menu, "Ahnen-Daten")->trigger();
+    EXPECT_EQ(loads, QStringList{"1:lines"});
+    EXPECT_EQ(AbstammDesign::design2().intList(AbstammDesign::AncestorRows).value(0), 6);
+
+    whenShown<AbsBaumConfDialog>([](AbsBaumConfDialog *styles) {
+        EXPECT_EQ(styles->tabs()->tabText(0), "Verwandschaftsgrad");
+        styles->ok_pressed();
+    });
+    nachweisAction(menu, "Stammbaum-Design")->trigger();
+    EXPECT_EQ(loads, (QStringList{"1:lines", "1:design"}));
+    EXPECT_EQ(designfiles::names().filter("rurozededo"), QStringList{"rurozededo_vo2.ini"});
 }

@@ -211,7 +211,7 @@ TEST_F(BaumWidgetTest, previewSwitchesAndColoursAreStoredAtOnce)
     EXPECT_EQ(design.stringValue(54), "#12abff") << "cancelled: unchanged";
     ChartDialogs::setColorHook({});
 
-    for (const auto id : {PreBaumWidget::Title, PreBaumWidget::BoxDesign, PreBaumWidget::BoxSize, PreBaumWidget::BreederDesign})
+    for (const auto id : {PreBaumWidget::Title, PreBaumWidget::BreederDesign})
         EXPECT_FALSE(preview.action(id)->isEnabled());
 }
 

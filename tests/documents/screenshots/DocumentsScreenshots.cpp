@@ -1,9 +1,11 @@
 // Shows the caption translation dialog with two captions of the breeder's own,
 // the certificate pages of designs I and III of an animal with three and four
-// ancestor generations, the certificate dialog around it and the cover sheet's
-// window, and saves screenshots into the folder given as argument. Fails when a
+// ancestor generations, the certificate dialog around it, the cover sheet's
+// window, the certificate's box-style editor and its ancestor-row dialog, and saves screenshots into the folder given as argument. Fails when a
 // picture stays blank. Run under Xvfb where it is available.
+#include "AbsBaumConfDialog.h"
 #include "AbstammDreiWidget.h"
+#include "AhnenConfigDlg.h"
 #include "AbstammWidget.h"
 #include "AppPaths.h"
 #include "CoverWidget.h"
@@ -15,6 +17,7 @@
 #include "TestEnvironment.h"
 #include "TransDlg.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -36,6 +39,14 @@ int main(int argc, char **argv)
         TransDlg dialog;
         dialog.resize(760, 560);
         ok = screenshot::shoot(dialog, folder + QStringLiteral("/caption-translation.png")) && ok;
+    }
+    {
+        AbsBaumConfDialog dialog(nullptr, 0);
+        dialog.tabs()->setCurrentIndex(1);
+        ok = screenshot::shoot(dialog, folder + QStringLiteral("/certificate-box-styles.png")) && ok;
+        AhnenConfigDlg rows(nullptr, 2);
+        rows.generationButton(1)->click();
+        ok = screenshot::shoot(rows, folder + QStringLiteral("/certificate-ancestor-rows.png")) && ok;
     }
     {
         DataFolderBuilder herd;
