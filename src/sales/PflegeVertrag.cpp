@@ -160,7 +160,7 @@ void PflegeVertrag::addHalter()
         return;
     const QString key = choice.selectedHalter();
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = key.mid(2);
+    const QString id = key.mid(2).trimmed();
     m_owner->setPlainText(key.startsWith(QLatin1String("hk")) ? store.getHerkunftAddressText(id, false)
                                                               : store.getAbnehmerAddressText(id, false));
 }

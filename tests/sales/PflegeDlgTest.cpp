@@ -1,9 +1,11 @@
 #include "SaleFixture.h"
 
+#include "ADRESSE_.h"
 #include "COLORDATA_.h"
 #include "DateEdit.h"
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
+#include "HerkListDlg.h"
 #include "LegacyText.h"
 #include "NOTTIERDATEN_.h"
 #include "PflegeDlg.h"
@@ -11,7 +13,9 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StringTables.h"
+#include "WhenShown.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -144,4 +148,23 @@ TEST_F(PflegeDlgTest, AGeneralTextThatCannotBeWrittenIsReported)
     EXPECT_FALSE(form.saveCommon());
     EXPECT_EQ(m_shown.last().title, QStringLiteral("Fehler"));
     EXPECT_EQ(m_shown.last().text, QStringLiteral("Der allgemeine Vertragstext konnte nicht gespeichert werden!"));
+}
+
+TEST_F(PflegeDlgTest, AnOwnerChosenFromTheBuyersReplacesTheOwnerTextWithoutTheEmergencyLine)
+{
+    ADRESSE_ buyer;
+    buyer.bez = QStringLiteral("Vogt");
+    buyer.nachname = QStringLiteral("Vogt");
+    buyer.strasse = QStringLiteral("Lindenweg 9");
+    store().addAbnehmer(buyer, false);
+    PflegeVertrag form(nullptr, addGuest());
+    ASSERT_TRUE(plain(form.ownerText()).contains(QStringLiteral("Notfall-Telefonnummer")));
+    whenShown<HerkListDlg>([](HerkListDlg *choice) {
+        choice->originBox()->setCurrentIndex(-1);
+        choice->buyerBox()->setCurrentText(QStringLiteral("Vogt"));
+        choice->accept();
+    });
+    form.addHalter();
+    EXPECT_TRUE(plain(form.ownerText()).contains(QStringLiteral("Lindenweg 9"))) << plain(form.ownerText()).toStdString();
+    EXPECT_FALSE(plain(form.ownerText()).contains(QStringLiteral("Notfall-Telefonnummer")));
 }
