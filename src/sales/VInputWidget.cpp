@@ -23,11 +23,14 @@ namespace {
 
 const QString vInputYoungSeparator = QStringLiteral(" - ");
 
-QLabel *vInputSection(QWidget *parent, const QString &text)
+// The section's green; a section is boxed, the label inside a frame is not.
+QLabel *vInputSection(QWidget *parent, const QString &text, bool boxed = true)
 {
     auto *label = new QLabel(text, parent);
-    label->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    label->setAlignment(Qt::AlignCenter);
+    if (boxed) {
+        label->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+    }
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::All, QPalette::Window, QColor(217, 237, 216));
@@ -72,7 +75,7 @@ VInputWidget::VInputWidget(QWidget *parent) : QWidget(parent)
         frame->setMinimumHeight(40);
         auto *row = new QHBoxLayout(frame);
         row->setSpacing(20);
-        row->addWidget(vInputSection(frame, text));
+        row->addWidget(vInputSection(frame, text, false));
         row->addWidget(box, 20);
         if (extra)
             row->addWidget(extra);
