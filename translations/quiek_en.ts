@@ -15046,6 +15046,204 @@ einfügen bzw. weglassen</source>
     </message>
 </context>
 <context>
+    <name>PflegeDlg</name>
+    <message>
+        <source>Pflegevertrag erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medikation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haltungshinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PFLEGEVERTRAG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser Pflegevertrag wird geschlossen zwischen dem Halter des Tieres:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und dem Pfleger/Betreuer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Pflegevertrag umfasst folgende Tiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgaben und Hinweise des Tierhalters zu den Tieren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgendes Zubehör/Futter wurde mitgegeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betreuungszeitraum  beginnt am </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> und endet am </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Entgelt beträgt </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Ort, Datum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Tierhalter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Pfleger/Betreuer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckvorschau...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PflegeVertrag</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medikation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie einen anderen Halter
+aus der Adressliste &quot;Herkunft&quot; oder &quot;Abnehmer&quot;  aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fügt eine neue Reihe zur Eingabe
+eines weiteren Tiers ein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichert den allgemeinen Vertragstext!
+Passen Sie den Text Ihren Bedürfnissen/Vorstellungen an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;&lt;center&gt;Pflegevertrag&lt;/center&gt;&lt;/h2&gt;&lt;hr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser Pflegevertrag wird geschlossen zwischen dem Besitzer des Tieres:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und dem Pfleger/Betreuer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Pflegevertrag umfasst folgende Tiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflegehinweise/Medikation für die einzelnen Tiere (Zuordnung nach Tiernummerierung):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betreuungszeitraum  beginnt am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und endet am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Entgelt beträgt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/Tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgendes Zubehör/Futter wurde mitgegeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemeiner Vertragstext:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Notfall-Telefonnummer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der allgemeine Vertragstext konnte nicht gespeichert werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertragstext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der allgemeine Vertragstext wurde erfolgreich gespeichert!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Tierhalter verpflichtet sich während der Pflegschaft entstehende Tierarztkosten gegen Vorlage der Tierarztrechnung zu übernehmen. Für Schäden, die durch die Tiere entstehen, haftet der Tierhalter, es sei denn, der Pfleger/Betreuer handelt grob fahrlässig und vernachlässigt seine Aufsichtspflicht.
+
+Der Tierhalter nimmt die Tiere am Ende des Betreuungszeitraums wieder zu sich; eine Verlängerung ist rechtzeitig anzukündigen. Der Tierhalter hinterlegt eine Kaution von 25 Euro, die in voller Höhe zurückgezahlt wird, sofern keine Tierarztbehandlung oder sonstige Kosten zu begleichen sind.
+
+Der Pfleger/Betreuer bestätigt mit seiner Unterschrift, dass er über die zur Haltung der Tiere nötigen Kenntnisse verfügt, dass Räume und Haltungsbedingungen artgerecht sind und dass er die Tiere nach den Vorgaben des Tierhalters bestmöglich versorgen wird.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PhoMoDialog</name>
     <message>
         <source>Bild einfügen, ändern, löschen...</source>
@@ -18154,6 +18352,290 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
 </context>
 <context>
+    <name>VAddressDlg</name>
+    <message>
+        <source>Züchterangaben...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer/Vertragspartnerdaten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vor- und Nachname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straße und Hausnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ und Wohnort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel. (privat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel. (dienstl.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VBlockDlg</name>
+    <message>
+        <source>Schriftart:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftgröße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzuzeigende Daten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VInputWidget</name>
+    <message>
+        <source>Logo/Titel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertragsart/Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stamm-/Jungtier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zahlungsmodalitäten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>freier Textbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VTextDlg</name>
+    <message>
+        <source>Obere Textzeile f. Vertragserstellung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemeiner Vertragstext...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obere Textzeile weglassen     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemeinen Vetragstext weglassen     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftart:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftgröße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VTierDlg</name>
+    <message>
+        <source>Tier-Layout...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschlag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabegewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtbuchnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VTitleDlg</name>
+    <message>
+        <source>Titelleiste f. Vertragserstellung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titelleiste weglassen     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddatei auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links anordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechts anordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild einfügen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Bildhöhe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorschau:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftart:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftgröße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das zu ladende Bild...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.jpg;*.bmp;*.png;*.tiff;*.svg;*.gif;*.mng)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das zugehörige Bild konnte nicht geladen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das ausgewählte Bild konnte nicht geladen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VVorschauWidget</name>
+    <message>
+        <source>PDF-Datei erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Data File (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Druckvorschau...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VZahlDlg</name>
+    <message>
+        <source>Zahlungsmodalitäten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtbetrag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahlung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restzahlumg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabedatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VerkaufsParser</name>
     <message>
         <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Verkäufe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Verkäufe Jungtiere/Stammtiere&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
@@ -18236,6 +18718,100 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+1&gt;&lt;b&gt;Vater von&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VertragDlg</name>
+    <message>
+        <source>Vertragserstellung....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertrag speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertrag drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertrag speichern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Html-Dokument (*.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überschreiben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Vertrag dieses Namens existiert bereits.&lt;br&gt;Soll dieser überschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Speichern des Vertrags war nicht möglich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VertragHtml</name>
+    <message>
+        <source>Züchter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tierdaten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zahlungsmodalitäten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtpreis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahlung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restzahlung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabedatum:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

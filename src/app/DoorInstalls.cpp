@@ -9,6 +9,7 @@
 #include "CleanDlg.h"
 #include "ExportDlg.h"
 #include "ForeignWindows.h"
+#include "GuestWindows.h"
 #include "HealthNotes.h"
 #include "HealthReports.h"
 #include "IllSheetParser.h"
@@ -18,6 +19,7 @@
 #include "NZInput.h"
 #include "NachweisWidget.h"
 #include "NotizBooks.h"
+#include "PflegeDlg.h"
 #include "PreBaumWidget.h"
 #include "PrintedReport.h"
 #include "StatusWindows.h"
@@ -51,6 +53,12 @@ YoungSales::HandOver giveAway(QWidget *parent, const QString &young, bool modify
     result.accepted = dialog.exec() == QDialog::Accepted;
     result.boughtBack = dialog.boughtBack();
     return result;
+}
+
+bool careContract(QWidget *parent, const QString &guest)
+{
+    PflegeDlg dialog(parent, guest);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString newBreedingGroup(QWidget *parent)
@@ -184,5 +192,6 @@ void DoorInstalls::installAll()
     StatusWindows::showBuyer.install(showBuyer);
     YoungSales::buyerDirectory.install(litterBuyer);
     ForeignWindows::certificate.install(showCertificate);
+    GuestWindows::careContract.install(careContract);
     LitterSheets::certificate.install(showCertificate);
 }

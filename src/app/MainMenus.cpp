@@ -100,7 +100,7 @@ const ActionSpec actionSpecs[] = {
     {A::Abstammungsnachweis, QT_TRANSLATE_NOOP("MainMenus", "&Abstammungsnachweis"), "", "document-properties",
      &MausMain::abstammungsnachweis},
     {A::Deckblatt, QT_TRANSLATE_NOOP("MainMenus", "&Deckblatt"), "", "document-new", &MausMain::deckBlatt},
-    {A::Vertrag, QT_TRANSLATE_NOOP("MainMenus", "&Vertragserstellung"), "", ""},
+    {A::Vertrag, QT_TRANSLATE_NOOP("MainMenus", "&Vertragserstellung"), "", "", &MausMain::vertragsText},
     {A::BlattVerwaltung, QT_TRANSLATE_NOOP("MainMenus", "Datenblatt-Ver&waltung"), "", "document-multiple", nullptr, DataSheetGroup, 0},
     {A::AusstehendeWuerfe, QT_TRANSLATE_NOOP("MainMenus", "&Ausstehende Würfe"), "", "view-calendar-upcoming-events", nullptr, DataSheetGroup, 1},
     {A::AnstehendeDecktermine, QT_TRANSLATE_NOOP("MainMenus", "An&stehende Decktermine"), "", "view-calendar-day", nullptr, DataSheetGroup, 2},

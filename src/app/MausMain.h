@@ -155,6 +155,8 @@ public slots:
     void doTheAuftrag();
     // The buyer directory; an animal chosen there becomes the current one.
     void abnehmerVer();
+    // The sales contract.
+    void vertragsText();
     // The export manager for the current stock animal.
     void rmExport();
     // The cover sheet for the current stock animal.

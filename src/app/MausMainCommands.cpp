@@ -67,6 +67,7 @@ void MausMain::ausgabeStamm(QAction *action) { m_reports->ausgabeStamm(action->d
 void MausMain::abstammungsnachweis() { m_reports->abstammungsnachweis(); }
 void MausMain::doTheAuftrag() { m_sales->doTheAuftrag(); }
 void MausMain::abnehmerVer() { m_sales->abnehmerVer(); }
+void MausMain::vertragsText() { m_sales->vertragsText(); }
 void MausMain::globalAdressen() { m_sales->globalAdressen(); }
 void MausMain::rmExport() { ExchangeCommands::rmExport(this); }
 void MausMain::deckBlatt() { DocumentCommands::deckBlatt(this); }

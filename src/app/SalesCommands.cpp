@@ -5,6 +5,7 @@
 #include "GlobalAdressViewer.h"
 #include "MausMain.h"
 #include "ObjectDataStore.h"
+#include "VertragDlg.h"
 
 SalesCommands::SalesCommands(MausMain &window, int desktopWidth) : m_window(window), m_desktopWidth(desktopWidth) {}
 
@@ -43,4 +44,10 @@ void SalesCommands::globalAdressen()
 {
     GlobalAdressViewer book(&m_window);
     book.exec();
+}
+
+void SalesCommands::vertragsText()
+{
+    VertragDlg contract(&m_window);
+    contract.exec();
 }

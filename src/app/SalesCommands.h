@@ -3,7 +3,7 @@
 class MausMain;
 
 // The windows of the sales subsystem that the main window opens: the order book,
-// the buyer directory and the global address book.
+// the buyer directory, the global address book and the sales contract.
 class SalesCommands
 {
 public:
@@ -15,6 +15,8 @@ public:
     void abnehmerVer();
     // The address book over origins, buyers, general addresses and vets.
     void globalAdressen();
+    // The sales contract for an animal and a buyer.
+    void vertragsText();
 
 private:
     MausMain &m_window;

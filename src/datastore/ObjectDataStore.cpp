@@ -279,6 +279,7 @@ void ObjectDataStore::reloadMaennchenLists() { m_stammLists->reload(false); }
 NAMEIDLISTEN_ ObjectDataStore::getStammNameIds(bool females) { return m_stammLists->nameIds(females); }
 QStringList ObjectDataStore::getStammNamesInStock() { return m_stammLists->namesInStock(); }
 QStringList ObjectDataStore::getStammNamesStatusBelow3() { return m_stammLists->namesStatusBelow3(); }
+QStringList ObjectDataStore::getStammNamesForContract() { return m_stammLists->namesForContract(); }
 QStringList ObjectDataStore::getFormerMaennchenNames() { return m_stammLists->formerMaennchenNames(); }
 QStringList ObjectDataStore::getFormerWeibchenNames() { return m_stammLists->formerWeibchenNames(); }
 QStringList ObjectDataStore::getZuchtWeibchenIds() { return m_stammLists->zuchtWeibchenIds(); }

@@ -385,6 +385,8 @@ public:
     void reloadMaennchenLists();
     QStringList getStammNamesInStock();
     QStringList getStammNamesStatusBelow3();
+    // Status standard, breeding, handed over, and on offer (a contract is made before the hand-over).
+    QStringList getStammNamesForContract();
     QStringList getFormerMaennchenNames();
     QStringList getFormerWeibchenNames();
     QStringList getZuchtWeibchenIds();

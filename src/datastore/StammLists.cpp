@@ -164,6 +164,18 @@ QStringList StammLists::namesStatusBelow3()
     return names;
 }
 
+QStringList StammLists::namesForContract()
+{
+    QStringList names;
+    m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
+        const int status = signedStatus(row);
+        if (status < 3 || status == 5)
+            names.append(rows::text(row, col::NAME));
+    });
+    sortNames(names);
+    return names;
+}
+
 // The initials of the sex words are sought as key beginnings, so that the
 // words of either language are found.
 QStringList StammLists::namesBySex(const QList<SexKind> &kinds, const std::function<bool(int)> &wanted, bool ids)

@@ -10,7 +10,7 @@ namespace {
 // Designs made on Windows name its fonts; where they are not installed the
 // metric-compatible Liberation fonts draw them, so sheets keep their layout.
 // The stored family name is left as it is.
-void substituteWindowsFonts()
+void substituteWindowsFontsOnce()
 {
     static const bool done = [] {
         const std::array<std::pair<const char *, const char *>, 6> pairs{{
@@ -82,9 +82,14 @@ QString DesignFont::toText() const
 
 QFont DesignFont::toQFont() const
 {
-    substituteWindowsFonts();
+    substituteWindowsFontsOnce();
     // A size of 0 or less gives the 12 points of QFont's constructor, as before.
     return QFont(family, pointSize, qtWeight(legacyWeight), italic);
+}
+
+void DesignFont::substituteWindowsFonts()
+{
+    substituteWindowsFontsOnce();
 }
 
 QFont::Weight DesignFont::qtWeight(int legacyWeight)

@@ -21,6 +21,9 @@ struct DesignFont
     static DesignFont fromQFont(const QFont &font);
 
     QString toText() const;
+    // Lets Windows font names in HTML (a contract's font tags) draw with the
+    // installed metric-compatible fonts; toQFont does it on its own.
+    static void substituteWindowsFonts();
     QFont toQFont() const;
 
     // The weight the factory designs store ("Arial#8#1"); it reads as normal.

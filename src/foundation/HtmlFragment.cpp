@@ -15,6 +15,16 @@ HtmlFragment HtmlFragment::breedingStockBlock(const QString &html)
     return HtmlFragment(html);
 }
 
+HtmlFragment HtmlFragment::contractLayoutText(const QString &html)
+{
+    return HtmlFragment(html);
+}
+
+HtmlFragment HtmlFragment::textTable(const QString &html)
+{
+    return HtmlFragment(html);
+}
+
 HtmlFragment &HtmlFragment::operator+=(const HtmlFragment &other)
 {
     m_html += other.m_html;

@@ -21,6 +21,11 @@ public:
     static HtmlFragment diaryRows(const QString &html);
     // The breeding stock's figures the data store writes as a row of a sheet (numbers only).
     static HtmlFragment breedingStockBlock(const QString &html);
+    // The texts the breeder lays out for the sale contract (title, upper line,
+    // general text): markup there is the breeder's own formatting.
+    static HtmlFragment contractLayoutText(const QString &html);
+    // The rows htmlBoldTable and htmlTable make of a plain text, which they escape.
+    static HtmlFragment textTable(const QString &html);
 
     const QString &html() const { return m_html; }
     bool isEmpty() const { return m_html.isEmpty(); }

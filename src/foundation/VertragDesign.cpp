@@ -94,11 +94,7 @@ QString VertragDesign::textLines(int index) const
     return lines(index).join(QLatin1Char('\n'));
 }
 
-QString VertragDesign::htmlLines(int index) const
+HtmlFragment VertragDesign::htmlLines(int index) const
 {
-    // The texts are typed by the user and go into the contract's HTML as data.
-    QStringList escaped = lines(index);
-    for (QString &line : escaped)
-        line = line.toHtmlEscaped();
-    return escaped.join(QStringLiteral("<br>"));
+    return HtmlFragment::contractLayoutText(lines(index).join(QStringLiteral("<br>")));
 }

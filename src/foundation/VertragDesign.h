@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignStore.h"
+#include "HtmlFragment.h"
 
 #include <QStringList>
 
@@ -14,7 +15,9 @@ public:
 
     double doubleValue(int index) const;
     QString textLines(int index) const; // lines joined by line feeds, for editing
-    QString htmlLines(int index) const; // lines HTML-escaped and joined by "<br>"
+    // Lines joined by "<br>". The title, upper line and general text are the
+    // breeder's own layout: markup typed there is meant as markup.
+    HtmlFragment htmlLines(int index) const;
 
 private:
     VertragDesign();

@@ -6,6 +6,7 @@
 #include "DialogButtons.h"
 #include "FREMDTIER_.h"
 #include "FlatToolButton.h"
+#include "GuestWindows.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
 #include "MoneyAmount.h"
@@ -122,7 +123,8 @@ NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
     auto *delButton = FlatToolButton::create(this, "edit-delete", QStyle::SP_TrashIcon, tr("Tier löschen"));
     auto *outButton = FlatToolButton::create(this, "document-print-preview", QStyle::SP_FileIcon, tr("Daten anzeigen"));
     auto *contract = FlatToolButton::create(this, "document-new", QStyle::SP_FileDialogContentsView, tr("Pflegevertrag erstellen"));
-    contract->setEnabled(false); // the care contract belongs to the sales windows
+    contract->setObjectName(QStringLiteral("careContract"));
+    contract->setEnabled(GuestWindows::careContract.isOpen());
     connect(newButton, &QToolButton::clicked, this, &NotAffairsDlg::newEntry);
     connect(modButton, &QToolButton::clicked, this, &NotAffairsDlg::modEntry);
     connect(delButton, &QToolButton::clicked, this, &NotAffairsDlg::delEntry);
@@ -346,7 +348,8 @@ void NotAffairsDlg::popTheContextMenu(const QPoint &point)
         m_menu->addAction(tr("Eintrag löschen"), this, &NotAffairsDlg::delEntry);
         m_menu->addSeparator();
         m_menu->addAction(tr("Daten ausgeben"), this, &NotAffairsDlg::doOutput);
-        m_menu->addAction(tr("Pflegevertrag"), this, &NotAffairsDlg::doPflegevertrag)->setEnabled(false);
+        m_menu->addAction(tr("Pflegevertrag"), this, &NotAffairsDlg::doPflegevertrag)
+            ->setEnabled(GuestWindows::careContract.isOpen());
     }
     m_menu->popup(m_view->viewport()->mapToGlobal(point));
 }
@@ -370,9 +373,15 @@ void NotAffairsDlg::doOutput()
 
 void NotAffairsDlg::doPflegevertrag()
 {
-    if (!currentKey().isEmpty())
-        return; // the care contract belongs to the sales windows
-    MessageBoxes::information(this, tr("Für welches Tier?"),
-                              tr("Bitte markieren Sie zuerst das Tier, für das ein Pflegevertrag erstellt werden "
-                                 "soll!"));
+    const QString key = currentKey();
+    if (key.isEmpty()) {
+        MessageBoxes::information(this, tr("Für welches Tier?"),
+                                  tr("Bitte markieren Sie zuerst das Tier, für das ein Pflegevertrag erstellt "
+                                     "werden soll!"));
+        return;
+    }
+    if (!GuestWindows::careContract.open(this, key))
+        return;
+    m_exitCode = QStringLiteral("-100");
+    accept();
 }

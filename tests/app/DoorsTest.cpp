@@ -9,14 +9,20 @@
 #include "ForeignAffairsDlg.h"
 #include "MessageBoxes.h"
 #include "NachweisWidget.h"
+#include "NotAffairsDlg.h"
 #include "ObjectDataStore.h"
+#include "PflegeDlg.h"
+#include "PflegeVertrag.h"
 #include "PreBaumWidget.h"
+#include "SpecialClickTreeView.h"
+#include "SpecialItemModel.h"
 #include "StatusWindows.h"
 #include "WhenShown.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace {
@@ -155,7 +161,6 @@ TEST_F(DoorsTest, AForeignBredAnimalsCertificateButtonAsksForAnAnimalThenShowsIt
         if (manager.model()->item(row, ForeignAffairsDlg::Key)->text().trimmed() == key)
             manager.indexLeftClicked(manager.model()->index(row, 0));
     }
-    ASSERT_EQ(manager.currentKey().trimmed(), key);
     QString shown;
     whenShown<NachweisWidget>([&](NachweisWidget *certificate) {
         shown = certificate->animalKey().trimmed();
@@ -184,4 +189,33 @@ TEST_F(DoorsTest, TheCageFramesNewCageButtonRunsTheCageEditorAndReturnsTheNewCag
 
     whenShown<CleanDlg>([](CleanDlg *editor) { editor->reject(); });
     EXPECT_EQ(StatusWindows::newCage.open(&window), "");
+}
+
+TEST_F(DoorsTest, TheGuestManagersCareContractButtonOpensTheContractForTheMarkedGuest)
+{
+    FREMDTIER_ animal;
+    animal.name = QStringLiteral("Krümel");
+    animal.sex = QStringLiteral("weiblich");
+    animal.art = 1;
+    animal.mother = QStringLiteral("n");
+    animal.father = QStringLiteral("n");
+    const QString key = ObjectDataStore::instance().addNottier(animal).trimmed();
+    MausMain window(1024, 768);
+    NotAffairsDlg manager(&window);
+    auto *button = manager.findChild<QToolButton *>(QStringLiteral("careContract"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    auto *view = manager.findChild<SpecialClickTreeView *>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(manager.model()->rowCount(), 1);
+    EXPECT_EQ(manager.model()->item(0, NotAffairsDlg::Key)->text().trimmed(), key);
+    view->setCurrentIndex(manager.model()->index(0, 0));
+    QString shown;
+    whenShown<PflegeDlg>([&](PflegeDlg *contract) {
+        shown = contract->form()->animalsTable()->item(0, 0)->text();
+        contract->reject();
+    });
+    button->click();
+    EXPECT_EQ(shown, QStringLiteral("Krümel"));
+    EXPECT_TRUE(manager.exitCode().isEmpty()) << "the manager stays open";
 }

@@ -229,7 +229,7 @@ TEST_F(MausMainMenusTest, OnlyActionsWhoseWindowsExistAreEnabled)
         MainAction::JungtiereJahr, MainAction::WuerfeJahr, MainAction::ZuchtsauenJahr, MainAction::Auftragsbuch,
         MainAction::Kalender, MainAction::Quiekkasse, MainAction::StammDatenblatt, MainAction::StammVerpaarungen,
         MainAction::DatenExportieren, MainAction::Deckblatt, MainAction::DatenImportieren, MainAction::Abstammungsnachweis,
-        MainAction::Tagebuch, MainAction::Notizen, MainAction::Stallkarten};
+        MainAction::Tagebuch, MainAction::Notizen, MainAction::Stallkarten, MainAction::Vertrag};
         // "aktuelles Tier löschen" waits for a current animal
     for (int i = 0; i < int(MainAction::Count); ++i) {
         const QAction *a = window.action(MainAction(i));

@@ -36,16 +36,16 @@ TEST(VertragDesign, DefaultGeneralTextIsThreeLinesWithEmptyMiddle)
     EXPECT_EQ(design.textLines(12).split(QLatin1Char('\n')),
               (QStringList{QStringLiteral("Common text:"), QString(),
                            QStringLiteral("Please enter your basis of the contract!")}));
-    EXPECT_EQ(design.htmlLines(12),
+    EXPECT_EQ(design.htmlLines(12).html(),
               QStringLiteral("Common text:<br><br>Please enter your basis of the contract!"));
 }
 
-TEST(VertragDesign, TypedLinesAreEscapedForTheContractHtml)
+TEST(VertragDesign, TypedLayoutLinesKeepTheBreedersMarkup)
 {
     VertragDesign &design = VertragDesign::instance();
-    design.setString(3, QStringLiteral("Kaufvertrag#%#Tom & Jerry <b>\"Zucht\""));
-    EXPECT_EQ(design.textLines(3), QStringLiteral("Kaufvertrag\nTom & Jerry <b>\"Zucht\""));
-    EXPECT_EQ(design.htmlLines(3), QStringLiteral("Kaufvertrag<br>Tom &amp; Jerry &lt;b&gt;&quot;Zucht&quot;"));
+    design.setString(3, QStringLiteral("Kaufvertrag#%#Tom &amp; Jerry <b>\"Zucht\"</b>"));
+    EXPECT_EQ(design.textLines(3), QStringLiteral("Kaufvertrag\nTom &amp; Jerry <b>\"Zucht\"</b>"));
+    EXPECT_EQ(design.htmlLines(3).html(), QStringLiteral("Kaufvertrag<br>Tom &amp; Jerry <b>\"Zucht\"</b>"));
 }
 
 TEST(VertragDesign, IntegersAndTextsSurviveARestart)

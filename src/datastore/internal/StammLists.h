@@ -33,6 +33,7 @@ public:
 
     QStringList namesInStock();
     QStringList namesStatusBelow3();
+    QStringList namesForContract();
     QStringList formerMaennchenNames();
     QStringList formerWeibchenNames();
     QStringList zuchtWeibchenIds();

@@ -24,3 +24,5 @@ QIcon letterIcon(QChar letter, const QColor &colour)
 QIcon ListKindIcon::stock() { return letterIcon(QLatin1Char('S'), QColor(0, 0, 200)); }
 
 QIcon ListKindIcon::foreign() { return letterIcon(QLatin1Char('F'), QColor(140, 80, 20)); }
+
+QIcon ListKindIcon::young() { return letterIcon(QLatin1Char('J'), QColor(0, 140, 60)); }

@@ -3,10 +3,12 @@
 #include <QIcon>
 
 // The letters of the buttons that switch a partner list between the stock
-// ("S", blue) and the foreign-bred animals known to the database ("F", brown).
+// ("S", blue), the foreign-bred animals known to the database ("F", brown) or
+// the young animals of the own litters ("J", green).
 class ListKindIcon
 {
 public:
     static QIcon stock();
     static QIcon foreign();
+    static QIcon young();
 };

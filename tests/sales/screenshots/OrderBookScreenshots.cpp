@@ -1,6 +1,6 @@
 // Shows the order book with a few animals on offer in every sale state, its
-// requests tab after a search, its info tab, the buyer directory and the global
-// address book, and saves a screenshot of each into the folder given as
+// requests tab after a search, its info tab, the buyer directory, the global
+// address book, the sales contract and the care contract, and saves a screenshot of each into the folder given as
 // argument. Fails when a picture stays blank. Run under Xvfb where it is available.
 #include "ADRESSE_.h"
 #include "AbnehmerDlg.h"
@@ -10,6 +10,9 @@
 #include "Clock.h"
 #include "NACHFRAGE_.h"
 #include "NachfrageWidget.h"
+#include "PflegeDlg.h"
+#include "VInputWidget.h"
+#include "VertragDlg.h"
 #include "DataFolderBuilder.h"
 #include "GlobalAdressViewer.h"
 #include "ObjectDataStore.h"
@@ -21,6 +24,7 @@
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
 
@@ -103,6 +107,16 @@ int main(int argc, char **argv)
         ok = screenshot::shoot(directory, folder + QStringLiteral("/buyer-directory.png")) && ok;
         GlobalAdressViewer addresses(nullptr);
         ok = screenshot::shoot(addresses, folder + QStringLiteral("/global-addresses.png")) && ok;
+    }
+    {
+        VertragDlg contract(nullptr);
+        VInputWidget &input = *contract.inputWidget();
+        input.stammJungChanged();
+        input.animalBox()->setCurrentIndex(4);
+        input.tierSelected(input.animalBox()->currentText());
+        ok = screenshot::shoot(contract, folder + QStringLiteral("/sales-contract.png")) && ok;
+        PflegeDlg care(nullptr, QString());
+        ok = screenshot::shoot(care, folder + QStringLiteral("/care-contract.png")) && ok;
     }
     data.close();
     Clock::reset();

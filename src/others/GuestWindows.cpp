@@ -1,0 +1,3 @@
+#include "GuestWindows.h"
+
+Door<bool(QWidget *, const QString &)> GuestWindows::careContract("GuestWindows::careContract");

@@ -1,0 +1,170 @@
+#include "SaleFixture.h"
+
+#include "ADRESSE_.h"
+#include "COLORDATA_.h"
+#include "DateEdit.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFT_.h"
+#include "HerkListDlg.h"
+#include "LegacyText.h"
+#include "NOTTIERDATEN_.h"
+#include "PflegeDlg.h"
+#include "PflegeVertrag.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+#include "StringTables.h"
+#include "WhenShown.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace {
+
+class PflegeDlgTest : public SaleTest
+{
+protected:
+    // A guest of the origin "Albers", with its stay and its accessories.
+    QString addGuest()
+    {
+        HERKUNFT_ owner;
+        owner.bez = QStringLiteral("Albers");
+        owner.vorname = QStringLiteral("Jana");
+        owner.nachname = QStringLiteral("Albers");
+        owner.strasse = QStringLiteral("Am Deich 3");
+        const QString ownerId = store().addHerkunft(owner, false).trimmed();
+        FREMDTIER_ animal;
+        animal.name = QStringLiteral("Krümel");
+        animal.sex = QStringLiteral("weiblich");
+        animal.art = 1;
+        animal.clan = ownerId;
+        animal.color = QStringLiteral("Vitamin C");
+        animal.mother = QStringLiteral("n");
+        animal.father = QStringLiteral("n");
+        const QString key = store().addNottier(animal).trimmed();
+        NOTTIERDATEN_ stay;
+        stay.id = key;
+        stay.fromText = QStringLiteral("01.07.2025");
+        stay.untilText = QStringLiteral("--.--.----");
+        stay.pricePerDay = QStringLiteral("1.50");
+        stay.emergencyPhone = QStringLiteral("0171 4711");
+        stay.remark = QStringLiteral("frisst kein Heu");
+        store().addNottierDaten(stay);
+        COLORDATA_ colour;
+        colour.zub = QStringLiteral("Häuschen, Heuraufe");
+        store().addNottierColor(key, colour);
+        return key;
+    }
+    static QString plain(const QTextEdit *edit) { return edit->toPlainText(); }
+};
+
+} // namespace
+
+TEST_F(PflegeDlgTest, TheFormIsFilledFromTheGuestAndTheKeeperIsTheOwnBreedingWhateverItsKey)
+{
+    ProgramSettings::instance().writeSystemString(SettingId::OwnerName, QStringLiteral("Erika Berg"));
+    // The own breeding no longer holds the key 1.
+    const QString own = store().getHerkunftIdByName(MyBreeding).trimmed();
+    ASSERT_EQ(own, QStringLiteral("1"));
+    ASSERT_TRUE(store().delHerkunft(own));
+    HERKUNFT_ mine;
+    mine.bez = MyBreeding;
+    store().addHerkunft(mine, true);
+    ASSERT_NE(store().getHerkunftIdByName(MyBreeding).trimmed(), QStringLiteral("1"));
+    const QString guest = addGuest();
+
+    PflegeDlg dialog(nullptr, guest);
+    PflegeVertrag &form = *dialog.form();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Pflegevertrag erstellen..."));
+    EXPECT_TRUE(plain(form.keeperText()).contains(QStringLiteral("Erika Berg")));
+    EXPECT_TRUE(plain(form.ownerText()).contains(QStringLiteral("Am Deich 3")));
+    EXPECT_TRUE(plain(form.ownerText()).endsWith(QStringLiteral("\nNotfall-Telefonnummer: 0171 4711")));
+    EXPECT_EQ(plain(form.accessoriesText()), QStringLiteral("Häuschen, Heuraufe"));
+    EXPECT_EQ(form.animalsTable()->item(0, 0)->text(), QStringLiteral("Krümel"));
+    EXPECT_EQ(form.careTable()->item(0, 0)->text(), QStringLiteral("Vitamin C"));
+    EXPECT_EQ(form.careTable()->item(0, 1)->text(), QStringLiteral("frisst kein Heu"));
+    EXPECT_EQ(form.startDate()->dateText(), QStringLiteral("01.07.2025"));
+    EXPECT_EQ(form.endDate()->dateText(), QString()) << "no end date";
+    EXPECT_EQ(form.fee()->text(), QStringLiteral("1.50"));
+
+    const QString html = dialog.contractHtml();
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr><td><b>Am Deich 3</b></td></tr>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>Der Betreuungszeitraum  beginnt am </td><td><b>01.07.2025</b></td>"
+                                             "<td> und endet am </td><td><b></b>.</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<b>1.50</b> ")));
+}
+
+TEST_F(PflegeDlgTest, AddedRowsPrintNumberedWithAlternatingColours)
+{
+    PflegeDlg dialog(nullptr, QString());
+    PflegeVertrag &form = *dialog.form();
+    form.addARow();
+    form.addARow();
+    EXPECT_EQ(form.animalsTable()->rowCount(), 3);
+    EXPECT_EQ(form.careTable()->rowCount(), 3);
+    form.animalsTable()->setItem(1, 0, new QTableWidgetItem(QStringLiteral("<b>Zwei</b>")));
+    const QString html = dialog.contractHtml();
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr bgcolor=#FFFFF9><td>1</td><td></td><td></td><td></td></tr>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "<tr><td>2</td><td bgcolor=#DDDDFF>&lt;b&gt;Zwei&lt;/b&gt;</td><td bgcolor=#DDDDFF></td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr bgcolor=#FFFFF9><td>3</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr bgcolor=#F9F9FF><td>2</td><td></td><td></td></tr>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<td>4</td>")));
+}
+
+TEST_F(PflegeDlgTest, TheGeneralTextIsATextFileKeptForTheNextContractAlsoWhenEmpty)
+{
+    const QString path = PflegeVertrag::commonTextPath();
+    ASSERT_FALSE(QFile::exists(path));
+    PflegeVertrag first(nullptr, QString());
+    EXPECT_TRUE(plain(first.generalText())
+                    .startsWith(QStringLiteral("Der Tierhalter verpflichtet sich während der Pflegschaft entstehende "
+                                               "Tierarztkosten gegen Vorlage der Tierarztrechnung zu übernehmen.")));
+    first.generalText()->setPlainText(QStringLiteral("Gültig für Meerschweinchen.\nZweite Zeile"));
+    ASSERT_TRUE(first.saveCommon());
+    EXPECT_EQ(m_shown.last().title, QStringLiteral("Vertragstext"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), LegacyText::encode(QStringLiteral("Gültig für Meerschweinchen.\nZweite Zeile")))
+        << "written as Windows-1252";
+    file.close();
+    EXPECT_EQ(plain(PflegeVertrag(nullptr, QString()).generalText()),
+              QStringLiteral("Gültig für Meerschweinchen.\nZweite Zeile"));
+
+    first.generalText()->clear();
+    ASSERT_TRUE(first.saveCommon());
+    EXPECT_EQ(plain(PflegeVertrag(nullptr, QString()).generalText()), QString());
+    EXPECT_TRUE(store().getHerkunftIdByName(MyBreeding).size() > 0) << "the store is unharmed";
+}
+
+TEST_F(PflegeDlgTest, AGeneralTextThatCannotBeWrittenIsReported)
+{
+    const QString path = PflegeVertrag::commonTextPath();
+    ASSERT_TRUE(QDir().mkpath(path)) << "a folder in the file's place";
+    PflegeVertrag form(nullptr, QString());
+    EXPECT_FALSE(form.saveCommon());
+    EXPECT_EQ(m_shown.last().title, QStringLiteral("Fehler"));
+    EXPECT_EQ(m_shown.last().text, QStringLiteral("Der allgemeine Vertragstext konnte nicht gespeichert werden!"));
+}
+
+TEST_F(PflegeDlgTest, AnOwnerChosenFromTheBuyersReplacesTheOwnerTextWithoutTheEmergencyLine)
+{
+    ADRESSE_ buyer;
+    buyer.bez = QStringLiteral("Vogt");
+    buyer.nachname = QStringLiteral("Vogt");
+    buyer.strasse = QStringLiteral("Lindenweg 9");
+    store().addAbnehmer(buyer, false);
+    PflegeVertrag form(nullptr, addGuest());
+    ASSERT_TRUE(plain(form.ownerText()).contains(QStringLiteral("Notfall-Telefonnummer")));
+    whenShown<HerkListDlg>([](HerkListDlg *choice) {
+        choice->originBox()->setCurrentIndex(-1);
+        choice->buyerBox()->setCurrentText(QStringLiteral("Vogt"));
+        choice->accept();
+    });
+    form.addHalter();
+    EXPECT_TRUE(plain(form.ownerText()).contains(QStringLiteral("Lindenweg 9"))) << plain(form.ownerText()).toStdString();
+    EXPECT_FALSE(plain(form.ownerText()).contains(QStringLiteral("Notfall-Telefonnummer")));
+}
