@@ -1,19 +1,25 @@
 #include "AppPaths.h"
 #include "BaumImportWidget.h"
 #include "BaumPreviewDlg.h"
+#include "BreederSelectDlg.h"
 #include "DataFolderBuilder.h"
 #include "DbfRows.h"
 #include "ELTERN_.h"
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
+#include "ImportFiles.h"
+#include "ImportNewDlg.h"
 #include "MessageBoxes.h"
+#include "ModalAnswers.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
+#include "StepByStepImportDlg.h"
 #include "WhenShown.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +252,29 @@ TEST_F(PedigreeImportTest, TheStepStoresTheParentsOrEndsWhenCancelled)
     const ELTERN_ parents = pedigreeStore().getEltern(animal);
     EXPECT_EQ(pedigreeStore().getFremdtierName(parents.mother), "Mia");
     EXPECT_EQ(pedigreeStore().getFremdtierName(parents.father), "Max");
+}
+
+// The whole run through the import manager: the pedigree tab is part of it
+// and its step gives the new animal the parents of the file.
+TEST_F(PedigreeImportTest, TheImportManagerRunsThePedigreeStep)
+{
+    const QString file = importfiles::write(
+        "baum.qex", importfiles::fileText(importfiles::Stamm(), {section({ahne("v", "Vater"), ahne("vm", "Oma")})}));
+    ImportNewDlg manager(nullptr, file);
+    EXPECT_TRUE(manager.tabs()->isTabEnabled(1));
+    EXPECT_TRUE(qobject_cast<BaumImportWidget *>(manager.tabs()->widget(1)));
+    ModalAnswers answers;
+    answers.then<StepByStepImportDlg>([](StepByStepImportDlg *d) { d->ok_pressed(); })
+        .then<BreederSelectDlg>([](BreederSelectDlg *d) { d->newClicked(); })
+        .then<StepByStepImportDlg>([](StepByStepImportDlg *d) { d->ok_pressed(); })
+        .then<BaumPreviewDlg>([](BaumPreviewDlg *d) { d->ok_pressed(); });
+    manager.importManuell();
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(manager.result(), QDialog::Accepted);
+    const ELTERN_ parents = pedigreeStore().getEltern(manager.newAnimalId());
+    EXPECT_EQ(pedigreeStore().getFremdtierName(parents.father), "Vater");
+    EXPECT_EQ(parents.mother, "n");
+    EXPECT_EQ(pedigreeStore().getFremdtierName(pedigreeStore().getFremdtier(parents.father).mother), "Oma");
 }
 
 } // namespace
