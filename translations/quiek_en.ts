@@ -2560,6 +2560,226 @@ Bitte wenden Sie sich an:
     </message>
 </context>
 <context>
+    <name>BaumImportWidget</name>
+    <message>
+        <source>VB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname/Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VGrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BaumPreviewDlg</name>
+    <message>
+        <source>Zuordnung/Anlegen von Ahnentieren/Züchtern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Klicken Sie mit der rechten Maustaste auf das Tier, das Sie zuordnen oder neu anlegen wollen.&lt;br&gt;&lt;b&gt;Beachten Sie:&lt;/b&gt;&lt;ol&gt;&lt;li&gt;Um ein Tier neu übernehmen zu können, muß zuvor der Züchter festgelegt werden&lt;/li&gt;&lt;li&gt;Übernehmen Sie z. B. den Vater als bereits bekanntes Tier aus Ihrer Datenbank, so sind auch alle nachfolgenden Ahnen bereits bekannt und müssen nicht mehr zugeordnet werden&lt;/li&gt;&lt;/ol&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname/Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VBbez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alle &quot;Unbekannten&quot; als NEU markieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle &quot;Unbekannten&quot;-Ahnen und -Züchter werden als &quot;Neu-Eintrag&quot; markiert!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kein Stammbaum importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import &amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anrede:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anschrift:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ist der Züchter mit der Import-Bezeichnung
+%1
+derselbe, der unter dieser Bezeichnung in Ihrer Datenbank eingetragen ist?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, bitte neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Datenbank nennt andere Eltern als die Datei; Ihre Einträge bleiben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht eingetragen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bleibt %3, die Datei nennt %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 als %3 machte das Tier zu seinem eigenen Vorfahren und wird nicht eingetragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaumWidget</name>
     <message>
         <source>%1 %2</source>
@@ -14866,6 +15086,37 @@ einfügen bzw. weglassen</source>
     </message>
     <message>
         <source>Jungtier unbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PedigreeSectionParser</name>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Pfad kommt doppelt vor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zeile des Kindes fehlt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Pfad besteht nicht aus &quot;v&quot; und &quot;m&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Pfad reicht über zwölf Generationen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile nicht übernommen: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ur</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
