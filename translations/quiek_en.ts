@@ -919,26 +919,6 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
         <source>Männlicher Ahne...</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>aus &amp;Stammtierliste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus Gesamtliste ausgewähltes Stammtier übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aus &amp;FZtierliste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorgang abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AhnenSelectWidget</name>
@@ -4581,26 +4561,6 @@ Sollen diese übernommen werden?</source>
     </message>
     <message>
         <source>Neues Fremdzuchttier anlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aus &amp;Stammtierliste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus Gesamtliste ausgewähltes Stammtier übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aus &amp;FZtierliste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorgang abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9742,6 +9702,26 @@ war nicht möglich!
     </message>
     <message>
         <source>Bekannte Fremdzuchttiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus &amp;Stammtierliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewähltes Stammtier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus &amp;FZtierliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,14 +12,9 @@ AhnenSelectDlg::AhnenSelectDlg(QWidget *parent, bool female) : QDialog(parent), 
     m_lists = new KnownAnimalLists(this, female);
     layout->addWidget(m_lists);
     auto *buttons = new DialogButtons(this);
-    QPushButton *stock = buttons->addButton(tr("aus &Stammtierliste"));
-    stock->setToolTip(tr("Aus Gesamtliste ausgewähltes Stammtier übernehmen"));
-    QPushButton *foreign = buttons->addButton(tr("aus &FZtierliste"));
-    foreign->setToolTip(tr("Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen"));
-    buttons->addCancel()->setToolTip(tr("Vorgang abbrechen"));
-    buttons->preferCancel();
-    connect(stock, &QPushButton::clicked, this, &AhnenSelectDlg::stamm_pressed);
-    connect(foreign, &QPushButton::clicked, this, &AhnenSelectDlg::fz_pressed);
+    const KnownAnimalLists::Buttons choice = KnownAnimalLists::addButtons(buttons);
+    connect(choice.stock, &QPushButton::clicked, this, &AhnenSelectDlg::stamm_pressed);
+    connect(choice.foreign, &QPushButton::clicked, this, &AhnenSelectDlg::fz_pressed);
     layout->addWidget(buttons);
 }
 

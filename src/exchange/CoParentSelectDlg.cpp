@@ -21,15 +21,10 @@ CoParentSelectDlg::CoParentSelectDlg(QWidget *parent, const IMPORTZEILE_ &partne
     auto *buttons = new DialogButtons(this);
     QPushButton *create = buttons->addButton(tr("&Neu anlegen"));
     create->setToolTip(tr("Neues Fremdzuchttier anlegen"));
-    QPushButton *stock = buttons->addButton(tr("aus &Stammtierliste"));
-    stock->setToolTip(tr("Aus Gesamtliste ausgewähltes Stammtier übernehmen"));
-    QPushButton *foreign = buttons->addButton(tr("aus &FZtierliste"));
-    foreign->setToolTip(tr("Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen"));
-    buttons->addCancel()->setToolTip(tr("Vorgang abbrechen"));
-    buttons->preferCancel();
+    const KnownAnimalLists::Buttons choice = KnownAnimalLists::addButtons(buttons);
     connect(create, &QPushButton::clicked, this, &QDialog::accept);
-    connect(stock, &QPushButton::clicked, this, &CoParentSelectDlg::stamm_pressed);
-    connect(foreign, &QPushButton::clicked, this, &CoParentSelectDlg::fz_pressed);
+    connect(choice.stock, &QPushButton::clicked, this, &CoParentSelectDlg::stamm_pressed);
+    connect(choice.foreign, &QPushButton::clicked, this, &CoParentSelectDlg::fz_pressed);
     layout->addWidget(buttons);
 }
 

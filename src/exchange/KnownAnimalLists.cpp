@@ -1,5 +1,6 @@
 #include "KnownAnimalLists.h"
 
+#include "DialogButtons.h"
 #include "ObjectDataStore.h"
 
 #include <QComboBox>
@@ -42,4 +43,16 @@ QString KnownAnimalLists::foreignKey(const QString &unchanged) const
     if (dash < 0)
         return unchanged;
     return text.mid(dash + 2).trimmed();
+}
+
+KnownAnimalLists::Buttons KnownAnimalLists::addButtons(DialogButtons *row)
+{
+    Buttons buttons;
+    buttons.stock = row->addButton(tr("aus &Stammtierliste"));
+    buttons.stock->setToolTip(tr("Aus Gesamtliste ausgewähltes Stammtier übernehmen"));
+    buttons.foreign = row->addButton(tr("aus &FZtierliste"));
+    buttons.foreign->setToolTip(tr("Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen"));
+    row->addCancel()->setToolTip(tr("Vorgang abbrechen"));
+    row->preferCancel();
+    return buttons;
 }

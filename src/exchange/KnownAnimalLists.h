@@ -3,7 +3,9 @@
 #include <QString>
 #include <QWidget>
 
+class DialogButtons;
 class QComboBox;
+class QPushButton;
 
 // The two lists an imported animal is pointed to an animal of the folder from:
 // the stock animals and the foreign-bred animals of one sex, each a combo box
@@ -19,6 +21,15 @@ public:
     // The key after the last "- " of the chosen foreign-bred animal's text;
     // unchanged when the text holds none.
     QString foreignKey(const QString &unchanged) const;
+
+    struct Buttons
+    {
+        QPushButton *stock;
+        QPushButton *foreign;
+    };
+    // "aus &Stammtierliste" and "aus &FZtierliste" for the dialog to connect,
+    // then "&Abbrechen", the default button with the focus.
+    static Buttons addButtons(DialogButtons *row);
 
     QComboBox *stock() const { return m_stock; }
     QComboBox *foreign() const { return m_foreign; }
