@@ -8,7 +8,7 @@ namespace {
 // name only (their breeder text was once cut to it); stock animals on the whole.
 constexpr int MatchIndexForeignClanLength = 29;
 
-QString withoutTrailingBlanks(const QString &text)
+QString matchKeyOf(const QString &text)
 {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
@@ -35,8 +35,8 @@ QString ImportMatchIndex::bucketOf(Kind kind, const QString &name, const QString
 void ImportMatchIndex::addOrigin(const QString &id, const QString &storedClan, int clanWidth)
 {
     m_clanWidth = clanWidth;
-    m_clanById.insert(withoutTrailingBlanks(id), storedClan);
-    const QString clanKey = withoutTrailingBlanks(storedClan);
+    m_clanById.insert(matchKeyOf(id), storedClan);
+    const QString clanKey = matchKeyOf(storedClan);
     if (!m_originByClan.contains(clanKey))
         m_originByClan.insert(clanKey, id);
 }
@@ -46,7 +46,7 @@ void ImportMatchIndex::addOrigin(const QString &id, const QString &storedClan, i
 void ImportMatchIndex::addAnimal(Kind kind, const QString &name, const QString &sex, const QString &key,
                                  const QString &origin)
 {
-    const auto known = m_clanById.constFind(withoutTrailingBlanks(origin).trimmed());
+    const auto known = m_clanById.constFind(matchKeyOf(origin).trimmed());
     const QString clan = known == m_clanById.constEnd() ? QString() : *known;
     QString shown = origin.simplified();
     if (kind == Kind::Foreign && known == m_clanById.constEnd())
@@ -74,6 +74,6 @@ QString ImportMatchIndex::originByClan(const QString &clan) const
     const QString simple = clan.simplified();
     if (simple.isEmpty())
         return QString();
-    const QString wanted = withoutTrailingBlanks(m_clanWidth > 0 ? simple.left(m_clanWidth) : simple);
+    const QString wanted = matchKeyOf(m_clanWidth > 0 ? simple.left(m_clanWidth) : simple);
     return m_originByClan.value(wanted);
 }
