@@ -12,6 +12,7 @@
 #include "HerkunftRecords.h"
 #include "IMPORTZEILE_.h"
 #include "IMPORTZUECHTER_.h"
+#include "ImportMatchIndex.h"
 #include "SexWords.h"
 #include "StammRows.h"
 #include "StoreColumns.h"
@@ -23,12 +24,6 @@
 using Id = store::TableId;
 
 namespace {
-// Foreign animals match an imported breeder on the start of the kennel name
-// only; stock animals on the whole name.
-constexpr int ForeignClanLength = 29;
-
-QString cutClan(const QString &clan) { return clan.left(ForeignClanLength).simplified(); }
-
 QString escaped(const QString &value) { return value.toHtmlEscaped(); }
 } // namespace
 
@@ -192,49 +187,43 @@ QStringList FremdtierLists::idsByHerkunft(const QString &herkunft)
 
 QStringList FremdtierLists::foreignDuplicates(const IMPORTZEILE_ &row, const IMPORTZUECHTER_ &breeder)
 {
-    const QString name = row.texts[1];
-    const QString sex = row.texts[13];
-    const QString clan = cutClan(breeder.clan);
-    struct Candidate
-    {
-        QString id;
-        QString clan;
-    };
-    QList<Candidate> candidates;
-    xbase::Table *foreign = m_core.table(Id::Genealani);
-    if (!foreign)
-        return {};
-    foreign->selectTag(foreign->tagIndex(tag::NAME));
-    m_core.forEachRow(Id::Genealani, [&](xbase::Table &r) {
-        if (rows::text(r, col::NAME) == name && SexWords::same(rows::text(r, col::SEX), sex))
-            candidates.append({rows::text(r, col::ID), rows::stored(r, col::CLAN)});
-    });
-    QStringList pairs;
-    for (const Candidate &candidate : candidates) {
-        const HERKUNFT_ origin = m_origins.get(candidate.clan);
-        if (cutClan(origin.clan) != clan)
-            continue;
-        // A breeder missing from the origins keeps the key as the row stores it.
-        const bool known = m_core.hasKey(Id::Origin, tag::ID, col::ID, candidate.clan);
-        pairs << candidate.id << (known ? origin.id.simplified() : candidate.clan);
-    }
-    return pairs;
+    ImportMatchIndex index;
+    fillMatchIndex(index, ImportMatchIndex::Kind::Foreign, true);
+    return index.duplicates(ImportMatchIndex::Kind::Foreign, row.texts[1], row.texts[13], breeder.clan);
 }
 
 QStringList FremdtierLists::stockDuplicates(const IMPORTZEILE_ &row, const IMPORTZUECHTER_ &breeder)
 {
-    const QString name = row.texts[1];
-    const QString sex = row.texts[13];
-    const QString clan = breeder.clan.simplified();
-    QStringList pairs;
-    QList<std::pair<QString, QString>> candidates; // key and stored origin
-    m_core.forEachRow(Id::Basis, [&](xbase::Table &r) {
-        if (rows::text(r, col::NAME) == name && SexWords::same(rows::text(r, col::SEX), sex))
-            candidates.append({rows::text(r, col::ID), rows::stored(r, col::HERKUNFT)});
-    });
-    for (const auto &[id, herkunft] : candidates) {
-        if (m_origins.get(herkunft).clan.simplified() == clan)
-            pairs << id << herkunft.simplified();
+    ImportMatchIndex index;
+    fillMatchIndex(index, ImportMatchIndex::Kind::Stock, true);
+    return index.duplicates(ImportMatchIndex::Kind::Stock, row.texts[1], row.texts[13], breeder.clan);
+}
+
+ImportMatchIndex FremdtierLists::matchIndex()
+{
+    ImportMatchIndex index;
+    fillMatchIndex(index, ImportMatchIndex::Kind::Foreign, true);
+    fillMatchIndex(index, ImportMatchIndex::Kind::Stock, false);
+    return index;
+}
+
+// The origins first, then the animals of the kind in the order of their name tag.
+void FremdtierLists::fillMatchIndex(ImportMatchIndex &index, ImportMatchIndex::Kind kind, bool withOrigins)
+{
+    if (withOrigins) {
+        m_core.forEachRow(Id::Origin, [&](xbase::Table &r) {
+            index.addOrigin(rows::stored(r, col::ID), rows::stored(r, col::CLAN), rows::fieldWidth(r, col::CLAN));
+        });
     }
-    return pairs;
+    const bool foreign = kind == ImportMatchIndex::Kind::Foreign;
+    xbase::Table *animals = m_core.table(foreign ? Id::Genealani : Id::Basis);
+    if (!animals)
+        return;
+    const rows::PositionGuard keep(*animals);
+    animals->selectTag(animals->tagIndex(tag::NAME));
+    const QString &origin = foreign ? col::CLAN : col::HERKUNFT;
+    m_core.forEachRow(foreign ? Id::Genealani : Id::Basis, [&](xbase::Table &r) {
+        index.addAnimal(kind, rows::text(r, col::NAME), rows::text(r, col::SEX), rows::text(r, col::ID),
+                        rows::stored(r, origin));
+    });
 }

@@ -475,6 +475,7 @@ QStringList ObjectDataStore::findStammDuplicates(const IMPORTZEILE_ &row, const 
 {
     return m_fremdtierLists->stockDuplicates(row, breeder);
 }
+ImportMatchIndex ObjectDataStore::getImportMatchIndex() { return m_fremdtierLists->matchIndex(); }
 QList<QStringList> ObjectDataStore::getFremdtierManagerRows(bool females)
 {
     return m_fremdtierLists->managerRows(females);

@@ -88,6 +88,7 @@ class ExtraAdresseRecords;
 class FremdtierLists;
 class FremdtierRecords;
 class HerkunftRecords;
+class ImportMatchIndex;
 class HerkunftTierRecords;
 class JungtierLists;
 class JungtierRecords;
@@ -534,6 +535,8 @@ public:
     QStringList findFremdtierDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder);
     QStringList findStammDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder);
     QString findHerkunftIdByClan(const QString &clan);
+    // The same checks for many imported animals: the tables read once.
+    ImportMatchIndex getImportMatchIndex();
     QString getFremdtierListText(const QString &key);      // "Name, *Kennel* - u12"; null when absent
     QString getFremdtierListTextShort(const QString &key); // "Name, *Kennel*"; null when absent
     QStringList getFremdtierMaennchenTexts();

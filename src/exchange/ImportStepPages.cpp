@@ -1,14 +1,16 @@
 #include "ImportStepPages.h"
 
+#include "BaumImportWidget.h"
 #include "ImportStepPage.h"
 
 namespace ImportStepPages {
 
 ImportStepPage *create(int step, QWidget *parent)
 {
-    Q_UNUSED(step)
-    Q_UNUSED(parent)
-    return nullptr;
+    switch (step) {
+    case 1: return new BaumImportWidget(parent);
+    default: return nullptr;
+    }
 }
 
 } // namespace ImportStepPages

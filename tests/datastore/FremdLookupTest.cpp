@@ -4,6 +4,7 @@
 #include "ABSTAMMUNG_.h"
 #include "FREMDTIER_.h"
 #include "IMPORTZEILE_.h"
+#include "ImportMatchIndex.h"
 
 namespace {
 // Two kennel names that agree in their first 29 characters.
@@ -123,6 +124,36 @@ TEST_F(FremdTest, DuplicateWithUnknownBreederKeepsTheStoredBreederKey)
     ASSERT_EQ(pairs.size(), 2);
     EXPECT_EQ(pairs.at(0), "u1");
     EXPECT_EQ(pairs.at(1), QString("77").leftJustified(30));
+}
+
+// One index serves many imported animals: the same pairs in the same order as
+// the single checks, the first origin of a kennel name, foreign and stock apart.
+TEST_F(FremdTest, TheImportIndexFindsWhatTheSingleChecksFind)
+{
+    const QString first = addOrigin("Weihe", KennelA);
+    const QString second = addOrigin("Weihe 2", KennelA);
+    addForeign("Lara", "w", second);
+    addForeign("Lara", "female", first);
+    addForeign("Lara", "m", first);
+    addStock("5", "Lara", "weiblich", first);
+    addForeign("Lola", "x", "77");
+
+    const ImportMatchIndex index = store().getImportMatchIndex();
+    using Kind = ImportMatchIndex::Kind;
+    for (const QString &clan : {KennelA, KennelB, QString(" ") + KennelA, QString("Anders"), QString()}) {
+        EXPECT_EQ(index.duplicates(Kind::Foreign, "Lara", "w", clan),
+                  store().findFremdtierDuplicates(importRow("Lara", "w"), importBreeder(clan)))
+            << clan.toStdString();
+        EXPECT_EQ(index.duplicates(Kind::Stock, "Lara", "w", clan),
+                  store().findStammDuplicates(importRow("Lara", "w"), importBreeder(clan)))
+            << clan.toStdString();
+        EXPECT_EQ(index.originByClan(clan), store().findHerkunftIdByClan(clan)) << clan.toStdString();
+    }
+    EXPECT_EQ(index.duplicates(Kind::Foreign, "Lara", "w", KennelA).size(), 4) << "both sex words of a kind";
+    EXPECT_EQ(index.duplicates(Kind::Foreign, "Lola", "x", QString()),
+              store().findFremdtierDuplicates(importRow("Lola", "x"), importBreeder(QString())));
+    EXPECT_TRUE(index.duplicates(Kind::Foreign, "Lola", "y", QString()).isEmpty()) << "unknown words only alike";
+    EXPECT_EQ(index.originByClan(KennelA).trimmed(), first);
 }
 
 TEST_F(FremdTest, OriginIsFoundByItsKennelName)

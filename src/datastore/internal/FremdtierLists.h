@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImportMatchIndex.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -36,8 +38,11 @@ public:
     // Pairs of animal key and origin key.
     QStringList foreignDuplicates(const IMPORTZEILE_ &row, const IMPORTZUECHTER_ &breeder);
     QStringList stockDuplicates(const IMPORTZEILE_ &row, const IMPORTZUECHTER_ &breeder);
+    // Both kinds and the origins, each table walked once.
+    ImportMatchIndex matchIndex();
 
 private:
+    void fillMatchIndex(ImportMatchIndex &index, ImportMatchIndex::Kind kind, bool withOrigins);
     QString listText(const xbase::Table &row, bool withKey); // the row must be the animal's
 
     StoreCore &m_core;

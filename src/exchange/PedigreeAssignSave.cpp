@@ -1,0 +1,224 @@
+#include "PedigreeAssignSave.h"
+
+#include "AnimalKey.h"
+#include "BaseImportSave.h"
+#include "BulkWrite.h"
+#include "COLOR_.h"
+#include "ELTERN_.h"
+#include "FREMDTIERDATEN_.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFT_.h"
+#include "ObjectDataStore.h"
+#include "OriginDesignation.h"
+#include "STAMMEXTRA_.h"
+#include "StoreIds.h"
+#include "StoreParentSource.h"
+#include "WriteCheck.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString assignText(const char *source) { return QCoreApplication::translate("BaumPreviewDlg", source); }
+
+bool isNewEntry(const QString &id) { return id.isEmpty() || id == PedigreeAssignSave::NewEntry; }
+
+QString sexOfPath(const QString &path)
+{
+    return path.endsWith(QLatin1Char('m')) ? assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg", "weiblich"))
+                                           : assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg", "männlich"));
+}
+
+} // namespace
+
+PedigreeAssignSave::PedigreeAssignSave(ObjectDataStore &store, SameBreeder sameBreeder)
+    : m_store(store), m_sameBreeder(std::move(sameBreeder))
+{
+}
+
+PedigreeAssignSave::Outcome PedigreeAssignSave::run(QList<Row> &rows)
+{
+    Outcome outcome;
+    const WriteCheck check(m_store);
+    BulkWrite bulk(m_store);
+    for (Row &row : rows) {
+        if (!isNewEntry(row.id))
+            continue;
+        const QString origin = breederOf(row);
+        const QString key = createAnimal(row, origin);
+        if (!key.isEmpty())
+            row.id = key;
+    }
+    QHash<QString, QString> byPath;
+    for (const Row &row : std::as_const(rows))
+        byPath.insert(row.path, row.id);
+    for (const Row &row : std::as_const(rows)) {
+        if (isNewEntry(row.id))
+            continue;
+        const auto parentOf = [&](QChar letter) {
+            const auto found = byPath.constFind(row.path + letter);
+            return found == byPath.constEnd() || isNewEntry(*found) ? QString() : *found;
+        };
+        linkParents(row.id, parentOf(QLatin1Char('m')), parentOf(QLatin1Char('v')), outcome);
+    }
+    outcome.written = bulk.finish() && check.ok();
+    return outcome;
+}
+
+QString PedigreeAssignSave::breederOf(const Row &row)
+{
+    if (!row.hid.isEmpty() && !row.hid.contains(NewEntry))
+        return row.hid;
+    const IMPORTZUECHTER_ &b = row.breeder;
+    const QString key = b.clan + b.name + b.designation;
+    const auto created = m_createdBreederIds.constFind(key);
+    if (created != m_createdBreederIds.constEnd())
+        return *created;
+    const QString origin = createOrigin(b);
+    m_createdBreederIds.insert(key, origin);
+    return origin;
+}
+
+// A designation the folder knows may be the same breeder: the user is asked,
+// and each "no" tries the designation with a "1" appended. A breeder without
+// any name becomes "unbek." (or the next free variant) without a question.
+QString PedigreeAssignSave::createOrigin(const IMPORTZUECHTER_ &breeder)
+{
+    IMPORTZUECHTER_ trimmed = breeder;
+    trimmed.place = breeder.place.trimmed();
+    const QString unknown = QCoreApplication::translate("BaseImportWidget", "unbek.");
+    HERKUNFT_ origin = BaseImportSave::originOf(trimmed, unknown);
+    const int width = ObjectDataStore::columnWidth(store::TableId::Origin, QStringLiteral("BEZ"));
+    const auto taken = [this](const QString &bez) { return !m_store.getHerkunftIdByName(bez).trimmed().isEmpty(); };
+    if (origin.bez != unknown) {
+        while (taken(origin.bez) && origin.bez.size() < width) {
+            if (m_sameBreeder(origin.bez))
+                return m_store.getHerkunftIdByName(origin.bez).trimmed();
+            origin.bez.append(QLatin1Char('1'));
+        }
+    }
+    origin.bez = OriginDesignation::findFree(origin.bez, width, taken);
+    if (origin.bez.isNull())
+        return QString();
+    return m_store.addHerkunft(origin, false).trimmed();
+}
+
+QString PedigreeAssignSave::createAnimal(const Row &row, const QString &origin)
+{
+    const auto &t = row.ancestor.texts;
+    const QString key = t[1] + row.breeder.clan + t[5] + t[7];
+    const auto created = m_createdAnimalIds.constFind(key);
+    if (created != m_createdAnimalIds.constEnd())
+        return *created;
+    FREMDTIER_ animal;
+    animal.name = t[1];
+    animal.clan = origin;
+    animal.clanName = row.breeder.clan;
+    animal.birthText = t[2];
+    animal.sex = sexOfPath(row.path);
+    animal.color = t[11];
+    const QString id = m_store.addFremdtier(animal).trimmed();
+    if (id.isEmpty())
+        return QString();
+    COLOR_ colour;
+    colour.farbe = t[5];
+    colour.fcode = t[6];
+    colour.rasse = t[7];
+    colour.rcode = t[8];
+    colour.zeichnung = t[9];
+    colour.zcode = t[10];
+    m_store.addFremdtierColor(id, colour);
+    FREMDTIERDATEN_ dates;
+    dates.id = id;
+    dates.deathText = t[3];
+    dates.givenAwayText = t[4];
+    dates.t3 = t[12];
+    m_store.addFremdtierDaten(dates);
+    STAMMEXTRA_ extra;
+    extra.id = id;
+    extra.skin = QStringLiteral("");
+    m_store.modStammExtra(extra);
+    m_createdAnimalIds.insert(key, id);
+    return id;
+}
+
+void PedigreeAssignSave::linkParents(const QString &key, const QString &mother, const QString &father,
+                                     Outcome &outcome)
+{
+    if (mother.isEmpty() && father.isEmpty())
+        return;
+    const bool foreign = AnimalKey::isForeign(key);
+    QString storedMother;
+    QString storedFather;
+    if (foreign) {
+        const FREMDTIER_ animal = m_store.getFremdtier(key);
+        storedMother = animal.mother;
+        storedFather = animal.father;
+    } else {
+        const ELTERN_ parents = m_store.getEltern(key);
+        storedMother = parents.mother;
+        storedFather = parents.father;
+    }
+    const QString newMother = linkedParent(key, storedMother, mother, true, outcome);
+    const QString newFather = linkedParent(key, storedFather, father, false, outcome);
+    if (newMother.isNull() && newFather.isNull())
+        return;
+    if (foreign) {
+        FREMDTIER_ parents;
+        parents.mother = newMother;
+        parents.father = newFather;
+        m_store.setFremdtierEltern(key, parents);
+    } else {
+        m_store.modEltern(ELTERN_{key, newMother, newFather});
+    }
+}
+
+// The parent to write, or null to leave the stored one.
+QString PedigreeAssignSave::linkedParent(const QString &key, const QString &stored, const QString &fromFile,
+                                         bool mother, Outcome &outcome)
+{
+    if (fromFile.isEmpty() || stored.trimmed() == fromFile)
+        return QString();
+    StoreParentSource names;
+    const QString role = mother ? assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg", "Mutter"))
+                                : assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg", "Vater"));
+    const auto named = [&names](const QString &animal) {
+        const QString name = names.name(animal);
+        return (name.isEmpty() ? animal : name) + QStringLiteral(" (") + animal + QLatin1Char(')');
+    };
+    if (AnimalKey::isKnown(stored.trimmed())) {
+        outcome.kept.append(assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg",
+                                                         "%1: %2 bleibt %3, die Datei nennt %4"))
+                                .arg(named(key), role, named(stored.trimmed()), named(fromFile)));
+        return QString();
+    }
+    if (wouldLoop(key, fromFile)) {
+        outcome.refused.append(assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg",
+                                                            "%1: %2 als %3 machte das Tier zu seinem eigenen "
+                                                            "Vorfahren und wird nicht eingetragen"))
+                                   .arg(named(key), named(fromFile), role));
+        return QString();
+    }
+    return fromFile;
+}
+
+bool PedigreeAssignSave::wouldLoop(const QString &child, const QString &parent)
+{
+    if (parent == child)
+        return true;
+    StoreParentSource source;
+    QSet<QString> seen{parent};
+    QList<QString> open{parent};
+    while (!open.isEmpty()) {
+        const ParentSource::Parents parents = source.parents(open.takeLast());
+        for (const QString &next : {parents.mother, parents.father}) {
+            if (next.isEmpty() || seen.contains(next))
+                continue;
+            if (next == child || seen.size() >= MaxWalk)
+                return true;
+            seen.insert(next);
+            open.append(next);
+        }
+    }
+    return false;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "IMPORTZEILE_.h"
+#include "IMPORTZUECHTER_.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ObjectDataStore;
+
+// Writes what an imported pedigree brings that the folder lacks: one origin per
+// new breeder, one foreign-bred animal per ancestor not in the folder (each
+// once, however often it occurs), and the parents of every ancestor. Parents
+// are only filled where the folder has none: where the folder names another
+// parent it is kept and the difference reported, and a parent that would make
+// an animal its own ancestor is refused and reported.
+class PedigreeAssignSave
+{
+public:
+    // The assignment marking a new entry.
+    static inline const QString NewEntry = QStringLiteral("nnn");
+
+    struct Row
+    {
+        QString path;
+        IMPORTZEILE_ ancestor;
+        IMPORTZUECHTER_ breeder;
+        QString id;  // the animal's key; empty or NewEntry: to be created
+        QString hid; // the breeder's origin ID; empty or holding NewEntry: from the import data
+    };
+
+    // Asked about a designation that an origin of the folder bears: true when it is the same breeder.
+    using SameBreeder = std::function<bool(const QString &designation)>;
+
+    struct Outcome
+    {
+        QStringList kept;    // parents of the folder kept against the file's
+        QStringList refused; // links refused as loops
+        bool written = true; // false when a write failed (the store has told the user)
+    };
+
+    PedigreeAssignSave(ObjectDataStore &store, SameBreeder sameBreeder);
+
+    // Creates the missing entries (the rows' ids are set to the new keys), then links the parents.
+    Outcome run(QList<Row> &rows);
+
+    // Fills the animal's parents where the folder has none. A null parent is not given.
+    void linkParents(const QString &key, const QString &mother, const QString &father, Outcome &outcome);
+
+    // Whether the parent is the child or has it among its ancestors.
+    static bool wouldLoop(const QString &child, const QString &parent);
+    // The walk of wouldLoop gives up (and refuses) after this many ancestors.
+    static constexpr int MaxWalk = 50000;
+
+private:
+    QString breederOf(const Row &row);
+    QString createOrigin(const IMPORTZUECHTER_ &breeder);
+    QString createAnimal(const Row &row, const QString &origin);
+    QString linkedParent(const QString &key, const QString &stored, const QString &fromFile, bool mother,
+                         Outcome &outcome);
+
+    ObjectDataStore &m_store;
+    SameBreeder m_sameBreeder;
+    QHash<QString, QString> m_createdBreederIds; // breeder key -> origin ID
+    QHash<QString, QString> m_createdAnimalIds;  // animal key -> new animal key
+};
