@@ -1,14 +1,20 @@
 #include "ImportStepPages.h"
 
+#include "GewichtImportWidget.h"
 #include "ImportStepPage.h"
+#include "KrankImportWidget.h"
+#include "PreisImportWidget.h"
 
 namespace ImportStepPages {
 
 ImportStepPage *create(int step, QWidget *parent)
 {
-    Q_UNUSED(step)
-    Q_UNUSED(parent)
-    return nullptr;
+    switch (step) {
+    case 3: return new KrankImportWidget(parent);
+    case 4: return new GewichtImportWidget(parent);
+    case 5: return new PreisImportWidget(parent);
+    default: return nullptr;
+    }
 }
 
 } // namespace ImportStepPages

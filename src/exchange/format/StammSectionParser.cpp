@@ -90,11 +90,8 @@ void StammLineReader::readBirth(const QString &label, QStringView value)
 {
     m_import.birthRaw = fit(value, m_limits.shownOnly, label);
     m_import.birth = ExchangeDate::parse(m_import.birthRaw, m_picture);
-    if (!m_import.birth.isValid() && !m_import.birthRaw.trimmed().isEmpty()) {
-        m_notes.add(label, QCoreApplication::translate("StammSectionParser",
-                                                       "\"%1\" ist kein lesbares Datum und wird leer gespeichert")
-                               .arg(m_import.birthRaw.trimmed()));
-    }
+    if (!m_import.birth.isValid() && !m_import.birthRaw.trimmed().isEmpty())
+        m_notes.addUnreadableDate(label, m_import.birthRaw.trimmed());
 }
 
 // Designation, salutation, name and address; parts left empty keep what an
