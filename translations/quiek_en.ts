@@ -910,6 +910,37 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
 </context>
 <context>
+    <name>AhnenSelectDlg</name>
+    <message>
+        <source>Weiblicher Ahne...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männlicher Ahne...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus &amp;Stammtierliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewähltes Stammtier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus &amp;FZtierliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AhnenSelectWidget</name>
     <message>
         <source>Weiblicher Ahnen...</source>
@@ -4311,6 +4342,49 @@ Sollen diese übernommen werden?</source>
     </message>
     <message>
         <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CoParentSelectDlg</name>
+    <message>
+        <source>Weiblicher Zuchtpartner...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männlicher Zuchtpartner...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Fremdzuchttier anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus &amp;Stammtierliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewähltes Stammtier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus &amp;FZtierliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Name:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Zuchtname:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Rasse/Farbe:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Geschlecht:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;geboren:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9437,6 +9511,17 @@ war nicht möglich!
     </message>
     <message>
         <source>Zum Tier wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KnownAnimalLists</name>
+    <message>
+        <source>Bekannte Stammtiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bekannte Fremdzuchttiere:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
