@@ -4,12 +4,14 @@
 #include "ImportStepPage.h"
 #include "KrankImportWidget.h"
 #include "PreisImportWidget.h"
+#include "WurfImportWidget.h"
 
 namespace ImportStepPages {
 
 ImportStepPage *create(int step, QWidget *parent)
 {
     switch (step) {
+    case 2: return new WurfImportWidget(parent, &chooseWurfPartnerInDialog);
     case 3: return new KrankImportWidget(parent);
     case 4: return new GewichtImportWidget(parent);
     case 5: return new PreisImportWidget(parent);

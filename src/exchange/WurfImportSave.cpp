@@ -61,7 +61,12 @@ bool WurfImportSave::run(const LitterBlockImport &litter, const QString &animalI
     return addYoung(litter, progress) && bulk.finish() && check.ok();
 }
 
-// The sex word is the folder's own, whatever language the sender's text is in.
+QString WurfImportSave::sexWordOf(const QString &text)
+{
+    return SexWords::isFemale(text) ? QCoreApplication::translate("WurfImportWidget", "weiblich")
+                                    : QCoreApplication::translate("WurfImportWidget", "männlich");
+}
+
 QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QString &origin)
 {
     const WriteCheck check(m_store);
@@ -70,8 +75,7 @@ QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QSt
     animal.color = QString();
     animal.clan = origin;
     animal.clanName = partner.clan;
-    animal.sex = SexWords::isFemale(partner.sex) ? QCoreApplication::translate("WurfImportWidget", "weiblich")
-                                                 : QCoreApplication::translate("WurfImportWidget", "männlich");
+    animal.sex = sexWordOf(partner.sex);
     animal.birthText = userDateText(partner.birth);
     const QString key = m_store.addFremdtier(animal).trimmed();
     if (key.isEmpty() || !check.ok())

@@ -24,6 +24,9 @@ public:
 
     explicit WurfImportSave(ObjectDataStore &store) : m_store(store) {}
 
+    // The folder's sex word for the partner's text, whatever language it is in.
+    static QString sexWordOf(const QString &text);
+
     // False when a write failed (the store has told the user).
     bool run(const LitterBlockImport &litter, const QString &animalId, bool female, Progress &progress);
 

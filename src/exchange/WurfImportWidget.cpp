@@ -194,7 +194,7 @@ bool WurfImportWidget::choose(int index, WurfImportSave::Progress &progress)
     row.texts[2] = wurfDateShown(partner.birth, partner.birthRaw);
     for (size_t i = 0; i < partner.colour.size(); ++i)
         row.texts[5 + i] = partner.colour[i];
-    row.texts[13] = partner.sex;
+    row.texts[13] = WurfImportSave::sexWordOf(partner.sex);
     const std::optional<QString> key = m_choosePartner ? m_choosePartner(this, row, partner.clan) : std::nullopt;
     m_states[index] = key ? LitterState::Chosen : LitterState::Done;
     if (key)

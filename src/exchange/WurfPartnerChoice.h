@@ -15,3 +15,6 @@ class QWidget;
 // The row holds the partner's name (1), birth date (2), colour (5-10) and sex (13).
 using WurfPartnerChoice =
     std::function<std::optional<QString>(QWidget *parent, const IMPORTZEILE_ &partner, const QString &clan)>;
+
+// The choice through the partner selection dialog.
+std::optional<QString> chooseWurfPartnerInDialog(QWidget *parent, const IMPORTZEILE_ &partner, const QString &clan);

@@ -1,9 +1,11 @@
 #include "AppPaths.h"
 #include "BreederSelectDlg.h"
+#include "CoParentSelectDlg.h"
 #include "DataFolderBuilder.h"
 #include "DbfRows.h"
 #include "ImportFiles.h"
 #include "ImportNewDlg.h"
+#include "KnownAnimalLists.h"
 #include "MessageBoxes.h"
 #include "ModalAnswers.h"
 #include "ObjectDataStore.h"
@@ -12,6 +14,8 @@
 #include "SpecialItemModel.h"
 #include "StepByStepImportDlg.h"
 #include "WurfImportWidget.h"
+
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -56,23 +60,8 @@ protected:
         return rows;
     }
 
-    // The litter page, with partner choices answered from the list in turn.
-    ImportNewDlg::PageFactory litterPage()
-    {
-        return [this](int step, QWidget *parent) -> ImportStepPage * {
-            if (step != 2)
-                return nullptr;
-            return new WurfImportWidget(parent, [this](QWidget *, const IMPORTZEILE_ &row, const QString &clan) {
-                partnersAsked.append(row.texts[1] + "/" + row.texts[13] + "/" + clan);
-                return partnerAnswers.isEmpty() ? std::nullopt : partnerAnswers.takeFirst();
-            });
-        };
-    }
-
     DataFolderBuilder folder;
     QList<MessageRequest> boxes;
-    QStringList partnersAsked;
-    QList<std::optional<QString>> partnerAnswers;
 };
 
 TEST_P(WurfImportTest, TwoLittersAreStoredWithTheirPartnersAndYoung)
@@ -80,22 +69,32 @@ TEST_P(WurfImportTest, TwoLittersAreStoredWithTheirPartnersAndYoung)
     const QString mother = folder.addStammtier("Mama", "weiblich");
     importfiles::Stamm stamm;
     stamm.sex = QString::fromUtf8("männlich");
-    ImportNewDlg dialog(nullptr, importfiles::write("w.qex", importfiles::fileText(stamm, {twoLitters})), litterPage());
+    ImportNewDlg dialog(nullptr, importfiles::write("w.qex", importfiles::fileText(stamm, {twoLitters})));
     ASSERT_EQ(dialog.steps(), (QList<bool>{true, false, true, false, false, false}));
-    partnerAnswers = {QString(), mother};
+    QStringList titles;
     ModalAnswers answers;
     answers.then<StepByStepImportDlg>([](StepByStepImportDlg *d) { d->ok_pressed(); })
         .then<BreederSelectDlg>([](BreederSelectDlg *d) { d->newClicked(); })
         .then<StepByStepImportDlg>([](StepByStepImportDlg *d) { d->ok_pressed(); })
         .then<BreederSelectDlg>([](BreederSelectDlg *d) { d->newClicked(); })
-        .then<BreederSelectDlg>([](BreederSelectDlg *d) { d->reject(); });
+        .then<CoParentSelectDlg>([&](CoParentSelectDlg *d) {
+            titles.append(d->windowTitle());
+            d->accept(); // "&Neu anlegen"
+        })
+        .then<BreederSelectDlg>([](BreederSelectDlg *d) { d->reject(); })
+        .then<CoParentSelectDlg>([&](CoParentSelectDlg *d) {
+            titles.append(d->windowTitle());
+            d->lists()->stock()->setCurrentText("Mama");
+            d->stamm_pressed();
+        });
     dialog.importManuell();
     EXPECT_TRUE(answers.allUsed());
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_GE(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, QString::fromUtf8("Wurf/Würfe - Übernehmen"));
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("Wollen Sie die Würfe übernehmen oder ohne Wurfimport fortfahren?"));
-    EXPECT_EQ(partnersAsked, (QStringList{"Berta/female/Ohneort", "Fremde/weiblich/"}));
+    EXPECT_EQ(titles, (QStringList{"Weiblicher Zuchtpartner...", "Weiblicher Zuchtpartner..."}))
+        << "the sender's \"female\" is the folder's \"weiblich\"";
 
     const QString id = dialog.newAnimalId();
     const QStringList litters = rowsOf("litter.dbf", {"ID", "MID", "PID", "DATE"});
