@@ -2560,6 +2560,33 @@ Bitte wenden Sie sich an:
     </message>
 </context>
 <context>
+    <name>BaumParser</name>
+    <message>
+        <source>%1: %2 laut Datei %3, im Bestand %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaumWidget</name>
     <message>
         <source>%1 %2</source>
@@ -6381,6 +6408,13 @@ eine intuitive Kurzbezeichnung ein!
     </message>
 </context>
 <context>
+    <name>EntrySectionParser</name>
+    <message>
+        <source>nach %1 Einträgen wurde der Rest übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ErhaltWidget</name>
     <message>
         <source>Das Tier wurde nach der Abgabe zurückgenommen oder -gekauft.
@@ -7421,6 +7455,21 @@ Zum Übernehmen bitte anklicken.</source>
     </message>
     <message>
         <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GewichtImportWidget</name>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewicht [gr]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8528,6 +8577,10 @@ der gelöscht werden soll!</source>
     <name>ImportNotes</name>
     <message>
         <source>auf %1 Zeichen gekürzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein lesbares Datum und wird leer gespeichert</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9673,6 +9726,25 @@ war nicht möglich!
     </message>
 </context>
 <context>
+    <name>KrankImportWidget</name>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medikation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LabelledAncestorWalk</name>
     <message>
         <source>Grandmother</source>
@@ -10431,6 +10503,17 @@ verloren!</source>
     </message>
     <message>
         <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LitterSectionParser</name>
+    <message>
+        <source>nach %1 Jungtieren wurde der Rest übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nach %1 Würfen wurde der Rest übergangen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15617,6 +15700,41 @@ Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
     </message>
 </context>
 <context>
+    <name>PreisImportWidget</name>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prädikat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veranstaltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veranstalter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Seiten-Einstellung</source>
@@ -17010,10 +17128,6 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
 </context>
 <context>
     <name>StammSectionParser</name>
-    <message>
-        <source>&quot;%1&quot; ist kein lesbares Datum und wird leer gespeichert</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>nach %1 Zeilen wurde der Rest übergangen</source>
         <translation type="unfinished"></translation>
@@ -18763,6 +18877,89 @@ oder durch Doppelklicken mit der Maus auf den Locus.</source>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;mit&lt;/td&gt;&lt;td colspan=4 align=&quot;left&quot;&gt;&lt;b&gt;&lt;a href=&quot;AZ:%3&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WurfImportWidget</name>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w/m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ursache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtpartner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>den Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf/Würfe - Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie %1 übernehmen oder ohne Wurfimport fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>für Zuchtpartner: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
