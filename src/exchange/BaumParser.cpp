@@ -12,11 +12,11 @@
 #include "ImportValue.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
-#include "STAMMEXTRA_.h"
 #include "SettingIds.h"
 #include "StoreIds.h"
 #include "VariantImport.h"
 #include "WriteCheck.h"
+#include "WurfImportSave.h"
 
 namespace {
 
@@ -108,10 +108,7 @@ QString BaumParser::storeAncestor(const Row &row)
     if (key.isEmpty())
         return key;
     store.addFremdtierColor(key, VariantImport::colour(row.colour));
-    STAMMEXTRA_ extra;
-    extra.id = key;
-    extra.skin = QString();
-    store.modStammExtra(extra);
+    WurfImportSave::addEmptyExtra(store, key);
     FREMDTIERDATEN_ dates;
     dates.id = key;
     dates.deathText = row.death;

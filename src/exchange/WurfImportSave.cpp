@@ -30,14 +30,6 @@ COLOR_ wurfColourOf(const std::array<QString, 6> &parts)
     return colour;
 }
 
-void addWurfImportExtra(ObjectDataStore &store, const QString &key)
-{
-    STAMMEXTRA_ extra;
-    extra.id = key;
-    extra.skin = QString();
-    store.modStammExtra(extra);
-}
-
 } // namespace
 
 bool WurfImportSave::run(const LitterBlockImport &litter, const QString &animalId, bool female, Progress &progress)
@@ -59,6 +51,14 @@ bool WurfImportSave::run(const LitterBlockImport &litter, const QString &animalI
             return false;
     }
     return addYoung(litter, progress) && bulk.finish() && check.ok();
+}
+
+void WurfImportSave::addEmptyExtra(ObjectDataStore &store, const QString &key)
+{
+    STAMMEXTRA_ extra;
+    extra.id = key;
+    extra.skin = QString();
+    store.modStammExtra(extra);
 }
 
 QString WurfImportSave::sexWordOf(const QString &text)
@@ -86,7 +86,7 @@ QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QSt
     FREMDTIERDATEN_ dates;
     dates.id = key;
     m_store.addFremdtierDaten(dates);
-    addWurfImportExtra(m_store, key);
+    addEmptyExtra(m_store, key);
     return key;
 }
 
@@ -110,7 +110,7 @@ bool WurfImportSave::addYoung(const LitterBlockImport &litter, Progress &progres
             m_store.addJungtier(young);
         if (m_store.getJungtierColorPlain(young.tid).id.isNull())
             m_store.addJungtierColor(young.tid, wurfColourOf(read.colour));
-        addWurfImportExtra(m_store, young.tid);
+        addEmptyExtra(m_store, young.tid);
         if (!check.ok())
             return false;
     }

@@ -24,6 +24,8 @@ public:
 
     explicit WurfImportSave(ObjectDataStore &store) : m_store(store) {}
 
+    // The additional-data row of a new animal, with no hairless-loci code.
+    static void addEmptyExtra(ObjectDataStore &store, const QString &key);
     // The folder's sex word for the partner's text, whatever language it is in.
     static QString sexWordOf(const QString &text);
 

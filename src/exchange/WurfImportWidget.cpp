@@ -7,6 +7,7 @@
 #include "LitterSectionParser.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "OriginColumns.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SexWords.h"
@@ -31,6 +32,7 @@ LitterImportLimits wurfImportLimits()
         return ObjectDataStore::columnWidth(table, QString::fromLatin1(field));
     };
     LitterImportLimits limits;
+    static_cast<OriginLimits &>(limits) = OriginColumns::limits();
     limits.youngName = width(T::Litanim, "NAME");
     limits.youngSex = width(T::Litanim, "SEX");
     limits.youngCode = width(T::Litanim, "COLOR_ADD");
@@ -38,14 +40,6 @@ LitterImportLimits wurfImportLimits()
     limits.partnerName = width(T::Genealani, "NAME");
     limits.partnerSex = width(T::Genealani, "SEX");
     limits.colourPart = width(T::Colbas, "FARBE");
-    limits.designation = width(T::Origin, "BEZ");
-    limits.salutation = width(T::Origin, "ANREDE");
-    limits.clan = width(T::Origin, "CLAN");
-    limits.firstName = width(T::Origin, "VORNAME");
-    limits.lastName = width(T::Origin, "NACHNAME");
-    limits.street = width(T::Origin, "STRASSE");
-    limits.postcode = width(T::Origin, "PLZ");
-    limits.place = width(T::Origin, "ORT");
     limits.shownOnly = 100;
     return limits;
 }

@@ -7,12 +7,12 @@
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
-#include "STAMMEXTRA_.h"
 #include "SettingIds.h"
 #include "SexWords.h"
 #include "StoreIds.h"
 #include "VariantImport.h"
 #include "WURF_.h"
+#include "WurfImportSave.h"
 #include "WriteCheck.h"
 
 namespace {
@@ -21,14 +21,6 @@ const QString WurfDateTag = QStringLiteral("<date>");
 const QString WurfPartnerTag = QStringLiteral("<coparent>");
 const QString WurfPartnerEnd = QStringLiteral("(ext)");
 const QString WurfEnd = QStringLiteral("</w>");
-
-void addWurfExtra(ObjectDataStore &store, const QString &key)
-{
-    STAMMEXTRA_ extra;
-    extra.id = key;
-    extra.skin = QString();
-    store.modStammExtra(extra);
-}
 
 } // namespace
 
@@ -92,7 +84,7 @@ QString WurfParser::storePartner(const QString &partnerText)
     if (key.isEmpty())
         return key;
     store.addFremdtierColor(key, VariantImport::colour(segments.value(1)));
-    addWurfExtra(store, key);
+    WurfImportSave::addEmptyExtra(store, key);
     return key;
 }
 
@@ -121,6 +113,6 @@ void WurfParser::storeYoung(const QString &litterId, const QString &youngText)
                                            ObjectDataStore::columnWidth(T::Litanim, QStringLiteral("URSACHE")));
         store.addJungtier(young);
         store.addJungtierColor(young.tid, VariantImport::colour(parts.value(3)));
-        addWurfExtra(store, young.tid);
+        WurfImportSave::addEmptyExtra(store, young.tid);
     }
 }

@@ -75,10 +75,7 @@ protected:
 
     QStringList rowsOf(const QString &table, const QStringList &fields)
     {
-        folder.close();
-        const QStringList rows = dbfRowsOf(AppPaths::instance().basePath() + table, fields);
-        ObjectDataStore::instance().openDatabase();
-        return rows;
+        return importfiles::tableRows(folder, table, fields);
     }
 
     DataFolderBuilder folder;
@@ -149,8 +146,9 @@ TEST_F(EntryImportTest, AFailedWriteFailsTheStepAndTheNextRunWritesOnlyTheRowsLe
             first = page.importGewicht(animal);
         }
         completed = first;
-        if (!first)
+        if (!first) {
             EXPECT_TRUE(page.importGewicht(animal));
+        }
         QStringList grams;
         for (const WAAGE_ &weighing : ObjectDataStore::instance().getWaagenOfTier(animal))
             grams.append(weighing.gramm);

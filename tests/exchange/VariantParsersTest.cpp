@@ -110,8 +110,8 @@ TEST(WurfParser, TwoDateBlocksGiveTwoLittersWithYoungNumberedFromOne)
         const WURF_ wurf = store.getWurf(litter.trimmed());
         EXPECT_EQ(wurf.mother.trimmed(), id);
         EXPECT_TRUE(wurf.father.startsWith('u'));
-        for (const QString &number : {"1", "2"})
-            young.append(store.getJungtier(litter.trimmed() + "j" + number).name);
+        for (const char *number : {"1", "2"})
+            young.append(store.getJungtier(litter.trimmed() + "j" + QString::fromLatin1(number)).name);
     }
     young.sort();
     EXPECT_EQ(young, (QStringList{"Drei", "Eins", "Vier", "Zwei"}));

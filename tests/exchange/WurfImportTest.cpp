@@ -54,10 +54,7 @@ protected:
 
     QStringList rowsOf(const QString &table, const QStringList &fields)
     {
-        folder.close();
-        const QStringList rows = dbfRowsOf(AppPaths::instance().basePath() + table, fields);
-        ObjectDataStore::instance().openDatabase();
-        return rows;
+        return importfiles::tableRows(folder, table, fields);
     }
 
     DataFolderBuilder folder;

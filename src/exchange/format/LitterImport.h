@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OriginLimits.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -8,7 +10,7 @@
 
 // The widths of the columns the litters of an imported animal go to; the
 // caller takes them from the table schema.
-struct LitterImportLimits
+struct LitterImportLimits : OriginLimits
 {
     int youngName = 0;
     int youngSex = 0;
@@ -17,14 +19,6 @@ struct LitterImportLimits
     int partnerName = 0;
     int partnerSex = 0;
     int colourPart = 0;
-    int designation = 0; // the partner's breeder, as an origin
-    int salutation = 0;
-    int clan = 0;
-    int firstName = 0;
-    int lastName = 0;
-    int street = 0;
-    int postcode = 0;
-    int place = 0;
     int shownOnly = 0;
 };
 

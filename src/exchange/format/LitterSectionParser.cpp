@@ -1,5 +1,6 @@
 #include "LitterSectionParser.h"
 
+#include "BreederParts.h"
 #include "ExchangeDate.h"
 #include "ExchangeFormat.h"
 #include "ImportNotes.h"
@@ -111,21 +112,8 @@ void LitterBlockReader::readBreeder(QStringView value, LitterPartnerImport &part
     const auto part = [&](qsizetype i) { return ImportValue::clean(parts.value(i)).simplified(); };
     partner.designation = fit(part(0), m_limits.designation, label);
     partner.salutation = fit(part(1), m_limits.salutation, label);
-    const QString name = part(2);
-    const qsizetype blank = name.indexOf(QLatin1Char(' '));
-    partner.breederName = blank < 0 ? fit(name, m_limits.firstName, label)
-                                    : fit(QStringView(name).left(blank), m_limits.firstName, label) +
-                                          QLatin1Char(' ') + fit(QStringView(name).mid(blank + 1), m_limits.lastName, label);
-    const QString address = part(3);
-    const qsizetype comma = address.indexOf(QLatin1Char(','));
-    if (comma < 0)
-        return;
-    partner.street = fit(QStringView(address).left(comma).trimmed(), m_limits.street, label);
-    const QStringView place = QStringView(address).mid(comma + 1).trimmed();
-    const qsizetype gap = place.indexOf(QLatin1Char(' '));
-    partner.place = gap < 0 ? fit(place, m_limits.place, label)
-                            : fit(place.left(gap), m_limits.postcode, label) + QLatin1Char(' ') +
-                                  fit(place.mid(gap + 1), m_limits.place, label);
+    partner.breederName = BreederParts::name(part(2), m_limits, m_notes, label);
+    std::tie(partner.street, partner.place) = BreederParts::address(part(3), m_limits, m_notes, label);
 }
 
 void LitterBlockReader::readColour(const QList<QStringView> &parts, qsizetype first, std::array<QString, 6> &colour)
