@@ -10,6 +10,7 @@
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
 #include "STAMMEXTRA_.h"
+#include "StoreIds.h"
 #include "SexWords.h"
 #include "WURF_.h"
 #include "WriteCheck.h"
@@ -46,7 +47,10 @@ bool WurfImportSave::run(const LitterBlockImport &litter, const QString &animalI
         wurf.mother = female ? animalId : progress.partner;
         wurf.father = female ? progress.partner : animalId;
         wurf.species = QString();
+        const QStringList before = m_store.getWurfIdsOfStamm(animalId);
         progress.litterId = m_store.addWurf(wurf).trimmed();
+        if (progress.litterId.isEmpty())
+            progress.litterId = litterLeftBehind(animalId, before);
         if (progress.litterId.isEmpty() || !check.ok())
             return false;
     }
@@ -67,6 +71,33 @@ QString WurfImportSave::sexWordOf(const QString &text)
                                     : QCoreApplication::translate("WurfImportWidget", "männlich");
 }
 
+// An append reported failed may have left its row: it is this record, which
+// a later run completes rather than appending it again. A foreign-bred
+// animal's key numbers grow, so the newest of the name is the one left.
+QString WurfImportSave::partnerLeftBehind(const QString &name, int countBefore)
+{
+    if (m_store.countRecords(store::TableId::Genealani) <= countBefore)
+        return QString();
+    const QString any = m_store.getFremdtierIdByName(name).trimmed();
+    if (any.isEmpty())
+        return any;
+    QString newest = any;
+    for (const QString &key : m_store.getFremdtierIdsSameName(any)) {
+        if (key.trimmed().mid(1).toLongLong() > newest.mid(1).toLongLong())
+            newest = key.trimmed();
+    }
+    return newest;
+}
+
+QString WurfImportSave::litterLeftBehind(const QString &animalId, const QStringList &before)
+{
+    for (const QString &id : m_store.getWurfIdsOfStamm(animalId)) {
+        if (!before.contains(id))
+            return id.trimmed();
+    }
+    return QString();
+}
+
 QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QString &origin)
 {
     const WriteCheck check(m_store);
@@ -77,7 +108,10 @@ QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QSt
     animal.clanName = partner.clan;
     animal.sex = sexWordOf(partner.sex);
     animal.birthText = userDateText(partner.birth);
-    const QString key = m_store.addFremdtier(animal).trimmed();
+    const int before = m_store.countRecords(store::TableId::Genealani);
+    QString key = m_store.addFremdtier(animal).trimmed();
+    if (key.isEmpty())
+        key = partnerLeftBehind(animal.name, before);
     if (key.isEmpty() || !check.ok())
         return key;
     COLOR_ colour = wurfColourOf(partner.colour);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "LitterImport.h"
+#include "StoreIds.h"
 
 #include <QString>
+#include <QStringList>
 
 class ObjectDataStore;
 
@@ -33,6 +35,8 @@ public:
     bool run(const LitterBlockImport &litter, const QString &animalId, bool female, Progress &progress);
 
 private:
+    QString partnerLeftBehind(const QString &name, int countBefore);
+    QString litterLeftBehind(const QString &animalId, const QStringList &before);
     QString addPartner(const LitterPartnerImport &partner, const QString &origin);
     bool addYoung(const LitterBlockImport &litter, Progress &progress);
 

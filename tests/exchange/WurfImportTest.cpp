@@ -3,6 +3,7 @@
 #include "CoParentSelectDlg.h"
 #include "DataFolderBuilder.h"
 #include "DbfRows.h"
+#include "FailingWrite.h"
 #include "ImportFiles.h"
 #include "ImportNewDlg.h"
 #include "KnownAnimalLists.h"
@@ -12,6 +13,7 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
+#include "StoreIds.h"
 #include "StepByStepImportDlg.h"
 #include "WurfImportWidget.h"
 
@@ -162,6 +164,43 @@ TEST(WurfImportWidget, ThePreviewShowsPartnersWithTheirColourNamesAndTheYoungBel
                                     "Breeder|Hof Otto", "Breed/Color|" + ObjectDataStore::getColorNamesText("Rosette", "rot", "")}));
     EXPECT_EQ(young.size(), 3);
     EXPECT_EQ(young[0], "Eins|" + ObjectDataStore::getColorNamesText("Sheltie", "creme", "") + QString::fromUtf8("|Käufer"));
+}
+
+// Whichever write fails, the step says so, and the next run completes the
+// litter without a second partner, litter or young.
+TEST(WurfImportWidget, AFailedWriteFailsTheStepAndTheNextRunCompletesTheLitterOnce)
+{
+    DataFolderBuilder folder;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    MessageBoxes::setHook([](const MessageRequest &) { return 0; });
+    ModalAnswers answers;
+    answers.always<BreederSelectDlg>([](BreederSelectDlg *d) { d->reject(); });
+    const QStringList lines = twoLitters.split('\n');
+    const QString oneLitter = QStringList{lines[0], lines[1], lines[2], lines[3], lines[4], "</litter>"}.join('\n');
+    bool completed = false;
+    for (int nth = 1; nth < 100 && !completed; ++nth) {
+        SCOPED_TRACE(nth);
+        const QString id = folder.addStammtier(QStringLiteral("Papa%1").arg(nth), QString::fromUtf8("männlich"));
+        const qsizetype foreignBefore = store.readColumns(store::TableId::Genealani, {"ID"}).size();
+        WurfImportWidget page(nullptr, [](QWidget *, const IMPORTZEILE_ &, const QString &) {
+            return std::optional<QString>(QString());
+        });
+        ASSERT_TRUE(page.parseWurf(oneLitter));
+        {
+            const FailingWrite failing(nth);
+            completed = page.importWuerfe(id);
+        }
+        if (!completed) {
+            EXPECT_TRUE(page.importWuerfe(id));
+        }
+        EXPECT_EQ(store.readColumns(store::TableId::Genealani, {"ID"}).size(), foreignBefore + 1);
+        const QStringList litters = store.getWurfIdsOfStamm(id);
+        ASSERT_EQ(litters.size(), 1);
+        EXPECT_EQ(store.getJungtierIds(litters[0].trimmed()).size(), 1);
+        EXPECT_EQ(store.getJungtier(litters[0].trimmed() + "j1").name, "Eins");
+    }
+    MessageBoxes::setHook({});
+    EXPECT_TRUE(completed);
 }
 
 } // namespace
