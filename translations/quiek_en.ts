@@ -919,6 +919,26 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
         <source>Männlicher Ahne...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>aus &amp;Stammtierliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewähltes Stammtier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus &amp;FZtierliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AhnenSelectWidget</name>
@@ -2540,206 +2560,9 @@ Bitte wenden Sie sich an:
     </message>
 </context>
 <context>
-    <name>BaumImportWidget</name>
+    <name>BaumParser</name>
     <message>
-        <source>VB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zuchtname/Züchter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>geboren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>verstorben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>abgegeben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rasse/Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ZB-Nr.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auszeichnungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>VGrad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>weiblich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>männlich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hinweise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stammbaum</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BaumPreviewDlg</name>
-    <message>
-        <source>Zuordnung/Anlegen von Ahnentieren/Züchtern...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Klicken Sie mit der rechten Maustaste auf das Tier, das Sie zuordnen oder neu anlegen wollen.&lt;br&gt;&lt;b&gt;Beachten Sie:&lt;/b&gt;&lt;ol&gt;&lt;li&gt;Um ein Tier neu übernehmen zu können, muß zuvor der Züchter festgelegt werden&lt;/li&gt;&lt;li&gt;Übernehmen Sie z. B. den Vater als bereits bekanntes Tier aus Ihrer Datenbank, so sind auch alle nachfolgenden Ahnen bereits bekannt und müssen nicht mehr zugeordnet werden&lt;/li&gt;&lt;/ol&gt;&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>VB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zuchtname/Züchter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>geboren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>verstorben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>abgegeben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rasse/Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ZB-Nr.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auszeichnungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>VBbez</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Alle &quot;Unbekannten&quot; als NEU markieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle &quot;Unbekannten&quot;-Ahnen und -Züchter werden als &quot;Neu-Eintrag&quot; markiert!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Kein Stammbaum importieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import &amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tier neu anlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Züchter neu anlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tier auswählen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Züchter auswählen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anrede:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anschrift:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Züchter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Herkunft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ist der Züchter mit der Import-Bezeichnung
-%1
-derselbe, der unter dieser Bezeichnung in Ihrer Datenbank eingetragen ist?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Ja</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Nein, bitte neu anlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ihre Datenbank nennt andere Eltern als die Datei; Ihre Einträge bleiben:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nicht eingetragen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stammbaum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>weiblich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>männlich</source>
+        <source>%1: %2 laut Datei %3, im Bestand %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2751,11 +2574,15 @@ derselbe, der unter dieser Bezeichnung in Ihrer Datenbank eingetragen ist?</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2 bleibt %3, die Datei nennt %4</source>
+        <source>m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2 als %3 machte das Tier zu seinem eigenen Vorfahren und wird nicht eingetragen</source>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4561,6 +4388,26 @@ Sollen diese übernommen werden?</source>
     </message>
     <message>
         <source>Neues Fremdzuchttier anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus &amp;Stammtierliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewähltes Stammtier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus &amp;FZtierliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6561,6 +6408,13 @@ eine intuitive Kurzbezeichnung ein!
     </message>
 </context>
 <context>
+    <name>EntrySectionParser</name>
+    <message>
+        <source>nach %1 Einträgen wurde der Rest übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ErhaltWidget</name>
     <message>
         <source>Das Tier wurde nach der Abgabe zurückgenommen oder -gekauft.
@@ -7601,6 +7455,21 @@ Zum Übernehmen bitte anklicken.</source>
     </message>
     <message>
         <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GewichtImportWidget</name>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewicht [gr]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8710,6 +8579,10 @@ der gelöscht werden soll!</source>
         <source>auf %1 Zeichen gekürzt</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist kein lesbares Datum und wird leer gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InKontoDlg</name>
@@ -9704,26 +9577,6 @@ war nicht möglich!
         <source>Bekannte Fremdzuchttiere:</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>aus &amp;Stammtierliste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus Gesamtliste ausgewähltes Stammtier übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aus &amp;FZtierliste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorgang abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>KrankDlg</name>
@@ -9869,6 +9722,25 @@ war nicht möglich!
     </message>
     <message>
         <source>Es fehlt das Datum!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KrankImportWidget</name>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medikation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10631,6 +10503,17 @@ verloren!</source>
     </message>
     <message>
         <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LitterSectionParser</name>
+    <message>
+        <source>nach %1 Jungtieren wurde der Rest übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nach %1 Würfen wurde der Rest übergangen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15070,37 +14953,6 @@ einfügen bzw. weglassen</source>
     </message>
 </context>
 <context>
-    <name>PedigreeSectionParser</name>
-    <message>
-        <source>Stammbaum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Pfad kommt doppelt vor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Zeile des Kindes fehlt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Pfad besteht nicht aus &quot;v&quot; und &quot;m&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Pfad reicht über zwölf Generationen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zeile nicht übernommen: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ur</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>PeriodChoice</name>
     <message>
         <source>Dieses Jahr</source>
@@ -15844,6 +15696,41 @@ Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
 &lt;zeich&gt;%6
 &lt;nf2&gt;%7
 &lt;/e2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreisImportWidget</name>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prädikat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veranstaltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veranstalter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17241,10 +17128,6 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
 </context>
 <context>
     <name>StammSectionParser</name>
-    <message>
-        <source>&quot;%1&quot; ist kein lesbares Datum und wird leer gespeichert</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>nach %1 Zeilen wurde der Rest übergangen</source>
         <translation type="unfinished"></translation>
@@ -18994,6 +18877,89 @@ oder durch Doppelklicken mit der Maus auf den Locus.</source>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;mit&lt;/td&gt;&lt;td colspan=4 align=&quot;left&quot;&gt;&lt;b&gt;&lt;a href=&quot;AZ:%3&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WurfImportWidget</name>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w/m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ursache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtpartner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>den Wurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Würfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurf/Würfe - Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie %1 übernehmen oder ohne Wurfimport fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>für Zuchtpartner: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -46,9 +46,11 @@ public:
     // The new origin as the breeder record gives it; unknownName stands in for a
     // breeder without designation, name and kennel name.
     static HERKUNFT_ originOf(const IMPORTZUECHTER_ &breeder, const QString &unknownName);
+    // Appends the origin of the breeder under a designation no origin bears yet;
+    // its ID, or empty with the failure set.
+    QString addOrigin(const IMPORTZUECHTER_ &breeder, Failure &failure);
 
 private:
-    QString addOrigin(const IMPORTZUECHTER_ &breeder, Failure &failure);
     bool writeExtras(const QString &animalId, const Request &request);
 
     ObjectDataStore &m_store;

@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "NameDialog.h"
 #include "ObjectDataStore.h"
+#include "OriginColumns.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItem.h"
@@ -30,6 +31,7 @@ StammImportLimits baseImportLimits()
         return ObjectDataStore::columnWidth(table, QString::fromLatin1(field));
     };
     StammImportLimits limits;
+    static_cast<OriginLimits &>(limits) = OriginColumns::limits();
     limits.name = width(T::Basis, "NAME");
     limits.sex = width(T::Basis, "SEX");
     limits.code = width(T::Basis, "CODE");
@@ -37,14 +39,6 @@ StammImportLimits baseImportLimits()
     limits.remark = 32000; // a memo; far beyond any remark typed by hand
     limits.litterSize = width(T::Props, "PROP");
     limits.shownOnly = 100;
-    limits.designation = width(T::Origin, "BEZ");
-    limits.salutation = width(T::Origin, "ANREDE");
-    limits.clan = width(T::Origin, "CLAN");
-    limits.firstName = width(T::Origin, "VORNAME");
-    limits.lastName = width(T::Origin, "NACHNAME");
-    limits.street = width(T::Origin, "STRASSE");
-    limits.postcode = width(T::Origin, "PLZ");
-    limits.place = width(T::Origin, "ORT");
     return limits;
 }
 

@@ -1,6 +1,10 @@
 #include "ImportFiles.h"
 
+#include "AppPaths.h"
+#include "DataFolderBuilder.h"
+#include "DbfRows.h"
 #include "LegacyText.h"
+#include "ObjectDataStore.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -22,6 +26,14 @@ QString fileText(const Stamm &stamm, const QStringList &blocks)
     for (const QString &block : blocks)
         text += block;
     return text;
+}
+
+QStringList tableRows(DataFolderBuilder &folder, const QString &table, const QStringList &fields)
+{
+    folder.close();
+    const QStringList rows = dbfRowsOf(AppPaths::instance().basePath() + table, fields);
+    ObjectDataStore::instance().openDatabase();
+    return rows;
 }
 
 QString write(const QString &name, const QString &text)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class DataFolderBuilder;
+
 // Exchange files for the import tests, written as a peer writes them.
 namespace importfiles {
 
@@ -22,6 +24,9 @@ struct Stamm
 
 // The header, the stamm block and the further blocks given (each its lines).
 QString fileText(const Stamm &stamm, const QStringList &blocks = {});
+// The rows of a table of the data folder as python3-dbfread reads them; the
+// store is written back and opened again around the reading.
+QStringList tableRows(DataFolderBuilder &folder, const QString &table, const QStringList &fields);
 // Writes the text in Windows-1252 into the test's home; the file's path.
 QString write(const QString &name, const QString &text);
 

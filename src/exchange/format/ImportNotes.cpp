@@ -15,3 +15,9 @@ QString ImportNotes::fit(QStringView value, int width, const QString &label)
 }
 
 void ImportNotes::add(const QString &label, const QString &text) { m_notes.append({label, text}); }
+
+void ImportNotes::addUnreadableDate(const QString &label, const QString &raw)
+{
+    add(label, QCoreApplication::translate("ImportNotes", "\"%1\" ist kein lesbares Datum und wird leer gespeichert")
+                   .arg(raw));
+}

@@ -18,6 +18,8 @@ public:
     // when it was longer.
     QString fit(QStringView value, int width, const QString &label);
     void add(const QString &label, const QString &text);
+    // A date text that no form reads: it is stored empty.
+    void addUnreadableDate(const QString &label, const QString &raw);
 
     const QList<Note> &notes() const { return m_notes; }
     bool isEmpty() const { return m_notes.isEmpty(); }

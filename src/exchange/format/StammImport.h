@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OriginLimits.h"
 #include "PreviewRow.h"
 
 #include <QDate>
@@ -10,7 +11,7 @@
 
 // The widths of the columns the base data of an imported animal go to; the
 // caller takes them from the table schema. Values are cut to them on reading.
-struct StammImportLimits
+struct StammImportLimits : OriginLimits
 {
     int name = 0;        // the stock animal's name
     int sex = 0;
@@ -19,14 +20,6 @@ struct StammImportLimits
     int remark = 0;      // the remark memo
     int litterSize = 0;  // the property value
     int shownOnly = 0;   // a value that is shown and never stored
-    int designation = 0; // the origin's columns
-    int salutation = 0;
-    int clan = 0;
-    int firstName = 0;
-    int lastName = 0;
-    int street = 0;
-    int postcode = 0;
-    int place = 0;
 };
 
 // The stamm section of an exchange file as the base-data import takes it:

@@ -1,5 +1,6 @@
 #include "StammSectionParser.h"
 
+#include "BreederParts.h"
 #include "DatePicture.h"
 #include "ExchangeDate.h"
 #include "ExchangeFormat.h"
@@ -90,11 +91,8 @@ void StammLineReader::readBirth(const QString &label, QStringView value)
 {
     m_import.birthRaw = fit(value, m_limits.shownOnly, label);
     m_import.birth = ExchangeDate::parse(m_import.birthRaw, m_picture);
-    if (!m_import.birth.isValid() && !m_import.birthRaw.trimmed().isEmpty()) {
-        m_notes.add(label, QCoreApplication::translate("StammSectionParser",
-                                                       "\"%1\" ist kein lesbares Datum und wird leer gespeichert")
-                               .arg(m_import.birthRaw.trimmed()));
-    }
+    if (!m_import.birth.isValid() && !m_import.birthRaw.trimmed().isEmpty())
+        m_notes.addUnreadableDate(label, m_import.birthRaw.trimmed());
 }
 
 // Designation, salutation, name and address; parts left empty keep what an
@@ -123,33 +121,14 @@ void StammLineReader::readBreeder(PreviewRow &row, QStringView value)
     }
 }
 
-// First name and last name part at the first blank, each cut to its column.
 void StammLineReader::readBreederName(const QString &label, const QString &text)
 {
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    if (blank < 0) {
-        m_import.breederName = fit(text, m_limits.designation, label);
-        return;
-    }
-    m_import.breederName = fit(QStringView(text).left(blank), m_limits.firstName, label) + QLatin1Char(' ') +
-                           fit(QStringView(text).mid(blank + 1), m_limits.lastName, label);
+    m_import.breederName = BreederParts::name(text, m_limits, m_notes, label);
 }
 
-// Street before the first comma; postcode and place after it, parted at their first blank.
 void StammLineReader::readAddress(const QString &label, const QString &text)
 {
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    if (comma < 0) {
-        m_import.street.clear();
-        m_import.place.clear();
-        return;
-    }
-    m_import.street = fit(QStringView(text).left(comma).trimmed(), m_limits.street, label);
-    const QStringView place = QStringView(text).mid(comma + 1).trimmed();
-    const qsizetype blank = place.indexOf(QLatin1Char(' '));
-    m_import.place = blank < 0 ? fit(place, m_limits.place, label)
-                               : fit(place.left(blank), m_limits.postcode, label) + QLatin1Char(' ') +
-                                     fit(place.mid(blank + 1), m_limits.place, label);
+    std::tie(m_import.street, m_import.place) = BreederParts::address(text, m_limits, m_notes, label);
 }
 
 // The six parts are stored as they stand; the preview shows them trimmed.

@@ -1,3 +1,4 @@
+#include "ExchangeMutation.h"
 #include "ExchangeSplitter.h"
 #include "StammSectionParser.h"
 
@@ -215,27 +216,13 @@ void expectSoundImport(const StammImport &stamm)
     EXPECT_LE(stamm.preview.size(), StammSectionParser::MaxTaggedLines + 1);
 }
 
-// A valid file changed at random: bytes flipped, separators and tags put in,
-// pieces cut out or doubled, the file cut short.
 QByteArray mutated(const QByteArray &valid, QRandomGenerator &random)
 {
     static const QList<QByteArray> pieces{"##",     "$$",     "<#>",      "\n",       "\r",   "\t",
                                           "<name>", "<herk>", "<color>",  "<geb>",    "stamm>", "<from>",
                                           ",",      " ",      "31.02.2008", "8.5.2008", "\x01", QByteArray(1, '\0'),
                                           QByteArray(120, 'x')};
-    QByteArray bytes = valid;
-    const int edits = 1 + random.bounded(8);
-    for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
-        const int at = random.bounded(int(bytes.size()));
-        switch (random.bounded(5)) {
-        case 0: bytes[at] = char(random.bounded(256)); break;
-        case 1: bytes.insert(at, pieces[random.bounded(int(pieces.size()))]); break;
-        case 2: bytes.remove(at, random.bounded(40)); break;
-        case 3: bytes.insert(at, bytes.mid(random.bounded(int(bytes.size())), random.bounded(80))); break;
-        default: bytes.truncate(at + random.bounded(int(bytes.size()) - at + 1)); break;
-        }
-    }
-    return bytes;
+    return mutatedExchange(valid, random, pieces);
 }
 
 TEST(StammSectionParserFuzz, FiveThousandMutatedFilesGiveSoundImports)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "EntrySectionParser.h"
+#include "ImportStepPage.h"
+
+class ObjectDataStore;
+class QLabel;
+class SpecialItemModel;
+class SpecialTreeView;
+
+// An import page whose section is made of tagged blocks (illnesses, weighings,
+// show results): one table row per block, and in its step one record per row
+// for the new animal. A write that fails ends the step as failed; the next
+// run goes on with the first row not written, so no row is written twice.
+class EntryImportPage : public ImportStepPage
+{
+public:
+    EntryImportPage(QWidget *parent, const EntryLayout &layout);
+
+    bool parseSection(const QString &section) override;
+    bool importFor(const QString &animalId) override;
+
+    SpecialItemModel *model() const { return m_model; }
+    const EntryImport &entries() const { return m_entries; }
+
+    // The limit of a memo column, far beyond any text typed by hand.
+    static constexpr int MemoWidth = 32000;
+    // The limit of a value that is shown and never stored.
+    static constexpr int ShownWidth = 100;
+
+protected:
+    // Appends the record of the row (the index-th of the section) for the
+    // animal; false when it cannot be written (a failed write is the store's to report).
+    virtual bool writeRow(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int index) = 0;
+    // Whether a write of the row that was reported failed left the record in the table.
+    virtual bool isWritten(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int index) = 0;
+
+private:
+    void showRows();
+
+    EntryLayout m_layout;
+    EntryImport m_entries;
+    SpecialTreeView *m_view = nullptr;
+    SpecialItemModel *m_model = nullptr;
+    QLabel *m_notes = nullptr;
+    int m_written = 0;
+    bool m_failed = false; // the write of the row m_written was reported failed
+};

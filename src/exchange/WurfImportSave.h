@@ -1,0 +1,44 @@
+#pragma once
+
+#include "LitterImport.h"
+#include "StoreIds.h"
+
+#include <QString>
+#include <QStringList>
+
+class ObjectDataStore;
+
+// Writes one imported litter: the partner as a foreign-bred animal when none
+// was chosen, the litter with the new animal and the partner as parents, and
+// its young numbered from 1. The progress tells what is written already, so
+// that a run after a failed write completes the litter without writing
+// anything twice.
+class WurfImportSave
+{
+public:
+    struct Progress
+    {
+        QString origin;  // the partner's breeder
+        QString partner; // chosen, or created by a run
+        QString litterId;
+        int youngWritten = 0;
+    };
+
+    explicit WurfImportSave(ObjectDataStore &store) : m_store(store) {}
+
+    // The additional-data row of a new animal, with no hairless-loci code.
+    static void addEmptyExtra(ObjectDataStore &store, const QString &key);
+    // The folder's sex word for the partner's text, whatever language it is in.
+    static QString sexWordOf(const QString &text);
+
+    // False when a write failed (the store has told the user).
+    bool run(const LitterBlockImport &litter, const QString &animalId, bool female, Progress &progress);
+
+private:
+    QString partnerLeftBehind(const QString &name, int countBefore);
+    QString litterLeftBehind(const QString &animalId, const QStringList &before);
+    QString addPartner(const LitterPartnerImport &partner, const QString &origin);
+    bool addYoung(const LitterBlockImport &litter, Progress &progress);
+
+    ObjectDataStore &m_store;
+};

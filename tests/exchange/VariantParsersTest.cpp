@@ -1,0 +1,120 @@
+#include "BaumParser.h"
+#include "StoreIds.h"
+#include "DataFolderBuilder.h"
+#include "ELTERN_.h"
+#include "FREMDTIER_.h"
+#include "ObjectDataStore.h"
+#include "WURF_.h"
+#include "WurfParser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString baumRow(const QString &path, const QString &name, const QString &birth = QString())
+{
+    return QStringLiteral("   <bp><#>%1<#>%2<#>Zwinger##Hof####<#>%3<#><#><#>rot$$AA$$Rex$$Ch Ch$$$$rot<#>ZB<#></bp>\n")
+        .arg(path, name, birth);
+}
+
+QStringList foreignNames()
+{
+    QStringList names;
+    for (const QStringList &row : ObjectDataStore::instance().readColumns(store::TableId::Genealani, {"NAME"}))
+        names.append(row.value(0).trimmed());
+    return names;
+}
+
+TEST(BaumParser, ATextWithoutRowEndsStoresNothingAndLinksNoParents)
+{
+    DataFolderBuilder folder;
+    const QString id = folder.addStammtier("Neu", "weiblich");
+    const BaumParser parser("<baum>   <bp><#>v<#>Vater<#>", id);
+    EXPECT_TRUE(parser.ok());
+    const ELTERN_ parents = ObjectDataStore::instance().getEltern(id);
+    EXPECT_EQ(parents.mother, "n");
+    EXPECT_EQ(parents.father, "n");
+    EXPECT_TRUE(foreignNames().isEmpty());
+}
+
+TEST(BaumParser, TheHundredAndFirstRowIsNotRead)
+{
+    DataFolderBuilder folder;
+    const QString id = folder.addStammtier("Neu", "weiblich");
+    QStringList paths{"v", "m"};
+    for (int i = 0; paths.size() < BaumParser::MaxRows + 1; ++i)
+        paths << paths[i] + "v" << paths[i] + "m";
+    QString text = "<baum>\n";
+    for (int i = 0; i <= BaumParser::MaxRows; ++i)
+        text += baumRow(paths[i], QStringLiteral("A%1").arg(i));
+    const BaumParser parser(text, id);
+    const QStringList names = foreignNames();
+    EXPECT_EQ(names.size(), BaumParser::MaxRows);
+    EXPECT_FALSE(names.contains(QStringLiteral("A%1").arg(BaumParser::MaxRows)));
+    const ELTERN_ parents = ObjectDataStore::instance().getEltern(id);
+    EXPECT_EQ(ObjectDataStore::instance().getTierName(parents.father), "A0");
+    EXPECT_EQ(ObjectDataStore::instance().getTierName(parents.mother), "A1");
+    const FREMDTIER_ father = ObjectDataStore::instance().getFremdtier(parents.father);
+    EXPECT_EQ(ObjectDataStore::instance().getTierName(father.mother), "A3") << "vm";
+    EXPECT_EQ(father.sex, QString::fromUtf8("männlich"));
+}
+
+// A found ancestor keeps the parent it has; the one it lacks is filled; the
+// difference is reported. Rows that hang on nothing or bear a bad path are passed over.
+TEST(BaumParser, AKnownParentIsKeptAndReportedAndAMissingOneFilled)
+{
+    DataFolderBuilder folder;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString id = folder.addStammtier("Neu", "weiblich");
+    FREMDTIER_ stored;
+    stored.name = "Vater";
+    stored.sex = QString::fromUtf8("männlich");
+    stored.birthText = "01.01.2020";
+    const QString vater = store.addFremdtier(stored).trimmed();
+    const QString opa = folder.addFremdtier("Opa Alt", QString::fromUtf8("männlich"));
+    FREMDTIER_ link;
+    link.father = opa;
+    store.setFremdtierEltern(vater, link);
+    const QString text = "<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vv", "Opa Neu") +
+                         baumRow("vm", "Oma") + baumRow("mv", "Waise") + baumRow("vx", "Falsch");
+    const BaumParser parser(text, id);
+    EXPECT_TRUE(parser.ok());
+    EXPECT_EQ(store.getEltern(id).father.trimmed(), vater) << "the stored ancestor is found, not created again";
+    EXPECT_EQ(store.getEltern(id).mother, "n");
+    const FREMDTIER_ found = store.getFremdtier(vater);
+    EXPECT_EQ(found.father.trimmed(), opa);
+    EXPECT_EQ(store.getTierName(found.mother), "Oma");
+    EXPECT_EQ(parser.differences(), QStringList{"Vater: Vater laut Datei Opa Neu, im Bestand Opa Alt"});
+    EXPECT_FALSE(foreignNames().contains("Waise"));
+    EXPECT_FALSE(foreignNames().contains("Falsch"));
+}
+
+TEST(WurfParser, TwoDateBlocksGiveTwoLittersWithYoungNumberedFromOne)
+{
+    DataFolderBuilder folder;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString id = folder.addStammtier("Mama", "weiblich");
+    const QString block = QString::fromUtf8(
+        "<w><date>%1<coparent>%2$$Zwinger$$männlich$$01.01.2020§§rot$$AA$$Rex$$Ch Ch$$$$rot§§(ext)"
+        "<child><#>%3<#>weiblich<#>creme$$ee$$Sheltie$$$$$$<#>ZB<#><#>%4<#><#><#>"
+        "<child><#>%5<#>männlich<#>$$$$$$$$$$<#><#><#><#>01.03.2026<#>Totgeburt<#></w>\n");
+    const WurfParser parser(block.arg("01.03.2026", "Bock", "Eins", "15.05.2026", "Zwei") +
+                                block.arg("10.10.2026", "Bock2", "Drei", "", "Vier"),
+                            id);
+    EXPECT_TRUE(parser.ok());
+    EXPECT_EQ(parser.litterCount(), 2);
+    const QStringList litters = store.getWurfIdsOfStamm(id);
+    ASSERT_EQ(litters.size(), 2);
+    QStringList young;
+    for (const QString &litter : litters) {
+        const WURF_ wurf = store.getWurf(litter.trimmed());
+        EXPECT_EQ(wurf.mother.trimmed(), id);
+        EXPECT_TRUE(wurf.father.startsWith('u'));
+        for (const char *number : {"1", "2"})
+            young.append(store.getJungtier(litter.trimmed() + "j" + QString::fromLatin1(number)).name);
+    }
+    young.sort();
+    EXPECT_EQ(young, (QStringList{"Drei", "Eins", "Vier", "Zwei"}));
+}
+
+} // namespace

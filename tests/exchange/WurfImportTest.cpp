@@ -1,0 +1,206 @@
+#include "AppPaths.h"
+#include "BreederSelectDlg.h"
+#include "CoParentSelectDlg.h"
+#include "DataFolderBuilder.h"
+#include "DbfRows.h"
+#include "FailingWrite.h"
+#include "ImportFiles.h"
+#include "ImportNewDlg.h"
+#include "KnownAnimalLists.h"
+#include "MessageBoxes.h"
+#include "ModalAnswers.h"
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "SettingIds.h"
+#include "SpecialItemModel.h"
+#include "StoreIds.h"
+#include "StepByStepImportDlg.h"
+#include "WurfImportWidget.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString twoLitters = QString::fromUtf8(
+    "<litter>\n"
+    "   <w>\n"
+    "       <date>01.03.2026\n"
+    "       <coparent>Berta$$Ohneort$$female$$05.05.2023$$Hof Otto##Herr##Otto Ohne##Weg 2, 54321 Bdorf"
+    "$$rot$$AA$$Rosette$$Ch Ch$$$$rot\n"
+    "         <child><#>Eins<#>weiblich<#>creme$$ee$$Sheltie$$Ch Ch$$$$rot<#>J-1<#>Käufer####,  <#>15.05.2026<#><#><#>\n"
+    "         <child><#>Zwei<#>männlich<#>creme$$ee$$Sheltie$$Ch Ch$$$$rot<#>J-2<#>#### ##,  <#><#>01.03.2026<#>Totgeburt<#>\n"
+    "         <child><#>Drei<#>männlich<#>$$$$$$$$$$<#><#>#### ##,  <#><#><#><#>\n"
+    "   <w>\n"
+    "       <date>10.10.2026\n"
+    "       <coparent>Fremde$$$$weiblich$$$$#### ##$$$$$$$$$$$$\n"
+    "</litter>\n");
+
+class WurfImportTest : public testing::TestWithParam<const char *>
+{
+protected:
+    WurfImportTest()
+    {
+        MessageBoxes::setHook([this](const MessageRequest &request) {
+            boxes.append(request);
+            return 0;
+        });
+        ProgramSettings::instance().writeString(SettingId::Ddmmccyy, QString::fromLatin1(GetParam()));
+    }
+    ~WurfImportTest() override
+    {
+        MessageBoxes::setHook({});
+        ProgramSettings::instance().writeString(SettingId::Ddmmccyy, "dd.MM.CCYY");
+    }
+
+    QStringList rowsOf(const QString &table, const QStringList &fields)
+    {
+        return importfiles::tableRows(folder, table, fields);
+    }
+
+    DataFolderBuilder folder;
+    QList<MessageRequest> boxes;
+};
+
+TEST_P(WurfImportTest, TwoLittersAreStoredWithTheirPartnersAndYoung)
+{
+    const QString mother = folder.addStammtier("Mama", "weiblich");
+    importfiles::Stamm stamm;
+    stamm.sex = QString::fromUtf8("männlich");
+    ImportNewDlg dialog(nullptr, importfiles::write("w.qex", importfiles::fileText(stamm, {twoLitters})));
+    ASSERT_EQ(dialog.steps(), (QList<bool>{true, false, true, false, false, false}));
+    QStringList titles;
+    ModalAnswers answers;
+    answers.then<StepByStepImportDlg>([](StepByStepImportDlg *d) { d->ok_pressed(); })
+        .then<BreederSelectDlg>([](BreederSelectDlg *d) { d->newClicked(); })
+        .then<StepByStepImportDlg>([](StepByStepImportDlg *d) { d->ok_pressed(); })
+        .then<BreederSelectDlg>([](BreederSelectDlg *d) { d->newClicked(); })
+        .then<CoParentSelectDlg>([&](CoParentSelectDlg *d) {
+            titles.append(d->windowTitle());
+            d->accept(); // "&Neu anlegen"
+        })
+        .then<BreederSelectDlg>([](BreederSelectDlg *d) { d->reject(); })
+        .then<CoParentSelectDlg>([&](CoParentSelectDlg *d) {
+            titles.append(d->windowTitle());
+            d->lists()->stock()->setCurrentText("Mama");
+            d->stamm_pressed();
+        });
+    dialog.importManuell();
+    EXPECT_TRUE(answers.allUsed());
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_GE(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].title, QString::fromUtf8("Wurf/Würfe - Übernehmen"));
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("Wollen Sie die Würfe übernehmen oder ohne Wurfimport fortfahren?"));
+    EXPECT_EQ(titles, (QStringList{"Weiblicher Zuchtpartner...", "Weiblicher Zuchtpartner..."}))
+        << "the sender's \"female\" is the folder's \"weiblich\"";
+
+    const QString id = dialog.newAnimalId();
+    const QStringList litters = rowsOf("litter.dbf", {"ID", "MID", "PID", "DATE"});
+    ASSERT_EQ(litters.size(), 2);
+    const QString first = litters[0].section('|', 0, 0);
+    const QString partner = litters[0].section('|', 1, 1);
+    EXPECT_EQ(litters[0], first + "|" + partner + "|" + id + "|2026-03-01");
+    EXPECT_TRUE(partner.startsWith('u')) << "a new partner is a foreign-bred animal";
+    EXPECT_EQ(litters[1].section('|', 1), mother + "|" + id + "|2026-10-10");
+    EXPECT_EQ(rowsOf("genealani.dbf", {"ID", "NAME", "SEX", "GEB"}),
+              QStringList{partner + "|Berta|weiblich|2023-05-05"});
+    const QString origin = ObjectDataStore::instance().getHerkunftIdByName("Hof Otto").trimmed();
+    EXPECT_EQ(ObjectDataStore::instance().getFremdtier(partner).clan.trimmed(), origin);
+    EXPECT_EQ(rowsOf("litanim.dbf", {"TID", "WID", "NAME", "SEX", "COLOR_ADD", "ABAM", "TODAM", "URSACHE", "ABNEHMER"}),
+              (QStringList{first + "j1|" + first + "|Eins|weiblich|J-1|2026-05-15|||",
+                           first + "j2|" + first + QString::fromUtf8("|Zwei|männlich|J-2||2026-03-01|Totgeburt|"),
+                           first + "j3|" + first + QString::fromUtf8("|Drei|männlich|||||")}));
+    EXPECT_EQ(rowsOf("litcolbas.dbf", {"ID", "FARBE", "RASSE"}).value(0), first + "j1|creme|Sheltie");
+}
+
+INSTANTIATE_TEST_SUITE_P(UserDateFormats, WurfImportTest, testing::Values("dd.MM.CCYY", "CCYY-MM-dd"));
+
+TEST(WurfImportWidget, OneLitterIsAskedForAsTheLitterAndNoWritesNothing)
+{
+    DataFolderBuilder folder;
+    QList<MessageRequest> boxes;
+    MessageBoxes::setHook([&](const MessageRequest &request) {
+        boxes.append(request);
+        return 1; // "&Nein, weiter"
+    });
+    int asked = 0;
+    WurfImportWidget page(nullptr, [&](QWidget *, const IMPORTZEILE_ &, const QString &) {
+        ++asked;
+        return std::optional<QString>(QString());
+    });
+    ASSERT_TRUE(page.parseWurf(twoLitters.section("   <w>", 0, 1) + "</litter>\n"));
+    const QString id = folder.addStammtier("Papa", QString::fromUtf8("männlich"));
+    EXPECT_TRUE(page.importWuerfe(id));
+    MessageBoxes::setHook({});
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("Wollen Sie den Wurf übernehmen oder ohne Wurfimport fortfahren?"));
+    EXPECT_EQ(boxes[0].buttons, (QStringList{QString::fromUtf8("&Übernehmen"), "&Nein, weiter"}));
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(ObjectDataStore::instance().getWurfIdsOfStamm(id).isEmpty());
+}
+
+TEST(WurfImportWidget, ThePreviewShowsPartnersWithTheirColourNamesAndTheYoungBelow)
+{
+    DataFolderBuilder folder;
+    WurfImportWidget page(nullptr, {});
+    ASSERT_TRUE(page.parseWurf(twoLitters));
+    SpecialItemModel *model = page.model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->item(0, 1)->text(), "Zuchtpartner:");
+    EXPECT_EQ(model->item(0, 2)->text(), "Berta");
+    EXPECT_EQ(model->item(0, 11)->text(), "1");
+    QStandardItem *top = model->item(0, 0);
+    QStringList details;
+    QStringList young;
+    for (int r = 0; r < top->rowCount(); ++r) {
+        const QStandardItem *first = top->child(r, 0);
+        if (first->text() == "Jungtier:")
+            young.append(top->child(r, 1)->text() + "|" + top->child(r, 3)->text() + "|" + top->child(r, 5)->text());
+        else
+            details.append(top->child(r, 1)->text() + "|" + top->child(r, 2)->text());
+    }
+    EXPECT_EQ(details, (QStringList{"Breeding Name|Ohneort", "Sex|female", "Date of Birth|05.05.2023",
+                                    "Breeder|Hof Otto", "Breed/Color|" + ObjectDataStore::getColorNamesText("Rosette", "rot", "")}));
+    EXPECT_EQ(young.size(), 3);
+    EXPECT_EQ(young[0], "Eins|" + ObjectDataStore::getColorNamesText("Sheltie", "creme", "") + QString::fromUtf8("|Käufer"));
+}
+
+// Whichever write fails, the step says so, and the next run completes the
+// litter without a second partner, litter or young.
+TEST(WurfImportWidget, AFailedWriteFailsTheStepAndTheNextRunCompletesTheLitterOnce)
+{
+    DataFolderBuilder folder;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    MessageBoxes::setHook([](const MessageRequest &) { return 0; });
+    ModalAnswers answers;
+    answers.always<BreederSelectDlg>([](BreederSelectDlg *d) { d->reject(); });
+    const QStringList lines = twoLitters.split('\n');
+    const QString oneLitter = QStringList{lines[0], lines[1], lines[2], lines[3], lines[4], "</litter>"}.join('\n');
+    bool completed = false;
+    for (int nth = 1; nth < 100 && !completed; ++nth) {
+        SCOPED_TRACE(nth);
+        const QString id = folder.addStammtier(QStringLiteral("Papa%1").arg(nth), QString::fromUtf8("männlich"));
+        const qsizetype foreignBefore = store.readColumns(store::TableId::Genealani, {"ID"}).size();
+        WurfImportWidget page(nullptr, [](QWidget *, const IMPORTZEILE_ &, const QString &) {
+            return std::optional<QString>(QString());
+        });
+        ASSERT_TRUE(page.parseWurf(oneLitter));
+        {
+            const FailingWrite failing(nth);
+            completed = page.importWuerfe(id);
+        }
+        if (!completed) {
+            EXPECT_TRUE(page.importWuerfe(id));
+        }
+        EXPECT_EQ(store.readColumns(store::TableId::Genealani, {"ID"}).size(), foreignBefore + 1);
+        const QStringList litters = store.getWurfIdsOfStamm(id);
+        ASSERT_EQ(litters.size(), 1);
+        EXPECT_EQ(store.getJungtierIds(litters[0].trimmed()).size(), 1);
+        EXPECT_EQ(store.getJungtier(litters[0].trimmed() + "j1").name, "Eins");
+    }
+    MessageBoxes::setHook({});
+    EXPECT_TRUE(completed);
+}
+
+} // namespace
