@@ -20,8 +20,10 @@
 #include "NotizBooks.h"
 #include "PreBaumWidget.h"
 #include "PrintedReport.h"
+#include "SheetTitleDialogs.h"
 #include "StatusWindows.h"
 #include "TGBuchParser.h"
+#include "TitleBaumDlg.h"
 #include "WaitCursor.h"
 #include "WeightSheetParser.h"
 #include "WurfSheetParser.h"
@@ -29,6 +31,7 @@
 #include "YoungExport.h"
 #include "YoungSales.h"
 #include "ZLDlg.h"
+#include "ZuchterConfDialog.h"
 #include "ZuGruParser.h"
 
 namespace {
@@ -160,6 +163,13 @@ void showBuyer(QWidget *parent, const QString &designation)
     directory.exec();
 }
 
+// The pedigree sheet's own title bar and breeder block have code 0.
+template <typename Dialog> bool sheetTitleDialog(QWidget *parent)
+{
+    Dialog dialog(parent, 0);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace
 
 void DoorInstalls::installAll()
@@ -185,4 +195,6 @@ void DoorInstalls::installAll()
     YoungSales::buyerDirectory.install(litterBuyer);
     ForeignWindows::certificate.install(showCertificate);
     LitterSheets::certificate.install(showCertificate);
+    SheetTitleDialogs::titleBar.install(sheetTitleDialog<TitleBaumDlg>);
+    SheetTitleDialogs::breederBlock.install(sheetTitleDialog<ZuchterConfDialog>);
 }

@@ -105,3 +105,17 @@ QString AbstammDesign::formatDate(const QDate &date) const
     // Month names, where the format asks for them, in German whatever the machine's locale.
     return QLocale(QLocale::German).toString(date, dateFormat());
 }
+
+AbstammDesign &AbstammDesign::ofDialogCode(int code)
+{
+    switch (code) {
+    case 1:
+        return design2();
+    case 2:
+        return design3();
+    case 10:
+        return deckblatt();
+    default:
+        return design1();
+    }
+}

@@ -15,6 +15,8 @@ public:
     static AbstammDesign &design2();
     static AbstammDesign &design3();
     static AbstammDesign &deckblatt();
+    // The store a design dialog names: 0, 1, 2 for designs I to III, 10 for the cover sheet.
+    static AbstammDesign &ofDialogCode(int code);
 
     // The bases of the four box styles; a style's keys are base + offset.
     enum StyleBase { StyleB = 0, StyleC = 12, StyleM = 24, StyleU = 36 };

@@ -5,6 +5,7 @@
 #include "ChartDialogs.h"
 #include "MonthDlg.h"
 #include "PreDateDlg.h"
+#include "SheetTitleDialogs.h"
 #include "ThemeIcon.h"
 
 #include <QAction>
@@ -84,9 +85,13 @@ void PreBaumWidget::createActions()
     connect(m_actions[BreederSwitch], &QAction::triggered, this, &PreBaumWidget::hideZuechter);
     connect(m_actions[SignatureSwitch], &QAction::triggered, this, &PreBaumWidget::hideUnter);
     connect(m_actions[Close], &QAction::triggered, this, &QDialog::reject);
-    // The title, box and breeder design dialogs are not part of the program yet.
-    for (const ActionId id : {Title, BoxDesign, BoxSize, BreederDesign})
+    // The box design dialogs are not part of the program yet.
+    for (const ActionId id : {BoxDesign, BoxSize})
         m_actions[id]->setEnabled(false);
+    connect(m_actions[Title], &QAction::triggered, this, &PreBaumWidget::titleMe);
+    connect(m_actions[BreederDesign], &QAction::triggered, this, &PreBaumWidget::zuchterMe);
+    m_actions[Title]->setEnabled(SheetTitleDialogs::titleBar.isOpen());
+    m_actions[BreederDesign]->setEnabled(SheetTitleDialogs::breederBlock.isOpen());
     BaumDesign &design = BaumDesign::instance();
     for (const auto &[id, key] : {std::pair{UnknownSwitch, UnknownKey}, std::pair{BreederSwitch, BreederKey},
                                   std::pair{SignatureSwitch, SignatureKey}}) {
@@ -190,3 +195,15 @@ void PreBaumWidget::hideUnknown() { toggle(UnknownSwitch, UnknownKey); }
 void PreBaumWidget::hideZuechter() { toggle(BreederSwitch, BreederKey); }
 
 void PreBaumWidget::hideUnter() { toggle(SignatureSwitch, SignatureKey); }
+
+void PreBaumWidget::titleMe()
+{
+    if (SheetTitleDialogs::titleBar.open(m_sheet))
+        m_sheet->reloadDesign();
+}
+
+void PreBaumWidget::zuchterMe()
+{
+    if (SheetTitleDialogs::breederBlock.open(m_sheet))
+        m_sheet->reloadDesign();
+}

@@ -38,6 +38,8 @@ public slots:
     void hideUnknown();
     void hideZuechter();
     void hideUnter();
+    void titleMe();
+    void zuchterMe();
 
 private:
     void createActions();
