@@ -1,4 +1,5 @@
 // Shows the caption translation dialog with two captions of the breeder's own,
+// the title-bar dialog of design I with its preview,
 // the certificate pages of designs I and III of an animal with three and four
 // ancestor generations, the certificate dialog around it and the cover sheet's
 // window, and saves screenshots into the folder given as argument. Fails when a
@@ -13,6 +14,7 @@
 #include "Screenshot.h"
 #include "StaKaWidget.h"
 #include "TestEnvironment.h"
+#include "TitleBaumDlg.h"
 #include "TransDlg.h"
 
 #include <QApplication>
@@ -36,6 +38,11 @@ int main(int argc, char **argv)
         TransDlg dialog;
         dialog.resize(760, 560);
         ok = screenshot::shoot(dialog, folder + QStringLiteral("/caption-translation.png")) && ok;
+    }
+    {
+        TitleBaumDlg title(nullptr, 10);
+        title.resize(770, 300);
+        ok = screenshot::shoot(title, folder + QStringLiteral("/title-bar-dialog.png")) && ok;
     }
     {
         DataFolderBuilder herd;
