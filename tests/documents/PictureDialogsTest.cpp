@@ -296,3 +296,37 @@ TEST_F(PictureDialogsTest, ABackgroundPictureThatDoesNotLoadLeavesTheColour)
         EXPECT_EQ(dialog.preview()->grab().toImage().pixelColor(75, 75), QColor(Qt::green)) << placement;
     }
 }
+
+TEST_F(PictureDialogsTest, ThePreviewPlacesThePictureAtTheScaleOfTheCallersPage)
+{
+    struct Case
+    {
+        const char *name;
+        int placement;
+        QSize picture;
+        QList<QPoint> red;
+        QList<QPoint> background;
+    };
+    // Page width 100 on a 150-pixel preview: the scale is 1.5.
+    const Case cases[] = {
+        {"centred and cut at the edges", 0, QSize(200, 20), {{2, 75}, {147, 75}}, {{75, 55}, {75, 95}}},
+        {"centred at 1.5 times", 0, QSize(20, 10), {{61, 69}, {88, 81}}, {{57, 75}, {92, 75}, {75, 66}}},
+        {"tiled from the corner", 1, QSize(20, 10), {{2, 2}, {75, 75}, {147, 147}}, {}},
+        {"stretched", 2, QSize(20, 10), {{2, 2}, {147, 147}}, {}},
+        {"landscape scaled across", 3, QSize(20, 10), {{2, 75}, {147, 75}}, {{75, 20}, {75, 130}}},
+    };
+    const QColor white(Qt::white);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PrePixLabel preview(0, nullptr, 100, 100);
+        preview.setFixedSize(150, 150);
+        preview.showPicture(false, c.placement, pictureFile(QStringLiteral("bild.png"), c.picture, Qt::red));
+        preview.showColour(white);
+        preview.showPicture(true, c.placement, testenv::home() + QStringLiteral("/bild.png"));
+        const QImage image = preview.grab().toImage();
+        for (const QPoint &point : c.red)
+            EXPECT_EQ(image.pixelColor(point), QColor(Qt::red)) << point.x() << ',' << point.y();
+        for (const QPoint &point : c.background)
+            EXPECT_EQ(image.pixelColor(point), white) << point.x() << ',' << point.y();
+    }
+}
