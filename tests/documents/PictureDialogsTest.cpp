@@ -4,6 +4,7 @@
 #include "BackgroundAttrDlg.h"
 #include "ChartDialogs.h"
 #include "DataFolderBuilder.h"
+#include "DesignDialogKit.h"
 #include "DesignFiles.h"
 #include "DialogButtons.h"
 #include "FileDialogs.h"
@@ -31,33 +32,17 @@ namespace {
 const QStringList SexKeyNames{"SECKSVISION", "SECKSPOS", "SECKSSTRING", "SYMPO", "SYMST", "SYMSI", "SYMCO"};
 const QStringList AreaBKeyNames{"LOGOB", "OPB", "LOGOPOSB", "LOGOSHADB", "LOGOSHWB", "LOGOBAB"};
 
-class PictureDialogsTest : public ::testing::Test
+class PictureDialogsTest : public designkit::DialogTest
 {
 protected:
     void SetUp() override
     {
-        AppPaths::instance().init(testenv::home() + QStringLiteral("/Quiekhaus"));
-        FileDialogs::setHook([this](const FileRequest &request) {
-            requests.append(request);
-            return answer;
-        });
+        designkit::DialogTest::SetUp();
         ChartDialogs::setColorHook([this](const QColor &initial) {
             colourAsked = initial;
             return colourAnswer;
         });
     }
-    void TearDown() override { FileDialogs::setHook({}); }
-
-    static QString pictureFile(const QString &name, QSize size, const QColor &colour)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = testenv::home() + QLatin1Char('/') + name;
-        EXPECT_TRUE(image.save(path));
-        return path;
-    }
-    static void clickOk(QDialog *dialog) { dialog->findChild<DialogButtons *>()->ok()->click(); }
-    static void clickCancel(QDialog *dialog) { dialog->findChild<DialogButtons *>()->cancel()->click(); }
     static QStringList items(const QComboBox *box)
     {
         QStringList texts;
@@ -66,8 +51,6 @@ protected:
         return texts;
     }
 
-    QList<FileRequest> requests;
-    QString answer;
     QColor colourAsked;
     std::optional<QColor> colourAnswer;
 };
@@ -142,7 +125,7 @@ TEST_F(PictureDialogsTest, SexMarkSymbolShowsItsFrameAndOkWritesTheSevenKeysAtOn
     dialog.sizeBox()->setCurrentIndex(0);
     dialog.shownBox()->setChecked(false);
     EXPECT_EQ(dialog.kinds()->checkedId(), 2) << "unchecking keeps the kind";
-    clickOk(&dialog);
+    designkit::clickOk(&dialog);
     // Read from the file itself: OK has synced the store.
     EXPECT_EQ(designfiles::keyLines(QStringLiteral("rurozededo_vo1"), SexKeyNames),
               (QStringList{"SECKSVISION=0", "SECKSPOS=1", "SECKSSTRING=2", "SYMPO=1", "SYMST=1", "SYMSI=0",
@@ -157,7 +140,7 @@ TEST_F(PictureDialogsTest, SexMarkCancelLeavesTheDesignFile)
     SexAbsDialog dialog(nullptr, 0);
     EXPECT_TRUE(dialog.kindFrame()->isEnabled());
     dialog.kinds()->button(0)->click();
-    clickCancel(&dialog);
+    designkit::clickCancel(&dialog);
     AbstammDesign::design1().sync();
     EXPECT_EQ(designfiles::fingerprint(QStringLiteral("rurozededo_vo1")), before);
 }
@@ -200,14 +183,14 @@ TEST_F(LogoAreasTest, AStoredPhotoTheAnimalNoLongerHasIsNotOffered)
     LogoConfDialog dialog(nullptr, 1);
     EXPECT_EQ(dialog.areaA().photos->currentText(), QString());
     EXPECT_EQ(items(dialog.areaB().photos), (QStringList{"flocke2.jpg", "flocke1.jpg", "flocke2.jpg"}));
-    clickOk(&dialog);
+    designkit::clickOk(&dialog);
     EXPECT_EQ(designfiles::keyLines(QStringLiteral("rurozededo_vo2"), {"OPA", "OPB", "LOGO"}),
               (QStringList{"OPA=", "OPB=flocke2.jpg", "LOGO=2"}));
 }
 
 TEST_F(LogoAreasTest, LogoAreasWithoutAreaBWriteNoAreaBKeys)
 {
-    const QString logo = pictureFile(QStringLiteral("logo.png"), QSize(4, 4), Qt::green);
+    const QString logo = designkit::pictureFile(QStringLiteral("logo.png"), QSize(4, 4), Qt::green);
     for (const auto &[code, application] : {std::pair{2, "rurozededo_vo3"}, std::pair{10, "rurozededo_vod"}}) {
         SCOPED_TRACE(code);
         LogoConfDialog dialog(nullptr, code);
@@ -224,7 +207,7 @@ TEST_F(LogoAreasTest, LogoAreasWithoutAreaBWriteNoAreaBKeys)
         EXPECT_EQ(requests.at(1).directory, logo) << "an existing file is the next start";
         dialog.areaA().shadowBox->setChecked(true);
         dialog.areaA().widthBox->setValue(7);
-        clickOk(&dialog);
+        designkit::clickOk(&dialog);
         const QString file = QString::fromLatin1(application);
         EXPECT_EQ(designfiles::keyLines(file, AreaBKeyNames), QStringList());
         EXPECT_EQ(designfiles::keyLines(file, {"LOGO", "LOGOA", "LOGOSHA", "LOGOSHWA"}),
@@ -253,7 +236,7 @@ TEST_F(PictureDialogsTest, BackgroundColourWritesOnlyItsTwoKeys)
     colourAnswer = QColor(QStringLiteral("#336699"));
     dialog.colourButton()->click();
     EXPECT_EQ(dialog.preview()->grab().toImage().pixelColor(75, 75), QColor(QStringLiteral("#336699")));
-    clickOk(&dialog);
+    designkit::clickOk(&dialog);
     EXPECT_EQ(designfiles::lines(QStringLiteral("rurozededo_vo2")),
               (QStringList{"[General]", "BGROUND=#336699", "BPIC=0"}));
     EXPECT_EQ(BackgroundAttr::design2().colour, QColor(QStringLiteral("#336699"))) << "the page's copy follows";
@@ -261,7 +244,7 @@ TEST_F(PictureDialogsTest, BackgroundColourWritesOnlyItsTwoKeys)
 
 TEST_F(PictureDialogsTest, BackgroundPictureWritesOnlyItsFourKeysAndAPortraitScaledFillsTheHeight)
 {
-    const QString portrait = pictureFile(QStringLiteral("hoch.png"), QSize(40, 80), Qt::red);
+    const QString portrait = designkit::pictureFile(QStringLiteral("hoch.png"), QSize(40, 80), Qt::red);
     BackgroundAttrDlg dialog(10, nullptr, 100, 100);
     dialog.pictureChoice()->click();
     answer = portrait;
@@ -274,7 +257,7 @@ TEST_F(PictureDialogsTest, BackgroundPictureWritesOnlyItsFourKeysAndAPortraitSca
     EXPECT_EQ(image.pixelColor(75, 2), QColor(Qt::red)) << "top edge";
     EXPECT_EQ(image.pixelColor(75, 147), QColor(Qt::red)) << "bottom edge";
     EXPECT_NE(image.pixelColor(20, 75), QColor(Qt::red)) << "centred across";
-    clickOk(&dialog);
+    designkit::clickOk(&dialog);
     EXPECT_EQ(designfiles::lines(QStringLiteral("rurozededo_vod")),
               (QStringList{"[General]", "BMODE=3", "BPATH=" + portrait, "BPIC=1", "BPLUSIC=0"}));
     EXPECT_TRUE(BackgroundAttr::deckblatt().showPicture);
@@ -320,7 +303,7 @@ TEST_F(PictureDialogsTest, ThePreviewPlacesThePictureAtTheScaleOfTheCallersPage)
         SCOPED_TRACE(c.name);
         PrePixLabel preview(0, nullptr, 100, 100);
         preview.setFixedSize(150, 150);
-        preview.showPicture(false, c.placement, pictureFile(QStringLiteral("bild.png"), c.picture, Qt::red));
+        preview.showPicture(false, c.placement, designkit::pictureFile(QStringLiteral("bild.png"), c.picture, Qt::red));
         preview.showColour(white);
         preview.showPicture(true, c.placement, testenv::home() + QStringLiteral("/bild.png"));
         const QImage image = preview.grab().toImage();

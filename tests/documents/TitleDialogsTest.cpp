@@ -1,4 +1,5 @@
 #include "AppPaths.h"
+#include "DesignDialogKit.h"
 #include "DesignFiles.h"
 #include "DialogButtons.h"
 #include "FileDialogs.h"
@@ -22,38 +23,15 @@
 
 namespace {
 
-class TitleDialogsTest : public ::testing::Test
+class TitleDialogsTest : public designkit::DialogTest
 {
 protected:
-    void SetUp() override
-    {
-        AppPaths::instance().init(testenv::home() + QStringLiteral("/Quiekhaus"));
-        FileDialogs::setHook([this](const FileRequest &request) {
-            requests.append(request);
-            return answer;
-        });
-    }
-    void TearDown() override { FileDialogs::setHook({}); }
-
     static QImage previewImage(TitleRenderArea *preview)
     {
         preview->resize(740, 70);
         return preview->grab().toImage();
     }
     static bool isWhite(const QImage &image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::white); }
-    // A picture file of one colour.
-    static QString pictureFile(const QString &name, QSize size, const QColor &colour)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = testenv::home() + QLatin1Char('/') + name;
-        EXPECT_TRUE(image.save(path));
-        return path;
-    }
-    static void clickOk(QDialog *dialog) { dialog->findChild<DialogButtons *>()->ok()->click(); }
-
-    QList<FileRequest> requests;
-    QString answer;
 };
 
 } // namespace
@@ -121,7 +99,7 @@ TEST_F(TitleDialogsTest, AStoredNoTitleOpensDisabledWithTheStoredValuesAndOkWrit
     EXPECT_TRUE(dialog.pictureBox()->isChecked());
     EXPECT_EQ(dialog.textEdit()->text(), QStringLiteral("Zucht vom Bach"));
     const QStringList before = designfiles::keyLines(QStringLiteral("ABSII_Title"), {"TNAALL", "TSFRAME", "TSPIC", "TTTEXT"});
-    clickOk(&dialog);
+    designkit::clickOk(&dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(designfiles::keyLines(QStringLiteral("ABSII_Title"), {"TNAALL", "TSFRAME", "TSPIC", "TTTEXT"}), before);
     EXPECT_EQ(before.size(), 4);
@@ -144,7 +122,7 @@ TEST_F(TitleDialogsTest, CancelLeavesTheTitleFileAsItWas)
 TEST_F(TitleDialogsTest, WithoutTheBoxOnlyThePictureIsDrawnScaledToTheBarAndRightAligned)
 {
     TitleDesign &design = TitleDesign::absTitle();
-    design.setString(28, pictureFile(QStringLiteral("logo.png"), QSize(20, 10), Qt::red));
+    design.setString(28, designkit::pictureFile(QStringLiteral("logo.png"), QSize(20, 10), Qt::red));
     design.setInt(19, 1);
     design.setInt(26, 2);
     design.setInt(27, 0);
@@ -178,14 +156,14 @@ TEST_F(TitleDialogsTest, PictureDialogDefaultsAndOkWritesAlignmentSizeAndPath)
     EXPECT_EQ(dialog.alignmentBox()->currentText(), QStringLiteral("Linksbündig"));
     EXPECT_EQ(dialog.sizeBox()->currentText(), QStringLiteral("Original"));
     EXPECT_TRUE(dialog.pathField()->text().isEmpty());
-    clickOk(&dialog);
+    designkit::clickOk(&dialog);
     EXPECT_EQ(designfiles::keyLines(QStringLiteral("ABS_Title"), {"TSPATT", "TLINEFRA", "TTHICK", "TALIGNER", "TSIZERS", "TPICCERP"}),
               (QStringList{"TSPATT=1", "TLINEFRA=1", "TTHICK=1", "TALIGNER=1", "TSIZERS=1", "TPICCERP="}));
 }
 
 TEST_F(TitleDialogsTest, PictureDialogStoresTheChosenFileNotATypedPath)
 {
-    const QString logo = pictureFile(QStringLiteral("logo.png"), QSize(8, 8), Qt::blue);
+    const QString logo = designkit::pictureFile(QStringLiteral("logo.png"), QSize(8, 8), Qt::blue);
     PicInsertDlg dialog(nullptr, QString(), 11);
     answer = logo;
     dialog.findChild<QPushButton *>(QStringLiteral("browse"))->click();
@@ -198,14 +176,14 @@ TEST_F(TitleDialogsTest, PictureDialogStoresTheChosenFileNotATypedPath)
     answer.clear();
     dialog.findChild<QPushButton *>(QStringLiteral("browse"))->click();
     EXPECT_EQ(requests.at(1).directory, logo) << "the next choice starts at the chosen file";
-    clickOk(&dialog);
+    designkit::clickOk(&dialog);
     EXPECT_EQ(dialog.picturePath(), logo);
     EXPECT_EQ(TitleDesign::abs2Title().stringValue(28), logo);
 }
 
 TEST_F(TitleDialogsTest, PictureOkStaysWhenTheTitleDialogIsCancelledAndTheTitleKeysStayUnchanged)
 {
-    const QString logo = pictureFile(QStringLiteral("logo.png"), QSize(8, 8), Qt::blue);
+    const QString logo = designkit::pictureFile(QStringLiteral("logo.png"), QSize(8, 8), Qt::blue);
     TitleBaumDlg dialog(nullptr, 10);
     dialog.pictureBox()->setChecked(true);
     ModalAnswers answers;
@@ -213,7 +191,7 @@ TEST_F(TitleDialogsTest, PictureOkStaysWhenTheTitleDialogIsCancelledAndTheTitleK
         answer = logo;
         pictures->findChild<QPushButton *>(QStringLiteral("browse"))->click();
         pictures->alignmentBox()->setCurrentIndex(2);
-        clickOk(pictures);
+        designkit::clickOk(pictures);
     });
     dialog.pictureButton()->click();
     EXPECT_TRUE(answers.allUsed());
@@ -241,7 +219,7 @@ TEST_F(TitleDialogsTest, BreederBlockPadsAShortListAndOkWritesTheSixFlags)
     }
     EXPECT_EQ(texts, (QStringList{"Name", "Street", "ZIP/City", "E-mail", "Homepage", "Phone"}));
     EXPECT_EQ(checked, (QList<bool>{false, true, true, true, true, true}));
-    clickOk(&dialog);
+    designkit::clickOk(&dialog);
     EXPECT_EQ(designfiles::keyLines(QStringLiteral("ABSZ_Title"), {"TCONTENT"}), QStringList{"TCONTENT=0&1&1&1&1&1"});
 }
 
@@ -258,6 +236,6 @@ TEST_F(TitleDialogsTest, BreederBlockIgnoresExtraFlagsAndCancelLeavesItsFile)
     TitleDesign::deckblattZuchter().sync();
     EXPECT_EQ(designfiles::fingerprint(QStringLiteral("DBLATT_Zuchter")), before);
     ZuchterConfDialog again(nullptr, 1000);
-    clickOk(&again);
+    designkit::clickOk(&again);
     EXPECT_EQ(designfiles::keyLines(QStringLiteral("DBLATT_Zuchter"), {"TCONTENT"}), QStringList{"TCONTENT=1&0&1&0&1&0"});
 }
