@@ -313,3 +313,33 @@ TEST_F(PictureDialogsTest, ThePreviewPlacesThePictureAtTheScaleOfTheCallersPage)
             EXPECT_EQ(image.pixelColor(point), white) << point.x() << ',' << point.y();
     }
 }
+
+TEST_F(LogoAreasTest, CancelledPictureAndBackgroundDialogsLeaveEveryDesignFile)
+{
+    currentAnimalWithPhotos();
+    for (const int code : {0, 1, 2, 10}) {
+        AbstammDesign::ofDialogCode(code).setInt(AbstammDesign::Logo, 1);
+        AbstammDesign::ofDialogCode(code).sync();
+    }
+    QStringList before;
+    for (const QString &name : designfiles::names())
+        before.append(name + QLatin1Char(' ') + designfiles::fingerprint(name.chopped(4)));
+    ASSERT_EQ(before.size(), 4);
+
+    LogoConfDialog logos(nullptr, 1);
+    logos.areaB().other->click();
+    logos.areaA().shadowBox->setChecked(true);
+    designkit::clickCancel(&logos);
+    BackgroundAttrDlg background(0, nullptr, 100, 100);
+    colourAnswer = QColor(Qt::red);
+    background.colourButton()->click();
+    designkit::clickCancel(&background);
+
+    for (const int code : {0, 1, 2, 10})
+        AbstammDesign::ofDialogCode(code).sync(); // anything written would reach the files now
+    QStringList after;
+    for (const QString &name : designfiles::names())
+        after.append(name + QLatin1Char(' ') + designfiles::fingerprint(name.chopped(4)));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(BackgroundAttr::design1().colour, QColor(Qt::white));
+}
