@@ -2199,6 +2199,61 @@ Bitte verbessern Sie Ihre Eingabe!</source>
     </message>
 </context>
 <context>
+    <name>BackgroundAttrDlg</name>
+    <message>
+        <source>Hintergrund....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrundbild einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe einblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestreckt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skaliert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Hintergrundbild...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.bmp;*.png;*.jpg;*.mng;*.tiff;*.svg;*.gif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupCommands</name>
     <message>
         <source>Sicherungskopie...</source>
@@ -10947,6 +11002,69 @@ Die Standard-Rasse-/Farbauswahl wird geöffnet!</source>
     </message>
 </context>
 <context>
+    <name>LogoConfDialog</name>
+    <message>
+        <source>Logo/Bild/Grafik - Konfiguration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im Bereich B...Photo des Tiers anzeigen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im Bereich A...Photo des Tiers anzeige:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...oder eine andere Grafik/Logo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild aus Basisansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereich B...Grafikpfad:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereich A...Grafikpfad:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zentriert/skaliert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gestreckt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie Photo/Grafik/Logo aus...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.bmp;*.png;*.jpg;*.mng)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MVPage</name>
     <message>
         <source>Jungtier-Auswahl</source>
@@ -15140,6 +15258,93 @@ Das Programm verwendet die Vorhandene.</source>
     </message>
 </context>
 <context>
+    <name>PicInsertDlg</name>
+    <message>
+        <source>Bilderposition/-eigenschaften bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild - Eigenschaften/Darstellung </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linksbündig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechtsbündig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skalieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmen - Eigenschaften/Darstellung </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farbiger Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmen aus Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbauswahl:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmenbreite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Bild...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.bmp;*.png;*.jpg;*.xpm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PicPreviewSelect</name>
     <message>
         <source>Bildauswahl...</source>
@@ -16934,6 +17139,69 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
+    <name>SexAbsDialog</name>
+    <message>
+        <source>Zusatzanzeige: Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeige: 0/1 vs. 1/0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeige: weiblich vs. männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeige: Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positionierung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hinter NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hinter GEBURTSDATUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position: rechts oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position: links oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linienstärke:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SizePage</name>
     <message>
         <source>Details</source>
@@ -17529,6 +17797,33 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
     <message>
         <source>Die PDF-Datei konnte nicht geschrieben werden:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TitleBaumDlg</name>
+    <message>
+        <source>Titelleiste f. Abstammungsnachweis...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Titelzeile anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmen/Titel einblenden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel-Design...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild in Titelzeile einblenden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20077,6 +20372,17 @@ keine geeigneten oder zu wenig Daten vor!</source>
     </message>
     <message>
         <source>Bitte markieren Sie den Eintrag, der verknüpft werden soll!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuchterConfDialog</name>
+    <message>
+        <source>Züchterdaten-Feld...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhalt:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -22,8 +22,10 @@
 #include "PflegeDlg.h"
 #include "PreBaumWidget.h"
 #include "PrintedReport.h"
+#include "SheetTitleDialogs.h"
 #include "StatusWindows.h"
 #include "TGBuchParser.h"
+#include "TitleBaumDlg.h"
 #include "WaitCursor.h"
 #include "WeightSheetParser.h"
 #include "WurfSheetParser.h"
@@ -31,6 +33,7 @@
 #include "YoungExport.h"
 #include "YoungSales.h"
 #include "ZLDlg.h"
+#include "ZuchterConfDialog.h"
 #include "ZuGruParser.h"
 
 namespace {
@@ -168,6 +171,13 @@ void showBuyer(QWidget *parent, const QString &designation)
     directory.exec();
 }
 
+// The pedigree sheet's own title bar and breeder block have code 0.
+template <typename Dialog> bool sheetTitleDialog(QWidget *parent)
+{
+    Dialog dialog(parent, 0);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace
 
 void DoorInstalls::installAll()
@@ -194,4 +204,6 @@ void DoorInstalls::installAll()
     ForeignWindows::certificate.install(showCertificate);
     GuestWindows::careContract.install(careContract);
     LitterSheets::certificate.install(showCertificate);
+    SheetTitleDialogs::titleBar.install(sheetTitleDialog<TitleBaumDlg>);
+    SheetTitleDialogs::breederBlock.install(sheetTitleDialog<ZuchterConfDialog>);
 }

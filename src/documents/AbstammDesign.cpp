@@ -117,3 +117,10 @@ QString AbstammDesign::formatDate(const QDate &date) const
     // Month names, where the format asks for them, in German whatever the machine's locale.
     return QLocale(QLocale::German).toString(date, dateFormat());
 }
+
+AbstammDesign &AbstammDesign::ofDialogCode(int code)
+{
+    if (code == 10)
+        return deckblatt();
+    return code == 1 || code == 2 ? ofDesign(code) : design1();
+}

@@ -17,6 +17,8 @@ public:
     static AbstammDesign &deckblatt();
     // The store of certificate design 0, 1 or 2; any other number gives design III.
     static AbstammDesign &ofDesign(int design);
+    // The store a design dialog names: 0, 1, 2 for designs I to III, 10 for the cover sheet.
+    static AbstammDesign &ofDialogCode(int code);
 
     // The bases of the four box styles; a style's keys are base + offset.
     enum StyleBase { StyleB = 0, StyleC = 12, StyleM = 24, StyleU = 36 };

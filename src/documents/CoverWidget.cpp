@@ -2,12 +2,16 @@
 
 #include "AbstammDesign.h"
 #include "AppPaths.h"
+#include "BackgroundAttrDlg.h"
 #include "DeckblattWidget.h"
 #include "FileDialogs.h"
+#include "LogoConfDialog.h"
 #include "MessageBoxes.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "ThemeIcon.h"
+#include "TitleBaumDlg.h"
+#include "ZuchterConfDialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -93,8 +97,6 @@ QWidget *CoverWidget::buildToolBar()
     return bar;
 }
 
-// The title, breeder, logo and background dialogs come with the design
-// dialogs: until then their entries stay disabled.
 void CoverWidget::createActions()
 {
     const AbstammDesign &design = AbstammDesign::deckblatt();
@@ -104,15 +106,15 @@ void CoverWidget::createActions()
         int switchKey; // -1 for a plain entry
         void (CoverWidget::*slot)();
     } entries[EntryCount] = {
-        {QT_TR_NOOP("Titel bearbeiten/ausblenden"), -1, nullptr},
-        {QT_TR_NOOP("Untertitel bearbeiten/ausblenden"), -1, nullptr},
+        {QT_TR_NOOP("Titel bearbeiten/ausblenden"), -1, &CoverWidget::titleMe},
+        {QT_TR_NOOP("Untertitel bearbeiten/ausblenden"), -1, &CoverWidget::subTitleMe},
         {QT_TR_NOOP("Photo/Bild-Hauptbereich konfigurieren"), -1, &CoverWidget::mainMe},
         {QT_TR_NOOP("Photo/Bild-Hauptbereich ausblenden"), AbstammDesign::HideLogoB, &CoverWidget::hideMain},
-        {QT_TR_NOOP("Zuchterdaten-Design"), -1, nullptr},
+        {QT_TR_NOOP("Zuchterdaten-Design"), -1, &CoverWidget::zuchterMe},
         {QT_TR_NOOP("Züchterdaten ausblenden"), AbstammDesign::HideBreeder, &CoverWidget::hideZuchter},
-        {QT_TR_NOOP("Grafik/Logo/Bild auswählen"), -1, nullptr},
+        {QT_TR_NOOP("Grafik/Logo/Bild auswählen"), -1, &CoverWidget::logoMe},
         {QT_TR_NOOP("Grafik/Logo/Bild ausblenden"), AbstammDesign::HidePhoto, &CoverWidget::hideLogo},
-        {QT_TR_NOOP("Hintergrund"), -1, nullptr},
+        {QT_TR_NOOP("Hintergrund"), -1, &CoverWidget::insertBg},
     };
     for (int i = 0; i < EntryCount; ++i) {
         auto *action = new QAction(tr(entries[i].text), this);
@@ -216,6 +218,40 @@ void CoverWidget::hideMain()
 void CoverWidget::hideZuchter()
 {
     storeSwitch(AbstammDesign::HideBreeder, HideBreeder);
+}
+
+template <typename Dialog> void CoverWidget::runDesignDialog(int code)
+{
+    Dialog dialog(this, code);
+    if (dialog.exec() == QDialog::Accepted)
+        m_page->reloadDesign();
+}
+
+void CoverWidget::titleMe()
+{
+    runDesignDialog<TitleBaumDlg>(100);
+}
+
+void CoverWidget::subTitleMe()
+{
+    runDesignDialog<TitleBaumDlg>(101);
+}
+
+void CoverWidget::zuchterMe()
+{
+    runDesignDialog<ZuchterConfDialog>(1000);
+}
+
+void CoverWidget::logoMe()
+{
+    runDesignDialog<LogoConfDialog>(10);
+}
+
+void CoverWidget::insertBg()
+{
+    BackgroundAttrDlg dialog(10, this, 100, 100);
+    if (dialog.exec() == QDialog::Accepted)
+        backgroundAccepted();
 }
 
 void CoverWidget::backgroundAccepted()

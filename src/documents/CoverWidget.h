@@ -30,6 +30,10 @@ public slots:
     void popTheMenu(const QPoint &position);
     void scaleTheView();
     void scaleTheView(int level);
+    void titleMe();
+    void subTitleMe();
+    void zuchterMe();
+    void logoMe();
     void mainMe();
     void popDesign();
     void printMe();
@@ -38,6 +42,7 @@ public slots:
     void hideLogo();
     void hideMain();
     void hideZuchter();
+    void insertBg();
     // After the page-background dialog was accepted: the stored colour is shown,
     // as the cover always did, and the page takes the new background.
     void backgroundAccepted();
@@ -55,6 +60,7 @@ private:
     void createActions();
     void prepareMenu();
     void storeSwitch(int key, Entry entry);
+    template <typename Dialog> void runDesignDialog(int code);
 
     QString m_key;
     QPushButton *m_designButton = nullptr;

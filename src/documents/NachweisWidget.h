@@ -80,6 +80,11 @@ public slots:
     void hideLogoA();
     void hideLogoB();
     void showStammbase();
+    void setTitleDesign();
+    void setZuchterDesign();
+    void setSex();
+    void setLogoConf();
+    void insertBg();
     void printMe();
     void pdfMe();
     void pixMe();

@@ -42,12 +42,12 @@ struct NachweisEntryRow
 };
 
 const NachweisEntryRow nachweisEntryRows[] = {
-    {NachweisWidget::TitleEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Titelzeile bearbeiten"), NachweisNoKey, nullptr},
+    {NachweisWidget::TitleEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Titelzeile bearbeiten"), NachweisNoKey, &NachweisWidget::setTitleDesign},
     {NachweisWidget::BasisFontEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Basis Schriftart"), NachweisNoKey,
      &NachweisWidget::setBasisFont},
     {NachweisWidget::AncestorRowsEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Ahnen-Daten"), NachweisNoKey, &NachweisWidget::setAhnenConfig},
     {NachweisWidget::TreeDesignEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Stammbaum-Design"), NachweisNoKey, &NachweisWidget::setStammbaumDesign},
-    {NachweisWidget::SexEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Geschlecht anzeigen"), NachweisNoKey, nullptr},
+    {NachweisWidget::SexEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Geschlecht anzeigen"), NachweisNoKey, &NachweisWidget::setSex},
     {NachweisWidget::HideBaseTreeEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Stammbaum Basistier ausblenden"),
      AbstammDesign::HideBaseBox, &NachweisWidget::showStammbase},
     {NachweisWidget::HideUnknownEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Unbekannte Ahnen ausblenden"),
@@ -60,13 +60,13 @@ const NachweisEntryRow nachweisEntryRows[] = {
      &NachweisWidget::setPreDate},
     {NachweisWidget::MonthDateEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Datumsformat"), NachweisNoKey,
      &NachweisWidget::setMonthDate},
-    {NachweisWidget::BreederDesignEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Züchterdaten-Design"), NachweisNoKey, nullptr},
+    {NachweisWidget::BreederDesignEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Züchterdaten-Design"), NachweisNoKey, &NachweisWidget::setZuchterDesign},
     {NachweisWidget::HideBreederEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Züchterdaten ausblenden"),
      AbstammDesign::HideBreeder, &NachweisWidget::setZuchterdata},
     {NachweisWidget::HideSignatureEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Unterschrift ausblenden"),
      AbstammDesign::HideSignature, &NachweisWidget::setUnterschrift},
     {NachweisWidget::LogoConfEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Photo/Logo/Grafik-Bereiche konfigurieren"),
-     NachweisNoKey, nullptr},
+     NachweisNoKey, &NachweisWidget::setLogoConf},
     {NachweisWidget::HideLogoEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Logo/Bild ausblenden"),
      AbstammDesign::HidePhoto, &NachweisWidget::hideLogo},
     {NachweisWidget::ChooseLogoEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Logo/Bild auswählen"), NachweisNoKey,
@@ -76,7 +76,7 @@ const NachweisEntryRow nachweisEntryRows[] = {
     {NachweisWidget::HideLogoBEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Logo/Bild Bereich B...ausblenden"),
      AbstammDesign::HideLogoB, &NachweisWidget::hideLogoB},
     {NachweisWidget::BackgroundEntry, QT_TRANSLATE_NOOP("NachweisWidget", "Hintergrund/Hintergrundbild"), NachweisNoKey,
-     nullptr},
+     &NachweisWidget::insertBg},
 };
 
 const NachweisEntryRow *nachweisSpecOf(NachweisEntry entry)

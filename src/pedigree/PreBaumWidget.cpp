@@ -7,6 +7,7 @@
 #include "ChartDialogs.h"
 #include "MonthDlg.h"
 #include "PreDateDlg.h"
+#include "SheetTitleDialogs.h"
 #include "ThemeIcon.h"
 
 #include <QAction>
@@ -86,11 +87,12 @@ void PreBaumWidget::createActions()
     connect(m_actions[BreederSwitch], &QAction::triggered, this, &PreBaumWidget::hideZuechter);
     connect(m_actions[SignatureSwitch], &QAction::triggered, this, &PreBaumWidget::hideUnter);
     connect(m_actions[Close], &QAction::triggered, this, &QDialog::reject);
-    // The title and breeder design dialogs are not part of the program yet.
     connect(m_actions[BoxDesign], &QAction::triggered, this, &PreBaumWidget::optMe);
     connect(m_actions[BoxSize], &QAction::triggered, this, &PreBaumWidget::sizeMe);
-    for (const ActionId id : {Title, BreederDesign})
-        m_actions[id]->setEnabled(false);
+    connect(m_actions[Title], &QAction::triggered, this, &PreBaumWidget::titleMe);
+    connect(m_actions[BreederDesign], &QAction::triggered, this, &PreBaumWidget::zuchterMe);
+    m_actions[Title]->setEnabled(SheetTitleDialogs::titleBar.isOpen());
+    m_actions[BreederDesign]->setEnabled(SheetTitleDialogs::breederBlock.isOpen());
     BaumDesign &design = BaumDesign::instance();
     for (const auto &[id, key] : {std::pair{UnknownSwitch, UnknownKey}, std::pair{BreederSwitch, BreederKey},
                                   std::pair{SignatureSwitch, SignatureKey}}) {
@@ -206,5 +208,17 @@ void PreBaumWidget::sizeMe()
 {
     BaumSizeDialog dialog(this);
     if (dialog.exec() == QDialog::Accepted)
+        m_sheet->reloadDesign();
+}
+
+void PreBaumWidget::titleMe()
+{
+    if (SheetTitleDialogs::titleBar.open(m_sheet))
+        m_sheet->reloadDesign();
+}
+
+void PreBaumWidget::zuchterMe()
+{
+    if (SheetTitleDialogs::breederBlock.open(m_sheet))
         m_sheet->reloadDesign();
 }

@@ -40,6 +40,8 @@ public slots:
     void hideUnter();
     void optMe();
     void sizeMe();
+    void titleMe();
+    void zuchterMe();
 
 private:
     void createActions();

@@ -1,18 +1,27 @@
 #include "AbstammDesign.h"
 #include "AppPaths.h"
+#include "BackgroundAttrDlg.h"
+#include "ChartDialogs.h"
 #include "CoverWidget.h"
 #include "DataFolderBuilder.h"
 #include "DeckblattWidget.h"
+#include "DialogButtons.h"
 #include "FileDialogs.h"
+#include "LogoConfDialog.h"
 #include "MessageBoxes.h"
+#include "ModalAnswers.h"
 #include "ProgramSettings.h"
 #include "RecordingDevice.h"
 #include "SettingIds.h"
 #include "TestEnvironment.h"
+#include "TitleBaumDlg.h"
+#include "TitleDesign.h"
+#include "ZuchterConfDialog.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -104,8 +113,7 @@ TEST_F(CoverWidgetTest, TheDesignMenuOffersItsEntriesAndTheSwitchesWriteTheCover
                                   "Photo/Bild-Hauptbereich konfigurieren", "Photo/Bild-Hauptbereich ausblenden", "-",
                                   "Zuchterdaten-Design", "Züchterdaten ausblenden", "-", "Grafik/Logo/Bild auswählen",
                                   "Grafik/Logo/Bild ausblenden", "-", "Hintergrund"}));
-    // The title, breeder, logo and background dialogs are not there yet.
-    EXPECT_EQ(enabled, (QList<bool>{false, false, true, true, true, true, false, true, true, false, true, true, false}));
+    EXPECT_FALSE(enabled.contains(false));
     EXPECT_EQ(checked, (QList<bool>{false, false, false, false, false, false, false, true, false, false, false, false,
                                     false}));
 
@@ -169,4 +177,37 @@ TEST_F(CoverWidgetTest, AnAcceptedBackgroundShowsItsStoredColour)
     CoverWidget dialog(nullptr, QStringLiteral("12"), false);
     dialog.backgroundAccepted();
     EXPECT_EQ(messages, (QList<QStringList>{{QString(), QStringLiteral("#ffeedd")}}));
+}
+
+TEST_F(CoverWidgetTest, TheDesignEntriesRunTheCoversDialogs)
+{
+    TitleDesign::deckblattTitle().setString(20, QStringLiteral("Deckblatt-Titel"));
+    TitleDesign::deckblattSubTitle().setString(20, QStringLiteral("Untertitel"));
+    CoverWidget dialog(nullptr, QStringLiteral("12"), false);
+    const QList<QAction *> entries = dialog.designMenu()->actions();
+    ModalAnswers answers;
+    answers.then<TitleBaumDlg>([](TitleBaumDlg *title) {
+        EXPECT_EQ(title->textEdit()->text(), QStringLiteral("Deckblatt-Titel"));
+        title->reject();
+    });
+    answers.then<TitleBaumDlg>([](TitleBaumDlg *title) {
+        EXPECT_EQ(title->textEdit()->text(), QStringLiteral("Untertitel"));
+        title->reject();
+    });
+    answers.then<ZuchterConfDialog>([](ZuchterConfDialog *breeder) { breeder->reject(); });
+    answers.then<LogoConfDialog>([](LogoConfDialog *logos) {
+        EXPECT_FALSE(logos->hasAreaB());
+        logos->reject();
+    });
+    answers.then<BackgroundAttrDlg>([](BackgroundAttrDlg *background) {
+        ChartDialogs::setColorHook([](const QColor &) { return std::optional<QColor>(QColor(0xaa, 0xbb, 0xcc)); });
+        background->colourButton()->click();
+        background->findChild<DialogButtons *>()->ok()->click();
+    });
+    for (const int entry : {0, 1, 6, 9, 12})
+        entries.at(entry)->trigger();
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(answers.seen(), (QStringList{"TitleBaumDlg", "TitleBaumDlg", "ZuchterConfDialog", "LogoConfDialog",
+                                           "BackgroundAttrDlg"}));
+    EXPECT_EQ(messages, (QList<QStringList>{{QString(), QStringLiteral("#aabbcc")}})) << "the stored colour is shown";
 }

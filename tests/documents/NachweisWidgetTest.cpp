@@ -5,14 +5,19 @@
 #include "ChartDialogs.h"
 #include "DataFolderBuilder.h"
 #include "DesignFiles.h"
+#include "DialogButtons.h"
 #include "FileDialogs.h"
+#include "LogoConfDialog.h"
 #include "MessageBoxes.h"
+#include "ModalAnswers.h"
 #include "MonthDlg.h"
 #include "NachweisWidget.h"
 #include "PreDateDlg.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "TestEnvironment.h"
+#include "TitleBaumDlg.h"
+#include "TitleRenderArea.h"
 #include "TransDlg.h"
 #include "WhenShown.h"
 
@@ -57,7 +62,11 @@ public:
         m_loads.append(QString::number(m_design) + QStringLiteral(":lines"));
         m_inner->reloadAncestorLines();
     }
-    void reloadPictures() override { m_inner->reloadPictures(); }
+    void reloadPictures() override
+    {
+        m_loads.append(QString::number(m_design) + QStringLiteral(":pictures"));
+        m_inner->reloadPictures();
+    }
     QList<int> setBasisRow(int row, int value) override { return m_inner->setBasisRow(row, value); }
     void setPhoto(const QString &path) override { m_inner->setPhoto(path); }
     void setZoom(int level) override { m_inner->setZoom(level); }
@@ -251,10 +260,9 @@ TEST_F(NachweisWidgetTest, EachDesignMenuListsItsEntriesInOrder)
     EXPECT_EQ(nachweisMenuTexts(nachweisSubMenu(dialog.designMenu(2), "Stammbaum-Proportionen")),
               (QStringList{"1:1:1:1", "0.9:1:1:1.1", "0.75:1:1:1.25"}));
 
-    // The design dialogs come later; until then their entries wait.
-    for (const char *waiting : {"Titelzeile bearbeiten", "Geschlecht anzeigen", "Züchterdaten-Design",
-                                "Hintergrund/Hintergrundbild"})
-        EXPECT_FALSE(nachweisAction(dialog.designMenu(0), waiting)->isEnabled()) << waiting;
+    for (const char *ready : {"Titelzeile bearbeiten", "Geschlecht anzeigen", "Züchterdaten-Design",
+                              "Hintergrund/Hintergrundbild", "Ahnen-Daten", "Stammbaum-Design"})
+        EXPECT_TRUE(nachweisAction(dialog.designMenu(0), ready)->isEnabled()) << ready;
     EXPECT_TRUE(nachweisAction(dialog.designMenu(0), "Datumsformat")->isEnabled());
 }
 
@@ -491,4 +499,45 @@ TEST_F(NachweisWidgetTest, TheAncestorRowAndBoxStyleEntriesEditTheShownDesign)
     nachweisAction(menu, "Stammbaum-Design")->trigger();
     EXPECT_EQ(loads, (QStringList{"1:lines", "1:design"}));
     EXPECT_EQ(designfiles::names().filter("rurozededo"), QStringList{"rurozededo_vo2.ini"});
+}
+
+TEST_F(NachweisWidgetTest, EachDesignDialogOpensForTheShownDesignAndOnlyAnAcceptedOneRefreshesThePage)
+{
+    struct Case
+    {
+        int design;
+        const char *entry;
+        const char *dialog;
+        QString refresh; // what the page was asked after the dialog was accepted
+    };
+    const Case cases[] = {
+        {1, "Titelzeile bearbeiten", "TitleBaumDlg", "1:design"},
+        {0, "Züchterdaten-Design", "ZuchterConfDialog", "0:design"},
+        {0, "Geschlecht anzeigen", "SexAbsDialog", "0:design"},
+        {2, "Photo/Logo/Grafik-Bereiche konfigurieren", "LogoConfDialog", "2:pictures"},
+        {1, "Hintergrund/Hintergrundbild", "BackgroundAttrDlg", "1:design"},
+    };
+    NachweisWidget dialog(nullptr, zora, false, counted());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        dialog.designButtons()->button(c.design)->click();
+        for (const bool accept : {false, true}) {
+            loads.clear();
+            ModalAnswers answers;
+            answers.then<QDialog>([&](QDialog *shown) {
+                EXPECT_EQ(QByteArray(shown->metaObject()->className()), QByteArray(c.dialog));
+                if (auto *title = qobject_cast<TitleBaumDlg *>(shown))
+                    EXPECT_EQ(title->preview()->barWidth(), 500) << "design II's title";
+                if (auto *logos = qobject_cast<LogoConfDialog *>(shown))
+                    EXPECT_FALSE(logos->hasAreaB()) << "design III has area A only";
+                auto *buttons = shown->findChild<DialogButtons *>(QString(), Qt::FindDirectChildrenOnly);
+                if (!buttons)
+                    buttons = shown->findChild<DialogButtons *>();
+                (accept ? buttons->ok() : buttons->cancel())->click();
+            });
+            nachweisAction(dialog.designMenu(c.design), QString::fromUtf8(c.entry))->trigger();
+            EXPECT_TRUE(answers.allUsed());
+            EXPECT_EQ(loads, accept ? QStringList{c.refresh} : QStringList()) << accept;
+        }
+    }
 }

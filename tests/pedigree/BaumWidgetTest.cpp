@@ -8,6 +8,7 @@
 #include "ParentsRecord.h"
 #include "PdfTools.h"
 #include "PreBaumWidget.h"
+#include "SheetTitleDialogs.h"
 #include "TestEnvironment.h"
 #include "ELTERN_.h"
 
@@ -212,7 +213,22 @@ TEST_F(BaumWidgetTest, previewSwitchesAndColoursAreStoredAtOnce)
     ChartDialogs::setColorHook({});
 
     for (const auto id : {PreBaumWidget::Title, PreBaumWidget::BreederDesign})
-        EXPECT_FALSE(preview.action(id)->isEnabled());
+        EXPECT_FALSE(preview.action(id)->isEnabled()) << "no dialog behind the entry";
+}
+
+TEST_F(BaumWidgetTest, TheTitleAndBreederEntriesRunTheirDialogsOnTheSheet)
+{
+    QList<QWidget *> parents;
+    SheetTitleDialogs::titleBar.install([&](QWidget *parent) { parents.append(parent); return true; });
+    SheetTitleDialogs::breederBlock.install([&](QWidget *parent) { parents.append(parent); return false; });
+    PreBaumWidget preview(nullptr, m_folder.addStammtier("Bella", "weiblich"));
+    EXPECT_TRUE(preview.action(PreBaumWidget::Title)->isEnabled());
+    EXPECT_TRUE(preview.action(PreBaumWidget::BreederDesign)->isEnabled());
+    preview.action(PreBaumWidget::Title)->trigger();
+    preview.action(PreBaumWidget::BreederDesign)->trigger();
+    EXPECT_EQ(parents, (QList<QWidget *>{preview.sheet(), preview.sheet()}));
+    SheetTitleDialogs::titleBar.close();
+    SheetTitleDialogs::breederBlock.close();
 }
 
 TEST_F(BaumWidgetTest, ScreenshotOfTheSheetPreview)

@@ -10,10 +10,11 @@ FileDialogs::Hook &dialogHook()
 }
 
 QString ask(QWidget *parent, FileRequest::Kind kind, const QString &caption, const QString &directory,
-            const QString &filter)
+            const QString &requested)
 {
     if (dialogHook())
-        return dialogHook()(FileRequest{kind, caption, directory, filter});
+        return dialogHook()(FileRequest{kind, caption, directory, requested});
+    const QString filter = FileDialogs::platformFilter(requested);
     switch (kind) {
     case FileRequest::Open:
         return QFileDialog::getOpenFileName(parent, caption, directory, filter);
@@ -55,4 +56,19 @@ QString FileDialogs::getExistingDirectory(QWidget *parent, const QString &captio
 void FileDialogs::setHook(Hook h)
 {
     dialogHook() = std::move(h);
+}
+
+QString FileDialogs::platformFilter(const QString &filter)
+{
+    QString result = filter;
+    int depth = 0;
+    for (QChar &c : result) {
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && depth > 0)
+            --depth;
+        else if (c == QLatin1Char(';') && depth > 0)
+            c = QLatin1Char(' ');
+    }
+    return result;
 }

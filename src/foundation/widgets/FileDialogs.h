@@ -35,4 +35,9 @@ public:
                                         const QString &directory = {});
 
     static void setHook(Hook hook); // test seam
+
+    // The filter as the platform dialog reads it: patterns that a filter joins
+    // with ";" inside its brackets are separated by blanks, so that the dialog
+    // lists their files. Filters themselves stay separated by ";;".
+    static QString platformFilter(const QString &filter);
 };

@@ -1,4 +1,5 @@
 // Shows the caption translation dialog with two captions of the breeder's own,
+// the title-bar dialog of design I with its preview,
 // the certificate pages of designs I and III of an animal with three and four
 // ancestor generations, the certificate dialog around it, the cover sheet's
 // window, the certificate's box-style editor and its ancestor-row dialog, and saves screenshots into the folder given as argument. Fails when a
@@ -15,6 +16,7 @@
 #include "Screenshot.h"
 #include "StaKaWidget.h"
 #include "TestEnvironment.h"
+#include "TitleBaumDlg.h"
 #include "TransDlg.h"
 
 #include <QAbstractButton>
@@ -47,6 +49,9 @@ int main(int argc, char **argv)
         AhnenConfigDlg rows(nullptr, 2);
         rows.generationButton(1)->click();
         ok = screenshot::shoot(rows, folder + QStringLiteral("/certificate-ancestor-rows.png")) && ok;
+        TitleBaumDlg title(nullptr, 10);
+        title.resize(770, 300);
+        ok = screenshot::shoot(title, folder + QStringLiteral("/title-bar-dialog.png")) && ok;
     }
     {
         DataFolderBuilder herd;

@@ -1,9 +1,12 @@
 #include "Clock.h"
+#include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "SingletonRegistry.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -42,4 +45,29 @@ TEST(Seams, SingletonResetsRunOnce)
     SingletonRegistry::resetAll();
     SingletonRegistry::resetAll();
     EXPECT_EQ(resets, 1);
+}
+
+TEST(Seams, FileFiltersJoinedWithSemicolonsListTheirFiles)
+{
+    struct Case { const char *given; const char *platform; };
+    const Case cases[] = {
+        {"Bildformate (*.bmp;*.png;*.jpg)", "Bildformate (*.bmp *.png *.jpg)"},
+        {"Bilder (*.png);;Alle (*)", "Bilder (*.png);;Alle (*)"},
+        {"PDF (*.pdf;*.PDF);;Text (*.txt)", "PDF (*.pdf *.PDF);;Text (*.txt)"},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FileDialogs::platformFilter(QString::fromUtf8(c.given)), QString::fromUtf8(c.platform)) << c.given;
+
+    // The dialog matches each blank-separated pattern of the brackets, as QDir does.
+    const QString folder = testenv::home() + QStringLiteral("/pictures");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char *name : {"logo.png", "photo.jpg", "notes.txt"}) {
+        QFile file(folder + QLatin1Char('/') + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString filter = FileDialogs::platformFilter(QStringLiteral("Bildformate (*.bmp;*.png;*.jpg;*.mng)"));
+    const QString patterns = QRegularExpression(QStringLiteral("\\((.*)\\)")).match(filter).captured(1);
+    EXPECT_EQ(QDir(folder).entryList(patterns.split(QLatin1Char(' ')), QDir::Files, QDir::Name),
+              (QStringList{"logo.png", "photo.jpg"}));
 }
