@@ -1,12 +1,13 @@
 // The breeding, year and stock sheets over a folder of 20,000 stock animals
 // (a third of them breeding females, spread over 20 breeding groups, every
-// twelfth sold and every twelfth deceased), 5,000 litters over the 20 years
+// twelfth sold and every twelfth deceased, every tenth bought from one of 20
+// breeders and every tenth taken in from the own breeding), 5,000 litters over the 20 years
 // 2006 to 2025 with 4 young each (20,000 young, a quarter of them handed
 // over), and an open mating for every fourth breeding female, entered through
 // the store. Each sheet must build in under 2 s, and the table rows it
 // reaches (the counter of the xbase tables) may be at most 20 times the rows
 // of the tables it reads. The total stock list's rich-text layout is timed on
-// its own.
+// its own, and so is the manager's pane showing the first rows of the largest lists.
 #include "ABGABE_.h"
 #include "AbgegebenJungParser.h"
 #include "AllSauJahrParser.h"
@@ -18,7 +19,12 @@
 #include "TodJungParser.h"
 #include "VerkaufsParser.h"
 #include "GeburtsListParser.h"
+#include "HERKUNFTTIER_.h"
+#include "HERKUNFT_.h"
 #include "JUNGTIER_.h"
+#include "OverOPW.h"
+#include "SpecialTreeView.h"
+#include "StringTables.h"
 #include "NDListParser.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
@@ -33,7 +39,9 @@
 #include "ZuDaParser.h"
 #include "ZuGruParser.h"
 
+#include <QStandardItem>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +53,7 @@ constexpr int Animals = 20000;
 constexpr int Litters = 5000;
 constexpr int Groups = 20;
 constexpr int YoungPerLitter = 4;
+constexpr int Breeders = 20;
 
 void enterBreedingFolder()
 {
@@ -69,6 +78,13 @@ void enterBreedingFolder()
         group.colours = {QStringLiteral("rot"), QStringLiteral("schwarz")};
         groups.append(store.addZuchtgruppe(group).trimmed());
     }
+    QStringList breeders;
+    for (int b = 0; b < Breeders; ++b) {
+        HERKUNFT_ breeder;
+        breeder.bez = QStringLiteral("Zucht %1").arg(b);
+        breeders.append(store.addHerkunft(breeder, true).trimmed());
+    }
+    const QString own = store.getHerkunftIdByName(MyBreeding).trimmed();
     QStringList mothers, fathers;
     const QDate today = QDate::currentDate();
     for (int i = 0; i < Animals; ++i) {
@@ -94,6 +110,14 @@ void enterBreedingFolder()
             death.dateText = QDate(2006 + i % 20, 7, 1).toString(QStringLiteral("dd.MM.yyyy"));
             death.cause = QStringLiteral("Alter");
             store.addTod(death);
+        }
+        if (i % 10 == 5 || i % 10 == 7) {
+            HERKUNFTTIER_ bought;
+            bought.id = i % 10 == 5 ? breeders[(i / 10) % Breeders] : own;
+            bought.tid = id;
+            bought.got = QDate(2006 + i % 20, 3, 1).toString(QStringLiteral("dd.MM.yyyy"));
+            bought.euro = i % 10 == 5 ? QStringLiteral("40") : QStringLiteral("0");
+            store.addHerkunftTier(bought);
         }
         if (breeding)
             (female ? mothers : fathers).append(id);
@@ -264,6 +288,24 @@ void BM_TotalStockLayout(benchmark::State &state)
     state.counters["height_px"] = height;
 }
 BENCHMARK(BM_TotalStockLayout)->Unit(benchmark::kMillisecond);
+
+// From the click on a sheet in the manager to its pane laid out and shown: the
+// total stock (70), young per year (1114), sales (9), males (3), stock in hand (23).
+void BM_ManagerPane(benchmark::State &state)
+{
+    enterBreedingFolder();
+    OverOPW manager(nullptr, false);
+    manager.show();
+    const QModelIndex sheet = manager.itemOf(int(state.range(0)))->index();
+    double height = 0;
+    for (auto _ : state) {
+        manager.aSingleClick(sheet);
+        height = manager.pane()->document()->size().height();
+    }
+    state.counters["height_px"] = height;
+    state.counters["paged"] = manager.pageBar()->isVisible() ? 1 : 0;
+}
+BENCHMARK(BM_ManagerPane)->Arg(70)->Arg(1114)->Arg(9)->Arg(3)->Arg(23)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14716,6 +14716,18 @@ einfügen bzw. weglassen</source>
         <source>PDF-Datei erstellen...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die vorige Seite der Liste zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die nächste Seite der Liste zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OverTreeWidget</name>

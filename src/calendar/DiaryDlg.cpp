@@ -50,7 +50,12 @@ DiaryDlg::DiaryDlg(QWidget *parent, const QString &entryId, const QString &anima
 
 void DiaryDlg::ok_pressed()
 {
-    const QString dateText = m_date->dateText();
+    saveEntry(m_date->dateText());
+}
+
+// The date field keeps to valid dates; the typed text is checked here all the same.
+void DiaryDlg::saveEntry(const QString &dateText)
+{
     if (!dateText.isEmpty() && !DateCheck(dateText).valid) {
         MessageBoxes::warning(this, tr("Ouupss..."),
                               tr("Das Datum ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen Format "

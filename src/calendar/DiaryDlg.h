@@ -16,6 +16,9 @@ public:
     // The stored entry's ID, also a new one, once the dialog ended accepted.
     const QString &entryId() const { return m_entryId; }
 
+    // Checks the date text, stores the entry and accepts; an invalid date warns and stores nothing.
+    void saveEntry(const QString &dateText);
+
 public slots:
     void ok_pressed();
 

@@ -62,6 +62,8 @@ constexpr int DiaryListEntries = 8;
 DiaryWidget::DiaryWidget(QWidget *parent, const QString &animalKey) : QDialog(parent), m_animalKey(animalKey)
 {
     m_animal = ObjectDataStore::instance().getStammtier(animalKey);
+    for (int category = 0; category < DiaryEvent::CategoryCount; ++category)
+        m_glyphs[category] = diaryGlyph(category);
     m_categoryList = ProgramSettings::instance().readIntList(SettingId::Tageintusius, DiaryListEntries);
     while (m_categoryList.size() < DiaryListEntries)
         m_categoryList.append(0);
@@ -122,7 +124,7 @@ void DiaryWidget::buildWindow()
     // Boxes stand in the order diary, common, litters, illnesses, weighings, prices.
     for (int category = 0; category < DiaryEvent::CategoryCount; ++category) {
         auto *box = new QCheckBox(names[category], this);
-        box->setIcon(diaryGlyph(category));
+        box->setIcon(m_glyphs[category]);
         box->setChecked(category == DiaryEvent::Diary || m_categoryList[category - 1] != 0);
         connect(box, &QCheckBox::clicked, this, [this, category] { toggleCategory(category); });
         m_boxes[category] = box;
@@ -254,6 +256,13 @@ void DiaryWidget::loadCategory(int category)
     }
     for (const DiaryEvent &event : DiaryEvents::load(category, m_animal, m_periodInForce))
         appendRow(event);
+    fitTextColumn();
+}
+
+// Once per load: measuring the column walks every row.
+void DiaryWidget::fitTextColumn()
+{
+    m_view->resizeColumnToContents(DiaryTextColumn);
 }
 
 void DiaryWidget::hideCategory(int category)
@@ -279,11 +288,10 @@ void DiaryWidget::appendRow(const DiaryEvent &event)
 {
     auto *date = new SpecialItem(event.dateText);
     date->setData(event.date, SpecialItem::SortKeyRole);
-    auto *text = new QStandardItem(diaryGlyph(event.category), event.text);
+    auto *text = new QStandardItem(m_glyphs[event.category], event.text);
     auto *what = new QStandardItem(QString());
     what->setData(event.category, Qt::UserRole);
     m_model->appendRow({date, text, what, new QStandardItem(event.key)});
-    m_view->resizeColumnToContents(DiaryTextColumn);
 }
 
 int DiaryWidget::currentCategory() const
@@ -304,6 +312,7 @@ void DiaryWidget::doInput()
     if (editor.exec() != QDialog::Accepted)
         return;
     appendRow(DiaryEvents::entryRow(ObjectDataStore::instance().getDiary(editor.entryId())));
+    fitTextColumn();
 }
 
 bool DiaryWidget::checkEditable(const QString &noRowText, const QString &notOwnText)
@@ -335,6 +344,7 @@ void DiaryWidget::modInput()
     m_model->item(row, DiaryDateColumn)->setText(event.dateText);
     m_model->item(row, DiaryDateColumn)->setData(event.date, SpecialItem::SortKeyRole);
     m_model->item(row, DiaryTextColumn)->setText(event.text);
+    fitTextColumn();
 }
 
 void DiaryWidget::delInput()

@@ -4,6 +4,7 @@
 #include "STAMMTIER_.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QList>
 
 #include <array>
@@ -68,6 +69,7 @@ private:
     void toggleCategory(int category);
     void loadCategory(int category);
     void appendRow(const DiaryEvent &event);
+    void fitTextColumn();
     int currentCategory() const;
     QString currentKey() const;
     bool checkEditable(const QString &noRowText, const QString &notOwnText);
@@ -81,6 +83,7 @@ private:
     std::array<bool, DiaryEvent::CategoryCount> m_hidden{};
     std::array<QString, DiaryEvent::CategoryCount> m_targets;
     std::array<QCheckBox *, DiaryEvent::CategoryCount> m_boxes{};
+    std::array<QIcon, DiaryEvent::CategoryCount> m_glyphs;
     QStandardItemModel *m_model = nullptr;
     QTreeView *m_view = nullptr;
     QComboBox *m_period = nullptr;

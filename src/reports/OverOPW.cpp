@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -91,8 +92,10 @@ OverOPW::OverOPW(QWidget *parent, bool portrait, const QList<SheetEntry> &entrie
     auto *bar = new QFrame(this);
     buildBar(bar);
     m_pane->setReadOnly(true);
+    buildPageBar();
     auto *right = new QVBoxLayout;
     right->addWidget(bar);
+    right->addWidget(m_pageBar);
     right->addWidget(m_pane);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_tree);
@@ -167,6 +170,26 @@ void OverOPW::buildBar(QWidget *bar)
     connect(pdfButton, &QToolButton::clicked, this, &OverOPW::exportPDF);
     connect(closeButton, &QToolButton::clicked, this, &OverOPW::closeWidget);
     connect(m_numbering, &QToolButton::clicked, this, &OverOPW::numbering);
+}
+
+void OverOPW::buildPageBar()
+{
+    m_pageBar = new QWidget(this);
+    m_previous = FlatToolButton::create(m_pageBar, "go-previous", QStyle::SP_ArrowBack,
+                                        tr("Die vorige Seite der Liste zeigen"));
+    m_next = FlatToolButton::create(m_pageBar, "go-next", QStyle::SP_ArrowForward,
+                                    tr("Die nächste Seite der Liste zeigen"));
+    m_pageLabel = new QLabel(m_pageBar);
+    auto *row = new QHBoxLayout(m_pageBar);
+    row->setContentsMargins(1, 0, 1, 0);
+    row->addStretch(10);
+    row->addWidget(m_previous);
+    row->addWidget(m_pageLabel);
+    row->addWidget(m_next);
+    row->addStretch(10);
+    m_pageBar->hide();
+    connect(m_previous, &QToolButton::clicked, this, &OverOPW::previousPage);
+    connect(m_next, &QToolButton::clicked, this, &OverOPW::nextPage);
 }
 
 // Parents come before their children in the catalogue.
@@ -266,13 +289,58 @@ void OverOPW::setOrientation(bool landscape)
     m_printer->setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-// The pane lays the document out at once, so that a long list keeps the
-// caller's wait cursor until it can be shown.
-void OverOPW::showSheet(const SheetEntry &entry, const SheetChoice &choice)
+void OverOPW::showSheet(const SheetEntry &entry, const SheetChoice &choice, int page)
 {
-    m_pane->setHtml(entry.run(choice));
-    m_pane->document()->size();
+    showHtml(entry.run(choice), page);
     m_sheetCode = entry.code;
+}
+
+void OverOPW::showHtml(const QString &html, int page)
+{
+    m_pages = HtmlRowPages(html);
+    m_whole.reset();
+    showPage(page);
+}
+
+// The pane lays its page out at once, so that it keeps the caller's wait
+// cursor until it can be shown.
+void OverOPW::showPage(int page)
+{
+    m_page = std::clamp(page, 0, m_pages.pageCount() - 1);
+    m_pane->setHtml(m_pages.page(m_page));
+    m_pane->document()->size();
+    const bool paged = m_pages.pageCount() > 1;
+    m_pageBar->setVisible(paged);
+    if (!paged)
+        return;
+    m_pageLabel->setText(tr("Seite %1 von %2").arg(m_page + 1).arg(m_pages.pageCount()));
+    m_previous->setEnabled(m_page > 0);
+    m_next->setEnabled(m_page + 1 < m_pages.pageCount());
+}
+
+void OverOPW::previousPage()
+{
+    const WaitCursor wait;
+    showPage(m_page - 1);
+}
+
+void OverOPW::nextPage()
+{
+    const WaitCursor wait;
+    showPage(m_page + 1);
+}
+
+// Made like the pane's own document, so that it prints and saves the same.
+const QTextDocument *OverOPW::wholeDocument()
+{
+    if (m_pages.pageCount() == 1)
+        return m_pane->document();
+    if (!m_whole) {
+        const WaitCursor wait;
+        m_whole.reset(m_pane->document()->clone());
+        m_whole->setHtml(m_pages.whole());
+    }
+    return m_whole.get();
 }
 
 void OverOPW::resetYSelection(int)
@@ -310,7 +378,7 @@ void OverOPW::showCurrentAgain()
     if (!entry)
         return;
     const WaitCursor wait;
-    showSheet(*entry, currentChoice(*entry));
+    showSheet(*entry, currentChoice(*entry), m_page);
 }
 
 void OverOPW::closeWidget()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HtmlRowPages.h"
 #include "SheetCatalogue.h"
 #include "SheetChoice.h"
 
@@ -7,9 +8,12 @@
 #include <QModelIndex>
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QStandardItem;
+class QTextDocument;
 class QTextEdit;
 class QToolButton;
 class SpecialItemModel;
@@ -19,7 +23,9 @@ class TextPrinter;
 // The data-sheet manager: a tree of sheet kinds, the sheet chosen in an HTML
 // pane, narrowed by year or name where the sheet allows, the total stock
 // numbered on request; the pane's document is saved, opened, printed and
-// exported as PDF. One window for the whole run, hidden when closed.
+// exported as PDF. A very long list is shown a page of rows at a time (laying
+// it out whole would keep the breeder waiting), but saved, printed and
+// exported whole. One window for the whole run, hidden when closed.
 class OverOPW : public QWidget
 {
     Q_OBJECT
@@ -40,6 +46,11 @@ public:
     QComboBox *selectionBox() const { return m_selection; }
     QToolButton *numberingButton() const { return m_numbering; }
     TextPrinter *pagePrinter() const { return m_printer; }
+    QWidget *pageBar() const { return m_pageBar; }
+    QLabel *pageLabel() const { return m_pageLabel; }
+    int shownPage() const { return m_page; }
+    // The whole document of the pane, also when it shows one page of rows.
+    const QTextDocument *wholeDocument();
     // The tree's item of a code; nullptr for none.
     QStandardItem *itemOf(int code) const;
 
@@ -52,14 +63,19 @@ public slots:
     void aSingleClick(const QModelIndex &index);
     void resetYSelection(int index);
     void numbering();
+    void previousPage();
+    void nextPage();
 
 private:
     void buildBar(QWidget *bar);
+    void buildPageBar();
+    void showHtml(const QString &html, int page = 0);
+    void showPage(int page);
     void buildTree();
     void showSelection(bool shown);
     void fillSelection(const SheetEntry &entry);
     void setOrientation(bool landscape);
-    void showSheet(const SheetEntry &entry, const SheetChoice &choice);
+    void showSheet(const SheetEntry &entry, const SheetChoice &choice, int page = 0);
     SheetChoice currentChoice(const SheetEntry &entry) const;
     void showCurrentAgain();
     void updateNumberingIcon();
@@ -74,6 +90,13 @@ private:
     QComboBox *m_selection = nullptr;
     QToolButton *m_numbering = nullptr;
     QTextEdit *m_pane = nullptr;
+    QWidget *m_pageBar = nullptr;
+    QLabel *m_pageLabel = nullptr;
+    QToolButton *m_previous = nullptr;
+    QToolButton *m_next = nullptr;
+    HtmlRowPages m_pages;
+    int m_page = 0;
+    std::unique_ptr<QTextDocument> m_whole; // made on first use while the pane shows a page
     TextPrinter *m_printer = nullptr;
     SpecialTreeView *m_tree = nullptr;
     SpecialItemModel *m_model = nullptr;

@@ -11,6 +11,7 @@
 #include "WaitCursor.h"
 
 #include <QSaveFile>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -35,7 +36,10 @@ void OverOPW::saveAs()
         return;
     if (!name.endsWith(QLatin1String(".html")))
         name += QLatin1String(".html");
-    if (!writeFile(name, utf8Html(m_pane->toHtml())))
+    WaitCursor wait;
+    const bool written = writeFile(name, utf8Html(wholeDocument()->toHtml()));
+    wait.end();
+    if (!written)
         MessageBoxes::information(this, tr("Fehler"),
                                   tr("Das erstellen der Datei war nicht möglich!<br>Fehlen die Zugriffsrechte auf "
                                      "den ausgewählten Ordner?"));
@@ -57,17 +61,17 @@ void OverOPW::open()
                                   tr("Das Öffnen der Datei war nicht möglich!<br>Fehlen die Zugriffsrechte?"));
         return;
     }
-    m_pane->setHtml(*text);
+    showHtml(*text);
     m_sheetCode = -1;
 }
 
 void OverOPW::print()
 {
-    PrintedReport::preview(*m_printer, m_pane->document());
+    PrintedReport::preview(*m_printer, wholeDocument());
 }
 
 void OverOPW::exportPDF()
 {
     m_printer->setFooterText(HtmlFooter);
-    m_printer->exportPdf(m_pane->document(), tr("PDF-Datei erstellen..."), QString());
+    m_printer->exportPdf(wholeDocument(), tr("PDF-Datei erstellen..."), QString());
 }

@@ -191,6 +191,19 @@ TEST_F(DiaryTest, TheEntryEditorStoresANewEntryUnderTheNextKey)
     EXPECT_EQ(dbfRows("diai.dbf", {"ID", "TG", "BEZ"}).size(), 2);
 }
 
+TEST_F(DiaryTest, TheEntryEditorRefusesAnImpossibleDayAndStoresNothing)
+{
+    DiaryDlg editor(nullptr, QString(), m_bella);
+    editor.findChild<QTextEdit *>()->setPlainText(QStringLiteral("Kein Tag"));
+    editor.saveEntry(QStringLiteral("31.02.2024"));
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Ouupss...");
+    EXPECT_TRUE(m_shown[0].text.contains("Das Datum ist inkorrekt?!"));
+    EXPECT_NE(editor.result(), QDialog::Accepted);
+    EXPECT_TRUE(editor.entryId().isEmpty());
+    EXPECT_TRUE(store().getDiaryIdsOfAnimal(m_bella).isEmpty());
+}
+
 TEST_F(DiaryTest, TheListOutputPrintsEveryEntryEscapedAndInDateOrder)
 {
     CalendarWindows::diaryPage.install([](const QString &rows) {

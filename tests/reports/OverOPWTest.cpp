@@ -1,6 +1,7 @@
 #include "OverOPW.h"
 
 #include "DataFolderBuilder.h"
+#include "HtmlRowPages.h"
 #include "FileDialogs.h"
 #include "JUNGTIER_.h"
 #include "MessageBoxes.h"
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QStandardItem>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -45,6 +47,16 @@ QString listSheet(const SheetChoice &choice) { return standIn("Liste", choice); 
 QString totalSheet(const SheetChoice &choice) { return standIn("Gesamtbestand", choice); }
 QList<SheetChoice> twoYears() { return SheetChoice::years({2007, 2008}); }
 QList<SheetChoice> twoNames() { return SheetChoice::names({"Kunz", "Meier"}); }
+
+// A list one row longer than a screen page: a title table, then the heads and rows.
+QString longSheet(const SheetChoice &)
+{
+    QString html = "<html><body><TABLE width=100%><tr><td><table><tr><td>Titel</td></tr></table></td></tr>"
+                   "<tr><td><table><tr><td>Kopf</td></tr>";
+    for (int row = 1; row <= HtmlRowPages::DefaultRowsPerPage + 1; ++row)
+        html += QStringLiteral("<tr><td>Zeile %1.</td></tr>").arg(row);
+    return html + "</table></td></tr></TABLE><p>Ende</p></body></html>";
+}
 
 // The catalogue with stand-ins for sheets of other kinds.
 QList<SheetEntry> withStandIns()
@@ -390,6 +402,61 @@ TEST_F(OverOPWTest, ThePreviewShowsThePanesDocument)
     });
     manager.print();
     EXPECT_EQ(title, "Druckvorschau...");
+}
+
+TEST(HtmlRowPagesTest, PagesKeepTheTitleAndTheHeadsOfEachTableTheyShow)
+{
+    const QString html = "<p>Vor</p><table><tr><td><table><tr><td>Titel</td></tr></table></td></tr>"
+                         "<tr><td><TABLE border=0><TR><td>Kopf</td></TR><tr><td>1</td></tr><tr><td>2</td></tr>"
+                         "<tr><td>3</td></tr></TABLE></td></tr>"
+                         "<tr><td><table><tr><td>Kopf B</td></tr><tr><td>4</td></tr></table></td></tr></table>"
+                         "<p>Nach</p>";
+    const QString title = "<p>Vor</p><table><tr><td><table><tr><td>Titel</td></tr></table></td></tr>";
+    const HtmlRowPages pages(html, 3);
+    ASSERT_EQ(pages.pageCount(), 3);
+    EXPECT_EQ(pages.page(1), title + "<tr><td><TABLE border=0><TR><td>Kopf</td></TR><tr><td>2</td></tr><tr><td>3</td>"
+                                     "</tr></TABLE></td></tr><tr><td><table><tr><td>Kopf B</td></tr></table></td></tr>"
+                                     "</table><p>Nach</p>");
+    EXPECT_EQ(pages.page(2), title + "<tr><td><table><tr><td>Kopf B</td></tr><tr><td>4</td></tr></table></td></tr>"
+                                     "</table><p>Nach</p>");
+    EXPECT_EQ(HtmlRowPages(html, 7).page(0), html) << "a short document stays as it is";
+    EXPECT_EQ(HtmlRowPages("<p>ohne Tabelle</p>", 1).page(0), "<p>ohne Tabelle</p>");
+}
+
+TEST_F(OverOPWTest, AVeryLongListIsShownInPagesButSavedWhole)
+{
+    QList<SheetEntry> entries = withStandIns();
+    for (SheetEntry &entry : entries) {
+        if (entry.code == 70)
+            entry.run = longSheet;
+    }
+    OverOPW manager(nullptr, false, entries);
+    manager.show();
+    click(manager, 70);
+    const QString last = QStringLiteral("Zeile %1.").arg(HtmlRowPages::DefaultRowsPerPage + 1);
+    ASSERT_TRUE(manager.pageBar()->isVisible());
+    EXPECT_EQ(manager.pageLabel()->text(), "Seite 1 von 2");
+    QString shown = manager.pane()->toPlainText();
+    EXPECT_TRUE(shown.contains("Zeile 1.") && shown.contains("Ende"));
+    EXPECT_FALSE(shown.contains(last));
+
+    manager.nextPage();
+    shown = manager.pane()->toPlainText();
+    EXPECT_TRUE(shown.contains("Titel") && shown.contains("Kopf") && shown.contains(last) && shown.contains("Ende"));
+    EXPECT_FALSE(shown.contains("Zeile 1."));
+    EXPECT_EQ(manager.pageLabel()->text(), "Seite 2 von 2");
+
+    const QString chosen = testenv::home() + "/Lang";
+    FileDialogs::setHook([&](const FileRequest &) { return chosen; });
+    manager.saveAs();
+    QFile saved(chosen + ".html");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().count("Zeile "), HtmlRowPages::DefaultRowsPerPage + 1);
+    EXPECT_EQ(manager.wholeDocument()->toPlainText().count("Zeile "), HtmlRowPages::DefaultRowsPerPage + 1);
+    EXPECT_EQ(manager.shownPage(), 1) << "saving leaves the page shown";
+
+    click(manager, 4);
+    EXPECT_FALSE(manager.pageBar()->isVisible());
 }
 
 TEST_F(OverOPWTest, TheSheetOnThePaneFollowsTheStore)

@@ -152,4 +152,27 @@ TEST_F(SalesListsTest, PurchasesLeaveOutTheOwnBreedingAndStartWithTheUndated)
     EXPECT_EQ(salesItems(one), (QStringList{"[2007]", "Siebener", "Gesamt: 40.00"}));
 }
 
+// An older folder whose first origin was removed: the own breeding came later under another key.
+TEST_F(SalesListsTest, PurchasesLeaveOutTheOwnBreedingUnderAnyKey)
+{
+    ASSERT_TRUE(store().delHerkunft(store().getHerkunftIdByName(MyBreeding).trimmed()));
+    HERKUNFT_ breeder;
+    breeder.bez = "Zucht vom Bach";
+    const QString bach = store().addHerkunft(breeder, true).trimmed();
+    HERKUNFT_ mine;
+    mine.bez = MyBreeding;
+    const QString own = store().addHerkunft(mine, true).trimmed();
+    ASSERT_NE(own, "1");
+    for (const auto &[name, origin] : {std::pair{"Eigene", own}, std::pair{"Gekaufte", bach}}) {
+        HERKUNFTTIER_ row;
+        row.id = origin;
+        row.tid = herd.addStammtier(name, "weiblich");
+        row.got = "01.02.2007";
+        row.euro = "30";
+        store().addHerkunftTier(row);
+    }
+    EXPECT_EQ(salesItems(EinkaufsParser(-1, "Alle Jahre").htmlText()),
+              (QStringList{"[2007]", "Gekaufte", "Gesamt: 30.00"}));
+}
+
 } // namespace
