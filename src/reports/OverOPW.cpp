@@ -313,7 +313,7 @@ void OverOPW::showPage(int page)
     m_pageBar->setVisible(paged);
     if (!paged)
         return;
-    m_pageLabel->setText(tr("Seite %1 von %2").arg(m_page + 1).arg(m_pages.pageCount()));
+    m_pageLabel->setText(tr("Seite %1 von %2").arg(QString::number(m_page + 1), QString::number(m_pages.pageCount())));
     m_previous->setEnabled(m_page > 0);
     m_next->setEnabled(m_page + 1 < m_pages.pageCount());
 }
