@@ -529,6 +529,52 @@ Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
     </message>
 </context>
 <context>
+    <name>AbsBaumConfDialog</name>
+    <message>
+        <source>Ahnen-Design...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwandschaftsgrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AbsRenderArea</name>
+    <message>
+        <source>Der Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Großmutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>01. Januar 2008</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texel, Schwarz-Rot-Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AbstammDreiWidget</name>
     <message>
         <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
@@ -910,6 +956,29 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
 </context>
 <context>
+    <name>AhnenConfigDlg</name>
+    <message>
+        <source>Ahnenfeld konfigurieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenzeilen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1./2. Generation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Generation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AhnenSelectDlg</name>
     <message>
         <source>Weiblicher Ahne...</source>
@@ -917,26 +986,6 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     </message>
     <message>
         <source>Männlicher Ahne...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aus &amp;Stammtierliste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus Gesamtliste ausgewähltes Stammtier übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aus &amp;FZtierliste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorgang abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2615,6 +2664,88 @@ Bitte wenden Sie sich an:
     </message>
 </context>
 <context>
+    <name>BaumConfDialog</name>
+    <message>
+        <source>Ahnen-Design...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BaumImportWidget</name>
+    <message>
+        <source>VB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname/Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VGrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaumParser</name>
     <message>
         <source>%1: %2 laut Datei %3, im Bestand %4</source>
@@ -2638,6 +2769,190 @@ Bitte wenden Sie sich an:
     </message>
     <message>
         <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BaumPreviewDlg</name>
+    <message>
+        <source>Zuordnung/Anlegen von Ahnentieren/Züchtern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Klicken Sie mit der rechten Maustaste auf das Tier, das Sie zuordnen oder neu anlegen wollen.&lt;br&gt;&lt;b&gt;Beachten Sie:&lt;/b&gt;&lt;ol&gt;&lt;li&gt;Um ein Tier neu übernehmen zu können, muß zuvor der Züchter festgelegt werden&lt;/li&gt;&lt;li&gt;Übernehmen Sie z. B. den Vater als bereits bekanntes Tier aus Ihrer Datenbank, so sind auch alle nachfolgenden Ahnen bereits bekannt und müssen nicht mehr zugeordnet werden&lt;/li&gt;&lt;/ol&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname/Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verstorben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszeichnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VBbez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alle &quot;Unbekannten&quot; als NEU markieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle &quot;Unbekannten&quot;-Ahnen und -Züchter werden als &quot;Neu-Eintrag&quot; markiert!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kein Stammbaum importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import &amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anrede:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anschrift:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ist der Züchter mit der Import-Bezeichnung
+%1
+derselbe, der unter dieser Bezeichnung in Ihrer Datenbank eingetragen ist?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein, bitte neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Datenbank nennt andere Eltern als die Datei; Ihre Einträge bleiben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht eingetragen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bleibt %3, die Datei nennt %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 als %3 machte das Tier zu seinem eigenen Vorfahren und wird nicht eingetragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BaumSizeDialog</name>
+    <message>
+        <source>Ahnenfelder-Breite...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passen Sie hier die Ahnenfelder in der Breite an:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahnen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannt:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3428,6 +3743,109 @@ Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
     </message>
     <message>
         <source>Ur-</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoxStyleEditor</name>
+    <message>
+        <source>Geometrie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgerundete Ecken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rundung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbverlauf:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links/rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oben/unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbdichte:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe/Art:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientierung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4443,26 +4861,6 @@ Sollen diese übernommen werden?</source>
     </message>
     <message>
         <source>Neues Fremdzuchttier anlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aus &amp;Stammtierliste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus Gesamtliste ausgewähltes Stammtier übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aus &amp;FZtierliste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorgang abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9630,6 +10028,26 @@ war nicht möglich!
     </message>
     <message>
         <source>Bekannte Fremdzuchttiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus &amp;Stammtierliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewähltes Stammtier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus &amp;FZtierliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gesamtliste ausgewähltes Fremdzuchttier übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15083,6 +15501,37 @@ einfügen bzw. weglassen</source>
     </message>
 </context>
 <context>
+    <name>PedigreeSectionParser</name>
+    <message>
+        <source>Stammbaum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Pfad kommt doppelt vor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zeile des Kindes fehlt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Pfad besteht nicht aus &quot;v&quot; und &quot;m&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Pfad reicht über zwölf Generationen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile nicht übernommen: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ur</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PeriodChoice</name>
     <message>
         <source>Dieses Jahr</source>
@@ -15122,6 +15571,204 @@ einfügen bzw. weglassen</source>
     </message>
     <message>
         <source>Zeitraum: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PflegeDlg</name>
+    <message>
+        <source>Pflegevertrag erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medikation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haltungshinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PFLEGEVERTRAG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser Pflegevertrag wird geschlossen zwischen dem Halter des Tieres:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und dem Pfleger/Betreuer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Pflegevertrag umfasst folgende Tiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgaben und Hinweise des Tierhalters zu den Tieren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgendes Zubehör/Futter wurde mitgegeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betreuungszeitraum  beginnt am </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> und endet am </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Entgelt beträgt </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Ort, Datum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Tierhalter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Pfleger/Betreuer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckvorschau...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PflegeVertrag</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medikation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie einen anderen Halter
+aus der Adressliste &quot;Herkunft&quot; oder &quot;Abnehmer&quot;  aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fügt eine neue Reihe zur Eingabe
+eines weiteren Tiers ein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichert den allgemeinen Vertragstext!
+Passen Sie den Text Ihren Bedürfnissen/Vorstellungen an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;&lt;center&gt;Pflegevertrag&lt;/center&gt;&lt;/h2&gt;&lt;hr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser Pflegevertrag wird geschlossen zwischen dem Besitzer des Tieres:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und dem Pfleger/Betreuer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Pflegevertrag umfasst folgende Tiere:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflegehinweise/Medikation für die einzelnen Tiere (Zuordnung nach Tiernummerierung):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Betreuungszeitraum  beginnt am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und endet am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Entgelt beträgt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/Tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgendes Zubehör/Futter wurde mitgegeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemeiner Vertragstext:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Notfall-Telefonnummer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der allgemeine Vertragstext konnte nicht gespeichert werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertragstext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der allgemeine Vertragstext wurde erfolgreich gespeichert!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Tierhalter verpflichtet sich während der Pflegschaft entstehende Tierarztkosten gegen Vorlage der Tierarztrechnung zu übernehmen. Für Schäden, die durch die Tiere entstehen, haftet der Tierhalter, es sei denn, der Pfleger/Betreuer handelt grob fahrlässig und vernachlässigt seine Aufsichtspflicht.
+
+Der Tierhalter nimmt die Tiere am Ende des Betreuungszeitraums wieder zu sich; eine Verlängerung ist rechtzeitig anzukündigen. Der Tierhalter hinterlegt eine Kaution von 25 Euro, die in voller Höhe zurückgezahlt wird, sofern keine Tierarztbehandlung oder sonstige Kosten zu begleichen sind.
+
+Der Pfleger/Betreuer bestätigt mit seiner Unterschrift, dass er über die zur Haltung der Tiere nötigen Kenntnisse verfügt, dass Räume und Haltungsbedingungen artgerecht sind und dass er die Tiere nach den Vorgaben des Tierhalters bestmöglich versorgen wird.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15979,6 +16626,25 @@ Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
     </message>
 </context>
 <context>
+    <name>PreviewLabel</name>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Großvater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UrgroßVater</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrintedReport</name>
     <message>
         <source>Druckvorschau...</source>
@@ -16565,6 +17231,17 @@ Wollen Sie die Änderungen übernehmen?</source>
     </message>
     <message>
         <source>Änderungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenderArea</name>
+    <message>
+        <source>01. Januar 2008</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texel, Schwarz-Rot-Weiß</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17412,6 +18089,10 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
         <source>nach %1 Zeilen wurde der Rest übergangen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist kein lesbares Datum und wird leer gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StammSexListParser</name>
@@ -17809,6 +18490,13 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
     <message>
         <source>Die PDF-Datei konnte nicht geschrieben werden:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TitleBackConfDialog</name>
+    <message>
+        <source>Titel-Design...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18412,6 +19100,290 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
 </context>
 <context>
+    <name>VAddressDlg</name>
+    <message>
+        <source>Züchterangaben...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer/Vertragspartnerdaten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vor- und Nachname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straße und Hausnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ und Wohnort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel. (privat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel. (dienstl.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VBlockDlg</name>
+    <message>
+        <source>Schriftart:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftgröße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzuzeigende Daten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VInputWidget</name>
+    <message>
+        <source>Logo/Titel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertragsart/Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchterdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stamm-/Jungtier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zahlungsmodalitäten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>freier Textbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VTextDlg</name>
+    <message>
+        <source>Obere Textzeile f. Vertragserstellung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemeiner Vertragstext...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obere Textzeile weglassen     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemeinen Vetragstext weglassen     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftart:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftgröße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VTierDlg</name>
+    <message>
+        <source>Tier-Layout...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschlag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabegewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wurfstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtbuchnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VTitleDlg</name>
+    <message>
+        <source>Titelleiste f. Vertragserstellung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titelleiste weglassen     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddatei auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links anordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechts anordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo/Bild einfügen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Bildhöhe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorschau:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftart:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftgröße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das zu ladende Bild...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformate (*.jpg;*.bmp;*.png;*.tiff;*.svg;*.gif;*.mng)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das zugehörige Bild konnte nicht geladen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das ausgewählte Bild konnte nicht geladen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VVorschauWidget</name>
+    <message>
+        <source>PDF-Datei erstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Data File (*.pdf)</source>
+        <translation type="unfinished">PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Druckvorschau...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VZahlDlg</name>
+    <message>
+        <source>Zahlungsmodalitäten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtbetrag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahlung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restzahlumg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabedatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VerkaufsParser</name>
     <message>
         <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Verkäufe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Verkäufe Jungtiere/Stammtiere&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
@@ -18494,6 +19466,100 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td bgcolor=#FFF0E1&gt;&lt;font size=+1&gt;&lt;b&gt;Vater von&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VertragDlg</name>
+    <message>
+        <source>Vertragserstellung....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertrag speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertrag drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertrag speichern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Html-Dokument (*.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überschreiben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Vertrag dieses Namens existiert bereits.&lt;br&gt;Soll dieser überschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Speichern des Vertrags war nicht möglich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VertragHtml</name>
+    <message>
+        <source>Züchter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tierdaten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zahlungsmodalitäten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtpreis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahlung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restzahlung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabedatum:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
