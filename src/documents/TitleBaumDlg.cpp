@@ -3,6 +3,7 @@
 #include "DialogButtons.h"
 #include "PicInsertDlg.h"
 #include "SunkenLine.h"
+#include "TitleBackConfDialog.h"
 #include "ThemeIcon.h"
 #include "TitleCodes.h"
 #include "TitleDesign.h"
@@ -40,8 +41,6 @@ TitleBaumDlg::TitleBaumDlg(QWidget *parent, int code)
     grid->addWidget(m_text, 0, 1, 1, 2);
     m_styleButton = iconButton("format-stroke-color", QStyle::SP_FileDialogDetailedView);
     m_styleButton->setToolTip(tr("Titel-Design..."));
-    // The box-style page of the title bar is not part of the program yet.
-    m_styleButton->setEnabled(false);
     grid->addWidget(m_styleButton, 0, 3);
     m_picture = new QCheckBox(tr("Logo/Bild in Titelzeile einblenden..."), m_group);
     grid->addWidget(m_picture, 1, 0);
@@ -77,6 +76,7 @@ TitleBaumDlg::TitleBaumDlg(QWidget *parent, int code)
     connect(m_frame, &QCheckBox::stateChanged, this, &TitleBaumDlg::framer);
     connect(m_picture, &QCheckBox::stateChanged, this, &TitleBaumDlg::picer);
     connect(m_text, &QLineEdit::textChanged, this, &TitleBaumDlg::textIsChanged);
+    connect(m_styleButton, &QPushButton::clicked, this, &TitleBaumDlg::optClicked);
     connect(m_pictureButton, &QPushButton::clicked, this, &TitleBaumDlg::picClicked);
 }
 
@@ -99,6 +99,7 @@ void TitleBaumDlg::checker(int state)
 void TitleBaumDlg::framer(int state)
 {
     m_text->setEnabled(state != 0);
+    m_styleButton->setEnabled(state != 0);
     m_preview->setFrame(state);
 }
 
@@ -111,6 +112,14 @@ void TitleBaumDlg::picer(int state)
 void TitleBaumDlg::textIsChanged(const QString &text)
 {
     m_preview->setTextFor(text);
+}
+
+// The style dialog writes its keys at its own OK; they stay when this dialog is cancelled.
+void TitleBaumDlg::optClicked()
+{
+    TitleBackConfDialog dialog(this, m_code);
+    if (dialog.exec() == QDialog::Accepted)
+        m_preview->reloadDesign();
 }
 
 // The picture dialog writes its keys at its own OK; they stay when this dialog is cancelled.

@@ -35,6 +35,7 @@ public slots:
     void checker(int state);
     void picer(int state);
     void framer(int state);
+    void optClicked();
     void picClicked();
     void textIsChanged(const QString &text);
 

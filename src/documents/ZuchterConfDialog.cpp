@@ -1,6 +1,7 @@
 #include "ZuchterConfDialog.h"
 
 #include "AppFonts.h"
+#include "ConfigBaumWidget.h"
 #include "DialogButtons.h"
 #include "TitleCodes.h"
 #include "TitleDesign.h"
@@ -25,6 +26,8 @@ ZuchterConfDialog::ZuchterConfDialog(QWidget *parent, int code)
     setWindowTitle(tr("Züchterdaten-Feld..."));
     setMinimumWidth(420);
     auto *layout = new QVBoxLayout(this);
+    m_page = new ConfigBaumWidget(this, TitleCodes::breederStyleKind(code));
+    layout->addWidget(m_page);
     auto *content = new QGroupBox(tr("Inhalt:"), this);
     content->setFont(boldFont());
     auto *grid = new QGridLayout(content);
@@ -46,6 +49,7 @@ ZuchterConfDialog::ZuchterConfDialog(QWidget *parent, int code)
 
 void ZuchterConfDialog::ok_pressed()
 {
+    m_page->saveDesign();
     QStringList flags;
     for (const QCheckBox *box : m_lines)
         flags.append(box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));

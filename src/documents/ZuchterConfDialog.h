@@ -4,10 +4,12 @@
 
 #include <array>
 
+class ConfigBaumWidget;
 class QCheckBox;
 class TitleDesign;
 
-// "Züchterdaten-Feld...": which of the six address lines a breeder block prints.
+// "Züchterdaten-Feld...": the box style of a breeder block and which of its
+// six address lines it prints. Nothing is written before OK.
 class ZuchterConfDialog : public QDialog
 {
     Q_OBJECT
@@ -16,6 +18,7 @@ public:
     ZuchterConfDialog(QWidget *parent, int code);
 
     QCheckBox *lineBox(int line) const { return m_lines.at(line); }
+    ConfigBaumWidget *page() const { return m_page; }
 
 public slots:
     void ok_pressed();
@@ -23,5 +26,6 @@ public slots:
 private:
     int m_code;
     TitleDesign &m_design;
+    ConfigBaumWidget *m_page = nullptr;
     std::array<QCheckBox *, 6> m_lines{};
 };

@@ -1,4 +1,5 @@
 #include "AppPaths.h"
+#include "ConfigBaumWidget.h"
 #include "DesignDialogKit.h"
 #include "DesignFiles.h"
 #include "DialogButtons.h"
@@ -6,6 +7,7 @@
 #include "ModalAnswers.h"
 #include "PicInsertDlg.h"
 #include "TestEnvironment.h"
+#include "TitleBackConfDialog.h"
 #include "TitleBaumDlg.h"
 #include "TitleDesign.h"
 #include "TitleRenderArea.h"
@@ -17,6 +19,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,6 +35,14 @@ protected:
         return preview->grab().toImage();
     }
     static bool isWhite(const QImage &image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::white); }
+    // Square corners, thicker frame, left-aligned text: a change on every kind of control.
+    static void restyle(ConfigBaumWidget *page)
+    {
+        page->roundedBox()->setChecked(false);
+        page->thicknessBox()->setValue(3);
+        page->orientationBox()->setCurrentIndex(0);
+    }
+    static const inline QStringList styleKeys{"TSHADE", "TTHICKNESS", "TALFONT"};
 };
 
 } // namespace
@@ -238,4 +249,94 @@ TEST_F(TitleDialogsTest, BreederBlockIgnoresExtraFlagsAndCancelLeavesItsFile)
     ZuchterConfDialog again(nullptr, 1000);
     designkit::clickOk(&again);
     EXPECT_EQ(designfiles::keyLines(QStringLiteral("DBLATT_Zuchter"), {"TCONTENT"}), QStringList{"TCONTENT=1&0&1&0&1&0"});
+}
+
+TEST_F(TitleDialogsTest, StyleDialogEditsTheKindOfItsCodeAndOkWritesAndSyncsTheStyleKeys)
+{
+    const struct { int code; int kind; const char *application; } cases[] = {
+        {0, 10, "QB2_Title"}, {10, 21, "ABS_Title"}, {11, 22, "ABSII_Title"}, {12, 23, "ABSIII_Title"},
+        {100, 100, "DBLATT_Title"}, {101, 101, "DBLATT_SubTitle"}};
+    for (const auto &c : cases) {
+        TitleBackConfDialog dialog(nullptr, c.code);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Titel-Design...")) << c.code;
+        EXPECT_EQ(dialog.page()->kind(), c.kind) << c.code;
+        EXPECT_EQ(dialog.page()->preview(), nullptr) << c.code;
+        restyle(dialog.page());
+        designkit::clickOk(&dialog);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.code;
+        // Read from disk without a sync of our own: the dialog synced.
+        EXPECT_EQ(designfiles::keyLines(QString::fromLatin1(c.application), styleKeys),
+                  (QStringList{"TSHADE=0", "TTHICKNESS=3", "TALFONT=0"})) << c.code;
+        EXPECT_EQ(designfiles::keyLines(QString::fromLatin1(c.application), {"TNAALL", "TTTEXT"}), QStringList()) << c.code;
+    }
+}
+
+TEST_F(TitleDialogsTest, StyleDialogCancelLeavesTheTitleFileByteForByte)
+{
+    TitleDesign::abs3Title().setString(20, QStringLiteral("Alt"));
+    TitleDesign::abs3Title().sync();
+    const QByteArray before = designfiles::fingerprint(QStringLiteral("ABSIII_Title"));
+    TitleBackConfDialog dialog(nullptr, 12);
+    restyle(dialog.page());
+    designkit::clickCancel(&dialog);
+    TitleDesign::abs3Title().sync();
+    EXPECT_EQ(designfiles::fingerprint(QStringLiteral("ABSIII_Title")), before);
+}
+
+TEST_F(TitleDialogsTest, StyleButtonFollowsTheFrameAndItsOkRedrawsThePreviewAndOutlivesACancel)
+{
+    TitleBaumDlg dialog(nullptr, 10);
+    EXPECT_TRUE(dialog.styleButton()->isEnabled());
+    dialog.frameBox()->setChecked(false);
+    EXPECT_FALSE(dialog.styleButton()->isEnabled());
+    dialog.frameBox()->setChecked(true);
+    EXPECT_TRUE(isWhite(previewImage(dialog.preview()), 11, 11)) << "rounded before";
+
+    ModalAnswers answers;
+    answers.then<TitleBackConfDialog>([](TitleBackConfDialog *style) {
+        restyle(style->page());
+        designkit::clickOk(style);
+    });
+    dialog.styleButton()->click();
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_FALSE(isWhite(previewImage(dialog.preview()), 11, 11)) << "the preview took the square corners";
+    dialog.textEdit()->setText(QStringLiteral("Neu"));
+    designkit::clickCancel(&dialog);
+
+    EXPECT_EQ(designfiles::keyLines(QStringLiteral("ABS_Title"), styleKeys),
+              (QStringList{"TSHADE=0", "TTHICKNESS=3", "TALFONT=0"}));
+    EXPECT_EQ(designfiles::keyLines(QStringLiteral("ABS_Title"), {"TNAALL", "TSFRAME", "TSPIC", "TTTEXT"}), QStringList());
+}
+
+TEST_F(TitleDialogsTest, BreederStylePageHasTheKindOfItsCodeAndOkWritesStyleAndLinesTogether)
+{
+    const struct { int code; int kind; const char *application; } cases[] = {
+        {0, 12, "QB2_Zuchter"}, {200, 200, "ABSZ_Title"}, {201, 201, "ABSIIZ_Title"},
+        {202, 202, "ABSIIIZ_Title"}, {1000, 1000, "DBLATT_Zuchter"}};
+    for (const auto &c : cases) {
+        ZuchterConfDialog dialog(nullptr, c.code);
+        EXPECT_EQ(dialog.page()->kind(), c.kind) << c.code;
+        EXPECT_TRUE(dialog.page()->orientationBox()->isVisibleTo(&dialog)) << c.code;
+        restyle(dialog.page());
+        dialog.lineBox(3)->setChecked(false);
+        designkit::clickOk(&dialog);
+        EXPECT_EQ(designfiles::keyLines(QString::fromLatin1(c.application), styleKeys + QStringList{"TCONTENT"}),
+                  (QStringList{"TSHADE=0", "TTHICKNESS=3", "TALFONT=0", "TCONTENT=1&1&1&0&1&1"})) << c.code;
+    }
+}
+
+TEST_F(TitleDialogsTest, BreederDialogCancelLeavesAStyledFileByteForByte)
+{
+    {
+        ZuchterConfDialog first(nullptr, 201);
+        designkit::clickOk(&first);
+    }
+    const QByteArray before = designfiles::fingerprint(QStringLiteral("ABSIIZ_Title"));
+    ASSERT_NE(before, QByteArray("no file"));
+    ZuchterConfDialog dialog(nullptr, 201);
+    restyle(dialog.page());
+    dialog.lineBox(0)->setChecked(false);
+    designkit::clickCancel(&dialog);
+    TitleDesign::abs2Zuchter().sync();
+    EXPECT_EQ(designfiles::fingerprint(QStringLiteral("ABSIIZ_Title")), before);
 }
