@@ -18494,6 +18494,13 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
     </message>
 </context>
 <context>
+    <name>TitleBackConfDialog</name>
+    <message>
+        <source>Titel-Design...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TitleBaumDlg</name>
     <message>
         <source>Titelleiste f. Abstammungsnachweis...</source>
