@@ -233,7 +233,6 @@ bool AusKontoDlg::save(AUSGABE_ booking)
     }
     if (!check.ok())
         return false;
-    for (const int page : {KassenMainView::Stock, KassenMainView::Calculation, KassenMainView::Orders})
-        pages.setLoaded(page, false);
+    pages.stockChanged();
     return true;
 }

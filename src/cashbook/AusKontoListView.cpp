@@ -122,8 +122,7 @@ bool AusKontoListView::deleteBooking(const QString &id)
     if (!check.ok())
         return false;
     BestandBewertung::unbook(booking);
-    for (const int page : {KassenMainView::Stock, KassenMainView::Calculation, KassenMainView::Orders})
-        KControlUnit::instance().setLoaded(page, false);
+    KControlUnit::instance().stockChanged();
     return check.ok();
 }
 

@@ -6,7 +6,6 @@
 #include "DialogButtons.h"
 #include "EINNAHME_.h"
 #include "KassenAmount.h"
-#include "KassenMainView.h"
 #include "KControlUnit.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -211,7 +210,6 @@ bool InKontoDlg::save(EINNAHME_ booking)
     BestandBewertung::book(booking);
     if (!check.ok())
         return false;
-    for (const int page : {KassenMainView::Stock, KassenMainView::Calculation, KassenMainView::Orders})
-        KControlUnit::instance().setLoaded(page, false);
+    KControlUnit::instance().stockChanged();
     return true;
 }

@@ -6,7 +6,6 @@
 #include "FollowStore.h"
 #include "InKontoDlg.h"
 #include "KassenAmount.h"
-#include "KassenMainView.h"
 #include "KControlUnit.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
@@ -90,8 +89,7 @@ bool InKontoListView::deleteBooking(const QString &id)
     if (!check.ok())
         return false;
     BestandBewertung::unbook(booking);
-    for (const int page : {KassenMainView::Stock, KassenMainView::Calculation, KassenMainView::Orders})
-        KControlUnit::instance().setLoaded(page, false);
+    KControlUnit::instance().stockChanged();
     return check.ok();
 }
 

@@ -1,5 +1,7 @@
 #include "KControlUnit.h"
 
+#include "KassenMainView.h"
+
 #include "SingletonRegistry.h"
 
 KControlUnit &KControlUnit::instance()
@@ -23,4 +25,10 @@ bool KControlUnit::testAndSet(int page)
 void KControlUnit::setLoaded(int page, bool loaded)
 {
     m_loaded.insert(page, loaded);
+}
+
+void KControlUnit::stockChanged()
+{
+    for (const int page : {KassenMainView::Stock, KassenMainView::Calculation, KassenMainView::Orders})
+        setLoaded(page, false);
 }

@@ -16,6 +16,8 @@ public:
     // The page's flag as it was (false for an unknown page); the flag is set afterwards.
     bool testAndSet(int page);
     void setLoaded(int page, bool loaded);
+    // A booking moved a stock: the stock, calculation and order pages read again.
+    void stockChanged();
     bool isLoaded(int page) const { return m_loaded.value(page, false); }
 
 private:

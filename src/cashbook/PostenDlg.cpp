@@ -5,7 +5,6 @@
 #include "DialogButtons.h"
 #include "KassenAmount.h"
 #include "KassenKategorien.h"
-#include "KassenMainView.h"
 #include "KControlUnit.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -293,7 +292,6 @@ void PostenDlg::ok_pressed()
         MessageBoxes::information(this, tr("Mengenbezeichnung..."),
                                   tr("Die Mengenbezeichnung wurde geändert.\n\nBitte berechnen Sie den aktuellen "
                                      "Bestand anhand alter und neuer\nMengenbezeichnung um!"));
-    for (const int page : {KassenMainView::Stock, KassenMainView::Calculation, KassenMainView::Orders})
-        KControlUnit::instance().setLoaded(page, false);
+    KControlUnit::instance().stockChanged();
     accept();
 }
