@@ -2771,6 +2771,10 @@ Bitte wenden Sie sich an:
         <source>männlich</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: %2 als %3 machte das Tier zu seinem eigenen Vorfahren und wird nicht eingetragen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BaumPreviewDlg</name>

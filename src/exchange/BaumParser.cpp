@@ -1,5 +1,6 @@
 #include "BaumParser.h"
 
+
 #include "AnimalKey.h"
 #include "BulkWrite.h"
 #include "COLOR_.h"
@@ -11,6 +12,7 @@
 #include "FREMDTIER_.h"
 #include "ImportValue.h"
 #include "ObjectDataStore.h"
+#include "PedigreeAssignSave.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StoreIds.h"
@@ -149,8 +151,15 @@ void BaumParser::fillParent(const QString &child, const QString &known, const QS
 {
     const QString stored = known.trimmed();
     if (!AnimalKey::isKnown(stored)) {
-        // A missing parent gets the text's, or "n"; an animal is never its own parent.
-        toWrite = fromText.isEmpty() || fromText == child ? QStringLiteral("n") : fromText;
+        // A missing parent gets the text's, or "n"; an animal never becomes its own ancestor.
+        const bool loops = !fromText.isEmpty() && PedigreeAssignSave::wouldLoop(child, fromText);
+        if (loops)
+            m_differences.append(tr("%1: %2 als %3 machte das Tier zu seinem eigenen Vorfahren und wird nicht "
+                                    "eingetragen")
+                                     .arg(ObjectDataStore::instance().getTierName(child),
+                                          ObjectDataStore::instance().getTierName(fromText),
+                                          mother ? tr("Mutter") : tr("Vater")));
+        toWrite = fromText.isEmpty() || loops ? QStringLiteral("n") : fromText;
         if (stored == toWrite)
             toWrite = QString();
         return;

@@ -1,3 +1,4 @@
+#include "AnimalKey.h"
 #include "BaumParser.h"
 #include "StoreIds.h"
 #include "DataFolderBuilder.h"
@@ -87,6 +88,30 @@ TEST(BaumParser, AKnownParentIsKeptAndReportedAndAMissingOneFilled)
     EXPECT_EQ(parser.differences(), QStringList{"Vater: Vater laut Datei Opa Neu, im Bestand Opa Alt"});
     EXPECT_FALSE(foreignNames().contains("Waise"));
     EXPECT_FALSE(foreignNames().contains("Falsch"));
+}
+
+// A found ancestor would become its own grandfather: the link is refused and named.
+TEST(BaumParser, ALinkThatMakesAnAncestorItsOwnAncestorIsRefused)
+{
+    DataFolderBuilder folder;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString id = folder.addStammtier("Neu", "weiblich");
+    FREMDTIER_ animal;
+    animal.sex = QString::fromUtf8("männlich");
+    animal.name = "Vater";
+    animal.birthText = "01.01.2020";
+    const QString vater = store.addFremdtier(animal).trimmed();
+    animal.name = "Sohn";
+    animal.birthText = "01.01.2022";
+    const QString sohn = store.addFremdtier(animal).trimmed();
+    FREMDTIER_ link;
+    link.father = vater;
+    store.setFremdtierEltern(sohn, link);
+    const BaumParser parser("<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vv", "Sohn", "01.01.2022"), id);
+    EXPECT_EQ(store.getEltern(id).father.trimmed(), vater);
+    EXPECT_FALSE(AnimalKey::isKnown(store.getFremdtier(vater).father.trimmed()));
+    EXPECT_EQ(parser.differences(),
+              QStringList{"Vater: Sohn als Vater machte das Tier zu seinem eigenen Vorfahren und wird nicht eingetragen"});
 }
 
 TEST(WurfParser, TwoDateBlocksGiveTwoLittersWithYoungNumberedFromOne)
