@@ -1920,10 +1920,6 @@ Trotzdem löschen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sofortverbrauch (automatische Gegenbuchung!)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Entweder wurden für den Artikel keine Preise festgelegt
 oder es konnte kein gültiger Artikel gefunden werden!</source>
         <translation type="unfinished"></translation>
@@ -1943,6 +1939,25 @@ Wollen Sie den Preis noch anpassen oder fortfahren?</source>
     </message>
     <message>
         <source>&amp;Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verrechnungswert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Verhältnis von Menge/Preis entspricht nicht dem des Bestands.
+
+Soll für die Änderung der Menge der Verrechnungswert des Gesamtbestands (%1 %2)
+herangezogen werden oder dieser Werte: %3/%4 = %5 %6?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verrechnungswert d. Bestands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;aktuelle Werte</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3312,10 +3327,6 @@ wollen Sie einen anderen Bestand einsetzen?</source>
     </message>
     <message>
         <source>&lt;qt&gt;Bitte verwenden Sie für die Mengenangabe folgendes Format:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt; oder einfach &lt;b&gt;55&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korrekturbuchung!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9139,6 +9150,16 @@ nur in einer Größenordnung, die den Bestand auf maximal Null verringert.</sour
 Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sofortverbrauch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Buchung ist die automatische Gegenbuchung eines Einkaufs mit Sofortverbrauch.
+
+Bitte bearbeiten Sie den Einkauf im Bereich Einkauf/Ausgaben; die Gegenbuchung folgt ihm.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InKontoView</name>
@@ -9696,6 +9717,17 @@ Footer: Datum: %4.%5.%6
     </message>
     <message>
         <source>&lt;qt&gt;Das Tier wurde aus Käfig/Stall &quot;&lt;b&gt;%1&lt;/b&gt;&quot;&lt;br&gt;umquartiert in....&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KassenBuchung</name>
+    <message>
+        <source>Sofortverbrauch (automatische Gegenbuchung!)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrekturbuchung!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14713,6 +14745,10 @@ Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</s
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;A:%1&quot;&gt;%2,&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Eine Änderung konnte nicht vollständig zurückgenommen werden. Das Programm holt dies beim nächsten Öffnen der Tabellen nach.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OldieDataField</name>
@@ -16951,6 +16987,16 @@ Wollen Sie den Programmstart fortsetzen?</source>
     </message>
     <message>
         <source>%1,%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Datenordner
+%1
+wird bereits von Quiekbuch II verwendet (%2).
+Um Probleme beim Zugriff auf die Datenbank zu vermeiden, darf immer nur ein Programm
+mit diesem Datenordner arbeiten.
+
+Diese Instanz des Programms wird geschlossen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,4 +1,6 @@
 #include "StartUp.h"
+
+#include "FolderLock.h"
 #include "InfoKeys.h"
 #include "WaitCursor.h"
 
@@ -20,7 +22,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QLockFile>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStandardPaths>
@@ -70,16 +71,11 @@ bool StartUp::loadQtTranslation(QTranslator &translator)
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-std::unique_ptr<QLockFile> StartUp::lockInstance(const QString &name)
+std::unique_ptr<FolderLock> StartUp::lockInstance(const QString &name, QString *holder)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + name + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return nullptr;
-    return lock;
+    const QString folder = installPath();
+    QDir().mkpath(folder); // the very first start: the folder comes before its lock
+    return FolderLock::take(folder, name + QStringLiteral(".lock"), holder);
 }
 
 std::unique_ptr<WaitCursor> StartUp::openDataStore()
@@ -139,16 +135,24 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
     return createMainWindow();
 }
 
+// One program per data folder, wherever the other runs: nothing is read or
+// written before the folder is held.
 bool StartUp::refuseSecondInstance()
 {
-    m_instanceLock = lockInstance(InstanceName);
+    QString holder;
+    m_instanceLock = lockInstance(InstanceName, &holder);
     if (m_instanceLock)
         return false;
-    MessageBoxes::information(
-        nullptr, QStringLiteral("Zweite Instanz"),
-        QObject::tr("Quiekbuch II läuft bereits auf Ihrem Rechner!\nUm Probleme beim Zugriff auf die "
-                    "Datenbank zu vermeiden, sollte immer nur eine Instanz\ndes Programms laufen.\n\n"
-                    "Diese Instanz des Programms wird geschlossen."));
+    const QString text
+        = FolderLock::heldHere(holder)
+              ? QObject::tr("Quiekbuch II läuft bereits auf Ihrem Rechner!\nUm Probleme beim Zugriff auf die "
+                            "Datenbank zu vermeiden, sollte immer nur eine Instanz\ndes Programms laufen.\n\n"
+                            "Diese Instanz des Programms wird geschlossen.")
+              : QObject::tr("Der Datenordner\n%1\nwird bereits von Quiekbuch II verwendet (%2).\nUm Probleme beim "
+                            "Zugriff auf die Datenbank zu vermeiden, darf immer nur ein Programm\nmit diesem "
+                            "Datenordner arbeiten.\n\nDiese Instanz des Programms wird geschlossen.")
+                    .arg(QDir::toNativeSeparators(installPath()), holder);
+    MessageBoxes::information(nullptr, QStringLiteral("Zweite Instanz"), text);
     return true;
 }
 

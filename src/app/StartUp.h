@@ -11,7 +11,7 @@
 
 class MausMain;
 class QApplication;
-class QLockFile;
+class FolderLock;
 class WaitCursor;
 
 // The program's start: from the application object to the running event loop.
@@ -39,9 +39,10 @@ public:
     // Qt's own German texts for the standard dialogs and buttons; false when
     // they are not installed, and the start goes on without them.
     static bool loadQtTranslation(QTranslator &translator);
-    // The instance lock of the name; null when another process of the program
-    // holds it. The system drops the lock when the process ends.
-    static std::unique_ptr<QLockFile> lockInstance(const QString &name);
+    // The lock of the name on the data folder of the settings' install path;
+    // null when another program holds it, wherever it runs (holder: who). The
+    // system drops the lock when the process ends.
+    static std::unique_ptr<FolderLock> lockInstance(const QString &name, QString *holder = nullptr);
     // Opens the data store under the wait cursor, in the data folder of the
     // settings' install path, created when missing; the cursor stays until the
     // main window is up, and the caller ends it by dropping the returned guard.
@@ -59,7 +60,7 @@ private:
     StartUpSteps m_steps;
     QTranslator m_translator;
     QTranslator m_qtTranslator;
-    std::unique_ptr<QLockFile> m_instanceLock;
+    std::unique_ptr<FolderLock> m_instanceLock;
     StoreMessages m_storeMessages;
     std::unique_ptr<WaitCursor> m_busy; // from the store's opening until the window is up
     bool m_backupMade = false;

@@ -2,6 +2,7 @@
 
 #include "ObjectDataStore.h"
 #include "ProgressDialog.h"
+#include "StoreTransaction.h"
 #include "WriteCheck.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,11 @@ bool TierDeletion::isMale(const QString &sexText, bool loosely)
     return loosely ? !sexText.contains(female) : !sexText.startsWith(female);
 }
 
+// The animal goes with all that depends on it, or nothing goes.
 bool TierDeletion::run(const QString &youngKey, const QString &name, bool current)
 {
-    return unlinkYoung(youngKey, name) && deleteDependants() && deleteAnimal(current);
+    StoreTransaction transaction;
+    return unlinkYoung(youngKey, name) && deleteDependants() && deleteAnimal(current) && transaction.commit();
 }
 
 bool TierDeletion::unlinkYoung(const QString &youngKey, const QString &name)

@@ -98,7 +98,6 @@ private:
     bool updateWurf();
 
     QString m_litterId;
-    QString m_storedId; // a new litter that a failed save left behind, saved over when OK is pressed again
     bool m_isFemale = true;
     QString m_loadedDate;
     QString m_storedRule; // the studbook rule as read, to learn whether the working copy moved on

@@ -15,6 +15,7 @@
 #include "SpecialItemModel.h"
 #include "SupportAddress.h"
 #include "WURF_.h"
+#include "StoreTransaction.h"
 #include "WaitCursor.h"
 
 #include <QCheckBox>
@@ -95,14 +96,12 @@ QString LitterDlg::createWurf()
         return QString();
     placeParents(litter, partner);
     LitterSave::Input input = saveInput();
-    input.litterId = m_storedId;
+    input.litterId.clear();
     input.mother = litter.mother;
     input.father = litter.father;
     const WaitCursor busy;
     const LitterSave::Result result = LitterSave(ObjectDataStore::instance()).create(input);
     m_writeFailed = !result.ok;
-    if (m_writeFailed)
-        m_storedId = result.litterId;
     return result.litterId;
 }
 
@@ -196,9 +195,11 @@ void LitterDlg::ok_pressed()
     settings.writeString(SettingId::AbcTb, flag(m_young->reduceColoursBox()));
     settings.writeString(SettingId::Abtoplevel, flag(m_young->checkGenesBox()));
 
+    // The partner entered as a foreign-bred animal and the litter are one change.
+    StoreTransaction transaction;
     if (m_litterId.isEmpty()) {
         const QString id = createWurf();
-        if (m_writeFailed)
+        if (m_writeFailed || !transaction.commit())
             return; // the store has told the user; the input stays for another try
         if (id.isEmpty()) {
             const int answer = MessageBoxes::question(
@@ -215,7 +216,7 @@ void LitterDlg::ok_pressed()
         if (m_baseChanged && !m_partner->currentText().simplified().isEmpty() &&
             resolvePartner(partner) != PartnerOutcome::Found)
             return;
-        if (!updateWurf())
+        if (!updateWurf() || !transaction.commit())
             return; // the store has told the user; the input stays for another try
     }
     accept();

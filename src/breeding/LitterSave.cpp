@@ -11,6 +11,7 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "StammField.h"
+#include "StoreTransaction.h"
 #include "StudbookRule.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
@@ -37,54 +38,51 @@ bool LitterSave::placeParents(WURF_ &litter, const STAMMTIER_ &current, const QS
     return true;
 }
 
-// A save that failed after the litter was stored is done again over that
-// litter: its rows are rewritten, and a young already stored is not added twice.
+// The litter with all its young is one store transaction: a failed write
+// leaves the tables as they were, so OK again saves it once.
 LitterSave::Result LitterSave::create(const Input &input)
 {
+    StoreTransaction transaction(m_store);
     m_check.restart();
-    const bool again = !input.litterId.isEmpty();
     WURF_ litter;
     litter.mother = input.mother;
     litter.father = input.father;
     litter.dateText = input.dateText;
-    QString id = input.litterId;
-    if (again) {
-        litter.id = id;
-        m_store.modWurf(litter);
-    } else {
-        id = m_store.addWurf(litter).simplified();
-    }
+    const QString id = m_store.addWurf(litter).simplified();
     if (id.isEmpty() || !written())
-        return {written(), id};
+        return {};
 
     WURFTEXT_ text;
     text.id = id;
     text.bez = input.designation;
     text.remark = QStringLiteral("");
-    again ? m_store.modWurfText(text) : m_store.addWurfText(text);
+    m_store.addWurfText(text);
     if (!written())
-        return {false, id};
+        return {};
     JUNGWAAGEDATEN_ dates;
     dates.id = id;
     dates.dates = {userDateToDayString(input.dateText)};
-    again ? m_store.modJungWaageDaten(dates) : m_store.addJungWaageDaten(dates);
+    m_store.addJungWaageDaten(dates);
     if (!written())
-        return {false, id};
-    const QStringList stored = again ? m_store.getJungtierNummern(id) : QStringList();
+        return {};
     for (const QString &number : input.presentNumbers) {
-        if (!writeYoung(input, id, number, !stored.contains(number), false))
-            return {false, id};
+        if (!writeYoung(input, id, number, true, false))
+            return {};
     }
-    ProgramSettings::instance().writeString(SettingId::GeneaOver, advanceZBRule(input.rule, true));
     if (input.remarksChanged && !(saveWurfBemerkung(id, input.remarks) && saveJungtierBemerkungen(id, input.remarks)))
-        return {false, id};
+        return {};
     // The weighing page writes the birth column, which holds the editor's birth weights.
     writeWeights(id, input.weighings, true);
-    return {written(), id};
+    const QString rule = advanceZBRule(input.rule, true);
+    m_store.whenCommitted([rule] { ProgramSettings::instance().writeString(SettingId::GeneaOver, rule); });
+    if (!written() || !transaction.commit())
+        return {};
+    return {true, id};
 }
 
 LitterSave::Result LitterSave::update(const Input &input)
 {
+    StoreTransaction transaction(m_store);
     m_check.restart();
     const QString &id = input.litterId;
     const Result failed{false, id};
@@ -109,11 +107,9 @@ LitterSave::Result LitterSave::update(const Input &input)
     if (input.weightsChanged && !writeWeights(id, input.weighings, false))
         return failed;
 
-    const QStringList stored = input.addedNumbers.isEmpty() ? QStringList() : m_store.getJungtierNummern(id);
     for (const QString &number : input.presentNumbers) {
         const bool added = input.addedNumbers.contains(number);
-        if ((added || input.touchedNumbers.contains(number)) &&
-            !writeYoung(input, id, number, added && !stored.contains(number), true))
+        if ((added || input.touchedNumbers.contains(number)) && !writeYoung(input, id, number, added, true))
             return failed;
     }
     for (const QString &number : input.touchedNumbers) {
@@ -124,13 +120,17 @@ LitterSave::Result LitterSave::update(const Input &input)
             return failed;
     }
     // Numbers proposed to young of this litter are used: they must not be proposed again.
-    if (input.rule != input.storedRule)
-        ProgramSettings::instance().writeString(SettingId::GeneaOver, input.rule);
+    if (input.rule != input.storedRule) {
+        const QString rule = input.rule;
+        m_store.whenCommitted([rule] { ProgramSettings::instance().writeString(SettingId::GeneaOver, rule); });
+    }
     if (input.remarksChanged && !saveJungtierBemerkungen(id, input.remarks))
         return failed;
     if (input.adjustStockBirthDates)
         adjustStockBirthDates(id, input.dateText);
-    return {written(), id};
+    if (!written() || !transaction.commit())
+        return failed;
+    return {true, id};
 }
 
 bool LitterSave::written() const

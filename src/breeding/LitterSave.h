@@ -19,8 +19,8 @@ struct STAMMTIER_;
 struct WURF_;
 
 // Writes what the litter dialog holds: a new litter with all its young, or the
-// changed parts of an existing one. Every write is checked; the store has told
-// the user of a failed one, so the result only says whether to go on.
+// changed parts of an existing one, as one store transaction: a failed write
+// (told by the store) leaves every table as it was.
 class LitterSave
 {
     Q_DECLARE_TR_FUNCTIONS(LitterSave)
@@ -45,7 +45,7 @@ public:
 
     struct Input
     {
-        QString litterId; // for a new litter: empty, or the one a failed save left behind
+        QString litterId; // empty for a new litter
         QString mother;
         QString father;
         QString dateText; // in the user's date format
@@ -67,7 +67,7 @@ public:
     struct Result
     {
         bool ok = false;
-        QString litterId; // a new litter's, also when a later write failed
+        QString litterId; // a new litter's once it is saved
     };
 
     explicit LitterSave(ObjectDataStore &store);

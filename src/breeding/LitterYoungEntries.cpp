@@ -132,18 +132,15 @@ bool LitterYoungEntries::autoTakeOver(const QString &key, const QModelIndex &row
         return false;
     }
     const TakeOverResult taken = YoungTakeOver::run(key, young, colour, litter, stockName);
-    if (taken.stockId.isEmpty())
-        return false; // the store has told the user why
-    // After a later write failed (told by the store) the row stays as it was; the stock animal exists.
-    if (taken.complete) {
-        setYoungCode(row, YoungStatus::InStock);
-        setCell(row, Litter::StockIdColumn, taken.stockId);
-        setCell(row, Litter::NameColumn, stockName);
-    }
+    if (!taken.complete)
+        return false; // the store has told the user why; nothing was taken over
+    setYoungCode(row, YoungStatus::InStock);
+    setCell(row, Litter::StockIdColumn, taken.stockId);
+    setCell(row, Litter::NameColumn, stockName);
     emit m_tree.updateToolbarFromLitter(taken.stockId, 0);
     store.reloadMaennchenLists();
     store.reloadWeibchenLists();
-    return taken.complete;
+    return true;
 }
 
 void LitterYoungEntries::setManualNew()

@@ -8,18 +8,20 @@
 #include "STAMMTIER_.h"
 #include "StringTables.h"
 #include "WURFTEXT_.h"
+#include "StoreTransaction.h"
 #include "WriteCheck.h"
 
 TakeOverResult YoungTakeOver::run(const QString &youngKey, const JUNGTIER_ &young, const COLORDATA_ &colour,
                                   const WURF_ &litter, const QString &stockName)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    StoreTransaction transaction(store);
     const WriteCheck check(store);
     TakeOverResult result;
     if (store.getReservierung(youngKey).reserved) {
         store.delReservierung(youngKey);
         if (!check.ok())
-            return result;
+            return {};
     }
 
     STAMMTIER_ animal;
@@ -37,7 +39,7 @@ TakeOverResult YoungTakeOver::run(const QString &youngKey, const JUNGTIER_ &youn
     animal.code = young.colorAdd;
     result.stockId = store.addStammtier(animal, colour.toColor(), false).simplified();
     if (result.stockId.isEmpty() || !check.ok())
-        return result;
+        return {};
 
     HERKUNFTTIER_ bought;
     bought.id = animal.herkunft;
@@ -47,21 +49,23 @@ TakeOverResult YoungTakeOver::run(const QString &youngKey, const JUNGTIER_ &youn
     bought.bem = store.getWurfText(youngKey).remark;
     store.addHerkunftTier(bought);
     if (!check.ok())
-        return result;
+        return {};
 
     const QString defects = store.getBemerkung2(youngKey.simplified() + QStringLiteral("E"));
     if (!defects.isNull()) {
         store.setBemerkung2(result.stockId + QStringLiteral("E"), defects);
         if (!check.ok())
-            return result;
+            return {};
     }
     store.setJungtierStamm(youngKey, result.stockId, stockName);
     if (!check.ok())
-        return result;
+        return {};
     store.setInfo(infokey::LastNew, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
     if (!check.ok())
-        return result;
+        return {};
     ParentsRecord(litter.mother, litter.father, result.stockId);
-    result.complete = check.ok();
+    result.complete = check.ok() && transaction.commit();
+    if (!result.complete)
+        result.stockId.clear();
     return result;
 }

@@ -1,7 +1,7 @@
 #include "AusKontoDlg.h"
 
 #include "AUSGABE_.h"
-#include "BestandBewertung.h"
+#include "KassenBuchung.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "EINNAHME_.h"
@@ -12,7 +12,7 @@
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "ThemeIcon.h"
-#include "WriteCheck.h"
+#include "ProgramSettings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -91,11 +91,6 @@ AusKontoDlg::AusKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(
     connect(m_posten, &QComboBox::textActivated, this, &AusKontoDlg::postenClicked);
     connect(m_calc, &QToolButton::clicked, this, &AusKontoDlg::calculate);
     connect(m_kinds, &QButtonGroup::idClicked, this, &AusKontoDlg::handlerSelectClicked);
-}
-
-QString AusKontoDlg::counterRemark()
-{
-    return tr("Sofortverbrauch (automatische Gegenbuchung!)");
 }
 
 void AusKontoDlg::load()
@@ -191,48 +186,54 @@ void AusKontoDlg::ok_pressed()
 bool AusKontoDlg::save(AUSGABE_ booking)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    KControlUnit &pages = KControlUnit::instance();
-    WriteCheck check(store);
+    KassenBuchung buchung(store);
+    bool atStockValue = false;
     if (!m_id.isEmpty()) {
         const AUSGABE_ old = store.getAusgabe(m_id);
-        if (KassenAmount::stored(booking.menge) > KassenAmount::stored(old.menge) &&
-            KassenAmount::stored(booking.preis) == KassenAmount::stored(old.preis) &&
-            MessageBoxes::question(this, tr("Preis?"),
-                                   tr("Der angesetzte Preis ist trotz neuer Mengenangabe unverändert.\nWollen Sie den "
-                                      "Preis noch anpassen oder fortfahren?"),
-                                   {tr("&Anpassen"), tr("&Weiter")}) != 1)
-            return false;
         booking.id = m_id;
         booking.korr = old.korr;
-        store.modAusgabe(booking);
-        if (!check.ok())
+        if (buchung.counterOf(old).isEmpty() && !askValuation(old, booking, atStockValue))
             return false;
-        BestandBewertung::rebook(old, booking);
-    } else {
-        m_id = store.addAusgabe(booking).trimmed();
-        if (m_id.isEmpty())
-            return false;
-        if (m_sofort->isChecked()) {
-            EINNAHME_ counter;
-            counter.posid = booking.posid;
-            counter.menge = booking.menge;
-            counter.suffix = booking.suffix;
-            counter.preis = booking.preis;
-            counter.datum = booking.datum;
-            counter.kunde = QStringLiteral("");
-            counter.x3 = QStringLiteral("");
-            counter.verbrauch = true;
-            counter.korr = false;
-            counter.desc = counterRemark();
-            store.addEinnahme(counter);
-            for (const int page : {KassenMainView::Consumption, KassenMainView::Calculation, KassenMainView::Orders})
-                pages.setLoaded(page, false);
-        } else {
-            BestandBewertung::book(booking);
-        }
     }
-    if (!check.ok())
+    const QString id = buchung.savePurchase(booking, m_id.isEmpty() && m_sofort->isChecked(), atStockValue);
+    if (id.isEmpty())
         return false;
-    pages.stockChanged();
+    m_id = id;
+    KControlUnit::instance().stockChanged();
+    return true;
+}
+
+// A purchase that grew asks how the added units are valued: the price may
+// have been left as it was, and its ratio may differ from the stock's value
+// per unit (taken without the old booking). False: the user goes back to the price.
+bool AusKontoDlg::askValuation(const AUSGABE_ &old, const AUSGABE_ &changed, bool &atStockValue)
+{
+    const qint64 quantity = KassenAmount::stored(changed.menge);
+    const qint64 price = KassenAmount::stored(changed.preis);
+    if (quantity <= KassenAmount::stored(old.menge))
+        return true;
+    if (price == KassenAmount::stored(old.preis)
+        && MessageBoxes::question(this, tr("Preis?"),
+                                  tr("Der angesetzte Preis ist trotz neuer Mengenangabe unverändert.\nWollen Sie den "
+                                     "Preis noch anpassen oder fortfahren?"),
+                                  {tr("&Anpassen"), tr("&Weiter")})
+               != 1)
+        return false;
+    const KassenBuchung::Ratio ratio = KassenBuchung(ObjectDataStore::instance()).purchaseRatio(old, changed);
+    if (ratio.equal) {
+        atStockValue = true;
+        return true;
+    }
+    const QString currency = ProgramSettings::instance().readString(SettingId::Curry);
+    const qint64 perUnit = qint64((__int128(price) * 100 + quantity / 2) / quantity);
+    atStockValue = MessageBoxes::question(
+                       this, tr("Verrechnungswert..."),
+                       tr("Das Verhältnis von Menge/Preis entspricht nicht dem des Bestands.\n\nSoll für die Änderung "
+                          "der Menge der Verrechnungswert des Gesamtbestands (%1 %2)\nherangezogen werden oder dieser "
+                          "Werte: %3/%4 = %5 %6?")
+                           .arg(KassenAmount::text(ratio.unitValue), currency, KassenAmount::text(quantity),
+                                KassenAmount::text(price), KassenAmount::text(perUnit), currency),
+                       {tr("&Verrechnungswert d. Bestands"), tr("&aktuelle Werte")})
+                   == 0;
     return true;
 }

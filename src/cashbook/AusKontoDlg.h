@@ -18,9 +18,6 @@ public:
 
     void setInputsEnabled(bool enabled);
 
-    // The remark of the own-consumption booking written beside a purchase used up at once.
-    static QString counterRemark();
-
 public slots:
     void ok_pressed();
     void kategorieClicked(const QString &category);
@@ -32,6 +29,7 @@ private:
     void load();
     void showPartner(const QString &partnerKey);
     bool save(AUSGABE_ booking);
+    bool askValuation(const AUSGABE_ &old, const AUSGABE_ &changed, bool &atStockValue);
 
     int m_kind = 0;
     QComboBox *m_handler;

@@ -4,7 +4,7 @@
 #include "AnzeigeDataField.h"
 #include "AusKontoDlg.h"
 #include "BESTAND_.h"
-#include "BestandBewertung.h"
+#include "KassenBuchung.h"
 #include "EINNAHME_.h"
 #include "FollowStore.h"
 #include "KassenAmount.h"
@@ -16,7 +16,6 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
-#include "WriteCheck.h"
 
 #include <QHash>
 #include <QLabel>
@@ -74,26 +73,12 @@ bool AusKontoListView::runDialog(const QString &id)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString AusKontoListView::counterBookingOf(const AUSGABE_ &purchase) const
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    for (const EINNAHME_ &booking : store.getEinnahmeRows()) {
-        if (booking.posid != purchase.posid || !booking.verbrauch || booking.korr || booking.datum != purchase.datum ||
-            KassenAmount::stored(booking.menge) != KassenAmount::stored(purchase.menge) ||
-            KassenAmount::stored(booking.preis) != KassenAmount::stored(purchase.preis))
-            continue;
-        if (store.getEinnahme(booking.id).desc == AusKontoDlg::counterRemark())
-            return booking.id;
-    }
-    return QString();
-}
-
 bool AusKontoListView::deleteBooking(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    KassenBuchung buchung(store);
     const AUSGABE_ booking = store.getAusgabe(id);
-    const QString counter = counterBookingOf(booking);
-    if (!counter.isEmpty()) {
+    if (!buchung.counterOf(booking).isEmpty()) {
         // Used up at once, it never reached the stock: the pair goes, the stock stays.
         const int answer = MessageBoxes::question(
             this, tr("Sofortverbrauch..."),
@@ -102,28 +87,22 @@ bool AusKontoListView::deleteBooking(const QString &id)
             {tr("&Ja, beide löschen"), tr("&Abbrechen")});
         if (answer != 0)
             return false;
-        WriteCheck check(store);
-        store.delEinnahme(counter);
-        store.delAusgabe(id);
-        for (const int page : {KassenMainView::Consumption, KassenMainView::Calculation})
-            KControlUnit::instance().setLoaded(page, false);
-        return check.ok();
+    } else {
+        const qint64 left =
+            KassenAmount::stored(store.getBestand(booking.posid).menge) - KassenAmount::stored(booking.menge);
+        if (left < 0
+            && MessageBoxes::warning(this, tr("Bestand..."),
+                                     tr("Nach dem Löschen dieses Einkaufs wäre der Bestand des Artikels kleiner als "
+                                        "Null (%1).\n\nTrotzdem löschen?")
+                                         .arg(KassenAmount::text(left)),
+                                     {tr("&Ja"), tr("&Nein")})
+                   != 0)
+            return false;
     }
-    const qint64 left = KassenAmount::stored(store.getBestand(booking.posid).menge) - KassenAmount::stored(booking.menge);
-    if (left < 0 &&
-        MessageBoxes::warning(this, tr("Bestand..."),
-                              tr("Nach dem Löschen dieses Einkaufs wäre der Bestand des Artikels kleiner als "
-                                 "Null (%1).\n\nTrotzdem löschen?")
-                                  .arg(KassenAmount::text(left)),
-                              {tr("&Ja"), tr("&Nein")}) != 0)
+    if (!buchung.deletePurchase(id))
         return false;
-    WriteCheck check(store);
-    store.delAusgabe(id);
-    if (!check.ok())
-        return false;
-    BestandBewertung::unbook(booking);
     KControlUnit::instance().stockChanged();
-    return check.ok();
+    return true;
 }
 
 int AusKontoListView::cardKind() const

@@ -23,5 +23,4 @@ protected:
 
 private:
     // The own-consumption booking written beside a purchase used up at once; empty when none.
-    QString counterBookingOf(const AUSGABE_ &purchase) const;
 };

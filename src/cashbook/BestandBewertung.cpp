@@ -6,21 +6,10 @@
 #include "KassenAmount.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
+#include "StoreTransaction.h"
+#include "WriteCheck.h"
 
 namespace {
-
-struct BewertungStock
-{
-    bool exists = false;
-    qint64 quantity = 0; // hundredths of a unit
-    qint64 value = 0;    // hundredths of the currency
-};
-
-BewertungStock bewertungStockOf(const QString &article)
-{
-    const BESTAND_ row = ObjectDataStore::instance().getBestand(article);
-    return {!row.id.isEmpty(), KassenAmount::stored(row.menge), KassenAmount::stored(row.wert)};
-}
 
 // a × b / c rounded half away from zero; 0 when c is not above 0.
 qint64 bewertungScaled(qint64 a, qint64 b, qint64 c)
@@ -37,98 +26,120 @@ qint64 bewertungAmount(const QString &text)
     return KassenAmount::stored(text);
 }
 
+bool bewertungSameArticle(const QString &a, const QString &b)
+{
+    return a.simplified() == b.simplified();
+}
+
 } // namespace
+
+BestandBewertung::Stock BestandBewertung::read(ObjectDataStore &store, const QString &article)
+{
+    const BESTAND_ row = store.getBestand(article);
+    const POSTEN_ item = store.getPosten(article);
+    return {article, !row.id.isEmpty(), bewertungAmount(row.menge), bewertungAmount(row.wert),
+            bewertungAmount(item.menge), bewertungAmount(item.preis)};
+}
+
+bool BestandBewertung::write(ObjectDataStore &store, const Stock &stock)
+{
+    if (!stock.exists)
+        return true; // an article without a stock row keeps none
+    BESTAND_ row;
+    row.id = stock.article;
+    row.menge = KassenAmount::text(stock.quantity);
+    row.wert = KassenAmount::text(stock.quantity > 0 ? std::max<qint64>(stock.value, 0) : 0);
+    WriteCheck check(store);
+    store.setBestandAmounts(row);
+    return check.ok();
+}
+
+qint64 BestandBewertung::valueOf(const Stock &stock, qint64 quantity)
+{
+    if (stock.quantity > 0)
+        return bewertungScaled(quantity, stock.value, stock.quantity);
+    return bewertungScaled(quantity, stock.packPrice, stock.packQuantity);
+}
 
 qint64 BestandBewertung::valueOf(const QString &article, qint64 quantity)
 {
-    const BewertungStock stock = bewertungStockOf(article);
-    if (stock.quantity > 0)
-        return bewertungScaled(quantity, stock.value, stock.quantity);
-    const POSTEN_ item = ObjectDataStore::instance().getPosten(article);
-    return bewertungScaled(quantity, bewertungAmount(item.preis), bewertungAmount(item.menge));
+    return valueOf(read(ObjectDataStore::instance(), article), quantity);
 }
 
-void BestandBewertung::write(const QString &article, qint64 quantity, qint64 value)
+void BestandBewertung::apply(Stock &stock, const AUSGABE_ &purchase)
 {
-    BESTAND_ stock;
-    stock.id = article;
-    stock.menge = KassenAmount::text(quantity);
-    stock.wert = KassenAmount::text(quantity > 0 ? std::max<qint64>(value, 0) : 0);
-    ObjectDataStore::instance().setBestandAmounts(stock);
+    stock.quantity += bewertungAmount(purchase.menge);
+    stock.value += bewertungAmount(purchase.preis);
 }
 
-void BestandBewertung::book(const AUSGABE_ &purchase)
+void BestandBewertung::takeBack(Stock &stock, const AUSGABE_ &purchase)
 {
-    const BewertungStock stock = bewertungStockOf(purchase.posid);
-    if (!stock.exists)
-        return;
-    write(purchase.posid, stock.quantity + bewertungAmount(purchase.menge),
-          stock.value + bewertungAmount(purchase.preis));
+    stock.quantity -= bewertungAmount(purchase.menge);
+    stock.value -= bewertungAmount(purchase.preis);
 }
 
-void BestandBewertung::unbook(const AUSGABE_ &purchase)
+void BestandBewertung::apply(Stock &stock, const EINNAHME_ &issue)
 {
-    const BewertungStock stock = bewertungStockOf(purchase.posid);
-    if (!stock.exists)
-        return;
-    write(purchase.posid, stock.quantity - bewertungAmount(purchase.menge),
-          stock.value - bewertungAmount(purchase.preis));
-}
-
-void BestandBewertung::book(const EINNAHME_ &issue)
-{
-    const BewertungStock stock = bewertungStockOf(issue.posid);
-    if (!stock.exists)
-        return;
     const qint64 left = stock.quantity - bewertungAmount(issue.menge);
-    write(issue.posid, left, left > 0 ? bewertungScaled(left, stock.value, stock.quantity) : 0);
+    stock.value = left > 0 ? bewertungScaled(left, stock.value, stock.quantity) : 0;
+    stock.quantity = left;
 }
 
-void BestandBewertung::unbook(const EINNAHME_ &issue)
+void BestandBewertung::takeBack(Stock &stock, const EINNAHME_ &issue)
 {
-    const BewertungStock stock = bewertungStockOf(issue.posid);
-    if (!stock.exists)
-        return;
     const qint64 quantity = bewertungAmount(issue.menge);
     // A sale's price is what the buyer paid; the stock gave the goods at its unit value.
-    const qint64 back = issue.verbrauch || issue.korr ? bewertungAmount(issue.preis) : valueOf(issue.posid, quantity);
-    write(issue.posid, stock.quantity + quantity, stock.value + back);
+    const qint64 back = issue.verbrauch || issue.korr ? bewertungAmount(issue.preis) : valueOf(stock, quantity);
+    stock.quantity += quantity;
+    stock.value += back;
 }
 
-void BestandBewertung::rebook(const AUSGABE_ &old, const AUSGABE_ &changed)
+template<typename Booking>
+void BestandBewertung::change(const Booking *old, const Booking *changed)
 {
-    unbook(old);
-    book(changed);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    StoreTransaction transaction(store);
+    Stock first = read(store, old ? old->posid : changed->posid);
+    if (old)
+        takeBack(first, *old);
+    if (changed && (!old || bewertungSameArticle(old->posid, changed->posid))) {
+        apply(first, *changed);
+        changed = nullptr;
+    }
+    Stock second = changed ? read(store, changed->posid) : Stock{};
+    if (changed)
+        apply(second, *changed);
+    if (write(store, first) && write(store, second))
+        transaction.commit();
 }
 
-void BestandBewertung::rebook(const EINNAHME_ &old, const EINNAHME_ &changed)
-{
-    unbook(old);
-    book(changed);
-}
+void BestandBewertung::book(const AUSGABE_ &purchase) { change<AUSGABE_>(nullptr, &purchase); }
+void BestandBewertung::unbook(const AUSGABE_ &purchase) { change<AUSGABE_>(&purchase, nullptr); }
+void BestandBewertung::book(const EINNAHME_ &issue) { change<EINNAHME_>(nullptr, &issue); }
+void BestandBewertung::unbook(const EINNAHME_ &issue) { change<EINNAHME_>(&issue, nullptr); }
+void BestandBewertung::rebook(const AUSGABE_ &old, const AUSGABE_ &changed) { change(&old, &changed); }
+void BestandBewertung::rebook(const EINNAHME_ &old, const EINNAHME_ &changed) { change(&old, &changed); }
 
 bool BestandBewertung::covers(const EINNAHME_ &issue, const EINNAHME_ *old)
 {
-    qint64 available = bewertungStockOf(issue.posid).quantity;
-    if (old && old->posid.simplified() == issue.posid.simplified())
+    qint64 available = read(ObjectDataStore::instance(), issue.posid).quantity;
+    if (old && bewertungSameArticle(old->posid, issue.posid))
         available += bewertungAmount(old->menge);
     return bewertungAmount(issue.menge) <= available;
 }
 
-BestandBewertung::Correction BestandBewertung::correction(const QString &article, qint64 counted,
+BestandBewertung::Correction BestandBewertung::correction(const Stock &stock, const QString &unit, qint64 counted,
                                                            const QString &dateText, const QString &remark)
 {
-    const BewertungStock stock = bewertungStockOf(article);
-    const QString unit = ObjectDataStore::instance().getPosten(article).suffix;
     Correction result;
     if (counted == stock.quantity)
         return result;
     const qint64 size = counted > stock.quantity ? counted - stock.quantity : stock.quantity - counted;
     const QString quantity = KassenAmount::text(size);
-    const QString price = KassenAmount::text(valueOf(article, size));
+    const QString price = KassenAmount::text(valueOf(stock, size));
     if (counted > stock.quantity) {
         AUSGABE_ up;
-        up.posid = article;
+        up.posid = stock.article;
         up.menge = quantity;
         up.suffix = unit;
         up.preis = price;
@@ -140,7 +151,7 @@ BestandBewertung::Correction BestandBewertung::correction(const QString &article
         result.up = up;
     } else {
         EINNAHME_ down;
-        down.posid = article;
+        down.posid = stock.article;
         down.menge = quantity;
         down.suffix = unit;
         down.preis = price;
@@ -153,4 +164,11 @@ BestandBewertung::Correction BestandBewertung::correction(const QString &article
         result.down = down;
     }
     return result;
+}
+
+BestandBewertung::Correction BestandBewertung::correction(const QString &article, qint64 counted,
+                                                           const QString &dateText, const QString &remark)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    return correction(read(store, article), store.getPosten(article).suffix, counted, dateText, remark);
 }

@@ -2,7 +2,7 @@
 
 #include "AUSGABE_.h"
 #include "BESTAND_.h"
-#include "BestandBewertung.h"
+#include "KassenBuchung.h"
 #include "BoldLabel.h"
 #include "DatePicture.h"
 #include "DialogButtons.h"
@@ -15,7 +15,6 @@
 #include "POSTEN_.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
-#include "WriteCheck.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -84,10 +83,8 @@ void BestandDlg::ok_pressed()
             return;
         m_menge->setText(QStringLiteral("0"));
     }
-    // A counted stock may be below 0, but it must be a number.
-    const QString typed = m_menge->text().simplified();
-    const bool negative = typed.startsWith(QLatin1Char('-'));
-    const std::optional<qint64> counted = KassenAmount::typed(negative ? typed.mid(1) : typed);
+    // A counted stock passes the rule of every quantity: a number from 0 on.
+    const std::optional<qint64> counted = KassenAmount::typed(m_menge->text().simplified());
     if (correcting && !counted) {
         MessageBoxes::information(this, tr("Format..."),
                                   tr("<qt>Bitte verwenden Sie für die Mengenangabe folgendes Format:<br><br><p>z.B. "
@@ -95,46 +92,23 @@ void BestandDlg::ok_pressed()
                                      "zum Kenntlichmachen der Dezimalstellen!"));
         return;
     }
-    if (save(correcting ? (negative ? -*counted : *counted) : KassenAmount::stored(ObjectDataStore::instance().getBestand(m_id).menge)))
+    if (save(correcting ? counted : std::nullopt))
         accept();
 }
 
-// A correction booking whose stock was not written is taken back by the caller,
-// so that OK again books it once.
-template<typename Booking>
-static bool bookCorrection(const Booking &booking)
-{
-    WriteCheck booked(ObjectDataStore::instance());
-    BestandBewertung::book(booking);
-    return booked.ok();
-}
-
-// Writes the correction booking, if any, the stock it leaves and the comment.
-bool BestandDlg::save(qint64 counted)
+// The correction booking, if any, the stock it leaves and the comment, as one change.
+bool BestandDlg::save(std::optional<qint64> counted)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    WriteCheck check(store);
-    const BestandBewertung::Correction correction = BestandBewertung::correction(
-        m_id, counted, DatePicture::format(DatePicture::today(), QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1())), tr("Korrekturbuchung!"));
-    if (correction.up) {
-        const QString id = store.addAusgabe(*correction.up);
-        if (!id.isEmpty() && !bookCorrection(*correction.up))
-            store.delAusgabe(id);
-    }
-    if (correction.down) {
-        const QString id = store.addEinnahme(*correction.down);
-        if (!id.isEmpty() && !bookCorrection(*correction.down))
-            store.delEinnahme(id);
-    }
-    BESTAND_ stock;
-    stock.id = m_id;
-    stock.desc = m_comment->toPlainText();
-    store.setBestandDesc(stock);
-    if (!check.ok())
+    const qint64 stock = KassenAmount::stored(store.getBestand(m_id).menge);
+    const QString today = DatePicture::format(DatePicture::today(),
+                                              QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1()));
+    if (!KassenBuchung(store).correct(m_id, counted.value_or(stock), m_comment->toPlainText(), today))
         return false;
-    const int bookingPage = correction.up ? KassenMainView::Purchases : KassenMainView::Consumption;
-    if (correction.up || correction.down)
+    if (counted && *counted != stock) {
+        const int bookingPage = *counted > stock ? KassenMainView::Purchases : KassenMainView::Consumption;
         for (const int page : {bookingPage, int(KassenMainView::Calculation), int(KassenMainView::Orders)})
             KControlUnit::instance().setLoaded(page, false);
+    }
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class QTextEdit;
@@ -21,7 +23,7 @@ public slots:
     void korrekturClicked();
 
 private:
-    bool save(qint64 counted);
+    bool save(std::optional<qint64> counted); // none: the comment alone
 
     QString m_id;
     QCheckBox *m_korrektur;

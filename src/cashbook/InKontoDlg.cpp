@@ -10,7 +10,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
-#include "WriteCheck.h"
+#include "KassenBuchung.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,41 +175,26 @@ void InKontoDlg::ok_pressed()
         accept();
 }
 
-// The old form of a changed booking goes back to its stock in full before the
-// new one is taken, so the check and the price see the stock without it.
 bool InKontoDlg::save(EINNAHME_ booking)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const std::optional<EINNAHME_> old = m_id.isEmpty() ? std::nullopt : std::optional(store.getEinnahme(m_id));
-    if (!BestandBewertung::covers(booking, old ? &*old : nullptr)) {
+    if (!m_id.isEmpty()) {
+        booking.id = m_id;
+        booking.korr = store.getEinnahme(m_id).korr;
+    }
+    switch (KassenBuchung(store).saveIssue(booking)) {
+    case KassenBuchung::Outcome::Short:
         MessageBoxes::information(this, tr("Fehlmenge..."),
                                   tr("Ihr Bestand ist kleiner als die Mengenangabe in Ihrer aktuellen Buchung!\n\n"
                                      "Ein Verbrauch/Verkauf kann nur bei einem Bestand größer Null erfolgen und\nnur "
                                      "in einer Größenordnung, die den Bestand auf maximal Null verringert."));
         return false;
-    }
-    WriteCheck check(store);
-    if (old) {
-        booking.id = m_id;
-        booking.korr = old->korr;
-        BestandBewertung::unbook(*old);
-    }
-    if (booking.verbrauch)
-        booking.preis = KassenAmount::text(BestandBewertung::valueOf(booking.posid, KassenAmount::stored(booking.menge)));
-    if (old) {
-        store.modEinnahme(booking);
-        if (!check.ok()) {
-            BestandBewertung::book(*old); // the booking stays as it was, and so does its stock
-            return false;
-        }
-    } else {
-        m_id = store.addEinnahme(booking).trimmed();
-        if (m_id.isEmpty())
-            return false;
-    }
-    BestandBewertung::book(booking);
-    if (!check.ok())
+    case KassenBuchung::Outcome::Failed:
         return false;
+    case KassenBuchung::Outcome::Saved:
+        break;
+    }
+    m_id = booking.id;
     KControlUnit::instance().stockChanged();
     return true;
 }

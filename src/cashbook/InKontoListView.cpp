@@ -1,7 +1,7 @@
 #include "InKontoListView.h"
 
 #include "AnzeigeDataField.h"
-#include "BestandBewertung.h"
+#include "KassenBuchung.h"
 #include "EINNAHME_.h"
 #include "FollowStore.h"
 #include "InKontoDlg.h"
@@ -12,7 +12,7 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
-#include "WriteCheck.h"
+#include "MessageBoxes.h"
 
 #include <QHash>
 #include <QLabel>
@@ -74,23 +74,28 @@ void InKontoListView::fill(const BookingPeriod &period, const QString &category,
 
 bool InKontoListView::runDialog(const QString &id)
 {
+    ObjectDataStore &store = ObjectDataStore::instance();
+    if (!id.isEmpty() && !KassenBuchung(store).purchaseOf(store.getEinnahme(id)).isEmpty()) {
+        // The counter-booking follows its purchase; changed alone, the pair would no longer match.
+        MessageBoxes::information(this, tr("Sofortverbrauch..."),
+                                  tr("Diese Buchung ist die automatische Gegenbuchung eines Einkaufs mit "
+                                     "Sofortverbrauch.\n\nBitte bearbeiten Sie den Einkauf im Bereich "
+                                     "Einkauf/Ausgaben; die Gegenbuchung folgt ihm."));
+        return false;
+    }
     InKontoDlg dialog(this, id);
     return dialog.exec() == QDialog::Accepted;
 }
 
 // The goods come back: a sale at the stock's unit value, own consumption and
-// corrections with their price.
+// corrections with their price; the counter-booking of a purchase used up at
+// once goes with its purchase.
 bool InKontoListView::deleteBooking(const QString &id)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    WriteCheck check(store);
-    const EINNAHME_ booking = store.getEinnahme(id);
-    store.delEinnahme(id);
-    if (!check.ok())
+    if (!KassenBuchung(ObjectDataStore::instance()).deleteIssue(id))
         return false;
-    BestandBewertung::unbook(booking);
     KControlUnit::instance().stockChanged();
-    return check.ok();
+    return true;
 }
 
 int InKontoListView::cardKind() const

@@ -3,7 +3,7 @@
 #include "BESTAND_.h"
 #include "KassenAmount.h"
 #include "ObjectDataStore.h"
-#include "WriteCheck.h"
+#include "StoreTransaction.h"
 
 namespace {
 
@@ -24,25 +24,25 @@ void postenAddEmptyStock(ObjectDataStore &store, const QString &id, const QStrin
 PostenSave::Result PostenSave::save(const QString &id, POSTEN_ article)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    WriteCheck check(store);
+    StoreTransaction transaction(store);
     Result result;
     if (id.isEmpty()) {
         result.id = store.addPosten(article).trimmed();
-        if (result.id.isEmpty())
-            return result;
-        postenAddEmptyStock(store, result.id, article.suffix);
-        result.ok = check.ok();
-        return result;
+        if (!result.id.isEmpty())
+            postenAddEmptyStock(store, result.id, article.suffix);
+    } else {
+        article.id = id;
+        result.id = id;
+        store.modPosten(article);
+        const BESTAND_ stock = store.getBestand(id);
+        // An article of another installation may lack its stock row: it gets one.
+        if (stock.id.isEmpty())
+            postenAddEmptyStock(store, id, article.suffix);
+        else
+            result.unitChanged = stock.suffix.simplified() != article.suffix.simplified();
     }
-    article.id = id;
-    result.id = id;
-    store.modPosten(article);
-    const BESTAND_ stock = store.getBestand(id);
-    // A stock row lost to an earlier failed write is made now.
-    if (stock.id.isEmpty())
-        postenAddEmptyStock(store, id, article.suffix);
-    else
-        result.unitChanged = stock.suffix.simplified() != article.suffix.simplified();
-    result.ok = check.ok();
+    result.ok = transaction.commit();
+    if (!result.ok && id.isEmpty())
+        result.id.clear();
     return result;
 }

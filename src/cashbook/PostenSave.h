@@ -5,14 +5,14 @@
 #include <QString>
 
 // Writes an article as the article dialog accepted it: a new article with its
-// empty stock row, or the changes of an existing one. Every write is checked.
+// empty stock row, or the changes of an existing one, as one store transaction.
 class PostenSave
 {
 public:
     struct Result
     {
         bool ok = false;
-        // The article's ID once it is in the table, also when a later write failed.
+        // The article's ID; empty when a new article could not be stored.
         QString id;
         // The article's unit now differs from its stock row's (the stock keeps its own).
         bool unitChanged = false;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // Record types travel by value; callers include the record headers they use.
@@ -166,6 +167,13 @@ public:
     // A bulk write (see BulkWrite): row writes leave the index files until the outermost ends.
     void beginBulkWrite();
     bool endBulkWrite(); // false when an index file could not be written (reported)
+    // A transaction (see StoreTransaction): the writes up to the outermost end
+    // reach the tables whole or not at all.
+    void beginTransaction();
+    bool endTransaction(bool keep); // false: taken back (a failure was reported)
+    bool transactionFailed() const;
+    // Runs once the outermost transaction is kept, at once when none runs; never when it is taken back.
+    void whenCommitted(std::function<void()> action);
     // Whether the store has the table of this file open and nothing changed
     // its table or memo file since it opened: a copy of them opens as well.
     bool isOpenedUnchanged(const QString &tablePath) const;

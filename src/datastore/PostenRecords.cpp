@@ -90,10 +90,13 @@ void PostenRecords::del(const QString &id)
 {
     if (!has(id))
         return;
+    // The article goes with its stock and bookings, or nothing goes.
+    m_core.beginTransaction();
     m_stock.del(id);
     m_income.delOfPosten(id);
     m_expenses.delOfPosten(id);
     m_core.dropKeyRow(Id::Artman, tag::ID, col::ID, id, true);
+    m_core.endTransaction();
 }
 
 QStringList PostenRecords::ids()

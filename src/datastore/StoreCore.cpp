@@ -189,6 +189,8 @@ xbase::Table *StoreCore::takeInUse(TableId id)
 
 void StoreCore::createTable(TableId id)
 {
+    if (refused())
+        return;
     const storeschema::TableSchema &schema = storeschema::table(id);
     auto created = engine().create(dataFolder() + schema.file, schema.fields, schema.tags);
     if (created) {
@@ -267,9 +269,12 @@ void StoreCore::forEachRow(TableId id, const Visit &visit)
 
 bool StoreCore::appendRow(TableId id, const Fill &fill)
 {
+    if (refused())
+        return false;
+    Step step(*this);
     xbase::Table *t = table(id);
     if (!t)
-        return written(id, false);
+        return step.end(written(id, false));
     t->appendStart();
     t->blank();
     rows::FieldWriter writer(*t);
@@ -283,20 +288,23 @@ bool StoreCore::appendRow(TableId id, const Fill &fill)
     }
     if (!writer.ok())
         reportWriteFailure(id, writer.failure());
-    return written(id, writer.ok());
+    return step.end(written(id, writer.ok()));
 }
 
 bool StoreCore::writeRow(TableId id, const Fill &fill)
 {
+    if (refused())
+        return false;
     xbase::Table *t = handle(id);
     if (!t || t->recno() <= 0)
         return false;
+    Step step(*this);
     const QByteArray before = t->recordBytes();
     rows::FieldWriter writer(*t);
     fill(writer);
     if (!writer.ok() && t->restoreRecord(before) != xbase::Status::Ok)
         writer.fail(t->lastError());
-    return commitRow(id, *t, writer, before);
+    return step.end(commitRow(id, *t, writer, before));
 }
 
 // Staying on the row writes its pending change now rather than at the next move.
@@ -323,54 +331,64 @@ bool StoreCore::writeKeyRows(TableId id, const QString &tag, const QString &fiel
 {
     QList<int> found;
     forEachKeyRow(id, tag, field, key, [&found](xbase::Table &row) { found.append(row.recno()); });
+    if (found.isEmpty() || refused())
+        return false;
+    Step step(*this);
     xbase::Table *t = handle(id);
     for (int recno : found) {
         if (t->go(recno) != xbase::Status::Ok) {
             reportWriteFailure(id, t->lastError());
-            return false;
+            return step.end(false);
         }
         if (!writeRow(id, fill))
-            return false;
+            return step.end(false);
     }
-    return !found.isEmpty();
+    return step.end(true);
 }
 
 bool StoreCore::markDeleted(TableId id)
 {
+    if (refused())
+        return false;
     xbase::Table *t = handle(id);
     if (!t || t->isDeleted())
         return false;
+    Step step(*this);
     // Staying on the row writes the mark now: a kill before the pack must not bring the row back,
     // and no later move meets a failure of it.
     if (t->deleteRecord() != xbase::Status::Ok || t->go(t->recno()) != xbase::Status::Ok) {
         reportWriteFailure(id, t->lastError());
         t->recall(); // the mark that could not be written is no deletion a later move may write
-        return false;
+        return step.end(false);
     }
-    return written(id, true);
+    return step.end(written(id, true));
 }
 
 bool StoreCore::packTable(TableId id, bool compressMemo)
 {
+    if (refused())
+        return false;
+    Step step(*this);
     xbase::Table *t = table(id);
     if (!t)
-        return written(id, false);
+        return step.end(written(id, false));
     xbase::Status status = t->pack();
     if (status == xbase::Status::Ok && compressMemo)
         status = t->memoCompress();
     if (status != xbase::Status::Ok)
         reportWriteFailure(id, t->lastError());
-    return written(id, status == xbase::Status::Ok);
+    return step.end(written(id, status == xbase::Status::Ok));
 }
 
 bool StoreCore::dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo)
 {
-    if (!findKey(id, tag, field, key))
+    if (refused() || !findKey(id, tag, field, key))
         return false;
+    Step step(*this);
     // A row still marked by a drop whose pack failed goes with this pack.
     if (!handle(id)->isDeleted() && !markDeleted(id))
-        return false;
-    return packTable(id, compressMemo);
+        return step.end(false);
+    return step.end(packTable(id, compressMemo));
 }
 
 QString StoreCore::info(const QString &key)
@@ -428,6 +446,11 @@ Result<StoreCore::NewKey> StoreCore::takeNewKey(IdCounter counter)
 
 Result<QString> StoreCore::appendWithNewKey(IdCounter counter, const Fill &fill)
 {
+    if (refused())
+        return Error::io(Texts::tr("Fehler beim Schreiben in die Tabelle %1!")
+                             .arg(storeschema::table(storeschema::counter(counter).table).file));
+    // The row and its counter are one change.
+    Step step(*this);
     const auto key = takeNewKey(counter);
     if (!key)
         return key.error();
@@ -436,10 +459,12 @@ Result<QString> StoreCore::appendWithNewKey(IdCounter counter, const Fill &fill)
         w.text(c.keyField, key->key);
         fill(w);
     });
-    if (!appended)
+    if (!appended || !setInfo(c.counter, QString::number(key->number + 1))) {
+        step.end(false);
         return Error::io(Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(c.table).file));
-    // The row is saved: a counter left behind (reported) only makes the next call look further.
-    setInfo(c.counter, QString::number(key->number + 1));
+    }
+    if (!step.end(true))
+        return Error::io(Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(c.table).file));
     return key->key;
 }
 
@@ -465,10 +490,118 @@ bool StoreCore::written(TableId id, bool ok)
     return ok;
 }
 
+void StoreCore::begin(Mode mode)
+{
+    if (m_txDepth++ > 0)
+        return;
+    m_txFailed = false;
+    m_txDurable = mode == Mode::Durable;
+    if (m_txDurable)
+        beginBulk(); // the index files follow once, at the commit
+    if (auto begun = engine().beginTransaction(dataFolder(), mode); !begun)
+        qWarning().noquote() << errorText(begun.error()); // another store's transaction runs: none here
+}
+
+bool StoreCore::refused()
+{
+    if (!transactionFailed())
+        return false;
+    ++m_failedWrites; // a write check made within the transaction must learn of it too
+    return true;
+}
+
+bool StoreCore::end(bool ok)
+{
+    if (!ok && !m_txFailed) {
+        m_txFailed = true;
+        takeBack();
+    }
+    if (--m_txDepth > 0)
+        return ok && !m_txFailed;
+    if (m_txDurable && m_bulk > 0)
+        --m_bulk;
+    if (std::exchange(m_txFailed, false))
+        return false;
+    if (m_txDurable && m_bulk == 0 && !writeBulkIndexes()) {
+        takeBack();
+        return false;
+    }
+    const xbase::FileTransaction *running = xbase::FileTransaction::current();
+    const QStringList touched = running ? running->touchedNames() : QStringList();
+    const QStringList created = running ? running->createdNames() : QStringList();
+    if (auto committed = engine().commitTransaction(); !committed) {
+        // The files are as they were before the transaction: so must be the tables in memory.
+        const QString file = QFileInfo(committed.error().detail.section(QStringLiteral(": "), 0, 0)).fileName();
+        ++m_failedWrites;
+        m_onCommit.clear();
+        warn(Texts::tr("Datenbankfehler"), Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(file)
+                                               + QStringLiteral("\n\n") + errorText(committed.error()));
+        reloadTouched(touched, created);
+        return false;
+    }
+    for (const auto &action : std::exchange(m_onCommit, {}))
+        action();
+    return true;
+}
+
+void StoreCore::whenCommitted(std::function<void()> action)
+{
+    if (m_txDepth == 0)
+        action();
+    else if (!m_txFailed)
+        m_onCommit.append(std::move(action));
+}
+
+// The files are put back; the tables read from them are read anew.
+void StoreCore::takeBack()
+{
+    m_onCommit.clear();
+    QStringList touched, created;
+    if (auto rolled = engine().rollbackTransaction(&touched, &created); !rolled)
+        warn(Texts::tr("Datenbankfehler"),
+             Texts::tr("Eine Änderung konnte nicht vollständig zurückgenommen werden. Das Programm holt dies beim "
+                       "nächsten Öffnen der Tabellen nach.")
+                 + QStringLiteral("\n\n") + errorText(rolled.error()));
+    reloadTouched(touched, created);
+}
+
+// A table whose file is gone was made by the transaction, or its folder went
+// away under the program: the latter keeps what it holds, still owed to its files.
+void StoreCore::reloadTouched(const QStringList &touched, const QStringList &created)
+{
+    QSet<QString> bases;
+    for (const QString &name : touched)
+        bases.insert(QFileInfo(name).completeBaseName().toLower());
+    for (int i = 0; i < store::TableCount; ++i) {
+        auto &slot = m_tables[i];
+        m_bulkWritten[i] = false;
+        if (!slot || !bases.contains(QFileInfo(slot->path()).completeBaseName().toLower()))
+            continue;
+        const QString file = QFileInfo(slot->path()).fileName();
+        if (QFileInfo::exists(slot->path())) {
+            slot->reload();
+        } else if (created.contains(file)) {
+            slot->discard(); // made within the transaction: made again when next needed
+            slot.reset();
+        } else {
+            continue;
+        }
+        m_inUse[i] = false;
+        ++m_writeCounts[i];
+        if (m_written)
+            m_written(storeschema::groupOf(static_cast<TableId>(i)));
+    }
+}
+
 bool StoreCore::endBulk()
 {
     if (m_bulk == 0 || --m_bulk > 0)
         return true;
+    return writeBulkIndexes();
+}
+
+bool StoreCore::writeBulkIndexes()
+{
     bool ok = true;
     for (int i = 0; i < store::TableCount; ++i) {
         if (!std::exchange(m_bulkWritten[i], false) || !m_tables[i])

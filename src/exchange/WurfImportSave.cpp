@@ -1,7 +1,6 @@
 #include "WurfImportSave.h"
 
 #include "AnimalKey.h"
-#include "BulkWrite.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "DateArithmetic.h"
@@ -13,6 +12,7 @@
 #include "StoreIds.h"
 #include "SexWords.h"
 #include "WURF_.h"
+#include "StoreTransaction.h"
 #include "WriteCheck.h"
 
 #include <QCoreApplication>
@@ -35,26 +35,21 @@ COLOR_ wurfColourOf(const std::array<QString, 6> &parts)
 
 bool WurfImportSave::run(const LitterBlockImport &litter, const QString &animalId, bool female, Progress &progress)
 {
+    StoreTransaction transaction(m_store);
     const WriteCheck check(m_store);
-    BulkWrite bulk(m_store);
     if (progress.partner.isEmpty())
         progress.partner = addPartner(litter.partner, progress.origin);
     if (progress.partner.isEmpty() || !check.ok())
         return false;
-    if (progress.litterId.isEmpty()) {
-        WURF_ wurf;
-        wurf.dateText = userDateText(litter.date);
-        wurf.mother = female ? animalId : progress.partner;
-        wurf.father = female ? progress.partner : animalId;
-        wurf.species = QString();
-        const QStringList before = m_store.getWurfIdsOfStamm(animalId);
-        progress.litterId = m_store.addWurf(wurf).trimmed();
-        if (progress.litterId.isEmpty())
-            progress.litterId = litterLeftBehind(animalId, before);
-        if (progress.litterId.isEmpty() || !check.ok())
-            return false;
-    }
-    return addYoung(litter, progress) && bulk.finish() && check.ok();
+    WURF_ wurf;
+    wurf.dateText = userDateText(litter.date);
+    wurf.mother = female ? animalId : progress.partner;
+    wurf.father = female ? progress.partner : animalId;
+    wurf.species = QString();
+    progress.litterId = m_store.addWurf(wurf).trimmed();
+    if (progress.litterId.isEmpty() || !check.ok())
+        return false;
+    return addYoung(litter, progress) && check.ok() && transaction.commit();
 }
 
 void WurfImportSave::addEmptyExtra(ObjectDataStore &store, const QString &key)
@@ -71,33 +66,6 @@ QString WurfImportSave::sexWordOf(const QString &text)
                                     : QCoreApplication::translate("WurfImportWidget", "männlich");
 }
 
-// An append reported failed may have left its row: it is this record, which
-// a later run completes rather than appending it again. A foreign-bred
-// animal's key numbers grow, so the newest of the name is the one left.
-QString WurfImportSave::partnerLeftBehind(const QString &name, int countBefore)
-{
-    if (m_store.countRecords(store::TableId::Genealani) <= countBefore)
-        return QString();
-    const QString any = m_store.getFremdtierIdByName(name).trimmed();
-    if (any.isEmpty())
-        return any;
-    QString newest = any;
-    for (const QString &key : m_store.getFremdtierIdsSameName(any)) {
-        if (key.trimmed().mid(1).toLongLong() > newest.mid(1).toLongLong())
-            newest = key.trimmed();
-    }
-    return newest;
-}
-
-QString WurfImportSave::litterLeftBehind(const QString &animalId, const QStringList &before)
-{
-    for (const QString &id : m_store.getWurfIdsOfStamm(animalId)) {
-        if (!before.contains(id))
-            return id.trimmed();
-    }
-    return QString();
-}
-
 QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QString &origin)
 {
     const WriteCheck check(m_store);
@@ -108,10 +76,7 @@ QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QSt
     animal.clanName = partner.clan;
     animal.sex = sexWordOf(partner.sex);
     animal.birthText = userDateText(partner.birth);
-    const int before = m_store.countRecords(store::TableId::Genealani);
-    QString key = m_store.addFremdtier(animal).trimmed();
-    if (key.isEmpty())
-        key = partnerLeftBehind(animal.name, before);
+    const QString key = m_store.addFremdtier(animal).trimmed();
     if (key.isEmpty() || !check.ok())
         return key;
     COLOR_ colour = wurfColourOf(partner.colour);
@@ -126,12 +91,12 @@ QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QSt
 
 bool WurfImportSave::addYoung(const LitterBlockImport &litter, Progress &progress)
 {
-    for (; progress.youngWritten < litter.young.size(); ++progress.youngWritten) {
+    for (int written = 0; written < litter.young.size(); ++written) {
         const WriteCheck check(m_store);
-        const LitterYoungImport &read = litter.young[progress.youngWritten];
+        const LitterYoungImport &read = litter.young[written];
         JUNGTIER_ young;
         young.wid = progress.litterId;
-        young.tid = AnimalKey::young(progress.litterId, QString::number(progress.youngWritten + 1));
+        young.tid = AnimalKey::young(progress.litterId, QString::number(written + 1));
         young.name = read.name;
         young.sex = read.sex;
         young.colorAdd = read.code;
@@ -139,11 +104,8 @@ bool WurfImportSave::addYoung(const LitterBlockImport &litter, Progress &progres
         young.handOverText = userDateText(read.handOver);
         young.deathText = userDateText(read.death);
         young.cause = read.cause;
-        // A write reported failed may have left the row: it is not appended twice.
-        if (m_store.getJungtier(young.tid).wid.isNull())
-            m_store.addJungtier(young);
-        if (m_store.getJungtierColorPlain(young.tid).id.isNull())
-            m_store.addJungtierColor(young.tid, wurfColourOf(read.colour));
+        m_store.addJungtier(young);
+        m_store.addJungtierColor(young.tid, wurfColourOf(read.colour));
         addEmptyExtra(m_store, young.tid);
         if (!check.ok())
             return false;

@@ -8,20 +8,17 @@
 
 class ObjectDataStore;
 
-// Writes one imported litter: the partner as a foreign-bred animal when none
-// was chosen, the litter with the new animal and the partner as parents, and
-// its young numbered from 1. The progress tells what is written already, so
-// that a run after a failed write completes the litter without writing
-// anything twice.
+// Writes one imported litter as one store transaction: the partner as a
+// foreign-bred animal when none was chosen, the litter with the new animal
+// and the partner as parents, and its young numbered from 1.
 class WurfImportSave
 {
 public:
     struct Progress
     {
         QString origin;  // the partner's breeder
-        QString partner; // chosen, or created by a run
+        QString partner; // chosen, or created by the run
         QString litterId;
-        int youngWritten = 0;
     };
 
     explicit WurfImportSave(ObjectDataStore &store) : m_store(store) {}
@@ -35,8 +32,6 @@ public:
     bool run(const LitterBlockImport &litter, const QString &animalId, bool female, Progress &progress);
 
 private:
-    QString partnerLeftBehind(const QString &name, int countBefore);
-    QString litterLeftBehind(const QString &animalId, const QStringList &before);
     QString addPartner(const LitterPartnerImport &partner, const QString &origin);
     bool addYoung(const LitterBlockImport &litter, Progress &progress);
 

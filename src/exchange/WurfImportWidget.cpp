@@ -15,6 +15,7 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StoreIds.h"
+#include "StoreTransaction.h"
 #include "WaitCursor.h"
 
 #include <QHeaderView>
@@ -203,15 +204,25 @@ bool WurfImportWidget::importWuerfe(const QString &animalId)
     m_takeOver = true;
     ObjectDataStore &store = ObjectDataStore::instance();
     const bool female = SexWords::isFemale(store.getStammField(animalId, 4).trimmed());
+    // The step's litters, with the breeders and partners made for them, are one
+    // change: after a failure the step starts again from where it began.
+    const auto states = m_states;
+    const auto progress = m_progress;
+    StoreTransaction transaction(store);
+    const auto failed = [&] {
+        m_states = states;
+        m_progress = progress;
+        return false;
+    };
     for (int i = 0; i < m_litters.litters.size(); ++i) {
         if (m_states[i] == LitterState::Open && !choose(i, m_progress[i]))
-            return false;
+            return failed();
         if (m_states[i] != LitterState::Chosen)
             continue;
         const WaitCursor busy;
         if (!WurfImportSave(store).run(m_litters.litters[i], animalId, female, m_progress[i]))
-            return false;
+            return failed();
         m_states[i] = LitterState::Done;
     }
-    return true;
+    return transaction.commit() || failed();
 }

@@ -11,6 +11,7 @@
 #include "STAMMTIER_.h"
 #include "StammField.h"
 #include "TROPHY_.h"
+#include "StoreTransaction.h"
 #include "WriteCheck.h"
 
 TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &stockName)
@@ -19,6 +20,7 @@ TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &st
     const FREMDTIER_ animal = store.getFremdtier(foreignKey);
     COLOR_ colour = store.getFremdtierColor(foreignKey);
     const FREMDTIERDATEN_ dates = store.getFremdtierDaten(foreignKey);
+    StoreTransaction transaction(store);
     const WriteCheck check(store);
     TakeOverResult result;
 
@@ -35,7 +37,7 @@ TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &st
     colour.id.clear();
     result.stockId = store.addStammtier(stock, colour, false).trimmed();
     if (result.stockId.isEmpty() || !check.ok())
-        return result;
+        return {};
     store.reloadWeibchenLists();
     store.reloadMaennchenLists();
 
@@ -45,20 +47,20 @@ TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &st
     parents.father = animal.father;
     store.addEltern(parents);
     if (!check.ok())
-        return result;
+        return {};
     HERKUNFTTIER_ bought;
     bought.id = animal.clan;
     bought.tid = result.stockId;
     bought.got = bought.euro = bought.bem = QStringLiteral("");
     store.addHerkunftTier(bought);
     if (!check.ok())
-        return result;
+        return {};
     STAMMEXTRA_ extra;
     extra.id = result.stockId;
     extra.skin = colour.skin;
     store.modStammExtra(extra);
     if (!check.ok())
-        return result;
+        return {};
     // The awards become the stock animal's award text, which its certificates print.
     if (!dates.t3.isEmpty()) {
         TROPHY_ awards;
@@ -66,24 +68,26 @@ TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &st
         awards.komment = dates.t3;
         store.setTrophyKomment(awards);
         if (!check.ok())
-            return result;
+            return {};
     }
     // The photo goes with the animal: the first picture of its gallery, chosen as its main picture.
     if (!dates.file.trimmed().isEmpty()) {
         const QString photo = AppPaths::instance().picturePath(dates.file.trimmed());
         store.addPhoto(result.stockId, photo, QStringLiteral(""), 0, 0);
         if (!check.ok())
-            return result;
+            return {};
         store.setStammField(result.stockId, QStringLiteral("0,0"), StammField::Pix);
         if (!check.ok())
-            return result;
+            return {};
     }
     // Litters, matings and guest animals' parents follow too, so that no row
     // keeps pointing at the deleted animal.
     store.redirectTierKey(foreignKey, result.stockId);
     if (!check.ok())
-        return result;
+        return {};
     store.delFremdtier(foreignKey);
-    result.complete = check.ok();
+    result.complete = check.ok() && transaction.commit();
+    if (!result.complete)
+        result.stockId.clear();
     return result;
 }

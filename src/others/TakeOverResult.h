@@ -6,5 +6,5 @@
 struct TakeOverResult
 {
     QString stockId;       // empty when no stock animal was stored
-    bool complete = false; // every write reached the tables; else the store has told which did not
+    bool complete = false; // every write reached the tables; else none did (the store has told why)
 };

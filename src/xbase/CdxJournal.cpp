@@ -33,6 +33,18 @@ QString CdxJournal::pathFor(const QString &tablePath)
 Result<void> CdxJournal::write(const QString &journalPath, const QString &indexPath,
                                const std::vector<CdxPages::Page> &pages)
 {
+    // A durable transaction keeps what the pages overwrite in its own journal.
+    if (const FileTransaction *running = FileTransaction::current();
+        running && running->mode() == FileTransaction::Mode::Durable) {
+        auto opened = DiskFile::openExisting(indexPath);
+        if (!opened)
+            return opened.error();
+        for (const CdxPages::Page &page : pages) {
+            if (auto written = opened.value().write(page.offset, page.bytes); !written)
+                return written;
+        }
+        return {};
+    }
     const QByteArray name = QFileInfo(indexPath).fileName().toUtf8();
     QByteArray journal = JournalMark;
     char word[8];
@@ -64,7 +76,7 @@ Result<void> CdxJournal::write(const QString &journalPath, const QString &indexP
             return written; // the journal stays: the next open finishes
     }
     index.close();
-    if (!QFile::remove(journalPath))
+    if (!DiskFile::remove(journalPath))
         return journalError(journalPath, QStringLiteral("Journal kann nicht entfernt werden"));
     return {};
 }

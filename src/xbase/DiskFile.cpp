@@ -3,6 +3,8 @@
 #include "DiskSync.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -90,7 +92,62 @@ std::optional<QList<std::pair<QString, QString>>> parseIntent(const QByteArray &
     return pairs;
 }
 
+QString diskFolderOf(const QString &path)
+{
+    QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+FileKey diskKeyOf(int fd)
+{
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0)
+        return {};
+    return {quint64(info.st_dev), quint64(info.st_ino)};
+}
+
 } // namespace
+
+DiskFile::DiskFile(int fd, QString path, bool readOnly)
+    : m_fd(fd), m_path(std::move(path)), m_readOnly(readOnly), m_key(diskKeyOf(fd))
+{
+}
+
+FileTransaction *DiskFile::transaction() const
+{
+    FileTransaction *running = FileTransaction::current();
+    if (!running || m_temporary)
+        return nullptr;
+    if (m_folder.isEmpty())
+        m_folder = diskFolderOf(m_path);
+    return running->covers(m_folder) ? running : nullptr;
+}
+
+FileTransaction *DiskFile::transactionFor(const QString &path)
+{
+    FileTransaction *running = FileTransaction::current();
+    return running && running->covers(diskFolderOf(path)) ? running : nullptr;
+}
+
+Result<void> DiskFile::beforeNameChange(const QString &path)
+{
+    if (FileTransaction *running = transactionFor(path))
+        return running->beforeNameChange(path);
+    return {};
+}
+
+Result<void> DiskFile::remove(const QString &path)
+{
+    if (!exists(path))
+        return {};
+    if (auto kept = beforeNameChange(path); !kept)
+        return kept;
+    if (::unlink(nativePath(path).constData()) != 0)
+        return ioError(QStringLiteral("Datei kann nicht entfernt werden"), path);
+    return {};
+}
 
 DiskFile::~DiskFile()
 {
@@ -99,6 +156,7 @@ DiskFile::~DiskFile()
 
 DiskFile::DiskFile(DiskFile &&other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)), m_readOnly(other.m_readOnly),
+      m_temporary(other.m_temporary), m_key(other.m_key), m_folder(std::move(other.m_folder)),
       m_refusal(std::move(other.m_refusal))
 {
 }
@@ -110,6 +168,9 @@ DiskFile &DiskFile::operator=(DiskFile &&other) noexcept
         m_fd = std::exchange(other.m_fd, -1);
         m_path = std::move(other.m_path);
         m_readOnly = other.m_readOnly;
+        m_temporary = other.m_temporary;
+        m_key = other.m_key;
+        m_folder = std::move(other.m_folder);
         m_refusal = std::move(other.m_refusal);
     }
     return *this;
@@ -135,6 +196,8 @@ Result<DiskFile> DiskFile::openExisting(const QString &path)
 
 qint64 DiskFile::size() const
 {
+    if (const FileTransaction *running = transaction(); running && running->holds(m_key))
+        return running->size(m_key);
     struct stat info {};
     if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
         return 0;
@@ -191,6 +254,11 @@ Result<qint64> DiskFile::readInto(qint64 offset, char *to, qint64 length) const
 {
     if (m_fd < 0 || offset < 0 || length < 0)
         return Error::io(QStringLiteral("Lesefehler"), m_path);
+    const FileTransaction *running = transaction();
+    if (running && !running->holds(m_key))
+        running = nullptr;
+    if (running) // the waiting writes decide the size
+        length = std::clamp<qint64>(running->size(m_key) - offset, 0, length);
     qint64 done = 0;
     while (done < length) {
         const ssize_t n = ::pread(m_fd, to + done, size_t(length - done), offset + done);
@@ -201,6 +269,10 @@ Result<qint64> DiskFile::readInto(qint64 offset, char *to, qint64 length) const
         if (n == 0)
             break;
         done += n;
+    }
+    if (running) {
+        running->patchRead(m_key, offset, to, length, done);
+        return length;
     }
     return done;
 }
@@ -231,6 +303,10 @@ Result<void> DiskFile::write(qint64 offset, const char *data, qint64 length)
 {
     if (auto refused = mayChange(); !refused)
         return refused;
+    if (FileTransaction *running = transaction()) {
+        if (auto kept = running->write(*this, offset, data, length); !kept || running->mode() == FileTransaction::Mode::Durable)
+            return kept;
+    }
     qint64 done = 0;
     while (done < length) {
         const ssize_t n = ::pwrite(m_fd, data + done, size_t(length - done), offset + done);
@@ -249,6 +325,10 @@ Result<void> DiskFile::truncate(qint64 size)
 {
     if (auto refused = mayChange(); !refused)
         return refused;
+    if (FileTransaction *running = transaction()) {
+        if (auto kept = running->truncate(*this, size); !kept || running->mode() == FileTransaction::Mode::Durable)
+            return kept;
+    }
     if (::ftruncate(m_fd, size) != 0)
         return ioError(QStringLiteral("Schreibfehler"), m_path);
     return {};
@@ -260,6 +340,9 @@ Result<void> DiskFile::sync()
         return Error::io(QStringLiteral("Datei nicht offen"), m_path);
     if (m_readOnly || !DiskSync::enabled())
         return {};
+    if (const FileTransaction *running = transaction(); running && running->mode() == FileTransaction::Mode::Durable)
+        return {}; // the commit syncs what reached the file
+
     if (::fsync(m_fd) != 0)
         return ioError(QStringLiteral("Schreibfehler beim Sichern"), m_path);
     return {};
@@ -290,6 +373,15 @@ Result<DiskFile> DiskFile::create(const QString &path)
 {
     if (auto refused = injectedFailure(path); !refused)
         return refused.error();
+    // The old file keeps its bytes for a transaction: a new one takes the name.
+    if (transactionFor(path) && exists(path)) {
+        if (auto kept = beforeNameChange(path); !kept)
+            return kept.error();
+        if (::unlink(nativePath(path).constData()) != 0)
+            return ioError(QStringLiteral("Datei kann nicht angelegt werden"), path);
+    } else if (auto kept = beforeNameChange(path); !kept) {
+        return kept.error();
+    }
     const int fd = ::open(nativePath(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return ioError(QStringLiteral("Datei kann nicht angelegt werden"), path);
@@ -310,6 +402,7 @@ Result<QString> DiskFile::writeTemporary(const QString &targetPath, const QByteA
     if (fd < 0)
         return ioError(QStringLiteral("Datei kann nicht angelegt werden"), temporary);
     DiskFile file(fd, temporary, false);
+    file.m_temporary = true;
     auto written = file.write(0, data);
     if (written)
         written = file.sync();
@@ -324,6 +417,8 @@ Result<QString> DiskFile::writeTemporary(const QString &targetPath, const QByteA
 Result<void> DiskFile::renameAll(const QList<std::pair<QString, QString>> &temporaryAndTarget)
 {
     for (const auto &[temporary, target] : temporaryAndTarget) {
+        if (auto kept = beforeNameChange(target); !kept)
+            return kept;
         if (::rename(nativePath(temporary).constData(), nativePath(target).constData()) != 0)
             return ioError(QStringLiteral("Datei kann nicht ersetzt werden"), target);
         step("rename");
@@ -373,6 +468,11 @@ Result<void> DiskFile::replaceTogether(const QList<std::pair<QString, QString>> 
         dropTemporaries();
         return intent.error();
     }
+    if (auto kept = beforeNameChange(intentPath); !kept) {
+        ::unlink(nativePath(intent.value()).constData());
+        dropTemporaries();
+        return kept;
+    }
     if (::rename(nativePath(intent.value()).constData(), nativePath(intentPath).constData()) != 0) {
         const Error error = ioError(QStringLiteral("Datei kann nicht ersetzt werden"), intentPath);
         ::unlink(nativePath(intent.value()).constData());
@@ -388,8 +488,7 @@ Result<void> DiskFile::replaceTogether(const QList<std::pair<QString, QString>> 
     if (auto synced = syncFolderOf(intentPath); !synced)
         return synced;
     step("replace");
-    ::unlink(nativePath(intentPath).constData());
-    return {};
+    return remove(intentPath);
 }
 
 Result<void> DiskFile::finishReplacement(const QString &intentPath)
@@ -407,14 +506,18 @@ Result<void> DiskFile::finishReplacement(const QString &intentPath)
     const auto pairs = parseIntent(text.value(), QFileInfo(intentPath).absolutePath());
     if (pairs) {
         for (const auto &[temporary, target] : *pairs) {
-            if (exists(temporary) && ::rename(nativePath(temporary).constData(), nativePath(target).constData()) != 0)
+            if (!exists(temporary))
+                continue;
+            if (auto kept = beforeNameChange(target); !kept)
+                return kept;
+            if (::rename(nativePath(temporary).constData(), nativePath(target).constData()) != 0)
                 return ioError(QStringLiteral("Unterbrochenes Ersetzen kann nicht abgeschlossen werden"), target);
         }
         if (auto synced = syncFolderOf(intentPath); !synced)
             return synced;
     }
-    if (::unlink(nativePath(intentPath).constData()) != 0)
-        return ioError(QStringLiteral("Datei kann nicht entfernt werden"), intentPath);
+    if (auto removed = remove(intentPath); !removed)
+        return removed;
     return syncFolderOf(intentPath);
 }
 

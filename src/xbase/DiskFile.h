@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileTransaction.h"
 #include "Result.h"
 
 #include <QByteArray>
@@ -51,6 +52,7 @@ public:
     void refuseChanges(const Error &why) { m_refusal = why; }
     int descriptor() const { return m_fd; }
     const QString &path() const { return m_path; }
+    FileKey key() const { return m_key; }
     qint64 size() const;
     qint64 modifiedNs() const; // modification time, nanoseconds since the epoch; 0 when unknown
     // What tells that another program changed the file: the open file's size
@@ -90,6 +92,8 @@ public:
     // when there is none. A record that cannot be read is removed unused.
     static Result<void> finishReplacement(const QString &intentPath);
     static Result<void> syncFolderOf(const QString &path);
+    // Removes a file of the folder; a running FileTransaction can bring it back.
+    static Result<void> remove(const QString &path);
 
     // Test seams: fail the n-th write from now on (0: never); a check run just
     // before files are renamed over their targets (false: stop there, as a
@@ -104,14 +108,22 @@ public:
     static void setWriteHook(std::function<void(const QString &path, qint64 length)> hook);
 
 private:
-    DiskFile(int fd, QString path, bool readOnly) : m_fd(fd), m_path(std::move(path)), m_readOnly(readOnly) {}
+    friend class FileTransaction;
+    DiskFile(int fd, QString path, bool readOnly);
     static Result<void> injectedFailure(const QString &path);
+    // The running transaction when it covers this file (temporaries never).
+    FileTransaction *transaction() const;
+    static FileTransaction *transactionFor(const QString &path);
+    static Result<void> beforeNameChange(const QString &path);
     Result<void> mayChange() const;
     static Result<void> renameAll(const QList<std::pair<QString, QString>> &temporaryAndTarget);
 
     int m_fd = -1;
     QString m_path;
     bool m_readOnly = false;
+    bool m_temporary = false; // written whole and renamed into place: no transaction's concern
+    FileKey m_key;
+    mutable QString m_folder; // absolute, once a transaction asked
     std::optional<Error> m_refusal;
 };
 

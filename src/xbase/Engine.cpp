@@ -57,8 +57,34 @@ Result<std::unique_ptr<Table>> Engine::create(const QString &path, const QList<F
     return d->adopt(TableImpl::create(path, fields, tags));
 }
 
+Result<void> Engine::beginTransaction(const QString &folder, FileTransaction::Mode mode)
+{
+    std::weak_ptr<TableRegistry> registry = d->registry;
+    return FileTransaction::begin(folder, mode, [registry](const QSet<FileKey> &files) {
+        if (const auto tables = registry.lock()) {
+            for (TableImpl *table : tables->tables())
+                table->noteWrittenOut(files);
+        }
+    });
+}
+
+Result<void> Engine::commitTransaction() { return FileTransaction::commit(); }
+
+Result<void> Engine::rollbackTransaction(QStringList *touched, QStringList *created)
+{
+    if (touched && FileTransaction::current())
+        *touched = FileTransaction::current()->touchedNames();
+    if (created && FileTransaction::current())
+        *created = FileTransaction::current()->createdNames();
+    return FileTransaction::rollback();
+}
+
 Result<void> Engine::finishInterrupted(const QString &folder)
 {
+    // A transaction a kill cut short goes first: it puts back files the steps below look at.
+    if (auto recovered = FileTransaction::recover(folder); !recovered)
+        return recovered;
+    FileTransaction::removeLeftovers(folder);
     const QDir dir(folder);
     // Intent records and the temporaries of replacements begin with a dot; the
     // former index writer left "name.cdx.XXXXXX".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileTransaction.h"
 #include "Result.h"
 #include "Table.h"
 
@@ -38,6 +39,16 @@ public:
     // anything copies, archives or replaces the tables of a folder. Tables
     // of the folder must not be open through an engine then.
     static Result<void> finishInterrupted(const QString &folder);
+
+    // One operation over the tables of a folder (FileTransaction): every file
+    // change from begin to commit reaches the disk whole or not at all. Tables
+    // opened through this engine take the files as the commit leaves them as
+    // their own. After a rollback the tables read from the files named by
+    // touched hold what was taken back: reload them.
+    Result<void> beginTransaction(const QString &folder, FileTransaction::Mode mode);
+    Result<void> commitTransaction();
+    // created: the names of the files the transaction made, which the rollback removes.
+    Result<void> rollbackTransaction(QStringList *touched = nullptr, QStringList *created = nullptr);
 
     Result<void> flushAll(); // a checkpoint: every table's pending change, and index files whose keys changed
     Result<void> closeAll();

@@ -35,19 +35,32 @@ Table::Table(std::unique_ptr<TableImpl> impl) : m_impl(std::move(impl)) {}
 // file now is, with nothing to tell.
 void Table::followOutsideChange(bool now) const
 {
-    if (!m_impl->changedOutside(now))
-        return;
+    if (m_impl->changedOutside(now))
+        readAnew(TableImpl::changedOutsideError(m_impl->path()), true);
+}
+
+void Table::reload()
+{
+    readAnew(Error::io(QStringLiteral("Änderung zurückgenommen"), m_impl->path()), false);
+}
+
+void Table::discard()
+{
+    m_impl->abandon(Error::io(QStringLiteral("Änderung zurückgenommen"), m_impl->path()));
+}
+
+void Table::readAnew(const Error &why, bool tell) const
+{
     const bool loaded = m_impl->isLoaded();
-    const Error changed = TableImpl::changedOutsideError(m_impl->path());
     if (loaded)
-        m_impl->abandon(changed);
+        m_impl->abandon(why);
     auto again = loaded ? TableImpl::open(m_impl->path(), m_impl->declaredTags())
                         : TableImpl::openLater(m_impl->path(), m_impl->declaredTags());
     if (!again) {
         if (!loaded)
             m_impl->abandon(again.error());
-        m_impl->notice({changed.kind, changed.text, changed.detail + QStringLiteral(": ") + again.error().text
-                                                        + QLatin1Char(' ') + again.error().detail});
+        m_impl->notice({why.kind, why.text, why.detail + QStringLiteral(": ") + again.error().text
+                                                + QLatin1Char(' ') + again.error().detail});
         return;
     }
     std::unique_ptr<TableImpl> fresh = std::move(again.value());
@@ -56,8 +69,8 @@ void Table::followOutsideChange(bool now) const
     fresh->selectTag(m_impl->selectedTag());
     for (const Error &earlier : m_impl->takeNotices())
         fresh->notice(earlier);
-    if (loaded)
-        fresh->notice(changed);
+    if (loaded && tell)
+        fresh->notice(why);
     m_impl = std::move(fresh);
 }
 

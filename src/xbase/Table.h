@@ -132,6 +132,11 @@ public:
     Result<void> writeIndex();
     Result<void> close();
     bool isOpen() const;
+    // Drops what is in memory, pending change included, without writing it,
+    // and reads the files anew (after a transaction was taken back).
+    void reload();
+    // Closes without writing anything: its files are gone or no longer its own.
+    void discard();
     // The table and memo files are as they were when the table opened: nothing
     // written through it since, no change pending and none by another program
     // seen. A copy of them opens as they did. False for a created table.
@@ -143,6 +148,8 @@ private:
     // When another program changed the table file, the table is read anew
     // (told once through takeNotices); when it cannot be, it stays closed.
     void followOutsideChange(bool now = false) const;
+    // Replaces the contents by the files as they are now; why is told when tell is set.
+    void readAnew(const Error &why, bool tell) const;
     // The table with its records and tags read.
     TableImpl &contents() const;
     mutable std::unique_ptr<TableImpl> m_impl; // replaced when the file is read anew

@@ -6,6 +6,7 @@
 #include "CdxWriter.h"
 #include "ContentHash.h"
 #include "FileNames.h"
+#include "FileTransaction.h"
 #include "FolderSnapshot.h"
 #include "TableRegistry.h"
 
@@ -56,11 +57,16 @@ Result<void> TableImpl::finishInterrupted(const QString &tablePath)
         }
     }
     if (listing && !listing->holdsHiddenFiles())
-        return {}; // intent records and temporaries all begin with a dot
+        return {}; // intent records, journals and temporaries all begin with a dot
     auto mayExist = [listing](const QString &path) {
         return listing ? !listing->find(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)).isEmpty()
                        : QFileInfo::exists(path);
     };
+    // A transaction a kill cut short goes first: it puts back files the steps below look at.
+    if (mayExist(table.absolutePath() + QLatin1Char('/') + FileTransaction::journalName())) {
+        if (auto recovered = FileTransaction::recover(table.absolutePath()); !recovered)
+            return recovered;
+    }
     const QString intent = intentPath(tablePath);
     if (mayExist(intent)) {
         if (auto finished = DiskFile::finishReplacement(intent); !finished)
@@ -156,7 +162,7 @@ Result<std::unique_ptr<TableImpl>> TableImpl::create(const QString &path, const 
     }
     // The table file is the commit point: an old one goes first, the new one comes last.
     if (QFileInfo::exists(path)) {
-        if (!QFile::remove(path))
+        if (!DiskFile::remove(path))
             return Error::io(QStringLiteral("Tabelle kann nicht ersetzt werden"), path);
         if (auto synced = DiskFile::syncFolderOf(path); !synced)
             return synced.error();
@@ -370,6 +376,12 @@ void TableImpl::noteOwnWrite()
 {
     ++m_ownWrites;
     m_seen = m_file.identity();
+}
+
+void TableImpl::noteWrittenOut(const QSet<FileKey> &files)
+{
+    if (m_open && files.contains(m_file.key()))
+        m_seen = m_file.identity();
 }
 
 void TableImpl::abandon(const Error &why)
@@ -747,7 +759,7 @@ Result<void> TableImpl::writeIndex()
         return {};
     }
     // Pages of a journal left by a failed write must never land on the new file.
-    if (const QString journal = CdxJournal::pathFor(m_path); QFileInfo::exists(journal) && !QFile::remove(journal))
+    if (const QString journal = CdxJournal::pathFor(m_path); QFileInfo::exists(journal) && !DiskFile::remove(journal))
         return Error::io(QStringLiteral("Der Index konnte nicht geschrieben werden."), journal);
     QList<CdxTag> tags;
     const std::vector<QByteArray> keys = keysByRecord(); // the bytes the tags' keys are views of

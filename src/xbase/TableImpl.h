@@ -120,6 +120,8 @@ public:
     bool changedOutside(bool now);
     // Closes without writing anything: the file is no longer what was read.
     void abandon(const Error &why);
+    // Writes of this table that waited in a transaction reached the files.
+    void noteWrittenOut(const QSet<FileKey> &files);
     static Error changedOutsideError(const QString &path);
     const std::optional<QList<TagSpec>> &declaredTags() const { return m_declared; }
     const std::shared_ptr<TableRegistry> &registry() const { return m_registry; }

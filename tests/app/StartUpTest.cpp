@@ -2,7 +2,9 @@
 
 #include "AppPaths.h"
 #include "Clock.h"
+#include "ChildRun.h"
 #include "ControlUnit.h"
+#include "FolderLock.h"
 #include "IntroLabel.h"
 #include "ObjectDataStore.h"
 #include "SMessageBox.h"
@@ -10,9 +12,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -276,6 +284,80 @@ TEST_F(StartTest, SecondInstanceIsRefused)
     EXPECT_TRUE(shown[0].text.startsWith("Quiekbuch II läuft bereits auf Ihrem Rechner!\n"));
     EXPECT_FALSE(mainWindowExists());
     EXPECT_EQ(pfclose(), 1) << "the running instance's flag is left alone";
+}
+
+namespace {
+
+// Every file below a folder with a hash of its bytes.
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files[path] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    }
+    return files;
+}
+
+} // namespace
+
+// Another program holds the data folder, as one started with another home or
+// on another machine over a share would: this start is refused before it
+// writes anything; once that program is killed, the folder is free.
+TEST_F(StartTest, AProgramOnTheSameDataFolderIsRefusedUntilTheOtherIsKilled)
+{
+    cleanlyEnded();
+    std::unique_ptr<MausMain> first = start();
+    ASSERT_TRUE(first);
+    finishRun(first);
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const QString folder = dataFolder();
+    const pid_t other = ::fork();
+    if (other == 0) {
+        ::close(pipe[0]);
+        qputenv("HOME", "/nonexistent/other-home"); // its own settings would be elsewhere; the lock is the folder's
+        auto held = FolderLock::take(folder, StartUp::InstanceName + QStringLiteral(".lock"));
+        [[maybe_unused]] const ssize_t told = ::write(pipe[1], held ? "1" : "0", 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(pipe[1]);
+    char held = 0;
+    ASSERT_EQ(::read(pipe[0], &held, 1), 1);
+    ::close(pipe[0]);
+    ASSERT_EQ(held, '1');
+    const auto before = filesBelow(folder);
+    const auto settingsBefore = filesBelow(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    EXPECT_FALSE(start());
+    ASSERT_EQ(titles(), QStringList{"Zweite Instanz"});
+    EXPECT_TRUE(shown[0].text.startsWith("Quiekbuch II läuft bereits auf Ihrem Rechner!\n")) << qPrintable(shown[0].text);
+    EXPECT_EQ(filesBelow(folder), before);
+    EXPECT_EQ(filesBelow(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)), settingsBefore);
+    m_startUp.reset();
+
+    ::kill(other, SIGKILL);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    shown.clear();
+    std::unique_ptr<MausMain> again = start();
+    EXPECT_TRUE(again);
+    EXPECT_TRUE(titles().isEmpty()) << qPrintable(titles().join(", "));
+    finishRun(again);
+}
+
+TEST(StartUpInstance, AHolderOnAnotherMachineIsToldApart)
+{
+    EXPECT_FALSE(FolderLock::heldHere(QStringLiteral("anna@stall-pc, process 42")));
+    QTemporaryDir folder;
+    QString holder;
+    auto held = FolderLock::take(folder.path(), QStringLiteral("x.lock"));
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(FolderLock::take(folder.path(), QStringLiteral("x.lock"), &holder));
+    EXPECT_TRUE(FolderLock::heldHere(holder)) << qPrintable(holder);
 }
 
 TEST_F(StartTest, MissingTranslationShowsItsBoxAndNoWindow)

@@ -168,7 +168,6 @@ TEST_F(BestandBewertungTest, ACorrectionIsBookedAtTheUnitValue)
         {"count below the stock", "4", "10.00", "3", "", "1.00|2.50|1|1", "3.00|7.50"},
         {"count equal to the stock", "4", "10.00", "4", "", "", "4.00|10.00"},
         {"empty stock valued by the article's price", "0", "0", "2", "2.00|1.00|1", "", "2.00|1.00"},
-        {"count below 0 on an empty stock", "0", "0", "-1", "", "1.00|0.50|1|1", "-1.00|0.00"},
     };
     QStringList articles;
     for (const CorrectionCase &c : cases) {
@@ -190,16 +189,20 @@ TEST_F(BestandBewertungTest, ACorrectionIsBookedAtTheUnitValue)
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('\n').toStdString();
 }
 
+// A count passes the rule of every quantity: words, a comma and a count below 0 are refused.
 TEST_F(BestandBewertungTest, ACountInWordsIsRefusedAndChangesNothing)
 {
     const QString article = stocked("Heu", "4", "10.00");
-    BestandDlg dialog(nullptr, article);
-    dialog.findChild<QCheckBox *>("correct")->click();
-    dialog.findChild<QLineEdit *>("quantity")->setText("abc");
-    dialog.ok_pressed();
-    EXPECT_NE(dialog.result(), QDialog::Accepted);
-    ASSERT_EQ(m_boxes.size(), 1);
-    EXPECT_TRUE(m_boxes.first().startsWith("Format..."));
-    EXPECT_EQ(stockOf(article), "4.00|10.00");
-    EXPECT_TRUE(dbfRows("einbu.dbf", {"ID"}).isEmpty());
+    for (const char *typed : {"abc", "-1", "3,5"}) {
+        m_boxes.clear();
+        BestandDlg dialog(nullptr, article);
+        dialog.findChild<QCheckBox *>("correct")->click();
+        dialog.findChild<QLineEdit *>("quantity")->setText(typed);
+        dialog.ok_pressed();
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << typed;
+        ASSERT_EQ(m_boxes.size(), 1) << typed;
+        EXPECT_TRUE(m_boxes.first().startsWith("Format...")) << typed;
+        EXPECT_EQ(stockOf(article), "4.00|10.00") << typed;
+        EXPECT_TRUE(dbfRows("einbu.dbf", {"ID"}).isEmpty()) << typed;
+    }
 }

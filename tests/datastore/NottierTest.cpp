@@ -1,9 +1,12 @@
 #include "FremdFixture.h"
 
+#include "AppPaths.h"
 #include "COLORDATA_.h"
 #include "NOTTIERDATEN_.h"
 #include "ProgramSettings.h"
 #include "FREMDTIER_.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -58,7 +61,9 @@ TEST_F(FremdTest, GuestKeyTooLongForItsFieldIsRefusedWithAMessage)
     EXPECT_TRUE(store().addNottier(guest("Neu", "w")).isNull());
     EXPECT_EQ(m_reporter.warnings.size(), 1);
     EXPECT_EQ(store().getInfo("NOT_ID"), "1000000");
-    EXPECT_TRUE(storedRows("notani.dbf", {"ID"}).isEmpty());
+    // The refused operation is taken back whole: a table first made for it goes with it.
+    EXPECT_TRUE(!QFileInfo::exists(AppPaths::instance().basePath() + "notani.dbf")
+                || storedRows("notani.dbf", {"ID"}).isEmpty());
 }
 
 TEST_F(FremdTest, GuestIsStoredAndReadWithItsBreeder)

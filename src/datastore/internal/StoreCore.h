@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileTransaction.h"
 #include "Result.h"
 #include "StoreIds.h"
 
@@ -116,6 +117,28 @@ public:
     void beginBulk() { ++m_bulk; }
     bool endBulk(); // false when an index file could not be written (reported)
 
+    // Transactions. Every write from begin to the outermost end reaches the
+    // tables, memo and index files whole or not at all, also across a kill or
+    // a power cut (xbase::FileTransaction, durable); the index files follow
+    // once, at the end, as in a bulk write. Each row write above runs as a
+    // small transaction of its own when none is begun (light: in memory), so
+    // that a row whose index write failed is taken back. The first failed
+    // write is reported and takes the whole transaction back at once: the
+    // tables read anew, the key counters included; every later write until
+    // the outermost end is refused without a word, and the end says false.
+    // Nested transactions belong to the outermost.
+    void beginTransaction() { begin(Mode::Durable); }
+    // keep false takes the transaction back without a word. False when
+    // anything failed (reported) and all was taken back.
+    bool endTransaction(bool keep = true) { return end(keep); }
+    bool inTransaction() const { return m_txDepth > 0; }
+    // The running transaction failed: its writes are taken back and new ones refused.
+    bool transactionFailed() const { return m_txDepth > 0 && m_txFailed; }
+    // Runs once the outermost transaction is kept (at once when none runs);
+    // dropped when it is taken back: for what lives outside the tables, such
+    // as a counter in the settings.
+    void whenCommitted(std::function<void()> action);
+
     // The info table, where the counters live.
     QString info(const QString &key); // null when the key is absent
     bool setInfo(const QString &key, const QString &value); // false (reported) when not written
@@ -138,6 +161,27 @@ public:
     void setDefaultSpecies(const QString &species) { m_species = species; }
 
 private:
+    using Mode = xbase::FileTransaction::Mode;
+    // One row write of the core: a light transaction of its own unless one runs.
+    class Step
+    {
+    public:
+        explicit Step(StoreCore &core) : m_core(core) { m_core.begin(Mode::Light); }
+        ~Step() { if (!m_ended) m_core.end(false); }
+        bool end(bool ok) { m_ended = true; return m_core.end(ok); }
+        Step(const Step &) = delete;
+        Step &operator=(const Step &) = delete;
+    private:
+        StoreCore &m_core;
+        bool m_ended = false;
+    };
+    void begin(Mode mode);
+    bool end(bool ok);
+    // A write within a failed transaction: counted as failed, not told.
+    bool refused();
+    void takeBack();
+    void reloadTouched(const QStringList &touched, const QStringList &created);
+    bool writeBulkIndexes(); // every table's index file a bulk write left behind
     struct NewKey
     {
         QString key;
@@ -163,5 +207,9 @@ private:
     QString m_species;
     std::function<void(TableGroup)> m_written;
     quint64 m_failedWrites = 0;
+    int m_txDepth = 0;
+    QList<std::function<void()>> m_onCommit;
+    bool m_txFailed = false;
+    bool m_txDurable = false;
     std::array<quint64, store::TableCount> m_writeCounts{};
 };

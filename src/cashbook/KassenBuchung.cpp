@@ -1,0 +1,282 @@
+#include "KassenBuchung.h"
+
+#include "BESTAND_.h"
+#include "KassenAmount.h"
+#include "ObjectDataStore.h"
+#include "POSTEN_.h"
+#include "StoreTransaction.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using Stock = BestandBewertung::Stock;
+
+bool buchungSameArticle(const QString &a, const QString &b) { return a.simplified() == b.simplified(); }
+
+// Purchases used up at once and their counter-bookings with the same article,
+// date, quantity and price. A counter-booking names its purchase in X3;
+// those of other installations do not and are paired in the order of their IDs.
+struct PairKey
+{
+    QString article;
+    QString date;
+    qint64 quantity = 0;
+    qint64 price = 0;
+
+    template<typename Booking>
+    static PairKey of(const Booking &booking)
+    {
+        return {booking.posid.simplified(), booking.datum, KassenAmount::stored(booking.menge),
+                KassenAmount::stored(booking.preis)};
+    }
+    bool operator==(const PairKey &) const = default;
+};
+inline size_t qHash(const PairKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.article, key.date, key.quantity, key.price);
+}
+
+bool buchungIdBefore(const QString &a, const QString &b)
+{
+    const QString x = a.trimmed(), y = b.trimmed();
+    return x.size() != y.size() ? x.size() < y.size() : x < y;
+}
+
+void priceOwnUse(const Stock &, AUSGABE_ &) {}
+
+// Own consumption costs what the stock gives for it.
+void priceOwnUse(const Stock &stock, EINNAHME_ &issue)
+{
+    if (issue.verbrauch)
+        issue.preis = KassenAmount::text(BestandBewertung::valueOf(stock, KassenAmount::stored(issue.menge)));
+}
+
+bool buchungUnchanged(const AUSGABE_ &old, const AUSGABE_ &changed)
+{
+    return buchungSameArticle(old.posid, changed.posid)
+        && KassenAmount::stored(old.menge) == KassenAmount::stored(changed.menge)
+        && KassenAmount::stored(old.preis) == KassenAmount::stored(changed.preis);
+}
+
+bool buchungUnchanged(const EINNAHME_ &old, const EINNAHME_ &changed)
+{
+    return buchungSameArticle(old.posid, changed.posid)
+        && KassenAmount::stored(old.menge) == KassenAmount::stored(changed.menge) && old.verbrauch == changed.verbrauch;
+}
+
+} // namespace
+
+KassenBuchung::KassenBuchung(ObjectDataStore &store) : m_store(store) {}
+
+QString KassenBuchung::counterRemark()
+{
+    return tr("Sofortverbrauch (automatische Gegenbuchung!)");
+}
+
+KassenBuchung::Pairs KassenBuchung::pairs()
+{
+    Pairs found;
+    QHash<PairKey, QStringList> unlinkedPurchases, unlinkedCounters;
+    const QList<AUSGABE_> purchases = m_store.getAusgabeRows();
+    QSet<QString> known;
+    for (const AUSGABE_ &row : purchases)
+        known.insert(row.id.trimmed());
+    const QList<EINNAHME_> issues = m_store.getEinnahmeRows();
+    for (const EINNAHME_ &row : issues) {
+        const QString purchase = row.x3.trimmed();
+        if (row.verbrauch && !row.korr && !purchase.isEmpty() && known.contains(purchase)) {
+            found.counterOfPurchase.insert(purchase, row.id.trimmed());
+            found.purchaseOfCounter.insert(row.id.trimmed(), purchase);
+        }
+    }
+    for (const AUSGABE_ &row : purchases)
+        if (!row.korr && !found.counterOfPurchase.contains(row.id.trimmed()))
+            unlinkedPurchases[PairKey::of(row)].append(row.id.trimmed());
+    for (const EINNAHME_ &row : issues) {
+        if (!row.verbrauch || row.korr || !row.x3.trimmed().isEmpty())
+            continue;
+        const PairKey key = PairKey::of(row);
+        if (unlinkedPurchases.contains(key) && m_store.getEinnahme(row.id).desc == counterRemark())
+            unlinkedCounters[key].append(row.id.trimmed());
+    }
+    for (auto it = unlinkedCounters.begin(); it != unlinkedCounters.end(); ++it) {
+        QStringList &counters = it.value();
+        QStringList &ofKey = unlinkedPurchases[it.key()];
+        std::sort(counters.begin(), counters.end(), buchungIdBefore);
+        std::sort(ofKey.begin(), ofKey.end(), buchungIdBefore);
+        for (qsizetype i = 0; i < std::min(counters.size(), ofKey.size()); ++i) {
+            found.counterOfPurchase.insert(ofKey[i], counters[i]);
+            found.purchaseOfCounter.insert(counters[i], ofKey[i]);
+        }
+    }
+    return found;
+}
+
+QString KassenBuchung::counterOf(const AUSGABE_ &purchase)
+{
+    return purchase.korr ? QString() : pairs().counterOfPurchase.value(purchase.id.trimmed());
+}
+
+QString KassenBuchung::purchaseOf(const EINNAHME_ &counter)
+{
+    return !counter.verbrauch || counter.korr ? QString() : pairs().purchaseOfCounter.value(counter.id.trimmed());
+}
+
+KassenBuchung::Ratio KassenBuchung::purchaseRatio(const AUSGABE_ &old, const AUSGABE_ &changed)
+{
+    Stock stock = BestandBewertung::read(m_store, changed.posid);
+    if (buchungSameArticle(old.posid, changed.posid))
+        BestandBewertung::takeBack(stock, old);
+    const qint64 unit = BestandBewertung::valueOf(stock, 100);
+    const qint64 quantity = KassenAmount::stored(changed.menge);
+    return {unit, quantity > 0 && KassenAmount::stored(changed.preis) * 100 == unit * quantity};
+}
+
+bool KassenBuchung::writeStocks(const Stock &first, const Stock *second)
+{
+    return BestandBewertung::write(m_store, first) && (!second || BestandBewertung::write(m_store, *second));
+}
+
+// The old booking goes back in full, the changed one is applied in full: on
+// one stock, or on each article's own.
+template<typename Booking>
+bool KassenBuchung::rebook(const Booking *old, Booking *changed)
+{
+    Stock first = BestandBewertung::read(m_store, old ? old->posid : changed->posid);
+    std::optional<Stock> second;
+    if (old)
+        BestandBewertung::takeBack(first, *old);
+    if (changed) {
+        Stock &target = !old || buchungSameArticle(old->posid, changed->posid)
+                            ? first
+                            : second.emplace(BestandBewertung::read(m_store, changed->posid));
+        priceOwnUse(target, *changed);
+        BestandBewertung::apply(target, *changed);
+    }
+    return writeStocks(first, second ? &*second : nullptr);
+}
+
+QString KassenBuchung::savePurchase(AUSGABE_ booking, bool usedUp, bool atStockValue)
+{
+    StoreTransaction transaction(m_store);
+    if (booking.id.trimmed().isEmpty()) {
+        booking.id = m_store.addAusgabe(booking).trimmed();
+        if (booking.id.isEmpty())
+            return QString();
+        if (usedUp) {
+            EINNAHME_ counter;
+            counter.posid = booking.posid;
+            counter.menge = booking.menge;
+            counter.suffix = booking.suffix;
+            counter.preis = booking.preis;
+            counter.datum = booking.datum;
+            counter.kunde = QStringLiteral("");
+            counter.x3 = booking.id; // the pair stays one when either is changed
+            counter.verbrauch = true;
+            counter.korr = false;
+            counter.desc = counterRemark();
+            m_store.addEinnahme(counter);
+        } else {
+            rebook<AUSGABE_>(nullptr, &booking);
+        }
+        return transaction.commit() ? booking.id : QString();
+    }
+    const AUSGABE_ old = m_store.getAusgabe(booking.id);
+    if (const QString counterId = counterOf(old); !counterId.isEmpty()) {
+        EINNAHME_ counter = m_store.getEinnahme(counterId);
+        counter.posid = booking.posid;
+        counter.menge = booking.menge;
+        counter.suffix = booking.suffix;
+        counter.preis = booking.preis;
+        counter.datum = booking.datum;
+        m_store.modEinnahme(counter);
+    } else {
+        if (atStockValue) { // the unit value of one unit (100 hundredths) times the quantity
+            const Stock oneUnit{{}, true, 100, purchaseRatio(old, booking).unitValue, 0, 0};
+            booking.preis = KassenAmount::text(BestandBewertung::valueOf(oneUnit, KassenAmount::stored(booking.menge)));
+        }
+        if (!buchungUnchanged(old, booking))
+            rebook(&old, &booking);
+    }
+    m_store.modAusgabe(booking);
+    return transaction.commit() ? booking.id : QString();
+}
+
+KassenBuchung::Outcome KassenBuchung::saveIssue(EINNAHME_ &booking)
+{
+    StoreTransaction transaction(m_store);
+    const bool added = booking.id.trimmed().isEmpty();
+    const std::optional<EINNAHME_> old = added ? std::nullopt : std::optional(m_store.getEinnahme(booking.id));
+    if (!BestandBewertung::covers(booking, old ? &*old : nullptr)) {
+        transaction.cancel();
+        return Outcome::Short;
+    }
+    if (old && buchungUnchanged(*old, booking)) {
+        if (booking.verbrauch)
+            booking.preis = old->preis;
+    } else {
+        rebook(old ? &*old : nullptr, &booking);
+    }
+    if (added)
+        booking.id = m_store.addEinnahme(booking).trimmed();
+    else
+        m_store.modEinnahme(booking);
+    if (!transaction.commit()) {
+        if (added)
+            booking.id.clear();
+        return Outcome::Failed;
+    }
+    return Outcome::Saved;
+}
+
+bool KassenBuchung::deletePurchase(const QString &id)
+{
+    StoreTransaction transaction(m_store);
+    const AUSGABE_ old = m_store.getAusgabe(id);
+    if (const QString counter = counterOf(old); !counter.isEmpty())
+        m_store.delEinnahme(counter); // used up at once, it never reached the stock
+    else
+        rebook<AUSGABE_>(&old, nullptr);
+    m_store.delAusgabe(id);
+    return transaction.commit();
+}
+
+bool KassenBuchung::deleteIssue(const QString &id)
+{
+    StoreTransaction transaction(m_store);
+    const EINNAHME_ old = m_store.getEinnahme(id);
+    if (const QString purchase = purchaseOf(old); !purchase.isEmpty())
+        m_store.delAusgabe(purchase);
+    else
+        rebook<EINNAHME_>(&old, nullptr);
+    m_store.delEinnahme(id);
+    return transaction.commit();
+}
+
+bool KassenBuchung::correct(const QString &article, qint64 counted, const QString &comment, const QString &dateText)
+{
+    StoreTransaction transaction(m_store);
+    Stock stock = BestandBewertung::read(m_store, article);
+    const BestandBewertung::Correction correction = BestandBewertung::correction(
+        stock, m_store.getPosten(article).suffix, counted, dateText, tr("Korrekturbuchung!"));
+    if (correction.up) {
+        m_store.addAusgabe(*correction.up);
+        BestandBewertung::apply(stock, *correction.up);
+    }
+    if (correction.down) {
+        m_store.addEinnahme(*correction.down);
+        BestandBewertung::apply(stock, *correction.down);
+    }
+    if (correction.up || correction.down)
+        BestandBewertung::write(m_store, stock);
+    BESTAND_ row;
+    row.id = article;
+    row.desc = comment;
+    m_store.setBestandDesc(row);
+    return transaction.commit();
+}

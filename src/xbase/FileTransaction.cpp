@@ -1,0 +1,618 @@
+#include "FileTransaction.h"
+
+#include "ContentHash.h"
+#include "DiskFile.h"
+#include "DiskSync.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Journal layout: "QKTX0001", then entries, each: kind (1 byte), LE16 name
+// length and name (UTF-8, no folder), LE64 offset, LE16 kept-name length and
+// kept name, LE32 byte count and bytes, LE64 hash of the entry before it.
+
+namespace xbase {
+
+std::unique_ptr<FileTransaction> FileTransaction::s_current;
+
+namespace {
+
+const QByteArray TxJournalMark = "QKTX0001";
+constexpr qint64 TxPageSize = 4096;
+const QString TxOwnPrefix = QStringLiteral(".quiek-tx.");
+
+QByteArray txNativePath(const QString &path) { return QFile::encodeName(path); }
+
+Error txSystemError(const QString &what, const QString &path, int code = errno)
+{
+    return Error::io(what, path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)));
+}
+
+QString txCleanFolder(const QString &folder)
+{
+    QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    while (clean.size() > 1 && clean.endsWith(QLatin1Char('/')))
+        clean.chop(1);
+    return clean;
+}
+
+bool txPlainName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
+        && name != QLatin1String("..");
+}
+
+qint64 txFileSize(int fd)
+{
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? qint64(info.st_size) : 0;
+}
+
+Result<qint64> txReadAt(int fd, qint64 offset, char *to, qint64 length, const QString &path)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, to + done, size_t(length - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return txSystemError(QStringLiteral("Lesefehler"), path);
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+Result<void> txWriteAt(int fd, qint64 offset, const char *data, qint64 length, const QString &path)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(fd, data + done, size_t(length - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return txSystemError(QStringLiteral("Schreibfehler"), path);
+        done += n;
+    }
+    return {};
+}
+
+Result<void> txSyncDescriptor(int fd, const QString &path)
+{
+    if (DiskSync::enabled() && ::fsync(fd) != 0)
+        return txSystemError(QStringLiteral("Schreibfehler beim Sichern"), path);
+    return {};
+}
+
+Result<QByteArray> txReadBefore(int fd, qint64 offset, qint64 length, const QString &path)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    const auto done = txReadAt(fd, offset, bytes.data(), length, path);
+    if (!done)
+        return done.error();
+    bytes.truncate(done.value());
+    return bytes;
+}
+
+void txAppendLe(QByteArray &to, quint64 value, int bytes)
+{
+    char word[8];
+    qToLittleEndian<quint64>(value, word);
+    to.append(word, bytes);
+}
+
+template<typename Entry>
+QByteArray txEncode(const Entry &entry)
+{
+    const QByteArray name = entry.name.toUtf8();
+    const QByteArray kept = entry.kept.toUtf8();
+    QByteArray out;
+    out.append(char(entry.kind));
+    txAppendLe(out, quint64(name.size()), 2);
+    out.append(name);
+    txAppendLe(out, quint64(entry.offset), 8);
+    txAppendLe(out, quint64(kept.size()), 2);
+    out.append(kept);
+    txAppendLe(out, quint64(entry.bytes.size()), 4);
+    out.append(entry.bytes);
+    txAppendLe(out, ContentHash::of(out.constData(), out.size()), 8);
+    return out;
+}
+
+bool txExists(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(txNativePath(path).constData(), &info) == 0;
+}
+
+// The old file stays reachable under kept: a second name for it, or a copy
+// where the file system has no hard links.
+Result<void> txKeepFile(const QString &path, const QString &kept)
+{
+    ::unlink(txNativePath(kept).constData());
+    if (::link(txNativePath(path).constData(), txNativePath(kept).constData()) == 0)
+        return {};
+    QFile from(path);
+    if (!from.open(QIODevice::ReadOnly))
+        return Error::io(QStringLiteral("Datei kann nicht gesichert werden"), path + QStringLiteral(": ") + from.errorString());
+    const QByteArray bytes = from.readAll();
+    const int fd = ::open(txNativePath(kept).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return txSystemError(QStringLiteral("Datei kann nicht gesichert werden"), kept);
+    auto written = txWriteAt(fd, 0, bytes.constData(), bytes.size(), kept);
+    if (written)
+        written = txSyncDescriptor(fd, kept);
+    ::close(fd);
+    return written;
+}
+
+Result<void> txSyncFolder(const QString &folder)
+{
+    return DiskFile::syncFolderOf(folder + QStringLiteral("/x"));
+}
+
+} // namespace
+
+FileTransaction::FileTransaction(const QString &folder, Mode mode, WrittenOut writtenOut)
+    : m_folder(txCleanFolder(folder)), m_mode(mode), m_writtenOut(std::move(writtenOut))
+{
+}
+
+FileTransaction::~FileTransaction()
+{
+    closeDescriptors();
+    if (m_journal >= 0)
+        ::close(m_journal);
+}
+
+bool FileTransaction::isOwnFile(const QString &name) { return name.startsWith(TxOwnPrefix); }
+
+Result<void> FileTransaction::begin(const QString &folder, Mode mode, WrittenOut writtenOut)
+{
+    if (s_current)
+        return Error::io(QStringLiteral("Eine Änderung läuft schon"), folder);
+    s_current.reset(new FileTransaction(folder, mode, std::move(writtenOut)));
+    return {};
+}
+
+Result<void> FileTransaction::commit()
+{
+    if (!s_current)
+        return {};
+    if (auto finished = s_current->finish(); !finished) {
+        (void)rollback();
+        return finished;
+    }
+    s_current.reset();
+    return {};
+}
+
+Result<void> FileTransaction::rollback()
+{
+    if (!s_current)
+        return {};
+    std::unique_ptr<FileTransaction> running = std::move(s_current);
+    running->m_pending.clear(); // waiting pages never reach a file
+    running->m_pendingOrder.clear();
+    return running->putBack();
+}
+
+FileTransaction::Pending *FileTransaction::pendingFor(const DiskFile &file)
+{
+    const FileKey key = file.key();
+    auto found = m_pending.find(key);
+    if (found != m_pending.end())
+        return &found.value();
+    Pending pending;
+    pending.name = QFileInfo(file.path()).fileName();
+    pending.fd = ::fcntl(file.descriptor(), F_DUPFD_CLOEXEC, 0);
+    if (pending.fd < 0)
+        return nullptr;
+    pending.physical = txFileSize(pending.fd);
+    pending.logical = pending.physical;
+    m_pendingOrder.append(key);
+    return &m_pending.insert(key, std::move(pending)).value();
+}
+
+Result<void> FileTransaction::write(const DiskFile &file, qint64 offset, const char *data, qint64 length)
+{
+    const QString name = QFileInfo(file.path()).fileName();
+    m_touched.insert(name);
+    if (m_mode == Mode::Light)
+        return keepBefore(file, offset, length);
+    Pending *pending = pendingFor(file);
+    if (!pending)
+        return txSystemError(QStringLiteral("Schreibfehler"), file.path());
+    for (qint64 page = offset / TxPageSize; page * TxPageSize < offset + length; ++page) {
+        auto [at, made] = pending->pages.try_emplace(page);
+        QByteArray &bytes = at->second;
+        const qint64 start = page * TxPageSize;
+        if (made) {
+            bytes = QByteArray(TxPageSize, '\0');
+            qint64 readable = std::min(start + TxPageSize, pending->physical);
+            if (pending->zeroFrom >= 0)
+                readable = std::min(readable, pending->zeroFrom);
+            if (readable > start) {
+                if (auto read = txReadAt(pending->fd, start, bytes.data(), readable - start, file.path()); !read)
+                    return read.error();
+            }
+        }
+        const qint64 from = std::max(offset, start);
+        const qint64 to = std::min(offset + length, start + TxPageSize);
+        std::memcpy(bytes.data() + (from - start), data + (from - offset), size_t(to - from));
+    }
+    pending->logical = std::max(pending->logical, offset + length);
+    return {};
+}
+
+Result<void> FileTransaction::truncate(const DiskFile &file, qint64 size)
+{
+    m_touched.insert(QFileInfo(file.path()).fileName());
+    if (m_mode == Mode::Light) {
+        const qint64 now = txFileSize(file.descriptor());
+        return size < now ? keepBefore(file, size, now - size) : keepBefore(file, now, 0);
+    }
+    Pending *pending = pendingFor(file);
+    if (!pending)
+        return txSystemError(QStringLiteral("Schreibfehler"), file.path());
+    pending->logical = size;
+    pending->zeroFrom = pending->zeroFrom < 0 ? size : std::min(pending->zeroFrom, size);
+    pending->pages.erase(pending->pages.lower_bound((size + TxPageSize - 1) / TxPageSize), pending->pages.end());
+    if (auto last = pending->pages.find(size / TxPageSize); last != pending->pages.end())
+        std::memset(last->second.data() + size % TxPageSize, 0, size_t(TxPageSize - size % TxPageSize));
+    return {};
+}
+
+qint64 FileTransaction::size(const FileKey &key) const
+{
+    const auto found = m_pending.constFind(key);
+    return found == m_pending.constEnd() ? 0 : found->logical;
+}
+
+void FileTransaction::patchRead(const FileKey &key, qint64 offset, char *to, qint64 length, qint64 physicalDone) const
+{
+    const Pending &pending = *m_pending.constFind(key);
+    qint64 zeroFrom = physicalDone;
+    if (pending.zeroFrom >= 0)
+        zeroFrom = std::min(zeroFrom, std::max<qint64>(0, pending.zeroFrom - offset));
+    if (zeroFrom < length)
+        std::memset(to + zeroFrom, 0, size_t(length - zeroFrom));
+    for (auto at = pending.pages.lower_bound(offset / TxPageSize); at != pending.pages.end(); ++at) {
+        const qint64 start = at->first * TxPageSize;
+        if (start >= offset + length)
+            break;
+        const qint64 from = std::max(offset, start);
+        const qint64 end = std::min(offset + length, start + TxPageSize);
+        std::memcpy(to + (from - offset), at->second.constData() + (from - start), size_t(end - from));
+    }
+}
+
+// Light: the bytes a write is about to overwrite, and the size the file had.
+Result<void> FileTransaction::keepBefore(const DiskFile &file, qint64 offset, qint64 length)
+{
+    const QString name = QFileInfo(file.path()).fileName();
+    if (m_created.contains(name))
+        return {};
+    const qint64 size = txFileSize(file.descriptor());
+    if (!m_sized.contains(file.key())) {
+        m_sized.insert(file.key());
+        m_undo.append({Undo::Size, name, size, {}, {}, -1});
+    }
+    const qint64 end = std::min(offset + length, size);
+    if (end <= offset)
+        return {};
+    auto before = txReadBefore(file.descriptor(), offset, end - offset, file.path());
+    if (!before)
+        return before.error();
+    m_undo.append({Undo::Bytes, name, offset, std::move(before.value()), {}, -1});
+    return {};
+}
+
+Result<void> FileTransaction::beforeNameChange(const QString &path)
+{
+    if (m_mode == Mode::Durable) {
+        if (auto written = checkpoint(); !written)
+            return written;
+    }
+    const QString name = QFileInfo(path).fileName();
+    m_touched.insert(name);
+    if (m_created.contains(name))
+        return {};
+    if (!txExists(path)) {
+        m_created.insert(name);
+        return record({{Undo::Created, name, 0, {}, {}, -1}});
+    }
+    const QString kept = TxOwnPrefix + QString::number(::getpid()) + QLatin1Char('.')
+        + QString::number(m_keptNames.size() + 1) + QStringLiteral(".kept");
+    if (auto saved = txKeepFile(path, m_folder + QLatin1Char('/') + kept); !saved)
+        return saved;
+    m_keptNames.append(kept);
+    return record({{Undo::Kept, name, 0, {}, kept, -1}});
+}
+
+// The entries reach the journal (durable), synced, before anything they protect changes.
+Result<void> FileTransaction::record(QList<Undo> entries)
+{
+    if (entries.isEmpty())
+        return {};
+    if (m_mode == Mode::Durable) {
+        const QString path = m_folder + QLatin1Char('/') + journalName();
+        const bool first = m_journal < 0;
+        if (first) {
+            m_journal = ::open(txNativePath(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (m_journal < 0)
+                return txSystemError(QStringLiteral("Journal kann nicht angelegt werden"), path);
+        }
+        QByteArray bytes = m_journalSize == 0 ? TxJournalMark : QByteArray();
+        for (Undo &entry : entries) {
+            entry.journalOffset = m_journalSize + bytes.size();
+            bytes.append(txEncode(entry));
+        }
+        if (auto failed = DiskFile::injectedFailure(path); !failed)
+            return failed;
+        if (auto written = txWriteAt(m_journal, m_journalSize, bytes.constData(), bytes.size(), path); !written)
+            return written;
+        m_journalSize += bytes.size();
+        if (auto synced = txSyncDescriptor(m_journal, path); !synced)
+            return synced;
+        // The journal's name must outlast a power cut before any file changes.
+        if (first) {
+            if (auto synced = txSyncFolder(m_folder); !synced)
+                return synced;
+        }
+    }
+    m_undo.append(entries);
+    return {};
+}
+
+// Durable: what the waiting pages overwrite goes to the journal, then the pages to their files.
+Result<void> FileTransaction::checkpoint()
+{
+    QList<Undo> entries;
+    QList<FileKey> changed;
+    for (const FileKey &key : std::as_const(m_pendingOrder)) {
+        Pending &p = m_pending[key];
+        if (p.pages.empty() && p.zeroFrom < 0 && p.logical == p.physical)
+            continue;
+        changed.append(key);
+        if (m_created.contains(p.name))
+            continue;
+        const QString path = m_folder + QLatin1Char('/') + p.name;
+        if (!m_sized.contains(key)) {
+            m_sized.insert(key);
+            entries.append({Undo::Size, p.name, p.physical, {}, {}, -1});
+        }
+        const qint64 keptEnd = p.zeroFrom >= 0 ? std::min(p.zeroFrom, p.physical) : p.physical;
+        if (keptEnd < p.physical) {
+            auto before = txReadBefore(p.fd, keptEnd, p.physical - keptEnd, path);
+            if (!before)
+                return before.error();
+            entries.append({Undo::Bytes, p.name, keptEnd, std::move(before.value()), {}, -1});
+        }
+        for (const auto &[page, bytes] : p.pages) {
+            const qint64 start = page * TxPageSize;
+            const qint64 end = std::min(start + TxPageSize, keptEnd);
+            if (end <= start)
+                continue;
+            auto before = txReadBefore(p.fd, start, end - start, path);
+            if (!before)
+                return before.error();
+            entries.append({Undo::Bytes, p.name, start, std::move(before.value()), {}, -1});
+        }
+    }
+    if (changed.isEmpty())
+        return {};
+    if (auto recorded = record(std::move(entries)); !recorded)
+        return recorded;
+    QSet<FileKey> written;
+    for (const FileKey &key : std::as_const(changed)) {
+        Pending &p = m_pending[key];
+        const QString path = m_folder + QLatin1Char('/') + p.name;
+        if (auto failed = DiskFile::injectedFailure(path); !failed)
+            return failed;
+        if (p.zeroFrom >= 0 && p.zeroFrom < p.physical && ::ftruncate(p.fd, p.zeroFrom) != 0)
+            return txSystemError(QStringLiteral("Schreibfehler"), path);
+        for (const auto &[page, bytes] : p.pages) {
+            const qint64 start = page * TxPageSize;
+            const qint64 end = std::min(start + TxPageSize, p.logical);
+            if (end <= start)
+                continue;
+            if (auto done = txWriteAt(p.fd, start, bytes.constData(), end - start, path); !done)
+                return done;
+        }
+        if (txFileSize(p.fd) != p.logical && ::ftruncate(p.fd, p.logical) != 0)
+            return txSystemError(QStringLiteral("Schreibfehler"), path);
+        p.pages.clear();
+        p.physical = p.logical;
+        p.zeroFrom = -1;
+        written.insert(key);
+        m_writtenOutKeys.insert(key);
+    }
+    if (m_writtenOut)
+        m_writtenOut(written);
+    return {};
+}
+
+Result<void> FileTransaction::finish()
+{
+    if (m_mode == Mode::Durable) {
+        if (auto written = checkpoint(); !written)
+            return written;
+        for (const FileKey &key : std::as_const(m_writtenOutKeys)) {
+            const Pending &p = m_pending[key];
+            if (auto synced = txSyncDescriptor(p.fd, m_folder + QLatin1Char('/') + p.name); !synced)
+                return synced;
+        }
+        if (m_journal >= 0) {
+            const QString path = m_folder + QLatin1Char('/') + journalName();
+            ::close(std::exchange(m_journal, -1));
+            if (::unlink(txNativePath(path).constData()) != 0)
+                return txSystemError(QStringLiteral("Journal kann nicht entfernt werden"), path);
+            (void)txSyncFolder(m_folder); // committed either way: the journal is gone
+        }
+    }
+    closeDescriptors();
+    removeKept();
+    return {};
+}
+
+void FileTransaction::closeDescriptors()
+{
+    for (const Pending &p : std::as_const(m_pending)) {
+        if (p.fd >= 0)
+            ::close(p.fd);
+    }
+    m_pending.clear();
+    m_pendingOrder.clear();
+}
+
+void FileTransaction::removeKept()
+{
+    for (const QString &kept : std::as_const(m_keptNames))
+        ::unlink(txNativePath(m_folder + QLatin1Char('/') + kept).constData());
+    m_keptNames.clear();
+}
+
+// Newest first. After a kept file is renamed back, the journal is cut before
+// its entry: a repeat after a kill starts from what is still to be put back.
+Result<void> FileTransaction::putBack()
+{
+    closeDescriptors();
+    QSet<QString> restored;
+    const QString journal = m_folder + QLatin1Char('/') + journalName();
+    for (qsizetype i = m_undo.size() - 1; i >= 0; --i) {
+        const Undo &entry = m_undo[i];
+        const QString path = m_folder + QLatin1Char('/') + entry.name;
+        switch (entry.kind) {
+        case Undo::Bytes:
+        case Undo::Size: {
+            const int fd = ::open(txNativePath(path).constData(), O_RDWR | O_CLOEXEC);
+            if (fd < 0) {
+                if (errno == ENOENT || errno == ENOTDIR)
+                    break; // made in this transaction and already gone, or no longer reachable here
+                return txSystemError(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
+            }
+            Result<void> done = entry.kind == Undo::Bytes
+                ? txWriteAt(fd, entry.offset, entry.bytes.constData(), entry.bytes.size(), path)
+                : (::ftruncate(fd, entry.offset) == 0 ? Result<void>()
+                                                      : txSystemError(QStringLiteral("Schreibfehler"), path));
+            if (done)
+                done = txSyncDescriptor(fd, path);
+            ::close(fd);
+            if (!done)
+                return done;
+            break;
+        }
+        case Undo::Created:
+            if (::unlink(txNativePath(path).constData()) != 0 && errno != ENOENT && errno != ENOTDIR)
+                return txSystemError(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
+            break;
+        case Undo::Kept: {
+            const QString kept = m_folder + QLatin1Char('/') + entry.kept;
+            if (txExists(kept) && ::rename(txNativePath(kept).constData(), txNativePath(path).constData()) != 0)
+                return txSystemError(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
+            if (auto synced = txSyncFolder(m_folder); !synced)
+                return synced;
+            if (m_journal >= 0 && entry.journalOffset >= 0) {
+                if (::ftruncate(m_journal, entry.journalOffset) != 0)
+                    return txSystemError(QStringLiteral("Schreibfehler"), journal);
+                if (auto synced = txSyncDescriptor(m_journal, journal); !synced)
+                    return synced;
+            }
+            break;
+        }
+        }
+        restored.insert(entry.name);
+    }
+    m_undo.clear();
+    if (m_journal >= 0) {
+        ::close(std::exchange(m_journal, -1));
+        if (::unlink(txNativePath(journal).constData()) != 0 && errno != ENOENT)
+            return txSystemError(QStringLiteral("Journal kann nicht entfernt werden"), journal);
+        (void)txSyncFolder(m_folder);
+    }
+    removeKept();
+    return {};
+}
+
+Result<void> FileTransaction::recover(const QString &folder)
+{
+    const QString clean = txCleanFolder(folder);
+    if (s_current && s_current->m_folder == clean)
+        return {};
+    const QString path = clean + QLatin1Char('/') + journalName();
+    const int fd = ::open(txNativePath(path).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Result<void>() : txSystemError(QStringLiteral("Journal nicht lesbar"), path);
+    FileTransaction again(clean, Mode::Durable, {});
+    again.m_journal = fd;
+    const qint64 size = txFileSize(fd);
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (auto read = txReadAt(fd, 0, bytes.data(), size, path); !read)
+        return read.error();
+    const char *p = bytes.constData();
+    qint64 at = bytes.startsWith(TxJournalMark) ? TxJournalMark.size() : size;
+    // Entries up to the first one cut short or damaged: nothing after it was ever written.
+    while (at < size) {
+        const qint64 begin = at;
+        auto need = [&](qint64 n) { return at + n <= size; };
+        if (!need(3))
+            break;
+        Undo entry;
+        entry.kind = Undo::Kind(quint8(p[at]));
+        const qint64 nameLength = qFromLittleEndian<quint16>(p + at + 1);
+        at += 3;
+        if (!need(nameLength + 10))
+            break;
+        entry.name = QString::fromUtf8(p + at, nameLength);
+        at += nameLength;
+        entry.offset = qint64(qFromLittleEndian<quint64>(p + at));
+        const qint64 keptLength = qFromLittleEndian<quint16>(p + at + 8);
+        at += 10;
+        if (!need(keptLength + 4))
+            break;
+        entry.kept = QString::fromUtf8(p + at, keptLength);
+        at += keptLength;
+        const qint64 count = qFromLittleEndian<quint32>(p + at);
+        at += 4;
+        if (!need(count + 8))
+            break;
+        entry.bytes = QByteArray(p + at, count);
+        at += count;
+        if (qFromLittleEndian<quint64>(p + at) != ContentHash::of(p + begin, at - begin))
+            break;
+        at += 8;
+        const bool sound = txPlainName(entry.name) && !isOwnFile(entry.name) && entry.offset >= 0
+            && entry.kind >= Undo::Bytes && entry.kind <= Undo::Kept
+            && (entry.kind != Undo::Kept || (txPlainName(entry.kept) && isOwnFile(entry.kept)));
+        if (!sound)
+            break;
+        entry.journalOffset = begin;
+        again.m_undo.append(entry);
+    }
+    if (auto done = again.putBack(); !done)
+        return done;
+    removeLeftovers(clean);
+    return {};
+}
+
+void FileTransaction::removeLeftovers(const QString &folder)
+{
+    const QDir dir(folder);
+    if (dir.exists(journalName()))
+        return; // its kept files are still needed
+    for (const QString &name : dir.entryList({TxOwnPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(name));
+}
+
+} // namespace xbase

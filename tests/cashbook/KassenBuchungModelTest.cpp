@@ -1,0 +1,381 @@
+// Random sequences of cash-book operations through the booking class, each
+// step checked against a model of the stock rules written here on its own, in
+// exact hundredths: after every step every stock row equals the model's.
+#include "AUSGABE_.h"
+#include "BESTAND_.h"
+#include "EINNAHME_.h"
+#include "KassenAmount.h"
+#include "KassenBuchung.h"
+#include "KassenFixture.h"
+#include "ObjectDataStore.h"
+#include "POSTEN_.h"
+#include "PostenSave.h"
+
+#include <QMap>
+#include <QRandomGenerator>
+
+namespace {
+
+// Hundredths: a × b / c rounded half away from zero; 0 when c is not above 0.
+qint64 scaled(qint64 a, qint64 b, qint64 c)
+{
+    if (c <= 0)
+        return 0;
+    const __int128 p = __int128(a) * b;
+    return qint64(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
+}
+
+struct Stock
+{
+    qint64 quantity = 0;
+    qint64 value = 0;
+    qint64 packQuantity = 0;
+    qint64 packPrice = 0;
+
+    qint64 worth(qint64 q) const
+    {
+        return quantity > 0 ? scaled(q, value, quantity) : scaled(q, packPrice, packQuantity);
+    }
+    void stored() { value = quantity > 0 ? std::max<qint64>(value, 0) : 0; } // what the row keeps
+};
+
+struct Purchase
+{
+    QString article;
+    qint64 quantity = 0, price = 0;
+    QString counter; // used up at once: its counter-booking
+};
+
+struct Issue
+{
+    QString article;
+    qint64 quantity = 0, price = 0;
+    bool ownUse = false, correction = false;
+    QString purchase; // a counter-booking: its purchase
+};
+
+// The rules: a purchase adds quantity and price; an issue takes its quantity
+// and keeps the rest at the former unit value; taking back returns a purchase
+// with its price, own consumption and corrections with theirs, a sale at the
+// current unit value; a change takes back in full and applies in full unless
+// article, quantity and kind (and a purchase's price) stay.
+class Model
+{
+public:
+    QMap<QString, Stock> stocks;
+    QMap<QString, Purchase> purchases;
+    QMap<QString, Issue> issues;
+
+    void take(Stock &s, const Purchase &p) { s.quantity -= p.quantity, s.value -= p.price; }
+    void give(Stock &s, const Purchase &p) { s.quantity += p.quantity, s.value += p.price; }
+    void give(Stock &s, Issue &i)
+    {
+        if (i.ownUse)
+            i.price = s.worth(i.quantity);
+        const qint64 left = s.quantity - i.quantity;
+        s.value = left > 0 ? scaled(left, s.value, s.quantity) : 0;
+        s.quantity = left;
+    }
+    void take(Stock &s, const Issue &i)
+    {
+        s.value += i.ownUse || i.correction ? i.price : s.worth(i.quantity);
+        s.quantity += i.quantity;
+    }
+    template<typename Old, typename New>
+    void change(const Old *old, New *now)
+    {
+        Stock &first = stocks[old ? old->article : now->article];
+        if (old)
+            take(first, *old);
+        if (now) {
+            Stock &target = !old || old->article == now->article ? first : stocks[now->article];
+            give(target, *now);
+            target.stored();
+        }
+        first.stored();
+    }
+};
+
+class KassenBuchungModelTest : public KassenFixture
+{
+protected:
+    QRandomGenerator m_random{20261214};
+    Model m_model;
+    QStringList m_articles;
+
+    qint64 amount(qint64 most) { return qint64(m_random.bounded(int(most))) + 1; }
+    template<typename Map>
+    QString any(const Map &map)
+    {
+        return map.isEmpty() ? QString() : map.keys().at(m_random.bounded(int(map.size())));
+    }
+
+    void newArticle()
+    {
+        POSTEN_ article;
+        article.bez = QStringLiteral("Artikel %1").arg(m_articles.size());
+        article.kat = QStringLiteral("Food");
+        const qint64 pack = amount(1000), price = amount(5000);
+        article.menge = KassenAmount::text(pack);
+        article.preis = KassenAmount::text(price);
+        article.suffix = QStringLiteral("kg");
+        const PostenSave::Result saved = PostenSave::save(QString(), article);
+        ASSERT_TRUE(saved.ok);
+        m_articles << saved.id;
+        m_model.stocks[saved.id] = {0, 0, pack, price};
+    }
+
+    AUSGABE_ purchaseRecord(const QString &article, qint64 quantity, qint64 price)
+    {
+        AUSGABE_ b;
+        b.posid = article;
+        b.menge = KassenAmount::text(quantity);
+        b.preis = KassenAmount::text(price);
+        b.suffix = QStringLiteral("kg");
+        b.datum = QStringLiteral("14.12.2026");
+        b.handler = b.x3 = b.desc = QStringLiteral("");
+        return b;
+    }
+
+    void newPurchase()
+    {
+        const QString article = m_articles.at(m_random.bounded(int(m_articles.size())));
+        const bool usedUp = m_random.bounded(5) == 0;
+        Purchase p{article, amount(2000), amount(9000), {}};
+        const QStringList before = ids(store().getEinnahmeRows());
+        const QString id = KassenBuchung(store()).savePurchase(purchaseRecord(article, p.quantity, p.price), usedUp);
+        ASSERT_FALSE(id.isEmpty());
+        if (usedUp) {
+            const QStringList added = minus(ids(store().getEinnahmeRows()), before);
+            ASSERT_EQ(added.size(), 1);
+            p.counter = added.first();
+            m_model.issues[p.counter] = {article, p.quantity, p.price, true, false, id};
+        } else {
+            m_model.change<Purchase, Purchase>(nullptr, &p);
+        }
+        m_model.purchases[id] = p;
+    }
+
+    void newIssue(bool ownUse)
+    {
+        const QString article = m_articles.at(m_random.bounded(int(m_articles.size())));
+        Issue i{article, amount(1500), ownUse ? 0 : amount(9000), ownUse, false, {}};
+        EINNAHME_ b;
+        b.posid = article;
+        b.menge = KassenAmount::text(i.quantity);
+        b.preis = KassenAmount::text(i.price);
+        b.verbrauch = ownUse;
+        b.datum = QStringLiteral("14.12.2026");
+        const auto outcome = KassenBuchung(store()).saveIssue(b);
+        if (i.quantity > m_model.stocks[article].quantity) {
+            EXPECT_EQ(outcome, KassenBuchung::Outcome::Short);
+            return;
+        }
+        ASSERT_EQ(outcome, KassenBuchung::Outcome::Saved);
+        m_model.change<Issue, Issue>(nullptr, &i);
+        EXPECT_EQ(KassenAmount::stored(b.preis), i.price);
+        m_model.issues[b.id.trimmed()] = i;
+    }
+
+    void correct()
+    {
+        const QString article = m_articles.at(m_random.bounded(int(m_articles.size())));
+        Stock &s = m_model.stocks[article];
+        const qint64 counted = m_random.bounded(3) == 0 ? s.quantity : qint64(m_random.bounded(3000));
+        const QStringList in = ids(store().getEinnahmeRows()), out = ids(store().getAusgabeRows());
+        ASSERT_TRUE(KassenBuchung(store()).correct(article, counted, QStringLiteral("gezählt"), QStringLiteral("14.12.2026")));
+        const qint64 size = std::abs(counted - s.quantity);
+        if (counted > s.quantity) {
+            Purchase p{article, size, s.worth(size), {}};
+            m_model.change<Purchase, Purchase>(nullptr, &p);
+            m_model.purchases[minus(ids(store().getAusgabeRows()), out).value(0)] = p;
+        } else if (counted < s.quantity) {
+            Issue i{article, size, s.worth(size), true, true, {}};
+            const qint64 price = i.price;
+            m_model.change<Issue, Issue>(nullptr, &i);
+            i.price = price; // a correction is priced at the unit value before it
+            m_model.issues[minus(ids(store().getEinnahmeRows()), in).value(0)] = i;
+        }
+    }
+
+    void changePurchase()
+    {
+        const QString id = any(m_model.purchases);
+        if (id.isEmpty())
+            return;
+        Purchase old = m_model.purchases[id];
+        Purchase now = old;
+        if (m_random.bounded(4) == 0)
+            now.article = m_articles.at(m_random.bounded(int(m_articles.size())));
+        if (m_random.bounded(2) == 0)
+            now.quantity = amount(2000);
+        if (m_random.bounded(2) == 0)
+            now.price = amount(9000);
+        const bool atStockValue = now.quantity > old.quantity && m_random.bounded(2) == 0;
+        AUSGABE_ b = store().getAusgabe(id);
+        b.posid = now.article;
+        b.menge = KassenAmount::text(now.quantity);
+        b.preis = KassenAmount::text(now.price);
+        ASSERT_EQ(KassenBuchung(store()).savePurchase(b, false, atStockValue).trimmed(), id);
+        if (!old.counter.isEmpty()) { // the counter-booking follows, the stock stays
+            Issue &counter = m_model.issues[old.counter];
+            counter.article = now.article, counter.quantity = now.quantity, counter.price = now.price;
+        } else {
+            if (atStockValue) {
+                Stock s = m_model.stocks[now.article];
+                if (old.article == now.article)
+                    m_model.take(s, old);
+                now.price = scaled(now.quantity, s.worth(100), 100);
+            }
+            const bool unchanged = old.article == now.article && old.quantity == now.quantity && old.price == now.price;
+            if (!unchanged)
+                m_model.change(&old, &now);
+        }
+        m_model.purchases[id] = now;
+        EXPECT_EQ(KassenAmount::stored(store().getAusgabe(id).preis), now.price);
+    }
+
+    void changeIssue()
+    {
+        const QString id = any(m_model.issues);
+        if (id.isEmpty() || !m_model.issues[id].purchase.isEmpty())
+            return; // a counter-booking changes with its purchase only
+        const Issue old = m_model.issues[id];
+        Issue now = old;
+        if (m_random.bounded(4) == 0)
+            now.article = m_articles.at(m_random.bounded(int(m_articles.size())));
+        if (m_random.bounded(2) == 0)
+            now.quantity = amount(1500);
+        if (m_random.bounded(4) == 0)
+            now.ownUse = !now.ownUse;
+        if (!now.ownUse)
+            now.price = amount(9000);
+        EINNAHME_ b = store().getEinnahme(id);
+        b.posid = now.article;
+        b.menge = KassenAmount::text(now.quantity);
+        b.verbrauch = now.ownUse;
+        b.preis = KassenAmount::text(now.price);
+        const auto outcome = KassenBuchung(store()).saveIssue(b);
+        const qint64 available = m_model.stocks[now.article].quantity + (old.article == now.article ? old.quantity : 0);
+        if (now.quantity > available) {
+            EXPECT_EQ(outcome, KassenBuchung::Outcome::Short);
+            return;
+        }
+        ASSERT_EQ(outcome, KassenBuchung::Outcome::Saved);
+        const bool unchanged = old.article == now.article && old.quantity == now.quantity && old.ownUse == now.ownUse;
+        if (unchanged)
+            now.price = now.ownUse ? old.price : now.price;
+        else
+            m_model.change(&old, &now);
+        m_model.issues[id] = now;
+        EXPECT_EQ(KassenAmount::stored(store().getEinnahme(id).preis), now.price);
+    }
+
+    void deleteBooking()
+    {
+        const bool purchase = m_random.bounded(2) == 0;
+        const QString id = purchase ? any(m_model.purchases) : any(m_model.issues);
+        if (id.isEmpty())
+            return;
+        if (purchase) {
+            ASSERT_TRUE(KassenBuchung(store()).deletePurchase(id));
+            const Purchase p = m_model.purchases.take(id);
+            if (!p.counter.isEmpty())
+                m_model.issues.remove(p.counter);
+            else
+                m_model.change<Purchase, Purchase>(&p, nullptr);
+        } else {
+            ASSERT_TRUE(KassenBuchung(store()).deleteIssue(id));
+            const Issue i = m_model.issues.take(id);
+            if (!i.purchase.isEmpty())
+                m_model.purchases.remove(i.purchase);
+            else
+                m_model.change<Issue, Issue>(&i, nullptr);
+        }
+    }
+
+    template<typename Rows>
+    static QStringList ids(const Rows &rows)
+    {
+        QStringList out;
+        for (const auto &row : rows)
+            out << row.id.trimmed();
+        return out;
+    }
+    static QStringList minus(QStringList all, const QStringList &gone)
+    {
+        for (const QString &id : gone)
+            all.removeOne(id);
+        return all;
+    }
+
+    void expectTheModel(int step, const char *what)
+    {
+        for (auto it = m_model.stocks.cbegin(); it != m_model.stocks.cend(); ++it) {
+            const BESTAND_ row = store().getBestand(it.key());
+            ASSERT_EQ(row.menge.trimmed() + " | " + row.wert.trimmed(),
+                      KassenAmount::text(it->quantity) + " | " + KassenAmount::text(it->value))
+                << "step " << step << " (" << what << "), article " << qPrintable(it.key());
+        }
+        ASSERT_EQ(store().getAusgabeRows().size(), m_model.purchases.size()) << "step " << step << " (" << what << ")";
+        ASSERT_EQ(store().getEinnahmeRows().size(), m_model.issues.size()) << "step " << step << " (" << what << ")";
+    }
+};
+
+} // namespace
+
+TEST_F(KassenBuchungModelTest, TwoHundredRandomOperationsKeepEveryStockAsTheRulesSay)
+{
+    for (int i = 0; i < 3; ++i)
+        newArticle();
+    static const char *const names[] = {"article", "purchase", "sale", "own use", "correction",
+                                        "purchase changed", "issue changed", "deletion"};
+    for (int step = 0; step < 200; ++step) {
+        const int kind = m_random.bounded(20);
+        const int what = kind == 0 ? 0 : kind < 6 ? 1 : kind < 8 ? 2 : kind < 10 ? 3 : kind < 11 ? 4 : kind < 14 ? 5
+                       : kind < 17 ? 6 : 7;
+        switch (what) {
+        case 0: newArticle(); break;
+        case 1: newPurchase(); break;
+        case 2: newIssue(false); break;
+        case 3: newIssue(true); break;
+        case 4: correct(); break;
+        case 5: changePurchase(); break;
+        case 6: changeIssue(); break;
+        default: deleteBooking(); break;
+        }
+        if (HasFatalFailure())
+            return;
+        expectTheModel(step, names[what]);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// The Part's two valuations of a purchase changed from 3 to 5 units, on a
+// stock of 10 units worth 40.00 (13 worth 52.00 with the purchase).
+TEST_F(KassenBuchungModelTest, AChangedPurchaseIsValuedOnTheStockWithoutIt)
+{
+    const QString article = m_articles.isEmpty() ? (newArticle(), m_articles.first()) : m_articles.first();
+    KassenBuchung buchung(store());
+    ASSERT_FALSE(buchung.savePurchase(purchaseRecord(article, 1000, 4000)).isEmpty());
+    const QString id = buchung.savePurchase(purchaseRecord(article, 300, 1200));
+    ASSERT_EQ(store().getBestand(article).wert.trimmed(), "52.00");
+    for (const bool atStockValue : {false, true}) {
+        AUSGABE_ changed = store().getAusgabe(id);
+        changed.menge = KassenAmount::text(500);
+        const KassenBuchung::Ratio ratio = buchung.purchaseRatio(store().getAusgabe(id), changed);
+        EXPECT_EQ(ratio.unitValue, 400);
+        EXPECT_FALSE(ratio.equal);
+        ASSERT_EQ(buchung.savePurchase(changed, false, atStockValue).trimmed(), id.trimmed());
+        EXPECT_EQ(store().getBestand(article).menge.trimmed() + " " + store().getBestand(article).wert.trimmed(),
+                  atStockValue ? "15.00 60.00" : "15.00 52.00");
+        EXPECT_EQ(store().getAusgabe(id).preis.trimmed(), atStockValue ? "20.00" : "12.00");
+        // Back to 3 units at 12.00 for the other answer; saved again unchanged, nothing moves.
+        changed.menge = KassenAmount::text(300);
+        changed.preis = KassenAmount::text(1200);
+        ASSERT_FALSE(buchung.savePurchase(changed).isEmpty());
+        ASSERT_FALSE(buchung.savePurchase(changed).isEmpty());
+        EXPECT_EQ(store().getBestand(article).wert.trimmed(), "52.00");
+    }
+}
