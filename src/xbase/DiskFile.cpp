@@ -277,9 +277,9 @@ Result<qint64> DiskFile::readInto(qint64 offset, char *to, qint64 length) const
     return done;
 }
 
-Result<void> DiskFile::injectedFailure(const QString &path)
+Result<void> DiskFile::injectedFailure(const QString &path, const char *stepName)
 {
-    step("write");
+    step(stepName);
     if (g_writesUntilFailure > 0 && --g_writesUntilFailure == 0) {
         errno = ENOSPC;
         return ioError(QStringLiteral("Schreibfehler"), path);
@@ -290,13 +290,16 @@ Result<void> DiskFile::injectedFailure(const QString &path)
 // Every change of the file passes here first.
 Result<void> DiskFile::mayChange() const
 {
+    // A write a durable transaction keeps in memory reaches no file yet.
+    const FileTransaction *running = transaction();
+    const char *stepName = running && running->mode() == FileTransaction::Mode::Durable ? "pending" : "write";
     if (m_fd < 0)
         return Error::io(QStringLiteral("Datei nicht offen"), m_path);
     if (m_readOnly)
         return Error::io(QStringLiteral("Datei schreibgeschützt"), m_path);
     if (m_refusal)
         return *m_refusal;
-    return injectedFailure(m_path);
+    return injectedFailure(m_path, stepName);
 }
 
 Result<void> DiskFile::write(qint64 offset, const char *data, qint64 length)

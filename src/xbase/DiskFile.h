@@ -98,8 +98,9 @@ public:
     // Test seams: fail the n-th write from now on (0: never); a check run just
     // before files are renamed over their targets (false: stop there, as a
     // crash would); and a hook told of every step that changes a file
-    // ("write", "replace", "rename", "intent"), so that a test process can be
-    // killed at any of them.
+    // ("write", "replace", "rename", "intent"; "pending" for a write a durable
+    // FileTransaction keeps in memory), so that a test process can be killed
+    // at any of them.
     static void failWriteAfter(int writes);
     static void setBeforeReplace(std::function<bool()> hook);
     static void setStepHook(std::function<void(const char *step)> hook);
@@ -110,7 +111,8 @@ public:
 private:
     friend class FileTransaction;
     DiskFile(int fd, QString path, bool readOnly);
-    static Result<void> injectedFailure(const QString &path);
+    // The failure a test asked for, counted at every change; stepName is told to the step hook.
+    static Result<void> injectedFailure(const QString &path, const char *stepName = "write");
     // The running transaction when it covers this file (temporaries never).
     FileTransaction *transaction() const;
     static FileTransaction *transactionFor(const QString &path);

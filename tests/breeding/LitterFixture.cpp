@@ -157,7 +157,7 @@ int LitterTest::writesOf(const std::function<void()> &action)
     const QString current = store().getCurrentStammtier().id;
     copyFolder(folder, kept);
     int writes = 0;
-    xbase::DiskFile::setStepHook([&](const char *step) { writes += qstrcmp(step, "write") == 0; });
+    xbase::DiskFile::setStepHook([&](const char *step) { writes += qstrcmp(step, "write") == 0 || qstrcmp(step, "pending") == 0; });
     action();
     xbase::DiskFile::setStepHook(nullptr);
     EXPECT_TRUE(store().closeDatabase());

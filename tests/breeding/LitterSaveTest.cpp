@@ -163,7 +163,7 @@ TEST_P(LitterSaveFailure, IsReportedOnceAndASecondSaveCompletesTheLitter)
     const int littersBefore = static_cast<int>(dbfRows("litter.dbf", {"ID"}).size());
 
     int tried = 0;
-    xbase::DiskFile::setStepHook([&](const char *step) { tried += qstrcmp(step, "write") == 0; });
+    xbase::DiskFile::setStepHook([&](const char *step) { tried += qstrcmp(step, "write") == 0 || qstrcmp(step, "pending") == 0; });
     xbase::DiskFile::failWriteAfter(failing);
     const LitterSave::Result failed = save(input);
     xbase::DiskFile::failWriteAfter(0);

@@ -176,7 +176,7 @@ TEST(FileTransaction, AFailureAtAnyWriteLeavesEveryFileAsItWas)
     int writes = 0;
     {
         const QByteArray saved = readFile(path("people.dbf"));
-        DiskFile::setStepHook([&](const char *step) { writes += std::strcmp(step, "write") == 0; });
+        DiskFile::setStepHook([&](const char *step) { writes += std::strcmp(step, "write") == 0 || std::strcmp(step, "pending") == 0; });
         Engine engine;
         ASSERT_TRUE(txChangeInTransaction(engine, Mode::Durable));
         DiskFile::setStepHook({});

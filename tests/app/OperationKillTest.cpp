@@ -1,0 +1,244 @@
+// Multi-row operations killed at every file step, their commit included: once
+// the folder is opened again, every table, memo and index file is byte for
+// byte as before the operation or as after it, never in between.
+#include "AUSGABE_.h"
+#include "AppPaths.h"
+#include "BESTAND_.h"
+#include "ChildRun.h"
+#include "DataFolderBuilder.h"
+#include "DiskFile.h"
+#include "EINNAHME_.h"
+#include "Engine.h"
+#include "KassenBuchung.h"
+#include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "POSTEN_.h"
+#include "LitterSave.h"
+#include "ForeignTakeOver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Files = QMap<QString, QByteArray>;
+
+// The table, memo and index files of the data folder, and whatever else begins with a dot.
+Files killFolderFiles()
+{
+    Files files;
+    const QDir dir(AppPaths::instance().basePath());
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        const QString suffix = name.section(QLatin1Char('.'), -1).toLower();
+        if (suffix == QLatin1String("dbf") || suffix == QLatin1String("fpt") || suffix == QLatin1String("cdx")
+            || name.startsWith(QLatin1Char('.'))) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                files[name] = file.readAll();
+        }
+    }
+    return files;
+}
+
+void killRestore(const Files &files)
+{
+    const QDir dir(AppPaths::instance().basePath());
+    for (const QString &name : killFolderFiles().keys())
+        if (!files.contains(name))
+            QFile::remove(dir.filePath(name));
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QFile file(dir.filePath(it.key()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(it.value()), it.value().size());
+    }
+}
+
+QStringList killDifferences(const Files &a, const Files &b)
+{
+    QStringList names;
+    for (auto it = a.cbegin(); it != a.cend(); ++it)
+        if (b.value(it.key()) != it.value())
+            names << it.key();
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        if (!a.contains(it.key()))
+            names << it.key();
+    return names;
+}
+
+// One operation: what it needs in the folder, built through the store, and the operation itself.
+struct KilledOperation
+{
+    const char *name;
+    std::function<void(DataFolderBuilder &folder, QStringList &keys)> prepare;
+    std::function<bool(const QStringList &keys)> run;
+};
+
+LitterSave::Young killYoung(const QString &name, const QString &sex)
+{
+    LitterSave::Young young;
+    young.record.name = name;
+    young.record.sex = sex;
+    young.colour.setUnbekannt();
+    young.extras.birthWeight = QStringLiteral("80");
+    return young;
+}
+
+QString killArticle(const QString &name)
+{
+    POSTEN_ article;
+    article.bez = name;
+    article.kat = QStringLiteral("Food");
+    article.menge = QStringLiteral("10.00");
+    article.preis = QStringLiteral("20.00");
+    article.suffix = QStringLiteral("kg");
+    const QString id = ObjectDataStore::instance().addPosten(article).trimmed();
+    BESTAND_ stock;
+    stock.id = id;
+    stock.menge = stock.wert = QStringLiteral("0.00");
+    stock.suffix = article.suffix;
+    stock.nach = QStringLiteral("0");
+    stock.desc = QStringLiteral("");
+    ObjectDataStore::instance().addBestand(stock);
+    return id;
+}
+
+AUSGABE_ killPurchase(const QString &article, const char *quantity, const char *price)
+{
+    AUSGABE_ booking;
+    booking.posid = article;
+    booking.menge = quantity;
+    booking.preis = price;
+    booking.suffix = QStringLiteral("kg");
+    booking.datum = QStringLiteral("14.12.2026");
+    booking.handler = booking.x3 = booking.desc = QStringLiteral("");
+    return booking;
+}
+
+const KilledOperation killedOperations[] = {
+    {"LitterWithFourYoung",
+     [](DataFolderBuilder &folder, QStringList &keys) {
+         keys << folder.addStammtier("Bella", "weiblich") << folder.addStammtier("Bruno", "männlich");
+     },
+     [](const QStringList &keys) {
+         LitterSave::Input input;
+         input.mother = keys[0];
+         input.father = keys[1];
+         input.dateText = QStringLiteral("01.06.2025");
+         input.designation = QStringLiteral("A-Wurf");
+         input.presentNumbers = input.addedNumbers = {"1", "2", "3", "4"};
+         input.young["1"] = killYoung("Anton", "männlich");
+         input.young["1"].record.abnehmer = QStringLiteral("Neukunde");
+         input.young["2"] = killYoung("Berta", "weiblich");
+         input.young["3"] = killYoung("Cäsar", "männlich");
+         input.young["4"] = killYoung("Dora", "weiblich");
+         return LitterSave(ObjectDataStore::instance()).create(input).ok;
+     }},
+    {"SaleWithItsStock",
+     [](DataFolderBuilder &, QStringList &keys) {
+         keys << killArticle("Heu");
+         KassenBuchung(ObjectDataStore::instance()).savePurchase(killPurchase(keys[0], "10.00", "40.00"));
+     },
+     [](const QStringList &keys) {
+         EINNAHME_ sale;
+         sale.posid = keys[0];
+         sale.menge = QStringLiteral("3.00");
+         sale.preis = QStringLiteral("15.00");
+         sale.verbrauch = false;
+         sale.datum = QStringLiteral("14.12.2026");
+         return KassenBuchung(ObjectDataStore::instance()).saveIssue(sale) == KassenBuchung::Outcome::Saved;
+     }},
+    {"PurchaseUsedUpWithItsCounterBooking",
+     [](DataFolderBuilder &, QStringList &keys) { keys << killArticle("Stroh"); },
+     [](const QStringList &keys) {
+         return !KassenBuchung(ObjectDataStore::instance())
+                     .savePurchase(killPurchase(keys[0], "2.00", "9.00"), true)
+                     .isEmpty();
+     }},
+    {"ForeignTakeOver",
+     [](DataFolderBuilder &folder, QStringList &keys) { keys << folder.addFremdtier("Fremdling", "weiblich"); },
+     [](const QStringList &keys) { return ForeignTakeOver::run(keys[0], QStringLiteral("Neue Stute")).complete; }},
+};
+
+class OperationKill : public ::testing::TestWithParam<KilledOperation>
+{
+};
+
+} // namespace
+
+// What a kill at a step leaves is the folder as the step finds it: the
+// operation runs once, the folder's files are taken at every step that
+// reaches a file, and each such state, put into a folder of its own, is opened
+// there. A few real kills of a child process show the same.
+TEST_P(OperationKill, LeavesTheFolderAsBeforeOrAfterAtEveryStep)
+{
+    const KilledOperation &operation = GetParam();
+    MessageBoxes::setHook([](const MessageRequest &) { return 0; });
+    QStringList keys;
+    DataFolderBuilder folder;
+    operation.prepare(folder, keys);
+    ASSERT_TRUE(folder.close());
+    const Files before = killFolderFiles();
+
+    ObjectDataStore::instance().openDatabase();
+    QList<Files> atSteps;
+    int pending = 0;
+    xbase::DiskFile::setStepHook([&](const char *step) {
+        if (std::strcmp(step, "pending") == 0)
+            ++pending;
+        else
+            atSteps.append(killFolderFiles());
+    });
+    const bool ran = operation.run(keys);
+    xbase::DiskFile::setStepHook({});
+    ASSERT_TRUE(ran);
+    ASSERT_TRUE(ObjectDataStore::instance().closeDatabase());
+    const Files after = killFolderFiles();
+    ASSERT_NE(after, before);
+    ASSERT_GT(atSteps.size(), 5);
+    ASSERT_GT(pending, 0);
+
+    int seenBefore = 0;
+    for (qsizetype step = 0; step < atSteps.size(); ++step) {
+        killRestore(atSteps[step]);
+        ASSERT_TRUE(xbase::Engine::finishInterrupted(AppPaths::instance().basePath())) << "step " << step + 1;
+        const Files now = killFolderFiles();
+        EXPECT_TRUE(now == before || now == after)
+            << operation.name << ", killed at step " << step + 1 << " of " << atSteps.size() << ": "
+            << qPrintable(killDifferences(before, now).join(' ')) << " / "
+            << qPrintable(killDifferences(after, now).join(' '));
+        seenBefore += now == before;
+    }
+    EXPECT_GT(seenBefore, 0);
+
+    // Real kills: at the first and the last step that reach a file, and at a write kept in memory.
+    const auto killedAt = [&](bool inMemory, qsizetype killAt) {
+        killRestore(before);
+        const ChildRun run = ChildRun::run([&](int) {
+            ObjectDataStore::instance().openDatabase();
+            qsizetype steps = 0;
+            xbase::DiskFile::setStepHook([&](const char *step) {
+                if ((std::strcmp(step, "pending") == 0) == inMemory && ++steps == killAt)
+                    ::raise(SIGKILL);
+            });
+            ::_exit(operation.run(keys) ? 0 : 3);
+        });
+        EXPECT_TRUE(run.killed()) << "status " << run.status;
+        EXPECT_TRUE(xbase::Engine::finishInterrupted(AppPaths::instance().basePath()));
+        const Files now = killFolderFiles();
+        EXPECT_TRUE(now == before || now == after) << operation.name << ", killed in a child at " << killAt;
+    };
+    killedAt(false, 1);
+    killedAt(false, atSteps.size());
+    killedAt(true, pending);
+    MessageBoxes::setHook({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, OperationKill, ::testing::ValuesIn(killedOperations),
+                         [](const auto &info) { return std::string(info.param.name); });
