@@ -168,8 +168,12 @@ ObjectDataStore::~ObjectDataStore() = default;
 void ObjectDataStore::setReporter(StoreReporter *reporter) { m_core->setReporter(reporter); }
 bool ObjectDataStore::isOpen(TableId id) const { return m_core->handle(id) != nullptr; }
 void ObjectDataStore::beginBulkWrite() { m_core->beginBulk(); }
-void ObjectDataStore::beginTransaction() { m_core->beginTransaction(); }
-bool ObjectDataStore::endTransaction(bool keep) { return m_core->endTransaction(keep); }
+void ObjectDataStore::beginTransaction()
+{
+    if (m_transactionsEnabled)
+        m_core->beginTransaction();
+}
+bool ObjectDataStore::endTransaction(bool keep) { return !m_transactionsEnabled || m_core->endTransaction(keep); }
 bool ObjectDataStore::transactionFailed() const { return m_core->transactionFailed(); }
 void ObjectDataStore::whenCommitted(std::function<void()> action) { m_core->whenCommitted(std::move(action)); }
 bool ObjectDataStore::endBulkWrite() { return m_core->endBulk(); }

@@ -174,6 +174,9 @@ public:
     bool transactionFailed() const;
     // Runs once the outermost transaction is kept, at once when none runs; never when it is taken back.
     void whenCommitted(std::function<void()> action);
+    // For benchmarks that weigh the transactions: off, beginTransaction and
+    // endTransaction do nothing and every row is written on its own.
+    void setTransactionsEnabled(bool enabled) { m_transactionsEnabled = enabled; }
     // Whether the store has the table of this file open and nothing changed
     // its table or memo file since it opened: a copy of them opens as well.
     bool isOpenedUnchanged(const QString &tablePath) const;
@@ -920,4 +923,5 @@ private:
 
     QString m_speciesName;
     QList<TableGroup> m_changedGroups; // written since the last recordsChanged
+    bool m_transactionsEnabled = true;
 };

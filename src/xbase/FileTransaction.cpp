@@ -87,9 +87,10 @@ Result<void> txWriteAt(int fd, qint64 offset, const char *data, qint64 length, c
     return {};
 }
 
+// The bytes and the size; a file's times may follow later.
 Result<void> txSyncDescriptor(int fd, const QString &path)
 {
-    if (DiskSync::enabled() && ::fsync(fd) != 0)
+    if (DiskSync::enabled() && ::fdatasync(fd) != 0)
         return txSystemError(QStringLiteral("Schreibfehler beim Sichern"), path);
     return {};
 }
