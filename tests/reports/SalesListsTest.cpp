@@ -152,6 +152,35 @@ TEST_F(SalesListsTest, PurchasesLeaveOutTheOwnBreedingAndStartWithTheUndated)
     EXPECT_EQ(salesItems(one), (QStringList{"[2007]", "Siebener", "Gesamt: 40.00"}));
 }
 
+// A year heading stands only over rows of its year: a year without purchases shows none.
+TEST_F(SalesListsTest, APurchaseYearHeadingStandsOnlyOverItsRows)
+{
+    HERKUNFT_ breeder;
+    breeder.bez = "Zucht vom Bach";
+    const QString bach = store().addHerkunft(breeder, true).trimmed();
+    const auto bought = [&](const QString &name, const QString &day, const QString &price) {
+        HERKUNFTTIER_ row;
+        row.id = bach;
+        row.tid = herd.addStammtier(name, "weiblich");
+        row.got = day;
+        row.euro = price;
+        store().addHerkunftTier(row);
+    };
+    bought("Siebener", "01.03.2007", "40");
+    bought("Neuner", "01.03.2009", "25");
+    const struct Case
+    {
+        const char *year;
+        QStringList items;
+    } withoutUndated[] = {{"keine Angabe", {}}, {"2008", {}}, {"2009", {"[2009]", "Neuner", "Gesamt: 25.00"}}};
+    for (const Case &c : withoutUndated)
+        EXPECT_EQ(salesItems(EinkaufsParser(-1, c.year).htmlText()), c.items) << c.year;
+
+    bought("Ohne Datum", QString(), "15");
+    EXPECT_EQ(salesItems(EinkaufsParser(-1, "keine Angabe").htmlText()),
+              (QStringList{"[keine Angabe]", "Ohne Datum", "Gesamt: 15.00"}));
+}
+
 // An older folder whose first origin was removed: the own breeding came later under another key.
 TEST_F(SalesListsTest, PurchasesLeaveOutTheOwnBreedingUnderAnyKey)
 {
