@@ -171,3 +171,19 @@ TEST_F(ProgramProcessTest, AfterAKillTheNextStartShowsTheCrashDialog)
     EXPECT_TRUE(window->exitus());
     EXPECT_EQ(storedFlag(), 1);
 }
+
+// With the intro window on (the setting's default) the program is often ended
+// while the intro still shows: the intro must not outlive the application object
+// into the static destruction, where destroying it crashed the ended program
+// (and a desktop's crash handler then held the end up for seconds).
+TEST_F(ProgramProcessTest, AnEndWhileTheIntroShowsIsNoCrash)
+{
+    settings().writeSystemInt(SettingId::Splash, 1);
+    settings().sync();
+    ASSERT_TRUE(startAndWaitUntilRunning());
+    ASSERT_EQ(::kill(pid_t(m_program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(m_program.waitForFinished(30000));
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 0);
+    EXPECT_EQ(storedFlag(), 1);
+}
