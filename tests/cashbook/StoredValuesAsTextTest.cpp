@@ -51,21 +51,19 @@ TEST_P(StoredValuesAsTextTest, MarkupInAStoredValueIsShownAsWritten)
         article.preis = QStringLiteral("2.00");
         const QString id = PostenSave::save(QString(), article).id;
         ASSERT_FALSE(id.isEmpty());
-        AUSGABE_ purchase;
-        purchase.posid = id;
-        purchase.menge = QStringLiteral("3.00");
-        purchase.suffix = markup;
-        purchase.preis = QStringLiteral("6.00");
-        purchase.datum = QStringLiteral("01.03.2026");
+        // A purchase of three units and a sale of one, both in the marked unit.
+        const auto booking = [&](auto record, const char *quantity, const char *price, const char *day) {
+            record.posid = id;
+            record.menge = QString::fromLatin1(quantity);
+            record.suffix = markup;
+            record.preis = QString::fromLatin1(price);
+            record.datum = QString::fromLatin1(day);
+            return record;
+        };
+        const AUSGABE_ purchase = booking(AUSGABE_(), "3.00", "6.00", "01.03.2026");
         const QString bought = store().addAusgabe(purchase);
         store().increaseBestand(purchase);
-        EINNAHME_ sale;
-        sale.posid = id;
-        sale.menge = QStringLiteral("1.00");
-        sale.suffix = markup;
-        sale.preis = QStringLiteral("2.00");
-        sale.datum = QStringLiteral("02.03.2026");
-        const QString sold = store().addEinnahme(sale);
+        const QString sold = store().addEinnahme(booking(EINNAHME_(), "1.00", "2.00", "02.03.2026"));
 
         const std::unique_ptr<QWidget> window(GetParam().make(id, bought, sold));
         EXPECT_FALSE(shownlabels::showing(*window, markup).isEmpty()) << "the value is shown";

@@ -52,6 +52,17 @@ protected:
     }
     static ObjectDataStore &store() { return ObjectDataStore::instance(); }
 
+    // A female stock animal of that name bought from the origin on the day for the price.
+    void bought(const QString &name, const QString &origin, const QString &day, const QString &price)
+    {
+        HERKUNFTTIER_ row;
+        row.id = origin;
+        row.tid = herd.addStammtier(name, "weiblich");
+        row.got = day;
+        row.euro = price;
+        store().addHerkunftTier(row);
+    }
+
     void soldYoung(const QString &name, const QString &day, const QString &price)
     {
         const QString key = herd.addJungtier(litter, QString::number(++m_number), name, "weiblich", "01.03.2006");
@@ -130,14 +141,6 @@ TEST_F(SalesListsTest, PurchasesLeaveOutTheOwnBreedingAndStartWithTheUndated)
     breeder.bez = "Zucht vom Bach";
     const QString bach = store().addHerkunft(breeder, true).trimmed();
     const QString own = store().getHerkunftIdByName(MyBreeding).trimmed();
-    const auto bought = [&](const QString &name, const QString &origin, const QString &day, const QString &price) {
-        HERKUNFTTIER_ row;
-        row.id = origin;
-        row.tid = herd.addStammtier(name, "weiblich");
-        row.got = day;
-        row.euro = price;
-        store().addHerkunftTier(row);
-    };
     bought("Eigene", own, "01.02.2007", "0");
     bought("Siebener", bach, "01.03.2007", "40");
     bought("Ohne Datum", bach, QString(), "15");
@@ -158,16 +161,8 @@ TEST_F(SalesListsTest, APurchaseYearHeadingStandsOnlyOverItsRows)
     HERKUNFT_ breeder;
     breeder.bez = "Zucht vom Bach";
     const QString bach = store().addHerkunft(breeder, true).trimmed();
-    const auto bought = [&](const QString &name, const QString &day, const QString &price) {
-        HERKUNFTTIER_ row;
-        row.id = bach;
-        row.tid = herd.addStammtier(name, "weiblich");
-        row.got = day;
-        row.euro = price;
-        store().addHerkunftTier(row);
-    };
-    bought("Siebener", "01.03.2007", "40");
-    bought("Neuner", "01.03.2009", "25");
+    bought("Siebener", bach, "01.03.2007", "40");
+    bought("Neuner", bach, "01.03.2009", "25");
     const struct Case
     {
         const char *year;
@@ -176,7 +171,7 @@ TEST_F(SalesListsTest, APurchaseYearHeadingStandsOnlyOverItsRows)
     for (const Case &c : withoutUndated)
         EXPECT_EQ(salesItems(EinkaufsParser(-1, c.year).htmlText()), c.items) << c.year;
 
-    bought("Ohne Datum", QString(), "15");
+    bought("Ohne Datum", bach, QString(), "15");
     EXPECT_EQ(salesItems(EinkaufsParser(-1, "keine Angabe").htmlText()),
               (QStringList{"[keine Angabe]", "Ohne Datum", "Gesamt: 15.00"}));
 }
