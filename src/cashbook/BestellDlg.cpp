@@ -8,7 +8,7 @@
 #include "PlainLabel.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
-#include "WriteCheck.h"
+#include "StoreTransaction.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -82,11 +82,12 @@ void BestellDlg::ok_pressed()
         accept();
 }
 
-// The comment, and the minimum-stock mark when the order was corrected, on the article's stock row.
+// The comment, and the minimum-stock mark when the order was corrected, on the
+// article's stock row: both or neither.
 bool BestellDlg::save()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    WriteCheck check(store);
+    StoreTransaction transaction(store);
     BESTAND_ stock;
     stock.id = m_id;
     stock.desc = m_comment->toPlainText();
@@ -95,5 +96,5 @@ bool BestellDlg::save()
         stock.nach = m_unterschritten->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
         store.setBestandNach(stock);
     }
-    return check.ok();
+    return transaction.commit();
 }
