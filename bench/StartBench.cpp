@@ -15,6 +15,7 @@
 #include "BreederFolders.h"
 #include "MedianReporter.h"
 #include "PeakMemory.h"
+#include "ProgramProcess.h"
 #include "WindowBenchMain.h"
 
 #include "HugePageHeap.h"
@@ -27,12 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
-#include <spawn.h>
-#include <unistd.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -120,26 +116,6 @@ int startProgram(int argc, char **argv)
     std::_Exit(0); // the teardown is not part of the start
 }
 
-// The program reads its data folder from the system settings store, and
-// whether its last run ended cleanly: the started process never ends so.
-void prepareProgramStart(const QString &folder)
-{
-    QSettings system(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quiekverein"),
-                     QStringLiteral("Sqbk2"));
-    QString path = folder;
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    system.setValue(QStringLiteral("InstallPath"), path);
-    system.setValue(QStringLiteral("PFCLOSE"), 1);
-    system.sync();
-}
-
-std::string &programFile()
-{
-    static std::string file;
-    return file;
-}
-
 struct ProgramStartCost
 {
     double cpuSeconds = 0; // user and system
@@ -151,21 +127,11 @@ struct ProgramStartCost
 ProgramStartCost timedProgramStart()
 {
     const std::string peakFile = bench::home().filePath(QStringLiteral("peak")).toStdString();
-    char *const arguments[] = {programFile().data(), const_cast<char *>(ChildFlag),
-                               const_cast<char *>(peakFile.c_str()), nullptr};
-    const auto began = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, programFile().c_str(), nullptr, nullptr, arguments, environ) != 0)
-        std::abort();
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::abort();
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    const bench::EndedProcess run = bench::runProgramProcess({ChildFlag, peakFile});
+    const std::chrono::duration<double> wall = run.ended - run.began;
     QFile peak(QString::fromStdString(peakFile));
     const double peakKilobytes = peak.open(QIODevice::ReadOnly) ? peak.readAll().toDouble() : 0.0;
-    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), wall.count(), peakKilobytes / 1024.0};
+    return {run.cpuSeconds, wall.count(), peakKilobytes / 1024.0};
 }
 
 // Timed by hand: the CPU of the started process; its wall time and peak
@@ -179,7 +145,7 @@ void BM_ProgramStart(benchmark::State &state)
     ObjectDataStore::instance().closeDatabase();
     ProgramStartCost total;
     for (auto _ : state) {
-        prepareProgramStart(folder);
+        bench::prepareProgramRun(folder);
         if (unstamped)
             removeStamps(folder);
         const ProgramStartCost cost = timedProgramStart();
@@ -251,7 +217,7 @@ int main(int argc, char **argv)
     if (argc > 1 && std::string(argv[1]) == ChildFlag)
         return startProgram(argc, argv);
     HugePageHeap::reserve(HugePageHeap::ProgramReserve); // the running program's heap, as main makes it
-    programFile() = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
+    bench::setProgramFile(argv[0]);
     RatioReporter reporter;
     return runWindowBenchmarks(argc, argv, &reporter);
 }

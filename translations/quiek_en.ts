@@ -3428,44 +3428,6 @@ Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
         <source>Kommentar:</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>&amp;Automatisch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Nein, anderen Wert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine Bestellsangabe...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sie haben keine Bestellmenge angegeben!
-
-Soll die Bestellung automatisch auf &quot;0&quot; gesetzt werden oder
-wollen Sie eine andere Bestellmenge eingeben?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine Bestellswertangabe...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sie haben keinen Bestellwert angegeben!
-
-Soll der Wert automatisch auf &quot;0.00&quot; gesetzt werden oder
-wollen Sie einen anderen Wert einsetzen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Bitte verwenden Sie folgendes Währungsformat:&lt;br&gt;&lt;br&gt;&lt;p&gt;z.B. &lt;b&gt;112.99&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;p&gt;Bitte verwenden Sie einen Punkt zum Kenntlichmachen der Dezimalstellen (Centanteil)!</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>BestellListView</name>
@@ -6509,6 +6471,10 @@ Sollen diese Fremdzuchttiere wirklich gelöscht werden?</source>
     </message>
     <message>
         <source>Das Datum ist inkorrekt?!&lt;br&gt;Das kann für das Datum selbst oder dessen Format gelten.&lt;br&gt;Es wird folgendes Format erwartet:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17307,6 +17273,10 @@ Wollen Sie die Änderungen übernehmen?</source>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;font color=red&gt;&lt;b&gt;Die Erstellung wurde abgebrochen: das Datenblatt ist unvollständig!&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

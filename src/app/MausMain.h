@@ -212,6 +212,8 @@ public slots:
 
     // The data-sheet manager and the data-sheet menu, whose entry's data names the sheet.
     void rausgabe();
+    // An output by its code; code 10 is the current stock animal's certificate of descent.
+    void rausgabe(int outputCode);
     void ausgabeDatenblatter(QAction *action);
     // The current stock animal's data sheet (0) or its matings and litters (1).
     void ausgabeStamm(QAction *action);

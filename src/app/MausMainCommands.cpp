@@ -62,6 +62,7 @@ void MausMain::openPhotoGallery() { showView(Photos); }
 void MausMain::hideList() { animalListDock()->setVisible(!animalListDock()->isVisible()); }
 
 void MausMain::rausgabe() { m_reports->rausgabe(); }
+void MausMain::rausgabe(int outputCode) { m_reports->rausgabe(outputCode); }
 void MausMain::ausgabeDatenblatter(QAction *action) { m_reports->ausgabeDatenblatter(action->data().toInt()); }
 void MausMain::ausgabeStamm(QAction *action) { m_reports->ausgabeStamm(action->data().toInt()); }
 void MausMain::abstammungsnachweis() { m_reports->abstammungsnachweis(); }

@@ -23,6 +23,12 @@ void ReportCommands::rausgabe()
     manager.activateWindow();
 }
 
+void ReportCommands::rausgabe(int outputCode)
+{
+    if (outputCode == CertificateOutput)
+        abstammungsnachweis();
+}
+
 bool ReportCommands::isBuilt(int number)
 {
     const SheetEntry *entry = SheetCatalogue::forMenu(number);

@@ -15,6 +15,9 @@ public:
     ReportCommands &operator=(const ReportCommands &) = delete;
 
     void rausgabe();
+    // An output by its code: CertificateOutput is the certificate of descent; other codes do nothing.
+    void rausgabe(int outputCode);
+    static constexpr int CertificateOutput = 10;
     void ausgabeDatenblatter(int number);
     // The current stock animal's sheets: 0 its data sheet, 1 its matings and litters.
     void ausgabeStamm(int number);

@@ -252,7 +252,8 @@ void Litter::enableSaleDialogs()
                                                 {m_descent, LitterSheets::certificate.isOpen()},
                                                 {m_paid, YoungSales::pay.isOpen()},
                                                 {m_giveAway, YoungSales::giveAway.isOpen()},
-                                                {m_editGiveAway, YoungSales::giveAway.isOpen()}};
+                                                {m_editGiveAway, YoungSales::giveAway.isOpen()},
+                                                {m_buyer, YoungSales::buyerDirectory.isOpen()}};
     for (const auto &[entry, installed] : entries) {
         if (installed)
             m_waiting.remove(entry);

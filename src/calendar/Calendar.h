@@ -10,7 +10,7 @@
 
 class QContextMenuEvent;
 
-// The year view: twelve month rows of 35 day cells laid out by weekday. A day
+// The year view: twelve month rows of 42 day cells laid out by weekday. A day
 // with an event of a shown category is coloured and lists the categories in its
 // tooltip; day notes are kept by day and travel in the calendar file.
 class Calendar : public QTableWidget

@@ -31,7 +31,9 @@ DiaryDlg::DiaryDlg(QWidget *parent, const QString &entryId, const QString &anima
     grid->setColumnStretch(3, 10);
 
     auto *buttons = new DialogButtons(this);
-    buttons->addOk()->setFixedWidth(100);
+    QPushButton *ok = buttons->addOk();
+    ok->setText(tr("Ü&bernehmen")); // the editor's own mnemonic, B
+    ok->setFixedWidth(100);
     buttons->addCancel()->setFixedWidth(100);
     buttons->onOk(this, &DiaryDlg::ok_pressed);
 

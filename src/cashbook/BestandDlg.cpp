@@ -13,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
+#include "PlainLabel.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 
@@ -32,9 +33,9 @@ BestandDlg::BestandDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
 
     auto *grid = new QGridLayout;
     grid->addWidget(BoldLabel::create(tr("Posten/Artikel:"), this), 0, 0);
-    grid->addWidget(new QLabel(article.bez, this), 0, 1, 1, 5);
+    grid->addWidget(PlainLabel::create(article.bez, this), 0, 1, 1, 5);
     grid->addWidget(new QLabel(tr("Kategorie:"), this), 1, 0);
-    grid->addWidget(new QLabel(article.kat, this), 1, 1, 1, 3);
+    grid->addWidget(PlainLabel::create(article.kat, this), 1, 1, 1, 3);
     m_korrektur = new QCheckBox(tr("Bestand korrigieren..."), this);
     m_korrektur->setObjectName(QStringLiteral("correct"));
     connect(m_korrektur, &QCheckBox::clicked, this, &BestandDlg::korrekturClicked);
@@ -43,10 +44,10 @@ BestandDlg::BestandDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
     m_menge->setObjectName(QStringLiteral("quantity"));
     grid->addWidget(new QLabel(tr("Menge/Wert:"), this), 3, 0);
     grid->addWidget(m_menge, 3, 1);
-    grid->addWidget(new QLabel(article.suffix, this), 3, 2);
+    grid->addWidget(PlainLabel::create(article.suffix, this), 3, 2);
     grid->addWidget(new QLabel(QStringLiteral(" / "), this), 3, 3);
-    grid->addWidget(new QLabel(stock.wert, this), 3, 4);
-    grid->addWidget(new QLabel(ProgramSettings::instance().readString(SettingId::Curry), this), 3, 5);
+    grid->addWidget(PlainLabel::create(stock.wert, this), 3, 4);
+    grid->addWidget(PlainLabel::create(ProgramSettings::instance().readString(SettingId::Curry), this), 3, 5);
     m_comment = new QTextEdit(this);
     m_comment->setObjectName(QStringLiteral("comment"));
     m_comment->setAcceptRichText(false);

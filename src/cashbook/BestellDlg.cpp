@@ -3,12 +3,12 @@
 #include "BESTAND_.h"
 #include "BoldLabel.h"
 #include "DialogButtons.h"
-#include "KassenAmount.h"
-#include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
+#include "PlainLabel.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreTransaction.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,30 +17,33 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-BestellDlg::BestellDlg(QWidget *parent, const QString &id) : QDialog(parent)
+BestellDlg::BestellDlg(QWidget *parent, const QString &id) : QDialog(parent), m_id(id.simplified())
 {
     setWindowTitle(tr("Bestellung eingeben bzw. ändern..."));
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString article = id.simplified();
-    const POSTEN_ posten = article.isEmpty() ? POSTEN_{} : store.getPosten(article);
-    const BESTAND_ stock = article.isEmpty() ? BESTAND_{} : store.getBestand(article);
+    const POSTEN_ posten = m_id.isEmpty() ? POSTEN_{} : store.getPosten(m_id);
+    const BESTAND_ stock = m_id.isEmpty() ? BESTAND_{} : store.getBestand(m_id);
 
     auto *grid = new QGridLayout;
     grid->addWidget(BoldLabel::create(tr("Posten/Artikel:"), this), 0, 0);
-    grid->addWidget(new QLabel(posten.bez, this), 0, 1, 1, 5);
+    grid->addWidget(PlainLabel::create(posten.bez, this), 0, 1, 1, 5);
     grid->addWidget(new QLabel(tr("Kategorie:"), this), 1, 0);
-    grid->addWidget(new QLabel(posten.kat, this), 1, 1, 1, 3);
+    grid->addWidget(PlainLabel::create(posten.kat, this), 1, 1, 1, 3);
     m_korrektur = new QCheckBox(tr("Bestellung korrigieren..."), this);
     connect(m_korrektur, &QCheckBox::toggled, this, &BestellDlg::korrekturClicked);
     grid->addWidget(m_korrektur, 2, 0, 1, 6);
+    // The stock's quantity and value change only through bookings, so that the
+    // lists and the calculation see them; an order has no place of its own for them.
     m_menge = new QLineEdit(stock.menge, this);
+    m_menge->setReadOnly(true);
     m_wert = new QLineEdit(stock.wert, this);
+    m_wert->setReadOnly(true);
     grid->addWidget(new QLabel(tr("Menge/Wert:"), this), 3, 0);
     grid->addWidget(m_menge, 3, 1);
-    grid->addWidget(new QLabel(posten.suffix, this), 3, 2);
+    grid->addWidget(PlainLabel::create(posten.suffix, this), 3, 2);
     grid->addWidget(new QLabel(QStringLiteral(" / "), this), 3, 3);
     grid->addWidget(m_wert, 3, 4);
-    grid->addWidget(new QLabel(ProgramSettings::instance().readString(SettingId::Curry), this), 3, 5);
+    grid->addWidget(PlainLabel::create(ProgramSettings::instance().readString(SettingId::Curry), this), 3, 5);
     m_unterschritten = new QCheckBox(tr("Mindestmenge unterschritten"), this);
     m_unterschritten->setChecked(stock.nach.trimmed().toInt() != 0);
     grid->addWidget(m_unterschritten, 4, 1, 1, 2);
@@ -54,6 +57,8 @@ BestellDlg::BestellDlg(QWidget *parent, const QString &id) : QDialog(parent)
     m_korrektur->setObjectName(QStringLiteral("correct"));
     m_menge->setObjectName(QStringLiteral("quantity"));
     m_wert->setObjectName(QStringLiteral("value"));
+    m_unterschritten->setObjectName(QStringLiteral("belowMinimum"));
+    m_comment->setObjectName(QStringLiteral("comment"));
 
     DialogButtons *buttons = DialogButtons::okCancel(this);
     buttons->onOk(this, &BestellDlg::ok_pressed);
@@ -67,42 +72,29 @@ BestellDlg::BestellDlg(QWidget *parent, const QString &id) : QDialog(parent)
 
 void BestellDlg::korrekturClicked()
 {
-    const bool open = m_korrektur->isChecked();
-    m_menge->setEnabled(open);
-    m_wert->setEnabled(open);
-    m_unterschritten->setEnabled(open);
+    m_unterschritten->setEnabled(m_korrektur->isChecked());
 }
 
-bool BestellDlg::filledOrAsked(QLineEdit *field, const QString &title, const QString &text, const QString &automatic)
-{
-    if (!field->text().isEmpty())
-        return true;
-    if (MessageBoxes::question(this, title, text, {tr("&Automatisch"), tr("&Nein, anderen Wert")}) != 0)
-        return false;
-    field->setText(automatic);
-    return true;
-}
-
+// A failed write keeps the dialog open with its input; the store has told the user.
 void BestellDlg::ok_pressed()
 {
-    if (!filledOrAsked(m_menge, tr("Keine Bestellsangabe..."),
-                       tr("Sie haben keine Bestellmenge angegeben!\n\nSoll die Bestellung automatisch auf \"0\" "
-                          "gesetzt werden oder\nwollen Sie eine andere Bestellmenge eingeben?"),
-                       QStringLiteral("0")))
-        return;
-    if (!filledOrAsked(m_wert, tr("Keine Bestellswertangabe..."),
-                       tr("Sie haben keinen Bestellwert angegeben!\n\nSoll der Wert automatisch auf \"0.00\" gesetzt "
-                          "werden oder\nwollen Sie einen anderen Wert einsetzen?"),
-                       QStringLiteral("0.00")))
-        return;
-    // Only what the user corrected is checked: a stock shown as it stands may be below 0.
-    const bool corrected = m_korrektur->isChecked();
-    if (corrected && (!KassenAmount::typed(m_menge->text()) || !KassenAmount::typed(m_wert->text()))) {
-        MessageBoxes::information(this, tr("Format..."),
-                                  tr("<qt>Bitte verwenden Sie folgendes Währungsformat:<br><br><p>z.B. "
-                                     "<b>112.99</b><br><br><p>Bitte verwenden Sie einen Punkt zum Kenntlichmachen "
-                                     "der Dezimalstellen (Centanteil)!"));
-        return;
+    if (save())
+        accept();
+}
+
+// The comment, and the minimum-stock mark when the order was corrected, on the
+// article's stock row: both or neither.
+bool BestellDlg::save()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    StoreTransaction transaction(store);
+    BESTAND_ stock;
+    stock.id = m_id;
+    stock.desc = m_comment->toPlainText();
+    store.setBestandDesc(stock);
+    if (m_korrektur->isChecked()) {
+        stock.nach = m_unterschritten->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        store.setBestandNach(stock);
     }
-    accept();
+    return transaction.commit();
 }

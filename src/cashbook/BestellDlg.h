@@ -6,9 +6,9 @@ class QCheckBox;
 class QLineEdit;
 class QTextEdit;
 
-// Shows the order of one article from its stock: quantity and value, with the
-// fields open to correction on request. Orders are computed, not stored: an
-// accepted order writes nothing.
+// The order of one article, shown from its stock row: the stock's quantity and
+// value read-only (only bookings change them), and on "Bestellung korrigieren..."
+// the minimum-stock mark; OK stores the mark and the comment on the stock row.
 class BestellDlg : public QDialog
 {
     Q_OBJECT
@@ -21,9 +21,10 @@ public slots:
     void korrekturClicked();
 
 private:
-    // An empty field is filled automatically or the user goes back to it.
-    bool filledOrAsked(QLineEdit *field, const QString &title, const QString &text, const QString &automatic);
+    // Writes what the stock row holds of the order; false when a write failed.
+    bool save();
 
+    QString m_id;
     QCheckBox *m_korrektur;
     QLineEdit *m_menge;
     QLineEdit *m_wert;

@@ -41,6 +41,7 @@ QString calcCurrency()
 QLabel *calcValueLabel(QWidget *parent, const char *colour)
 {
     auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::RichText); // the totals are HTML with the currency escaped
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setStyleSheet(QStringLiteral("color: black;background-color: white;border: 2px solid %1;border-radius: "
@@ -157,11 +158,12 @@ QFrame *CalcWidget::createTotals()
         return label;
     };
     m_incomeLabel = calcValueLabel(frame, "green");
-    m_incomeLabel->setText(QStringLiteral("0.00  %1").arg(currency));
+    const QString zero = HtmlTemplate(QStringLiteral("0.00 %1")).fill({currency}).html();
+    m_incomeLabel->setText(zero);
     m_expenseLabel = calcValueLabel(frame, "red");
-    m_expenseLabel->setText(QStringLiteral("0.00 %1").arg(currency));
+    m_expenseLabel->setText(zero);
     m_consumptionLabel = calcValueLabel(frame, "black");
-    m_consumptionLabel->setText(QStringLiteral("0.00  %1").arg(currency));
+    m_consumptionLabel->setText(zero);
     m_consumptionCaption = caption(tr("        eigener Verbrauch:  "));
     layout->addWidget(caption(tr("Einnahmen:  ")));
     layout->addWidget(m_incomeLabel, 0, Qt::AlignLeft | Qt::AlignBottom);

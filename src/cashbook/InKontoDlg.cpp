@@ -9,6 +9,7 @@
 #include "KControlUnit.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "PlainLabel.h"
 #include "POSTEN_.h"
 #include "KassenBuchung.h"
 
@@ -32,7 +33,7 @@ InKontoDlg::InKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(pa
     m_eigen->setObjectName(QStringLiteral("ownUse"));
     m_eigen->setChecked(true);
     grid->addWidget(m_eigen, 3, 0, 1, 3);
-    m_stock = new QLabel(this);
+    m_stock = PlainLabel::create(this);
     m_stock->setObjectName(QStringLiteral("stock"));
     grid->addWidget(m_stock, 3, 3, 1, 4, Qt::AlignRight);
     m_kunde = new QComboBox(this);

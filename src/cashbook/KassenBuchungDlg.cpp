@@ -5,6 +5,7 @@
 #include "KassenKategorien.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "PlainLabel.h"
 #include "POSTEN_.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -41,7 +42,7 @@ void KassenBuchungDlg::buildCommon(QGridLayout *grid, int quantityRow, int remar
 
     m_menge = new QLineEdit(this);
     m_menge->setObjectName(QStringLiteral("quantity"));
-    m_unit = new QLabel(this);
+    m_unit = PlainLabel::create(this);
     m_preis = new QLineEdit(this);
     m_preis->setObjectName(QStringLiteral("price"));
     m_calc = new QToolButton(this);
@@ -54,7 +55,7 @@ void KassenBuchungDlg::buildCommon(QGridLayout *grid, int quantityRow, int remar
     grid->addWidget(m_unit, quantityRow, 2);
     grid->addWidget(new QLabel(tr("Preis:"), this), quantityRow, 3);
     grid->addWidget(m_preis, quantityRow, 4);
-    grid->addWidget(new QLabel(ProgramSettings::instance().readString(SettingId::Curry), this), quantityRow, 5);
+    grid->addWidget(PlainLabel::create(ProgramSettings::instance().readString(SettingId::Curry), this), quantityRow, 5);
     grid->addWidget(m_calc, quantityRow, 6);
 
     m_remark = new QTextEdit(this);

@@ -62,7 +62,7 @@ void KassenListOutput::save(QWidget *page, const KassenListDocument &document)
 {
     const QString chosen =
         FileDialogs::getSaveFileName(page, KassenListTexts::tr("Wählen Sie den Dateinamen..."),
-                                     AppPaths::instance().backupDir(), KassenListTexts::tr("HTML-Ausgabe (*.htm *.html)"));
+                                     AppPaths::instance().htmlDir(), KassenListTexts::tr("HTML-Ausgabe (*.htm *.html)"));
     if (chosen.isEmpty())
         return;
     const QString text = document.savedHead.html() + document.html() +

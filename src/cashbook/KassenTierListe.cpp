@@ -6,6 +6,7 @@
 #include "KassenAmount.h"
 #include "ObjectDataStore.h"
 #include "PeriodChoice.h"
+#include "PlainLabel.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
@@ -62,7 +63,7 @@ KassenTierListe::KassenTierListe(QWidget *parent, const QString &title, const QS
     m_count->setStyleSheet(style);
     auto *sumCaptionLabel = new QLabel(sumCaption, totals);
     sumCaptionLabel->setFont(boldFontSized(14));
-    m_sum = new QLabel(QStringLiteral("0.00 %1").arg(ProgramSettings::instance().readString(SettingId::Curry)), totals);
+    m_sum = PlainLabel::create(QStringLiteral("0.00 %1").arg(ProgramSettings::instance().readString(SettingId::Curry)), totals);
     m_sum->setStyleSheet(style);
     row->addWidget(countCaption);
     row->addWidget(m_count);

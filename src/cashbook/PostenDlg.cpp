@@ -8,6 +8,7 @@
 #include "KControlUnit.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "PlainLabel.h"
 #include "POSTEN_.h"
 #include "PostenSave.h"
 #include "ProgramSettings.h"
@@ -102,7 +103,7 @@ void PostenDlg::buildWidgets()
     grid->addWidget(m_suffix, 3, 2);
     grid->addWidget(new QLabel(QStringLiteral(" / "), this), 3, 3);
     grid->addWidget(m_preis, 3, 4);
-    grid->addWidget(new QLabel(ProgramSettings::instance().readString(SettingId::Curry), this), 3, 5);
+    grid->addWidget(PlainLabel::create(ProgramSettings::instance().readString(SettingId::Curry), this), 3, 5);
 
     m_handler = new QComboBox(this);
     grid->addWidget(new QLabel(tr("Händler:"), this), 4, 0);

@@ -90,6 +90,12 @@ void BestandRecords::setDesc(const BESTAND_ &stock)
                        [&](rows::FieldWriter &w) { w.memo(col::DESC, rows::orEmpty(stock.desc)); });
 }
 
+void BestandRecords::setNach(const BESTAND_ &stock)
+{
+    m_core.writeKeyRow(Id::Bestman, tag::ID, col::ID, stock.id,
+                       [&](rows::FieldWriter &w) { w.text(col::NACH, stock.nach); });
+}
+
 void BestandRecords::del(const QString &article)
 {
     m_core.dropKeyRow(Id::Bestman, tag::ID, col::ID, article, true);

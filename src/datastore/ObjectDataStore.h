@@ -347,6 +347,7 @@ public:
     BESTAND_ getBestand(const QString &article);
     QList<BESTAND_> getBestandRows(); // every stock row in article ID order, without comment
     void setBestandDesc(const BESTAND_ &stock);
+    void setBestandNach(const BESTAND_ &stock); // NACH of the record's ID
     void setBestandAmounts(const BESTAND_ &stock); // MENGE and WERT of the record's ID
     void delBestand(const QString &article);
     void reduceBestand(const EINNAHME_ &booking);

@@ -44,6 +44,7 @@ void ObjectDataStore::addBestand(const BESTAND_ &stock) { m_bestand->add(stock);
 BESTAND_ ObjectDataStore::getBestand(const QString &article) { return m_bestand->get(article); }
 QList<BESTAND_> ObjectDataStore::getBestandRows() { return m_bestand->rows(); }
 void ObjectDataStore::setBestandDesc(const BESTAND_ &stock) { m_bestand->setDesc(stock); }
+void ObjectDataStore::setBestandNach(const BESTAND_ &stock) { m_bestand->setNach(stock); }
 void ObjectDataStore::setBestandAmounts(const BESTAND_ &stock) { m_bestand->setAmounts(stock); }
 void ObjectDataStore::delBestand(const QString &article) { m_bestand->del(article); }
 void ObjectDataStore::reduceBestand(const EINNAHME_ &booking) { m_bestand->reduce(booking.posid, booking.menge); }

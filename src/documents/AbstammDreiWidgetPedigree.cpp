@@ -88,18 +88,19 @@ QString AbstammDreiWidget::itemText(int slot, int item) const
     return text;
 }
 
-// The great-great-grandparent's line: the gene codes as stored.
+// The great-great-grandparent's line: the gene codes as stored; an item the
+// animal has not is left out with its comma.
 QString AbstammDreiWidget::greatGreatText(int slot) const
 {
-    QString text;
+    QStringList shown;
     for (const int item : m_lines.at(3)) {
         if (item < 0)
             continue;
-        text += item == CertificateData::ItemGenotype ? m_data.slot(slot).codes : itemText(slot, item);
-        text += QStringLiteral(", ");
+        const QString text = item == CertificateData::ItemGenotype ? m_data.slot(slot).codes : itemText(slot, item);
+        if (!text.trimmed().isEmpty())
+            shown.append(text);
     }
-    text.chop(2);
-    return text;
+    return shown.join(QStringLiteral(", "));
 }
 
 void AbstammDreiWidget::paintText(QPainter &painter, const QRect &rect, int place,

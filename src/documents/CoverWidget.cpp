@@ -149,6 +149,8 @@ QMenu *CoverWidget::designMenu()
 void CoverWidget::prepareMenu()
 {
     m_actions[ConfigureMain]->setEnabled(!m_actions[HideMain]->isChecked());
+    m_actions[BreederDesign]->setEnabled(!m_actions[HideBreeder]->isChecked());
+    m_actions[ChooseLogo]->setEnabled(!m_actions[HideLogo]->isChecked());
 }
 
 void CoverWidget::popTheMenu(const QPoint &position)

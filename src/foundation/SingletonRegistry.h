@@ -30,3 +30,20 @@ T &registeredInstance(Make make)
     static std::unique_ptr<T> slot;
     return registeredInstance(slot, make);
 }
+
+// The one window of T, made by make() on first use. No static owns it: a widget
+// must not be destroyed after the application object, in the static destruction
+// at the process's end. The registry deletes it on reset.
+template<typename T, typename Make>
+T &registeredWindow(Make make)
+{
+    static T *window = nullptr;
+    if (!window) {
+        window = make();
+        SingletonRegistry::add([] {
+            delete window;
+            window = nullptr;
+        });
+    }
+    return *window;
+}

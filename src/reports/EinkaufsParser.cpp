@@ -13,7 +13,6 @@
 
 #include <QHash>
 
-#include <optional>
 
 EinkaufsParser::EinkaufsParser(int width, const QString &year)
     : ReportSheet(width), m_yearText(year), m_year(YoungByYearList::yearValue(year))
@@ -54,28 +53,32 @@ HtmlFragment EinkaufsParser::section(int)
     QHash<QString, QString> origins;
     qint64 total = 0;
     qint64 sum = 0;
-    std::optional<int> group;
+    // A year heading stands only over rows: it is written with the first row it heads.
+    bool headed = false;
+    int group = 0; // the year of the heading, when headed
     for (const HERKUNFTTIER_ &bought : store.getHerkunftTierRows()) {
         const QString origin = bought.id.simplified();
         if (!own.isEmpty() && origin == own)
             continue;
         const int year = bought.gotDate.isValid() ? bought.gotDate.year() : 0;
-        if (!group && (m_year == -1 || m_year == 0)) {
-            html += rows.groupRow(groupLabel(year));
-            group = year;
-        } else if (m_year == -1 && group != year) {
-            if (sum > 0)
-                html += rows.sumRow(sumLabel(*group), sum, false);
-            html += rows.groupRow(groupLabel(year));
-            group = year;
-            sum = 0;
-        } else if (!group && m_year > 1) {
-            html += rows.groupRow(m_yearText);
-            group = m_year;
-        }
         const bool passes = m_year == -1 || (m_year == 0 ? year <= 1970 || year >= 2200 : year == m_year);
         if (!passes)
             continue;
+        if (m_year == -1 && headed && group != year) {
+            if (sum > 0)
+                html += rows.sumRow(sumLabel(group), sum, false);
+            headed = false;
+            sum = 0;
+        }
+        if (!headed && (m_year == -1 || m_year == 0)) {
+            html += rows.groupRow(groupLabel(year));
+            headed = true;
+            group = year;
+        } else if (!headed && m_year > 1) {
+            html += rows.groupRow(m_yearText);
+            headed = true;
+            group = m_year;
+        }
         const qint64 price = SalesListRows::cents(bought.euro);
         sum += price;
         total += price;
@@ -89,8 +92,8 @@ HtmlFragment EinkaufsParser::section(int)
                              known ? animal.birthText : QString(),
                              known ? store.getStammColorNames(bought.tid) : QString());
     }
-    if (group && sum > 0 && sum != total)
-        html += rows.sumRow(sumLabel(*group), sum, false);
+    if (headed && sum > 0 && sum != total)
+        html += rows.sumRow(sumLabel(group), sum, false);
     if (total > 0)
         html += rows.totalRow(total);
     return html;

@@ -197,8 +197,6 @@ void OverOPW::buildTree()
 {
     QHash<int, QStandardItem *> items;
     for (const SheetEntry &entry : std::as_const(m_entries)) {
-        if (entry.parent == SheetEntry::NotInTree)
-            continue;
         auto *item = new SpecialItem(tr(entry.text));
         item->setIcon(themeIcon(entry.icon, QStyle::SP_FileIcon));
         item->setData(entry.code, CodeRole);

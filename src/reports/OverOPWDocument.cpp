@@ -30,7 +30,7 @@ void OverOPW::saveAs()
         MessageBoxes::information(this, tr("Ouupss..."), tr("Nichts zum Speichern???"));
         return;
     }
-    QString name = FileDialogs::getSaveFileName(nullptr, tr("Speichern unter..."), AppPaths::instance().backupDir(),
+    QString name = FileDialogs::getSaveFileName(nullptr, tr("Speichern unter..."), AppPaths::instance().htmlDir(),
                                                 tr("HTML-Format (*.html *htm)"));
     if (name.isEmpty())
         return;
@@ -50,7 +50,7 @@ void OverOPW::saveAs()
 void OverOPW::open()
 {
     const QString name = FileDialogs::getOpenFileName(this, tr("Öffnen Sie ein Datenblatt..."),
-                                                      AppPaths::instance().backupDir(), tr("Dokumente (*.html *htm)"));
+                                                      AppPaths::instance().htmlDir(), tr("Dokumente (*.html *htm)"));
     if (name.isEmpty())
         return;
     WaitCursor wait;

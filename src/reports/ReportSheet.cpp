@@ -1,5 +1,6 @@
 #include "ReportSheet.h"
 
+#include "HtmlTemplate.h"
 #include "StepProgress.h"
 
 #include <optional>
@@ -28,12 +29,19 @@ void ReportSheet::build()
     if (!wanted.stopsOnCancel)
         m_canceled = false;
     const int sections = sectionCount();
-    for (int i = 0; i < sections && isNotCanceled(); ++i) {
-        m_html += section(i).html();
-        advance(shown, i + 2);
+    int built = 0;
+    for (; built < sections && isNotCanceled(); ++built) {
+        m_html += section(built).html();
+        advance(shown, built + 2);
         if (!wanted.stopsOnCancel)
             m_canceled = false;
     }
+    // A sheet cut short says so, in the pane and in every file or print made of it.
+    if (built < sections)
+        m_html += HtmlTemplate(tr("<tr><td><font color=red><b>Die Erstellung wurde abgebrochen: das Datenblatt ist "
+                                  "unvollständig!</b></font></td></tr>"))
+                      .fill()
+                      .html();
     m_html += closing().html();
 }
 

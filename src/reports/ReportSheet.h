@@ -24,7 +24,8 @@ class StepProgress;
 //   fixed order; record values go into templates as texts and are escaped there
 //   (AlternatingRows for the two-coloured lists).
 // - closing(): the closing tags; build() writes them in any case, so a sheet
-//   the user cancelled is shorter but well-formed.
+//   the user cancelled is shorter but well-formed, with a row before them
+//   saying that it is incomplete.
 // - progress(): the steps and minimum duration of the progress dialog, for
 //   the long sheets; the step after the head is 1, after section i it is i + 2.
 // - In the data-sheet manager and the main window's data-sheet menu, the entry

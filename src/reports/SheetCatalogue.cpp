@@ -104,6 +104,10 @@ const QList<SheetEntry> Entries = {
      .label = TEXT("Junge / Jahr"), .selection = S::Years, .selectionLabel = TEXT("Jahr:"),
      .choices = &litterYearChoices,
      .run = &ZBWurfJahrParser::forChoice},
+    {.code = 1112, .parent = 1, .text = TEXT("Zuchtsauen / Jahr"), .icon = "view-list-text",
+     .label = TEXT("Zuchtsauen / Jahr"), .selection = S::Years, .selectionLabel = TEXT("Jahr:"),
+     .choices = &litterYearChoices,
+     .run = &AllSauJahrParser::forChoice},
     {.code = 70, .text = TEXT("Aktueller Gesamtbestand"), .icon = "format-list-ordered",
      .label = TEXT("Aktueller Gesamtbestand"), .selection = S::Numbering,
      .run = &GesamtListParser::forChoice},
@@ -205,9 +209,6 @@ const QList<SheetEntry> Entries = {
      .label = TEXT("Übersicht - Becken, Käfige"), .selection = S::Names, .selectionLabel = TEXT("Auswahl:"),
      .choices = &BeckenParser::choices,
      .run = &BeckenParser::forChoice},
-    // The breeding sows per year: in the main window's menu, not in the tree.
-    {.code = 1112, .parent = SheetEntry::NotInTree, .text = TEXT("Zuchtsauen/Jahr"), .icon = "view-list-text",
-     .run = &AllSauJahrParser::forChoice},
 };
 
 #undef TEXT

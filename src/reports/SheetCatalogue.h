@@ -25,7 +25,6 @@ struct SheetEntry
     };
 
     static constexpr int TopLevel = 0;
-    static constexpr int NotInTree = -1; // run from the main window's menu only
 
     int code = 0;
     int parent = TopLevel;

@@ -9,6 +9,7 @@
 #include "JUNGTIER_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "PlainLabel.h"
 #include "ProgramSettings.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
@@ -96,7 +97,7 @@ QWidget *AbtierAbDlg::buildBuyBack()
     panel->addWidget(m_backDate, 1, 1);
     panel->addWidget(new QLabel(tr("Preis:"), m_backPanel), 2, 0);
     panel->addWidget(m_backPrice, 2, 1);
-    panel->addWidget(new QLabel(currency(), m_backPanel), 2, 2);
+    panel->addWidget(PlainLabel::create(currency(), m_backPanel), 2, 2);
     panel->addWidget(topLabel(tr("Bemerkungen:"), m_backPanel), 3, 0);
     panel->addWidget(m_backRemark, 3, 1, 1, 3);
     panel->setColumnStretch(3, 10);
@@ -129,7 +130,7 @@ QWidget *AbtierAbDlg::buildHandOver()
     grid->addWidget(m_date, 1, 1);
     grid->addWidget(new QLabel(tr("Preis:"), block), 2, 0);
     grid->addWidget(m_price, 2, 1);
-    grid->addWidget(new QLabel(currency(), block), 2, 2);
+    grid->addWidget(PlainLabel::create(currency(), block), 2, 2);
     grid->addWidget(topLabel(tr("Anmerkungen:"), block), 3, 0);
     grid->addWidget(m_remark, 3, 1, 1, 3);
     grid->setColumnStretch(3, 10);

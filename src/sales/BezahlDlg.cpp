@@ -11,6 +11,7 @@
 #include "AmountValidator.h"
 #include "MoneyAmount.h"
 #include "ObjectDataStore.h"
+#include "PlainLabel.h"
 #include "ProgramSettings.h"
 #include "RESERVIERUNG_.h"
 #include "SettingIds.h"
@@ -131,7 +132,7 @@ QWidget *BezahlDlg::buildPayment()
     m_total = amountField(frame, "total", priceWidth());
     totalRow->addWidget(new QLabel(tr("Gesamtpreis:"), frame));
     totalRow->addWidget(m_total);
-    totalRow->addWidget(new QLabel(bezahlCurrency(), frame));
+    totalRow->addWidget(PlainLabel::create(bezahlCurrency(), frame));
     totalRow->addStretch();
     layout->addLayout(totalRow);
 
@@ -165,11 +166,11 @@ QWidget *BezahlDlg::buildPayment()
     m_open->setReadOnly(true);
     amounts->addWidget(deposit, 0, 0);
     amounts->addWidget(m_deposit, 0, 1);
-    amounts->addWidget(new QLabel(bezahlCurrency(), frame), 0, 2);
+    amounts->addWidget(PlainLabel::create(bezahlCurrency(), frame), 0, 2);
     amounts->addWidget(line(frame, QFrame::Raised), 1, 1, 1, 2);
     amounts->addWidget(new QLabel(tr("offen:"), frame), 2, 0, Qt::AlignRight);
     amounts->addWidget(m_open, 2, 1);
-    amounts->addWidget(new QLabel(bezahlCurrency(), frame), 2, 2);
+    amounts->addWidget(PlainLabel::create(bezahlCurrency(), frame), 2, 2);
     layout->addLayout(amounts);
     return frame;
 }

@@ -122,7 +122,8 @@ PflegeVertrag::PflegeVertrag(QWidget *parent, const QString &guestId) : QWidget(
     m_general->setPlainText(loadCommonText());
 }
 
-// The keeper is the breeder: the origin that stands for the own breeding.
+// The owner is the guest's CODE origin, not its breeder (CLAN); the keeper is the origin that stands for
+// the own breeding.
 void PflegeVertrag::prefill(const QString &guestId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -132,7 +133,7 @@ void PflegeVertrag::prefill(const QString &guestId)
     m_start->setDateText(stay.fromText);
     m_end->setDateText(stay.untilText);
     m_fee->setText(stay.pricePerDay);
-    m_owner->setPlainText(store.getHerkunftAddressText(guest.clan, false) + tr("\nNotfall-Telefonnummer: ") +
+    m_owner->setPlainText(store.getHerkunftAddressText(guest.code.trimmed(), false) + tr("\nNotfall-Telefonnummer: ") +
                           stay.emergencyPhone);
     m_keeper->setPlainText(store.getHerkunftAddressText(store.getHerkunftIdByName(MyBreeding).trimmed(), false));
     m_accessories->setPlainText(colour.zub);

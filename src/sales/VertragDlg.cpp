@@ -72,7 +72,7 @@ void VertragDlg::ok_pressed()
 bool VertragDlg::save()
 {
     QString name = FileDialogs::getSaveFileNameUnconfirmed(nullptr, tr("Vertrag speichern unter..."),
-                                                           AppPaths::instance().templatesDir(),
+                                                           AppPaths::instance().htmlDir(),
                                                            tr("Html-Dokument (*.html)"));
     if (name.isEmpty())
         return false;

@@ -1,5 +1,8 @@
 #include "AppFixture.h"
 
+#include "ADRESSE_.h"
+#include "AbnehmerDlg.h"
+#include "JUNGTIER_.h"
 #include "Litter.h"
 #include "MasterTool.h"
 #include "ObjectDataStore.h"
@@ -7,8 +10,10 @@
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "WhenShown.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -144,4 +149,52 @@ TEST_F(LittersPageTest, TheYoungsSaleEntriesReachTheirDialogs)
             EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
         }
     }
+}
+
+// A young handed over to a buyer leads to the buyer directory, opened on that buyer.
+TEST_F(LittersPageTest, TheBuyerEntryOfAHandedOverYoungOpensTheBuyerDirectoryOnItsBuyer)
+{
+    ADRESSE_ address;
+    address.bez = "Familie Meier";
+    ADRESSE_ other;
+    other.bez = "Anna Zander";
+    ObjectDataStore::instance().addAbnehmer(other, true);
+    JUNGTIER_ young;
+    young.wid = litter;
+    young.tid = litter + "j3";
+    young.name = "Flocke";
+    young.sex = "weiblich";
+    young.handOverText = "01.06.2026";
+    young.abnehmer = ObjectDataStore::instance().addAbnehmer(address, true);
+    ObjectDataStore::instance().addJungtier(young);
+
+    MausMain window(1024, 768);
+    window.setViewsEnabled(true);
+    window.openMausFromDialog(young.tid);
+    Litter *tree = window.littersPage()->litter();
+    ASSERT_EQ(tree->view()->currentIndex().siblingAtColumn(Litter::RealIdColumn).data().toString(), young.tid);
+    const auto buyerEntry = [tree] {
+        tree->popTheContextMenu(QPoint(1, 1));
+        tree->contextMenu()->hide();
+        for (QAction *entry : tree->menuActions())
+            if (entry->text() == "Öffne Abnehmerdaten")
+                return entry;
+        return static_cast<QAction *>(nullptr);
+    };
+    QAction *entry = buyerEntry();
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(entry->isEnabled());
+    QString shown;
+    whenShown<AbnehmerDlg>([&](AbnehmerDlg *directory) {
+        if (QListWidgetItem *current = directory->buyerList()->currentItem())
+            shown = current->text();
+        EXPECT_EQ(directory->parentWidget(), &window);
+        directory->reject();
+    });
+    entry->trigger();
+    EXPECT_EQ(shown, "Familie Meier");
+
+    // A young without a buyer offers no way there.
+    window.openMausFromDialog(litter + "j1");
+    EXPECT_FALSE(buyerEntry()->isEnabled());
 }

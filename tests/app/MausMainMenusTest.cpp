@@ -35,6 +35,8 @@
 #include <QToolBar>
 #include <QTreeView>
 
+#include <functional>
+
 namespace {
 
 // One line per entry: text and shortcut, "-" for a separator, a submenu as
@@ -613,26 +615,36 @@ TEST_F(MausMainMenusTest, EntriesOfAnimalsBreedingAndOutputOpenTheirWindowsThrou
     EXPECT_EQ(currentId(), bella.trimmed()) << "closing the windows leaves the animal";
 }
 
-TEST_F(MausMainMenusTest, TheCertificateEntryOpensTheCurrentStockAnimalsCertificate)
+// The menu entry and the output of code 10 open the same certificate; another code opens nothing.
+TEST_F(MausMainMenusTest, TheCertificateCommandsOpenTheCurrentStockAnimalsCertificate)
 {
     MausMain window(1024, 768);
-    QStringList opened;
-    const auto answer = [&] {
-        QTimer::singleShot(0, [&] {
-            if (auto *dialog = qobject_cast<NachweisWidget *>(QApplication::activeModalWidget())) {
-                opened.append(dialog->animalKey());
-                EXPECT_EQ(dialog->parentWidget(), &window);
-                dialog->reject();
-            }
-        });
+    const struct Command
+    {
+        const char *name;
+        std::function<void()> run;
+        bool opens;
+    } commands[] = {
+        {"menu entry", [&] { window.action(MainAction::Abstammungsnachweis)->trigger(); }, true},
+        {"output code 10", [&] { window.rausgabe(10); }, true},
+        {"output code 9", [&] { window.rausgabe(9); }, false},
     };
-    answer();
-    window.action(MainAction::Abstammungsnachweis)->trigger();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(opened, QStringList()) << "no current animal, no certificate";
-
-    window.openKunden(bella);
-    answer();
-    window.action(MainAction::Abstammungsnachweis)->trigger();
-    EXPECT_EQ(opened, QStringList{bella.trimmed()});
+    for (const bool withAnimal : {false, true}) {
+        if (withAnimal)
+            window.openKunden(bella);
+        for (const Command &command : commands) {
+            SCOPED_TRACE(std::string(command.name) + (withAnimal ? ", with an animal" : ", without"));
+            QStringList opened;
+            QTimer::singleShot(0, [&] {
+                if (auto *dialog = qobject_cast<NachweisWidget *>(QApplication::activeModalWidget())) {
+                    opened.append(dialog->animalKey());
+                    EXPECT_EQ(dialog->parentWidget(), &window);
+                    dialog->reject();
+                }
+            });
+            command.run();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(opened, withAnimal && command.opens ? QStringList{bella.trimmed()} : QStringList());
+        }
+    }
 }

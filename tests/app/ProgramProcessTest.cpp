@@ -13,6 +13,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -144,10 +146,17 @@ TEST_F(ProgramProcessTest, ASigtermLeavesEveryIndexReadableWithTheRightKeys)
     EXPECT_GT(entries, 20);
 }
 
+// The last case ends the program while its intro window still shows, as the
+// setting's default has it: the intro must not outlive the application object
+// into the static destruction, where destroying it crashed the ended program
+// (and a desktop's crash handler then held the end up for seconds).
 TEST_F(ProgramProcessTest, TerminationSignalsEndThroughTheShutDown)
 {
-    for (const int s : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(s);
+    for (const auto &[s, intro] : {std::pair{SIGTERM, false}, std::pair{SIGINT, false}, std::pair{SIGHUP, false},
+                                   std::pair{SIGTERM, true}}) {
+        SCOPED_TRACE(std::to_string(s) + (intro ? " with the intro" : ""));
+        settings().writeSystemInt(SettingId::Splash, intro ? 1 : 0);
+        settings().sync();
         ASSERT_TRUE(startAndWaitUntilRunning());
         ASSERT_EQ(::kill(pid_t(m_program.processId()), s), 0);
         ASSERT_TRUE(m_program.waitForFinished(30000));

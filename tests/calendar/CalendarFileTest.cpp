@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"TruncatedHeader", base64(header().left(30)), "Kopf", 0},
                       BadFile{"TruncatedRecord", base64(Good + Second.left(Second.size() - 3)), "unvollständig", 1},
                       BadFile{"RecordWithoutDate", base64(Good + record(0, 1, 2020, 0, "x")), "unlesbarer Eintrag", 1},
-                      BadFile{"RecordOutsideTheRow", base64(Good + record(35, 1, 2020, 2458909, "x")),
+                      BadFile{"RecordOutsideTheRow", base64(Good + record(42, 1, 2020, 2458909, "x")),
                               "unlesbarer Eintrag", 1}),
     [](const auto &info) { return std::string(info.param.name); });
 

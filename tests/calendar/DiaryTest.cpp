@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QStandardItemModel>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTreeView>
 
@@ -180,6 +181,11 @@ TEST_F(DiaryTest, TheEntryEditorStoresANewEntryUnderTheNextKey)
 {
     const QString first = addEntry(QStringLiteral("01.03.2021"), QStringLiteral("Erster"));
     DiaryDlg editor(nullptr, QString(), m_bella);
+    QStringList buttons;
+    for (const QPushButton *button : editor.findChildren<QPushButton *>())
+        if (!button->text().isEmpty()) // the date field's calendar button shows a picture
+            buttons.append(button->text());
+    EXPECT_EQ(buttons, (QStringList{"Ü&bernehmen", "&Abbrechen"}));
     editor.findChild<QTextEdit *>()->setPlainText(QStringLiteral("Zweiter <b>Eintrag</b>"));
     editor.ok_pressed();
     ASSERT_EQ(editor.result(), QDialog::Accepted);

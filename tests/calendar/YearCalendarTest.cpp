@@ -30,7 +30,7 @@ struct RowCase
     int year;
     int month;           // 1 to 12
     int columnOfFirst;   // where the 1st stands
-    QDate lastCell;      // the day in column 34
+    QDate lastCell;      // the day in column 41
 };
 
 class MonthRowsOfTheYear : public ::testing::TestWithParam<RowCase>
@@ -59,13 +59,13 @@ QTableWidgetItem *itemOf(Calendar &calendar, const QDate &date)
 void switchCategoriesOff() { ProgramSettings::instance().writeString(SettingId::PreCheckW, "0$0$0$0$0$0$0$0"); }
 } // namespace
 
-TEST_P(MonthRowsOfTheYear, StartOnTheWeekdayOfThe1stAndHold35Days)
+TEST_P(MonthRowsOfTheYear, StartOnTheWeekdayOfThe1stAndHoldSixWeeks)
 {
     const QList<DayCell> row = CalendarData::monthRow(GetParam().year, GetParam().month - 1);
-    ASSERT_EQ(row.size(), 35);
+    ASSERT_EQ(row.size(), 42);
     EXPECT_EQ(row.at(GetParam().columnOfFirst).date(), QDate(GetParam().year, GetParam().month, 1));
     EXPECT_EQ(row.last().date(), GetParam().lastCell);
-    for (int column = 0; column < 35; ++column) {
+    for (int column = 0; column < 42; ++column) {
         EXPECT_EQ(row.at(column).column(), column);
         EXPECT_EQ(row.at(column).row(), GetParam().month - 1);
         EXPECT_EQ(row.at(column).date().dayOfWeek(), column % 7 + 1);
@@ -74,18 +74,18 @@ TEST_P(MonthRowsOfTheYear, StartOnTheWeekdayOfThe1stAndHold35Days)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MonthRowsOfTheYear,
-    ::testing::Values(RowCase{"MondayMarch2021", 2021, 3, 0, QDate(2021, 4, 4)},
-                      RowCase{"SundayNovember2020LosesThe30th", 2020, 11, 6, QDate(2020, 11, 29)},
-                      RowCase{"SaturdayAugust2020LosesThe31st", 2020, 8, 5, QDate(2020, 8, 30)},
-                      RowCase{"SundayMay2022LosesThe30thAnd31st", 2022, 5, 6, QDate(2022, 5, 29)},
-                      RowCase{"DecemberRunsIntoJanuary", 2021, 12, 2, QDate(2022, 1, 2)}),
+    ::testing::Values(RowCase{"MondayMarch2021", 2021, 3, 0, QDate(2021, 4, 11)},
+                      RowCase{"SundayNovember2020KeepsThe30th", 2020, 11, 6, QDate(2020, 12, 6)},
+                      RowCase{"SaturdayAugust2020KeepsThe31st", 2020, 8, 5, QDate(2020, 9, 6)},
+                      RowCase{"SundayMay2022KeepsThe30thAnd31st", 2022, 5, 6, QDate(2022, 6, 5)},
+                      RowCase{"DecemberRunsIntoJanuary", 2021, 12, 2, QDate(2022, 1, 9)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(YearCalendarTest, BuildsThirteenYearsAndShowsTheCurrentOne)
 {
     AllYearCalendarDlg dialog(nullptr);
     Calendar &calendar = *dialog.calendar();
-    EXPECT_EQ(calendar.data().cells.size(), 13 * 12 * 35);
+    EXPECT_EQ(calendar.data().cells.size(), 13 * 12 * 42);
     EXPECT_EQ(calendar.firstYear(), 2011);
     EXPECT_EQ(calendar.lastYear(), 2023);
     EXPECT_EQ(dialog.windowTitle(), "Jahr 2021");
@@ -97,7 +97,34 @@ TEST_F(YearCalendarTest, BuildsThirteenYearsAndShowsTheCurrentOne)
     dialog.yearBox()->setValue(2020);
     EXPECT_EQ(dialog.windowTitle(), "Jahr 2020");
     EXPECT_EQ(calendar.shownYear(), 2020);
-    EXPECT_EQ(calendar.cellAt(7, 34).date(), QDate(2020, 8, 30)) << "August 2020's row ends on the 30th";
+    EXPECT_EQ(calendar.cellAt(7, 35).date(), QDate(2020, 8, 31)) << "August 2020 starts on a Saturday";
+}
+
+// A long month that starts late in the week keeps its last days, with their events.
+TEST_F(YearCalendarTest, EveryDayOfALateStartingMonthHasItsCellAndItsEvents)
+{
+    addAppointment("Wiegen", "31.05.2022");
+    addAppointment("Impfung", "30.11.2020");
+    Calendar calendar(nullptr);
+    const struct Case
+    {
+        int year;
+        int month;
+        int days;
+    } cases[] = {{2022, 5, 31}, {2020, 11, 30}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.month);
+        calendar.PlayYear(c.year);
+        int own = 0;
+        for (int column = 0; column < calendar.columnCount(); ++column)
+            own += calendar.item(c.month - 1, column)->flags() & Qt::ItemIsEnabled ? 1 : 0;
+        EXPECT_EQ(own, c.days);
+        QTableWidgetItem *last = itemOf(calendar, QDate(c.year, c.month, c.days));
+        ASSERT_NE(last, nullptr);
+        EXPECT_TRUE(last->flags() & Qt::ItemIsSelectable);
+        EXPECT_EQ(last->background().color(), QColor("#ffcf97"));
+        EXPECT_TRUE(last->toolTip().contains("<li>Termine</li>")) << last->toolTip().toStdString();
+    }
 }
 
 TEST_F(YearCalendarTest, ColoursEventDaysAndLeavesNeighbourDaysGreyAndUnprobed)

@@ -1,4 +1,5 @@
 #include "AUSGABE_.h"
+#include "BESTAND_.h"
 #include "BestandListView.h"
 #include "BestellDlg.h"
 #include "BestellListView.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTextEdit>
 
 namespace {
 
@@ -204,7 +206,7 @@ TEST_F(KassenListsTest, AnAcceptedOrderKeepsItsArticle)
                 if (label->text() == "Heu")
                     opened << label->text() + " " + dialog->findChild<QLineEdit *>("quantity")->text();
             dialog->findChild<QCheckBox *>("correct")->click();
-            dialog->findChild<QLineEdit *>("value")->setText("9.50");
+            dialog->findChild<QCheckBox *>("belowMinimum")->setChecked(true);
             dialog->ok_pressed();
         });
         list.modInput();
@@ -214,15 +216,38 @@ TEST_F(KassenListsTest, AnAcceptedOrderKeepsItsArticle)
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('\n').toStdString();
 }
 
-TEST_F(KassenListsTest, AnOrderRefusesACorrectedValueWithAComma)
+// The order's stock quantity and value change only through bookings: they are
+// shown read-only. The minimum-stock mark, open on "Bestellung korrigieren...",
+// and the comment are kept on the article's stock row.
+TEST_F(KassenListsTest, AnOrderStoresItsMarkAndCommentAndShowsTheStockReadOnly)
 {
     const QString hay = addArticle("Heu", "Straw/Hay", "1", "5");
+    buy(hay, "2", "8");
     BestellDlg dialog(nullptr, hay);
-    EXPECT_FALSE(dialog.findChild<QLineEdit *>("value")->isEnabled());
+    auto *quantity = dialog.findChild<QLineEdit *>("quantity");
+    auto *value = dialog.findChild<QLineEdit *>("value");
+    auto *mark = dialog.findChild<QCheckBox *>("belowMinimum");
+    EXPECT_TRUE(quantity->isReadOnly());
+    EXPECT_TRUE(value->isReadOnly());
+    EXPECT_EQ(quantity->text() + " / " + value->text(), "2.00 / 8.00");
+    EXPECT_FALSE(mark->isEnabled());
     dialog.findChild<QCheckBox *>("correct")->click();
-    dialog.findChild<QLineEdit *>("value")->setText("12,50");
+    EXPECT_TRUE(mark->isEnabled());
+    EXPECT_TRUE(quantity->isReadOnly()) << "correcting the order does not open the stock";
+    mark->setChecked(true);
+    dialog.findChild<QTextEdit *>("comment")->setPlainText("bei <Müller> bestellen");
     dialog.ok_pressed();
-    EXPECT_NE(dialog.result(), QDialog::Accepted);
-    ASSERT_EQ(m_boxes.size(), 1);
-    EXPECT_TRUE(m_boxes.first().startsWith("Format..."));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('\n').toStdString();
+    EXPECT_EQ(dbfRows("bestman.dbf", {"ID", "MENGE", "WERT", "NACH"}), QStringList{hay + "|2.00|8.00|1"});
+    EXPECT_EQ(store().getBestand(hay).desc, "bei <Müller> bestellen");
+
+    // Unless corrected, the mark stays as stored; the comment is kept in any case.
+    BestellDlg again(nullptr, hay);
+    EXPECT_TRUE(again.findChild<QCheckBox *>("belowMinimum")->isChecked());
+    again.findChild<QCheckBox *>("belowMinimum")->setChecked(false);
+    again.findChild<QTextEdit *>("comment")->clear();
+    again.ok_pressed();
+    EXPECT_EQ(dbfRows("bestman.dbf", {"ID", "NACH"}), QStringList{hay + "|1"});
+    EXPECT_EQ(store().getBestand(hay).desc, "");
 }

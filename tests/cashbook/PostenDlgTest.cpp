@@ -1,8 +1,10 @@
 #include "ADRESSE_.h"
 #include "AUSGABE_.h"
 #include "AusKontoDlg.h"
+#include "BESTAND_.h"
 #include "BestandBewertung.h"
 #include "BestandDlg.h"
+#include "BestellDlg.h"
 #include "DateEdit.h"
 #include "FailedSave.h"
 #include "FailingWrite.h"
@@ -267,5 +269,19 @@ INSTANTIATE_TEST_SUITE_P(
                                      return std::unique_ptr<QDialog>(std::move(dialog));
                                  },
                                  [](QDialog &dialog) { return field<QLineEdit>(dialog, "quantity")->text(); },
-                                 [] { return ObjectDataStore::instance().getAusgabeRows().size() == 1; }}),
+                                 [] { return ObjectDataStore::instance().getAusgabeRows().size() == 1; }},
+                      FailedSave{"Order",
+                                 [](DataFolderBuilder &) {
+                                     auto dialog = std::make_unique<BestellDlg>(nullptr, stockedHay());
+                                     field<QCheckBox>(*dialog, "correct")->click();
+                                     field<QCheckBox>(*dialog, "belowMinimum")->setChecked(true);
+                                     field<QTextEdit>(*dialog, "comment")->setPlainText("bei Müller bestellen");
+                                     return std::unique_ptr<QDialog>(std::move(dialog));
+                                 },
+                                 [](QDialog &dialog) { return field<QTextEdit>(dialog, "comment")->toPlainText(); },
+                                 [] {
+                                     const QList<POSTEN_> rows = ObjectDataStore::instance().getPostenRows();
+                                     const BESTAND_ stock = ObjectDataStore::instance().getBestand(rows.value(0).id);
+                                     return stock.desc == "bei Müller bestellen" && stock.nach == "1";
+                                 }}),
     failedSaveName);

@@ -136,7 +136,8 @@ TEST_F(AbstammDreiWidgetTest, AFullPedigreeShowsFourGenerationsAndTheColumnsFoll
     EXPECT_FALSE(recorded(page)->texts().contains(label(19))) << "the switch is read again";
     AbstammDesign::design3().setInt(AbstammDesign::JustThree, 0);
     page.updateJustThree();
-    EXPECT_TRUE(recorded(page)->texts().contains(QStringLiteral("Qvvvv, , - - -,  "))) << "name, breeding name, birth, breed";
+    EXPECT_TRUE(recorded(page)->texts().contains(QStringLiteral("Qvvvv, - - -")))
+        << "name and birth; the empty breeding name and breed are left out with their commas";
     AbstammDesign::design3().setString(AbstammDesign::AncestorRows4, QStringLiteral("9$9$9$0"));
     page.reloadAncestorLines();
     EXPECT_TRUE(recorded(page)->texts().contains(QStringLiteral("Qvvvv"))) << "the lines are read again";

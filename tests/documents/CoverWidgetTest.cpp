@@ -113,7 +113,8 @@ TEST_F(CoverWidgetTest, TheDesignMenuOffersItsEntriesAndTheSwitchesWriteTheCover
                                   "Photo/Bild-Hauptbereich konfigurieren", "Photo/Bild-Hauptbereich ausblenden", "-",
                                   "Zuchterdaten-Design", "Züchterdaten ausblenden", "-", "Grafik/Logo/Bild auswählen",
                                   "Grafik/Logo/Bild ausblenden", "-", "Hintergrund"}));
-    EXPECT_FALSE(enabled.contains(false));
+    EXPECT_EQ(enabled, (QList<bool>{true, true, true, true, true, true, false, true, true, true, true, true, true}))
+        << "no breeder design while the breeder data are hidden";
     EXPECT_EQ(checked, (QList<bool>{false, false, false, false, false, false, false, true, false, false, false, false,
                                     false}));
 
@@ -133,10 +134,19 @@ TEST_F(CoverWidgetTest, TheDesignMenuOffersItsEntriesAndTheSwitchesWriteTheCover
         EXPECT_EQ(placeholderTexts(*dialog.page()).count(QStringLiteral("AUSGEBLENDET")),
                   c.key == AbstammDesign::HideLogoB ? 1 : 2) << "the page read the design again";
     }
-    EXPECT_FALSE(dialog.designMenu()->actions().at(3)->isEnabled()) << "no main picture to choose while hidden";
-    menu->actions().at(4)->trigger();
-    EXPECT_TRUE(dialog.designMenu()->actions().at(3)->isEnabled());
-    menu->actions().at(7)->trigger();
+    // Each area's entry is offered only while its hide switch is off.
+    const struct Rule
+    {
+        int entry;
+        int hideSwitch;
+    } rules[] = {{3, 4}, {6, 7}, {9, 10}};
+    for (const Rule &rule : rules) {
+        SCOPED_TRACE(rule.entry);
+        const bool hidden = menu->actions().at(rule.hideSwitch)->isChecked();
+        EXPECT_NE(dialog.designMenu()->actions().at(rule.entry)->isEnabled(), hidden);
+        menu->actions().at(rule.hideSwitch)->trigger();
+        EXPECT_EQ(dialog.designMenu()->actions().at(rule.entry)->isEnabled(), hidden);
+    }
     EXPECT_EQ(AbstammDesign::deckblatt().intValue(AbstammDesign::HideBreeder), 0);
 
     QTest::mouseClick(dialog.page(), Qt::RightButton, {}, QPoint(20, 20));

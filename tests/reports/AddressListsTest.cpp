@@ -13,6 +13,7 @@
 #include "QStringPrinter.h"
 #include "STAMMTIER_.h"
 #include "SheetChoice.h"
+#include "StepProgress.h"
 #include "StringTables.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,22 @@ TEST_F(AddressListsTest, AllBuyersSkipEmptyDesignations)
     EXPECT_TRUE(html.contains("<b>Meier</b>"));
     EXPECT_FALSE(html.contains("Niemandsort"));
     EXPECT_TRUE(html.endsWith("</table></td></tr></table></body>"));
+}
+
+// Cancelled after the first buyer, the list of all buyers ends there and says it is incomplete.
+TEST_F(AddressListsTest, ABuyerListCutShortSaysSo)
+{
+    addBuyer("Meier");
+    addBuyer("Schulz");
+    const QString notice = "Die Erstellung wurde abgebrochen: das Datenblatt ist unvollständig!";
+    StepProgress::setHook([](int step) { return step >= 2; });
+    const QString cut = AbListParser(-1, SheetChoice()).htmlText();
+    StepProgress::setHook({});
+    EXPECT_TRUE(cut.contains("<b>Meier</b>"));
+    EXPECT_FALSE(cut.contains("<b>Schulz</b>"));
+    EXPECT_TRUE(cut.contains(notice));
+    EXPECT_TRUE(cut.endsWith("</table></td></tr></table></body>"));
+    EXPECT_FALSE(AbListParser(-1, SheetChoice()).htmlText().contains(notice)) << "the whole list";
 }
 
 TEST_F(AddressListsTest, OneBuyerListsTheYoungAndStockAnimalsHandedOverToThem)

@@ -228,8 +228,9 @@ TEST_F(DataPageParserTest, ACancelAfterTheLittersSkipsTheRestAndClosesTheDocumen
         EXPECT_EQ(html.contains("<b>Würfe</b>"), litters) << cancelAt;
         EXPECT_FALSE(html.contains("<b>Haltung</b>"));
         EXPECT_FALSE(html.contains("<b>Stammbaum</b>"));
-        EXPECT_TRUE(html.endsWith(litters ? "</table></td></tr></table></body>" : Rule + "</table></body>"))
-            << cancelAt;
+        const QString cut = "<tr><td><font color=red><b>Die Erstellung wurde abgebrochen: das Datenblatt ist "
+                            "unvollständig!</b></font></td></tr>";
+        EXPECT_TRUE(html.endsWith((litters ? "</table></td></tr>" : Rule) + cut + "</table></body>")) << cancelAt;
     }
 }
 

@@ -278,9 +278,33 @@ TEST_F(OverOPWTest, EverySheetOfTheManagerIsEnabled)
 {
     OverOPW manager(nullptr, false);
     manager.show();
-    for (const int code : {1, 2, 12, 3, 4, 123, 16, 1111, 70, 9, 8, 5, 6, 14, 17, 111})
+    for (const int code : {1, 2, 12, 3, 4, 123, 16, 1111, 1112, 70, 9, 8, 5, 6, 14, 17, 111})
         EXPECT_TRUE(manager.itemOf(code)->index().flags() & Qt::ItemIsEnabled) << code;
-    EXPECT_EQ(manager.itemOf(1112), nullptr) << "the sows per year are the menu's only";
+}
+
+// The breeding sows per year stand under the breeding data, after the young per
+// year, and run the sows' list for all years or the year chosen.
+TEST_F(OverOPWTest, TheSowsPerYearStandUnderTheBreedingDataAndOpenTheirList)
+{
+    const QString litter = addLitter();
+    addYoung(litter, 1, "Krümel");
+    OverOPW manager(nullptr, false);
+    manager.show();
+    QStandardItem *breeding = manager.itemOf(1);
+    QStringList children;
+    for (int row = 0; row < breeding->rowCount(); ++row)
+        children.append(breeding->child(row)->text());
+    EXPECT_EQ(children, (QStringList{"Allgemeine Zuchtdaten", "Würfe/Jahr", "Jungtiere/Jahr", "Zuchtsauen / Jahr"}));
+
+    click(manager, 1);
+    click(manager, 1112);
+    EXPECT_EQ(manager.infoLabel()->text(), "Zuchtsauen / Jahr");
+    EXPECT_EQ(comboTexts(manager), (QStringList{"Alle Jahre", "2008"}));
+    EXPECT_TRUE(manager.pane()->toPlainText().contains("Würfe/Jahr")) << manager.pane()->toPlainText().toStdString();
+    EXPECT_TRUE(manager.pane()->toPlainText().contains("01.03.2008"));
+    choose(manager, 1);
+    EXPECT_TRUE(manager.pane()->toPlainText().contains("Würfe im Jahr 2008"));
+    EXPECT_TRUE(manager.pane()->toPlainText().contains("01.03.2008"));
 }
 
 TEST_F(OverOPWTest, SavingWritesTheDocumentAsDeclaredUtf8)

@@ -76,15 +76,21 @@ TEST_F(ReportSheetTest, BuildsHeadSectionsAndClosingReportingEachStep)
                     "<tr><td>Teil 3</td></tr></table>");
 }
 
-// The sections after the cancel are skipped, the closing tags are still written.
-TEST_F(ReportSheetTest, ACancelEndsTheDocumentShorterButClosed)
+// The sections after the cancel are skipped; a row says the sheet is
+// incomplete, and the closing tags are still written.
+TEST_F(ReportSheetTest, ACancelEndsTheDocumentShorterClosedAndMarkedIncomplete)
 {
+    const QString cut = "<tr><td><font color=red><b>Die Erstellung wurde abgebrochen: das Datenblatt ist "
+                        "unvollständig!</b></font></td></tr>";
     QString html;
     EXPECT_EQ(buildWith(2, html), (QList<int>{1, 2}));
-    EXPECT_EQ(html, "<table width=100%><tr><td>Kopf</td></tr><tr><td>Teil 1</td></tr></table>");
+    EXPECT_EQ(html, "<table width=100%><tr><td>Kopf</td></tr><tr><td>Teil 1</td></tr>" + cut + "</table>");
 
     EXPECT_EQ(buildWith(1, html), (QList<int>{1}));
-    EXPECT_EQ(html, "<table width=100%><tr><td>Kopf</td></tr></table>");
+    EXPECT_EQ(html, "<table width=100%><tr><td>Kopf</td></tr>" + cut + "</table>");
+
+    EXPECT_EQ(buildWith(4, html), (QList<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(html.contains(cut)) << "a cancel after the last step cut nothing short";
 }
 
 TEST_F(ReportSheetTest, TheDocumentReadsTheSameEveryTime)

@@ -52,6 +52,17 @@ protected:
     }
     static ObjectDataStore &store() { return ObjectDataStore::instance(); }
 
+    // A female stock animal of that name bought from the origin on the day for the price.
+    void bought(const QString &name, const QString &origin, const QString &day, const QString &price)
+    {
+        HERKUNFTTIER_ row;
+        row.id = origin;
+        row.tid = herd.addStammtier(name, "weiblich");
+        row.got = day;
+        row.euro = price;
+        store().addHerkunftTier(row);
+    }
+
     void soldYoung(const QString &name, const QString &day, const QString &price)
     {
         const QString key = herd.addJungtier(litter, QString::number(++m_number), name, "weiblich", "01.03.2006");
@@ -130,14 +141,6 @@ TEST_F(SalesListsTest, PurchasesLeaveOutTheOwnBreedingAndStartWithTheUndated)
     breeder.bez = "Zucht vom Bach";
     const QString bach = store().addHerkunft(breeder, true).trimmed();
     const QString own = store().getHerkunftIdByName(MyBreeding).trimmed();
-    const auto bought = [&](const QString &name, const QString &origin, const QString &day, const QString &price) {
-        HERKUNFTTIER_ row;
-        row.id = origin;
-        row.tid = herd.addStammtier(name, "weiblich");
-        row.got = day;
-        row.euro = price;
-        store().addHerkunftTier(row);
-    };
     bought("Eigene", own, "01.02.2007", "0");
     bought("Siebener", bach, "01.03.2007", "40");
     bought("Ohne Datum", bach, QString(), "15");
@@ -150,6 +153,27 @@ TEST_F(SalesListsTest, PurchasesLeaveOutTheOwnBreedingAndStartWithTheUndated)
     EXPECT_FALSE(all.contains("Eigene"));
     const QString one = EinkaufsParser(-1, "2007").htmlText();
     EXPECT_EQ(salesItems(one), (QStringList{"[2007]", "Siebener", "Gesamt: 40.00"}));
+}
+
+// A year heading stands only over rows of its year: a year without purchases shows none.
+TEST_F(SalesListsTest, APurchaseYearHeadingStandsOnlyOverItsRows)
+{
+    HERKUNFT_ breeder;
+    breeder.bez = "Zucht vom Bach";
+    const QString bach = store().addHerkunft(breeder, true).trimmed();
+    bought("Siebener", bach, "01.03.2007", "40");
+    bought("Neuner", bach, "01.03.2009", "25");
+    const struct Case
+    {
+        const char *year;
+        QStringList items;
+    } withoutUndated[] = {{"keine Angabe", {}}, {"2008", {}}, {"2009", {"[2009]", "Neuner", "Gesamt: 25.00"}}};
+    for (const Case &c : withoutUndated)
+        EXPECT_EQ(salesItems(EinkaufsParser(-1, c.year).htmlText()), c.items) << c.year;
+
+    bought("Ohne Datum", bach, QString(), "15");
+    EXPECT_EQ(salesItems(EinkaufsParser(-1, "keine Angabe").htmlText()),
+              (QStringList{"[keine Angabe]", "Ohne Datum", "Gesamt: 15.00"}));
 }
 
 // An older folder whose first origin was removed: the own breeding came later under another key.

@@ -27,7 +27,7 @@ namespace {
 class PflegeDlgTest : public SaleTest
 {
 protected:
-    // A guest of the origin "Albers", with its stay and its accessories.
+    // A guest owned by the origin "Albers" and bred by another, with its stay and its accessories.
     QString addGuest()
     {
         HERKUNFT_ owner;
@@ -36,11 +36,17 @@ protected:
         owner.nachname = QStringLiteral("Albers");
         owner.strasse = QStringLiteral("Am Deich 3");
         const QString ownerId = store().addHerkunft(owner, false).trimmed();
+        HERKUNFT_ breeder;
+        breeder.bez = QStringLiteral("Zucht vom Moor");
+        breeder.nachname = QStringLiteral("Moorhof");
+        breeder.strasse = QStringLiteral("Moorweg 12");
+        const QString breederId = store().addHerkunft(breeder, false).trimmed();
         FREMDTIER_ animal;
         animal.name = QStringLiteral("Krümel");
         animal.sex = QStringLiteral("weiblich");
         animal.art = 1;
-        animal.clan = ownerId;
+        animal.clan = breederId;
+        animal.code = ownerId;
         animal.color = QStringLiteral("Vitamin C");
         animal.mother = QStringLiteral("n");
         animal.father = QStringLiteral("n");
@@ -80,7 +86,8 @@ TEST_F(PflegeDlgTest, TheFormIsFilledFromTheGuestAndTheKeeperIsTheOwnBreedingWha
     PflegeVertrag &form = *dialog.form();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Pflegevertrag erstellen..."));
     EXPECT_TRUE(plain(form.keeperText()).contains(QStringLiteral("Erika Berg")));
-    EXPECT_TRUE(plain(form.ownerText()).contains(QStringLiteral("Am Deich 3")));
+    EXPECT_TRUE(plain(form.ownerText()).contains(QStringLiteral("Am Deich 3"))) << "the owner, not the breeder";
+    EXPECT_FALSE(plain(form.ownerText()).contains(QStringLiteral("Moorweg 12")));
     EXPECT_TRUE(plain(form.ownerText()).endsWith(QStringLiteral("\nNotfall-Telefonnummer: 0171 4711")));
     EXPECT_EQ(plain(form.accessoriesText()), QStringLiteral("Häuschen, Heuraufe"));
     EXPECT_EQ(form.animalsTable()->item(0, 0)->text(), QStringLiteral("Krümel"));

@@ -211,7 +211,7 @@ TEST_F(VertragDlgTest, SavingAddsTheExtensionAsksBeforeOverwritingAndReportsAFai
     const QString file = m_fileAnswer + QStringLiteral(".html");
     ASSERT_TRUE(dialog.save());
     EXPECT_EQ(m_fileRequests.last().caption, QStringLiteral("Vertrag speichern unter..."));
-    EXPECT_EQ(m_fileRequests.last().directory, AppPaths::instance().templatesDir());
+    EXPECT_EQ(m_fileRequests.last().directory, AppPaths::instance().htmlDir()) << "an HTML output";
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();

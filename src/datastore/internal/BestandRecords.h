@@ -21,6 +21,8 @@ public:
     // Every stock row in article ID order, without comment and unit value.
     QList<BESTAND_> rows();
     void setDesc(const BESTAND_ &stock);
+    // The order dialog's "Mindestmenge unterschritten" mark (NACH).
+    void setNach(const BESTAND_ &stock);
     void del(const QString &article);
     // A sale or consumption: the quantity leaves at the stock's unit value.
     void reduce(const QString &article, const QString &quantity);

@@ -21,7 +21,7 @@ QRect desktopGeometry()
 
 IntroLabel *IntroLabel::instance()
 {
-    return &registeredInstance<IntroLabel>([] { return new IntroLabel; });
+    return &registeredWindow<IntroLabel>([] { return new IntroLabel; });
 }
 
 IntroLabel::IntroLabel()

@@ -10,7 +10,8 @@ class IntroLabel : public QFrame
     Q_OBJECT
 
 public:
-    // Built (not shown) on the first call; lives until the process ends.
+    // Built (not shown) on the first call; lives until the process ends and is
+    // never destroyed after the application object.
     static IntroLabel *instance();
 
     // 364 x 494 pixels whose top-left corner lies 150 pixels left of and 200

@@ -1,5 +1,6 @@
 #include "TextPrinter.h"
 
+#include "AppPaths.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "PreviewDialog.h"
@@ -269,9 +270,10 @@ void TextPrinter::exportPdf(const QTextDocument *document, const QString &captio
 {
     if (!document)
         return;
-    QString fileName = FileDialogs::getSaveFileName(m_parentWidget,
-                                                    caption.isEmpty() ? tr("PDF-Datei erstellen...") : caption,
-                                                    defaultFileName, QStringLiteral("(*.pdf)"));
+    // Without a name of the caller's the dialog starts in the data folder's PDF folder.
+    QString fileName = FileDialogs::getSaveFileName(
+        m_parentWidget, caption.isEmpty() ? tr("PDF-Datei erstellen...") : caption,
+        defaultFileName.isEmpty() ? AppPaths::instance().pdfDir() : defaultFileName, QStringLiteral("(*.pdf)"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
