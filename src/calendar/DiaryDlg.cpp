@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StorableText.h"
 #include "WriteCheck.h"
 
 #include <QGridLayout>
@@ -23,7 +24,6 @@ DiaryDlg::DiaryDlg(QWidget *parent, const QString &entryId, const QString &anima
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("Datum:"), this), 0, 0);
     m_date = new DateEdit(this, 0, true);
-    m_date->setMaximumWidth(80);
     grid->addWidget(m_date, 0, 1);
     m_text = new QTextEdit(this);
     m_text->setAcceptRichText(false);
@@ -58,6 +58,8 @@ void DiaryDlg::ok_pressed()
 // The date field keeps to valid dates; the typed text is checked here all the same.
 void DiaryDlg::saveEntry(const QString &dateText)
 {
+    if (!StorableText::check(this))
+        return;
     if (!dateText.isEmpty() && !DateCheck(dateText).valid) {
         MessageBoxes::warning(this, tr("Ouupss..."),
                               tr("Das Datum ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen Format "

@@ -13,6 +13,7 @@
 #include "PostenSave.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StorableText.h"
 #include "StoreColumns.h"
 #include "ThemeIcon.h"
 
@@ -269,7 +270,7 @@ bool PostenDlg::inputAccepted()
 
 void PostenDlg::ok_pressed()
 {
-    if (!inputAccepted())
+    if (!StorableText::check(this) || !inputAccepted())
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     POSTEN_ article;

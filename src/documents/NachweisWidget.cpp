@@ -98,7 +98,7 @@ void NachweisWidget::createToolBar()
                                          tr("Internationalisiert Ihre Hauptausgabetexte"));
     row->addWidget(translate);
     row->addStretch();
-    auto *print = nachweisToolButton(bar, "document-print", QStyle::SP_DialogSaveButton, tr("&Drucken"));
+    auto *print = nachweisToolButton(bar, "document-print", QStyle::SP_FileIcon, tr("&Drucken"));
     auto *pdf = nachweisToolButton(bar, "application-pdf", QStyle::SP_FileIcon, tr("&PDF-Dokument erstellen"));
     auto *picture = nachweisToolButton(bar, "image-x-generic", QStyle::SP_DesktopIcon, tr("Als &Grafik speichern"));
     row->addWidget(print);

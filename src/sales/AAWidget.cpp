@@ -5,6 +5,7 @@
 #include "AppFonts.h"
 #include "ContactLinks.h"
 #include "FollowStore.h"
+#include "NameOrder.h"
 #include "NAMEIDLISTEN_.h"
 #include "NachfrageRow.h"
 #include "ObjectDataStore.h"
@@ -157,6 +158,9 @@ void AAWidget::buildBuyerList()
     m_buyerView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_buyerView->setIconSize(QSize(20, 19));
     connect(m_buyerView, &SpecialClickTreeView::leftClick, this, &AAWidget::singleClick);
+    // The pane follows the current row, whether a click or the keyboard moved it.
+    connect(m_buyerView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &AAWidget::currentBuyerChanged);
     connect(m_buyerView, &QWidget::customContextMenuRequested, this, &AAWidget::popTheContextMenu);
 }
 
@@ -201,10 +205,12 @@ void AAWidget::reload()
     const NAMEIDLISTEN_ buyers = store.getAbnehmerNameIds();
     const QIcon person = themeIcon("user-identity", QStyle::SP_DirHomeIcon);
     AbnehmerCounts total;
-    for (qsizetype i = 0; i < buyers.names.size(); ++i) {
+    for (const qsizetype i : NameOrder::order(buyers.names)) {
         const QString id = buyers.ids.value(i).simplified();
         const AbnehmerCounts count = counts.value(id);
-        auto *name = new QStandardItem(person, buyers.names[i]);
+        auto *name = new SpecialItem(buyers.names[i]);
+        name->setIcon(person);
+        name->setData(NameOrder::sortKey(buyers.names[i]), SpecialItem::SortKeyRole);
         sum[0]->appendRow({name, aaCountCell(count.handOvers), aaCountCell(count.reservations),
                            aaCountCell(count.requests), new QStandardItem(id)});
         total.handOvers += count.handOvers;
@@ -222,7 +228,9 @@ void AAWidget::reloadAndShow()
 {
     const QString marked = markedBuyerId();
     const bool wasMarked = m_buyerView->currentIndex().isValid() && m_buyerView->currentIndex().parent().isValid();
+    m_quiet = true;
     TreeViewState::refill(*m_buyerView, {BId}, [this] { reload(); });
+    m_quiet = false;
     const QModelIndex again = buyerIndex(marked);
     if (wasMarked && again.isValid())
         runView(m_sideButtons->checkedId());
@@ -251,7 +259,19 @@ void AAWidget::singleClick(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    m_buyerView->setCurrentIndex(index);
+    const QModelIndex current = m_buyerView->currentIndex();
+    // A click on another row shows it through the change of the current row.
+    if (current.row() != index.row() || current.parent() != index.parent()) {
+        m_buyerView->setCurrentIndex(index);
+        return;
+    }
+    runView(m_sideButtons->checkedId());
+}
+
+void AAWidget::currentBuyerChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (m_quiet || !current.isValid() || (current.row() == previous.row() && current.parent() == previous.parent()))
+        return;
     runView(m_sideButtons->checkedId());
 }
 
@@ -292,7 +312,9 @@ void AAWidget::selectAbnehmer(const QString &buyerId, int)
     const QModelIndex found = buyerIndex(buyerId);
     if (!found.isValid())
         return;
+    m_quiet = true;
     m_buyerView->setCurrentIndex(found);
+    m_quiet = false;
     doAdress();
 }
 

@@ -4,6 +4,7 @@
 #include "AnimalKey.h"
 #include "JUNGTIER_.h"
 #include "ListKindIcon.h"
+#include "MoneyAmount.h"
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
 #include "ThemeIcon.h"
@@ -167,7 +168,7 @@ void VInputWidget::takeYoung(const QString &key)
     ObjectDataStore &store = ObjectDataStore::instance();
     const JUNGTIER_ young = store.getJungtier(key);
     m_terms.handOverDate = young.handOverText;
-    m_terms.total = young.ex3;
+    m_terms.total = MoneyAmount::shown(young.ex3);
     const double mark = store.getReservierung(key).payment;
     if (mark != 0 && mark != 1111)
         m_terms.deposit = QString::number(mark, 'f', 2);
@@ -185,7 +186,7 @@ void VInputWidget::takeStock(const QString &key)
     const ABGABE_ handOver = store.getAbgabe(key, true);
     if (!handOver.dateText.isEmpty() && handOver.dateText.at(0).isDigit())
         m_terms.handOverDate = handOver.dateText;
-    m_terms.total = handOver.price;
+    m_terms.total = MoneyAmount::shown(handOver.price);
     if (!handOver.buyer.trimmed().isEmpty())
         chooseBuyer(store.getAbnehmerName(handOver.buyer));
 }
