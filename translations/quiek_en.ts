@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&lt;qt&gt;&lt;h3&gt;Anschrift&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Name:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%1 %2 %3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(office):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;qt&gt;&lt;h3&gt;Anschrift&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Name:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%1 %2 %3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(dienstl.):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;E-Mail:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Homepage:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Bemerkungen:&lt;/td&gt;&lt;td bgcolor=#F5F5F5&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
@@ -7959,7 +7959,7 @@ Zum Übernehmen bitte anklicken.</source>
     </message>
     <message>
         <source>Fon(office)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fon(dienstl.)</translation>
     </message>
     <message>
         <source>Fax</source>
@@ -8024,7 +8024,7 @@ HP: %9
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Grp.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Straße&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;PLZ/Ort&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mail&lt;/b&gt;&lt;/th&gt;&lt;th&gt;WWW&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (privat)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (office)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fax&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Grp.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Straße&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;PLZ/Ort&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mail&lt;/b&gt;&lt;/th&gt;&lt;th&gt;WWW&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (privat)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (dienstl.)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fax&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>HK</source>
