@@ -9,6 +9,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "StorableText.h"
+#include "TextWidth.h"
 #include "WriteCheck.h"
 
 #include <QGridLayout>
@@ -33,8 +34,8 @@ DiaryDlg::DiaryDlg(QWidget *parent, const QString &entryId, const QString &anima
     auto *buttons = new DialogButtons(this);
     QPushButton *ok = buttons->addOk();
     ok->setText(tr("Ü&bernehmen")); // the editor's own mnemonic, B
-    ok->setFixedWidth(100);
-    buttons->addCancel()->setFixedWidth(100);
+    TextWidth::fix(ok, 100);
+    TextWidth::fix(buttons->addCancel(), 100);
     buttons->onOk(this, &DiaryDlg::ok_pressed);
 
     auto *layout = new QVBoxLayout(this);

@@ -15,6 +15,7 @@
 #include "SettingIds.h"
 #include "StorableText.h"
 #include "StoreColumns.h"
+#include "TextWidth.h"
 #include "ThemeIcon.h"
 
 #include <QButtonGroup>
@@ -135,8 +136,8 @@ void PostenDlg::buildWidgets()
 
     DialogButtons *buttons = DialogButtons::okCancel(this);
     buttons->onOk(this, &PostenDlg::ok_pressed);
-    buttons->ok()->setFixedWidth(100);
-    buttons->cancel()->setFixedWidth(100);
+    TextWidth::fix(buttons->ok(), 100);
+    TextWidth::fix(buttons->cancel(), 100);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);

@@ -2,6 +2,7 @@
 
 #include "ADRESSE_.h"
 #include "AbgabeRow.h"
+#include "AddressHtml.h"
 #include "AppFonts.h"
 #include "ContactLinks.h"
 #include "FollowStore.h"
@@ -13,7 +14,6 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
-#include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "TreeViewState.h"
 #include "VerticalButton.h"
@@ -325,28 +325,10 @@ void AAWidget::doAdress()
     m_address->setHtml(addressHtml(markedBuyerId()));
 }
 
-// Both templates are filled in one pass, so a "%2" typed into a field stays
-// as it is; the links are built by ContactLinks and open only through it.
+// The address pane of the buyer directory, read from the buyer's record.
 QString AAWidget::addressHtml(const QString &buyerId) const
 {
-    const ADRESSE_ b = ObjectDataStore::instance().getAbnehmer(buyerId);
-    const auto e = [](const QString &text) { return text.toHtmlEscaped(); };
-    const QString address = fillTemplate(
-        tr("<qt><h3>Anschrift</h3><table><tr><td width=50%><table><tr><td>Name:</td><td><nobr><b>%1 %2 %3</b></nobr>"
-           "</td></tr><tr><td>Straße:</td><td><nobr><b>%4</b></nobr></td><tr><td>PLZ/Wohnort:</td><td><nobr><b>%5 %6"
-           "</b></nobr></td></tr></table></td><td width=50%><table><tr><td>Fon(privat):</td><td><nobr><b>%7</b></nobr>"
-           "</td></tr><tr><td>Fon(office):</td><td><nobr><b>%8</b></nobr></td></tr><tr><td>Fax:</td><td width=20%>"
-           "<nobr><b>%9</b></nobr></td></tr></table></td></tr>"),
-        {e(b.anrede), e(b.vorname), e(b.nachname), e(b.strasse), e(b.plz), e(b.ort), e(b.telp), e(b.teld), e(b.fax)});
-    const QString mail = b.mail.trimmed();
-    const QString web = b.http.trimmed();
-    const QString contact = fillTemplate(
-        tr("<tr><td colspan=2><table><tr><td>E-Mail:</td><td><b><a href=\"%1\">%2</a></b></td></tr><tr><td>Homepage:"
-           "</td><td><b><a href=\"%3\">%4</a></b></td></tr><tr><td>Bemerkungen:</td><td bgcolor=#F5F5F5>%5</td></tr>"
-           "</table></td></tr></table></qt>"),
-        {mail.isEmpty() ? QString() : ContactLinks::mailHref(mail), e(mail), ContactLinks::webHref(web), e(web),
-         e(b.bem).replace(QLatin1Char('\n'), QStringLiteral("<br>"))});
-    return address + contact;
+    return AddressHtml::addressPane(ObjectDataStore::instance().getAbnehmer(buyerId));
 }
 
 void AAWidget::openLink(const QUrl &url) { ContactLinks::open(this, url); }

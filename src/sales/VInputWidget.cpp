@@ -7,6 +7,7 @@
 #include "MoneyAmount.h"
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
+#include "TextWidth.h"
 #include "ThemeIcon.h"
 #include "VAddressDlg.h"
 #include "VTextDlg.h"
@@ -76,7 +77,9 @@ VInputWidget::VInputWidget(QWidget *parent) : QWidget(parent)
         frame->setMinimumHeight(40);
         auto *row = new QHBoxLayout(frame);
         row->setSpacing(20);
-        row->addWidget(vInputSection(frame, text, false));
+        QLabel *caption = vInputSection(frame, text, false);
+        TextWidth::atLeast(caption);
+        row->addWidget(caption);
         row->addWidget(box, 20);
         if (extra)
             row->addWidget(extra);
