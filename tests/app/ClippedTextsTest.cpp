@@ -12,6 +12,7 @@
 #include "BestellDlg.h"
 #include "BezahlDlg.h"
 #include "CalendarExtDlg.h"
+#include "Clock.h"
 #include "ClippedTexts.h"
 #include "CoverWidget.h"
 #include "DIARY_.h"
@@ -60,6 +61,7 @@ protected:
     {
         AppTest::SetUp();
         cleanlyEnded();
+        Clock::setToday(QDate(2025, 9, 14)); // the longest month name in the month boxes
         DoorInstalls::installAll();
         bella = herd.addStammtier("Bella", "weiblich").trimmed();
         const QString litter = herd.addWurf(bella, herd.addStammtier("Bruno", "männlich"), "01.03.2025");

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -15,6 +16,8 @@ namespace {
 
 bool insideOwner(const QWidget *widget, const QWidget &window)
 {
+    if (qobject_cast<const QHeaderView *>(widget))
+        return false;
     for (const QWidget *up = widget->parentWidget(); up && up != &window; up = up->parentWidget()) {
         if (qobject_cast<const QAbstractItemView *>(up) || qobject_cast<const QAbstractSpinBox *>(up)
             || qobject_cast<const QComboBox *>(up))
@@ -55,7 +58,21 @@ QStringList clippedTexts(const QWidget &window)
     for (const QWidget *widget : window.findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(&window) || widget->width() <= 0 || insideOwner(widget, window))
             continue;
-        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            for (int section = 0; section < header->count(); ++section) {
+                const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+                if (header->isSectionHidden(section) || text.isEmpty())
+                    continue;
+                // The style's margins on both sides of a section's text.
+                const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                const int needed = header->fontMetrics().horizontalAdvance(text) + margin;
+                const bool last = header->stretchLastSection() && header->visualIndex(section) == header->count() - 1;
+                if (!last && needed > header->sectionSize(section))
+                    clipped.append(entry(header, text, needed, header->sectionSize(section)));
+            }
+        } else if (const auto *label = qobject_cast<const QLabel *>(widget)) {
             if (label->text().isEmpty())
                 continue;
             if (label->wordWrap()) {

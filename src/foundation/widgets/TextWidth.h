@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QHeaderView;
 class QWidget;
 
 // Widths the windows give their buttons and labels, never narrower than the
@@ -15,5 +16,8 @@ void fix(QWidget *widget, int width);
 void fix(QWidget *widget, const QSize &size);
 // A least width, or the text's where that is wider; the widget may grow beyond.
 void atLeast(QWidget *widget, int width = 0);
+// Every column the window sizes itself stays as wide as its caption; a column
+// the user draws narrower stays as drawn.
+void keepCaptions(QHeaderView *header);
 
 } // namespace TextWidth
