@@ -32,7 +32,7 @@
 #include "NotizWindow.h"
 #include "ObjectDataStore.h"
 #include "OverOPW.h"
-#include "PflegeVertrag.h"
+#include "PflegeDlg.h"
 #include "PostenDlg.h"
 #include "StaKaWidget.h"
 #include "StatSelectDialog.h"
@@ -123,7 +123,7 @@ TEST_F(ClippedTextsTest, EveryWindowShowsItsTextsWhole)
         {"VZahlDlg", [] { return std::make_unique<VZahlDlg>(nullptr); }},
         {"VTextDlg", [] { return std::make_unique<VTextDlg>(nullptr, true); }},
         {"VTitleDlg", [] { return std::make_unique<VTitleDlg>(nullptr); }},
-        {"PflegeVertrag", [] { return std::make_unique<PflegeVertrag>(nullptr, QString()); }},
+        {"PflegeDlg", [] { return std::make_unique<PflegeDlg>(nullptr, QString()); }},
         {"OverOPW", [] { return std::make_unique<OverOPW>(nullptr, true); }},
         {"CalendarExtDlg", [] { return std::make_unique<CalendarExtDlg>(nullptr); }},
         {"AllYearCalendarDlg", [] { return std::make_unique<AllYearCalendarDlg>(nullptr); }},
