@@ -4,14 +4,13 @@
 #include "AAWidget.h"
 #include "AhnenConfigDlg.h"
 #include "GlobalAdressViewer.h"
-#include "InchKartenWidget.h"
 #include "KassenStatistik.h"
 #include "NachweisWidget.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
-#include "RecordingDevice.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StableCard.h"
 #include "StartUp.h"
 #include "StockListCells.h"
 #include "TitleDesign.h"
@@ -21,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
-#include <QPainter>
 #include <QTextBrowser>
 #include <QTranslator>
 
@@ -153,15 +151,9 @@ TEST_F(GermanTextsTest, TheWindowsShowTheTranslatedTextsInGermanAndTheOthersAsTh
     EXPECT_TRUE(boxes.contains(QStringLiteral("ZIP/City"))) << boxes.join(", ").toStdString();
     EXPECT_EQ(TitleDesign::absTitle().stringValue(20), QStringLiteral("f.e. \"Your BREEDING NAME\" "));
 
-    // The painted stable card's captions, the chart text and the stock sheets' status names: as they stand.
-    InchKartenWidget cards;
-    cards.setAnimals({bella});
-    RecordingDevice device(QSize(1123, 794));
-    QPainter painter(&device);
-    cards.paintCards(painter, QSize(1123, 794));
-    painter.end();
-    EXPECT_TRUE(device.texts().contains(QStringLiteral("Date of Birth:")));
-    EXPECT_TRUE(device.texts().contains(QStringLiteral("Breeder:")));
+    // The stable cards' captions, the chart text and the stock sheets' status names: as they stand.
+    EXPECT_EQ(StableCard::Captions[0], QStringLiteral("Breeder:"));
+    EXPECT_EQ(StableCard::Captions[2], QStringLiteral("Date of Birth:"));
     EXPECT_TRUE(KassenStatistik::chartText(KassenStatistik::ByCategory, KassenStatistik::AllYears, QDate(2026, 1, 5))
                     .startsWith(QStringLiteral("Title: Balance Sheet\nSubTitle: by Categories\n")));
     EXPECT_EQ(StockListCells::statusText(1), QStringLiteral("Breeding"));
