@@ -151,7 +151,9 @@ void DateEdit::setDateText(const QString &text)
         return;
     }
     enterDateMode();
-    const QDate date = parseDate(text);
+    // As the date module writes it, in any case of "dd"; else read at the format's places.
+    const QDate written = typedUserDate(text);
+    const QDate date = written.isValid() ? written : parseDate(text);
     showDate(date.isValid() ? bounded(date) : m_date); // no valid date: the field keeps its date
 }
 

@@ -3,6 +3,7 @@
 #include "DateEdit.h"
 #include "DateTyping.h"
 #include "MessageBoxes.h"
+#include "ProgramSettings.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -214,6 +215,18 @@ TEST_F(DateEditTest, ReturnOnWhatIsNoDateStopsInTheFieldAndEmptyMeansNoDate)
     editor->clear();
     EXPECT_TRUE(field.acceptTyped());
     EXPECT_TRUE(field.dateText().isEmpty()) << "an optional date emptied is none";
+}
+
+TEST_F(DateEditTest, AnUpperCaseDayInTheUserFormatIsWrittenAndReadAsADay)
+{
+    ProgramSettings::instance().writeString(91, QStringLiteral("DD.MM.CCYY"));
+    DateEdit field(nullptr, 0, true);
+    EXPECT_EQ(shown(field), QStringLiteral("20.03.2008"));
+    field.setDateText(QStringLiteral("04.03.2007"));
+    EXPECT_EQ(field.dateText(), QStringLiteral("04.03.2007"));
+    typeOver(field, QStringLiteral("05.06.2007"));
+    EXPECT_EQ(field.date(), QDate(2007, 6, 5));
+    ProgramSettings::instance().writeString(91, QStringLiteral("dd.MM.CCYY"));
 }
 
 TEST_F(DateEditTest, ArrowKeysStepADayWithinTheLimits)
