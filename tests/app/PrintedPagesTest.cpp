@@ -112,13 +112,11 @@ TEST_F(PrintedPagesTest, TheContractKeepsItsLabelsWholeAndShowsTwoDecimals)
 {
     VertragDlg dialog(nullptr);
     VInputWidget &input = *dialog.inputWidget();
-    ZAHLMODAL_ terms;
-    terms.total = QStringLiteral("45.5");
-    terms.deposit = QStringLiteral("20");
-    terms.totalDate = QStringLiteral("03.04.2019");
-    terms.depositDate = QStringLiteral("13.10.2019");
-    terms.handOverDate = QStringLiteral("24.12.2019");
-    emit input.newZModal(terms);
+    emit input.newZModal({.total = QStringLiteral("45.5"),
+                          .deposit = QStringLiteral("20"),
+                          .totalDate = QStringLiteral("03.04.2019"),
+                          .depositDate = QStringLiteral("13.10.2019"),
+                          .handOverDate = QStringLiteral("24.12.2019")});
     const QString pdf = pdfPath(QStringLiteral("vertrag"));
     dialog.saveAs();
     const QString text = pdftools::layoutText(pdf + QStringLiteral(".pdf"));

@@ -419,8 +419,9 @@ TEST_F(StableCardsTest, CaptionsEndBeforeTheirValuesInAnyFont)
         ASSERT_TRUE(caption && value);
         const qreal captionEnd = caption->rect.x() + QFontMetricsF(caption->font).horizontalAdvance("Date of Birth:");
         EXPECT_LT(captionEnd, value->rect.x()) << "the widest caption ends before the values begin";
-        if (points == 6)
+        if (points == 6) {
             EXPECT_EQ(value->rect.x(), 40 + 89) << "small type keeps the Part's column";
+        }
     }
 }
 

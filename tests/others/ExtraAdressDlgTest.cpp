@@ -189,17 +189,17 @@ TEST(AddressPanes, PhoneNumbersAndNamesStayOnOneLineInAHalfWidePane)
     ADRESSE_ address;
     address.vorname = QStringLiteral("Karl");
     address.nachname = QStringLiteral("Mustermann-Lüdenscheid");
-    address.telp = QStringLiteral("0711 / 123 456 789");
-    address.teld = QStringLiteral("0711 / 987 654 321");
-    address.fax = QStringLiteral("0711 / 987 654 322");
+    for (QString *number : {&address.telp, &address.teld, &address.fax})
+        *number = QStringLiteral("0711 / 123 456 789");
     for (const QString &html : {AddressHtml::addressPane(address), AddressHtml::buyerPane(address)}) {
         QTextDocument pane;
         pane.setHtml(html);
         pane.setTextWidth(500);
         pane.size(); // lays the document out
         for (QTextBlock block = pane.begin(); block.isValid(); block = block.next()) {
-            if (block.text().contains(QStringLiteral("0711")) || block.text().contains(QStringLiteral("Karl")))
+            if (block.text().contains(QStringLiteral("0711")) || block.text().contains(QStringLiteral("Karl"))) {
                 EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+            }
         }
     }
 }
