@@ -80,14 +80,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;qt&gt;&lt;h3&gt;Anschrift&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Name:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%1 %2 %3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(office):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;E-Mail:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Homepage:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Bemerkungen:&lt;/td&gt;&lt;td bgcolor=#F5F5F5&gt;%5&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Abnehmer-Administration</source>
         <translation type="unfinished"></translation>
     </message>
@@ -870,18 +862,6 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
 <context>
     <name>AddressHtml</name>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;Zuchtname:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;font color=#770000&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/font&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Name:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%1 %2 %3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(office):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(dienstl.):&lt;/td&gt;&lt;td&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20%&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
         <source>&lt;tr&gt;&lt;td colspan=2&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;E-Mail:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Homepage:&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Bemerkungen:&lt;/td&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -892,6 +872,18 @@ Wollen Sie diese ergänzen oder den Vorgang abbrechen?</source>
     <message>
         <source>&lt;tr bgcolor=#F2F2F2&gt;&lt;td colspan=2&gt;&lt;font size=+1&gt;&lt;b&gt;Anschrift&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Zuchtname:&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&lt;nobr&gt;&lt;font color=#770000&gt;&lt;b&gt;%10&lt;/b&gt;&lt;/font&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Name:&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&lt;nobr&gt;&lt;b&gt;%1 %2 %3&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(office):&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20% style=&quot;white-space:nowrap&quot;&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;Straße:&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&lt;nobr&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;tr&gt;&lt;td&gt;PLZ/Wohnort:&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&lt;nobr&gt;&lt;b&gt;%5 %6&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=50%&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Fon(privat):&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&lt;nobr&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fon(dienstl.):&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&lt;nobr&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fax:&lt;/td&gt;&lt;td width=20% style=&quot;white-space:nowrap&quot;&gt;&lt;nobr&gt;&lt;b&gt;%9&lt;/b&gt;&lt;/nobr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
 </context>
 <context>
@@ -1511,6 +1503,10 @@ für welches das Vorkommen in der Datenbank untersucht werden soll!</source>
     </message>
     <message>
         <source>Das Nachfragedatum ist inkorrekt?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6109,6 +6105,14 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
         <source>&lt;qt&gt;Anklicken, um &lt;b&gt;kein&lt;/b&gt; Datum zu setzen&lt;/qt&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ouupss...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum ist inkorrekt?!&lt;br&gt;Das kann für das Datum selbst oder dessen Format gelten.&lt;br&gt;Es wird folgendes Format erwartet:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Bitte verbessern Sie Ihre Eingabe!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DateMultiControlDlg</name>
@@ -7947,7 +7951,7 @@ Zum Übernehmen bitte anklicken.</source>
     </message>
     <message>
         <source>Fon(office)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fon(dienstl.)</translation>
     </message>
     <message>
         <source>Fax</source>
@@ -8012,7 +8016,7 @@ HP: %9
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Grp.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Straße&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;PLZ/Ort&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mail&lt;/b&gt;&lt;/th&gt;&lt;th&gt;WWW&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (privat)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (office)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fax&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Grp.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Straße&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;PLZ/Ort&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mail&lt;/b&gt;&lt;/th&gt;&lt;th&gt;WWW&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (privat)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (dienstl.)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fax&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>HK</source>
@@ -15536,6 +15540,10 @@ einfügen bzw. weglassen</source>
         <source>Ur</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Datei endet mitten in dieser Zeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PeriodChoice</name>
@@ -17619,16 +17627,6 @@ Die ersetzten Dateien liegen in %1.</source>
 <context>
     <name>SalesListRows</name>
     <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot; align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%8&lt;/td&gt;&lt;/tr&gt;
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;/tr&gt;
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;td&gt;&lt;b&gt;Nr.&lt;/b&gt;&lt;/td&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17638,17 +17636,27 @@ Die ersetzten Dateien liegen in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot;&gt;Summe (%2):&lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
+        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot; style=&quot;white-space:nowrap&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot; align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;%4&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot; style=&quot;white-space:nowrap&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%8&lt;/td&gt;&lt;/tr&gt;
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot;&gt;Summe (%2):&lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white style=&quot;white-space:nowrap&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white style=&quot;white-space:nowrap&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;/tr&gt;
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#D8F8AD align=&quot;right&quot;&gt;&lt;b&gt;Gesamt:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#D8F8AD align=&quot;right&quot;&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;Summe (%2):&lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;Summe (%2):&lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#D8F8AD align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;&lt;b&gt;Gesamt:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#D8F8AD align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
 </source>
         <translation type="unfinished"></translation>
     </message>

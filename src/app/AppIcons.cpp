@@ -1,9 +1,10 @@
 #include "AppIcons.h"
 
+#include "ThemeIcon.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QStandardPaths>
 
 namespace {
 const QString InstalledPictures = QStringLiteral(":/quiek/icons/");
@@ -13,20 +14,7 @@ namespace AppIcons {
 
 void useDesktopTheme()
 {
-    // Without a desktop platform theme Qt looks only into its own resources.
-    QStringList paths = QIcon::themeSearchPaths();
-    for (const QString &dir :
-         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                   QStandardPaths::LocateDirectory)) {
-        if (!paths.contains(dir))
-            paths.append(dir);
-    }
-    if (paths != QIcon::themeSearchPaths())
-        QIcon::setThemeSearchPaths(paths);
-    const QString theme = QIcon::themeName();
-    if (theme.isEmpty() || theme == QLatin1String("hicolor"))
-        QIcon::setThemeName(QStringLiteral("breeze"));
-    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+    useDesktopIconTheme();
 }
 
 QIcon themeIcon(const QString &name)

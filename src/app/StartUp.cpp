@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "ColorGroups.h"
 #include "FolderChecks.h"
+#include "GermanLocale.h"
 #include "IntroLabel.h"
 #include "MausMain.h"
 #include "MessageBoxes.h"
@@ -115,6 +116,7 @@ int StartUp::runWindow(QApplication &app, MausMain &window)
 
 std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &programDir)
 {
+    GermanLocale::install();
     if (!loadTranslation(m_translator, programDir))
         return nullptr;
     app.installTranslator(&m_translator);

@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StorableText.h"
 #include "TERMIN_.h"
 #include "WriteCheck.h"
 
@@ -14,8 +15,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTextEdit>
-#include <QTimeEdit>
 
 namespace {
 constexpr int TitleLength = 28;
@@ -66,7 +67,11 @@ void DateWidgetDlg::buildControls()
     m_priority = new QComboBox(frame);
     m_priority->addItems(priorityNames());
     m_timeBox = new QCheckBox(tr("Uhrzeit:"), frame);
-    m_time = new QTimeEdit(QTime(12, 0), frame);
+    m_time = new QLineEdit(QStringLiteral("12:00"), frame);
+    m_time->setObjectName(QStringLiteral("time"));
+    m_time->setMaxLength(5);
+    m_time->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("([01]?[0-9]|2[0-3]):[0-5][0-9]")), m_time));
     m_description = new QTextEdit(frame);
     grid->addWidget(new QLabel(tr("Bezeichnung:"), frame), 0, 0);
     grid->addWidget(m_title, 0, 1, 1, 3);
@@ -103,7 +108,7 @@ void DateWidgetDlg::load()
     m_timeBox->setChecked(timed);
     m_time->setEnabled(timed);
     if (timed)
-        m_time->setTime(QTime::fromString(appointment.time.left(5), TimeFormat));
+        m_time->setText(QTime::fromString(appointment.time.left(5), TimeFormat).toString(TimeFormat));
     m_storedPriority = appointment.prio;
     m_priority->setCurrentIndex(appointment.prio.toInt());
     m_title->setText(appointment.kurz);
@@ -122,13 +127,22 @@ DateWidgetDlg::Outcome DateWidgetDlg::save()
                                      "ermöglichen.<p>Bitte ergänzen Sie den Eintrag \"Bezeichnung!\""));
         return Outcome::NoTitle;
     }
+    // "9:30" reads as 09:30; a time typed only in part is finished first.
+    const QTime time = QTime::fromString(m_time->text(), QStringLiteral("h:mm"));
+    if (m_timeBox->isChecked() && !time.isValid()) {
+        m_time->setFocus();
+        m_time->selectAll();
+        return Outcome::Refused;
+    }
+    if (!StorableText::check(this))
+        return Outcome::Refused;
     TERMIN_ appointment;
     // A stored priority no choice stands for is kept as it was.
     appointment.prio = m_priority->currentIndex() < 0 ? m_storedPriority : QString::number(m_priority->currentIndex());
     appointment.kat = m_category->currentText();
     appointment.dateText = m_day.toString(DayFormat);
     appointment.bem = m_description->toPlainText();
-    appointment.time = m_timeBox->isChecked() ? m_time->time().toString(TimeFormat) : NoTime;
+    appointment.time = m_timeBox->isChecked() ? time.toString(TimeFormat) : NoTime;
     appointment.kurz = m_title->text();
     ObjectDataStore &store = ObjectDataStore::instance();
     const WriteCheck check(store);
@@ -160,6 +174,7 @@ void DateWidgetDlg::closeEvent(QCloseEvent *event)
     case Outcome::NoTitle:
         QDialog::closeEvent(event);
         break;
+    case Outcome::Refused:
     case Outcome::WriteFailed:
         event->ignore();
         break;

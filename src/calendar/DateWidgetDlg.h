@@ -7,7 +7,6 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTextEdit;
-class QTimeEdit;
 
 // Enters a new appointment for a day or edits one. Closing the window by its
 // close box saves as the OK button does; Escape and "&Abbrechen" leave it unsaved.
@@ -34,7 +33,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    enum class Outcome { Saved, NoTitle, WriteFailed };
+    enum class Outcome { Saved, NoTitle, Refused, WriteFailed };
     Outcome save();
     void buildControls();
     void load();
@@ -46,6 +45,6 @@ private:
     QComboBox *m_category = nullptr;
     QComboBox *m_priority = nullptr;
     QCheckBox *m_timeBox = nullptr;
-    QTimeEdit *m_time = nullptr;
+    QLineEdit *m_time = nullptr; // typed as "hh:mm"; only times can be typed
     QTextEdit *m_description = nullptr;
 };

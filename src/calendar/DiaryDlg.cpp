@@ -8,6 +8,8 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StorableText.h"
+#include "TextWidth.h"
 #include "WriteCheck.h"
 
 #include <QGridLayout>
@@ -23,7 +25,6 @@ DiaryDlg::DiaryDlg(QWidget *parent, const QString &entryId, const QString &anima
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("Datum:"), this), 0, 0);
     m_date = new DateEdit(this, 0, true);
-    m_date->setMaximumWidth(80);
     grid->addWidget(m_date, 0, 1);
     m_text = new QTextEdit(this);
     m_text->setAcceptRichText(false);
@@ -33,8 +34,8 @@ DiaryDlg::DiaryDlg(QWidget *parent, const QString &entryId, const QString &anima
     auto *buttons = new DialogButtons(this);
     QPushButton *ok = buttons->addOk();
     ok->setText(tr("Ü&bernehmen")); // the editor's own mnemonic, B
-    ok->setFixedWidth(100);
-    buttons->addCancel()->setFixedWidth(100);
+    TextWidth::fix(ok, 100);
+    TextWidth::fix(buttons->addCancel(), 100);
     buttons->onOk(this, &DiaryDlg::ok_pressed);
 
     auto *layout = new QVBoxLayout(this);
@@ -58,6 +59,8 @@ void DiaryDlg::ok_pressed()
 // The date field keeps to valid dates; the typed text is checked here all the same.
 void DiaryDlg::saveEntry(const QString &dateText)
 {
+    if (!StorableText::check(this))
+        return;
     if (!dateText.isEmpty() && !DateCheck(dateText).valid) {
         MessageBoxes::warning(this, tr("Ouupss..."),
                               tr("Das Datum ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen Format "

@@ -32,7 +32,8 @@ DiaryEvent diaryEventOf(int category, const QDate &date, const QString &dateText
 
 QString diaryListRowHtml(const QString &dateHtml, const QString &textHtml)
 {
-    return QStringLiteral("<tr><td width=10%>") + dateHtml + QStringLiteral("</td><td width=90%>") + textHtml +
+    // The date's column is narrow: the date stays whole and the column grows to it.
+    return QStringLiteral("<tr><td width=10% style=\"white-space:nowrap\">") + dateHtml + QStringLiteral("</td><td width=90%>") + textHtml +
            QStringLiteral("</td></tr>");
 }
 

@@ -10,6 +10,7 @@
 #include "FollowStore.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "TextWidth.h"
 #include "WriteCheck.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -134,7 +135,7 @@ void DiaryWidget::buildWindow()
     const auto button = [this](const QString &text, const QString &tip, void (DiaryWidget::*slot)()) {
         auto *push = new QPushButton(text, this);
         push->setToolTip(tip);
-        push->setFixedWidth(100);
+        TextWidth::fix(push, 100);
         connect(push, &QPushButton::clicked, this, slot);
         return push;
     };

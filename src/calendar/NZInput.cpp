@@ -6,6 +6,7 @@
 #include "NOTIZ_.h"
 #include "NotizBooks.h"
 #include "ObjectDataStore.h"
+#include "StorableText.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
 
@@ -83,6 +84,8 @@ void NZInput::helpMe()
 
 bool NZInput::checkInput()
 {
+    if (!StorableText::check(this))
+        return false;
     const QString title = m_titleField->text();
     if (title.isEmpty()) {
         MessageBoxes::information(this, tr("Kein Titel"), tr("Sie müssen diesem Eintrag einen Titel zuordnen!"));

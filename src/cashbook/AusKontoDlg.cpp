@@ -11,6 +11,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
+#include "TextWidth.h"
 #include "ThemeIcon.h"
 #include "ProgramSettings.h"
 
@@ -74,8 +75,8 @@ AusKontoDlg::AusKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(
 
     DialogButtons *buttons = DialogButtons::okCancel(this);
     buttons->onOk(this, &AusKontoDlg::ok_pressed);
-    buttons->ok()->setFixedWidth(100);
-    buttons->cancel()->setFixedWidth(100);
+    TextWidth::fix(buttons->ok(), 100);
+    TextWidth::fix(buttons->cancel(), 100);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);

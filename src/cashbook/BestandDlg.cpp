@@ -16,6 +16,7 @@
 #include "PlainLabel.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "TextWidth.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -58,8 +59,8 @@ BestandDlg::BestandDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
 
     DialogButtons *buttons = DialogButtons::okCancel(this);
     buttons->onOk(this, &BestandDlg::ok_pressed);
-    buttons->ok()->setFixedWidth(100);
-    buttons->cancel()->setFixedWidth(100);
+    TextWidth::fix(buttons->ok(), 100);
+    TextWidth::fix(buttons->cancel(), 100);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);

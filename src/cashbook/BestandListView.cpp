@@ -17,6 +17,7 @@
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "TextWidth.h"
 #include "ThemeIcon.h"
 
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ BestandListView::BestandListView(QWidget *parent)
     m_tree = new KassenKategorieTree(m_model, m_view);
 
     m_edit = new QPushButton(tr("Bestand &bearbeiten"), this);
-    m_edit->setFixedWidth(140);
+    TextWidth::fix(m_edit, 140);
     connect(m_edit, &QPushButton::clicked, this, &BestandListView::modInput);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : KassenListOutput::buttons(this, [this](bool print) { print ? printMe() : textMe(); }))

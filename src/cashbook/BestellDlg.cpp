@@ -9,6 +9,7 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StoreTransaction.h"
+#include "TextWidth.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -62,8 +63,8 @@ BestellDlg::BestellDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
 
     DialogButtons *buttons = DialogButtons::okCancel(this);
     buttons->onOk(this, &BestellDlg::ok_pressed);
-    buttons->ok()->setFixedWidth(100);
-    buttons->cancel()->setFixedWidth(100);
+    TextWidth::fix(buttons->ok(), 100);
+    TextWidth::fix(buttons->cancel(), 100);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);

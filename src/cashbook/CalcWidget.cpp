@@ -18,6 +18,7 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SunkenLine.h"
+#include "TextWidth.h"
 #include "WaitCursor.h"
 
 #include <QCheckBox>
@@ -140,6 +141,8 @@ QWidget *CalcWidget::createOptionsRow()
     layout->addWidget(m_posten);
     layout->addWidget(m_tiere);
     layout->addSpacing(80);
+    TextWidth::atLeast(m_kategorien);
+    TextWidth::atLeast(m_artikel);
     layout->addWidget(m_kategorien);
     layout->addWidget(m_artikel);
     layout->addStretch(20);

@@ -12,6 +12,7 @@
 #include "PlainLabel.h"
 #include "POSTEN_.h"
 #include "KassenBuchung.h"
+#include "TextWidth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,8 +47,8 @@ InKontoDlg::InKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(pa
 
     DialogButtons *buttons = DialogButtons::okCancel(this);
     buttons->onOk(this, &InKontoDlg::ok_pressed);
-    buttons->ok()->setFixedWidth(100);
-    buttons->cancel()->setFixedWidth(100);
+    TextWidth::fix(buttons->ok(), 100);
+    TextWidth::fix(buttons->cancel(), 100);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);

@@ -13,6 +13,7 @@
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "MessageBoxes.h"
+#include "TextWidth.h"
 
 #include <QHash>
 #include <QLabel>
@@ -70,6 +71,7 @@ void InKontoListView::fill(const BookingPeriod &period, const QString &category,
     const QString unit = plain ? currency : currency.toHtmlEscaped();
     m_total->setText(line.arg(KassenAmount::text(total), unit, KassenAmount::text(own), unit,
                               KassenAmount::text(total - own), unit));
+    TextWidth::atLeast(m_total); // the sums stay whole; the window grows to them
 }
 
 bool InKontoListView::runDialog(const QString &id)

@@ -10,6 +10,7 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
+#include "TextWidth.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -72,7 +73,7 @@ KassenBuchungListView::KassenBuchungListView(QWidget *parent, const QString &par
         {tr("Eintrag &löschen"), &KassenBuchungListView::delInput}};
     for (const auto &[text, slot] : actions) {
         auto *button = new QPushButton(text, this);
-        button->setFixedWidth(120);
+        TextWidth::fix(button, 120);
         connect(button, &QPushButton::clicked, this, slot);
         buttons->addWidget(button);
     }

@@ -20,6 +20,7 @@
 #include "StatSelectDialog.h"
 #include "SunkenLine.h"
 #include "SystemInfo.h"
+#include "TextWidth.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -162,11 +163,11 @@ QPushButton *MainKasseWindow::sideButton(QBoxLayout *column, const QString &capt
 {
     auto *button = new QPushButton(column->parentWidget());
     button->setText(caption);
-    button->setFixedSize(110, 34);
     button->setIconSize(QSize(32, 32));
     button->setIcon(kassenIcon(page));
     if (colour)
         button->setStyleSheet(QStringLiteral("background-color: #%1").arg(QLatin1String(colour)));
+    TextWidth::fix(button, QSize(110, 34));
     column->addWidget(button);
     return button;
 }

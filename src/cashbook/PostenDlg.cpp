@@ -13,7 +13,9 @@
 #include "PostenSave.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StorableText.h"
 #include "StoreColumns.h"
+#include "TextWidth.h"
 #include "ThemeIcon.h"
 
 #include <QButtonGroup>
@@ -134,8 +136,8 @@ void PostenDlg::buildWidgets()
 
     DialogButtons *buttons = DialogButtons::okCancel(this);
     buttons->onOk(this, &PostenDlg::ok_pressed);
-    buttons->ok()->setFixedWidth(100);
-    buttons->cancel()->setFixedWidth(100);
+    TextWidth::fix(buttons->ok(), 100);
+    TextWidth::fix(buttons->cancel(), 100);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);
@@ -269,7 +271,7 @@ bool PostenDlg::inputAccepted()
 
 void PostenDlg::ok_pressed()
 {
-    if (!inputAccepted())
+    if (!StorableText::check(this) || !inputAccepted())
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     POSTEN_ article;

@@ -14,6 +14,7 @@
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "TextWidth.h"
 #include "WaitCursor.h"
 
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ PostenListView::PostenListView(QWidget *parent)
         {tr("Posten &löschen"), &PostenListView::delInput}};
     for (const auto &[caption, slot] : actions) {
         auto *button = new QPushButton(caption, this);
-        button->setFixedWidth(100);
+        TextWidth::fix(button, 100);
         connect(button, &QPushButton::clicked, this, slot);
         buttons->addWidget(button);
     }

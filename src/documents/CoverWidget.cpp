@@ -83,7 +83,7 @@ QWidget *CoverWidget::buildToolBar()
     } outputs[] = {
         {"document-print", QStyle::SP_FileDialogListView, tr("&Drucken"), &CoverWidget::printMe},
         {"application-pdf", QStyle::SP_FileIcon, tr("&PDF-Dokument erstellen"), &CoverWidget::pdfMe},
-        {"image-x-generic", QStyle::SP_DialogSaveButton, tr("Als &Grafik speichern"), &CoverWidget::pixMe},
+        {"image-x-generic", QStyle::SP_DesktopIcon, tr("Als &Grafik speichern"), &CoverWidget::pixMe},
     };
     for (const auto &output : outputs) {
         QPushButton *button = toolButton(output.icon, output.fallback, output.tip);

@@ -128,20 +128,28 @@ void InchKartenWidget::paintCard(QPainter &painter, const QString &key, const QR
         = settings.readColor(!equal && card.female ? SettingId::Sk2Colwom : SettingId::Sk2Colme);
     const QColor text = settings.readColor(card.female ? SettingId::Sk2Fonwom : SettingId::Sk2Fonme);
     const QList<bool> rows = m_menu->rows();
+    // The values start 79 pixels into the card, as the captions fit there in
+    // the Windows dialog font; a wider face moves them on, so that no caption
+    // runs into its value.
+    int caption = 79;
+    for (int i = 0; i < StableCard::RowCount; ++i) {
+        if (rows.at(i))
+            caption = qMax(caption, painter.fontMetrics().horizontalAdvance(StableCard::Captions[i]) + 14);
+    }
     int r = y + 70;
     for (int i = 0; i < StableCard::RowCount; ++i) {
         if (!rows.at(i))
             continue;
-        painter.fillRect(QRect(QPoint(x + 79, r), QPoint(x + W - 2, r + 19)), background);
+        painter.fillRect(QRect(QPoint(x + caption, r), QPoint(x + W - 2, r + 19)), background);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(x + 10, r), QPoint(x + 89, r + 19)), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRect(QPoint(x + 10, r), QPoint(x + caption + 10, r + 19)), Qt::AlignLeft | Qt::AlignVCenter,
                          StableCard::Captions[i]);
         QString value = card.values[i];
         if (i == StableCard::BreedColour)
-            value = PageText::cutToWidth(painter.fontMetrics(), value, W - 90, 3);
+            value = PageText::cutToWidth(painter.fontMetrics(), value, W - caption - 11, 3);
         painter.setPen(text);
-        painter.drawText(QRect(QPoint(x + 89, r), QPoint(x + W + 8, r + 19)), Qt::AlignLeft | Qt::AlignVCenter,
-                         value);
+        painter.drawText(QRect(QPoint(x + caption + 10, r), QPoint(x + W + 8, r + 19)),
+                         Qt::AlignLeft | Qt::AlignVCenter, value);
         r += InchRowPitch;
     }
     painter.setPen(Qt::lightGray);

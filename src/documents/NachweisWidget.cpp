@@ -3,6 +3,7 @@
 #include "AppFonts.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "TextWidth.h"
 #include "ThemeIcon.h"
 
 #include <QButtonGroup>
@@ -77,8 +78,8 @@ void NachweisWidget::createToolBar()
                                        tr(names[design]), bar);
         button->setCheckable(true);
         button->setFont(boldFont());
-        button->setMinimumWidth(100);
         button->setIconSize(QSize(32, 32));
+        TextWidth::atLeast(button, 100);
         m_designButtons->addButton(button, design);
         row->addWidget(button);
     }
@@ -98,7 +99,7 @@ void NachweisWidget::createToolBar()
                                          tr("Internationalisiert Ihre Hauptausgabetexte"));
     row->addWidget(translate);
     row->addStretch();
-    auto *print = nachweisToolButton(bar, "document-print", QStyle::SP_DialogSaveButton, tr("&Drucken"));
+    auto *print = nachweisToolButton(bar, "document-print", QStyle::SP_FileIcon, tr("&Drucken"));
     auto *pdf = nachweisToolButton(bar, "application-pdf", QStyle::SP_FileIcon, tr("&PDF-Dokument erstellen"));
     auto *picture = nachweisToolButton(bar, "image-x-generic", QStyle::SP_DesktopIcon, tr("Als &Grafik speichern"));
     row->addWidget(print);

@@ -167,7 +167,7 @@ QToolBar *StaKaWidget::makeToolBar(const QList<QAction *> &formats)
     bar->setIconSize(QSize(32, 32));
     bar->addActions(formats);
     bar->addSeparator();
-    bar->addAction(themeIcon("document-print", QStyle::SP_DialogSaveButton), tr("Stallkarten drucken"), this,
+    bar->addAction(themeIcon("document-print", QStyle::SP_FileIcon), tr("Stallkarten drucken"), this,
                    &StaKaWidget::printMe);
     bar->addAction(themeIcon("application-pdf", QStyle::SP_FileIcon), tr("Stallkarten im PDF-Format ausgeben"), this,
                    &StaKaWidget::pdfMe);

@@ -6,6 +6,7 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StorableText.h"
 #include "StringTables.h"
 #include "ThemeIcon.h"
 
@@ -130,6 +131,8 @@ void TransDlg::saveCurrent()
                                  "KEINE SICHERUNG MÖGLICH..."));
         return;
     }
+    if (!StorableText::check(this))
+        return;
     const QString text = m_translation->text();
     if (text.isEmpty())
         MessageBoxes::warning(this, tr("Keine Übersetzung?"),

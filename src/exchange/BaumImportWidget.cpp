@@ -5,6 +5,7 @@
 #include "ExchangeLabels.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "OriginColumns.h"
 #include "PedigreeAssignSave.h"
 #include "PedigreeSectionParser.h"
 #include "ProgramSettings.h"
@@ -74,7 +75,10 @@ bool BaumImportWidget::parseBaum(const QString &section)
     m_ahnen.clear();
     m_breeders.clear();
     const QString picture = ProgramSettings::instance().readString(SettingId::Ddmmccyy);
-    const PedigreeSectionParser::Result parsed = PedigreeSectionParser::parse(section, picture);
+    PedigreeLimits limits;
+    limits.name = ObjectDataStore::columnWidth(store::TableId::Genealani, QStringLiteral("NAME"));
+    limits.breeder = OriginColumns::limits();
+    const PedigreeSectionParser::Result parsed = PedigreeSectionParser::parse(section, picture, limits);
     const QString female = tr("weiblich");
     const QString male = tr("männlich");
     const QStringList &labels = ExchangeLabels::breeder();

@@ -112,11 +112,14 @@ QWidget *ImportNewDlg::buildButtons()
     return buttons;
 }
 
-// A file that could not be read, or that holds no base data, offers nothing
-// to import: the run cannot be started, so nothing is written.
+// A file that could not be read, or that holds no base data (empty, of another
+// kind, cut before them), offers nothing to import: the user is told, and the run
+// cannot be started, so nothing is written.
 void ImportNewDlg::readFile(const QString &fileName)
 {
     const ImportNewParser parser(fileName);
+    if (!parser.readFailed() && parser.stamm().isEmpty())
+        ImportNewParser::reportUnreadable();
     m_base->parseStamm(parser.stamm());
     const QString *sections[StepCount] = {&parser.stamm(),  &parser.baum(),   &parser.litter(),
                                           &parser.krank(), &parser.weight(), &parser.prausz()};

@@ -18,8 +18,13 @@ ImportNewParser::ImportNewParser(const QString &fileName)
     }
     if (!read) {
         m_failed = true;
-        MessageBoxes::information(nullptr, tr("Fehler"), tr("Die Importdatei konnte nicht eingelesen werden!"));
+        reportUnreadable();
         return;
     }
     m_sections = ExchangeSplitter::split(bytes);
+}
+
+void ImportNewParser::reportUnreadable()
+{
+    MessageBoxes::information(nullptr, tr("Fehler"), tr("Die Importdatei konnte nicht eingelesen werden!"));
 }

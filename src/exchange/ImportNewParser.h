@@ -22,6 +22,8 @@ public:
     const QString &prausz() const { return m_sections.prausz; }
     const QString &weight() const { return m_sections.weight; }
     bool readFailed() const { return m_failed; }
+    // The box "Fehler": the file gives nothing to import.
+    static void reportUnreadable();
 
 private:
     ExchangeSections m_sections;

@@ -175,9 +175,17 @@ QString dayStringToUserDate(const QString &day)
     return userDateText(QDate::fromString(day, QStringLiteral("dd.MM.yyyy")));
 }
 
+// Through the engine's picture, which knows "DD" as well as "dd".
 QString userDateText(const QDate &date)
 {
     if (!date.isValid())
         return QString();
-    return date.toString(QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1()));
+    return DatePicture::format(DatePicture::fromDate(date), QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1()));
+}
+
+QDate typedUserDate(const QString &text)
+{
+    const QDate date = DatePicture::toDate(
+        DatePicture::parse(text, QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1())));
+    return date.isValid() && userDateText(date) == text ? date : QDate();
 }

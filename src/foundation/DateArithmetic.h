@@ -41,3 +41,7 @@ QString userDateToDayString(const QString &text);
 QString dayStringToUserDate(const QString &day);
 // A date in the user date format; the empty text for an invalid date.
 QString userDateText(const QDate &date);
+// The date a text gives when it is written exactly as userDateText writes it
+// (two-digit day and month, four-digit year, the format's separators); an
+// invalid date for anything else ("31.02.2026", "3.2.2026").
+QDate typedUserDate(const QString &text);

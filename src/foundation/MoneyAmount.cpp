@@ -86,6 +86,12 @@ QString MoneyAmount::text(qint64 cents)
            + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString MoneyAmount::shown(const QString &text)
+{
+    const std::optional<qint64> value = cents(text.trimmed());
+    return value ? MoneyAmount::text(*value) : text.trimmed();
+}
+
 QString MoneyAmount::plainText(qint64 cents)
 {
     QString result = text(cents);

@@ -25,6 +25,10 @@ public:
     static std::optional<QString> stored(const QString &typed, int columnWidth, Sign sign = Sign::NotNegative);
     // Two decimals with a point: 1950 is "19.50", -5 is "-0.05".
     static QString text(qint64 cents);
+    // An amount as every window and sheet shows it, two decimals with a point
+    // ("45.5" and "45,50" are "45.50"); an empty text stays empty and a text
+    // that is no amount stays as it stands.
+    static QString shown(const QString &text);
     // The shortest exact form, as amounts are stored: 1250 is "12.5", 2000 is
     // "20", 1234567 is "12345.67".
     static QString plainText(qint64 cents);

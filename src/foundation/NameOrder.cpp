@@ -1,6 +1,7 @@
 #include "NameOrder.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -34,6 +35,19 @@ QString sortKey(const QString &name)
     for (const auto &[letter, plain] : spelledOut)
         folded.replace(QChar(letter), QLatin1String(plain));
     return folded + QChar(0x0001) + name;
+}
+
+QList<qsizetype> order(const QStringList &names)
+{
+    // Each key once: folding a name costs more than comparing two keys.
+    QStringList keys;
+    keys.reserve(names.size());
+    for (const QString &name : names)
+        keys.append(sortKey(name));
+    QList<qsizetype> indexes(names.size());
+    std::iota(indexes.begin(), indexes.end(), qsizetype(0));
+    std::stable_sort(indexes.begin(), indexes.end(), [&keys](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
+    return indexes;
 }
 
 } // namespace NameOrder

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Names sort the way a German reader looks them up: accents and case do not
 // move a name away from its letter ("Šárka" beside "Sarah", "Ärger" under A),
@@ -8,4 +9,6 @@
 namespace NameOrder {
 // A text whose plain comparison gives that order.
 QString sortKey(const QString &name);
+// The indexes of the names in that order.
+QList<qsizetype> order(const QStringList &names);
 } // namespace NameOrder

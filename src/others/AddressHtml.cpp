@@ -44,15 +44,15 @@ QStringList linkValues(const Fields &f)
 
 QString postalTable(bool withKennel)
 {
-    const QString kennelRow = withKennel ? AddressHtml::tr("<tr><td>Zuchtname:</td><td><nobr><font color=#770000><b>"
+    const QString kennelRow = withKennel ? AddressHtml::tr("<tr><td>Zuchtname:</td><td style=\"white-space:nowrap\"><nobr><font color=#770000><b>"
                                                            "%10</b></font></nobr></td></tr>")
                                          : QString();
-    return AddressHtml::tr("<tr><td width=50%><table><tr><td>Name:</td><td><nobr><b>%1 %2 %3</b></nobr></td></tr>")
+    return AddressHtml::tr("<tr><td width=50%><table><tr><td>Name:</td><td style=\"white-space:nowrap\"><nobr><b>%1 %2 %3</b></nobr></td></tr>")
            + kennelRow
-           + AddressHtml::tr("<tr><td>Straße:</td><td><nobr><b>%4</b></nobr></td><tr><td>PLZ/Wohnort:</td><td><nobr>"
+           + AddressHtml::tr("<tr><td>Straße:</td><td style=\"white-space:nowrap\"><nobr><b>%4</b></nobr></td><tr><td>PLZ/Wohnort:</td><td style=\"white-space:nowrap\"><nobr>"
                              "<b>%5 %6</b></nobr></td></tr></table></td><td width=50%><table><tr><td>Fon(privat):"
-                             "</td><td><nobr><b>%7</b></nobr></td></tr><tr><td>Fon(office):</td><td><nobr><b>%8</b>"
-                             "</nobr></td></tr><tr><td>Fax:</td><td width=20%><nobr><b>%9</b></nobr></td></tr>"
+                             "</td><td style=\"white-space:nowrap\"><nobr><b>%7</b></nobr></td></tr><tr><td>Fon(office):</td><td style=\"white-space:nowrap\"><nobr><b>%8</b>"
+                             "</nobr></td></tr><tr><td>Fax:</td><td width=20% style=\"white-space:nowrap\"><nobr><b>%9</b></nobr></td></tr>"
                              "</table></td></tr>");
 }
 

@@ -6,6 +6,7 @@
 #include "EADlg.h"
 #include "FlatToolButton.h"
 #include "MessageBoxes.h"
+#include "NameListItem.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
 #include "SunkenLine.h"
@@ -59,8 +60,9 @@ ExtraAdressDlg::ExtraAdressDlg(QWidget *parent, const QString &designation) : QD
     for (QString name : ObjectDataStore::instance().getExtraAdresseRawNames()) {
         while (name.endsWith(QLatin1Char(' ')))
             name.chop(1);
-        new QListWidgetItem(addressIcon(), name, m_list);
+        new NameListItem(addressIcon(), name, m_list);
     }
+    m_list->sortItems(Qt::AscendingOrder);
     connect(m_list, &QListWidget::itemClicked, this, &ExtraAdressDlg::loadAdress);
 
     m_view = new QTextBrowser(this);
@@ -118,7 +120,7 @@ void ExtraAdressDlg::newPartner()
     EADlg editor(this, QString());
     if (editor.exec() != QDialog::Accepted || !editor.hasBezeichnung())
         return;
-    auto *item = new QListWidgetItem(addressIcon(), editor.bezeichnung(), m_list);
+    auto *item = new NameListItem(addressIcon(), editor.bezeichnung(), m_list);
     m_list->sortItems(Qt::AscendingOrder);
     m_list->setCurrentItem(item);
     loadAdress(item);
@@ -134,8 +136,11 @@ bool ExtraAdressDlg::modPartner()
     }
     EADlg editor(this, item->text());
     if (editor.exec() == QDialog::Accepted) {
-        if (editor.bezeichnung() != item->text())
+        if (editor.bezeichnung() != item->text()) {
             item->setText(editor.bezeichnung());
+            m_list->sortItems(Qt::AscendingOrder);
+            m_list->scrollToItem(item);
+        }
         loadAdress(item);
     }
     return true;

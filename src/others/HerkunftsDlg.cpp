@@ -6,6 +6,7 @@
 #include "HDlg.h"
 #include "HERKUNFT_.h"
 #include "MessageBoxes.h"
+#include "NameListItem.h"
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
 #include "ProgramSettings.h"
@@ -62,8 +63,9 @@ HerkunftsDlg::HerkunftsDlg(QWidget *parent, const QString &designation, const QS
     m_list->setObjectName(QStringLiteral("origins"));
     for (const QString &name : ObjectDataStore::instance().getHerkunftNames()) {
         if (name != MyBreeding)
-            new QListWidgetItem(originIcon(), name, m_list);
+            new NameListItem(originIcon(), name, m_list);
     }
+    m_list->sortItems(Qt::AscendingOrder);
     connect(m_list, &QListWidget::itemClicked, this, &HerkunftsDlg::loadHerkunft);
 
     auto *grid = new QGridLayout(this);
@@ -305,7 +307,7 @@ void HerkunftsDlg::newHerkunft()
     const QString designation = editor.bezeichnung().trimmed();
     if (designation.isEmpty())
         return;
-    auto *item = new QListWidgetItem(originIcon(), designation, m_list);
+    auto *item = new NameListItem(originIcon(), designation, m_list);
     m_list->sortItems(Qt::AscendingOrder);
     m_list->setCurrentItem(item);
     loadHerkunft(item);
@@ -325,6 +327,8 @@ void HerkunftsDlg::modHerkunft()
     const QString designation = editor.bezeichnung().trimmed();
     if (designation != item->text()) {
         item->setText(designation);
+        m_list->sortItems(Qt::AscendingOrder);
+        m_list->scrollToItem(item);
         m_changed = true;
     }
     showAddress(designation);

@@ -9,5 +9,5 @@ QString StayPrice::total(const QString &pricePerDay, const QDate &from, const QD
     const qint64 days = from.daysTo(to);
     if (days < 0)
         return QString();
-    return MoneyAmount::plainText(MoneyAmount::timesCents(pricePerDay, days).value_or(0));
+    return MoneyAmount::text(MoneyAmount::timesCents(pricePerDay, days).value_or(0));
 }

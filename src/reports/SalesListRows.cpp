@@ -7,11 +7,11 @@
 
 SalesListRows::SalesListRows(bool numbering)
     : m_numbering(numbering),
-      m_rows(QCoreApplication::translate("SalesListRows", "<tr>%1<td bgcolor=\"#e2eaff\">%2</td><td bgcolor=\"#e2eaff\">%3</td><td bgcolor=\"#e2eaff\" "
-                       "align=\"right\">%4</td><td bgcolor=\"#e2eaff\">%5</td><td bgcolor=\"#e2eaff\">%6</td><td "
-                       "bgcolor=\"#e2eaff\">%7</td><td bgcolor=\"#e2eaff\">%8</td></tr>\n"),
-             QCoreApplication::translate("SalesListRows", "<tr>%1<td bgcolor=white>%2</td><td bgcolor=white>%3</td><td bgcolor=white align=\"right\">%4"
-                       "</td><td bgcolor=white>%5</td><td bgcolor=white>%6</td><td bgcolor=white>%7</td><td "
+      m_rows(QCoreApplication::translate("SalesListRows", "<tr>%1<td bgcolor=\"#e2eaff\">%2</td><td bgcolor=\"#e2eaff\" style=\"white-space:nowrap\">%3</td><td bgcolor=\"#e2eaff\" "
+                       "align=\"right\" style=\"white-space:nowrap\">%4</td><td bgcolor=\"#e2eaff\">%5</td><td bgcolor=\"#e2eaff\">%6</td><td "
+                       "bgcolor=\"#e2eaff\" style=\"white-space:nowrap\">%7</td><td bgcolor=\"#e2eaff\">%8</td></tr>\n"),
+             QCoreApplication::translate("SalesListRows", "<tr>%1<td bgcolor=white>%2</td><td bgcolor=white style=\"white-space:nowrap\">%3</td><td bgcolor=white align=\"right\" style=\"white-space:nowrap\">%4"
+                       "</td><td bgcolor=white>%5</td><td bgcolor=white>%6</td><td bgcolor=white style=\"white-space:nowrap\">%7</td><td "
                        "bgcolor=white>%8</td></tr>\n"))
 {
 }
@@ -45,11 +45,11 @@ HtmlFragment SalesListRows::dataRow(const QString &party, const QString &day, qi
 
 HtmlFragment SalesListRows::sumRow(const QString &label, qint64 cents, bool eightCells) const
 {
-    const QString seven = QCoreApplication::translate("SalesListRows", "<tr>%1<td bgcolor=white> </td><td bgcolor=#DEFEE3 align=\"right\">Summe (%2):"
-                                    "</td><td bgcolor=#DEFEE3 align=\"right\">%3</td><td bgcolor=white> </td><td "
+    const QString seven = QCoreApplication::translate("SalesListRows", "<tr>%1<td bgcolor=white> </td><td bgcolor=#DEFEE3 align=\"right\" style=\"white-space:nowrap\">Summe (%2):"
+                                    "</td><td bgcolor=#DEFEE3 align=\"right\" style=\"white-space:nowrap\">%3</td><td bgcolor=white> </td><td "
                                     "bgcolor=white> </td><td bgcolor=white> </td><td bgcolor=white> </td></tr>\n");
-    const QString eight = QCoreApplication::translate("SalesListRows", "<tr>%1<td bgcolor=white> </td><td bgcolor=#DEFEE3 align=\"right\">Summe (%2):"
-                                    "</td><td bgcolor=#DEFEE3 align=\"right\">%3</td><td bgcolor=white> </td><td "
+    const QString eight = QCoreApplication::translate("SalesListRows", "<tr>%1<td bgcolor=white> </td><td bgcolor=#DEFEE3 align=\"right\" style=\"white-space:nowrap\">Summe (%2):"
+                                    "</td><td bgcolor=#DEFEE3 align=\"right\" style=\"white-space:nowrap\">%3</td><td bgcolor=white> </td><td "
                                     "bgcolor=white> </td><td bgcolor=white> </td><td bgcolor=white> </td><td "
                                     "bgcolor=white> </td></tr>\n");
     return HtmlTemplate(eightCells ? eight : seven).fill({sumCell(), label, MoneyAmount::text(cents)});
@@ -57,8 +57,8 @@ HtmlFragment SalesListRows::sumRow(const QString &label, qint64 cents, bool eigh
 
 HtmlFragment SalesListRows::totalRow(qint64 cents) const
 {
-    return HtmlTemplate(QCoreApplication::translate("SalesListRows", "<tr>%1<td bgcolor=white> </td><td bgcolor=#D8F8AD align=\"right\"><b>Gesamt:</b>"
-                                  "</td><td bgcolor=#D8F8AD align=\"right\"><b>%2</b></td><td bgcolor=white> </td><td "
+    return HtmlTemplate(QCoreApplication::translate("SalesListRows", "<tr>%1<td bgcolor=white> </td><td bgcolor=#D8F8AD align=\"right\" style=\"white-space:nowrap\"><b>Gesamt:</b>"
+                                  "</td><td bgcolor=#D8F8AD align=\"right\" style=\"white-space:nowrap\"><b>%2</b></td><td bgcolor=white> </td><td "
                                   "bgcolor=white> </td><td bgcolor=white> </td><td bgcolor=white> </td></tr>\n"))
         .fill({sumCell(), MoneyAmount::text(cents)});
 }

@@ -2,9 +2,11 @@
 
 #include "ADRESSE_.h"
 #include "AbgabeRow.h"
+#include "AddressHtml.h"
 #include "AppFonts.h"
 #include "ContactLinks.h"
 #include "FollowStore.h"
+#include "NameOrder.h"
 #include "NAMEIDLISTEN_.h"
 #include "NachfrageRow.h"
 #include "ObjectDataStore.h"
@@ -12,7 +14,6 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
-#include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "TreeViewState.h"
 #include "VerticalButton.h"
@@ -157,6 +158,9 @@ void AAWidget::buildBuyerList()
     m_buyerView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_buyerView->setIconSize(QSize(20, 19));
     connect(m_buyerView, &SpecialClickTreeView::leftClick, this, &AAWidget::singleClick);
+    // The pane follows the current row, whether a click or the keyboard moved it.
+    connect(m_buyerView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &AAWidget::currentBuyerChanged);
     connect(m_buyerView, &QWidget::customContextMenuRequested, this, &AAWidget::popTheContextMenu);
 }
 
@@ -201,10 +205,12 @@ void AAWidget::reload()
     const NAMEIDLISTEN_ buyers = store.getAbnehmerNameIds();
     const QIcon person = themeIcon("user-identity", QStyle::SP_DirHomeIcon);
     AbnehmerCounts total;
-    for (qsizetype i = 0; i < buyers.names.size(); ++i) {
+    for (const qsizetype i : NameOrder::order(buyers.names)) {
         const QString id = buyers.ids.value(i).simplified();
         const AbnehmerCounts count = counts.value(id);
-        auto *name = new QStandardItem(person, buyers.names[i]);
+        auto *name = new SpecialItem(buyers.names[i]);
+        name->setIcon(person);
+        name->setData(NameOrder::sortKey(buyers.names[i]), SpecialItem::SortKeyRole);
         sum[0]->appendRow({name, aaCountCell(count.handOvers), aaCountCell(count.reservations),
                            aaCountCell(count.requests), new QStandardItem(id)});
         total.handOvers += count.handOvers;
@@ -222,7 +228,9 @@ void AAWidget::reloadAndShow()
 {
     const QString marked = markedBuyerId();
     const bool wasMarked = m_buyerView->currentIndex().isValid() && m_buyerView->currentIndex().parent().isValid();
+    m_quiet = true;
     TreeViewState::refill(*m_buyerView, {BId}, [this] { reload(); });
+    m_quiet = false;
     const QModelIndex again = buyerIndex(marked);
     if (wasMarked && again.isValid())
         runView(m_sideButtons->checkedId());
@@ -251,7 +259,19 @@ void AAWidget::singleClick(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    m_buyerView->setCurrentIndex(index);
+    const QModelIndex current = m_buyerView->currentIndex();
+    // A click on another row shows it through the change of the current row.
+    if (current.row() != index.row() || current.parent() != index.parent()) {
+        m_buyerView->setCurrentIndex(index);
+        return;
+    }
+    runView(m_sideButtons->checkedId());
+}
+
+void AAWidget::currentBuyerChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (m_quiet || !current.isValid() || (current.row() == previous.row() && current.parent() == previous.parent()))
+        return;
     runView(m_sideButtons->checkedId());
 }
 
@@ -292,7 +312,9 @@ void AAWidget::selectAbnehmer(const QString &buyerId, int)
     const QModelIndex found = buyerIndex(buyerId);
     if (!found.isValid())
         return;
+    m_quiet = true;
     m_buyerView->setCurrentIndex(found);
+    m_quiet = false;
     doAdress();
 }
 
@@ -303,28 +325,10 @@ void AAWidget::doAdress()
     m_address->setHtml(addressHtml(markedBuyerId()));
 }
 
-// Both templates are filled in one pass, so a "%2" typed into a field stays
-// as it is; the links are built by ContactLinks and open only through it.
+// The address pane of the buyer directory, read from the buyer's record.
 QString AAWidget::addressHtml(const QString &buyerId) const
 {
-    const ADRESSE_ b = ObjectDataStore::instance().getAbnehmer(buyerId);
-    const auto e = [](const QString &text) { return text.toHtmlEscaped(); };
-    const QString address = fillTemplate(
-        tr("<qt><h3>Anschrift</h3><table><tr><td width=50%><table><tr><td>Name:</td><td><nobr><b>%1 %2 %3</b></nobr>"
-           "</td></tr><tr><td>Straße:</td><td><nobr><b>%4</b></nobr></td><tr><td>PLZ/Wohnort:</td><td><nobr><b>%5 %6"
-           "</b></nobr></td></tr></table></td><td width=50%><table><tr><td>Fon(privat):</td><td><nobr><b>%7</b></nobr>"
-           "</td></tr><tr><td>Fon(office):</td><td><nobr><b>%8</b></nobr></td></tr><tr><td>Fax:</td><td width=20%>"
-           "<nobr><b>%9</b></nobr></td></tr></table></td></tr>"),
-        {e(b.anrede), e(b.vorname), e(b.nachname), e(b.strasse), e(b.plz), e(b.ort), e(b.telp), e(b.teld), e(b.fax)});
-    const QString mail = b.mail.trimmed();
-    const QString web = b.http.trimmed();
-    const QString contact = fillTemplate(
-        tr("<tr><td colspan=2><table><tr><td>E-Mail:</td><td><b><a href=\"%1\">%2</a></b></td></tr><tr><td>Homepage:"
-           "</td><td><b><a href=\"%3\">%4</a></b></td></tr><tr><td>Bemerkungen:</td><td bgcolor=#F5F5F5>%5</td></tr>"
-           "</table></td></tr></table></qt>"),
-        {mail.isEmpty() ? QString() : ContactLinks::mailHref(mail), e(mail), ContactLinks::webHref(web), e(web),
-         e(b.bem).replace(QLatin1Char('\n'), QStringLiteral("<br>"))});
-    return address + contact;
+    return AddressHtml::addressPane(ObjectDataStore::instance().getAbnehmer(buyerId));
 }
 
 void AAWidget::openLink(const QUrl &url) { ContactLinks::open(this, url); }

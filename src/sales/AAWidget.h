@@ -127,6 +127,7 @@ private:
     void appendReservation(const AngebotRow &row);
     QList<QStandardItem *> animalCells(const AngebotRow &animal) const;
     void runView(int view);
+    void currentBuyerChanged(const QModelIndex &current, const QModelIndex &previous);
 
     SpecialItemModel *m_buyers = nullptr;
     SpecialClickTreeView *m_buyerView = nullptr;
@@ -144,4 +145,7 @@ private:
     std::array<QAction *, ActionCount> m_actions{};
     QPersistentModelIndex m_current;
     AnimalList m_animalList = NoAnimals;
+    // While the list is refilled or a caller marks a row itself, a change of
+    // the current row shows nothing.
+    bool m_quiet = false;
 };

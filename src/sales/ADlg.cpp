@@ -6,8 +6,7 @@ ADlg::ADlg(QWidget *parent, const QString &designation)
     : AddressDlg(parent, designation,
                  {store::TableId::Export, &ObjectDataStore::getAbnehmerByName, &ObjectDataStore::getAbnehmerIdByName,
                   &ObjectDataStore::addAbnehmer, &ObjectDataStore::modAbnehmer},
-                 {tr("Sie haben noch keine Bezeichnung für den Abnehmer eingegeben?!\nTragen sie in die Listenzeile "
-                     "ganz oben im Fenster\neine intuitive Kurzbezeichnung ein!\n"),
+                 {noDesignationText(),
                   tr("Bezeichnung existiert bereits"),
                   tr("<qt>Diese Kurzbezeichnung <b>existiert</b> bereits!!<p>Bitte ändern Sie die Bezeichnung!</qt>"),
                   true,
@@ -15,6 +14,12 @@ ADlg::ADlg(QWidget *parent, const QString &designation)
                      "<b>existiert</b> allerdings bereits!!</p><p>Bitte ändern Sie die Bezeichnung!</qt>")})
 {
     setWindowTitle(designation.isEmpty() ? tr("Neuen Abnehmer erstellen...") : tr("Abnehmerdaten bearbeiten..."));
+}
+
+QString ADlg::noDesignationText()
+{
+    return tr("Sie haben noch keine Bezeichnung für den Abnehmer eingegeben?!\nTragen sie in die Listenzeile "
+              "ganz oben im Fenster\neine intuitive Kurzbezeichnung ein!\n");
 }
 
 QString ADlg::enterNew(QWidget *parent)

@@ -15,6 +15,8 @@ public:
 
     // Enters a new buyer; the designation it was stored under, empty when none was.
     static QString enterNew(QWidget *parent);
+    // What a window says that wants a buyer's designation and has none.
+    static QString noDesignationText();
 
 public slots:
     void ok_pressed();

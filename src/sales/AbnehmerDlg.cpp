@@ -11,6 +11,7 @@
 #include "FollowStore.h"
 #include "Litter.h"
 #include "MessageBoxes.h"
+#include "NameListItem.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SpecialClickTreeView.h"
@@ -63,7 +64,6 @@ AbnehmerDlg::AbnehmerDlg(QWidget *parent, const QString &designation, const QStr
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("buyers"));
-    connect(m_list, &QListWidget::itemClicked, this, &AbnehmerDlg::loadAbnehmer);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(title, 0, 0);
@@ -75,6 +75,8 @@ AbnehmerDlg::AbnehmerDlg(QWidget *parent, const QString &designation, const QStr
     grid->setRowStretch(1, 10);
 
     fillAbnehmerList(designation);
+    // The pane follows the current row, whether a click or the keyboard moved it.
+    connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) { loadAbnehmer(item); });
     showAdresse(designation);
     if (!designation.isEmpty())
         showAbnehmer(designation, animalKey);
@@ -188,10 +190,11 @@ void AbnehmerDlg::fillAbnehmerList(const QString &designation)
         const QString shown = name.trimmed();
         if (shown.isEmpty())
             continue;
-        auto *item = new QListWidgetItem(buyerIcon(), shown, m_list);
+        auto *item = new NameListItem(buyerIcon(), shown, m_list);
         if (!designation.isEmpty() && shown == designation)
             m_list->setCurrentItem(item);
     }
+    m_list->sortItems(Qt::AscendingOrder);
 }
 
 void AbnehmerDlg::showAdresse(const QString &designation)
@@ -312,10 +315,9 @@ void AbnehmerDlg::newAbnehmer()
     abnehmerChanged = true;
     if (!editor.hasBezeichnung())
         return;
-    auto *item = new QListWidgetItem(buyerIcon(), editor.bezeichnung(), m_list);
+    auto *item = new NameListItem(buyerIcon(), editor.bezeichnung(), m_list);
     m_list->sortItems(Qt::AscendingOrder);
     m_list->setCurrentItem(item);
-    loadAbnehmer(item);
 }
 
 bool AbnehmerDlg::modAbnehmer()
@@ -332,6 +334,8 @@ bool AbnehmerDlg::modAbnehmer()
         const QString designation = editor.bezeichnung();
         if (designation != item->text()) {
             item->setText(designation);
+            m_list->sortItems(Qt::AscendingOrder);
+            m_list->scrollToItem(item);
             abnehmerChanged = true;
         }
         showAdresse(designation);

@@ -8,6 +8,7 @@
 #include "DialogButtons.h"
 #include "JUNGTIER_.h"
 #include "MessageBoxes.h"
+#include "MoneyAmount.h"
 #include "ObjectDataStore.h"
 #include "PlainLabel.h"
 #include "ProgramSettings.h"
@@ -15,6 +16,7 @@
 #include "RUECKNAHME_.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
+#include "StorableText.h"
 #include "StoreColumns.h"
 #include "WriteCheck.h"
 
@@ -155,13 +157,13 @@ void AbtierAbDlg::preload(const QString &presetBuyer)
         const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(m_key);
         selectBuyer(young.abnehmer.trimmed());
         m_date->setDateText(young.handOverText);
-        m_price->setText(young.ex3.trimmed());
+        m_price->setText(MoneyAmount::shown(young.ex3));
         m_remark->setPlainText(young.remark);
     } else if (m_modify) {
         const ABGABE_ handOver = ObjectDataStore::instance().getAbgabe(m_key, true);
         selectBuyer(ObjectDataStore::instance().getAbnehmerName(handOver.buyer));
         m_date->setDateText(handOver.dateText);
-        m_price->setText(handOver.price.trimmed());
+        m_price->setText(MoneyAmount::shown(handOver.price));
         m_remark->setPlainText(handOver.remark);
     } else if (!m_key.isEmpty()) {
         const RESERVIERUNG_ reservation = ObjectDataStore::instance().getReservierung(m_key);
@@ -171,8 +173,9 @@ void AbtierAbDlg::preload(const QString &presetBuyer)
         selectBuyer(reserved.isEmpty() ? presetBuyer : reserved);
         m_date->setDateText(reservation.appointmentText);
         m_remark->setPlainText(reservation.remark);
-        m_price->setText(AnimalKey::isYoung(m_key) ? ObjectDataStore::instance().getJungtier(m_key).ex3.trimmed()
-                                        : ObjectDataStore::instance().getAbgabe(m_key, true).price.trimmed());
+        m_price->setText(MoneyAmount::shown(AnimalKey::isYoung(m_key)
+                                                ? ObjectDataStore::instance().getJungtier(m_key).ex3
+                                                : ObjectDataStore::instance().getAbgabe(m_key, true).price));
     }
     if (!presetBuyer.isNull())
         m_buyer->setEnabled(false);
@@ -214,6 +217,8 @@ bool AbtierAbDlg::checkAmount(QLineEdit *field, const QString &what, QString &st
 
 void AbtierAbDlg::ok_pressed()
 {
+    if (!StorableText::check(this))
+        return;
     if (!m_modify && m_buyer->currentText().isEmpty() && m_date->dateText().isEmpty()) {
         const int answer = MessageBoxes::information(
             this, tr("Fehlende Angaben"),
@@ -232,8 +237,8 @@ void AbtierAbDlg::ok_pressed()
         if (!checkDate(m_backDate, tr("Das Rückkaufdatum ist inkorrekt?!"))
             || !checkAmount(m_backPrice, tr("Der Rückkauf-Betrag ist inkorrekt!"), backPrice))
             return;
-        // The undone hand-over's price moves into the take-back row as it is stored.
-        price = m_price->text().trimmed();
+        // The undone hand-over's price moves into the take-back row in its stored form.
+        price = AmountValidator::stored(*m_price).value_or(m_price->text().trimmed());
     } else if (!checkDate(m_date, tr("Das Abgabedatum ist inkorrekt?!"))
                || !checkAmount(m_price, tr("Der Betrag ist inkorrekt!"), price)) {
         return;

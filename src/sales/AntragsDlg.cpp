@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StorableText.h"
 #include "StoreColumns.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
@@ -154,6 +155,14 @@ void AntragsDlg::ok_pressed()
     if (!checkDate(m_deadline, tr("Das Datum der \"Frist\" ist inkorrekt?!") + tail) ||
         !checkDate(m_made, tr("Das Nachfragedatum ist inkorrekt?!") + tail))
         return;
+    if (!StorableText::check(this))
+        return;
+    // A request belongs to a buyer: without one in the box (none stored yet) nothing is written.
+    if (m_buyer->currentText().isEmpty()) {
+        MessageBoxes::information(this, tr("Bezeichnung"), ADlg::noDesignationText());
+        m_buyer->setFocus();
+        return;
+    }
     NACHFRAGE_ request = nachfrage();
     ObjectDataStore &store = ObjectDataStore::instance();
     // A write that failed has been told by the store: the dialog stays with the input.

@@ -15,6 +15,7 @@
 #include "ProgramSettings.h"
 #include "RESERVIERUNG_.h"
 #include "SettingIds.h"
+#include "StorableText.h"
 #include "StoreColumns.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
@@ -177,7 +178,7 @@ QWidget *BezahlDlg::buildPayment()
 
 void BezahlDlg::load()
 {
-    m_total->setText(ObjectDataStore::instance().getAbgabePreis(m_key).trimmed());
+    m_total->setText(MoneyAmount::shown(ObjectDataStore::instance().getAbgabePreis(m_key)));
     const RESERVIERUNG_ reservation = ObjectDataStore::instance().getReservierung(m_key);
     if (reservation.payment == YoungStatus::PaidInFull)
         m_status = 1;
@@ -218,7 +219,7 @@ void BezahlDlg::bezahlClicked(int status)
     m_notPaidSymbol->setVisible(status == 0);
     m_paidSymbol->setVisible(status != 0);
     if (status == 0)
-        m_open->setText(m_total->text());
+        m_open->setText(MoneyAmount::shown(m_total->text()));
     else if (status == 1)
         m_open->setText(QStringLiteral("0.00"));
     else
@@ -230,14 +231,14 @@ void BezahlDlg::recalc(const QString &)
     if (m_total->text().trimmed().isEmpty())
         return;
     if (m_status == 0) {
-        m_open->setText(m_total->text());
+        m_open->setText(MoneyAmount::shown(m_total->text()));
     } else if (m_status == 1) {
         m_open->setText(QStringLiteral("0.00"));
     } else if (!m_deposit->text().trimmed().isEmpty()) {
         const auto total = MoneyAmount::cents(m_total->text());
         const auto deposit = MoneyAmount::cents(m_deposit->text());
         if (total && deposit)
-            m_open->setText(MoneyAmount::plainText(*total - *deposit));
+            m_open->setText(MoneyAmount::text(*total - *deposit));
     }
 }
 
@@ -305,6 +306,8 @@ void BezahlDlg::storePrice(const QString &total)
 
 void BezahlDlg::ok_pressed()
 {
+    if ((m_withReservation && !m_appointment->acceptTyped()) || !StorableText::check(this))
+        return;
     QString deposit, total;
     if (!checkAmounts(deposit, total, m_withReservation))
         return;

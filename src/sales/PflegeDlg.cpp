@@ -4,11 +4,13 @@
 #include "DialogButtons.h"
 #include "HtmlTemplate.h"
 #include "HtmlText.h"
+#include "MoneyAmount.h"
 #include "PflegeVertrag.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StringTables.h"
 #include "TextPrinter.h"
+#include "TextWidth.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
 
@@ -44,8 +46,8 @@ PflegeDlg::PflegeDlg(QWidget *parent, const QString &guestId) : QDialog(parent)
     QPushButton *print = buttons->addButton(themeIcon("document-print", QStyle::SP_FileDialogDetailedView),
                                             tr("&Drucken"));
     print->setIconSize(QSize(32, 32));
-    print->setFixedWidth(100);
-    buttons->addCancel()->setFixedWidth(100);
+    TextWidth::fix(print, 100);
+    TextWidth::fix(buttons->addCancel(), 100);
     connect(print, &QPushButton::clicked, this, &PflegeDlg::print);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_form);
@@ -130,7 +132,7 @@ QString PflegeDlg::contractHtml() const
                          tr(" und endet am "), m_form->endDate()->dateText()})
                 .html() +
             close;
-    html += fee.fill({tr("Das Entgelt beträgt "), m_form->fee()->text(),
+    html += fee.fill({tr("Das Entgelt beträgt "), MoneyAmount::shown(m_form->fee()->text()),
                       ProgramSettings::instance().readString(SettingId::Curry)})
                 .html() +
             close + pflegeRule;

@@ -7,10 +7,12 @@
 #include "HerkListDlg.h"
 #include "LegacyText.h"
 #include "MessageBoxes.h"
+#include "MoneyAmount.h"
 #include "NOTTIERDATEN_.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StorableText.h"
 #include "StringTables.h"
 #include "ThemeIcon.h"
 
@@ -132,7 +134,7 @@ void PflegeVertrag::prefill(const QString &guestId)
     const COLORDATA_ colour = store.getNottierColor(guestId);
     m_start->setDateText(stay.fromText);
     m_end->setDateText(stay.untilText);
-    m_fee->setText(stay.pricePerDay);
+    m_fee->setText(MoneyAmount::shown(stay.pricePerDay));
     m_owner->setPlainText(store.getHerkunftAddressText(guest.code.trimmed(), false) + tr("\nNotfall-Telefonnummer: ") +
                           stay.emergencyPhone);
     m_keeper->setPlainText(store.getHerkunftAddressText(store.getHerkunftIdByName(MyBreeding).trimmed(), false));
@@ -168,6 +170,8 @@ void PflegeVertrag::addHalter()
 
 bool PflegeVertrag::saveCommon()
 {
+    if (!StorableText::check(m_general))
+        return false;
     if (!LegacyText::writeFile(commonTextPath(), m_general->toPlainText())) {
         MessageBoxes::information(this, tr("Fehler"), tr("Der allgemeine Vertragstext konnte nicht gespeichert werden!"));
         return false;

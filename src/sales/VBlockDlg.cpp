@@ -112,7 +112,7 @@ void VBlockDlg::storeStyle()
 {
     VertragDesign &design = VertragDesign::instance();
     design.setInt(m_sizeKey, m_size->value());
-    design.setString(m_fontKey, m_font->currentText());
+    design.setString(m_fontKey, VLayoutControls::storedFont(m_font));
     design.setString(m_colorKey, m_color.name());
 }
 

@@ -4,8 +4,10 @@
 #include "AnimalKey.h"
 #include "JUNGTIER_.h"
 #include "ListKindIcon.h"
+#include "MoneyAmount.h"
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
+#include "TextWidth.h"
 #include "ThemeIcon.h"
 #include "VAddressDlg.h"
 #include "VTextDlg.h"
@@ -75,7 +77,9 @@ VInputWidget::VInputWidget(QWidget *parent) : QWidget(parent)
         frame->setMinimumHeight(40);
         auto *row = new QHBoxLayout(frame);
         row->setSpacing(20);
-        row->addWidget(vInputSection(frame, text, false));
+        QLabel *caption = vInputSection(frame, text, false);
+        TextWidth::atLeast(caption);
+        row->addWidget(caption);
         row->addWidget(box, 20);
         if (extra)
             row->addWidget(extra);
@@ -167,7 +171,7 @@ void VInputWidget::takeYoung(const QString &key)
     ObjectDataStore &store = ObjectDataStore::instance();
     const JUNGTIER_ young = store.getJungtier(key);
     m_terms.handOverDate = young.handOverText;
-    m_terms.total = young.ex3;
+    m_terms.total = MoneyAmount::shown(young.ex3);
     const double mark = store.getReservierung(key).payment;
     if (mark != 0 && mark != 1111)
         m_terms.deposit = QString::number(mark, 'f', 2);
@@ -185,7 +189,7 @@ void VInputWidget::takeStock(const QString &key)
     const ABGABE_ handOver = store.getAbgabe(key, true);
     if (!handOver.dateText.isEmpty() && handOver.dateText.at(0).isDigit())
         m_terms.handOverDate = handOver.dateText;
-    m_terms.total = handOver.price;
+    m_terms.total = MoneyAmount::shown(handOver.price);
     if (!handOver.buyer.trimmed().isEmpty())
         chooseBuyer(store.getAbnehmerName(handOver.buyer));
 }

@@ -2,14 +2,29 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QSpinBox>
 #include <QTextEdit>
+
+namespace {
+const QString DefaultFont = QStringLiteral("1");
+}
 
 QComboBox *VLayoutControls::fontBox(QWidget *parent, const QString &stored)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("font"));
     box->addItems(QFontDatabase::families());
+    if (stored == DefaultFont) {
+        int shown = box->findText(QGuiApplication::font().family(), Qt::MatchFixedString);
+        if (shown < 0) {
+            box->insertItem(0, QGuiApplication::font().family());
+            shown = 0;
+        }
+        box->setItemData(shown, stored);
+        box->setCurrentIndex(shown);
+        return box;
+    }
     int index = box->findText(stored, Qt::MatchFixedString);
     if (index < 0 && !stored.isEmpty()) {
         box->insertItem(0, stored);
@@ -17,6 +32,12 @@ QComboBox *VLayoutControls::fontBox(QWidget *parent, const QString &stored)
     }
     box->setCurrentIndex(index);
     return box;
+}
+
+QString VLayoutControls::storedFont(const QComboBox *box)
+{
+    const QVariant stands = box->currentData();
+    return stands.isValid() ? stands.toString() : box->currentText();
 }
 
 QSpinBox *VLayoutControls::sizeBox(QWidget *parent, int value)

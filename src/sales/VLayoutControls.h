@@ -12,9 +12,12 @@ class VLayoutControls
 {
 public:
     // Every font family of the system. A stored family the system lacks (a
-    // Windows font, or "1" for the default font) is added and selected, so an
-    // unchanged accept keeps it; it draws with a metric-compatible font.
+    // Windows font) is added and selected, so an unchanged accept keeps it; it
+    // draws with a metric-compatible font. "1" names no family: the box shows
+    // the default font the block is drawn with, and keeps "1" while it stays chosen.
     static QComboBox *fontBox(QWidget *parent, const QString &stored);
+    // What the box stores: the family chosen, "1" for the default font.
+    static QString storedFont(const QComboBox *box);
     // HTML font sizes 1 to 7.
     static QSpinBox *sizeBox(QWidget *parent, int value);
     // The text's lines joined by "#%#", empty lines kept.

@@ -66,7 +66,7 @@ VTextDlg::VTextDlg(QWidget *parent, bool upper) : QDialog(parent), m_firstKey(up
 void VTextDlg::saveOk()
 {
     VertragDesign &design = VertragDesign::instance();
-    design.setString(m_firstKey + 2, m_font->currentText());
+    design.setString(m_firstKey + 2, VLayoutControls::storedFont(m_font));
     design.setInt(m_firstKey + 3, m_size->value());
     design.setString(m_firstKey + 1, VLayoutControls::storedLines(m_text));
     design.setInt(m_firstKey, m_omit->isChecked() ? 1 : 0);

@@ -112,7 +112,7 @@ VTitleDlg::VTitleDlg(QWidget *parent) : QDialog(parent)
 void VTitleDlg::saveOk()
 {
     VertragDesign &design = VertragDesign::instance();
-    design.setString(VtFont, m_font->currentText());
+    design.setString(VtFont, VLayoutControls::storedFont(m_font));
     design.setInt(VtSize, m_size->value());
     design.setString(VtText, VLayoutControls::storedLines(m_text));
     design.setInt(VtShow, m_omit->isChecked() ? 1 : 0);

@@ -6,6 +6,7 @@
 #include "HtmlTemplate.h"
 #include "JUNGTIER_.h"
 #include "JUNGWAAGE_.h"
+#include "MoneyAmount.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
@@ -53,11 +54,17 @@ HtmlFragment vertragFontTag(int familyKey, int sizeKey)
     return tag.fill({vertragDesign().stringValue(familyKey), vertragDesign().intValue(sizeKey)});
 }
 
-QString vertragRow(const QString &label, const HtmlFragment &font, const QString &value)
+// Labels, dates and amounts keep their words whole, however narrow the
+// design's columns are for the font: their cells do not wrap and grow instead.
+QString vertragRow(const QString &label, const HtmlFragment &font, const QString &value, bool wholeValue = false)
 {
     static const HtmlTemplate row(QStringLiteral(
-        "<tr><td width=30% align=\"left\">%2</td><td width=70% align=\"left\">%3%4</font></td></tr>"));
-    return row.fill({label, font, value}).html();
+        "<tr><td width=30% align=\"left\" style=\"white-space:nowrap\">%2</td><td width=70% align=\"left\">%3%4"
+        "</font></td></tr>"));
+    static const HtmlTemplate wholeRow(QStringLiteral(
+        "<tr><td width=30% align=\"left\" style=\"white-space:nowrap\">%2</td><td width=70% align=\"left\" "
+        "style=\"white-space:nowrap\">%3%4</font></td></tr>"));
+    return (wholeValue ? wholeRow : row).fill({label, font, value}).html();
 }
 
 QString vertragGrams(const QString &grams)
@@ -178,7 +185,7 @@ QString VertragHtml::animalBlock(const QString &key)
     const HtmlFragment font = vertragFontTag(TierFont, TierSize);
     for (int i = 0; i < 9; ++i) {
         if (design.intValue(TFirstRow + i) != 0)
-            html += vertragRow(FieldLabels.at(i), font, values.value(i));
+            html += vertragRow(FieldLabels.at(i), font, values.value(i), i == 2); // row 2: the date of birth
     }
     return html + QStringLiteral("</table></td><td width=4%></td>");
 }
@@ -193,19 +200,26 @@ QString VertragHtml::paymentBlock(const ZAHLMODAL_ &terms)
         "<td width=48%><table bgcolor=%1 border=0 width=100% cellpadding=2><tr><td colspan=4 "
         "bgcolor=#FFFFFF><b>%2</b></td></tr>"));
     static const HtmlTemplate amount(QStringLiteral(
-        "<tr><td width=15% align=\"left\">%1</td><td width=40% align=\"left\">%2%3 %4</font></td><td width=15% "
-        "align=\"left\">%5</font></td><td width=30% align=\"left\">%6%7</font></td></tr>"));
+        "<tr><td width=15% align=\"left\" style=\"white-space:nowrap\">%1</td><td width=40% align=\"left\" "
+        "style=\"white-space:nowrap\">%2%3 %4</font></td><td width=15% align=\"left\" "
+        "style=\"white-space:nowrap\">%5</font></td><td width=30% align=\"left\" "
+        "style=\"white-space:nowrap\">%6%7</font></td></tr>"));
     static const HtmlTemplate handOver(QStringLiteral(
-        "<tr><td width=15% align=\"left\">%1</td><td width=85% align=\"left\" colspan=3>%2%3</font></td></tr>"));
+        "<tr><td width=15% align=\"left\" style=\"white-space:nowrap\">%1</td><td width=85% align=\"left\" "
+        "colspan=3 style=\"white-space:nowrap\">%2%3</font></td></tr>"));
     const QString dateLabel = tr("Datum:");
     QString html = head.fill({design.stringValue(MoColor), tr("Zahlungsmodalitäten:")}).html();
-    html += amount.fill({tr("Gesamtpreis:"), font, terms.total, currency, dateLabel, font, terms.totalDate}).html();
+    const auto money = &MoneyAmount::shown;
+    html += amount.fill({tr("Gesamtpreis:"), font, money(terms.total), currency, dateLabel, font, terms.totalDate})
+                .html();
     if (!terms.deposit.isEmpty())
-        html += amount.fill({tr("Anzahlung:"), font, terms.deposit, currency, dateLabel, font, terms.depositDate})
+        html += amount
+                    .fill({tr("Anzahlung:"), font, money(terms.deposit), currency, dateLabel, font, terms.depositDate})
                     .html();
     if (!terms.remainder.isEmpty())
         html += amount
-                    .fill({tr("Restzahlung:"), font, terms.remainder, currency, dateLabel, font, terms.remainderDate})
+                    .fill({tr("Restzahlung:"), font, money(terms.remainder), currency, dateLabel, font,
+                           terms.remainderDate})
                     .html();
     html += QStringLiteral("<tr><td colspan=4></td></tr>");
     html += handOver.fill({tr("Abgabedatum:"), font, terms.handOverDate}).html();

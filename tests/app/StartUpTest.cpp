@@ -10,6 +10,7 @@
 #include "SMessageBox.h"
 #include "WaitCursor.h"
 
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
 #include <QCryptographicHash>
@@ -446,4 +447,19 @@ TEST(StartUpInstance, SecondLockIsRefusedUntilTheFirstIsGone)
     EXPECT_FALSE(StartUp::lockInstance(name));
     first.reset();
     EXPECT_TRUE(StartUp::lockInstance(name));
+}
+
+TEST_F(StartTest, TheStartPutsQtsOwnWidgetsIntoGermanWhateverTheDesktopSpeaks)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTemporaryDir work, program;
+    WorkingFolder cwd(work.path());
+    m_startUp = std::make_unique<StartUp>();
+    EXPECT_FALSE(m_startUp->start(*qApp, program.path())) << "no translation file: the start stops early";
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
+    QCalendarWidget calendar;
+    calendar.setSelectedDate(QDate(2026, 12, 3));
+    EXPECT_EQ(calendar.locale().monthName(12), QStringLiteral("Dezember"));
+    EXPECT_EQ(calendar.locale().dayName(1, QLocale::ShortFormat), QStringLiteral("Mo."));
 }

@@ -13,7 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimeEdit>
+#include <QTest>
 #include <QUrl>
 
 namespace {
@@ -29,7 +29,10 @@ TEST_F(AppointmentTest, SavingATimedAppointmentWritesItsRowAndOpensAgainAsSaved)
     editor.findChild<QLineEdit *>()->setText("Impfung");
     editor.findChild<QComboBox *>()->setCurrentIndex(2);
     editor.findChild<QCheckBox *>()->click();
-    editor.findChild<QTimeEdit *>()->setTime(QTime(9, 30, 45));
+    auto *time = editor.findChild<QLineEdit *>("time");
+    EXPECT_EQ(time->text(), "12:00");
+    time->selectAll();
+    QTest::keyClicks(time, "09:30");
     editor.ok_pressed();
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     ASSERT_FALSE(editor.terminId().isEmpty());
@@ -39,8 +42,8 @@ TEST_F(AppointmentTest, SavingATimedAppointmentWritesItsRowAndOpensAgainAsSaved)
     DateWidgetDlg again(nullptr, editor.terminId(), QDate(2021, 3, 18));
     EXPECT_EQ(again.windowTitle(), "Eintrag vom 18.03.2021 bearbeiten");
     EXPECT_TRUE(again.findChild<QCheckBox *>()->isChecked());
-    EXPECT_TRUE(again.findChild<QTimeEdit *>()->isEnabled());
-    EXPECT_EQ(again.findChild<QTimeEdit *>()->time(), QTime(9, 30));
+    EXPECT_TRUE(again.findChild<QLineEdit *>("time")->isEnabled());
+    EXPECT_EQ(again.findChild<QLineEdit *>("time")->text(), "09:30");
 }
 
 TEST_F(AppointmentTest, WithoutATitleNothingIsStoredAndTheCloseBoxClosesUnsaved)
@@ -77,7 +80,7 @@ TEST_F(AppointmentTest, AnUnknownStoredCategoryIsOfferedSelectedAndSurvivesAnUnc
     EXPECT_EQ(category->count(), 7);
     EXPECT_EQ(category->currentText(), "Ausstellung");
     EXPECT_FALSE(editor.findChild<QCheckBox *>()->isChecked());
-    EXPECT_FALSE(editor.findChild<QTimeEdit *>()->isEnabled());
+    EXPECT_FALSE(editor.findChild<QLineEdit *>("time")->isEnabled());
     editor.ok_pressed();
     EXPECT_EQ(dbfRows("dtw.dbf", DtwFields), QStringList{id + "|Schau|1|Ausstellung|2021-03-06|--:--"});
 }

@@ -7,6 +7,7 @@
 #include "COLOR_.h"
 #include "DIARY_.h"
 #include "DateEdit.h"
+#include "DateTyping.h"
 #include "DiaryDlg.h"
 #include "DiaryEvents.h"
 #include "DiaryWidget.h"
@@ -208,6 +209,34 @@ TEST_F(DiaryTest, TheEntryEditorRefusesAnImpossibleDayAndStoresNothing)
     EXPECT_NE(editor.result(), QDialog::Accepted);
     EXPECT_TRUE(editor.entryId().isEmpty());
     EXPECT_TRUE(store().getDiaryIdsOfAnimal(m_bella).isEmpty());
+}
+
+TEST_F(DiaryTest, TheEntryEditorStoresATypedDayRefusesAnImpossibleOneAndUnstorableCharacters)
+{
+    DiaryDlg editor(nullptr, QString(), m_bella);
+    auto *date = editor.findChild<DateEdit *>();
+    auto *text = editor.findChild<QTextEdit *>();
+    text->setPlainText(QStringLiteral("Ein Tag für Łucja"));
+    typeDate(*date, QStringLiteral("31.02.2024"));
+    editor.ok_pressed();
+    typeDate(*date, QStringLiteral("29.02.2024"));
+    editor.ok_pressed();
+    ASSERT_EQ(m_shown.size(), 2);
+    EXPECT_EQ(m_shown[0].title, "Nicht speicherbare Zeichen") << "the characters are checked first";
+    EXPECT_EQ(m_shown[1].title, "Nicht speicherbare Zeichen");
+    EXPECT_TRUE(store().getDiaryIdsOfAnimal(m_bella).isEmpty());
+
+    text->setPlainText(QStringLiteral("Ein Tag für Lucja"));
+    typeDate(*date, QStringLiteral("31.02.2024"));
+    editor.ok_pressed();
+    ASSERT_EQ(m_shown.size(), 3);
+    EXPECT_EQ(m_shown[2].title, "Ouupss...");
+    EXPECT_TRUE(store().getDiaryIdsOfAnimal(m_bella).isEmpty());
+    typeDate(*date, QStringLiteral("29.02.2024"));
+    editor.ok_pressed();
+    ASSERT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(store().getDiary(editor.entryId()).date, QDate(2024, 2, 29));
+    EXPECT_EQ(m_shown.size(), 3);
 }
 
 TEST_F(DiaryTest, TheListOutputPrintsEveryEntryEscapedAndInDateOrder)

@@ -1,8 +1,10 @@
 #include "COLOR_.h"
+#include "CoverWidget.h"
 #include "DataFolderBuilder.h"
 #include "FileDialogs.h"
 #include "InchKartenWidget.h"
 #include "MessageBoxes.h"
+#include "NachweisWidget.h"
 #include "ObjectDataStore.h"
 #include "PdfTools.h"
 #include "PrintDialogs.h"
@@ -18,6 +20,7 @@
 #include "TestEnvironment.h"
 #include "AppPaths.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFontInfo>
@@ -390,6 +393,59 @@ TEST_F(StableCardsTest, LongBreedTextsAreShortenedOnPaintedCards)
     for (const QString &text : device.texts())
         cut = cut || text.endsWith("...");
     EXPECT_TRUE(cut);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StableCardsTest, CaptionsEndBeforeTheirValuesInAnyFont)
+{
+    ProgramSettings::instance().writeInt(SettingId::StableCardLarge, 0);
+    const QString key = herd.addStammtier("Bella", "weiblich");
+    for (const int points : {6, 9, 13}) {
+        SCOPED_TRACE(points);
+        InchKartenWidget view;
+        QFont font = view.font();
+        font.setPointSize(points);
+        view.setFont(font);
+        view.setAnimals({key});
+        RecordingDevice device(QSize(1123, 794));
+        QPainter painter(&device);
+        view.paintCards(painter, QSize(1123, 794));
+        painter.end();
+        const RecordingDevice::Shape *caption = device.findText("Sex:");
+        const RecordingDevice::Shape *value = device.findText("weiblich");
+        ASSERT_TRUE(caption && value);
+        const qreal captionEnd = caption->rect.x() + QFontMetricsF(caption->font).horizontalAdvance("Date of Birth:");
+        EXPECT_LT(captionEnd, value->rect.x()) << "the widest caption ends before the values begin";
+        if (points == 6) {
+            EXPECT_EQ(value->rect.x(), 40 + 89) << "small type keeps the Part's column";
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StableCardsTest, ThePrintButtonsShowAPrinterAndThePictureButtonAPicture)
+{
+    StaKaWidget cards;
+    QStringList printIcons;
+    for (const QAction *action : cards.findChildren<QAction *>())
+        if (action->text() == "Stallkarten drucken")
+            printIcons.append(action->icon().name());
+    EXPECT_EQ(printIcons, QStringList(2, "document-print")) << "one on each tab's tool bar";
+    NachweisWidget certificate(nullptr, herd.addStammtier("Bella", "weiblich"), false);
+    CoverWidget cover(nullptr, QStringLiteral("12"), false);
+    for (const QWidget *dialog : {static_cast<const QWidget *>(&certificate), static_cast<const QWidget *>(&cover)}) {
+        QMap<QString, QString> icons;
+        for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+            icons.insert(button->toolTip(), button->icon().name());
+        EXPECT_EQ(icons.value("&Drucken"), "document-print");
+        EXPECT_EQ(icons.value("Als &Grafik speichern"), "image-x-generic");
+    }
 }
 
 } // namespace

@@ -304,17 +304,35 @@ INSTANTIATE_TEST_SUITE_P(Dates, ImportedBirth,
                                          BirthCase{"NoSuchDay", "31.02.2008", ""}),
                          [](const testing::TestParamInfo<BirthCase> &info) { return std::string(info.param.name); });
 
-TEST_F(ImportNewDlgTest, AFileWithoutBaseDataOffersNoImport)
+TEST_F(ImportNewDlgTest, AFileWithoutBaseDataSaysSoAndOffersNoImport)
 {
+    QByteArray random(4096, '\0');
+    for (qsizetype i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + 13) % 251);
+    const std::pair<const char *, QByteArray> files[] = {
+        {"empty.qex", QByteArray()},
+        {"random.qex", random},
+        {"foreign.qex", "just some text\n<baum>\n</baum>\n"},
+        {"cut.qex", LegacyText::encode(importfiles::fileText(Stamm())).left(12)}};
     const ImportNewDlg missing(nullptr, QDir(testenv::home()).filePath("missing.qex"));
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].title, "Fehler");
-    EXPECT_EQ(boxes[0].text, "Die Importdatei konnte nicht eingelesen werden!");
     EXPECT_FALSE(missing.findChild<QPushButton *>("start")->isEnabled());
-    const ImportNewDlg foreign(nullptr, importfiles::write("f.qex", "just some text\n<baum>\n</baum>\n"));
-    EXPECT_FALSE(foreign.findChild<QPushButton *>("start")->isEnabled());
+    for (const auto &[name, bytes] : files) {
+        const QString path = QDir(testenv::home()).filePath(QString::fromLatin1(name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const ImportNewDlg dialog(nullptr, path);
+        EXPECT_FALSE(dialog.findChild<QPushButton *>("start")->isEnabled()) << name;
+    }
+    ASSERT_EQ(boxes.size(), 5) << "one box for each file, the missing one included";
+    for (const MessageRequest &box : std::as_const(boxes)) {
+        EXPECT_EQ(box.title, "Fehler");
+        EXPECT_EQ(box.text, "Die Importdatei konnte nicht eingelesen werden!");
+    }
     const ImportNewDlg fine(nullptr, importfiles::write("g.qex", importfiles::fileText(Stamm())));
     EXPECT_TRUE(fine.findChild<QPushButton *>("start")->isEnabled());
+    EXPECT_EQ(boxes.size(), 5);
 }
 
 // The files of the data folder by name with a digest of their bytes.
@@ -353,7 +371,9 @@ TEST_F(ImportNewDlgTest, MutatedFilesArePreviewedWithoutAWrite)
         const ImportNewDlg dialog(nullptr, path, recordingPages());
         EXPECT_LE(dialog.basePage()->model()->rowCount(), 101);
     }
-    EXPECT_TRUE(boxes.isEmpty());
+    // A mutation that hits the base data's tag leaves nothing to import, and says so.
+    for (const MessageRequest &box : std::as_const(boxes))
+        EXPECT_EQ(box.text, "Die Importdatei konnte nicht eingelesen werden!");
     EXPECT_TRUE(pageLog.isEmpty());
     EXPECT_EQ(folderDigest(), before);
 }

@@ -168,3 +168,21 @@ TEST(DateArithmetic, DayStringsAndUserDatesConvertBothWays)
     EXPECT_EQ(userDateToDayString("05.03.2007"), "05.03.2007");
     EXPECT_EQ(dayStringToUserDate(""), "");
 }
+
+TEST(DateArithmetic, UserDatesAreWrittenAndTypedThroughThePictureWhateverItsCase)
+{
+    const QDate date(2026, 3, 4);
+    const std::pair<const char *, const char *> pictures[] = {
+        {"dd.MM.CCYY", "04.03.2026"}, {"DD.MM.CCYY", "04.03.2026"}, {"CCYY-MM-dd", "2026-03-04"},
+        {"MM/DD/CCYY", "03/04/2026"}};
+    for (const auto &[picture, written] : pictures) {
+        SCOPED_TRACE(picture);
+        ProgramSettings::instance().writeString(91, picture);
+        EXPECT_EQ(userDateText(date), written);
+        EXPECT_EQ(typedUserDate(written), date);
+        EXPECT_FALSE(typedUserDate(QString(written).replace("04", "31").replace("03", "02")).isValid());
+    }
+    ProgramSettings::instance().writeString(91, "dd.MM.CCYY");
+    for (const char *typed : {"31.02.2026", " 4.03.2026", "4.3.2026", "04.03.26", "04-03-2026", ""})
+        EXPECT_FALSE(typedUserDate(typed).isValid()) << typed;
+}

@@ -35,3 +35,11 @@ TEST(NameOrderTest, TiesAndPrefixesKeepAFixedOrder)
               (QStringList{QStringLiteral("Strauss"), QStringLiteral("Strauß"), QStringLiteral("Straußi")}));
 }
 
+
+TEST(NameOrderTest, OrderGivesTheIndexesOfAListInGermanOrder)
+{
+    const QStringList names{QStringLiteral("Krüger"), QStringLiteral("Käufer"), QStringLiteral("ahrens"),
+                            QStringLiteral("Zander"), QStringLiteral("Öhler")};
+    EXPECT_EQ(NameOrder::order(names), (QList<qsizetype>{2, 1, 0, 4, 3}));
+    EXPECT_TRUE(NameOrder::order({}).isEmpty());
+}

@@ -1,4 +1,5 @@
 #include "ADRESSE_.h"
+#include "AddressHtml.h"
 #include "DataFolderBuilder.h"
 #include "EADlg.h"
 #include "ExtraAdressDlg.h"
@@ -10,7 +11,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -178,4 +182,24 @@ TEST_F(ExtraAdressDlgTest, ANewAddressFromTheBookIsListedInOrderAndShown)
     EXPECT_EQ(listed(book), (QStringList{"Futterhof", "Kaninchenfreunde", "Tierarztpraxis", "Verein"}));
     EXPECT_EQ(book.addressList()->currentItem()->text(), "Kaninchenfreunde");
     EXPECT_TRUE(book.view()->toPlainText().contains("<i>Kursiv</i>")) << "shown escaped";
+}
+
+TEST(AddressPanes, PhoneNumbersAndNamesStayOnOneLineInAHalfWidePane)
+{
+    ADRESSE_ address;
+    address.vorname = QStringLiteral("Karl");
+    address.nachname = QStringLiteral("Mustermann-Lüdenscheid");
+    for (QString *number : {&address.telp, &address.teld, &address.fax})
+        *number = QStringLiteral("0711 / 123 456 789");
+    for (const QString &html : {AddressHtml::addressPane(address), AddressHtml::buyerPane(address)}) {
+        QTextDocument pane;
+        pane.setHtml(html);
+        pane.setTextWidth(500);
+        pane.size(); // lays the document out
+        for (QTextBlock block = pane.begin(); block.isValid(); block = block.next()) {
+            if (block.text().contains(QStringLiteral("0711")) || block.text().contains(QStringLiteral("Karl"))) {
+                EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+            }
+        }
+    }
 }

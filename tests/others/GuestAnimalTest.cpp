@@ -86,14 +86,14 @@ TEST(StayPriceTest, DaysTimesThePricePerDayRoundedToCents)
         QDate from, to;
         QString total;
     };
-    const QList<Case> cases{{"2.5", july1, QDate(2008, 7, 8), "17.5"},
-                            {"3", july1, july1.addDays(14), "42"},
+    const QList<Case> cases{{"2.5", july1, QDate(2008, 7, 8), "17.50"},
+                            {"3", july1, july1.addDays(14), "42.00"},
                             {"0.333", july1, july1.addDays(10), "3.33"},
                             {"0.335", july1, july1.addDays(1), "0.34"},
-                            {"12,5", july1, july1.addDays(3), "37.5"},
-                            {"12.5", july1, july1.addDays(3), "37.5"},
+                            {"12,5", july1, july1.addDays(3), "37.50"},
+                            {"12.5", july1, july1.addDays(3), "37.50"},
                             {"2.5", july1, july1.addDays(-1), ""},
-                            {"abc", july1, july1.addDays(3), "0"},
+                            {"abc", july1, july1.addDays(3), "0.00"},
                             {"", july1, july1.addDays(3), ""},
                             {"2", QDate(), july1, ""}};
     for (const Case &c : cases)
@@ -305,7 +305,7 @@ TEST_F(GuestAnimalTest, AGuestsPriceShowsItsTotalAndIsShownInThePaneAndOnTheShee
     entry.findChild<DateEdit *>("intake")->setDateText("01.07.2008");
     entry.findChild<DateEdit *>("until")->setDateText("04.07.2008");
     QTest::keyClicks(entry.findChild<QLineEdit *>("pricePerDay"), "12,5");
-    EXPECT_EQ(entry.findChild<QLineEdit *>("total")->text(), "37.5");
+    EXPECT_EQ(entry.findChild<QLineEdit *>("total")->text(), "37.50");
     entry.ok_pressed();
     ASSERT_EQ(entry.result(), QDialog::Accepted) << m_boxes.join(", ").toStdString();
     EXPECT_EQ(rowsOf("notdates.dbf", {"KOHLE"}), QStringList{"12.5"});

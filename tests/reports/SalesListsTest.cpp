@@ -23,8 +23,8 @@ QStringList salesItems(const QString &html)
 {
     static const QRegularExpression item(
         "colspan=\\d align=\"center\"><b>([^<]*)</b>|Summe \\(([^)]*)\\):</td><td bgcolor=#DEFEE3 "
-        "align=\"right\">([^<]*)<|<b>Gesamt:</b></td><td bgcolor=#D8F8AD align=\"right\"><b>([^<]*)</b>|<td "
-        "bgcolor=(?:\"#e2eaff\"|white) align=\"right\">[^<]*</td><td bgcolor=(?:\"#e2eaff\"|white)>([^<]*)<");
+        "align=\"right\"[^>]*>([^<]*)<|<b>Gesamt:</b></td><td bgcolor=#D8F8AD align=\"right\"[^>]*><b>([^<]*)</b>|<td "
+        "bgcolor=(?:\"#e2eaff\"|white) align=\"right\"[^>]*>[^<]*</td><td bgcolor=(?:\"#e2eaff\"|white)>([^<]*)<");
     QStringList found;
     for (const auto &m : item.globalMatch(html)) {
         if (!m.captured(1).isEmpty())
@@ -123,7 +123,7 @@ TEST_F(SalesListsTest, SoldStockIsListedWhileItsStatusStillSaysSold)
     const QString html = VerkaufsParser(-1, "Alle Jahre").htmlText();
     const QString stock = html.mid(html.indexOf("verkaufte Stammtiere:"));
     EXPECT_EQ(salesItems(stock), (QStringList{"[2007]", "Max", "Gesamt: 50.00"}));
-    EXPECT_TRUE(stock.contains("<td bgcolor=\"#e2eaff\">01.05.2007</td>"));
+    EXPECT_TRUE(stock.contains("<td bgcolor=\"#e2eaff\" style=\"white-space:nowrap\">01.05.2007</td>"));
 
     soldStock("Moritz", "01.05.2009", "5");
     const QString two = VerkaufsParser(-1, "Alle Jahre").htmlText();

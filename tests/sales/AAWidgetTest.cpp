@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -236,4 +237,30 @@ TEST_F(AAWidgetTest, TheOfferTabsBuyerJumpMarksTheBuyerInTheBuyersTab)
     EXPECT_EQ(buyers->buyerView()->currentIndex().siblingAtColumn(AW::BId).data().toString(), m_meier);
     EXPECT_EQ(buyers->pane()->currentWidget(), buyers->addressBrowser());
     EXPECT_TRUE(buyers->addressBrowser()->toPlainText().contains("Anschrift"));
+}
+
+TEST_F(AAWidgetTest, BuyersStandInGermanOrderAndTheKeyboardMovesTheAddressPane)
+{
+    for (const char *name : {"Krüger", "Käufer", "adler", "Zander"}) {
+        ADRESSE_ buyer;
+        buyer.bez = QString::fromUtf8(name);
+        buyer.ort = QString::fromUtf8(name) + QStringLiteral("stadt");
+        store().addAbnehmer(buyer, false);
+    }
+    AW tab;
+    tab.load();
+    const QStandardItem *sum = tab.buyerModel()->item(0);
+    QStringList names;
+    for (int row = 0; row < sum->rowCount(); ++row)
+        names.append(sum->child(row, AW::BName)->text());
+    EXPECT_EQ(names, (QStringList{"adler", "Käufer", "Krüger", "Meier", "Zander"}));
+
+    tab.show();
+    mark(tab, store().getAbnehmerIdByName("Käufer").trimmed());
+    EXPECT_TRUE(tab.addressBrowser()->toPlainText().contains("Käuferstadt"));
+    tab.buyerView()->setFocus();
+    QTest::keyClick(tab.buyerView(), Qt::Key_Down);
+    EXPECT_TRUE(tab.addressBrowser()->toPlainText().contains("Krügerstadt")) << "the pane follows the current row";
+    QTest::keyClick(tab.buyerView(), Qt::Key_Down);
+    EXPECT_FALSE(tab.addressBrowser()->toPlainText().contains("Krügerstadt")) << "Meier's pane, without a town";
 }

@@ -2,15 +2,19 @@
 
 #include "ABGABE_.h"
 #include "ADRESSE_.h"
+#include "ADlg.h"
 #include "AbnehmerDlg.h"
 #include "DesktopUrls.h"
 #include "RUECKNAHME_.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -214,3 +218,40 @@ TEST_F(AbnehmerDlgTest, OnlyWebAndPlainMailLinksReachTheDesktop)
 }
 
 } // namespace
+
+TEST_F(AbnehmerDlgTest, BuyersStandInGermanOrderARenamedOneMovesAndTheKeyboardMovesThePane)
+{
+    for (const char *name : {"Krüger", "Käufer", "adler"}) {
+        ADRESSE_ buyer;
+        buyer.bez = QString::fromUtf8(name);
+        buyer.ort = QString::fromUtf8(name) + QStringLiteral("stadt");
+        store().addAbnehmer(buyer, false);
+    }
+    AbnehmerDlg directory(nullptr, QString(), QString());
+    auto *list = directory.findChild<QListWidget *>(QStringLiteral("buyers"));
+    const auto names = [list] {
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row)
+            shown.append(list->item(row)->text());
+        return shown;
+    };
+    EXPECT_EQ(names(), (QStringList{"adler", "Käufer", "Krüger", "Meier"}));
+
+    directory.show();
+    list->setFocus();
+    list->setCurrentRow(0);
+    EXPECT_TRUE(directory.addressPane()->toPlainText().contains("adlerstadt"));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_TRUE(directory.addressPane()->toPlainText().contains("Käuferstadt")) << "the pane follows the current row";
+
+    // "Käufer" becomes "Zahn" in the address editor and moves to the end.
+    whenShown<ADlg>([](ADlg *editor) {
+        auto *designation = editor->findChild<QLineEdit *>(QStringLiteral("designation"));
+        ASSERT_TRUE(designation);
+        designation->setText(QStringLiteral("Zahn"));
+        editor->modPartner();
+    });
+    ASSERT_TRUE(directory.modAbnehmer());
+    EXPECT_EQ(names(), (QStringList{"adler", "Krüger", "Meier", "Zahn"}));
+    EXPECT_EQ(list->currentItem()->text(), "Zahn");
+}

@@ -153,7 +153,7 @@ TEST_F(AbtierAbDlgTest, APriceTheHandOverTablesCannotHoldIsRefusedNotCut)
 
     AbtierAbDlg dialog(nullptr, true, young, QString());
     auto *field = in<QLineEdit>(dialog, "price");
-    ASSERT_EQ(field->text(), "99999999999");
+    ASSERT_EQ(field->text(), "99999999999.00");
     const QMap<QString, QByteArray> before = tables();
     dialog.ok_pressed();
     EXPECT_NE(dialog.result(), QDialog::Accepted);

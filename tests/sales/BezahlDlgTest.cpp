@@ -2,6 +2,8 @@
 
 #include "ADlg.h"
 #include "BezahlDlg.h"
+#include "DateEdit.h"
+#include "DateTyping.h"
 #include "RESERVIERUNG_.h"
 
 #include <QAbstractButton>
@@ -51,7 +53,7 @@ TEST_F(BezahlDlgTest, AReservationWithDepositStoresBuyerStateAndPriceAndReopensW
         choose(dialog, "deposit");
         type(dialog, "depositAmount", QStringLiteral("20"));
         type(dialog, "total", QStringLiteral("100"));
-        EXPECT_EQ(text(dialog, "open"), "80");
+        EXPECT_EQ(text(dialog, "open"), "80.00");
         in<QTextEdit>(dialog, "remark")->setPlainText(QStringLiteral("Anzahlung bar"));
         dialog.ok_pressed();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -67,8 +69,8 @@ TEST_F(BezahlDlgTest, AReservationWithDepositStoresBuyerStateAndPriceAndReopensW
     BezahlDlg again(false, nullptr, young, true);
     EXPECT_EQ(again.initialBezahlStatus(), 2);
     EXPECT_EQ(text(again, "depositAmount"), "20.00");
-    EXPECT_EQ(text(again, "total"), "100");
-    EXPECT_EQ(text(again, "open"), "80");
+    EXPECT_EQ(text(again, "total"), "100.00");
+    EXPECT_EQ(text(again, "open"), "80.00");
     EXPECT_EQ(again.abnehmer(), "Meier");
 }
 
@@ -139,7 +141,7 @@ TEST_F(BezahlDlgTest, PaymentOnlyKeepsTheTypedDepositExactAndWritesOnlyThePriceW
         choose(dialog, "deposit");
         type(dialog, "depositAmount", QStringLiteral("1234.50"));
         type(dialog, "total", QStringLiteral("2000.00"));
-        EXPECT_EQ(text(dialog, "open"), "765.5");
+        EXPECT_EQ(text(dialog, "open"), "765.50");
         dialog.ok_pressed();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -152,12 +154,12 @@ TEST_F(BezahlDlgTest, TheOpenAmountFollowsTheStatus)
     const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
     BezahlDlg dialog(false, nullptr, young, true);
     type(dialog, "total", QStringLiteral("100"));
-    EXPECT_EQ(text(dialog, "open"), "100");
+    EXPECT_EQ(text(dialog, "open"), "100.00");
     EXPECT_FALSE(in<QLineEdit>(dialog, "depositAmount")->isEnabled());
     choose(dialog, "deposit");
     EXPECT_TRUE(in<QLineEdit>(dialog, "depositAmount")->isEnabled());
     type(dialog, "depositAmount", QStringLiteral("25.5"));
-    EXPECT_EQ(text(dialog, "open"), "74.5");
+    EXPECT_EQ(text(dialog, "open"), "74.50");
     choose(dialog, "paid");
     EXPECT_EQ(text(dialog, "open"), "0.00");
     type(dialog, "total", QStringLiteral("120"));
@@ -187,10 +189,43 @@ TEST_F(BezahlDlgTest, AmountsAreTypedWithADecimalCommaAndBoundToTheirColumns)
     QTest::keyClicks(in<QLineEdit>(dialog, "total"), "123456,785");
     EXPECT_EQ(text(dialog, "depositAmount"), "99999,9");
     EXPECT_EQ(text(dialog, "total"), "123456,7");
-    EXPECT_EQ(text(dialog, "open"), "23456.8");
+    EXPECT_EQ(text(dialog, "open"), "23456.80");
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(m_shown.isEmpty());
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "ART"}), QStringList{young + "|99999.9"});
     EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "EX3"}), QStringList{young + "|123456.7"});
+}
+
+TEST_F(BezahlDlgTest, ATypedAppointmentIsStoredAndAnImpossibleOneIsRefusedWithAMessage)
+{
+    const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
+    BezahlDlg dialog(false, nullptr, young, true);
+    selectBuyer(dialog, QStringLiteral("Meier"));
+    auto *appointment = in<DateEdit>(dialog, "appointment");
+    typeDate(*appointment, QStringLiteral("31.02.2026")); // starting where no date is set
+    dialog.ok_pressed();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Ouupss...");
+    EXPECT_TRUE(m_shown[0].text.startsWith("Das Datum ist inkorrekt?!")) << m_shown[0].text.toStdString();
+    EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty());
+
+    typeDate(*appointment, QStringLiteral("24.12.2025"));
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dbfRows("have.dbf", {"TID", "TERMIN"}), QStringList{young + "|2025-12-24"});
+}
+
+TEST_F(BezahlDlgTest, CharactersTheTablesCannotHoldAreRefusedBeforeAnythingIsWritten)
+{
+    const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
+    BezahlDlg dialog(false, nullptr, young, true);
+    selectBuyer(dialog, QStringLiteral("Meier"));
+    in<QTextEdit>(dialog, "remark")->setPlainText(QStringLiteral("Übergabe in Łódź"));
+    dialog.ok_pressed();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Nicht speicherbare Zeichen");
+    EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty());
 }

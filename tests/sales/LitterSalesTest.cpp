@@ -109,7 +109,7 @@ TEST_F(LitterSalesTest, AYoungIsReservedHandedOverAndBoughtBackFromTheLitterTree
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "ABN", "RES", "ART"}), QStringList{young + "|" + m_meier + "|1|20"});
 
     m_fillPayment = [](BezahlDlg &dialog) {
-        EXPECT_EQ(in<QLineEdit>(dialog, "open")->text(), "80");
+        EXPECT_EQ(in<QLineEdit>(dialog, "open")->text(), "80.00");
         in<QAbstractButton>(dialog, "paid")->click();
     };
     menuOn(row);

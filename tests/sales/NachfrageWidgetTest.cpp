@@ -5,6 +5,7 @@
 #include "AuftragsDlg.h"
 #include "COLOR_.h"
 #include "DateEdit.h"
+#include "DateTyping.h"
 #include "FragmentHighlight.h"
 #include "NACHFRAGE_.h"
 #include "NachfrageRow.h"
@@ -554,4 +555,35 @@ TEST_F(NachfrageTest, TheRequestListFollowsAChangeMadePastIt)
     QCoreApplication::processEvents();
     EXPECT_EQ(tab.requestModel()->index(0, W::RStatus).data(W::ValueRole).toString(), "");
     EXPECT_EQ(tab.requestView()->currentIndex().row(), 0) << "the current request stays current";
+}
+
+TEST_F(NachfrageTest, TypedDatesAreStoredAndAnImpossibleOneIsRefusedWithAMessage)
+{
+    AntragsDlg dialog(nullptr, QString());
+    typeDate(*dialog.madeEdit(), "14.03.2026"); // starting where no date is set
+    typeDate(*dialog.deadlineEdit(), "31.02.2026");
+    dialog.ok_pressed();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Ouupss...");
+    EXPECT_TRUE(m_shown[0].text.startsWith("Das Datum der \"Frist\" ist inkorrekt?!")) << m_shown[0].text.toStdString();
+    EXPECT_TRUE(store().getNachfrageRows().isEmpty());
+
+    typeDate(*dialog.deadlineEdit(), "30.04.2026");
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dbfRows("will.dbf", {"DATE", "VOM"}), QStringList{"2026-04-30|2026-03-14"});
+}
+
+TEST_F(NachfrageTest, ARequestWithoutARequesterIsRefusedWithAMessage)
+{
+    ASSERT_TRUE(store().delAbnehmer(m_meier));
+    AntragsDlg dialog(nullptr, QString());
+    ASSERT_EQ(dialog.buyerBox()->count(), 0) << "no buyer stored yet";
+    dialog.ok_pressed();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Bezeichnung");
+    EXPECT_TRUE(m_shown[0].text.startsWith("Sie haben noch keine Bezeichnung für den Abnehmer eingegeben?!"));
+    EXPECT_TRUE(store().getNachfrageRows().isEmpty());
 }

@@ -102,6 +102,8 @@ TEST_F(PflegeDlgTest, TheFormIsFilledFromTheGuestAndTheKeeperIsTheOwnBreedingWha
     EXPECT_TRUE(html.contains(QStringLiteral("<td>Der Betreuungszeitraum  beginnt am </td><td><b>01.07.2025</b></td>"
                                              "<td> und endet am </td><td><b></b>.</td>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<b>1.50</b> ")));
+    form.fee()->setText(QStringLiteral("2,5"));
+    EXPECT_TRUE(dialog.contractHtml().contains(QStringLiteral("<b>2.50</b> "))) << "a typed fee prints with two decimals";
 }
 
 TEST_F(PflegeDlgTest, AddedRowsPrintNumberedWithAlternatingColours)

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -99,8 +100,9 @@ TEST_F(VLayoutDlgTest, AFontTheSystemLacksIsKeptAndDrawsWithAMetricCompatibleOne
         dialog.saveOk();
     }
     {
+        // "1" names no family: the box shows the default font the block is drawn with.
         VAddressDlg dialog(nullptr, true);
-        EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("font"))->currentText(), QStringLiteral("1"));
+        EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("font"))->currentText(), QGuiApplication::font().family());
         dialog.saveOk();
     }
     EXPECT_EQ(VertragDesign::instance().stringValue(4), QStringLiteral("Arial"));

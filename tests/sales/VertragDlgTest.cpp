@@ -89,7 +89,7 @@ TEST_F(VertragDlgTest, TheEmptyContractShowsEveryBlockWithTheLayoutDefaults)
     EXPECT_FALSE(html.contains(QStringLiteral("Restzahlung:")));
     // Nine breeder rows, eight buyer rows (no kennel name), nine animal rows.
     EXPECT_EQ(html.count(QStringLiteral("Breeding Name:")), 1);
-    EXPECT_EQ(html.count(QStringLiteral("<td width=70% align=\"left\">")), 9 + 8 + 9);
+    EXPECT_EQ(html.count(QStringLiteral("<td width=70% align=\"left\"")), 9 + 8 + 9);
     EXPECT_TRUE(html.contains(QStringLiteral("Erika Berg"))) << "the breeder block is the own address";
     VertragDlg dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Vertragserstellung...."));
@@ -197,11 +197,11 @@ TEST_F(VertragDlgTest, AStockAnimalOnOfferOrHandedOverCanGetAContract)
     EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("Bella"), QStringLiteral("Bruno")}))
         << "on offer yes, deceased no";
     input.tierSelected(QStringLiteral("Bruno"));
-    EXPECT_EQ(input.zahlModal().total, QStringLiteral("45"));
+    EXPECT_EQ(input.zahlModal().total, QStringLiteral("45.00"));
     EXPECT_EQ(input.zahlModal().handOverDate, QStringLiteral("01.06.2025"));
     EXPECT_EQ(input.buyerBox()->currentText(), QStringLiteral("Meier"));
     EXPECT_TRUE(draft(dialog).contains(QStringLiteral("Bruno")));
-    EXPECT_TRUE(draft(dialog).contains(QStringLiteral("45 ")));
+    EXPECT_TRUE(draft(dialog).contains(QStringLiteral("45.00 ")));
 }
 
 TEST_F(VertragDlgTest, SavingAddsTheExtensionAsksBeforeOverwritingAndReportsAFailure)

@@ -64,4 +64,9 @@ QString pageText(const QString &pdf, int page)
                                              QStringLiteral("-")});
 }
 
+QString layoutText(const QString &pdf)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
 } // namespace pdftools

@@ -1,4 +1,5 @@
 #include "DiskSync.h"
+#include "GermanLocale.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ int main(int argc, char **argv)
     DiskSync::setEnabled(false);
 
     QApplication app(argc, argv);
+    // The program's own locale, whatever the machine running the tests speaks.
+    GermanLocale::install();
     ::testing::InitGoogleTest(&argc, argv);
     auto *environment = new FreshEnvironment(QDir::currentPath());
     ::testing::UnitTest::GetInstance()->listeners().Append(environment); // owned by gtest

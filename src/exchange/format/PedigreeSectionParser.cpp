@@ -3,6 +3,7 @@
 #include "DatePicture.h"
 #include "ExchangeDate.h"
 #include "ExchangeFormat.h"
+#include "ImportNotes.h"
 #include "ImportValue.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,9 @@
 namespace {
 
 QString pedigreeText(const char *source) { return QCoreApplication::translate("PedigreeSectionParser", source); }
+
+// Shown in the notes: a path as the file gives it, cut so that a damaged row cannot flood the list.
+QString shownPath(const QString &path) { return path.size() > 40 ? path.left(40) + QStringLiteral("…") : path; }
 
 QString pedigreeValue(const QStringList &parts, int index)
 {
@@ -32,16 +36,27 @@ QString pedigreeDate(const QString &raw, const QString &picture, const QString &
     return QString();
 }
 
-PedigreeAncestor pedigreeAncestor(const QStringList &parts, const QString &picture,
+// A name as its column takes it; a longer one is cut and noted under the row's path.
+QString pedigreeName(const QString &value, int width, const QString &path, QList<std::pair<QString, QString>> &notes)
+{
+    ImportNotes cut;
+    const QString fitted = cut.fit(value, width, shownPath(path));
+    notes.append(cut.notes());
+    return fitted;
+}
+
+PedigreeAncestor pedigreeAncestor(const QStringList &parts, const QString &picture, const PedigreeLimits &limits,
                                   QList<std::pair<QString, QString>> &notes)
 {
     PedigreeAncestor ancestor;
     ancestor.path = pedigreeValue(parts, 1);
-    ancestor.name = pedigreeValue(parts, 2);
+    const QString &path = ancestor.path;
+    ancestor.name = pedigreeName(pedigreeValue(parts, 2), limits.name, path, notes);
     const QStringList breeder = (parts.size() > 3 ? parts[3] : QString()).split(ExchangeFormat::AddressJoin);
-    ancestor.clan = pedigreeValue(breeder, 0);
+    ancestor.clan = pedigreeName(pedigreeValue(breeder, 0), limits.breeder.clan, path, notes);
+    const int widths[] = {limits.breeder.designation, limits.breeder.salutation, limits.breeder.firstName, 0};
     for (int j = 1; j <= 4; ++j)
-        ancestor.breeder[size_t(j - 1)] = pedigreeValue(breeder, j);
+        ancestor.breeder[size_t(j - 1)] = pedigreeName(pedigreeValue(breeder, j), widths[j - 1], path, notes);
     ancestor.birth = pedigreeDate(pedigreeValue(parts, 4), picture, ancestor.path, notes);
     ancestor.death = pedigreeDate(pedigreeValue(parts, 5), picture, ancestor.path, notes);
     ancestor.givenAway = pedigreeDate(pedigreeValue(parts, 6), picture, ancestor.path, notes);
@@ -64,20 +79,32 @@ bool isPedigreePath(const QString &path)
     return true;
 }
 
-// Shown in the notes: a path as the file gives it, cut so that a damaged row cannot flood the list.
-QString shownPath(const QString &path) { return path.size() > 40 ? path.left(40) + QStringLiteral("…") : path; }
-
 } // namespace
 
-PedigreeSectionParser::Result PedigreeSectionParser::parse(const QString &section, const QString &receiverPicture)
+PedigreeSectionParser::Result PedigreeSectionParser::parse(const QString &section, const QString &receiverPicture,
+                                                           const PedigreeLimits &limits)
 {
     Result result;
     QList<PedigreeAncestor> read;
     int rows = 0;
     // The closing tag would otherwise become a field of the last row.
     QStringView rowsText(section);
-    if (const qsizetype end = rowsText.indexOf(QLatin1StringView("</baum>")); end >= 0)
+    const qsizetype end = rowsText.indexOf(QLatin1StringView("</baum>"));
+    if (end >= 0)
         rowsText.truncate(end);
+    else if (!rowsText.trimmed().endsWith(ExchangeFormat::FieldEnd)) {
+        // A file cut short ends inside its last row: that row is no ancestor.
+        const qsizetype last = rowsText.lastIndexOf(QLatin1StringView("<bp>"));
+        if (last >= 0) {
+            const QStringList cut = rowsText.mid(last + 4).toString().split(ExchangeFormat::FieldEnd);
+            result.notes.append({shownPath(pedigreeValue(cut, 1)),
+                                 pedigreeText(QT_TRANSLATE_NOOP("PedigreeSectionParser", "Zeile nicht übernommen: ")) +
+                                     pedigreeText(QT_TRANSLATE_NOOP("PedigreeSectionParser",
+                                                                    "Die Datei endet mitten in dieser Zeile.")) +
+                                     QLatin1Char(' ') + pedigreeValue(cut, 2)});
+            rowsText.truncate(last);
+        }
+    }
     for (QStringView part : rowsText.tokenize(QLatin1StringView("<bp>"), Qt::SkipEmptyParts)) {
         if (part.contains(QLatin1StringView("<baum>")))
             continue;
@@ -88,7 +115,8 @@ PedigreeSectionParser::Result PedigreeSectionParser::parse(const QString &sectio
                                      .arg(MaxRows)});
             break;
         }
-        read.append(pedigreeAncestor(part.toString().split(ExchangeFormat::FieldEnd), receiverPicture, result.notes));
+        read.append(pedigreeAncestor(part.toString().split(ExchangeFormat::FieldEnd), receiverPicture, limits,
+                                     result.notes));
     }
     // Children before their parents, whatever the order of the file: a row
     // stands when its child's row stood.

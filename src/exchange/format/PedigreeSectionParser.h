@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OriginLimits.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,10 +23,20 @@ struct PedigreeAncestor
     QString awards;
 };
 
+// The widths of the columns the names of imported ancestors go to; 0 keeps a
+// name whole. The caller takes them from the table schema.
+struct PedigreeLimits
+{
+    int name = 0;
+    OriginLimits breeder; // designation, salutation, kennel name and the breeder's name (first-name column)
+};
+
 // The pedigree section ("<bp>" rows) as the pedigree import takes it. A row is
 // refused when its path is not made of "v" and "m", is longer than the twelve
 // generations a file carries, comes a second time, or has no row of the child
-// it is a parent of; at most MaxRows rows are read. Whatever the section
+// it is a parent of; the last row of a section cut short (no closing tag) is
+// refused when it ends inside a field. At most MaxRows rows are read; names
+// longer than their columns are cut, with a note. Whatever the section
 // holds, the result is bounded and every path in it is sound.
 class PedigreeSectionParser
 {
@@ -37,10 +49,10 @@ public:
     struct Result
     {
         QList<PedigreeAncestor> ancestors; // in file order
-        QList<std::pair<QString, QString>> notes; // refused rows and unreadable dates: label, text
+        QList<std::pair<QString, QString>> notes; // refused rows, unreadable dates, cut names: label, text
     };
 
-    static Result parse(const QString &section, const QString &receiverPicture);
+    static Result parse(const QString &section, const QString &receiverPicture, const PedigreeLimits &limits = {});
     // The relation code of a path: "V", "M", "GM", "UrGV", "UrUrGM" ...; empty for an empty path.
     static QString relationCode(const QString &path);
 };

@@ -2,13 +2,19 @@
 
 #include "Clock.h"
 #include "DateArithmetic.h"
+#include "MessageBoxes.h"
 #include "ProgramSettings.h"
+#include "ThemeIcon.h"
 
-#include <QDateEdit>
+#include <QAction>
+#include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
 
 namespace {
 // Shown in no-date mode: a click gives a date.
@@ -60,25 +66,57 @@ const char *const blueCross[] = {
 };
 
 const QDate earliestDate(1950, 1, 1);
+
+QString userFormat()
+{
+    return QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1());
+}
+
+// What may be typed: digits and the characters of the format that are no letters,
+// up to the format's length.
+QValidator *typingValidator(QObject *parent)
+{
+    const QString format = userFormat();
+    QString separators;
+    for (const QChar c : format) {
+        if (!c.isLetterOrNumber() && !separators.contains(c))
+            separators.append(c);
+    }
+    const QString pattern = QStringLiteral("[0-9%1]{0,%2}")
+                                .arg(QRegularExpression::escape(separators))
+                                .arg(format.size());
+    return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
+}
 } // namespace
 
 DateEdit::DateEdit(QWidget *parent, int upperLimit, bool dateRequired)
     : QWidget(parent)
-    , m_editor(new QDateEdit(this))
+    , m_dateRequired(dateRequired)
+    , m_minimum(earliestDate)
+    , m_editor(new QLineEdit(this))
     , m_placeholder(new QLineEdit(this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    m_editor->setCalendarPopup(true);
-    m_editor->setDisplayFormat(QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1()));
     if (upperLimit == 1)
-        m_editor->setMaximumDate(Clock::today());
-    m_editor->setMinimumDate(earliestDate);
-    m_editor->setDate(Clock::today());
+        m_maximum = Clock::today();
+    m_date = bounded(Clock::today());
+    m_editor->setObjectName(QStringLiteral("dateText"));
+    m_editor->setMaxLength(int(userFormat().size()));
+    m_editor->setValidator(typingValidator(m_editor));
+    m_editor->setText(userDateText(m_date));
+    QAction *popUp = m_editor->addAction(themeIcon("view-calendar", QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    connect(popUp, &QAction::triggered, this, &DateEdit::showCalendar);
+    connect(m_editor, &QLineEdit::textEdited, this, &DateEdit::typed);
+    m_editor->installEventFilter(this);
+    // Wide enough for the date and the pop-up's button in any style.
+    m_editor->setMinimumWidth(m_editor->fontMetrics().horizontalAdvance(m_editor->text() + QStringLiteral("00")) + 30);
 
+    m_placeholder->setObjectName(QStringLiteral("noDate"));
     m_placeholder->setReadOnly(true);
     m_placeholder->setText(QStringLiteral("--.--.----"));
+    m_placeholder->installEventFilter(this);
 
     createButton();
     if (dateRequired) {
@@ -91,7 +129,6 @@ DateEdit::DateEdit(QWidget *parent, int upperLimit, bool dateRequired)
     layout->addWidget(m_editor);
     layout->addWidget(m_placeholder);
     layout->addWidget(m_button);
-    connect(m_editor, &QDateEdit::dateChanged, this, &DateEdit::modOnDate);
 }
 
 void DateEdit::createButton()
@@ -114,14 +151,17 @@ void DateEdit::setDateText(const QString &text)
         return;
     }
     enterDateMode();
-    m_editor->setDate(parseDate(text)); // the editor ignores an invalid date and clamps to its range
+    // As the date module writes it, in any case of "dd"; else read at the format's places.
+    const QDate written = typedUserDate(text);
+    const QDate date = written.isValid() ? written : parseDate(text);
+    showDate(date.isValid() ? bounded(date) : m_date); // no valid date: the field keeps its date
 }
 
 void DateEdit::setDate(const QDate &date)
 {
     if (!date.isValid())
         return;
-    m_editor->setDate(date);
+    showDate(bounded(date));
     if (m_noDate)
         enterDateMode();
 }
@@ -133,12 +173,78 @@ void DateEdit::clearDate()
 
 QString DateEdit::dateText() const
 {
-    return m_noDate ? QString() : dayString(m_editor->date());
+    if (m_noDate)
+        return QString();
+    const QString shown = m_editor->text();
+    const QDate typed = typedUserDate(shown);
+    if (typed.isValid())
+        return userDateText(bounded(typed));
+    return shown.isEmpty() ? userDateText(m_date) : shown;
 }
 
 QDate DateEdit::date() const
 {
-    return m_editor->date();
+    return m_date;
+}
+
+bool DateEdit::acceptTyped()
+{
+    if (m_noDate)
+        return true;
+    const QString shown = m_editor->text();
+    if (shown.isEmpty()) {
+        if (m_dateRequired)
+            showDate(m_date);
+        else
+            enterNoDateMode();
+        return true;
+    }
+    const QDate typed = typedUserDate(shown);
+    if (typed.isValid()) {
+        showDate(bounded(typed));
+        return true;
+    }
+    if (m_refusing)
+        return false;
+    m_refusing = true;
+    MessageBoxes::warning(this, tr("Ouupss..."),
+                          tr("Das Datum ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen Format "
+                             "gelten.<br>Es wird folgendes Format erwartet:<br><br>%1<br><br>Bitte verbessern "
+                             "Sie Ihre Eingabe!")
+                              .arg(userFormat()));
+    showDate(m_date);
+    m_editor->setFocus();
+    m_editor->selectAll();
+    m_refusing = false;
+    return false;
+}
+
+QCalendarWidget *DateEdit::calendarWidget()
+{
+    if (!m_calendar) {
+        m_calendar = new QCalendarWidget(this);
+        m_calendar->setWindowFlags(Qt::Popup);
+        m_calendar->setMinimumDate(m_minimum);
+        if (m_maximum.isValid())
+            m_calendar->setMaximumDate(m_maximum);
+        connect(m_calendar, &QCalendarWidget::clicked, this, [this](const QDate &date) {
+            m_calendar->hide();
+            setDate(date);
+            m_editor->setFocus();
+        });
+        connect(m_calendar, &QCalendarWidget::activated, m_calendar, &QWidget::hide);
+    }
+    return m_calendar;
+}
+
+void DateEdit::showCalendar()
+{
+    QCalendarWidget *calendar = calendarWidget();
+    const QDate typed = typedUserDate(m_editor->text());
+    calendar->setSelectedDate(typed.isValid() ? bounded(typed) : m_date);
+    calendar->move(m_editor->mapToGlobal(QPoint(0, m_editor->height())));
+    calendar->show();
+    calendar->setFocus();
 }
 
 void DateEdit::pushTheButton()
@@ -151,7 +257,99 @@ void DateEdit::pushTheButton()
 
 void DateEdit::modOnDate(const QDate &date)
 {
-    emit textChanged(dayString(date));
+    emit textChanged(userDateText(date));
+}
+
+bool DateEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_placeholder)
+        return typedInPlaceholder(event);
+    if (watched != m_editor)
+        return false;
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        // The pop-up and a window change leave the typing where it is.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !m_refusing)
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible() && !m_editor->hasFocus())
+                    acceptTyped();
+            });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Up:
+        return stepDays(1);
+    case Qt::Key_Down:
+        if (key->modifiers() & Qt::AltModifier) {
+            showCalendar();
+            return true;
+        }
+        return stepDays(-1);
+    case Qt::Key_F4:
+        showCalendar();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A date that is none stops here, before the dialog's default button takes it.
+        return !acceptTyped();
+    default:
+        return false;
+    }
+}
+
+// A digit typed while no date is set starts a date with it.
+bool DateEdit::typedInPlaceholder(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->text().isEmpty() || !key->text().at(0).isDigit())
+        return false;
+    enterDateMode();
+    m_editor->setFocus();
+    m_editor->setText(key->text());
+    typed(m_editor->text());
+    return true;
+}
+
+void DateEdit::typed(const QString &text)
+{
+    const QDate date = typedUserDate(text);
+    if (!date.isValid() || date == m_date || date != bounded(date))
+        return;
+    m_date = date;
+    modOnDate(date);
+}
+
+void DateEdit::showDate(const QDate &date)
+{
+    const bool changed = date != m_date;
+    m_date = date;
+    const QString text = userDateText(date);
+    if (m_editor->text() != text)
+        m_editor->setText(text);
+    if (changed)
+        modOnDate(date);
+}
+
+QDate DateEdit::bounded(const QDate &date) const
+{
+    if (date < m_minimum)
+        return m_minimum;
+    if (m_maximum.isValid() && date > m_maximum)
+        return m_maximum;
+    return date;
+}
+
+bool DateEdit::stepDays(int days)
+{
+    const QDate typed = typedUserDate(m_editor->text());
+    showDate(bounded((typed.isValid() ? typed : m_date).addDays(days)));
+    m_editor->selectAll();
+    return true;
 }
 
 // The mode is kept in a flag rather than read from the editor's visibility,
@@ -159,11 +357,12 @@ void DateEdit::modOnDate(const QDate &date)
 void DateEdit::enterDateMode()
 {
     m_noDate = false;
+    m_editor->setText(userDateText(m_date));
     m_placeholder->hide();
     m_editor->show();
     m_button->setIcon(QPixmap(blueCross));
     m_button->setToolTip(tr("<qt>Anklicken, um <b>kein</b> Datum zu setzen</qt>"));
-    emit textChanged(m_editor->text());
+    emit textChanged(userDateText(m_date));
 }
 
 void DateEdit::enterNoDateMode()
@@ -174,9 +373,4 @@ void DateEdit::enterNoDateMode()
     m_editor->hide();
     m_placeholder->show();
     emit textChanged(QString());
-}
-
-QString DateEdit::dayString(const QDate &date) const
-{
-    return date.toString(QString::fromLatin1(ProgramSettings::instance().qtDateFormatLatin1()));
 }

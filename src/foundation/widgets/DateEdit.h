@@ -3,14 +3,15 @@
 #include <QDate>
 #include <QWidget>
 
-class QDateEdit;
+class QCalendarWidget;
 class QLineEdit;
 class QPushButton;
 
 // The program's date entry field. Many dates are optional, so beside the date
-// mode (a date editor with a calendar pop-up) there is a no-date mode showing
-// "--.--.----"; a small button switches between them. Dates go in and out as
-// day strings in the user date format (settings key 91).
+// mode (a date typed in the user date format, with a calendar pop-up and the
+// arrow keys stepping a day) there is a no-date mode showing "--.--.----"; a
+// small button switches between them, and typing a digit there starts a date.
+// Dates go in and out as day strings in the user date format (settings key 91).
 class DateEdit : public QWidget
 {
     Q_OBJECT
@@ -26,10 +27,22 @@ public:
     void setDate(const QDate &date);
     void clearDate();
 
-    // Empty in no-date mode: that is how a caller learns that no date was entered.
+    // Empty in no-date mode: that is how a caller learns that no date was
+    // entered. While the typed text is no date ("31.02.2026", "3.2."), the text
+    // as typed, so that the caller's date check refuses it.
     QString dateText() const;
-    // The editor's date, also in no-date mode (the last date shown).
+    // The last date the field held, also in no-date mode.
     QDate date() const;
+
+    // Takes what was typed: a date is kept (brought into the field's range), an
+    // empty text means no date (the last date where one is required); anything
+    // else is refused with a message, the field shows its last date again and
+    // takes the focus, and the answer is false. Leaving the field and Return ask it too.
+    bool acceptTyped();
+
+    // The pop-up, made on first use.
+    QCalendarWidget *calendarWidget();
+    void showCalendar();
 
 signals:
     void textChanged(const QString &text);
@@ -38,14 +51,27 @@ public slots:
     void pushTheButton();
     void modOnDate(const QDate &date);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createButton();
     void enterDateMode();
     void enterNoDateMode();
-    QString dayString(const QDate &date) const;
+    void typed(const QString &text);
+    void showDate(const QDate &date);
+    QDate bounded(const QDate &date) const;
+    bool stepDays(int days);
+    bool typedInPlaceholder(QEvent *event);
 
     bool m_noDate = true;
-    QDateEdit *m_editor = nullptr;
+    bool m_dateRequired = false;
+    bool m_refusing = false;
+    QDate m_date;
+    QDate m_minimum;
+    QDate m_maximum;
+    QLineEdit *m_editor = nullptr;
     QLineEdit *m_placeholder = nullptr;
     QPushButton *m_button = nullptr;
+    QCalendarWidget *m_calendar = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "SpecialClickTreeView.h"
 
+#include "TextWidth.h"
+
+#include <QHeaderView>
 #include <QMouseEvent>
 
 SpecialClickTreeView::SpecialClickTreeView(QWidget *parent)
@@ -8,6 +11,7 @@ SpecialClickTreeView::SpecialClickTreeView(QWidget *parent)
     setRootIsDecorated(false);
     setSortingEnabled(true);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    TextWidth::keepCaptions(header());
 }
 
 void SpecialClickTreeView::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,8 @@
 #include "SpecialTreeView.h"
 
+#include "TextWidth.h"
+
+#include <QHeaderView>
 #include <QMouseEvent>
 
 SpecialTreeView::SpecialTreeView(QWidget *parent)
@@ -8,6 +11,7 @@ SpecialTreeView::SpecialTreeView(QWidget *parent)
     setRootIsDecorated(false);
     setSortingEnabled(true);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    TextWidth::keepCaptions(header());
 }
 
 void SpecialTreeView::mouseReleaseEvent(QMouseEvent *event)

@@ -158,3 +158,39 @@ TEST(PedigreeSectionParserFuzz, MutatedSectionsGiveSoundPedigrees)
 }
 
 } // namespace
+
+TEST(PedigreeSectionParser, TheHalfLastLineOfAFileCutShortIsANoteNotAnAncestor)
+{
+    const QString full = baum({bp("v", "Bruno", "<#><#><#><#><#><#><#>"), bp("m", "Fremda", "<#><#><#><#><#><#><#>")});
+    const QString cut = full.left(full.indexOf("Fremda") + 4); // "...<bp><#>m<#>Frem"
+    const auto result = PedigreeSectionParser::parse(cut, pedigreePicture);
+    EXPECT_EQ(pathsOf(result), QStringList{"v"});
+    ASSERT_EQ(result.notes.size(), 1);
+    EXPECT_EQ(result.notes[0].first, "m");
+    EXPECT_TRUE(result.notes[0].second.contains("Frem")) << result.notes[0].second.toStdString();
+
+    // A section cut after a whole row, or closed as written, loses nothing.
+    const QString wholeRows = full.left(full.indexOf("</baum>"));
+    EXPECT_EQ(pathsOf(PedigreeSectionParser::parse(wholeRows, pedigreePicture)), (QStringList{"v", "m"}));
+    EXPECT_TRUE(PedigreeSectionParser::parse(wholeRows, pedigreePicture).notes.isEmpty());
+    EXPECT_EQ(pathsOf(PedigreeSectionParser::parse(full, pedigreePicture)), (QStringList{"v", "m"}));
+}
+
+TEST(PedigreeSectionParser, NamesLongerThanTheirColumnsAreCutWithANote)
+{
+    PedigreeLimits limits;
+    limits.name = 5;
+    limits.breeder.clan = 4;
+    limits.breeder.designation = 3;
+    const auto result = PedigreeSectionParser::parse(
+        baum({bp("v", "Brunolino", "Sonnenhof####Herr##Karl Korn<#>"), bp("m", "Anna", "Hof##<#>")}), pedigreePicture,
+        limits);
+    ASSERT_EQ(pathsOf(result), (QStringList{"v", "m"}));
+    EXPECT_EQ(result.ancestors[0].name, "Bruno");
+    EXPECT_EQ(result.ancestors[0].clan, "Sonn");
+    EXPECT_EQ(result.ancestors[1].name, "Anna");
+    QStringList notes;
+    for (const auto &[label, text] : result.notes)
+        notes.append(label + ": " + text);
+    EXPECT_EQ(notes, (QStringList{"v: auf 5 Zeichen gekürzt", "v: auf 4 Zeichen gekürzt"}));
+}

@@ -1,11 +1,16 @@
 #include "Clock.h"
 #include "DateDlg.h"
 #include "DateEdit.h"
+#include "DateTyping.h"
 #include "MessageBoxes.h"
+#include "ProgramSettings.h"
 
-#include <QDateEdit>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -20,14 +25,22 @@ protected:
     // What the user sees: the editor's text in date mode, the placeholder's otherwise.
     static QString shown(const DateEdit &field)
     {
-        const auto *editor = field.findChild<QDateEdit *>();
-        const auto *placeholder = field.findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        const auto *editor = field.findChild<QLineEdit *>(QStringLiteral("dateText"));
+        const auto *placeholder = field.findChild<QLineEdit *>(QStringLiteral("noDate"));
         return editor->isVisibleTo(&field) ? editor->text() : placeholder->text();
     }
 
     static QPushButton *modeButton(const DateEdit &field)
     {
         return field.findChild<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    // Types over what the date field shows, as a user who marked it all.
+    static void typeOver(DateEdit &field, const QString &text)
+    {
+        auto *editor = field.findChild<QLineEdit *>(QStringLiteral("dateText"));
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
     }
 };
 } // namespace
@@ -127,13 +140,124 @@ TEST_F(DateEditTest, SetDateTakesOnlyValidDates)
     EXPECT_EQ(reported.last(), QStringLiteral("24.12.2007"));
 }
 
-TEST_F(DateEditTest, EditingTheDateReportsTheDayString)
+TEST_F(DateEditTest, ATypedDateIsTakenAndReportedOnceWhole)
 {
     DateEdit field(nullptr, 0, true);
     QStringList reported;
     QObject::connect(&field, &DateEdit::textChanged, [&](const QString &text) { reported << text; });
-    field.findChild<QDateEdit *>()->setDate(QDate(2008, 2, 29));
+    typeOver(field, QStringLiteral("29.02.2008"));
     EXPECT_EQ(reported, QStringList{QStringLiteral("29.02.2008")});
+    EXPECT_EQ(field.dateText(), QStringLiteral("29.02.2008"));
+    EXPECT_EQ(field.date(), QDate(2008, 2, 29));
+}
+
+TEST_F(DateEditTest, TypingADigitWhereNoDateIsSetStartsTheDate)
+{
+    DateEdit field;
+    QTest::keyClick(field.findChild<QLineEdit *>(QStringLiteral("noDate")), Qt::Key_1);
+    EXPECT_EQ(shown(field), QStringLiteral("1"));
+    QTest::keyClicks(field.findChild<QLineEdit *>(QStringLiteral("dateText")), QStringLiteral("4.03.2008"));
+    EXPECT_EQ(field.dateText(), QStringLiteral("14.03.2008"));
+    DateEdit typed;
+    typeDate(typed, QStringLiteral("15.03.2008"));
+    EXPECT_EQ(typed.dateText(), QStringLiteral("15.03.2008"));
+    EXPECT_EQ(modeButton(field)->toolTip(), QStringLiteral("<qt>Anklicken, um <b>kein</b> Datum zu setzen</qt>"));
+
+    DateEdit untouched;
+    QTest::keyClick(untouched.findChild<QLineEdit *>(QStringLiteral("noDate")), Qt::Key_A);
+    EXPECT_TRUE(untouched.dateText().isEmpty()) << "a letter starts nothing";
+}
+
+TEST_F(DateEditTest, WhatIsNoDateIsHandedOnAsTypedAndRefusedWhenTaken)
+{
+    QList<MessageRequest> boxes;
+    MessageBoxes::setHook([&](const MessageRequest &request) {
+        boxes.append(request);
+        return 0;
+    });
+    struct Case { const char *typed; bool date; };
+    const Case cases[] = {{"31.02.2026", false}, {"3.2.2026", false}, {"14.0", false}, {"14.03.08", false},
+                          {"28.02.2026", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.clear();
+        DateEdit field(nullptr, 0, true);
+        field.setDateText(QStringLiteral("05.03.2007"));
+        typeOver(field, QString::fromLatin1(c.typed));
+        // The caller's own date check sees the text and refuses it.
+        EXPECT_EQ(field.dateText(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(field.acceptTyped(), c.date);
+        if (c.date) {
+            EXPECT_TRUE(boxes.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].title, QStringLiteral("Ouupss..."));
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("dd.MM.CCYY"))) << boxes[0].text.toStdString();
+        EXPECT_EQ(shown(field), QStringLiteral("05.03.2007")) << "the last date is back";
+        EXPECT_EQ(field.dateText(), QStringLiteral("05.03.2007"));
+    }
+}
+
+TEST_F(DateEditTest, ReturnOnWhatIsNoDateStopsInTheFieldAndEmptyMeansNoDate)
+{
+    MessageBoxes::setHook([](const MessageRequest &) { return 0; });
+    DateEdit field;
+    field.setDateText(QStringLiteral("05.03.2007"));
+    typeOver(field, QStringLiteral("31.02.2026"));
+    auto *editor = field.findChild<QLineEdit *>(QStringLiteral("dateText"));
+    int returns = 0;
+    QObject::connect(editor, &QLineEdit::returnPressed, [&] { ++returns; });
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(returns, 0) << "the dialog's default button gets nothing";
+    EXPECT_EQ(field.dateText(), QStringLiteral("05.03.2007"));
+
+    editor->clear();
+    EXPECT_TRUE(field.acceptTyped());
+    EXPECT_TRUE(field.dateText().isEmpty()) << "an optional date emptied is none";
+}
+
+TEST_F(DateEditTest, AnUpperCaseDayInTheUserFormatIsWrittenAndReadAsADay)
+{
+    ProgramSettings::instance().writeString(91, QStringLiteral("DD.MM.CCYY"));
+    DateEdit field(nullptr, 0, true);
+    EXPECT_EQ(shown(field), QStringLiteral("20.03.2008"));
+    field.setDateText(QStringLiteral("04.03.2007"));
+    EXPECT_EQ(field.dateText(), QStringLiteral("04.03.2007"));
+    typeOver(field, QStringLiteral("05.06.2007"));
+    EXPECT_EQ(field.date(), QDate(2007, 6, 5));
+    ProgramSettings::instance().writeString(91, QStringLiteral("dd.MM.CCYY"));
+}
+
+TEST_F(DateEditTest, ArrowKeysStepADayWithinTheLimits)
+{
+    DateEdit field(nullptr, 1, true); // no date after today, 20.03.2008
+    field.setDateText(QStringLiteral("19.03.2008"));
+    auto *editor = field.findChild<QLineEdit *>(QStringLiteral("dateText"));
+    QTest::keyClick(editor, Qt::Key_Up);
+    EXPECT_EQ(field.dateText(), QStringLiteral("20.03.2008"));
+    QTest::keyClick(editor, Qt::Key_Up);
+    EXPECT_EQ(field.dateText(), QStringLiteral("20.03.2008"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    EXPECT_EQ(field.dateText(), QStringLiteral("19.03.2008"));
+    typeOver(field, QStringLiteral("01.05.2008"));
+    EXPECT_EQ(field.dateText(), QStringLiteral("20.03.2008")) << "a typed future date is brought to today";
+}
+
+TEST_F(DateEditTest, TheCalendarPopUpSpeaksGermanAndSetsTheDate)
+{
+    DateEdit field;
+    field.setDateText(QStringLiteral("03.12.2007"));
+    QCalendarWidget *calendar = field.calendarWidget();
+    field.showCalendar();
+    EXPECT_EQ(calendar->selectedDate(), QDate(2007, 12, 3));
+    EXPECT_EQ(calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"))->text(), "Dezember");
+    const QAbstractItemModel *days = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"))->model();
+    EXPECT_EQ(days->data(days->index(0, 1)).toString(), "Mo.");
+    EXPECT_EQ(days->data(days->index(0, 7)).toString(), "So.");
+    emit calendar->clicked(QDate(2007, 12, 24));
+    EXPECT_EQ(field.dateText(), QStringLiteral("24.12.2007"));
+    EXPECT_FALSE(calendar->isVisible());
 }
 
 namespace {

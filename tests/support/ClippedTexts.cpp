@@ -1,0 +1,110 @@
+#include "ClippedTexts.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QToolButton>
+
+namespace {
+
+bool insideOwner(const QWidget *widget, const QWidget &window)
+{
+    if (qobject_cast<const QHeaderView *>(widget))
+        return false;
+    for (const QWidget *up = widget->parentWidget(); up && up != &window; up = up->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView *>(up) || qobject_cast<const QAbstractSpinBox *>(up)
+            || qobject_cast<const QComboBox *>(up))
+            return true;
+    }
+    return false;
+}
+
+QString entry(const QWidget *widget, const QString &text, int needed, int given)
+{
+    return QStringLiteral("%1 \"%2\": needs %3, has %4")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), text)
+        .arg(needed)
+        .arg(given);
+}
+
+// The room a line edit gives its text, as QLineEdit lays it out.
+int lineRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect text = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    // QLineEdit keeps 2 pixels on each side of its text, and its actions take their own room.
+    int actions = 0;
+    for (const QAction *action : edit->actions())
+        actions += action->isVisible() ? edit->height() - 4 : 0;
+    return text.width() - margins.left() - margins.right() - 4 - actions;
+}
+
+} // namespace
+
+QStringList clippedTexts(const QWidget &window)
+{
+    QStringList clipped;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&window) || widget->width() <= 0 || insideOwner(widget, window))
+            continue;
+        if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            for (int section = 0; section < header->count(); ++section) {
+                const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+                if (header->isSectionHidden(section) || text.isEmpty())
+                    continue;
+                // The style's margins on both sides of a section's text.
+                const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                const int needed = header->fontMetrics().horizontalAdvance(text) + margin;
+                const bool last = header->stretchLastSection() && header->visualIndex(section) == header->count() - 1;
+                if (!last && needed > header->sectionSize(section))
+                    clipped.append(entry(header, text, needed, header->sectionSize(section)));
+            }
+        } else if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            if (label->text().isEmpty())
+                continue;
+            if (label->wordWrap()) {
+                const int height = label->heightForWidth(label->width());
+                if (height > label->height())
+                    clipped.append(entry(label, label->text(), height, label->height()) + QStringLiteral(" (height)"));
+            } else if (label->sizeHint().width() > label->width()) {
+                clipped.append(entry(label, label->text(), label->sizeHint().width(), label->width()));
+            }
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            const auto *tool = qobject_cast<const QToolButton *>(button);
+            if (button->text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+                continue;
+            if (button->sizeHint().width() > button->width())
+                clipped.append(entry(button, button->text(), button->sizeHint().width(), button->width()));
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.currentText = combo->currentText();
+            const int room = combo->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                                 .width();
+            const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+            if (needed > room)
+                clipped.append(entry(combo, combo->currentText(), needed, room));
+        } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+            const int needed = edit->fontMetrics().horizontalAdvance(edit->displayText());
+            const int room = lineRoom(edit);
+            if (!edit->displayText().isEmpty() && needed > room)
+                clipped.append(entry(edit, edit->displayText(), needed, room));
+        }
+    }
+    return clipped;
+}
