@@ -1,5 +1,7 @@
 #include "OptionsDlg.h"
 
+#include "ThemeIcon.h"
+
 #include "BackupDlg.h"
 #include "BackupSummary.h"
 #include "DialogButtons.h"
@@ -31,11 +33,6 @@
 namespace {
 
 const QString DaysSuffix = QStringLiteral("   Tage");
-
-QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback)
-{
-    return QIcon::fromTheme(QLatin1String(name), QApplication::style()->standardIcon(fallback));
-}
 
 // A tab's page: its groups from top to bottom, then a stretch.
 QWidget *page(const QList<QWidget *> &items)
