@@ -147,9 +147,9 @@ QMenu *Calendar::buildMenu()
             years->addAction(QString::number(year), this, &Calendar::SwapYear)->setData(year);
     }
     if (m_year + 1 <= m_lastYear)
-        menu->addAction(tr("Jahr weiter..."), this, &Calendar::SwapYear)->setData(m_year + 1);
+        menu->addAction(tr("Jahr weiter..."), this, [this, year = m_year + 1] { SwapYear(year); });
     if (m_year - 1 >= m_firstYear)
-        menu->addAction(tr("Jahr zurück..."), this, &Calendar::SwapYear)->setData(m_year - 1);
+        menu->addAction(tr("Jahr zurück..."), this, [this, year = m_year - 1] { SwapYear(year); });
     QPixmap square(50, 50);
     square.fill(QColor(QStringLiteral("#ffcf97")));
     menu->addAction(QIcon(square), tr("Neuen Termin eintragen"), this, &Calendar::Riservati);
@@ -166,12 +166,8 @@ void Calendar::contextMenuEvent(QContextMenuEvent *event)
     delete menu;
 }
 
-void Calendar::SwapYear()
+void Calendar::SwapYear(int year)
 {
-    const auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    const int year = action->data().toInt();
     if (year >= m_firstYear && year <= m_lastYear)
         PlayYear(year);
 }

@@ -36,7 +36,7 @@ signals:
     void goToDay(const QDate &date);
 
 public slots:
-    void SwapYear();
+    void SwapYear(int year);
     void Riservati();
     void Notaday();
     void ExportAsFile();

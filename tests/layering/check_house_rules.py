@@ -160,7 +160,7 @@ def check_pattern(rule, files, _build):
             continue
         for regex in rule.matches:
             for m in regex.finditer(f.code):
-                yield f.rel, f'{f.rel}:{f.line_of(m.start())}: "{m.group(0).strip()[:60]}"'
+                yield f.rel, f'{f.rel}:{f.line_of(m.start())}: "{m.group(0).strip().splitlines()[0][:60]}"'
 
 
 ALIAS = re.compile(r'\busing\s+(\w+)\s*=\s*std::function\s*<')
@@ -411,8 +411,31 @@ def check_menu_slots(rule, files, _build):
             yield slot, f'{header.rel}: slot "{cls}::{slot}" is not one call on a command object'
 
 
+STORE_WRITE = re.compile(r'^\s+(?:virtual\s+)?[\w:<>,\s*&]+?\b((?:add|del|mod|set|clear|write|reset)[A-Z]\w*)'
+                         r'\s*\([^;{]*\)\s*(?:override\s*)?;', re.M)
+
+
+def check_store_writes(rule, files, _build):
+    """A source file that throws away the result of one of the store's writing members must check the write."""
+    header = next((f for f in files if f.rel == rule.options['header']), None)
+    names = sorted(set(STORE_WRITE.findall(header.code))) if header else []
+    if not names:
+        return
+    # A call whose result is thrown away, on the store however it is reached.
+    calls = re.compile(r'(?:^|[;{})])\s*(?:ObjectDataStore::instance\(\)|\w*[sS]tore\w*(?:\(\))?)\s*(?:\.|->)\s*('
+                       + '|'.join(n for n in names if n not in rule.options.get('ignore', '').split()) + r')\s*\(')
+    needs = re.compile(rule.options['needs'])
+    for f in files:
+        if allowed(rule, f.rel) or not f.rel.endswith('.cpp'):
+            continue
+        m = calls.search(f.code)
+        if m and not needs.search(f.code):
+            yield f.rel, f'{f.rel}:{f.line_of(m.start())}: "{m.group(1)}" unchecked'
+
+
 CHECKS = {
     'pattern': check_pattern,
+    'store-writes': check_store_writes,
     'registry': check_registry,
     'class-size': check_class_size,
     'duplicate-class': check_duplicate_class,

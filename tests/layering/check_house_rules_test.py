@@ -52,6 +52,14 @@ BASE = {
                                 'void MausMain::paare() { PairCommands::paare(this); }\n'
                                 'void MausMain::showView(int view) { m_stack->setCurrentIndex(view); }\n',
     'breeding/Big.cpp': lines(900, 'Big'),
+    'datastore/ObjectDataStore.h': 'class ObjectDataStore\n{\npublic:\n    QString addArzt(const ARZT_ &vet);\n'
+                                   '    bool delArzt(const QString &id);\n    QString getArzt(const QString &id) const;\n'
+                                   '    void setReporter(Reporter *reporter);\n};\n',
+    'foundation/widgets/PrintedReport.cpp': 'void PrintedReport::preview(QWidget *parent, const QString &html)\n'
+                                            '{\n    TextPrinter printer(parent);\n}\n',
+    'foundation/widgets/MandatoryFields.cpp': 'bool MandatoryFields::confirm() const\n{\n'
+                                              '    if (m_line->text().isEmpty()) {\n'
+                                              '        MessageBoxes::information(m_dialog, a, b);\n}\n',
 }
 
 
@@ -105,6 +113,15 @@ class HouseRules(unittest.TestCase):
             'class name in two libraries': ('class-name', 'pedigree/AncestorWalk.h',
                                             'class AncestorWalk\n{\npublic:\n    ~AncestorWalk();\n};\n'),
             'namespaced class in two libraries': ('class-name', 'pedigree/Walk.h', 'namespace walks {\nstruct Row {};\n}\n'),
+            'a printer of its own': ('printer', 'documents/Bad.cpp', 'QPrinter printer(QPrinter::HighResolution);\n'),
+            'a text printer made by a window': ('printer', 'reports/Bad.cpp', 'm_printer = new TextPrinter(this);\n'),
+            'a write whose failure is lost': ('store-write', 'husbandry/Bad.cpp', 'void V::del()\n{\n    ObjectDataStore &store = '
+                                              'ObjectDataStore::instance();\n    store.delArzt(m_id);\n    close();\n}\n'),
+            'a write in an unbraced if': ('store-write', 'others/Bad.cpp', 'if (ok)\n    m_store->addArzt(vet);\n'),
+            'an empty field refused by hand': ('mandatory', 'cashbook/Bad.cpp', 'if (m_menge->text().trimmed().isEmpty()) {\n'
+                                               '    MessageBoxes::warning(this, a, b);\n    return;\n}\n'),
+            'a slot asking who called it': ('sender', 'calendar/Bad.cpp',
+                                            'const auto *action = qobject_cast<QAction *>(sender());\n'),
             'main-menu slot doing the work': ('menu-slots', 'app/MausMain.h', BASE['app/MausMain.h'].replace(
                 'void paare();', 'void paare();\n    void openLedger();')),
         }
@@ -136,6 +153,16 @@ class HouseRules(unittest.TestCase):
             'nested classes of different classes': ('app/Fine.h', 'class A\n{\n    struct Entry {};\n};\n'),
             'enum classes': ('app/Fine.h', 'enum class Side { Left, Right };\n'),
             'forward declarations': ('app/Fine.h', 'class Texts;\nstruct Entry;\n'),
+            'a printer handed in': ('sales/Fine.cpp', 'void P::paint(TextPrinter &printer, QPrinter *device);\n'
+                                                      'std::unique_ptr<TextPrinter> printer = PrintedReport::make();\n'),
+            'a write checked by its result': ('husbandry/Fine.cpp', 'if (!store.delArzt(id))\n    return;\n'
+                                                                    'const QString id = store.addArzt(vet);\n'),
+            'a write under a write check': ('husbandry/Fine.cpp', 'const WriteCheck check(store);\nstore.delArzt(id);\n'),
+            'a read or a non-writing member': ('husbandry/Fine.cpp', 'store.getArzt(id);\nstore.setReporter(this);\n'
+                                                                     'm_list->addArzt(name);\n'),
+            'an empty cell, not a field': ('breeding/Fine.cpp', 'if (m_model->item(row, 2)->text().isEmpty()) {\n'
+                                                                '    MessageBoxes::information(this, a, b);\n}\n'),
+            'a member named sender': ('app/Fine.cpp', 'const QString from = message.sender;\n'),
             'a small class beside a big one': ('breeding/Small.cpp', lines(100, 'Small')),
         }
         others = {'breeding/Fine.cpp': 'namespace {\nstruct Texts { int n; };\n}\n',
