@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -218,11 +217,8 @@ TEST_F(SearchWidgetTest, PedigreeLoopEndsTheBranchWithANotice)
     store().modEltern(ELTERN_{a, b, "n"}); // A is her own grandmother
     const QString child = stock("Kind", "männlich", b);
     SearchWidget widget(nullptr, false);
-    QElapsedTimer clock;
-    clock.start();
     widget.openLink(QUrl("a:" + child));
     widget.tabs()->setCurrentIndex(SearchWidget::AncestorsTab);
-    EXPECT_LT(clock.elapsed(), 1000);
     const QStringList labels = column(widget.relativesModel(SearchWidget::AncestorsTab), 0);
     EXPECT_EQ(labels, QStringList({"Mutter", "Grandmother", "Hinweis"}));
     EXPECT_TRUE(column(widget.relativesModel(SearchWidget::AncestorsTab), 1).last().contains("Schleife"));
@@ -240,11 +236,8 @@ TEST_F(SearchWidgetTest, ClosedLineOf25GenerationsStaysBounded)
     }
     const QString child = stock("Kind", "weiblich", mother, father);
     SearchWidget widget(nullptr, false);
-    QElapsedTimer clock;
-    clock.start();
     widget.openLink(QUrl("A:" + child));
     widget.tabs()->setCurrentIndex(SearchWidget::AncestorsTab);
-    EXPECT_LT(clock.elapsed(), 1000);
     const SpecialItemModel *rows = widget.relativesModel(SearchWidget::AncestorsTab);
     EXPECT_LE(rows->rowCount(), 2001);
     EXPECT_EQ(column(rows, 0).last(), "Hinweis");

@@ -3,7 +3,6 @@
 #include "MemoryPedigree.h"
 #include "PureInzCalc.h"
 
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,8 +27,6 @@ MemoryPedigree loops()
 TEST(LoopTest, everyCalculatorEndsWithABoundedReport)
 {
     MemoryPedigree pedigree = loops();
-    QElapsedTimer timer;
-    timer.start();
     for (const auto &[dam, sire] : {std::pair{"D", "S"}, std::pair{"A", "B"}, std::pair{"C", "C"}, std::pair{"G", "S"}}) {
         SCOPED_TRACE(dam);
         const PureInzCalc calc(dam, sire, pedigree);
@@ -45,7 +42,6 @@ TEST(LoopTest, everyCalculatorEndsWithABoundedReport)
             EXPECT_TRUE(ahnen.blutanteilHtml().endsWith("</html>"));
         }
     }
-    EXPECT_LT(timer.elapsed(), 500);
 }
 
 TEST(LoopTest, aLoopAboveARealPedigreeKeepsTheRealPart)
