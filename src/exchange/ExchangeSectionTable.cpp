@@ -24,7 +24,7 @@ ImportStepPage *litterSectionPage(QWidget *parent)
     return new WurfImportWidget(parent, &chooseWurfPartnerInDialog);
 }
 
-const std::array<ExchangeSectionRow, ExchangeSectionTable::StepCount> sectionRows{{
+constexpr std::array<ExchangeSectionRow, ExchangeSectionTable::StepCount> sectionRows{{
     {ExchangeSection::Stamm, QT_TRANSLATE_NOOP("ImportNewDlg", "Basis"), QT_TRANSLATE_NOOP("ImportNewDlg", "Stammdaten"),
      QT_TRANSLATE_NOOP("ImportNewDlg", "Stammtiererfassung wurde abgebrochen oder ist gescheitert."),
      QT_TRANSLATE_NOOP("StepByStepImportDlg", "STAMMDATEN importieren"),
@@ -67,6 +67,20 @@ const std::array<ExchangeSectionRow, ExchangeSectionTable::StepCount> sectionRow
      QT_TRANSLATE_NOOP("ExportDlg", "Preise/Auszeichnungen"), &sectionPage<PreisImportWidget>,
      &ExportParser::prizeBlock, nullptr},
 }};
+
+// Every section of the file has exactly one row.
+constexpr bool sectionRowsComplete()
+{
+    for (std::size_t tag = 0; tag < exchangeSectionTags.size(); ++tag) {
+        int found = 0;
+        for (const ExchangeSectionRow &row : sectionRows)
+            found += static_cast<std::size_t>(row.section) == tag && row.stepCaption ? 1 : 0;
+        if (found != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(sectionRowsComplete(), "one row per section of the exchange file");
 
 using SectionWriter = QString (*)(const ExportSubject &);
 

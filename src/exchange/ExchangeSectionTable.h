@@ -47,10 +47,12 @@ struct ExchangeSectionRow
 // always imported and written, its page (BaseImportWidget) and its block
 // (ExchangeBlocks::stamm) take the field choice, so they stand apart. A new
 // section is a tag in ExchangeSections.h, a row here, its page and its writers
-// (ExportParser, ExportJungesParser).
+// (ExportParser, ExportJungesParser); the compiler refuses a table without a
+// row for every tag.
 namespace ExchangeSectionTable {
 
-inline constexpr int StepCount = 6;
+// One step per section of the file.
+inline constexpr int StepCount = static_cast<int>(exchangeSectionTags.size());
 
 const std::array<ExchangeSectionRow, StepCount> &rows();
 

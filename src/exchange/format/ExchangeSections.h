@@ -36,14 +36,16 @@ struct ExchangeSectionTag
     QString ExchangeSections::*text;
 };
 
-inline constexpr std::array<ExchangeSectionTag, 6> exchangeSectionTags{{
-    {QLatin1StringView("stamm"), &ExchangeSections::stamm},
-    {QLatin1StringView("litter"), &ExchangeSections::litter},
-    {QLatin1StringView("baum"), &ExchangeSections::baum},
-    {QLatin1StringView("krank"), &ExchangeSections::krank},
-    {QLatin1StringView("weight"), &ExchangeSections::weight},
-    {QLatin1StringView("prausz"), &ExchangeSections::prausz},
-}};
+inline constexpr std::array exchangeSectionTags{
+    ExchangeSectionTag{QLatin1StringView("stamm"), &ExchangeSections::stamm},
+    ExchangeSectionTag{QLatin1StringView("litter"), &ExchangeSections::litter},
+    ExchangeSectionTag{QLatin1StringView("baum"), &ExchangeSections::baum},
+    ExchangeSectionTag{QLatin1StringView("krank"), &ExchangeSections::krank},
+    ExchangeSectionTag{QLatin1StringView("weight"), &ExchangeSections::weight},
+    ExchangeSectionTag{QLatin1StringView("prausz"), &ExchangeSections::prausz},
+};
+static_assert(exchangeSectionTags.size() == static_cast<std::size_t>(ExchangeSection::Prausz) + 1,
+              "one tag per section, in the order of ExchangeSection");
 
 inline constexpr QLatin1StringView exchangeSectionTag(ExchangeSection section)
 {
