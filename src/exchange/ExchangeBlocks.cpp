@@ -12,8 +12,6 @@
 namespace ExchangeBlocks {
 
 namespace {
-const QString EnginePicture = QStringLiteral("DD.MM.CCYY");
-
 QString joinColour(const QString &farbe, const QString &fcode, const QString &rasse, const QString &rcode,
                    const QString &zeichnung, const QString &zcode)
 {
@@ -33,14 +31,15 @@ QString stamm(const QStringList &values, const QList<int> &fields, int stockCoun
 {
     static const char *const tags[FieldCount] = {"name", "clan", "sex", "geb", "herk",
                                                  "color", "zbnr", "bem", "gew", "stark"};
-    QString out = QStringLiteral("<stamm>\n");
+    const QLatin1StringView tag = exchangeSectionTag(ExchangeSection::Stamm);
+    QString out = QLatin1Char('<') + tag + QLatin1String(">\n");
     for (int field = 0; field < FieldCount; ++field) {
         out += QLatin1String("   <") + QLatin1String(tags[field]) + QLatin1Char('>');
         if (field == Name || fields.value(field) == 1)
             out += noBreaks(values.value(field));
         out += QLatin1Char('\n');
     }
-    return out + QLatin1String("</stamm>") + QString::number(stockCount) + QLatin1Char('\n');
+    return out + QLatin1String("</") + tag + QLatin1Char('>') + QString::number(stockCount) + QLatin1Char('\n');
 }
 
 QString colourText(const COLOR_ &colour)
@@ -57,18 +56,19 @@ QString engineDate(const QDate &date)
 {
     if (!date.isValid())
         return QString();
-    return DatePicture::format(DatePicture::fromDate(date), EnginePicture);
+    return DatePicture::format(DatePicture::fromDate(date), QString(ExchangeFormat::EngineDatePicture));
 }
 
 QDate dayStringDate(const QString &day)
 {
-    return DatePicture::toDate(DatePicture::parse(day.trimmed(), EnginePicture));
+    return DatePicture::toDate(DatePicture::parse(day.trimmed(), QString(ExchangeFormat::EngineDatePicture)));
 }
 
-QString block(const QString &tag, const QString &entries)
+QString block(ExchangeSection section, const QString &entries, bool writtenEmpty)
 {
-    if (entries.isEmpty())
+    if (entries.isEmpty() && !writtenEmpty)
         return QString();
+    const QLatin1StringView tag = exchangeSectionTag(section);
     return QLatin1Char('<') + tag + QLatin1String(">\n") + entries + QLatin1String("</") + tag + QLatin1String(">\n");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExchangeSections.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -26,8 +28,9 @@ QString colourText(const COLORDATA_ &colour);
 QString engineDate(const QDate &date);
 // A "dd.MM.yyyy" day string as a date; invalid for anything else.
 QDate dayStringDate(const QString &day);
-// The block's lines between its opening and closing tag; nothing without entries.
-QString block(const QString &tag, const QString &entries);
+// The block's lines between its opening and closing tag; nothing without
+// entries, unless it is written also empty.
+QString block(ExchangeSection section, const QString &entries, bool writtenEmpty = false);
 // Each field, on one line, followed by "<#>": the fields of a row line.
 QString rowFields(const QStringList &fields);
 // One "<wei>" entry of the weight block.

@@ -26,7 +26,7 @@ QString ExchangePedigree::block(const QString &animal)
     const ParentSource::Parents parents = m_parents.parents(animal);
     writeAhnen(parents.father, QStringLiteral("v"));
     writeAhnen(parents.mother, QStringLiteral("m"));
-    return QLatin1String("<baum>\n") + m_rows + QLatin1String("</baum>\n");
+    return ExchangeBlocks::block(ExchangeSection::Baum, m_rows, true);
 }
 
 void ExchangePedigree::writeAhnen(const QString &key, const QString &path)

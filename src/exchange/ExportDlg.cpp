@@ -133,13 +133,12 @@ QWidget *ExportDlg::buildSectionBox()
 {
     auto *box = new QGroupBox(tr("zusätzliche Exportdaten:"), this);
     auto *column = new QVBoxLayout(box);
-    m_pedigree = new QCheckBox(tr("Stammbaum"), box);
-    m_litters = new QCheckBox(tr("Würfe"), box);
-    m_illnesses = new QCheckBox(tr("Krankheiten"), box);
-    m_weights = new QCheckBox(tr("Gewichtskontrolle"), box);
-    m_prizes = new QCheckBox(tr("Preise/Auszeichnungen"), box);
-    for (QCheckBox *section : {m_pedigree, m_litters, m_illnesses, m_weights, m_prizes})
-        column->addWidget(section);
+    for (int step = 0; step < ExchangeSectionTable::StepCount; ++step) {
+        if (const char *text = ExchangeSectionTable::rows()[step].exportBox) {
+            m_sections[step] = new QCheckBox(tr(text), box);
+            column->addWidget(m_sections[step]);
+        }
+    }
     column->addStretch(10);
     m_exportButton = new QPushButton(themeIcon("document-export", QStyle::SP_DialogSaveButton), tr("E&xportieren"), box);
     m_exportButton->setCheckable(true);
@@ -174,7 +173,7 @@ void ExportDlg::loadStammtier(const QString &id)
 {
     m_animalId = id;
     m_young = false;
-    showStockSections(true);
+    showSectionsOf(false);
     ObjectDataStore &store = ObjectDataStore::instance();
     const STAMMTIER_ animal = store.getStammtier(id);
     ExchangeAddressText noAddresses({});
@@ -188,7 +187,7 @@ void ExportDlg::loadJungtier(const QString &id)
 {
     m_animalId = id;
     m_young = true;
-    showStockSections(false);
+    showSectionsOf(true);
     ObjectDataStore &store = ObjectDataStore::instance();
     ExchangeAddressText noAddresses({});
     QStringList shown = ExportJungesParser::fieldValues(id, noAddresses);
@@ -197,10 +196,13 @@ void ExportDlg::loadJungtier(const QString &id)
     appendRows(shown);
 }
 
-void ExportDlg::showStockSections(bool shown)
+void ExportDlg::showSectionsOf(bool young)
 {
-    for (QCheckBox *stockOnly : {m_litters, m_illnesses, m_prizes})
-        stockOnly->setVisible(shown);
+    const QList<int> written = ExchangeSectionTable::writtenSteps(young);
+    for (int step = 0; step < ExchangeSectionTable::StepCount; ++step) {
+        if (m_sections[step])
+            m_sections[step]->setVisible(written.contains(step));
+    }
 }
 
 void ExportDlg::loadDataFromName(const QString &name)
@@ -211,10 +213,10 @@ void ExportDlg::loadDataFromName(const QString &name)
 
 void ExportDlg::selectAll()
 {
-    if (m_litters->isEnabled() && !m_litters->isChecked())
-        m_litters->setChecked(true);
-    for (QCheckBox *section : {m_pedigree, m_illnesses, m_weights, m_prizes})
-        section->setChecked(true);
+    for (QCheckBox *section : m_sections) {
+        if (section)
+            section->setChecked(true);
+    }
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QStandardItem *label = m_model->item(row, 0);
         if (label->isCheckable())
@@ -265,13 +267,12 @@ QString ExportDlg::animalName() const
 
 QString ExportDlg::exchangeText(const QList<int> &fields) const
 {
-    const auto flag = [](const QCheckBox *box) { return box->isChecked() ? 1 : 0; };
+    QList<int> sections;
+    for (int step : ExchangeSectionTable::writtenSteps(m_young))
+        sections.append(m_sections[step]->isChecked() ? 1 : 0);
     if (m_young)
-        return ExportJungesParser(m_animalId, fields, {flag(m_pedigree), flag(m_weights)}, addressLevels()).htmlText();
-    return ExportParser(m_animalId, fields,
-                        {flag(m_litters), flag(m_pedigree), flag(m_illnesses), flag(m_weights), flag(m_prizes)},
-                        addressLevels())
-        .htmlText();
+        return ExportJungesParser(m_animalId, fields, sections, addressLevels()).htmlText();
+    return ExportParser(m_animalId, fields, sections, addressLevels()).htmlText();
 }
 
 void ExportDlg::exportMe()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExchangeSectionTable.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -43,7 +45,7 @@ private:
     QWidget *buildSectionBox();
     // The ten rows, given in field order, shown from the last field to the first.
     void appendRows(QStringList values);
-    void showStockSections(bool shown);
+    void showSectionsOf(bool young);
     QList<int> fieldChoice() const;
     QList<int> addressLevels() const;
     QString animalName() const;
@@ -53,11 +55,8 @@ private:
     QString m_animalId;
     SpecialTreeView *m_list = nullptr;
     SpecialItemModel *m_model = nullptr;
-    QCheckBox *m_litters = nullptr;
-    QCheckBox *m_pedigree = nullptr;
-    QCheckBox *m_illnesses = nullptr;
-    QCheckBox *m_weights = nullptr;
-    QCheckBox *m_prizes = nullptr;
+    // The section check boxes by import step; none for the base data.
+    std::array<QCheckBox *, ExchangeSectionTable::StepCount> m_sections{};
     QCheckBox *m_salutation = nullptr;
     QCheckBox *m_address = nullptr;
     QRadioButton *m_designationOnly = nullptr;

@@ -4,6 +4,7 @@
 #include "COLORDATA_.h"
 #include "ExchangeBlocks.h"
 #include "ExchangePedigree.h"
+#include "ExchangeSectionTable.h"
 #include "ExchangeWeights.h"
 #include "JUNGTIER_.h"
 #include "JUNGWAAGE_.h"
@@ -16,7 +17,6 @@
 using namespace ExchangeBlocks;
 
 namespace {
-enum YoungSection { YoungPedigree, YoungWeights };
 // The origin of the own breeding; the first origin of a database the program made.
 QString ownBreeding()
 {
@@ -32,12 +32,19 @@ ExportJungesParser::ExportJungesParser(const QString &youngId, QList<int> fields
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString key = youngId.trimmed();
     m_text = header() + stamm(fieldValues(key, m_addresses), fields, store.countStammtiere());
-    if (sections.value(YoungPedigree) == 1) {
-        StoreParentSource parents;
-        m_text += ExchangePedigree(parents, m_addresses, true).block(key);
-    }
-    if (sections.value(YoungWeights) == 1)
-        m_text += block(QStringLiteral("weight"), ExchangeWeights::youngEntries(key, store.getJungtier(key)));
+    m_text += ExchangeSectionTable::blocks(true, sections, {key, nullptr, m_addresses});
+}
+
+QString ExportJungesParser::pedigreeBlock(const ExportSubject &subject)
+{
+    StoreParentSource parents;
+    return ExchangePedigree(parents, subject.addresses, true).block(subject.key);
+}
+
+QString ExportJungesParser::weightBlock(const ExportSubject &subject)
+{
+    const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(subject.key);
+    return block(ExchangeSection::Weight, ExchangeWeights::youngEntries(subject.key, young));
 }
 
 QStringList ExportJungesParser::fieldValues(const QString &youngId, ExchangeAddressText &addresses)

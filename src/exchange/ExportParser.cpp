@@ -7,6 +7,7 @@
 #include "ExchangeBlocks.h"
 #include "ExchangeFormat.h"
 #include "ExchangePedigree.h"
+#include "ExchangeSectionTable.h"
 #include "ExchangeWeights.h"
 #include "JUNGTIER_.h"
 #include "JUNGWAAGE_.h"
@@ -21,28 +22,13 @@
 
 using namespace ExchangeBlocks;
 
-namespace {
-enum StockSection { Litters, StockPedigree, Illnesses, StockWeights, Prizes };
-} // namespace
-
 ExportParser::ExportParser(const QString &animalId, QList<int> fields, QList<int> sections, QList<int> levels)
     : m_addresses(levels)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const STAMMTIER_ animal = store.getStammtier(animalId);
     m_text = header() + stamm(fieldValues(animal, m_addresses), fields, store.countStammtiere());
-    if (sections.value(Litters) == 1)
-        m_text += litterBlock(animal);
-    if (sections.value(StockPedigree) == 1) {
-        StoreParentSource parents;
-        m_text += ExchangePedigree(parents, m_addresses, false).block(animalId);
-    }
-    if (sections.value(Illnesses) == 1)
-        m_text += illnessBlock(animalId);
-    if (sections.value(StockWeights) == 1)
-        m_text += weightBlock(animal);
-    if (sections.value(Prizes) == 1)
-        m_text += prizeBlock(animalId);
+    m_text += ExchangeSectionTable::blocks(false, sections, {animalId, &animal, m_addresses});
 }
 
 QStringList ExportParser::fieldValues(const STAMMTIER_ &animal, ExchangeAddressText &addresses)
@@ -74,9 +60,10 @@ QStringList ExportParser::birthWeightAndLitterSize(const STAMMTIER_ &animal)
     return {weight, size};
 }
 
-QString ExportParser::litterBlock(const STAMMTIER_ &animal)
+QString ExportParser::litterBlock(const ExportSubject &subject)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    const STAMMTIER_ &animal = *subject.stock;
     const bool mother = SexWords::isFemale(animal.sex);
     QString entries;
     for (const QString &litterId : store.getWurfIds(animal.id, !mother)) {
@@ -86,16 +73,22 @@ QString ExportParser::litterBlock(const STAMMTIER_ &animal)
         const COLOR_ colour = store.getStammColor(partner, false);
         const QString coParentText =
             QStringList{coParent.name, coParent.clan, coParent.sex, coParent.birthText,
-                        m_addresses.breederText(coParent.herkunft, false), colourText(colour)}
+                        subject.addresses.breederText(coParent.herkunft, false), colourText(colour)}
                 .join(ExchangeFormat::PartJoin);
         entries += QLatin1String("   <w>\n       <date>") + engineDate(litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate()) +
                    QLatin1String("\n       <coparent>") + noBreaks(coParentText) + QLatin1Char('\n') +
-                   writeChild(litterId);
+                   writeChild(litterId, subject.addresses);
     }
-    return block(QStringLiteral("litter"), entries);
+    return block(ExchangeSection::Litter, entries);
 }
 
-QString ExportParser::writeChild(const QString &litterId)
+QString ExportParser::pedigreeBlock(const ExportSubject &subject)
+{
+    StoreParentSource parents;
+    return ExchangePedigree(parents, subject.addresses, false).block(subject.key);
+}
+
+QString ExportParser::writeChild(const QString &litterId, const ExchangeAddressText &addresses)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QString rows;
@@ -105,40 +98,41 @@ QString ExportParser::writeChild(const QString &litterId)
         const ADRESSE_ buyer = young.abnehmer.trimmed().isEmpty() ? ADRESSE_() : store.getAbnehmerByName(young.abnehmer);
         rows += QLatin1String("         <child>") + ExchangeFormat::FieldEnd +
                 rowFields({oneLine(young.name), oneLine(young.sex), colourText(store.getJungtierColor(key)),
-                            oneLine(young.colorAdd), m_addresses.buyerText(buyer), engineDate(young.handOver),
+                            oneLine(young.colorAdd), addresses.buyerText(buyer), engineDate(young.handOver),
                             engineDate(young.death), oneLine(young.cause)}) +
                 QLatin1Char('\n');
     }
     return rows;
 }
 
-QString ExportParser::illnessBlock(const QString &animal)
+QString ExportParser::illnessBlock(const ExportSubject &subject)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QString entries;
-    for (const KRANKHEIT_ &illness : store.getKrankheitenOfTier(animal)) {
+    for (const KRANKHEIT_ &illness : store.getKrankheitenOfTier(subject.key)) {
         entries += QLatin1String("  <ill>\n    <date>") + oneLine(illness.dateText) + QLatin1String("\n    <bem>") +
                    oneLine(noBreaks(illness.bem)) + QLatin1String("\n    <arzt>") +
                    oneLine(store.getArztName(illness.azid)) + QLatin1String("\n    <med>") + oneLine(illness.med) +
                    QLatin1Char('\n');
     }
-    return block(QStringLiteral("krank"), entries);
+    return block(ExchangeSection::Krank, entries);
 }
 
-QString ExportParser::weightBlock(const STAMMTIER_ &animal)
+QString ExportParser::weightBlock(const ExportSubject &subject)
 {
+    const STAMMTIER_ &animal = *subject.stock;
     QString entries;
     const QString youngKey = animal.wid.trimmed();
     if (!youngKey.isEmpty())
         entries += ExchangeWeights::youngEntries(youngKey, ObjectDataStore::instance().getJungtier(youngKey));
     entries += ExchangeWeights::ownEntries(animal.id);
-    return block(QStringLiteral("weight"), entries);
+    return block(ExchangeSection::Weight, entries);
 }
 
-QString ExportParser::prizeBlock(const QString &animal)
+QString ExportParser::prizeBlock(const ExportSubject &subject)
 {
     QString entries;
-    for (const TROPHY_ &result : ObjectDataStore::instance().getTrophyList(animal)) {
+    for (const TROPHY_ &result : ObjectDataStore::instance().getTrophyList(subject.key)) {
         entries += QLatin1String("  <prizee>\n    <date>") + engineDate(result.date) +
                    QLatin1String("\n    <platz>") + oneLine(result.platz) + QLatin1String("\n    <preis>") +
                    oneLine(result.extra) + QLatin1String("\n    <praed>") + oneLine(result.ausz) +
@@ -146,5 +140,5 @@ QString ExportParser::prizeBlock(const QString &animal)
                    oneLine(result.veran) + QLatin1String("\n    <richter>") + oneLine(result.juroren) +
                    QLatin1String("\n    <bem>") + oneLine(result.komment) + QLatin1Char('\n');
     }
-    return block(QStringLiteral("prausz"), entries);
+    return block(ExchangeSection::Prausz, entries);
 }

@@ -2,10 +2,10 @@
 
 #include "BaseImportWidget.h"
 #include "DialogButtons.h"
+#include "ExchangeSectionTable.h"
 #include "ImportNewParser.h"
 #include "ImportPictures.h"
 #include "ImportStepPage.h"
-#include "ImportStepPages.h"
 #include "MessageBoxes.h"
 #include "StepByStepImportDlg.h"
 #include "SunkenLine.h"
@@ -19,34 +19,12 @@
 
 namespace {
 
-struct ImportStepTexts
-{
-    const char *caption;
-    const char *tab;
-    const char *failure;
-};
-
-const ImportStepTexts importSteps[ImportNewDlg::StepCount] = {
-    {QT_TRANSLATE_NOOP("ImportNewDlg", "Basis"), QT_TRANSLATE_NOOP("ImportNewDlg", "Stammdaten"),
-     QT_TRANSLATE_NOOP("ImportNewDlg", "Stammtiererfassung wurde abgebrochen oder ist gescheitert.")},
-    {QT_TRANSLATE_NOOP("ImportNewDlg", "Stammbaum"), QT_TRANSLATE_NOOP("ImportNewDlg", "Stammbaum"),
-     QT_TRANSLATE_NOOP("ImportNewDlg", "Stammbaumerfassung wurde abgebrochen oder ist gescheitert.")},
-    {QT_TRANSLATE_NOOP("ImportNewDlg", "Würfe"), QT_TRANSLATE_NOOP("ImportNewDlg", "Würfe"),
-     QT_TRANSLATE_NOOP("ImportNewDlg", "Wurferfassung wurde abgebrochen oder ist gescheitert.")},
-    {QT_TRANSLATE_NOOP("ImportNewDlg", "Krankheit"), QT_TRANSLATE_NOOP("ImportNewDlg", "Krankenblatt"),
-     QT_TRANSLATE_NOOP("ImportNewDlg", "Krankenblatterfassung wurde abgebrochen oder ist gescheitert.")},
-    {QT_TRANSLATE_NOOP("ImportNewDlg", "Gewicht"), QT_TRANSLATE_NOOP("ImportNewDlg", "Gewichtskontrolle"),
-     QT_TRANSLATE_NOOP("ImportNewDlg", "Gewichtserfassung wurde abgebrochen oder ist gescheitert.")},
-    {QT_TRANSLATE_NOOP("ImportNewDlg", "Auszeichnung"), QT_TRANSLATE_NOOP("ImportNewDlg", "Auszeichnungen"),
-     QT_TRANSLATE_NOOP("ImportNewDlg", "Auszeichnungserfassung wurde abgebrochen oder ist gescheitert.")},
-};
-
 QIcon importPicture(const QString &file) { return QIcon(ImportPictures::folder() + file); }
 
 } // namespace
 
 ImportNewDlg::ImportNewDlg(QWidget *parent, const QString &fileName)
-    : ImportNewDlg(parent, fileName, &ImportStepPages::create)
+    : ImportNewDlg(parent, fileName, &ExchangeSectionTable::createPage)
 {
 }
 
@@ -60,11 +38,11 @@ ImportNewDlg::ImportNewDlg(QWidget *parent, const QString &fileName, const PageF
     layout->addWidget(m_previewLabel);
     m_tabs = new QTabWidget(this);
     m_base = new BaseImportWidget(m_tabs);
-    m_tabs->addTab(m_base, tr(importSteps[0].tab));
+    m_tabs->addTab(m_base, tr(ExchangeSectionTable::rows()[0].tab));
     for (int step = 1; step < StepCount; ++step) {
         m_pages[step] = pages(step, m_tabs);
         m_tabs->addTab(m_pages[step] ? static_cast<QWidget *>(m_pages[step]) : new QWidget(m_tabs),
-                       tr(importSteps[step].tab));
+                       tr(ExchangeSectionTable::rows()[step].tab));
     }
     layout->addWidget(m_tabs);
     QFrame *line = SunkenLine::create(this);
@@ -87,7 +65,8 @@ QFrame *ImportNewDlg::buildProgress()
         m_stepButtons[step] = button;
         setStepPicture(step, step == 0 ? ImportPictures::StepCurrent : ImportPictures::StepWaiting);
         grid->addWidget(button, 0, step, Qt::AlignCenter);
-        grid->addWidget(new QLabel(tr(importSteps[step].caption), m_progress), 1, step, Qt::AlignCenter);
+        const QString caption = tr(ExchangeSectionTable::rows()[step].stepCaption);
+        grid->addWidget(new QLabel(caption, m_progress), 1, step, Qt::AlignCenter);
     }
     m_progress->hide();
     return m_progress;
@@ -121,11 +100,10 @@ void ImportNewDlg::readFile(const QString &fileName)
     if (!parser.readFailed() && parser.stamm().isEmpty())
         ImportNewParser::reportUnreadable();
     m_base->parseStamm(parser.stamm());
-    const QString *sections[StepCount] = {&parser.stamm(),  &parser.baum(),   &parser.litter(),
-                                          &parser.krank(), &parser.weight(), &parser.prausz()};
     m_steps[0] = true;
     for (int step = 1; step < StepCount; ++step) {
-        m_steps[step] = m_pages[step] && m_pages[step]->parseSection(*sections[step]);
+        const QString &section = parser.sections()[ExchangeSectionTable::rows()[step].section];
+        m_steps[step] = m_pages[step] && m_pages[step]->parseSection(section);
         m_tabs->setTabEnabled(step, m_steps[step]);
         m_stepButtons[step]->setEnabled(m_steps[step]);
     }
@@ -193,7 +171,7 @@ ImportNewDlg::StepRun ImportNewDlg::runLaterStep(int step)
 
 void ImportNewDlg::endRun(int failedStep)
 {
-    MessageBoxes::information(this, tr("Oups..."), tr(importSteps[failedStep].failure));
+    MessageBoxes::information(this, tr("Oups..."), tr(ExchangeSectionTable::rows()[failedStep].failure));
     m_progress->hide();
     m_previewLabel->show();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExchangeSectionTable.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -24,8 +26,8 @@ class ImportNewDlg : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int StepCount = 6;
-    // The page of a step after the base data, or none (ImportStepPages::create).
+    static constexpr int StepCount = ExchangeSectionTable::StepCount;
+    // The page of a step after the base data, or none (ExchangeSectionTable::createPage).
     using PageFactory = std::function<ImportStepPage *(int step, QWidget *parent)>;
 
     ImportNewDlg(QWidget *parent, const QString &fileName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExchangeSectionTable.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -13,7 +15,7 @@ class StepByStepImportDlg : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int StepCount = 6;
+    static constexpr int StepCount = ExchangeSectionTable::StepCount;
 
     // steps: per step whether it is part of this import (step 0 always is).
     StepByStepImportDlg(QWidget *parent, const QList<bool> &steps, int current);

@@ -22,7 +22,7 @@ QString userDate(const QString &text, const QString &receiverPicture)
     return userDateText(ExchangeDate::parse(text, receiverPicture));
 }
 
-QString engineDate(const QString &text) { return userDate(text, QStringLiteral("DD.MM.CCYY")); }
+QString engineDate(const QString &text) { return userDate(text, ExchangeFormat::EngineDatePicture); }
 
 QString sexOfPath(const QString &path)
 {

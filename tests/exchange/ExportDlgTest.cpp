@@ -2,8 +2,10 @@
 #include "ExchangeFormat.h"
 #include "ExchangeHerd.h"
 #include "QStringPrinter.h"
+#include "ExchangeSplitter.h"
 #include "ExportDlg.h"
 #include "FileDialogs.h"
+#include "ImportNewDlg.h"
 #include "ImportNewParser.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -14,8 +16,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -190,8 +194,9 @@ TEST_F(ExportDlgTest, DesignationOnlyDisablesSalutationAndAddress)
     ASSERT_NE(designation, nullptr);
     designation->click();
     for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
-        if (box->text() == "Anrede" || box->text() == "Anschrift")
+        if (box->text() == "Anrede" || box->text() == "Anschrift") {
             EXPECT_FALSE(box->isEnabled()) << box->text().toStdString();
+        }
     }
     answer = QDir(backup()).filePath("designation");
     dialog.exportMe();
@@ -218,6 +223,68 @@ TEST_F(ExportDlgTest, AYoungShowsItsOwnRowsAndSectionsOnly)
     EXPECT_EQ(requests[0].directory, QDir(backup()).filePath(QString::fromUtf8("Krümel")));
     EXPECT_TRUE(read(dialog.writtenFile()).contains("\n   <sex>weiblich\n"));
 }
+
+// A section box ticked alone writes its block and no other, and the import
+// manager offers that block in the step of its own tab: the box, the writer,
+// the tag, the splitter and the page name the same section.
+struct SectionRoute
+{
+    bool young;
+    const char *box;
+    const char *tag;
+    const char *tab;
+};
+
+class ExportSectionRoute : public ExportDlgTest, public testing::WithParamInterface<SectionRoute>
+{
+};
+
+TEST_P(ExportSectionRoute, WritesTheBlockAloneAndTheImportOffersItsStep)
+{
+    const SectionRoute route = GetParam();
+    ExportDlg dialog(nullptr, route.young ? herd.orphan : herd.bella, route.young);
+    QStringList shown;
+    for (QCheckBox *box : dialog.findChild<QGroupBox *>()->findChildren<QCheckBox *>()) {
+        if (box->isVisibleTo(&dialog))
+            shown.append(box->text());
+        box->setChecked(box->text() == QString::fromUtf8(route.box));
+    }
+    const QStringList stockBoxes{"Stammbaum", QString::fromUtf8("Würfe"), "Krankheiten", "Gewichtskontrolle",
+                                 "Preise/Auszeichnungen"};
+    EXPECT_EQ(shown, (route.young ? QStringList{"Stammbaum", "Gewichtskontrolle"} : stockBoxes));
+    answer = QDir(backup()).filePath(QString::fromLatin1(route.tag));
+    dialog.exportMe();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const ExchangeSections sections = ExchangeSplitter::split(read(dialog.writtenFile()));
+    QStringList written;
+    for (const ExchangeSectionTag &tag : exchangeSectionTags) {
+        if (!(sections.*tag.text).isEmpty())
+            written.append(tag.name);
+    }
+    EXPECT_EQ(written, (QStringList{"stamm", route.tag}));
+
+    ImportNewDlg import(nullptr, dialog.writtenFile());
+    QStringList offered;
+    for (int tab = 0; tab < import.tabs()->count(); ++tab) {
+        if (import.tabs()->isTabEnabled(tab))
+            offered.append(import.tabs()->tabText(tab));
+    }
+    EXPECT_EQ(offered, (QStringList{"Stammdaten", QString::fromUtf8(route.tab)}));
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, ExportSectionRoute,
+    testing::Values(SectionRoute{false, "Würfe", "litter", "Würfe"},
+                    SectionRoute{false, "Stammbaum", "baum", "Stammbaum"},
+                    SectionRoute{false, "Krankheiten", "krank", "Krankenblatt"},
+                    SectionRoute{false, "Gewichtskontrolle", "weight", "Gewichtskontrolle"},
+                    SectionRoute{false, "Preise/Auszeichnungen", "prausz", "Auszeichnungen"},
+                    SectionRoute{true, "Stammbaum", "baum", "Stammbaum"},
+                    SectionRoute{true, "Gewichtskontrolle", "weight", "Gewichtskontrolle"}),
+    [](const testing::TestParamInfo<SectionRoute> &info) {
+        return std::string(info.param.young ? "Young" : "Stock") + info.param.tag;
+    });
 
 class ImportNewParserTest : public testing::TestWithParam<bool>
 {

@@ -2,6 +2,7 @@
 
 #include "DatePicture.h"
 #include "ExchangeDate.h"
+#include "ExchangeFormat.h"
 
 #include <QCoreApplication>
 
@@ -39,7 +40,8 @@ EntryRow entryRowOf(QStringView block, const EntryLayout &layout, const QString 
         row.cells[column] = notes.fit(line.mid(valueAt), width, layout.labels.value(column));
     }
     const QString raw = row.cells[0].trimmed();
-    row.date = ExchangeDate::parse(raw, layout.engineDate ? QStringLiteral("DD.MM.CCYY") : receiverPicture);
+    const QString picture = layout.engineDate ? QString(ExchangeFormat::EngineDatePicture) : receiverPicture;
+    row.date = ExchangeDate::parse(raw, picture);
     if (row.date.isValid())
         row.cells[0] = DatePicture::format(DatePicture::fromDate(row.date), receiverPicture);
     else if (!raw.isEmpty())

@@ -12,6 +12,10 @@ inline constexpr QLatin1StringView AddressJoin("##");
 // Between the parts of a colour or co-parent text.
 inline constexpr QLatin1StringView PartJoin("$$");
 
+// The picture of the dates written as the database engine stores them: two-digit
+// day and month, four-digit year.
+inline constexpr QLatin1StringView EngineDatePicture("DD.MM.CCYY");
+
 // Ancestors are written up to this many generations back (path letters).
 inline constexpr int MaxPedigreeGenerations = 12;
 // Far beyond any real file (a full pedigree with hundreds of litters is a few

@@ -2,27 +2,21 @@
 
 #include "LegacyText.h"
 
-#include <array>
-
 namespace {
 
 using Member = QString ExchangeSections::*;
 
-struct SectionTag
+// "<name>" of every section, in the order the tags are tested: the first tag a line holds decides.
+const std::array<QString, exchangeSectionTags.size()> &splitterTags()
 {
-    QLatin1StringView tag;
-    Member section;
-};
-
-// Tested in this order: the first tag a line holds decides.
-constexpr std::array<SectionTag, 6> sectionTags{{
-    {QLatin1StringView("<stamm>"), &ExchangeSections::stamm},
-    {QLatin1StringView("<litter>"), &ExchangeSections::litter},
-    {QLatin1StringView("<baum>"), &ExchangeSections::baum},
-    {QLatin1StringView("<krank>"), &ExchangeSections::krank},
-    {QLatin1StringView("<weight>"), &ExchangeSections::weight},
-    {QLatin1StringView("<prausz>"), &ExchangeSections::prausz},
-}};
+    static const std::array<QString, exchangeSectionTags.size()> tags = [] {
+        std::array<QString, exchangeSectionTags.size()> opening;
+        for (std::size_t at = 0; at < opening.size(); ++at)
+            opening[at] = QLatin1Char('<') + exchangeSectionTags[at].name + QLatin1Char('>');
+        return opening;
+    }();
+    return tags;
+}
 
 } // namespace
 
@@ -49,9 +43,10 @@ ExchangeSections ExchangeSplitter::split(QStringView text)
             continue;
         if (line.contains(QLatin1StringView("<from>")))
             current = nullptr;
-        for (const SectionTag &candidate : sectionTags) {
-            if (line.contains(candidate.tag)) {
-                current = candidate.section;
+        const std::array<QString, exchangeSectionTags.size()> &tags = splitterTags();
+        for (std::size_t at = 0; at < tags.size(); ++at) {
+            if (line.contains(tags[at])) {
+                current = exchangeSectionTags[at].text;
                 break;
             }
         }

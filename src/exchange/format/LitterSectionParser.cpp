@@ -13,7 +13,6 @@ namespace {
 const QLatin1StringView LitterDateTag("<date>");
 const QLatin1StringView LitterPartnerTag("<coparent>");
 const QLatin1StringView LitterChildTag("<child>");
-const QString EnginePicture = QStringLiteral("DD.MM.CCYY");
 
 QString litterText(const char *source) { return QCoreApplication::translate("WurfImportWidget", source); }
 
@@ -70,7 +69,7 @@ bool LitterBlockReader::read(QStringView block, LitterBlockImport &litter)
         if (litterTagged(line, LitterDateTag, value)) {
             if (!dated) {
                 litter.dateRaw = fit(value.trimmed(), m_limits.shownOnly, litterText("Wurf"));
-                litter.date = date(litter.dateRaw, EnginePicture, litterText("Wurf"));
+                litter.date = date(litter.dateRaw, QString(ExchangeFormat::EngineDatePicture), litterText("Wurf"));
             }
             dated = true;
         } else if (litterTagged(line, LitterPartnerTag, value)) {
@@ -137,9 +136,9 @@ LitterYoungImport LitterBlockReader::readYoung(QStringView value)
     young.buyer = fit(designation.isEmpty() ? ImportValue::clean(buyer.value(2)).simplified() : designation,
                       m_limits.shownOnly, label);
     young.handOverRaw = fit(parts.value(6), m_limits.shownOnly, label).trimmed();
-    young.handOver = date(young.handOverRaw, EnginePicture, label);
+    young.handOver = date(young.handOverRaw, QString(ExchangeFormat::EngineDatePicture), label);
     young.deathRaw = fit(parts.value(7), m_limits.shownOnly, label).trimmed();
-    young.death = date(young.deathRaw, EnginePicture, label);
+    young.death = date(young.deathRaw, QString(ExchangeFormat::EngineDatePicture), label);
     young.cause = fit(parts.value(8), m_limits.cause, label).trimmed();
     return young;
 }
