@@ -8,7 +8,6 @@
 #include "HtmlTemplate.h"
 #include "KassenAmount.h"
 #include "KassenKategorieTree.h"
-#include "KassenListOutput.h"
 #include "KassenOrderRule.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -17,14 +16,9 @@
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
-#include "TextWidth.h"
 #include "ThemeIcon.h"
 
-#include <QHBoxLayout>
 #include <QHash>
-#include <QHeaderView>
-#include <QMenu>
-#include <QPushButton>
 #include <QStandardItem>
 #include <QVBoxLayout>
 
@@ -40,10 +34,8 @@ QString bestandCurrency()
 KassenColumns<BestandListView::StockRow> BestandListView::columns()
 {
     const QString currency = bestandCurrency();
-    const auto text = [](auto read) {
-        return [read](const StockRow &row) { return new QStandardItem(read(row)); };
-    };
-    return KassenColumns<StockRow>({
+    using Columns = KassenColumns<StockRow>;
+    return Columns({
         {.caption = tr("Kategorie"), .fitsContents = true},
         {.caption = tr("Posten"),
          .cell =
@@ -57,24 +49,25 @@ KassenColumns<BestandListView::StockRow> BestandListView::columns()
          .fitsContents = true,
          .printed = QStringLiteral("Artikel/Posten")},
         {.caption = tr("Bestand"),
-         .cell = text([](const StockRow &row) {
+         .cell = Columns::text([](const StockRow &row) {
              return QStringLiteral("%1 %2").arg(KassenAmount::shown(row.stock.menge), row.stock.suffix.simplified());
          }),
          .printed = QStringLiteral("Bestand")},
         {.caption = tr("Wert [%1]").arg(currency),
-         .cell = text([](const StockRow &row) { return KassenAmount::shown(row.stock.wert); }),
+         .cell = Columns::text([](const StockRow &row) { return KassenAmount::shown(row.stock.wert); }),
          .printed = QStringLiteral("Wert[%1]").arg(currency)},
         {.caption = tr("Ver.-Wert [%1]").arg(currency),
-         .cell = text([](const StockRow &row) { return KassenAmount::unitValue(row.stock.wert, row.stock.menge); })},
+         .cell = Columns::text(
+             [](const StockRow &row) { return KassenAmount::unitValue(row.stock.wert, row.stock.menge); })},
         {.caption = tr("Bestellen?"),
-         .cell = text([](const StockRow &row) {
+         .cell = Columns::text([](const StockRow &row) {
              return KassenOrderRule::isOpenOrder(row.article, row.stock.menge) ? tr("ja") : tr("nein");
          }),
          .printed = QStringLiteral("Bestellen?")},
         {.caption = tr("Mindestmenge"),
-         .cell = text([](const StockRow &row) { return row.article.mindest; }),
+         .cell = Columns::text([](const StockRow &row) { return row.article.mindest; }),
          .printed = QStringLiteral("Mindestmenge")},
-        {.cell = text([](const StockRow &row) { return row.stock.id; }), .hidden = true},
+        {.cell = Columns::text([](const StockRow &row) { return row.stock.id; }), .hidden = true},
     });
 }
 

@@ -6,7 +6,6 @@
 #include "FollowStore.h"
 #include "HtmlTemplate.h"
 #include "KassenAmount.h"
-#include "KassenListOutput.h"
 #include "KassenOrderRule.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -14,28 +13,24 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 
-#include <QHBoxLayout>
 #include <QHash>
-#include <QHeaderView>
-#include <QMenu>
-#include <QPushButton>
 #include <QStandardItem>
 #include <QVBoxLayout>
 
 KassenColumns<POSTEN_> BestellListView::columns()
 {
-    const auto text = [](auto read) { return [read](const POSTEN_ &article) { return new QStandardItem(read(article)); }; };
-    return KassenColumns<POSTEN_>({
+    using Columns = KassenColumns<POSTEN_>;
+    return Columns({
         {.caption = tr("Kategorie"),
-         .cell = text([](const POSTEN_ &article) { return article.kat; }),
+         .cell = Columns::text([](const POSTEN_ &article) { return article.kat; }),
          .fitsContents = true,
          .printed = QStringLiteral("Kategorie")},
         {.caption = tr("Posten"),
-         .cell = text([](const POSTEN_ &article) { return article.bez; }),
+         .cell = Columns::text([](const POSTEN_ &article) { return article.bez; }),
          .fitsContents = true,
          .printed = QStringLiteral("Artikel/Posten")},
         {.caption = tr("Minusbestand"),
-         .cell = text([](const POSTEN_ &article) {
+         .cell = Columns::text([](const POSTEN_ &article) {
              return QStringLiteral("%1 %2 / %3")
                  .arg(KassenAmount::shown(article.menge), article.suffix.simplified(),
                       KassenAmount::shown(article.preis));
@@ -43,11 +38,11 @@ KassenColumns<POSTEN_> BestellListView::columns()
          .fitsContents = true,
          .printed = QStringLiteral("Minusbestand")},
         {.caption = tr("Bevorzugter Händler"),
-         .cell = text([](const POSTEN_ &article) {
+         .cell = Columns::text([](const POSTEN_ &article) {
              return ObjectDataStore::instance().getPartnerName(article.haendler);
          }),
          .printed = QStringLiteral("bevorzugter Händler")},
-        {.caption = tr("ID"), .cell = text([](const POSTEN_ &article) { return article.id; }), .hidden = true},
+        {.caption = tr("ID"), .cell = Columns::text([](const POSTEN_ &article) { return article.id; }), .hidden = true},
     });
 }
 

@@ -15,17 +15,14 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 KassenColumns<KassenBuchungListView::BookingRow> KassenBuchungListView::columns(const QString &partnerHeader)
 {
-    const auto text = [](auto read) { return [read](const BookingRow &row) { return new QStandardItem(read(row)); }; };
-    return KassenColumns<BookingRow>({
+    using Columns = KassenColumns<BookingRow>;
+    return Columns({
         {.caption = tr("Datum"),
          .cell =
              [](const BookingRow &row) {
@@ -35,16 +32,17 @@ KassenColumns<KassenBuchungListView::BookingRow> KassenBuchungListView::columns(
                  return day;
              }},
         {.caption = tr("Kategorie"),
-         .cell = text([](const BookingRow &row) { return row.category; }),
+         .cell = Columns::text([](const BookingRow &row) { return row.category; }),
          .fitsContents = true},
         {.caption = tr("Artikel/Posten"),
-         .cell = text([](const BookingRow &row) { return row.designation; }),
+         .cell = Columns::text([](const BookingRow &row) { return row.designation; }),
          .fitsContents = true},
-        {.caption = tr("Menge"), .cell = text([](const BookingRow &row) { return row.quantity.simplified(); })},
+        {.caption = tr("Menge"),
+         .cell = Columns::text([](const BookingRow &row) { return row.quantity.simplified(); })},
         {.caption = tr("Preis [%1]").arg(ProgramSettings::instance().readString(SettingId::Curry)),
-         .cell = text([](const BookingRow &row) { return row.price.simplified(); })},
-        {.caption = partnerHeader, .cell = text([](const BookingRow &row) { return row.partner; })},
-        {.caption = tr("ID"), .cell = text([](const BookingRow &row) { return row.id; }), .hidden = true},
+         .cell = Columns::text([](const BookingRow &row) { return row.price.simplified(); })},
+        {.caption = partnerHeader, .cell = Columns::text([](const BookingRow &row) { return row.partner; })},
+        {.caption = tr("ID"), .cell = Columns::text([](const BookingRow &row) { return row.id; }), .hidden = true},
     });
 }
 

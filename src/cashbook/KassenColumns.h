@@ -31,6 +31,13 @@ class KassenColumns
 public:
     explicit KassenColumns(QList<KassenColumn<Row>> columns) : m_columns(std::move(columns)) {}
 
+    // The cell of a column that shows a text read from the row.
+    template <typename Read>
+    static std::function<QStandardItem *(const Row &)> text(Read read)
+    {
+        return [read](const Row &row) { return new QStandardItem(read(row)); };
+    }
+
     int count() const { return int(m_columns.size()); }
 
     // The header, the hidden columns and the widths.

@@ -12,13 +12,8 @@
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
-#include "TextWidth.h"
 #include "WaitCursor.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QMenu>
-#include <QPushButton>
 #include <QStandardItem>
 #include <QVBoxLayout>
 
@@ -26,25 +21,27 @@
 
 KassenColumns<POSTEN_> PostenListView::columns()
 {
-    const auto text = [](auto read) { return [read](const POSTEN_ &article) { return new QStandardItem(read(article)); }; };
-    return KassenColumns<POSTEN_>({
+    using Columns = KassenColumns<POSTEN_>;
+    return Columns({
         {.caption = tr("Kategorie"), .fitsContents = true},
-        {.caption = tr("Posten"), .cell = text([](const POSTEN_ &article) { return article.bez; }), .fitsContents = true},
+        {.caption = tr("Posten"),
+         .cell = Columns::text([](const POSTEN_ &article) { return article.bez; }),
+         .fitsContents = true},
         {.caption = tr("Menge/Preis [%1]").arg(ProgramSettings::instance().readString(SettingId::Curry)),
-         .cell = text([](const POSTEN_ &article) {
+         .cell = Columns::text([](const POSTEN_ &article) {
              return QStringLiteral("%1 %2 / %3")
                  .arg(KassenAmount::shown(article.menge), article.suffix, KassenAmount::shown(article.preis))
                  .simplified();
          })},
         {.caption = tr("Händler"),
-         .cell = text([](const POSTEN_ &article) {
+         .cell = Columns::text([](const POSTEN_ &article) {
              return ObjectDataStore::instance().getPartnerName(article.haendler);
          })},
         {.caption = tr("Nachbest."),
-         .cell = text([](const POSTEN_ &article) {
+         .cell = Columns::text([](const POSTEN_ &article) {
              return article.nach.trimmed().toDouble() != 0 ? tr("ja") : tr("nein");
          })},
-        {.caption = tr("ID"), .cell = text([](const POSTEN_ &article) { return article.id; }), .hidden = true},
+        {.caption = tr("ID"), .cell = Columns::text([](const POSTEN_ &article) { return article.id; }), .hidden = true},
     });
 }
 

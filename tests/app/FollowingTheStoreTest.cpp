@@ -387,13 +387,14 @@ void cashBookOpenOnEveryPage()
 {
     MainKasseWindow &cashBook = MainKasseWindow::instance();
     cashBook.show();
+    QCoreApplication::processEvents(); // the store reports the writes made so far
     for (const int page : cashBookPages)
         cashBook.view()->showPage(page);
     QCoreApplication::processEvents();
 }
 
-// The page brought to the front; the list of type T in it.
-template <typename T> T *cashBookPage(int page)
+// The page brought to the front; the list of type T (a pointer) in it.
+template <typename T> T cashBookPage(int page)
 {
     KassenMainView *view = MainKasseWindow::instance().view();
     view->showPage(page);
@@ -422,6 +423,13 @@ QString cashBookRows(const QAbstractItemModel *model, QList<int> columns)
     return rows.join(", ");
 }
 
+// What the list of type T shows in those columns, once its page is in front.
+template <typename T> Shown cashBookList(const char *where, int page, QList<int> columns, const QString &expected)
+{
+    return {where, [page, columns](const OpenWindows &) { return cashBookRows(cashBookPage<T>(page)->model(), columns); },
+            expected};
+}
+
 QString cashBookReloads()
 {
     QStringList counts;
@@ -443,37 +451,21 @@ INSTANTIATE_TEST_SUITE_P(
             cashBookOpenOnEveryPage();
             AUSGABE_ purchase;
             purchase.posid = hay;
-            purchase.menge = "8";
+            purchase.menge = "8.00";
             purchase.preis = "16.00";
             purchase.datum = Clock::today().toString("dd.MM.yyyy");
             EXPECT_FALSE(KassenBuchung(dataStore()).savePurchase(purchase).isEmpty());
         },
         {{"reloads before any page is shown again", [](const OpenWindows &) { return cashBookReloads(); },
           "1 1 1 1 1 1 1 2"},
-         {"stock page",
-          [](const OpenWindows &) {
-              return cashBookRows(cashBookPage<BestandListView *>(KassenMainView::Stock)->model(),
-                                  {BestandListView::Posten, BestandListView::Bestand, BestandListView::Wert});
-          },
-          "Heu|8.00 kg|16.00"},
-         {"purchases page",
-          [](const OpenWindows &) {
-              return cashBookRows(cashBookPage<AusKontoListView *>(KassenMainView::Purchases)->model(),
-                                  {KassenBuchungListView::Posten, KassenBuchungListView::Menge});
-          },
-          "Heu|8.00"},
-         {"orders page",
-          [](const OpenWindows &) {
-              return cashBookRows(cashBookPage<BestellListView *>(KassenMainView::Orders)->model(),
-                                  {BestellListView::Posten});
-          },
-          ""},
-         {"calculation page",
-          [](const OpenWindows &) {
-              return cashBookRows(cashBookPage<CalcWidget *>(KassenMainView::Calculation)->model(),
-                                  {CalcWidget::Artikel, CalcWidget::Ausgaben});
-          },
-          "Heu|16.00"},
+         cashBookList<BestandListView *>("stock page", KassenMainView::Stock,
+                                         {BestandListView::Posten, BestandListView::Bestand, BestandListView::Wert},
+                                         "Heu|8.00 kg|16.00"),
+         cashBookList<AusKontoListView *>("purchases page", KassenMainView::Purchases,
+                                          {KassenBuchungListView::Posten, KassenBuchungListView::Menge}, "Heu|8.00"),
+         cashBookList<BestellListView *>("orders page", KassenMainView::Orders, {BestellListView::Posten}, ""),
+         cashBookList<CalcWidget *>("calculation page", KassenMainView::Calculation,
+                                    {CalcWidget::Artikel, CalcWidget::Ausgaben}, "Heu|16.00"),
          {"reloads after each page was shown again", [](const OpenWindows &) { return cashBookReloads(); },
           "1 1 1 1 2 2 2 2"}}}),
     [](const auto &info) { return std::string(info.param.name); });
