@@ -2019,13 +2019,6 @@ Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
     </message>
 </context>
 <context>
-    <name>AusKontoView</name>
-    <message>
-        <source>Einkauf/Ausgaben - Übersicht:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>AutoSicherung</name>
     <message>
         <source>Quiekbuch II</source>
@@ -3388,13 +3381,6 @@ Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
     </message>
 </context>
 <context>
-    <name>BestandView</name>
-    <message>
-        <source>Bestand/Lager - Übersicht:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>BestellDlg</name>
     <message>
         <source>Bestellung eingeben bzw. ändern...</source>
@@ -3467,13 +3453,6 @@ Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
     </message>
     <message>
         <source>Offene Bestellungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BestellView</name>
-    <message>
-        <source>Offene Bestellungen:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9132,13 +9111,6 @@ Bitte bearbeiten Sie den Einkauf im Bereich Einkauf/Ausgaben; die Gegenbuchung f
     </message>
 </context>
 <context>
-    <name>InKontoView</name>
-    <message>
-        <source>Verbrauch/Verkauf - Übersicht:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>InchKartenWidget</name>
     <message>
         <source>Die Stallkarten konnten nicht ausgegeben werden:
@@ -11755,6 +11727,26 @@ in die Hauptansicht wechseln?</source>
     </message>
     <message>
         <source>aktuelles Betriebssystem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller Artikel/Posten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch/Verkauf - Übersicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einkauf/Ausgaben - Übersicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand/Lager - Übersicht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offene Bestellungen:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16354,13 +16346,6 @@ Posten/Artikel wirklich löschen?</source>
         <source>Welchen Posten/Artikel soll angezeigt werden?
 
 Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PostenView</name>
-    <message>
-        <source>Liste aller Artikel/Posten:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,8 +6,6 @@
 #include "DialogButtons.h"
 #include "EINNAHME_.h"
 #include "KassenAmount.h"
-#include "KassenMainView.h"
-#include "KControlUnit.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
@@ -200,7 +198,6 @@ bool AusKontoDlg::save(AUSGABE_ booking)
     if (id.isEmpty())
         return false;
     m_id = id;
-    KControlUnit::instance().stockChanged();
     return true;
 }
 

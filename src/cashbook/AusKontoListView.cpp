@@ -9,7 +9,6 @@
 #include "FollowStore.h"
 #include "KassenAmount.h"
 #include "KassenMainView.h"
-#include "KControlUnit.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
@@ -28,10 +27,10 @@ AusKontoListView::AusKontoListView(QWidget *parent)
 {
     m_total->setText(QStringLiteral("<html><b>0.00</b> %1</html>")
                          .arg(ProgramSettings::instance().readString(SettingId::Curry).toHtmlEscaped()));
-    followStore(this, ObjectDataStore::instance(),
-                {store::TableGroup::Kassen, store::TableGroup::Herkunft, store::TableGroup::Arzt,
-                 store::TableGroup::ExtraAdresse},
-                [this] { reload(); });
+    setFollower(followStore(this, ObjectDataStore::instance(),
+                            {store::TableGroup::Kassen, store::TableGroup::Herkunft, store::TableGroup::Arzt,
+                             store::TableGroup::ExtraAdresse},
+                            [this] { reload(); }));
 }
 
 void AusKontoListView::fill(const BookingPeriod &period, const QString &category, bool)
@@ -67,13 +66,13 @@ void AusKontoListView::fill(const BookingPeriod &period, const QString &category
                               ProgramSettings::instance().readString(SettingId::Curry).toHtmlEscaped()));
 }
 
-bool AusKontoListView::runDialog(const QString &id)
+void AusKontoListView::runDialog(const QString &id)
 {
     AusKontoDlg dialog(this, id);
-    return dialog.exec() == QDialog::Accepted;
+    dialog.exec();
 }
 
-bool AusKontoListView::deleteBooking(const QString &id)
+void AusKontoListView::deleteBooking(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     KassenBuchung buchung(store);
@@ -86,7 +85,7 @@ bool AusKontoListView::deleteBooking(const QString &id)
                "Buchungen gelöscht werden?"),
             {tr("&Ja, beide löschen"), tr("&Abbrechen")});
         if (answer != 0)
-            return false;
+            return;
     } else {
         const qint64 left =
             KassenAmount::stored(store.getBestand(booking.posid).menge) - KassenAmount::stored(booking.menge);
@@ -97,12 +96,9 @@ bool AusKontoListView::deleteBooking(const QString &id)
                                          .arg(KassenAmount::text(left)),
                                      {tr("&Ja"), tr("&Nein")})
                    != 0)
-            return false;
+            return;
     }
-    if (!buchung.deletePurchase(id))
-        return false;
-    KControlUnit::instance().stockChanged();
-    return true;
+    buchung.deletePurchase(id);
 }
 
 int AusKontoListView::cardKind() const

@@ -15,8 +15,8 @@ public:
 
 protected:
     void fill(const BookingPeriod &period, const QString &category, bool byRange) override;
-    bool runDialog(const QString &id) override;
-    bool deleteBooking(const QString &id) override;
+    void runDialog(const QString &id) override;
+    void deleteBooking(const QString &id) override;
     int cardKind() const override;
     QString showMissingTitle() const override;
     QString showMissingText() const override;

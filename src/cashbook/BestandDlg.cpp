@@ -8,8 +8,6 @@
 #include "DialogButtons.h"
 #include "EINNAHME_.h"
 #include "KassenAmount.h"
-#include "KassenMainView.h"
-#include "KControlUnit.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
@@ -105,12 +103,5 @@ bool BestandDlg::save(std::optional<qint64> counted)
     const qint64 stock = KassenAmount::stored(store.getBestand(m_id).menge);
     const QString today = DatePicture::format(DatePicture::today(),
                                               QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1()));
-    if (!KassenBuchung(store).correct(m_id, counted.value_or(stock), m_comment->toPlainText(), today))
-        return false;
-    if (counted && *counted != stock) {
-        const int bookingPage = *counted > stock ? KassenMainView::Purchases : KassenMainView::Consumption;
-        for (const int page : {bookingPage, int(KassenMainView::Calculation), int(KassenMainView::Orders)})
-            KControlUnit::instance().setLoaded(page, false);
-    }
-    return true;
+    return KassenBuchung(store).correct(m_id, counted.value_or(stock), m_comment->toPlainText(), today);
 }

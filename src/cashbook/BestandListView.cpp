@@ -8,7 +8,6 @@
 #include "HtmlTemplate.h"
 #include "KassenAmount.h"
 #include "KassenKategorieTree.h"
-#include "KassenListOutput.h"
 #include "KassenOrderRule.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -17,14 +16,9 @@
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
-#include "TextWidth.h"
 #include "ThemeIcon.h"
 
-#include <QHBoxLayout>
 #include <QHash>
-#include <QHeaderView>
-#include <QMenu>
-#include <QPushButton>
 #include <QStandardItem>
 #include <QVBoxLayout>
 
@@ -37,39 +31,68 @@ QString bestandCurrency()
 
 } // namespace
 
-BestandListView::BestandListView(QWidget *parent)
-    : QFrame(parent), m_model(new SpecialItemModel(this)), m_view(new SpecialClickTreeView(this))
+KassenColumns<BestandListView::StockRow> BestandListView::columns()
 {
-    m_model->setHorizontalHeaderLabels({tr("Kategorie"), tr("Posten"), tr("Bestand"),
-                                        tr("Wert [%1]").arg(bestandCurrency()),
-                                        tr("Ver.-Wert [%1]").arg(bestandCurrency()), tr("Bestellen?"),
-                                        tr("Mindestmenge"), QString()});
-    m_view->setModel(m_model);
-    m_view->setRootIsDecorated(false);
-    m_view->setIconSize(QSize(12, 12));
-    m_view->setColumnHidden(Id, true);
-    m_view->header()->setSectionResizeMode(Kategorie, QHeaderView::ResizeToContents);
-    m_view->header()->setSectionResizeMode(Posten, QHeaderView::ResizeToContents);
-    connect(m_view, &QWidget::customContextMenuRequested, this, &BestandListView::popTheContextMenu);
-    m_tree = new KassenKategorieTree(m_model, m_view);
+    const QString currency = bestandCurrency();
+    using Columns = KassenColumns<StockRow>;
+    return Columns({
+        {.caption = tr("Kategorie"), .fitsContents = true},
+        {.caption = tr("Posten"),
+         .cell =
+             [](const StockRow &row) {
+                 // The whole units decide the picture: half a sack left counts as none.
+                 const bool whole = KassenAmount::stored(row.stock.menge) / 100 != 0;
+                 return new QStandardItem(whole ? themeIcon("package", QStyle::SP_FileIcon)
+                                                : themeIcon("package-remove", QStyle::SP_FileDialogBack),
+                                          row.article.bez);
+             },
+         .fitsContents = true,
+         .printed = QStringLiteral("Artikel/Posten")},
+        {.caption = tr("Bestand"),
+         .cell = Columns::text([](const StockRow &row) {
+             return QStringLiteral("%1 %2").arg(KassenAmount::shown(row.stock.menge), row.stock.suffix.simplified());
+         }),
+         .printed = QStringLiteral("Bestand")},
+        {.caption = tr("Wert [%1]").arg(currency),
+         .cell = Columns::text([](const StockRow &row) { return KassenAmount::shown(row.stock.wert); }),
+         .printed = QStringLiteral("Wert[%1]").arg(currency)},
+        {.caption = tr("Ver.-Wert [%1]").arg(currency),
+         .cell = Columns::text(
+             [](const StockRow &row) { return KassenAmount::unitValue(row.stock.wert, row.stock.menge); })},
+        {.caption = tr("Bestellen?"),
+         .cell = Columns::text([](const StockRow &row) {
+             return KassenOrderRule::isOpenOrder(row.article, row.stock.menge) ? tr("ja") : tr("nein");
+         }),
+         .printed = QStringLiteral("Bestellen?")},
+        {.caption = tr("Mindestmenge"),
+         .cell = Columns::text([](const StockRow &row) { return row.article.mindest; }),
+         .printed = QStringLiteral("Mindestmenge")},
+        {.cell = Columns::text([](const StockRow &row) { return row.stock.id; }), .hidden = true},
+    });
+}
 
-    m_edit = new QPushButton(tr("Bestand &bearbeiten"), this);
-    TextWidth::fix(m_edit, 140);
-    connect(m_edit, &QPushButton::clicked, this, &BestandListView::modInput);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : KassenListOutput::buttons(this, [this](bool print) { print ? printMe() : textMe(); }))
-        buttons->addWidget(button);
-    buttons->addStretch(20);
-    buttons->addWidget(m_edit);
+BestandListView::BestandListView(QWidget *parent) : KassenListView(parent)
+{
+    columns().shape(m_model, m_view);
+    m_view->setIconSize(QSize(12, 12));
+    m_tree = new KassenKategorieTree(m_model, m_view);
+    setMenu({{.text = tr("Anzeigen"), .act = [this] { anzeigen(); }},
+             {},
+             {.text = tr("Bestand bearbeiten"), .act = [this] { modInput(); }}});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_view);
-    layout->addLayout(buttons);
-    followStore(this, ObjectDataStore::instance(), {store::TableGroup::Kassen}, [this] { loadData(); });
+    layout->addLayout(buttonRow(true, {{.text = tr("Bestand &bearbeiten"), .act = [this] { modInput(); }}}, 140));
+    setFollower(followStore(this, ObjectDataStore::instance(), {store::TableGroup::Kassen}, [this] { loadData(); }));
 }
 
 BestandListView::~BestandListView()
 {
     delete m_tree;
+}
+
+QString BestandListView::currentId() const
+{
+    return m_tree->currentArticleId(Id);
 }
 
 void BestandListView::loadData()
@@ -78,53 +101,23 @@ void BestandListView::loadData()
     QHash<QString, POSTEN_> articles;
     for (const POSTEN_ &article : store.getPostenRows())
         articles.insert(article.id, article);
-    const QString current = m_tree->currentArticleId(Id);
-    const QIcon inStock = themeIcon("package", QStyle::SP_FileIcon);
-    const QIcon empty = themeIcon("package-remove", QStyle::SP_FileDialogBack);
+    const QString current = currentId();
+    const KassenColumns<StockRow> table = columns();
     m_tree->begin();
     for (const BESTAND_ &stock : store.getBestandRows()) {
         const auto article = articles.constFind(stock.id);
         if (article == articles.cend())
             continue; // a stock row whose article is gone shows nothing
-        // The whole units decide the picture: half a sack left counts as none.
-        const bool whole = KassenAmount::stored(stock.menge) / 100 != 0;
-        auto *designation = new QStandardItem(whole ? inStock : empty, article->bez);
-        m_tree->append(article->kat,
-                       {new QStandardItem, designation,
-                        new QStandardItem(QStringLiteral("%1 %2").arg(KassenAmount::shown(stock.menge), stock.suffix.simplified())),
-                        new QStandardItem(KassenAmount::shown(stock.wert)),
-                        new QStandardItem(KassenAmount::unitValue(stock.wert, stock.menge)),
-                        new QStandardItem(KassenOrderRule::isOpenOrder(*article, stock.menge) ? tr("ja") : tr("nein")),
-                        new QStandardItem(article->mindest), new QStandardItem(stock.id)});
+        m_tree->append(article->kat, table.cells({*article, stock}));
     }
     m_tree->finish();
     m_tree->selectArticle(Id, current);
 }
 
-QMenu *BestandListView::contextMenu()
-{
-    if (!m_menu) {
-        m_menu = new QMenu(this);
-        m_menu->addAction(tr("Anzeigen"), this, &BestandListView::anzeigen);
-        m_menu->addSeparator();
-        m_menu->addAction(tr("Bestand bearbeiten"), this, &BestandListView::modInput);
-    }
-    const bool onArticle = !m_tree->currentArticleId(Id).isEmpty();
-    const QList<QAction *> actions = m_menu->actions();
-    actions.first()->setEnabled(onArticle);
-    actions.last()->setEnabled(onArticle);
-    return m_menu;
-}
-
-void BestandListView::popTheContextMenu(const QPoint &pos)
-{
-    contextMenu()->popup(m_view->viewport()->mapToGlobal(pos));
-}
-
 // The stock card of the article.
 void BestandListView::anzeigen()
 {
-    const QString id = m_tree->currentArticleId(Id);
+    const QString id = currentId();
     if (id.isEmpty())
         return;
     auto *card = new AnzeigeDataField(this, id, AnzeigeDataField::Stock);
@@ -135,7 +128,7 @@ void BestandListView::anzeigen()
 
 void BestandListView::modInput()
 {
-    const QString id = m_tree->currentArticleId(Id);
+    const QString id = currentId();
     if (id.isEmpty()) {
         MessageBoxes::information(this, tr("Welcher Bestand/Artikel..."),
                                   tr("Welchen Bestand/Artikel wollen Sie bearbeiten?\n\nBitte markieren Sie den "
@@ -143,12 +136,12 @@ void BestandListView::modInput()
         return;
     }
     BestandDlg dialog(this, id);
-    if (dialog.exec() == QDialog::Accepted)
-        loadData();
+    dialog.exec();
 }
 
 KassenListDocument BestandListView::document() const
 {
+    const KassenColumns<StockRow> table = columns();
     KassenListDocument list;
     list.head = HtmlTemplate(QStringLiteral(
                                  "<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>"
@@ -156,37 +149,17 @@ KassenListDocument BestandListView::document() const
                                  "bgcolor=#FFFFFF border=0 width=100%><tr><td align=\"center\"><font size=+4>%1 vom "
                                  "%2</td></tr></table></td></tr>"))
                     .fill({tr("Bestand"), Clock::today().toString(QStringLiteral("dd.MM.yyyy"))});
-    list.headerRow = HtmlTemplate(QStringLiteral(
-                                      "<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr "
-                                      "bgcolor=#F9FACF><td><b>Artikel/Posten</b></td><td><b>Bestand</b></td><td><b>"
-                                      "Wert[%1]</b></td><td><b>Bestellen?</b></td><td><b>Mindestmenge</b></td></tr>"))
-                         .fill({bestandCurrency()});
-    const HtmlTemplate categoryRow(QStringLiteral("<tr bgcolor=\"#FCE9CD\"><td colspan=5><b>%1</b></td></tr>\n"));
+    list.headerRow = table.printedHeader();
+    const HtmlTemplate categoryRow(QStringLiteral("<tr bgcolor=\"#FCE9CD\"><td colspan=%1><b>%2</b></td></tr>\n"));
+    AlternatingRows rows = KassenListDocument::dataRows(table.printedCount());
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QStandardItem *category = m_model->item(row, Kategorie);
         if (!category->hasChildren())
             continue;
-        list.rows.append(categoryRow.fill({category->text()}));
-        for (int child = 0; child < category->rowCount(); ++child) {
-            const auto cell = [&](int column) { return category->child(child, column)->text(); };
-            list.rows.append(KassenListDocument::dataRow(
-                child, {cell(Posten), cell(Bestand), cell(Wert), cell(Bestellen), cell(Mindestmenge)}));
-        }
+        list.rows.append(categoryRow.fill({table.printedCount(), category->text()}));
+        rows.restart();
+        for (int child = 0; child < category->rowCount(); ++child)
+            list.rows.append(rows.next(table.printedCells(m_model, child, category->index())));
     }
     return list;
-}
-
-void BestandListView::writeList(bool print)
-{
-    KassenListOutput::writeList(this, [this] { return document(); }, print);
-}
-
-void BestandListView::printMe()
-{
-    writeList(true);
-}
-
-void BestandListView::textMe()
-{
-    writeList(false);
 }

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "KassenListDocument.h"
-
-#include <QFrame>
+#include "BESTAND_.h"
+#include "KassenColumns.h"
+#include "KassenListView.h"
+#include "POSTEN_.h"
 
 class KassenKategorieTree;
-class QMenu;
-class QPushButton;
-class SpecialClickTreeView;
-class SpecialItemModel;
 
 // The stock of every article by category: quantity, value, value per unit,
 // whether to reorder and the minimum; printed or saved as an HTML list.
-class BestandListView : public QFrame
+class BestandListView : public KassenListView
 {
     Q_OBJECT
 
@@ -22,26 +19,24 @@ public:
     explicit BestandListView(QWidget *parent = nullptr);
     ~BestandListView() override;
 
-    void loadData();
-    // The list as printed and saved.
-    KassenListDocument document() const;
-    void writeList(bool print);
-
-    SpecialClickTreeView *tree() const { return m_view; }
-    SpecialItemModel *model() const { return m_model; }
-    QMenu *contextMenu();
+    void loadData() override;
+    KassenListDocument document() const override;
 
 public slots:
     void modInput();
-    void popTheContextMenu(const QPoint &pos);
     void anzeigen();
-    void printMe();
-    void textMe();
+
+protected:
+    QString currentId() const override;
 
 private:
-    SpecialItemModel *m_model;
-    SpecialClickTreeView *m_view;
+    // An article with its stock row.
+    struct StockRow
+    {
+        POSTEN_ article;
+        BESTAND_ stock;
+    };
+    static KassenColumns<StockRow> columns();
+
     KassenKategorieTree *m_tree;
-    QPushButton *m_edit;
-    QMenu *m_menu = nullptr;
 };

@@ -61,14 +61,14 @@ KassenListDocument CalcWidget::document() const
                        "color=red>%6</font></td>");
     const QString own = QStringLiteral("<td bgcolor=%0><font color=#126B20>%7</font></td>");
     const QString pattern = QStringLiteral("<tr>") + cells + (surplus ? QString() : own) + QStringLiteral("</tr>\n");
-    const HtmlTemplate white(QString(pattern).replace(QStringLiteral("%0"), QStringLiteral("white")));
-    const HtmlTemplate blue(QString(pattern).replace(QStringLiteral("%0"), QStringLiteral("\"#e2eaff\"")));
+    AlternatingRows rows(QString(pattern).replace(QStringLiteral("%0"), QStringLiteral("white")),
+                         QString(pattern).replace(QStringLiteral("%0"), QStringLiteral("\"#e2eaff\"")));
     const int printed = surplus ? Verbrauch : Idd;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QList<HtmlTemplate::Value> values;
         for (int column = Datum; column < printed; ++column)
             values.append(m_model->index(row, column).data().toString());
-        list.rows.append((row % 2 ? blue : white).fill(values));
+        list.rows.append(rows.next(values));
     }
 
     const HtmlFragment income = totalHtml(Einnahmen, m_income);

@@ -97,14 +97,10 @@ CalcWidget::CalcWidget(QWidget *parent)
     connect(m_kategorien, &QCheckBox::clicked, this, &CalcWidget::nurClicked);
     connect(m_artikel, &QCheckBox::clicked, this, &CalcWidget::postClicked);
     connect(m_view, &QWidget::customContextMenuRequested, this, &CalcWidget::popTheContextMenu);
-    // Only a loaded page follows the store; an unloaded one reads when shown.
-    followStore(this, ObjectDataStore::instance(),
-                {store::TableGroup::Kassen, store::TableGroup::Stamm, store::TableGroup::StammStatus,
-                 store::TableGroup::Wurf, store::TableGroup::Herkunft, store::TableGroup::Nachfrage},
-                [this] {
-                    if (m_model->rowCount() > 0)
-                        loadData();
-                });
+    m_follower = followStore(this, ObjectDataStore::instance(),
+                             {store::TableGroup::Kassen, store::TableGroup::Stamm, store::TableGroup::StammStatus,
+                              store::TableGroup::Wurf, store::TableGroup::Herkunft, store::TableGroup::Nachfrage},
+                             [this] { loadData(); });
 }
 
 QWidget *CalcWidget::createTitleRow()

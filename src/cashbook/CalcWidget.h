@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
+class ReloadWhenShown;
 class SpecialClickTreeView;
 class SpecialItemModel;
 
@@ -21,6 +22,8 @@ class CalcWidget : public QFrame
     Q_OBJECT
 
 public:
+    // Reloads the page after each change of the store, and on its first show.
+    ReloadWhenShown *follower() const { return m_follower; }
     enum Column { Datum, Kategorie, Artikel, Menge, Einnahmen, Ausgaben, Verbrauch, Idd, ColumnCount };
 
     explicit CalcWidget(QWidget *parent = nullptr);
@@ -88,5 +91,6 @@ private:
     QLabel *m_consumptionLabel = nullptr;
     QLabel *m_resultLabel = nullptr;
     QMenu *m_menu = nullptr;
+    ReloadWhenShown *m_follower = nullptr;
     QAction *m_gotoAction = nullptr;
 };

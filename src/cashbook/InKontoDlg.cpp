@@ -6,7 +6,6 @@
 #include "DialogButtons.h"
 #include "EINNAHME_.h"
 #include "KassenAmount.h"
-#include "KControlUnit.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "PlainLabel.h"
@@ -197,6 +196,5 @@ bool InKontoDlg::save(EINNAHME_ booking)
         break;
     }
     m_id = booking.id;
-    KControlUnit::instance().stockChanged();
     return true;
 }

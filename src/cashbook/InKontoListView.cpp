@@ -6,7 +6,6 @@
 #include "FollowStore.h"
 #include "InKontoDlg.h"
 #include "KassenAmount.h"
-#include "KControlUnit.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "ProgramSettings.h"
@@ -24,8 +23,8 @@ InKontoListView::InKontoListView(QWidget *parent)
                                            "border-radius: 4px;padding: 4px;"),
                             false)
 {
-    followStore(this, ObjectDataStore::instance(), {store::TableGroup::Kassen, store::TableGroup::Abnehmer},
-                [this] { reload(); });
+    setFollower(followStore(this, ObjectDataStore::instance(), {store::TableGroup::Kassen, store::TableGroup::Abnehmer},
+                            [this] { reload(); }));
 }
 
 void InKontoListView::fill(const BookingPeriod &period, const QString &category, bool byRange)
@@ -74,7 +73,7 @@ void InKontoListView::fill(const BookingPeriod &period, const QString &category,
     TextWidth::atLeast(m_total); // the sums stay whole; the window grows to them
 }
 
-bool InKontoListView::runDialog(const QString &id)
+void InKontoListView::runDialog(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     if (!id.isEmpty() && !KassenBuchung(store).purchaseOf(store.getEinnahme(id)).isEmpty()) {
@@ -83,21 +82,18 @@ bool InKontoListView::runDialog(const QString &id)
                                   tr("Diese Buchung ist die automatische Gegenbuchung eines Einkaufs mit "
                                      "Sofortverbrauch.\n\nBitte bearbeiten Sie den Einkauf im Bereich "
                                      "Einkauf/Ausgaben; die Gegenbuchung folgt ihm."));
-        return false;
+        return;
     }
     InKontoDlg dialog(this, id);
-    return dialog.exec() == QDialog::Accepted;
+    dialog.exec();
 }
 
 // The goods come back: a sale at the stock's unit value, own consumption and
 // corrections with their price; the counter-booking of a purchase used up at
 // once goes with its purchase.
-bool InKontoListView::deleteBooking(const QString &id)
+void InKontoListView::deleteBooking(const QString &id)
 {
-    if (!KassenBuchung(ObjectDataStore::instance()).deleteIssue(id))
-        return false;
-    KControlUnit::instance().stockChanged();
-    return true;
+    KassenBuchung(ObjectDataStore::instance()).deleteIssue(id);
 }
 
 int InKontoListView::cardKind() const

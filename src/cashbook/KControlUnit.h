@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QMap>
 #include <QObject>
+#include <QSet>
 
-// Which pages of the cash book have read their data: a page reads the tables
-// when it is first shown and again only after a change elsewhere in the cash
-// book cleared its flag.
+// Which pages of the cash book have been shown. A page reads the store when it
+// is first shown; from then on its follower of the store's change signal keeps
+// it current, and nothing else reloads it.
 class KControlUnit : public QObject
 {
     Q_OBJECT
@@ -13,15 +13,12 @@ class KControlUnit : public QObject
 public:
     static KControlUnit &instance();
 
-    // The page's flag as it was (false for an unknown page); the flag is set afterwards.
-    bool testAndSet(int page);
-    void setLoaded(int page, bool loaded);
-    // A booking moved a stock: the stock, calculation and order pages read again.
-    void stockChanged();
-    bool isLoaded(int page) const { return m_loaded.value(page, false); }
+    // True the first time it is asked for the page, false ever after.
+    bool firstShow(int page);
+    bool wasShown(int page) const { return m_shown.contains(page); }
 
 private:
-    KControlUnit();
+    KControlUnit() = default;
 
-    QMap<int, bool> m_loaded;
+    QSet<int> m_shown;
 };

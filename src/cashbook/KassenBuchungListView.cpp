@@ -15,17 +15,41 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+KassenColumns<KassenBuchungListView::BookingRow> KassenBuchungListView::columns(const QString &partnerHeader)
+{
+    using Columns = KassenColumns<BookingRow>;
+    return Columns({
+        {.caption = tr("Datum"),
+         .cell =
+             [](const BookingRow &row) {
+                 // The day sorts by its number, whatever the date format.
+                 auto *day = new SpecialItem(row.date.isValid() ? row.dateText : QString());
+                 day->setData(row.date.isValid() ? row.date.toJulianDay() : 0, SpecialItem::SortKeyRole);
+                 return day;
+             }},
+        {.caption = tr("Kategorie"),
+         .cell = Columns::text([](const BookingRow &row) { return row.category; }),
+         .fitsContents = true},
+        {.caption = tr("Artikel/Posten"),
+         .cell = Columns::text([](const BookingRow &row) { return row.designation; }),
+         .fitsContents = true},
+        {.caption = tr("Menge"),
+         .cell = Columns::text([](const BookingRow &row) { return row.quantity.simplified(); })},
+        {.caption = tr("Preis [%1]").arg(ProgramSettings::instance().readString(SettingId::Curry)),
+         .cell = Columns::text([](const BookingRow &row) { return row.price.simplified(); })},
+        {.caption = partnerHeader, .cell = Columns::text([](const BookingRow &row) { return row.partner; })},
+        {.caption = tr("ID"), .cell = Columns::text([](const BookingRow &row) { return row.id; }), .hidden = true},
+    });
+}
 
 KassenBuchungListView::KassenBuchungListView(QWidget *parent, const QString &partnerHeader,
                                              const QString &totalsCaption, const QString &totalsStyle,
                                              bool leadingBlank)
-    : QFrame(parent), m_model(new SpecialItemModel(this)), m_view(new SpecialClickTreeView(this))
+    : KassenListView(parent), m_columns(columns(partnerHeader))
 {
     setMinimumSize(600, 400);
     PeriodChoice::Options options;
@@ -41,15 +65,13 @@ KassenBuchungListView::KassenBuchungListView(QWidget *parent, const QString &par
     filters->addWidget(m_kat);
     filters->addStretch(20);
 
-    m_model->setHorizontalHeaderLabels(
-        {tr("Datum"), tr("Kategorie"), tr("Artikel/Posten"), tr("Menge"),
-         tr("Preis [%1]").arg(ProgramSettings::instance().readString(SettingId::Curry)), partnerHeader, tr("ID")});
-    m_view->setModel(m_model);
-    m_view->setRootIsDecorated(false);
+    m_columns.shape(m_model, m_view);
     m_view->setIconSize(QSize(20, 12));
-    m_view->setColumnHidden(Id, true);
-    m_view->header()->setSectionResizeMode(Kategorie, QHeaderView::ResizeToContents);
-    m_view->header()->setSectionResizeMode(Posten, QHeaderView::ResizeToContents);
+    setMenu({{.text = tr("Anzeigen"), .act = [this] { anzeigen(); }},
+             {},
+             {.text = tr("Neuer Eintrag"), .act = [this] { doInput(); }},
+             {.text = tr("Daten bearbeiten"), .act = [this] { modInput(); }},
+             {.text = tr("Eintrag löschen"), .act = [this] { delInput(); }}});
 
     auto *totalsFrame = new QFrame(this);
     totalsFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -65,26 +87,16 @@ KassenBuchungListView::KassenBuchungListView(QWidget *parent, const QString &par
     totalsRow->addWidget(m_total, 0, Qt::AlignBottom);
     totalsRow->addStretch(30);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(20);
-    const std::pair<QString, void (KassenBuchungListView::*)()> actions[] = {
-        {tr("&Neuer Eintrag"), &KassenBuchungListView::doInput},
-        {tr("Eintrag &bearbeiten"), &KassenBuchungListView::modInput},
-        {tr("Eintrag &löschen"), &KassenBuchungListView::delInput}};
-    for (const auto &[text, slot] : actions) {
-        auto *button = new QPushButton(text, this);
-        TextWidth::fix(button, 120);
-        connect(button, &QPushButton::clicked, this, slot);
-        buttons->addWidget(button);
-    }
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(m_view, 20);
     layout->addWidget(totalsFrame);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(false,
+                                {{tr("&Neuer Eintrag"), [this] { doInput(); }},
+                                 {tr("Eintrag &bearbeiten"), [this] { modInput(); }},
+                                 {tr("Eintrag &löschen"), [this] { delInput(); }}},
+                                120));
 
-    connect(m_view, &QWidget::customContextMenuRequested, this, &KassenBuchungListView::popTheContextMenu);
     connect(m_period, &PeriodChoice::periodChosen, this, &KassenBuchungListView::newZeitraum);
     connect(m_period, &PeriodChoice::rangeRequested, this, qOverload<>(&KassenBuchungListView::loadDataUser));
     connect(m_kat, &QComboBox::textActivated, this, &KassenBuchungListView::setKategorie);
@@ -160,15 +172,7 @@ QList<QStandardItem *> KassenBuchungListView::rowCells(const QDate &date, const 
                                                         const QString &quantity, const QString &price,
                                                         const QString &partner, const QString &id) const
 {
-    auto *day = new SpecialItem(date.isValid() ? dateText : QString());
-    day->setData(date.isValid() ? date.toJulianDay() : 0, SpecialItem::SortKeyRole);
-    return {day,
-            new QStandardItem(category),
-            new QStandardItem(designation),
-            new QStandardItem(quantity.simplified()),
-            new QStandardItem(price.simplified()),
-            new QStandardItem(partner),
-            new QStandardItem(id)};
+    return m_columns.cells({date, dateText, category, designation, quantity, price, partner, id});
 }
 
 // Tens of thousands of rows told to the view one by one cost seconds: the
@@ -195,8 +199,7 @@ QString KassenBuchungListView::currentId() const
 
 void KassenBuchungListView::doInput()
 {
-    if (runDialog(QString()))
-        reload();
+    runDialog(QString());
 }
 
 void KassenBuchungListView::modInput()
@@ -208,8 +211,7 @@ void KassenBuchungListView::modInput()
                                      "Sie bearbeiten wollen."));
         return;
     }
-    if (runDialog(id))
-        reload();
+    runDialog(id);
 }
 
 void KassenBuchungListView::delInput()
@@ -229,8 +231,7 @@ void KassenBuchungListView::delInput()
     request.buttons = {tr("&Ja"), tr("&Nein")};
     if (MessageBoxes::show(this, request) != 0)
         return;
-    if (deleteBooking(id))
-        reload();
+    deleteBooking(id);
 }
 
 void KassenBuchungListView::anzeigen()
@@ -244,25 +245,4 @@ void KassenBuchungListView::anzeigen()
     card->move(20, 20);
     card->show();
     card->raise();
-}
-
-QMenu *KassenBuchungListView::contextMenu()
-{
-    if (!m_menu) {
-        m_menu = new QMenu(this);
-        m_menu->addAction(tr("Anzeigen"), this, &KassenBuchungListView::anzeigen);
-        m_menu->addSeparator();
-        m_menu->addAction(tr("Neuer Eintrag"), this, &KassenBuchungListView::doInput);
-        m_menu->addAction(tr("Daten bearbeiten"), this, &KassenBuchungListView::modInput);
-        m_menu->addAction(tr("Eintrag löschen"), this, &KassenBuchungListView::delInput);
-    }
-    const bool onBooking = !currentId().isEmpty();
-    for (QAction *action : m_menu->actions())
-        action->setEnabled(onBooking);
-    return m_menu;
-}
-
-void KassenBuchungListView::popTheContextMenu(const QPoint &pos)
-{
-    contextMenu()->popup(m_view->viewport()->mapToGlobal(pos));
 }

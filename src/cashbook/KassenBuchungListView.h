@@ -1,42 +1,35 @@
 #pragma once
 
 #include "BookingPeriod.h"
-
-#include <QFrame>
+#include "KassenColumns.h"
+#include "KassenListView.h"
 
 class PeriodChoice;
 class QComboBox;
 class QLabel;
-class QMenu;
 class QStandardItem;
-class SpecialClickTreeView;
-class SpecialItemModel;
 
 // What the two booking lists share: the period choice and the category filter
 // above the bookings, the totals below them and the buttons and context menu
 // that create, change, show and delete a booking.
-class KassenBuchungListView : public QFrame
+class KassenBuchungListView : public KassenListView
 {
     Q_OBJECT
 
 public:
     enum Column { Datum, Kategorie, Posten, Menge, Preis, Partner, Id, ColumnCount };
 
-    void loadData();
+    void loadData() override;
 
     PeriodChoice *periodChoice() const { return m_period; }
     QComboBox *categoryBox() const { return m_kat; }
-    SpecialClickTreeView *tree() const { return m_view; }
-    SpecialItemModel *model() const { return m_model; }
     QLabel *totals() const { return m_total; }
-    QMenu *contextMenu();
 
 public slots:
     void newZeitraum(int choice);
     void setKategorie(const QString &category);
     void loadDataUser();
     void loadDataUser(const QString &category);
-    void popTheContextMenu(const QPoint &pos);
     void modInput();
     void delInput();
     void anzeigen();
@@ -48,10 +41,10 @@ protected:
 
     // The rows of the period (and of one category, unless empty), and the totals line.
     virtual void fill(const BookingPeriod &period, const QString &category, bool byRange) = 0;
-    // Runs the booking dialog for the ID (empty: a new booking); true when it was accepted.
-    virtual bool runDialog(const QString &id) = 0;
-    // Deletes the booking after the user agreed; true when it is gone.
-    virtual bool deleteBooking(const QString &id) = 0;
+    // Runs the booking dialog for the ID (empty: a new booking).
+    virtual void runDialog(const QString &id) = 0;
+    // Deletes the booking after the user agreed.
+    virtual void deleteBooking(const QString &id) = 0;
     virtual int cardKind() const = 0;
     virtual QString showMissingTitle() const = 0;
     virtual QString showMissingText() const = 0;
@@ -64,16 +57,22 @@ protected:
                                     const QString &partner, const QString &id) const;
     // Puts the rows in place of the shown ones at once.
     void showRows(const QList<QList<QStandardItem *>> &rows);
-    QString currentId() const;
+    QString currentId() const override;
     void reload();
 
     PeriodChoice *m_period;
     QComboBox *m_kat;
-    SpecialItemModel *m_model;
-    SpecialClickTreeView *m_view;
     QLabel *m_total;
-    QMenu *m_menu = nullptr;
 
 private:
+    // A booking as its row shows it.
+    struct BookingRow
+    {
+        QDate date;
+        QString dateText, category, designation, quantity, price, partner, id;
+    };
+    static KassenColumns<BookingRow> columns(const QString &partnerHeader);
+
     bool allCategories(const QString &category) const;
+    const KassenColumns<BookingRow> m_columns;
 };

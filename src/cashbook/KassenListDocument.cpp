@@ -13,13 +13,8 @@ QString KassenListDocument::html() const
     return text + QStringLiteral("</table></td></tr></table>") + tail.html();
 }
 
-HtmlFragment KassenListDocument::dataRow(int index, const QStringList &cells)
+AlternatingRows KassenListDocument::dataRows(int columns)
 {
-    static const HtmlTemplate whiteCell(QStringLiteral("<td bgcolor=white>%1</td>"));
-    static const HtmlTemplate blueCell(QStringLiteral("<td bgcolor=\"#e2eaff\">%1</td>"));
-    static const HtmlTemplate row(QStringLiteral("<tr>%1</tr>\n"));
-    HtmlFragment filled;
-    for (const QString &cell : cells)
-        filled += (index % 2 ? blueCell : whiteCell).fill({cell});
-    return row.fill({filled});
+    return AlternatingRows::ofCells(columns, QStringLiteral("<td bgcolor=white>"),
+                                    QStringLiteral("<td bgcolor=\"#e2eaff\">"), QStringLiteral("\n"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlternatingRows.h"
 #include "HtmlFragment.h"
 
 #include <QList>
@@ -21,7 +22,7 @@ struct KassenListDocument
     // The document in memory: the column titles and rows only when there are rows.
     QString html() const;
 
-    // The data row of that index: white cells, then light blue ones, in turn;
-    // the values go in as text.
-    static HtmlFragment dataRow(int index, const QStringList &cells);
+    // The data rows of that many cells: white cells, then light blue ones, in
+    // turn, from white again after restart(); the values go in as text.
+    static AlternatingRows dataRows(int columns);
 };

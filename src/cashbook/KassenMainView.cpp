@@ -3,6 +3,7 @@
 #include "KControlUnit.h"
 #include "KassenOverviewPainter.h"
 #include "KassenWindows.h"
+#include "ReloadWhenShown.h"
 #include "ShowChart.h"
 
 #include <QLabel>
@@ -52,12 +53,12 @@ KassenMainView::KassenMainView(QWidget *parent) : QFrame(parent), m_stack(new QS
     m_stack->hide();
 }
 
-void KassenMainView::installPage(int page, QWidget *widget, std::function<void()> load)
+void KassenMainView::installPage(int page, QWidget *widget, ReloadWhenShown *follower)
 {
-    if (!isListPage(page) || !widget)
+    if (!isListPage(page) || !widget || !follower)
         return;
     m_stack->addWidget(widget);
-    m_pages.insert(page, ListPage{widget, std::move(load)});
+    m_pages.insert(page, ListPage{widget, follower});
     update();
     emit entriesChanged();
 }
@@ -117,8 +118,9 @@ void KassenMainView::showPage(int page)
         break;
     }
     const ListPage &shown = m_pages[page];
-    if (!KControlUnit::instance().testAndSet(page) && shown.load)
-        shown.load();
+    // A page never shown has not read the store yet: it reads once, as it comes into view.
+    if (KControlUnit::instance().firstShow(page))
+        shown.follower->changed();
     m_stack->setCurrentWidget(shown.widget);
     m_stack->show();
 }

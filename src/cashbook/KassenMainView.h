@@ -7,12 +7,13 @@
 #include <functional>
 
 class QStackedWidget;
+class ReloadWhenShown;
 
 // The cash book's working area: a painted overview of its functions whose
 // entries lead to the pages, and over it the stack of pages once one is chosen.
-// A page reads its data when it is first shown and again only after its flag
-// in KControlUnit was cleared. An entry whose page or window is missing is
-// drawn disabled and does nothing.
+// A page reads its data when it is first shown (KControlUnit keeps which were);
+// after that only its follower of the store reloads it. An entry whose page or
+// window is missing is drawn disabled and does nothing.
 class KassenMainView : public QFrame
 {
     Q_OBJECT
@@ -26,8 +27,9 @@ public:
 
     void showPage(int page);
 
-    // A list page (1 to 7, or 10): its widget joins the stack, load reads its data.
-    void installPage(int page, QWidget *widget, std::function<void()> load);
+    // A list page (1 to 7, or 10): its widget joins the stack; its follower of
+    // the store reads its data on the first show and after every change.
+    void installPage(int page, QWidget *widget, ReloadWhenShown *follower);
     // The statistics choice: the chart text to show, empty when cancelled.
     void installStatistics(std::function<QString(QWidget *parent)> chartText);
 
@@ -36,6 +38,8 @@ public:
     static QRect entryRect(int entry);
     int hoverIndex() const { return m_hover; }
     QStackedWidget *stack() const { return m_stack; }
+    // The follower of an installed list page, else null.
+    ReloadWhenShown *follower(int page) const { return m_pages.value(page).follower; }
 
 signals:
     void toggleTheButton(int page);
@@ -59,7 +63,7 @@ private:
     struct ListPage
     {
         QWidget *widget = nullptr;
-        std::function<void()> load;
+        ReloadWhenShown *follower = nullptr;
     };
 
     int entryAt(const QPoint &point) const;

@@ -77,14 +77,11 @@ KassenTierListe::KassenTierListe(QWidget *parent, const QString &title, const QS
     connect(m_period, &PeriodChoice::periodChosen, this, &KassenTierListe::newZeitraum);
     connect(m_period, &PeriodChoice::rangeRequested, this, &KassenTierListe::loadData);
     connect(m_view, &QWidget::customContextMenuRequested, this, &KassenTierListe::popTheContextMenu);
-    followStore(this, ObjectDataStore::instance(),
-                {store::TableGroup::Stamm, store::TableGroup::StammStatus, store::TableGroup::Wurf,
-                 store::TableGroup::Herkunft, store::TableGroup::Nachfrage, store::TableGroup::Ruecknahme,
-                 store::TableGroup::Abnehmer},
-                [this] {
-                    if (m_model->rowCount() > 0)
-                        loadData();
-                });
+    m_follower = followStore(this, ObjectDataStore::instance(),
+                             {store::TableGroup::Stamm, store::TableGroup::StammStatus, store::TableGroup::Wurf,
+                              store::TableGroup::Herkunft, store::TableGroup::Nachfrage,
+                              store::TableGroup::Ruecknahme, store::TableGroup::Abnehmer},
+                             [this] { loadData(); });
 }
 
 void KassenTierListe::loadData()

@@ -9,6 +9,7 @@ class PeriodChoice;
 class QAction;
 class QLabel;
 class QMenu;
+class ReloadWhenShown;
 class QStandardItem;
 class SpecialClickTreeView;
 class SpecialItemModel;
@@ -21,6 +22,8 @@ class KassenTierListe : public QFrame
     Q_OBJECT
 
 public:
+    // Reloads the page after each change of the store, and on its first show.
+    ReloadWhenShown *follower() const { return m_follower; }
     SpecialItemModel *model() const { return m_model; }
     SpecialClickTreeView *view() const { return m_view; }
     PeriodChoice *periodChoice() const { return m_period; }
@@ -61,5 +64,6 @@ private:
     QLabel *m_count;
     QLabel *m_sum;
     QMenu *m_menu = nullptr;
+    ReloadWhenShown *m_follower = nullptr;
     QAction *m_gotoAction = nullptr;
 };

@@ -1,21 +1,22 @@
 #include "MainKasseWindow.h"
 
 #include "AppPaths.h"
-#include "AusKontoView.h"
-#include "BestandView.h"
-#include "BestellView.h"
+#include "AusKontoListView.h"
+#include "BestandListView.h"
+#include "BestellListView.h"
 #include "CalcWidget.h"
 #include "DesktopUrls.h"
 #include "GekauftWidget.h"
 #include "HerkunftsDlg.h"
-#include "InKontoView.h"
+#include "InKontoListView.h"
 #include "KWegWidget.h"
 #include "KassenIcons.h"
 #include "KassenMainView.h"
+#include "KassenPage.h"
 #include "KassenWindows.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
-#include "PostenView.h"
+#include "PostenListView.h"
 #include "SingletonRegistry.h"
 #include "StatSelectDialog.h"
 #include "SunkenLine.h"
@@ -84,25 +85,28 @@ MainKasseWindow::MainKasseWindow() : m_view(new KassenMainView), m_group(new QBu
 
 void MainKasseWindow::installPages()
 {
-    auto *articles = new PostenView;
-    m_view->installPage(KassenMainView::Articles, articles, [articles] { articles->loadData(); });
-    auto *consumption = new InKontoView;
-    m_view->installPage(KassenMainView::Consumption, consumption, [consumption] { consumption->loadData(); });
-    auto *purchases = new AusKontoView;
-    m_view->installPage(KassenMainView::Purchases, purchases, [purchases] { purchases->loadData(); });
-    auto *stock = new BestandView;
-    m_view->installPage(KassenMainView::Stock, stock, [stock] { stock->loadData(); });
-    auto *orders = new BestellView;
-    m_view->installPage(KassenMainView::Orders, orders, [orders] { orders->loadData(); });
+    const auto framed = [this](int page, const QString &title, QWidget *list, ReloadWhenShown *follower) {
+        m_view->installPage(page, new KassenPage(nullptr, kassenIcon(page), title, list), follower);
+    };
+    auto *articles = new PostenListView;
+    framed(KassenMainView::Articles, tr("Liste aller Artikel/Posten:"), articles, articles->follower());
+    auto *consumption = new InKontoListView;
+    framed(KassenMainView::Consumption, tr("Verbrauch/Verkauf - Übersicht:"), consumption, consumption->follower());
+    auto *purchases = new AusKontoListView;
+    framed(KassenMainView::Purchases, tr("Einkauf/Ausgaben - Übersicht:"), purchases, purchases->follower());
+    auto *stock = new BestandListView;
+    framed(KassenMainView::Stock, tr("Bestand/Lager - Übersicht:"), stock, stock->follower());
+    auto *orders = new BestellListView;
+    framed(KassenMainView::Orders, tr("Offene Bestellungen:"), orders, orders->follower());
     auto *sold = new KWegWidget;
     connect(sold, &KassenTierListe::callForTier, m_view, &KassenMainView::the_Animal);
-    m_view->installPage(KassenMainView::Sold, sold, [sold] { sold->loadData(); });
+    m_view->installPage(KassenMainView::Sold, sold, sold->follower());
     auto *bought = new GekauftWidget;
     connect(bought, &KassenTierListe::callForTier, m_view, &KassenMainView::the_Animal);
-    m_view->installPage(KassenMainView::Bought, bought, [bought] { bought->loadData(); });
+    m_view->installPage(KassenMainView::Bought, bought, bought->follower());
     auto *calculation = new CalcWidget;
     connect(calculation, &CalcWidget::callForCalcTier, m_view, &KassenMainView::the_Animal);
-    m_view->installPage(KassenMainView::Calculation, calculation, [calculation] { calculation->loadData(); });
+    m_view->installPage(KassenMainView::Calculation, calculation, calculation->follower());
     m_view->installStatistics([](QWidget *parent) {
         StatSelectDialog dialog(parent);
         return dialog.exec() == QDialog::Accepted ? dialog.chartText() : QString();

@@ -5,7 +5,6 @@
 #include "DialogButtons.h"
 #include "KassenAmount.h"
 #include "KassenKategorien.h"
-#include "KControlUnit.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "PlainLabel.h"
@@ -295,6 +294,5 @@ void PostenDlg::ok_pressed()
         MessageBoxes::information(this, tr("Mengenbezeichnung..."),
                                   tr("Die Mengenbezeichnung wurde geändert.\n\nBitte berechnen Sie den aktuellen "
                                      "Bestand anhand alter und neuer\nMengenbezeichnung um!"));
-    KControlUnit::instance().stockChanged();
     accept();
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QFrame>
+#include "KassenColumns.h"
+#include "KassenListView.h"
+#include "POSTEN_.h"
 
 class KassenKategorieTree;
-class QMenu;
-class SpecialClickTreeView;
-class SpecialItemModel;
 
 // All articles of the cash book, grouped by category, with the buttons and the
 // context menu that create, change, show and delete them.
-class PostenListView : public QFrame
+class PostenListView : public KassenListView
 {
     Q_OBJECT
 
@@ -19,27 +18,23 @@ public:
     explicit PostenListView(QWidget *parent = nullptr);
     ~PostenListView() override;
 
-    void loadData();
-
-    SpecialClickTreeView *tree() const { return m_view; }
-    SpecialItemModel *model() const { return m_model; }
-    // The context menu as the current row makes it; built on first use.
-    QMenu *contextMenu();
+    void loadData() override;
 
 public slots:
     void doInput();
     void modInput();
     void delInput();
-    void popTheContextMenu(const QPoint &pos);
     void anzeigen();
 
+protected:
+    QString currentId() const override;
+
 private:
+    static KassenColumns<POSTEN_> columns();
     // The ID of the current article row; with none, tells the user and gives the empty text.
     QString chosenArticle(const QString &text);
-    void changed();
 
-    SpecialItemModel *m_model;
-    SpecialClickTreeView *m_view;
     KassenKategorieTree *m_tree;
-    QMenu *m_menu = nullptr;
+    // The article a dialog has just added, made current by the reload that follows.
+    QString m_select;
 };

@@ -2,7 +2,31 @@
 
 #include <utility>
 
+namespace {
+
+QString alternatingRowTemplate(int columns, const QString &cellTag, const QString &rowEnd)
+{
+    QString row = QStringLiteral("<tr>");
+    for (int column = 1; column <= columns; ++column)
+        row += cellTag + QLatin1Char('%') + QString::number(column) + QStringLiteral("</td>");
+    return row + QStringLiteral("</tr>") + rowEnd;
+}
+
+} // namespace
+
+AlternatingRows AlternatingRows::ofCells(int columns, const QString &firstCell, const QString &secondCell,
+                                         const QString &rowEnd)
+{
+    return AlternatingRows(alternatingRowTemplate(columns, firstCell, rowEnd),
+                           alternatingRowTemplate(columns, secondCell, rowEnd));
+}
+
 HtmlFragment AlternatingRows::next(std::initializer_list<HtmlTemplate::Value> values)
+{
+    return (std::exchange(m_useSecond, !m_useSecond) ? m_second : m_first).fill(values);
+}
+
+HtmlFragment AlternatingRows::next(const QList<HtmlTemplate::Value> &values)
 {
     return (std::exchange(m_useSecond, !m_useSecond) ? m_second : m_first).fill(values);
 }

@@ -25,6 +25,11 @@ HtmlFragment HtmlFragment::textTable(const QString &html)
     return HtmlFragment(html);
 }
 
+HtmlFragment HtmlFragment::salesListCell(const QString &html)
+{
+    return HtmlFragment(html);
+}
+
 HtmlFragment &HtmlFragment::operator+=(const HtmlFragment &other)
 {
     m_html += other.m_html;

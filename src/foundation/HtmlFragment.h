@@ -26,6 +26,9 @@ public:
     static HtmlFragment contractLayoutText(const QString &html);
     // The rows htmlBoldTable and htmlTable make of a plain text, which they escape.
     static HtmlFragment textTable(const QString &html);
+    // A cell of the order book's printed lists: escaped texts, with the list's
+    // own markup (colours, line breaks) around them.
+    static HtmlFragment salesListCell(const QString &html);
 
     const QString &html() const { return m_html; }
     bool isEmpty() const { return m_html.isEmpty(); }

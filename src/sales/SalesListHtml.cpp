@@ -1,20 +1,9 @@
 #include "SalesListHtml.h"
 
+#include "AlternatingRows.h"
 #include "TemplateText.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-QString salesListRowTemplate(int columns, const QString &colour)
-{
-    QString row = QStringLiteral("<tr>");
-    for (int column = 1; column <= columns; ++column)
-        row += QStringLiteral("<td bgcolor=%1>%2</td>").arg(colour, QLatin1Char('%') + QString::number(column));
-    return row + QStringLiteral("</tr>");
-}
-
-} // namespace
 
 QString SalesListHtml::build(const QString &opening, const QString &headerRow, int columns,
                              const QList<QStringList> &cells)
@@ -40,13 +29,15 @@ QString SalesListHtml::groupLine(const QString &title)
 
 void SalesListHtml::appendRows(QString &html, int columns, const QList<QStringList> &cells)
 {
-    const TextTemplate white(salesListRowTemplate(columns, QStringLiteral("white")));
-    const TextTemplate blue(salesListRowTemplate(columns, QStringLiteral("#e2eaff")));
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        QStringList row = cells[i];
-        while (row.size() < columns)
-            row.append(QString());
-        (i % 2 == 0 ? white : blue).appendTo(html, row);
+    AlternatingRows rows =
+        AlternatingRows::ofCells(columns, QStringLiteral("<td bgcolor=white>"), QStringLiteral("<td bgcolor=#e2eaff>"));
+    for (const QStringList &row : cells) {
+        QList<HtmlTemplate::Value> values;
+        for (const QString &cell : row)
+            values.append(HtmlFragment::salesListCell(cell));
+        while (values.size() < columns)
+            values.append(QString());
+        html += rows.next(values).html();
     }
 }
 

@@ -4,21 +4,34 @@
 #include "AppFixture.h"
 
 #include "ADRESSE_.h"
+#include "AUSGABE_.h"
 #include "AnimalInfoFrame.h"
+#include "AusKontoListView.h"
 #include "BECKEN_.h"
 #include "BeckenOverviewWindow.h"
+#include "BestandListView.h"
+#include "BestellListView.h"
 #include "BloodWidget.h"
+#include "Clock.h"
+#include "CalcWidget.h"
 #include "COLOR_.h"
 #include "Derivation.h"
 #include "ELTERN_.h"
 #include "Genicus.h"
+#include "KassenBuchung.h"
+#include "KassenMainView.h"
 #include "Litter.h"
+#include "MainKasseWindow.h"
 #include "MausData.h"
 #include "ObjectDataStore.h"
+#include "POSTEN_.h"
 #include "PaarWurfWidget.h"
+#include "PostenSave.h"
 #include "QStringPrinter.h"
+#include "ReloadWhenShown.h"
 #include "RESERVIERUNG_.h"
 #include "STAMMTIER_.h"
+#include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 
@@ -347,6 +360,114 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"litters page", [](const OpenWindows &w) { return w.litterRows(); }, "Bruno, Krümel/Hof Mond"},
                     {"base-data buyer box", [](const OpenWindows &w) { return w.baseDataItems("buyer"); },
                      "Hof Mond"}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+// The cash book open with an article to reorder (stock 0 below a minimum of 5)
+// and each of its list pages shown once.
+QString cashBookArticle()
+{
+    POSTEN_ article;
+    article.bez = "Heu";
+    article.kat = "Straw/Hay";
+    article.menge = "1.00";
+    article.suffix = "kg";
+    article.preis = "2.00";
+    article.nach = "1";
+    article.mindest = "5";
+    return PostenSave::save(QString(), article).id;
+}
+
+const int cashBookPages[] = {KassenMainView::Sold,      KassenMainView::Bought, KassenMainView::Articles,
+                             KassenMainView::Consumption, KassenMainView::Purchases, KassenMainView::Stock,
+                             KassenMainView::Orders,    KassenMainView::Calculation};
+
+void cashBookOpenOnEveryPage()
+{
+    MainKasseWindow &cashBook = MainKasseWindow::instance();
+    cashBook.show();
+    QCoreApplication::processEvents(); // the store reports the writes made so far
+    for (const int page : cashBookPages)
+        cashBook.view()->showPage(page);
+    QCoreApplication::processEvents();
+}
+
+// The page brought to the front; the list of type T (a pointer) in it.
+template <typename T> T cashBookPage(int page)
+{
+    KassenMainView *view = MainKasseWindow::instance().view();
+    view->showPage(page);
+    QWidget *shown = view->stack()->currentWidget();
+    if (T itself = qobject_cast<T>(shown))
+        return itself;
+    return shown->findChild<T>();
+}
+
+// "cell|cell" of each top row, the children of a category row in its place.
+QString cashBookRows(const QAbstractItemModel *model, QList<int> columns)
+{
+    QStringList rows;
+    const auto add = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            QStringList cells;
+            for (const int column : columns)
+                cells.append(model->index(row, column, parent).data().toString());
+            if (model->rowCount(model->index(row, 0, parent)) == 0)
+                rows.append(cells.join("|"));
+        }
+    };
+    add({});
+    for (int row = 0; row < model->rowCount(); ++row)
+        add(model->index(row, 0));
+    return rows.join(", ");
+}
+
+// What the list of type T shows in those columns, once its page is in front.
+template <typename T> Shown cashBookList(const char *where, int page, QList<int> columns, const QString &expected)
+{
+    return {where, [page, columns](const OpenWindows &) { return cashBookRows(cashBookPage<T>(page)->model(), columns); },
+            expected};
+}
+
+QString cashBookReloads()
+{
+    QStringList counts;
+    for (const int page : cashBookPages)
+        counts.append(QString::number(MainKasseWindow::instance().view()->follower(page)->reloadCount()));
+    return counts.join(" ");
+}
+
+} // namespace
+
+// A purchase booked in the store reaches every cash-book page that shows
+// bookings or stock; each of them reads once, the animal lists not at all.
+INSTANTIATE_TEST_SUITE_P(
+    CashBook, FollowingTheStore,
+    ::testing::Values(ChangeCase{
+        "APurchaseBookedInTheStore",
+        [](OpenWindows &) {
+            const QString hay = cashBookArticle();
+            cashBookOpenOnEveryPage();
+            AUSGABE_ purchase;
+            purchase.posid = hay;
+            purchase.menge = "8.00";
+            purchase.preis = "16.00";
+            purchase.datum = Clock::today().toString("dd.MM.yyyy");
+            EXPECT_FALSE(KassenBuchung(dataStore()).savePurchase(purchase).isEmpty());
+        },
+        {{"reloads before any page is shown again", [](const OpenWindows &) { return cashBookReloads(); },
+          "1 1 1 1 1 1 1 2"},
+         cashBookList<BestandListView *>("stock page", KassenMainView::Stock,
+                                         {BestandListView::Posten, BestandListView::Bestand, BestandListView::Wert},
+                                         "Heu|8.00 kg|16.00"),
+         cashBookList<AusKontoListView *>("purchases page", KassenMainView::Purchases,
+                                          {KassenBuchungListView::Posten, KassenBuchungListView::Menge}, "Heu|8.00"),
+         cashBookList<BestellListView *>("orders page", KassenMainView::Orders, {BestellListView::Posten}, ""),
+         cashBookList<CalcWidget *>("calculation page", KassenMainView::Calculation,
+                                    {CalcWidget::Artikel, CalcWidget::Ausgaben}, "Heu|16.00"),
+         {"reloads after each page was shown again", [](const OpenWindows &) { return cashBookReloads(); },
+          "1 1 1 1 2 2 2 2"}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // However many changes come in while a page is hidden, it reads the store once when it is shown.

@@ -8,13 +8,16 @@
 #include "KassenFixture.h"
 #include "ObjectDataStore.h"
 #include "PostenListView.h"
+#include "ProgramSettings.h"
 #include "QStringPrinter.h"
+#include "SettingIds.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "WhenShown.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -114,6 +117,7 @@ TEST_F(KassenListsTest, DeletingAnArticleRemovesItsBookingsAndStock)
         store().addAusgabe(purchase);
     }
     PostenListView list;
+    list.show(); // the list follows the store while it is shown
     list.loadData();
     choose(*list.tree(), PostenListView::Id, hay);
     m_answers = {1}; // "&Nein, abbrechen"
@@ -121,6 +125,7 @@ TEST_F(KassenListsTest, DeletingAnArticleRemovesItsBookingsAndStock)
     EXPECT_EQ(dbfRows("artman.dbf", {"ID"}).size(), 2);
     m_answers = {0};
     list.delInput();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(m_boxes.last().startsWith("Posten löschen..."));
     for (const char *table : {"artman.dbf", "bestman.dbf", "einbu.dbf", "ausbu.dbf"})
         EXPECT_EQ(dbfRows(table, {"ID"}).size(), 1) << table;
@@ -182,6 +187,52 @@ TEST_F(KassenListsTest, ThePrintedListsEscapeStoredValues)
     EXPECT_TRUE(orderHtml.contains("&lt;b&gt;Heu&lt;/b&gt; &amp; Stroh")) << orderHtml.toStdString();
     EXPECT_FALSE(orderHtml.contains("<b>Heu"));
     EXPECT_EQ(orders.document().rows.size(), 1);
+}
+
+// The printed lists take their header and cells from the columns of their
+// view, the printed ones only; the rows alternate white and light blue, from
+// white again under each category.
+TEST_F(KassenListsTest, ThePrintedListsHoldThePrintedColumnsInAlternatingRows)
+{
+    const QString hay = addArticle("Heu", "Straw/Hay", "1", "5");
+    buy(hay, "2", "8");
+    const QString straw = addArticle("Stroh", "Straw/Hay", "1", "5");
+    buy(straw, "9", "18");
+    const QString pellets = addArticle("Pellets", "Food");
+    buy(pellets, "1", "3");
+    const QString currency = ProgramSettings::instance().readString(SettingId::Curry).toHtmlEscaped();
+    const QString open = "<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr bgcolor=#F9FACF>";
+    const auto cells = [](const char *colour, const QStringList &texts) {
+        QString row = "<tr>";
+        for (const QString &text : texts)
+            row += QString("<td bgcolor=%1>%2</td>").arg(colour, text);
+        return row + "</tr>\n";
+    };
+    const char *white = "white";
+    const char *blue = "\"#e2eaff\"";
+
+    BestandListView stock;
+    stock.loadData();
+    EXPECT_EQ(stock.document().headerRow.html(),
+              open + "<td><b>Artikel/Posten</b></td><td><b>Bestand</b></td><td><b>Wert[" + currency +
+                  "]</b></td><td><b>Bestellen?</b></td><td><b>Mindestmenge</b></td></tr>");
+    QString rows;
+    for (const HtmlFragment &row : stock.document().rows)
+        rows += row.html();
+    EXPECT_EQ(rows, "<tr bgcolor=\"#FCE9CD\"><td colspan=5><b>Food</b></td></tr>\n" +
+                        cells(white, {"Pellets", "1.00 kg", "3.00", "nein", ""}) +
+                        "<tr bgcolor=\"#FCE9CD\"><td colspan=5><b>Straw/Hay</b></td></tr>\n" +
+                        cells(white, {"Heu", "2.00 kg", "8.00", "ja", "5"}) +
+                        cells(blue, {"Stroh", "9.00 kg", "18.00", "nein", "5"}));
+
+    BestellListView orders;
+    orders.loadData();
+    EXPECT_EQ(orders.document().headerRow.html(),
+              open + "<td><b>Kategorie</b></td><td><b>Artikel/Posten</b></td><td><b>Minusbestand</b></td><td><b>"
+                     "bevorzugter Händler</b></td></tr>");
+    ASSERT_EQ(orders.document().rows.size(), 1);
+    EXPECT_EQ(orders.document().rows.first().html(),
+              cells(white, {"Straw/Hay", "Heu", "25.00 kg / 12.50", ""}));
 }
 
 // An accepted order leaves the row on its article: a second "Bearbeiten" opens

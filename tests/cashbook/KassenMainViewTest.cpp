@@ -1,6 +1,6 @@
-#include "KControlUnit.h"
 #include "KassenMainView.h"
 #include "KassenWindows.h"
+#include "ReloadWhenShown.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,7 +13,7 @@
 
 namespace {
 
-// A view whose list pages count their loads.
+// A shown view whose list pages count their loads.
 class KassenMainViewTest : public ::testing::Test
 {
 protected:
@@ -21,8 +21,11 @@ protected:
     {
         for (int page : {1, 2, 3, 4, 5, 6, 7, 10}) {
             auto *widget = new QLabel(QString::number(page));
-            m_view.installPage(page, widget, [this, page] { ++m_loads[page]; });
+            m_followers[page] = new ReloadWhenShown(widget, [this, page] { ++m_loads[page]; });
+            m_view.installPage(page, widget, m_followers[page]);
         }
+        m_view.resize(860, 640);
+        m_view.show();
     }
 
     void press(const QPoint &point)
@@ -48,6 +51,7 @@ protected:
     }
 
     KassenMainView m_view;
+    QMap<int, ReloadWhenShown *> m_followers;
     QMap<int, int> m_loads;
 };
 
@@ -59,11 +63,13 @@ struct HitCase
 
 } // namespace
 
-// A page reads the tables on its first show only, and once more after a change
-// elsewhere cleared its flag: then on its next show, not at once.
-TEST_F(KassenMainViewTest, APageLoadsOnItsFirstShowAndAfterItWasMarkedStale)
+// A page reads the store on its first show; after that only its follower
+// reloads it, a hidden page once when it is shown again. A change before the
+// first show costs no second read.
+TEST_F(KassenMainViewTest, APageLoadsOnItsFirstShowAndThenOnlyThroughItsFollower)
 {
     installPages();
+    m_followers[KassenMainView::Stock]->changed(); // before its first show
     m_view.showPage(KassenMainView::Articles);
     m_view.showPage(KassenMainView::Stock);
     m_view.showPage(KassenMainView::Articles);
@@ -72,10 +78,14 @@ TEST_F(KassenMainViewTest, APageLoadsOnItsFirstShowAndAfterItWasMarkedStale)
     EXPECT_FALSE(m_view.stack()->isHidden());
     EXPECT_EQ(qobject_cast<QLabel *>(m_view.stack()->currentWidget())->text(), "3");
 
-    KControlUnit::instance().setLoaded(KassenMainView::Articles, false);
-    EXPECT_EQ(m_loads.value(KassenMainView::Articles), 1);
+    m_followers[KassenMainView::Articles]->changed();
+    m_followers[KassenMainView::Stock]->changed();
+    EXPECT_EQ(m_loads.value(KassenMainView::Articles), 2) << "the page in front reloads at once";
+    EXPECT_EQ(m_loads.value(KassenMainView::Stock), 1) << "a hidden page waits";
+    m_view.showPage(KassenMainView::Stock);
+    m_view.showPage(KassenMainView::Stock);
     m_view.showPage(KassenMainView::Articles);
-    m_view.showPage(KassenMainView::Articles);
+    EXPECT_EQ(m_loads.value(KassenMainView::Stock), 2);
     EXPECT_EQ(m_loads.value(KassenMainView::Articles), 2);
 
     m_view.showPage(KassenMainView::Calculation);

@@ -61,4 +61,18 @@ TEST(AlternatingRows, StartsWithTheFirstTemplateAndAgainAfterRestart)
     EXPECT_EQ(html, "<tr class=a>1</tr><tr class=b>2</tr><tr class=a>3</tr><tr class=a>4</tr>");
 }
 
+// The rows of a list made of cell tags: the cells in the tag of their row's
+// colour, texts escaped, a fragment as it stands, the row end after each row.
+TEST(AlternatingRows, RowsOfCellTagsEscapeTheirTextsAndAlternate)
+{
+    AlternatingRows rows =
+        AlternatingRows::ofCells(2, QStringLiteral("<td bgcolor=white>"), QStringLiteral("<td bgcolor=\"#e2eaff\">"),
+                                 QStringLiteral("\n"));
+    QString html = rows.next(QList<HtmlTemplate::Value>{QStringLiteral("<b>Heu</b>"), QStringLiteral("%1 & 2")}).html();
+    html += rows.next({QStringLiteral("x"), HtmlTemplate(QStringLiteral("<i>%1</i>")).fill({QStringLiteral("y")})})
+                .html();
+    EXPECT_EQ(html, "<tr><td bgcolor=white>&lt;b&gt;Heu&lt;/b&gt;</td><td bgcolor=white>%1 &amp; 2</td></tr>\n"
+                    "<tr><td bgcolor=\"#e2eaff\">x</td><td bgcolor=\"#e2eaff\"><i>y</i></td></tr>\n");
+}
+
 } // namespace

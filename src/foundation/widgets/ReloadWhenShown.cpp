@@ -39,6 +39,7 @@ void ReloadWhenShown::reloadIfStale()
     if (!m_stale || !mayReloadNow())
         return;
     m_stale = false;
+    ++m_reloads;
     m_reload();
 }
 

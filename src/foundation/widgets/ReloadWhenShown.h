@@ -19,6 +19,8 @@ public:
     // The page's data changed.
     void changed();
     bool isStale() const { return m_stale; }
+    // How often the page has reloaded: a change must cost one reload, not two.
+    int reloadCount() const { return m_reloads; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,4 +35,5 @@ private:
     std::function<void()> m_reload;
     bool m_stale = false;
     bool m_catchUpQueued = false;
+    int m_reloads = 0;
 };
