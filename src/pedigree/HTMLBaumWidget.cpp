@@ -4,6 +4,7 @@
 #include "AnimalKey.h"
 #include "AppPaths.h"
 #include "FileDialogs.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "PaintedSheet.h"
@@ -66,12 +67,8 @@ HTMLBaumWidget::HTMLBaumWidget(QWidget *parent, const QString &animalId)
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *row = new QHBoxLayout(panel);
-    const auto toolButton = [&](const QIcon &icon, const QString &tip) {
-        auto *button = new QPushButton(icon, QString(), panel);
-        button->setIconSize(QSize(32, 32));
-        button->setToolTip(tip);
-        return button;
-    };
+    const auto toolButton = [&](const QIcon &icon, const QString &tip) { return IconButton::push(panel, icon, 32,
+                                                                                                 tip); };
     m_overviewButton = toolButton(normalIcon(), tr("Normale Ansicht bzw. Übersicht und Datensammlung"));
     m_overviewButton->setCheckable(true);
     row->addWidget(m_overviewButton);
