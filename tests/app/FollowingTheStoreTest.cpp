@@ -9,11 +9,13 @@
 #include "BeckenOverviewWindow.h"
 #include "BloodWidget.h"
 #include "COLOR_.h"
+#include "CertificateData.h"
 #include "Derivation.h"
 #include "ELTERN_.h"
 #include "Genicus.h"
 #include "Litter.h"
 #include "MausData.h"
+#include "NachweisWidget.h"
 #include "ObjectDataStore.h"
 #include "PaarWurfWidget.h"
 #include "QStringPrinter.h"
@@ -70,6 +72,8 @@ public:
                                MausMain::Condition, MausMain::Trophies, MausMain::BaseData})
             window->showView(view);
         BeckenOverviewWindow::instance().openWindow();
+        certificate = std::make_unique<NachweisWidget>(nullptr, bella, false);
+        certificate->show();
         QCoreApplication::processEvents();
     }
 
@@ -134,6 +138,9 @@ public:
     }
 
     QString title() const { return window->windowTitle(); }
+
+    // The open certificate's name row, as its pages print it.
+    QString certificateName() const { return certificate->data().row(CertificateData::Name); }
 
     // What a page's strip names, once the page is shown.
     QString stripOf(int view) const
@@ -231,6 +238,7 @@ public:
     DataFolderBuilder herd;
     QString bella, bruno, litter, cageA, cageB, buyerId;
     std::unique_ptr<MausMain> window;
+    std::unique_ptr<NachweisWidget> certificate;
 };
 
 struct Shown
@@ -280,6 +288,7 @@ const QList<Shown> bellaDonnaEverywhere = {
     strip("condition page", MausMain::Condition, "Bella Donna"),
     strip("show-results page", MausMain::Trophies, "Bella Donna"),
     {"cage overview", [](const OpenWindows &) { return OpenWindows::cageRows(); }, "Käfig A: Bella Donna, Käfig B: "},
+    {"certificate", [](const OpenWindows &w) { return w.certificateName(); }, "Bella Donna"},
 };
 
 QList<Shown> bellasCageEverywhere(const QString &cage, const QString &overview)
