@@ -635,14 +635,6 @@ Photo/Logo/Grafik-Bereiche konfigurieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wählen Sie das Bildformat und den Dateinamen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild-Formate (*.bmp *.png *.jpg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>FREMDZUCHT-Abstammungsnachweis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4618,10 +4610,6 @@ mit dem aktuell geöffneten Tier</source>
     <message>
         <source>Zum Bearbeiten eines Termins klicken Sie bitte einfach mit der linken Maustaste
 auf den Termin-&quot;Link&quot; (blauer unterstrichener Text).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Druckvorschau...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15662,10 +15650,6 @@ einfügen bzw. weglassen</source>
         <source>(Pfleger/Betreuer)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Druckvorschau...</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>PflegeVertrag</name>
@@ -18080,19 +18064,18 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
+    <name>StableCardSheet</name>
+    <message>
+        <source>Die Stallkarten konnten nicht ausgegeben werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StallKartenWidget</name>
     <message>
         <source>Es können maximal sechs Datenzeilen angezeigt werden!
 Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Stallkarten konnten nicht ausgegeben werden:
-%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "FullPix.h"
 
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "Pixi.h"
 
@@ -17,11 +18,14 @@ FullPix::FullPix(QWidget *parent, const QString &) : QDialog(parent)
     panel->setLineWidth(1);
     panel->setMaximumWidth(46);
     m_panel = panel;
-    QPushButton *plus = addButton("zoom-in", tr("Vergrößern"));
-    QPushButton *minus = addButton("zoom-out", tr("Verkleinern"));
-    QPushButton *max = addButton("zoom-fit-best", tr("Auf maximale Größe"));
-    QPushButton *origin = addButton("zoom-original", tr("Originalgröße"));
-    QPushButton *close = addButton("window-close", tr("Fenster schließen"));
+    const auto zoomButton = [this](const char *icon, const QString &tip) {
+        return IconButton::push(m_panel, QIcon::fromTheme(QLatin1String(icon)), 20, tip, 30);
+    };
+    QPushButton *plus = zoomButton("zoom-in", tr("Vergrößern"));
+    QPushButton *minus = zoomButton("zoom-out", tr("Verkleinern"));
+    QPushButton *max = zoomButton("zoom-fit-best", tr("Auf maximale Größe"));
+    QPushButton *origin = zoomButton("zoom-original", tr("Originalgröße"));
+    QPushButton *close = zoomButton("window-close", tr("Fenster schließen"));
     auto *buttons = new QVBoxLayout(panel);
     buttons->addWidget(plus);
     buttons->addWidget(minus);
@@ -43,16 +47,6 @@ FullPix::FullPix(QWidget *parent, const QString &) : QDialog(parent)
     connect(origin, &QPushButton::clicked, this, &FullPix::originClicked);
     connect(close, &QPushButton::clicked, this, &FullPix::reject);
     showMaximized();
-}
-
-QPushButton *FullPix::addButton(const char *iconName, const QString &tip)
-{
-    auto *button = new QPushButton(m_panel);
-    button->setFixedSize(30, 30);
-    button->setIconSize(QSize(20, 20));
-    button->setIcon(QIcon::fromTheme(QLatin1String(iconName)));
-    button->setToolTip(tip);
-    return button;
 }
 
 int FullPix::setPixPath(const QString &path)

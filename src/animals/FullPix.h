@@ -30,7 +30,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QPushButton *addButton(const char *iconName, const QString &tip);
 
     Pixi *m_pixi = nullptr;
     QWidget *m_panel = nullptr;

@@ -1,5 +1,6 @@
 #include "Litter.h"
 
+#include "IconButton.h"
 #include "LitterIcons.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -191,13 +192,9 @@ void Litter::createToolColumn(QWidget *column)
 {
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto button = [&](const QString &tip, const QIcon &icon, QSize iconSize) {
-        auto *b = new QToolButton(column);
+    auto button = [&](const QString &tip, const QIcon &icon, int iconSize) {
+        QToolButton *b = IconButton::tool(column, icon, iconSize, tip, 34);
         b->setAutoRaise(true);
-        b->setFixedSize(34, 34);
-        b->setIcon(icon);
-        b->setIconSize(iconSize);
-        b->setToolTip(tip);
         layout->addWidget(b);
         m_buttons.append(b);
         return b;
@@ -205,19 +202,19 @@ void Litter::createToolColumn(QWidget *column)
     QToolButton *menu =
         button(tr("<qt>Öffnet ein Menü mit allen Funktionen,<br>die für die Wurf-/Jungtierbearbeitung und -anlage "
                   "verfügbar sind.</qt>"),
-               themeIcon("application-menu", QStyle::SP_FileDialogListView), QSize(34, 34));
+               themeIcon("application-menu", QStyle::SP_FileDialogListView), 34);
     menu->setMenu(m_toolMenu);
     menu->setPopupMode(QToolButton::InstantPopup);
     layout->addSpacing(5);
-    connect(button(tr("Alle Würfe öffnen"), themeIcon("go-down", QStyle::SP_ArrowDown), QSize(32, 32)),
+    connect(button(tr("Alle Würfe öffnen"), themeIcon("go-down", QStyle::SP_ArrowDown), 32),
             &QToolButton::clicked, this, &Litter::openAll);
-    connect(button(tr("Alle Würfe schließen"), themeIcon("go-up", QStyle::SP_ArrowUp), QSize(32, 32)),
+    connect(button(tr("Alle Würfe schließen"), themeIcon("go-up", QStyle::SP_ArrowUp), 32),
             &QToolButton::clicked, this, &Litter::closeAll);
     layout->addStretch(10);
-    QToolButton *statistics = button(tr("Diverse Statistiken darstellen"), m_statMenu->icon(), QSize(32, 32));
+    QToolButton *statistics = button(tr("Diverse Statistiken darstellen"), m_statMenu->icon(), 32);
     statistics->setMenu(m_statMenu);
     statistics->setPopupMode(QToolButton::InstantPopup);
-    connect(button(tr("Reservierung/Abgabe"), LitterIcons::status(YoungStatus::Reserved), QSize(32, 32)),
+    connect(button(tr("Reservierung/Abgabe"), LitterIcons::status(YoungStatus::Reserved), 32),
             &QToolButton::clicked, this, &Litter::openAuftrag);
     layout->addSpacing(20);
 }

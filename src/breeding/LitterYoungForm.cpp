@@ -7,6 +7,7 @@
 #include "ColumnLimit.h"
 #include "DateDlg.h"
 #include "DateEdit.h"
+#include "IconButton.h"
 #include "JUNGTIER_.h"
 #include "MessageBoxes.h"
 #include "NamensDialog.h"
@@ -54,10 +55,7 @@ void LitterYoungForm::build()
         return l;
     };
     auto toolButton = [](QWidget *owner, const QIcon &icon, const QString &tip) {
-        auto *b = new QToolButton(owner);
-        b->setIcon(icon);
-        b->setToolTip(tip);
-        return b;
+        return IconButton::tool(owner, icon, 0, tip);
     };
 
     m_name = new QLineEdit(this);

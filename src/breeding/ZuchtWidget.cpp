@@ -1,6 +1,7 @@
 #include "ZuchtWidget.h"
 
 #include "AnimalKindIcon.h"
+#include "IconButton.h"
 #include "MatingIcons.h"
 #include "MatingRow.h"
 #include "ObjectDataStore.h"
@@ -88,12 +89,8 @@ void ZuchtWidget::createToolColumn(QWidget *column)
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(2, 2, 2, 2);
     const auto button = [&](const QString &tip, const QIcon &icon) {
-        auto *b = new QToolButton(column);
+        QToolButton *b = IconButton::tool(column, icon, 32, tip, 34);
         b->setAutoRaise(true);
-        b->setFixedSize(34, 34);
-        b->setIconSize(QSize(32, 32));
-        b->setIcon(icon);
-        b->setToolTip(tip);
         m_buttons.append(b);
         return b;
     };

@@ -12,6 +12,7 @@
 #include "DateWidgetDlg.h"
 #include "FollowStore.h"
 #include "HtmlLink.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "TERMIN_.h"
@@ -29,20 +30,6 @@
 #include <QTextTable>
 #include <QUrl>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *iconButton(QWidget *parent, const char *icon, QStyle::StandardPixmap fallback, int iconSize,
-                        int buttonSize, const QString &tip)
-{
-    auto *button = new QPushButton(parent);
-    button->setIcon(themeIcon(icon, fallback));
-    button->setIconSize(QSize(iconSize, iconSize));
-    button->setFixedSize(buttonSize, buttonSize);
-    button->setToolTip(tip);
-    return button;
-}
-} // namespace
 
 QString CalendarExtDlg::monthName(int month)
 {
@@ -84,16 +71,16 @@ void CalendarExtDlg::buildControls()
     bar->addWidget(m_yearBox);
     bar->addStretch(1);
     bar->addWidget(new QLabel(tr("Jahresübersicht: "), inner));
-    m_yearButton = iconButton(inner, "view-calendar-month", QStyle::SP_FileDialogDetailedView, 22, 27,
-                              tr("Ganzjahres-Übersicht"));
+    m_yearButton = IconButton::push(inner, themeIcon("view-calendar-month", QStyle::SP_FileDialogDetailedView), 22,
+                                    tr("Ganzjahres-Übersicht"), 27);
     bar->addWidget(m_yearButton);
     bar->addStretch(1);
-    QPushButton *select = iconButton(inner, "view-filter", QStyle::SP_FileDialogListView, 32, 32,
-                                     tr("Welche Fakten/Daten sollen angezeigt werden?"));
-    QPushButton *print = iconButton(inner, "document-print", QStyle::SP_DialogSaveButton, 32, 32,
-                                    tr("Druckt die Monatsübersicht"));
-    QPushButton *close = iconButton(inner, "dialog-close", QStyle::SP_DialogCloseButton, 32, 32,
-                                    tr("Schließt den Kalender"));
+    QPushButton *select = IconButton::push(inner, themeIcon("view-filter", QStyle::SP_FileDialogListView), 32,
+                                           tr("Welche Fakten/Daten sollen angezeigt werden?"), 32);
+    QPushButton *print = IconButton::push(inner, themeIcon("document-print", QStyle::SP_DialogSaveButton), 32,
+                                          tr("Druckt die Monatsübersicht"), 32);
+    QPushButton *close = IconButton::push(inner, themeIcon("dialog-close", QStyle::SP_DialogCloseButton), 32,
+                                          tr("Schließt den Kalender"), 32);
     bar->addWidget(select);
     bar->addWidget(print);
     bar->addSpacing(20);

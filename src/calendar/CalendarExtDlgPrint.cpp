@@ -3,7 +3,7 @@
 #include "CalendarExtDlg.h"
 
 #include "CalendarBrowser.h"
-#include "StringTables.h"
+#include "PrintedReport.h"
 #include "TextPrinter.h"
 #include "WaitCursor.h"
 
@@ -23,13 +23,8 @@ QString CalendarExtDlg::dayPlanHtml(int day)
 void CalendarExtDlg::printPlan(QTextDocument &document, bool landscape, const QString &header)
 {
     TextPrinter printer(this);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setFooterSize(10);
-    printer.setHeaderSize(10);
-    printer.setFooterText(HtmlFooter);
-    printer.setHeaderText(header);
-    printer.preview(&document, tr("Druckvorschau..."));
+    PrintedReport::setUp(printer, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, header);
+    PrintedReport::preview(printer, &document);
 }
 
 void CalendarExtDlg::printAll()

@@ -2,6 +2,7 @@
 
 #include "ColorGroups.h"
 #include "DialogButtons.h"
+#include "IconButton.h"
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -37,13 +38,6 @@ const QString Pattern = QStringLiteral("Pattern");
 const QString ShortHair = QStringLiteral("Short Hair");
 const QString LongHair = QStringLiteral("Long Hair");
 
-QPushButton *iconButton(const QString &icon, const QString &toolTip)
-{
-    auto *button = new QPushButton(QIcon::fromTheme(icon), QString());
-    button->setIconSize(QSize(32, 32));
-    button->setToolTip(toolTip);
-    return button;
-}
 } // namespace
 
 ColTransDlg::ColTransDlg(QWidget *parent)
@@ -126,7 +120,8 @@ QWidget *ColTransDlg::buildEditFrame()
     m_template->setMinimumWidth(50);
     row->addWidget(m_template, 10);
     QPushButton *takeOverButton =
-        iconButton(QStringLiteral("go-next"), QStringLiteral("Set the selected Original to your personal Translation!"));
+        IconButton::push(nullptr, QIcon::fromTheme(QStringLiteral("go-next")), 32,
+                         QStringLiteral("Set the selected Original to your personal Translation!"));
     connect(takeOverButton, &QPushButton::clicked, this, &ColTransDlg::takeOver);
     row->addWidget(takeOverButton);
     row->addWidget(new QLabel(QStringLiteral("Your Personal Name:")));
@@ -137,7 +132,8 @@ QWidget *ColTransDlg::buildEditFrame()
     m_required->require(m_ownName, {.icon = QMessageBox::Warning,
                                     .title = tr("Keine Übersetzung?"),
                                     .text = tr("Ihr Eingabefeld ist leer!\nBitte geben Sie einen gültigen Text ein")});
-    m_save = iconButton(QStringLiteral("document-save"), tr("Übernimmt die Übersetzung"));
+    m_save = IconButton::push(nullptr, QIcon::fromTheme(QStringLiteral("document-save")), 32,
+                              tr("Übernimmt die Übersetzung"));
     m_save->setObjectName(QStringLiteral("save"));
     connect(m_save, &QPushButton::clicked, this, &ColTransDlg::saveCurrent);
     row->addWidget(m_save);

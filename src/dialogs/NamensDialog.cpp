@@ -1,4 +1,5 @@
 #include "NamensDialog.h"
+#include "IconButton.h"
 #include "ThemeIcon.h"
 
 #include "AppFonts.h"
@@ -31,16 +32,6 @@
 namespace {
 
 enum ActionIndex { CopyAndGo, Copy, AddOne, Import, Remove };
-
-QToolButton *iconButton(const QIcon &icon, const QString &toolTip, int size, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setIcon(icon);
-    button->setIconSize(QSize(22, 22));
-    button->setFixedSize(size, size);
-    button->setToolTip(toolTip);
-    return button;
-}
 
 QFrame *line(QFrame::Shape shape, QFrame::Shadow shadow, QWidget *parent)
 {
@@ -118,7 +109,8 @@ QLayout *NamensDialog::buildTopRow()
         letters->addItem(QString(QLatin1Char(letter)));
     row->addWidget(letters);
     row->addStretch();
-    auto *help = iconButton(themeIcon("help-contextual", QStyle::SP_MessageBoxQuestion), tr("Kurze Hinweise"), 24, this);
+    auto *help = IconButton::tool(this, themeIcon("help-contextual", QStyle::SP_MessageBoxQuestion), 22,
+                                  tr("Kurze Hinweise"), 24);
     row->addWidget(help);
     connect(letters, &QComboBox::textActivated, this, &NamensDialog::goTo);
     connect(help, &QToolButton::clicked, this, &NamensDialog::helpMe);
@@ -138,9 +130,10 @@ QWidget *NamensDialog::buildGroup(List list, const QString &label, const QColor 
     title->setFont(boldFont());
     top->addWidget(title);
     top->addStretch();
-    auto *add = iconButton(themeIcon("list-add", QStyle::SP_FileDialogNewFolder), tr("Einzelne Namen einfügen"), 25, box);
-    auto *import = iconButton(themeIcon("document-import", QStyle::SP_DialogOpenButton),
-                              tr("Mehrere Namen aus Datei einlesen"), 25, box);
+    auto *add = IconButton::tool(box, themeIcon("list-add", QStyle::SP_FileDialogNewFolder), 22,
+                                 tr("Einzelne Namen einfügen"), 25);
+    auto *import = IconButton::tool(box, themeIcon("document-import", QStyle::SP_DialogOpenButton), 22,
+                                    tr("Mehrere Namen aus Datei einlesen"), 25);
     top->addWidget(add);
     top->addWidget(import);
     grid->addLayout(top, 0, 0);

@@ -3,7 +3,6 @@
 #include "AbstammDesign.h"
 #include "AppPaths.h"
 #include "BackgroundAttr.h"
-#include "FollowStore.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -45,11 +44,6 @@ AbstammDreiWidget::AbstammDreiWidget(QWidget *parent, QWidget *, bool)
                   tr("Rasse/Farbe: "), tr("Züchter: "), tr("Gencode: "), tr("Auszeichnung: "), QString()};
     setMargin(ProgramSettings::instance().readInt(SettingId::MtatHide) + 20);
     readDesign();
-    followStore(this, ObjectDataStore::instance(),
-                {store::TableGroup::Stamm, store::TableGroup::Ahnen, store::TableGroup::Herkunft,
-                 store::TableGroup::Wurf, store::TableGroup::JungWaage, store::TableGroup::Bemerkung2,
-                 store::TableGroup::Trophy},
-                [this] { reloadAnimal(); });
 }
 
 AbstammDreiWidget::~AbstammDreiWidget() = default;
@@ -61,26 +55,30 @@ QTransform &AbstammDreiWidget::zoomMatrix() const
 
 void AbstammDreiWidget::loadAnimal(const QString &key)
 {
-    m_data.load(key);
+    auto data = std::make_shared<CertificateData>();
+    data->load(key);
+    showAnimal(std::move(data));
+}
+
+void AbstammDreiWidget::showAnimal(std::shared_ptr<const CertificateData> data)
+{
+    m_data = std::move(data);
     m_cuts.clear();
     m_pictures.clear();
     // A foreign-bred animal keeps the picture and row switches it found.
-    if (!m_data.isForeign()) {
+    if (!m_data->isForeign()) {
         choosePicture();
         m_basis = AbstammDesign::design3().intList(AbstammDesign::BasisRows, 12);
-        countRows(m_data.isYoung());
-        if (m_data.isYoung())
+        countRows(m_data->isYoung());
+        if (m_data->isYoung())
             m_rowCount += 2;
     }
     update();
 }
 
 // A picture chosen in between stays, as the row switches do.
-void AbstammDreiWidget::reloadAnimal()
+void AbstammDreiWidget::animalChanged()
 {
-    if (!isLoaded())
-        return;
-    m_data.load(m_data.key());
     m_cuts.clear();
     update();
 }
@@ -93,7 +91,7 @@ void AbstammDreiWidget::reloadDesign()
 
 void AbstammDreiWidget::reloadPictures()
 {
-    if (!isLoaded() || m_data.isYoung())
+    if (!isLoaded() || m_data->isYoung())
         return;
     choosePicture();
     update();
@@ -122,10 +120,10 @@ void AbstammDreiWidget::choosePicture()
     ObjectDataStore &store = ObjectDataStore::instance();
     if (design.intValue(AbstammDesign::AnimalPictureA) == 0)
         m_animalPicture = AppPaths::instance().picturePath(design.stringValue(AbstammDesign::PictureA));
-    else if (m_data.isYoung())
-        m_animalPicture = store.getWurfText(m_data.key()).picture;
+    else if (m_data->isYoung())
+        m_animalPicture = store.getWurfText(m_data->key()).picture;
     else
-        m_animalPicture = store.getStammPicturePath(m_data.key());
+        m_animalPicture = store.getStammPicturePath(m_data->key());
 }
 
 // Rows a young animal alone shows count for every other animal as well.
@@ -140,7 +138,7 @@ void AbstammDreiWidget::countRows(bool young)
 
 QList<int> AbstammDreiWidget::setBasisRow(int row, bool shown)
 {
-    if (row >= 0 && row < CertificateData::RowCount && (m_data.isYoung() || !dreiYoungOnly(row))) {
+    if (row >= 0 && row < CertificateData::RowCount && (m_data->isYoung() || !dreiYoungOnly(row))) {
         const int value = shown ? 1 : 0;
         // Only a change counts: the same switch twice must not count twice.
         if ((m_basis.value(row) != 0) != shown) {
@@ -184,7 +182,7 @@ void AbstammDreiWidget::readDesign()
     readAncestorLines();
 
     m_basis = design.intList(AbstammDesign::BasisRows, 12);
-    countRows(m_data.isYoung());
+    countRows(m_data->isYoung());
 
     m_title = PageElements::TitleBar::read(TitleDesign::abs3Title());
     BackgroundAttr::design3().reload();

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <functional>
 
 // The certificate of descent in design III: a landscape A4 page with the title
@@ -40,9 +41,14 @@ public:
     explicit AbstammDreiWidget(QWidget *parent = nullptr, QWidget *second = nullptr, bool flag = false);
     ~AbstammDreiWidget() override;
 
+    // Shows the animal of data, which its owner reads again when the store
+    // changes and then calls animalChanged().
+    void showAnimal(std::shared_ptr<const CertificateData> data);
+    void animalChanged();
+    // A page on its own reads the animal itself.
     void loadAnimal(const QString &key);
-    bool isLoaded() const { return m_data.isLoaded(); }
-    const CertificateData &data() const { return m_data; }
+    bool isLoaded() const { return m_data->isLoaded(); }
+    const CertificateData &data() const { return *m_data; }
 
     void reloadDesign();
     // Chooses the animal picture of a stock animal again by the stored picture mode.
@@ -64,12 +70,11 @@ public:
 
 protected:
     QTransform &zoomMatrix() const override;
-    bool ready() const override { return m_data.isLoaded(); }
+    bool ready() const override { return m_data->isLoaded(); }
 
 private:
     enum Style { B, C, M, U };
 
-    void reloadAnimal();
     void readDesign();
     void readAncestorLines();
     void countRows(bool young);
@@ -92,7 +97,7 @@ private:
     QString itemText(int slot, int item) const;
     QString greatGreatText(int slot) const;
 
-    CertificateData m_data;
+    std::shared_ptr<const CertificateData> m_data = std::make_shared<const CertificateData>();
     PagePictures m_pictures;
     QString m_animalPicture;
     QList<int> m_basis;

@@ -73,7 +73,7 @@ QString AbstammDreiWidget::breedLine(const QString &breed, const QString &markin
 // any other form the sex as stored; position 3 marks the name, any other the birth line.
 QString AbstammDreiWidget::itemText(int slot, int item) const
 {
-    const CertificateData::Ancestor &ancestor = m_data.slot(slot);
+    const CertificateData::Ancestor &ancestor = m_data->slot(slot);
     QString text;
     if (item == CertificateData::ItemBreed)
         text = breedLine(ancestor.breed, ancestor.items.at(item).mid(ancestor.breed.size() + 1));
@@ -96,7 +96,7 @@ QString AbstammDreiWidget::greatGreatText(int slot) const
     for (const int item : m_lines.at(3)) {
         if (item < 0)
             continue;
-        const QString text = item == CertificateData::ItemGenotype ? m_data.slot(slot).codes : itemText(slot, item);
+        const QString text = item == CertificateData::ItemGenotype ? m_data->slot(slot).codes : itemText(slot, item);
         if (!text.trimmed().isEmpty())
             shown.append(text);
     }
@@ -155,7 +155,7 @@ void AbstammDreiWidget::paintParent(QPainter &painter, int slot, int caption, co
 
 bool AbstammDreiWidget::paintAncestor(QPainter &painter, int slot, int generation, int caption, const QRect &box)
 {
-    const CertificateData::Ancestor &ancestor = m_data.slot(slot);
+    const CertificateData::Ancestor &ancestor = m_data->slot(slot);
     if (!ancestor.known) {
         paintUnknown(painter, caption, box);
         return false;
@@ -273,7 +273,7 @@ void AbstammDreiWidget::paintGreatGreat(QPainter &painter, int slot, const QRect
         {CertificateData::damOf(slot), QRect(QPoint(R + 1, T + half + 9), QPoint(R + c4, T + 2 * half - 1))},
         {CertificateData::sireOf(slot), QRect(QPoint(R + 1, T + StripHeight), QPoint(R + c4, T + half + 9))}};
     for (const auto &[parent, part] : parents) {
-        if (!AnimalKey::isKnown(m_data.slot(parent).key)) {
+        if (!AnimalKey::isKnown(m_data->slot(parent).key)) {
             paintPart(painter, part, U);
             painter.setFont(m_styles.at(U).font);
             painter.setPen(m_styles.at(U).textColour);

@@ -20,7 +20,7 @@ void AbstammDreiWidget::render(QPainter &painter, bool output)
 
     const QRect bar(QPoint(m, m), QPoint(2 * (W / 3) - 6, m + 39));
     int t = bar.bottom();
-    if (m_data.isForeign())
+    if (m_data->isForeign())
         PageElements::paintForeignBar(painter, bar);
     else if (!PageElements::paintTitleBar(painter, bar, m_title, 2 * bar.height(), m_pictures))
         t = m;
@@ -51,7 +51,7 @@ int AbstammDreiWidget::paintDataBlock(QPainter &painter, int left, int top, int 
     int n = 0;
     for (int k = 0; k < CertificateData::RowCount; ++k) {
         const bool youngOnly = k == CertificateData::SeparationWeight || k == CertificateData::LitterSize;
-        if (m_basis.value(k) == 0 || (youngOnly && !m_data.isYoung()))
+        if (m_basis.value(k) == 0 || (youngOnly && !m_data->isYoung()))
             continue;
         const int column = n < 6 ? 0 : 1;
         const int at = y[column];
@@ -63,7 +63,7 @@ int AbstammDreiWidget::paintDataBlock(QPainter &painter, int left, int top, int 
             painter.fillRect(caption, QColor(240, 240, 240));
             painter.fillRect(value, QColor(240, 240, 240));
         }
-        QString text = m_data.row(k);
+        QString text = m_data->row(k);
         if (k == CertificateData::BreedColour) {
             const QStringList parts = text.split(QStringLiteral("$$"));
             text = parts.value(0) + QStringLiteral(", ") + parts.value(1);

@@ -1,22 +1,12 @@
 #include "AbstammWidget.h"
 
 #include "AbstammDesign.h"
-#include "AppPaths.h"
 #include "BackgroundAttr.h"
 #include "BreederLines.h"
-#include "FileDialogs.h"
-#include "FollowStore.h"
-#include "ObjectDataStore.h"
-#include "PageImage.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SingletonRegistry.h"
 #include "TitleDesign.h"
-#include "WaitCursor.h"
-
-#include <QFontMetrics>
-#include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 // The zoom of every design I page, kept for the whole run.
@@ -32,21 +22,11 @@ QTransform &sharedZoom()
 } // namespace
 
 AbstammWidget::AbstammWidget(QWidget *parent, QWidget *, bool)
-    : PaintedSheet(QPageLayout::Landscape, tr("Der Abstammungsnachweis konnte nicht ausgegeben werden auf:\n%1"),
-                   parent)
+    : DesignPage(tr("Der Abstammungsnachweis konnte nicht ausgegeben werden auf:\n%1"), parent, QPageLayout::Landscape)
 {
-    setMouseTracking(true);
-    setFont(QFont(QStringLiteral("Arial"), 8, QFont::Normal));
+    setNarrowest(800);
+    setMargin(ProgramSettings::instance().readInt(SettingId::MtatHide) + 20);
     readDesign();
-    const QRect page(QPoint(0, 0), pageSize());
-    setPageRects(page, page);
-    // Names, parents and the own breeding's address changed in a design dialog
-    // or any other window reach the open page.
-    followStore(this, ObjectDataStore::instance(),
-                {store::TableGroup::Stamm, store::TableGroup::Ahnen, store::TableGroup::Herkunft,
-                 store::TableGroup::Wurf, store::TableGroup::JungWaage, store::TableGroup::Bemerkung2,
-                 store::TableGroup::Trophy},
-                [this] { reloadAnimal(); });
 }
 
 AbstammWidget::~AbstammWidget() = default;
@@ -58,26 +38,34 @@ Qt::Alignment AbstammWidget::alignmentOf(int code)
     return horizontal | Qt::AlignVCenter;
 }
 
+QTransform &AbstammWidget::zoomMatrix() const
+{
+    return sharedZoom();
+}
+
 void AbstammWidget::loadAnimal(const QString &key)
 {
-    m_data.load(key);
-    m_photo = m_data.photoPath();
+    auto data = std::make_shared<CertificateData>();
+    data->load(key);
+    showAnimal(std::move(data));
+}
+
+void AbstammWidget::showAnimal(std::shared_ptr<const CertificateData> data)
+{
+    m_data = std::move(data);
+    m_photoChosen = false;
+    animalChanged();
+}
+
+// A picture chosen for the photo area stays.
+void AbstammWidget::animalChanged()
+{
+    if (!m_photoChosen)
+        m_photo = m_data->photoPath();
     m_pictures.clear();
     readBoxTexts();
     readBreederLines();
     update();
-}
-
-// A picture chosen for the photo area stays.
-void AbstammWidget::reloadAnimal()
-{
-    if (!isLoaded())
-        return;
-    const QString photo = m_photo;
-    const bool chosen = photo != m_data.photoPath();
-    loadAnimal(m_data.key());
-    if (chosen)
-        m_photo = photo;
 }
 
 void AbstammWidget::reloadDesign()
@@ -103,6 +91,7 @@ QList<int> AbstammWidget::setBasisRow(int row, int value)
 void AbstammWidget::setPhoto(const QString &path)
 {
     m_photo = path;
+    m_photoChosen = true;
     update();
 }
 
@@ -179,99 +168,11 @@ void AbstammWidget::readBreederLines()
 
 AbstammWidget::Geometry AbstammWidget::geometryFor(const QRect &page, const QRect &paper, int margin)
 {
-    Geometry g{page.width(), page.height(), paper.width(), paper.height(), margin};
-    if (g.W < 800)
-        g = Geometry{931, 522, 1040, 690, margin};
-    return g;
-}
-
-void AbstammWidget::setPageRects(const QRect &page, const QRect &paper)
-{
-    m_geometry = geometryFor(page, paper, ProgramSettings::instance().readInt(SettingId::MtatHide) + 20);
-    resize(m_geometry.PW, m_geometry.PH);
-}
-
-void AbstammWidget::setZoom(int index)
-{
-    static const qreal factors[] = {1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3};
-    sharedZoom().reset();
-    if (index >= 1 && index <= 7)
-        sharedZoom().scale(factors[index], factors[index]);
-    update();
-}
-
-qreal AbstammWidget::zoom()
-{
-    return sharedZoom().m11();
-}
-
-void AbstammWidget::scale(const QRect &visible)
-{
-    QTransform &zoom = sharedZoom();
-    if (zoom.m11() >= 1) {
-        zoom.reset();
-        const qreal width = visible.width() - 40;
-        const qreal height = visible.height() - 40;
-        if (m_geometry.PW > width || m_geometry.PH > height) {
-            const qreal factor = std::min(width / m_geometry.PW, height / m_geometry.PH);
-            zoom.scale(factor, factor);
-        }
-    } else {
-        zoom.reset();
-    }
-    update();
-}
-
-void AbstammWidget::paintSheet(QPainter &painter, const Target &target)
-{
-    if (!m_data.isLoaded())
-        return;
-    if (target.output()) {
-        setPageRects(target.page, target.paper);
-        render(painter, true);
-        return;
-    }
-    painter.setWorldTransform(sharedZoom());
-    render(painter, false);
-}
-
-void AbstammWidget::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::RightButton)
-        emit popMe(event->globalPosition().toPoint());
+    return DesignPage::geometryFor(QPageLayout::Landscape, page, paper, margin, 800);
 }
 
 bool AbstammWidget::printPage()
 {
     setZoom(0);
-    return printWithDialog();
-}
-
-bool AbstammWidget::exportPdf()
-{
-    return savePdf();
-}
-
-QImage AbstammWidget::pageImage()
-{
-    QImage image(m_geometry.PW, m_geometry.PH, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (m_data.isLoaded()) {
-        QPainter painter(&image);
-        render(painter, true);
-    }
-    return image;
-}
-
-bool AbstammWidget::exportImage()
-{
-    QImage image;
-    {
-        WaitCursor wait;
-        image = pageImage();
-    }
-    const QString name = FileDialogs::getSaveFileName(this, tr("Wählen Sie das Bildformat und den Dateinamen..."),
-                                                      AppPaths::instance().graphicsDir(),
-                                                      tr("Bild-Formate (*.bmp *.png *.jpg)"));
-    return !name.isEmpty() && PageImage::save(image, name, this);
+    return DesignPage::printPage();
 }

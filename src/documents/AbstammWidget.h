@@ -2,42 +2,38 @@
 
 #include "BoxStyle.h"
 #include "CertificateData.h"
+#include "DesignPage.h"
 #include "PagePictures.h"
-#include "PaintedSheet.h"
 
 #include <QHash>
 #include <QList>
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 // The certificate of descent in design I: a landscape A4 page with a title bar,
 // the animal's own data, its photo, the breeder block and signature line, and
 // on the right the tree of three ancestor generations, sires above dams. The
 // animal is read once when it is loaded and the design when it changes; a
 // paint only draws what is held in memory.
-class AbstammWidget : public PaintedSheet
+class AbstammWidget : public DesignPage
 {
     Q_OBJECT
 
 public:
-    // The page in device pixels: printable width and height, paper, margin.
-    struct Geometry
-    {
-        int W = 0;
-        int H = 0;
-        int PW = 0;
-        int PH = 0;
-        int m = 0;
-    };
-
     // The parent and the flag have no effect on the page.
     explicit AbstammWidget(QWidget *parent = nullptr, QWidget *second = nullptr, bool flag = false);
     ~AbstammWidget() override;
 
+    // Shows the animal of data, which its owner reads again when the store
+    // changes and then calls animalChanged().
+    void showAnimal(std::shared_ptr<const CertificateData> data);
+    void animalChanged();
+    // A page on its own reads the animal itself.
     void loadAnimal(const QString &key);
-    bool isLoaded() const { return m_data.isLoaded(); }
-    const CertificateData &data() const { return m_data; }
+    bool isLoaded() const { return m_data->isLoaded(); }
+    const CertificateData &data() const { return *m_data; }
 
     void reloadDesign();
     void reloadAncestorLines();
@@ -47,37 +43,17 @@ public:
     // Another picture in the photo area, until the page is closed.
     void setPhoto(const QString &path);
 
-    // 1 to 7 zoom out from 90 % to 30 %, 0 shows 100 %. One zoom serves every
-    // page of this design for the whole run.
-    void setZoom(int index);
-    static qreal zoom();
-
+    // Printing shows the page at 100 % again.
     bool printPage();
-    bool exportPdf();
-    bool exportImage();
-    // The page at full size whatever the zoom, as output (no placeholders).
-    QImage pageImage();
-
-    // Takes the page's geometry from a device's printable and paper rectangles
-    // and sizes the widget to the paper; a printable width below 800 stands for
-    // a device that reported nonsense and gives the fixed fallback page.
-    void setPageRects(const QRect &page, const QRect &paper);
+    // A printable width below 800 stands for a device that reported nonsense
+    // and gives the fixed fallback page.
     static Geometry geometryFor(const QRect &page, const QRect &paper, int margin);
-    const Geometry &geometry() const { return m_geometry; }
 
-    // The whole page; output leaves the on-screen placeholders out.
-    void render(QPainter &painter, bool output);
-
-signals:
-    void popMe(const QPoint &globalPosition);
-
-public slots:
-    // Fits the page into the visible rectangle, or back to 100 %.
-    void scale(const QRect &visible);
+    void render(QPainter &painter, bool output) override;
 
 protected:
-    void paintSheet(QPainter &painter, const Target &target) override;
-    void mousePressEvent(QMouseEvent *event) override;
+    QTransform &zoomMatrix() const override;
+    bool ready() const override { return m_data->isLoaded(); }
 
 private:
     struct TextPlace
@@ -88,7 +64,6 @@ private:
     };
     enum Style { B, C, M, U };
 
-    void reloadAnimal();
     void readDesign();
     void readAncestorLines();
     void readBreederLines();
@@ -112,10 +87,10 @@ private:
     static int shownCount(const QList<int> &rows);
     static int generationOf(int slot);
 
-    CertificateData m_data;
+    std::shared_ptr<const CertificateData> m_data = std::make_shared<const CertificateData>();
     QString m_photo;
+    bool m_photoChosen = false;
     PagePictures m_pictures;
-    Geometry m_geometry;
 
     // Design snapshot.
     std::array<BoxStyle, 4> m_styles;

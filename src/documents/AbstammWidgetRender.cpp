@@ -47,10 +47,10 @@ void AbstammWidget::readBoxTexts()
         QStringList &texts = m_boxTexts.at(slot);
         texts.clear();
         const int generation = generationOf(slot);
-        if (generation > 3 || !m_data.slot(slot).known)
+        if (generation > 3 || !m_data->slot(slot).known)
             continue;
         for (const int item : generation == 3 ? m_rows3 : m_rows12)
-            texts.append(item < 0 ? QString() : CertificateData::itemText(m_data.slot(slot), item, design));
+            texts.append(item < 0 ? QString() : CertificateData::itemText(m_data->slot(slot), item, design));
     }
     m_cuts.clear();
 }
@@ -69,16 +69,16 @@ QString AbstammWidget::cut(const QFont &font, const QString &text, int width)
 
 void AbstammWidget::render(QPainter &painter, bool output)
 {
-    const Geometry &g = m_geometry;
+    const Geometry &g = geometry();
     painter.save();
     painter.setFont(font());
-    PageBackground::paint(painter, QRect(0, 0, g.PW, g.PH), BackgroundAttr::design1(), m_pictures);
+    PageBackground::paint(painter, QRect(0, 0, g.W, g.H), BackgroundAttr::design1(), m_pictures);
     const int top = paintTitle(painter);
     const int tableBottom = paintBaseTable(painter, top + 10);
     const int blockTop = paintBreederBlock(painter);
-    const int generations = m_data.generationCount();
-    const int xB = g.W - g.m - (generations == 1 ? 570 : generations == 2 ? 640 : 710);
-    const int yB = g.H / 2 + 40;
+    const int generations = m_data->generationCount();
+    const int xB = g.printW - g.m - (generations == 1 ? 570 : generations == 2 ? 640 : 710);
+    const int yB = g.printH / 2 + 40;
     const QRect baseBox(QPoint(xB, yB), QPoint(xB + BaseWidth - 1, yB + 29));
     paintPhoto(painter, QRect(QPoint(g.m, tableBottom + 20), QPoint(xB - 11, blockTop - 21)), output);
     paintTree(painter, baseBox);
@@ -87,9 +87,9 @@ void AbstammWidget::render(QPainter &painter, bool output)
 
 int AbstammWidget::paintTitle(QPainter &painter)
 {
-    const Geometry &g = m_geometry;
-    const QRect bar(QPoint(g.m, g.m), QPoint(g.PW - g.m - 1, g.m + 39));
-    if (m_data.isForeign()) {
+    const Geometry &g = geometry();
+    const QRect bar(QPoint(g.m, g.m), QPoint(g.W - g.m - 1, g.m + 39));
+    if (m_data->isForeign()) {
         painter.save();
         painter.setPen(Qt::black);
         painter.setBrush(QColor(230, 230, 230));
@@ -141,9 +141,9 @@ void AbstammWidget::paintTitlePicture(QPainter &painter, const QRect &bar)
 
 int AbstammWidget::paintBaseTable(QPainter &painter, int top)
 {
-    const QList<std::pair<QString, QString>> rows = DataBlockRows::build(m_data, m_basis);
+    const QList<std::pair<QString, QString>> rows = DataBlockRows::build(*m_data, m_basis);
 
-    const int m = m_geometry.m;
+    const int m = geometry().m;
     QFont labelFont = m_dataFont;
     labelFont.setWeight(QFont::Bold);
     painter.save();
@@ -167,10 +167,10 @@ int AbstammWidget::paintBaseTable(QPainter &painter, int top)
 
 int AbstammWidget::paintBreederBlock(QPainter &painter)
 {
-    const Geometry &g = m_geometry;
+    const Geometry &g = geometry();
     const int n = int(m_breederLines.size());
-    const QRect block(QPoint(g.m, g.H - g.m - 30 - 20 * n), QPoint(g.m + 379, g.H - g.m - 31));
-    int top = g.H - g.m;
+    const QRect block(QPoint(g.m, g.printH - g.m - 30 - 20 * n), QPoint(g.m + 379, g.printH - g.m - 31));
+    int top = g.printH - g.m;
     if (!m_hideBreeder) {
         PageBox::paint(painter, block, m_breeder, PageBox::brush(m_breeder, block, block.width()));
         painter.save();
@@ -186,7 +186,7 @@ int AbstammWidget::paintBreederBlock(QPainter &painter)
         painter.save();
         painter.setFont(boldFont());
         painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(g.m, g.H - g.m), QPoint(g.m + 424, g.H - g.m + 29)), Qt::AlignLeft,
+        painter.drawText(QRect(QPoint(g.m, g.printH - g.m), QPoint(g.m + 424, g.printH - g.m + 29)), Qt::AlignLeft,
                          NachweisLabels::instance().label(21) + QLatin1Char(' ') + QString(48, QLatin1Char('_')));
         painter.restore();
     }
@@ -226,7 +226,7 @@ void AbstammWidget::paintTree(QPainter &painter, const QRect &baseBox)
         paintBox(painter, baseBox, B, 110);
         const BoxStyle &style = m_styles.at(B);
         const TextPlace &place = m_places.at(B);
-        const QString name = m_data.row(CertificateData::Name);
+        const QString name = m_data->row(CertificateData::Name);
         painter.save();
         painter.setFont(style.font);
         painter.setPen(style.textColour);
@@ -243,7 +243,7 @@ void AbstammWidget::paintTree(QPainter &painter, const QRect &baseBox)
 void AbstammWidget::paintAncestor(QPainter &painter, int slot, const QPoint &point)
 {
     const int generation = generationOf(slot);
-    const CertificateData::Ancestor &ancestor = m_data.slot(slot);
+    const CertificateData::Ancestor &ancestor = m_data->slot(slot);
     if (!ancestor.known) {
         if (!m_hideUnknown)
             paintUnknown(painter, point);

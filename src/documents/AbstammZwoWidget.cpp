@@ -4,7 +4,6 @@
 #include "AppPaths.h"
 #include "BackgroundAttr.h"
 #include "BreederLines.h"
-#include "FollowStore.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -34,11 +33,6 @@ AbstammZwoWidget::AbstammZwoWidget(QWidget *parent, QWidget *, bool)
 {
     setMargin(ProgramSettings::instance().readInt(SettingId::MtatHide) + 20);
     readDesign();
-    followStore(this, ObjectDataStore::instance(),
-                {store::TableGroup::Stamm, store::TableGroup::Ahnen, store::TableGroup::Herkunft,
-                 store::TableGroup::Wurf, store::TableGroup::JungWaage, store::TableGroup::Bemerkung2,
-                 store::TableGroup::Trophy},
-                [this] { reloadAnimal(); });
 }
 
 AbstammZwoWidget::~AbstammZwoWidget() = default;
@@ -50,8 +44,15 @@ QTransform &AbstammZwoWidget::zoomMatrix() const
 
 void AbstammZwoWidget::loadAnimal(const QString &key)
 {
-    m_data.load(key);
-    if (!m_data.isForeign())
+    auto data = std::make_shared<CertificateData>();
+    data->load(key);
+    showAnimal(std::move(data));
+}
+
+void AbstammZwoWidget::showAnimal(std::shared_ptr<const CertificateData> data)
+{
+    m_data = std::move(data);
+    if (!m_data->isForeign())
         choosePictures();
     countRows();
     readBreederLines();
@@ -59,15 +60,8 @@ void AbstammZwoWidget::loadAnimal(const QString &key)
 }
 
 // Pictures chosen in between stay, as the rows of the data block do.
-void AbstammZwoWidget::reloadAnimal()
+void AbstammZwoWidget::animalChanged()
 {
-    if (!isLoaded())
-        return;
-    const QString a = m_animalPictureA;
-    const QString b = m_animalPictureB;
-    m_data.load(m_data.key());
-    m_animalPictureA = a;
-    m_animalPictureB = b;
     readBreederLines();
     update();
 }
@@ -80,7 +74,7 @@ void AbstammZwoWidget::reloadDesign()
 
 void AbstammZwoWidget::reloadPictures()
 {
-    if (!isLoaded() || m_data.isYoung())
+    if (!isLoaded() || m_data->isYoung())
         return;
     choosePictures();
 }
@@ -98,7 +92,7 @@ void AbstammZwoWidget::choosePictures()
     const int logo = design.intValue(AbstammDesign::Logo);
     ObjectDataStore &store = ObjectDataStore::instance();
     const auto own = [&] {
-        return m_data.isYoung() ? store.getWurfText(m_data.key()).picture : store.getStammPicturePath(m_data.key());
+        return m_data->isYoung() ? store.getWurfText(m_data->key()).picture : store.getStammPicturePath(m_data->key());
     };
     const auto pick = [&](int animalKey, int pictureKey) {
         return design.intValue(animalKey) != 0 ? own()
@@ -114,12 +108,12 @@ void AbstammZwoWidget::choosePictures()
 void AbstammZwoWidget::countRows()
 {
     m_basis = AbstammDesign::design2().intList(AbstammDesign::BasisRows, 12);
-    if (m_data.isForeign())
+    if (m_data->isForeign())
         return;
-    m_rowCount = m_data.isYoung() ? 2 : 0;
+    m_rowCount = m_data->isYoung() ? 2 : 0;
     for (int k = 0; k < CertificateData::RowCount; ++k) {
         const bool youngOnly = k == CertificateData::SeparationWeight || k == CertificateData::LitterSize;
-        if (m_basis.value(k) == 1 || (!m_data.isYoung() && youngOnly))
+        if (m_basis.value(k) == 1 || (!m_data->isYoung() && youngOnly))
             ++m_rowCount;
     }
 }
@@ -132,7 +126,7 @@ QList<int> AbstammZwoWidget::setBasisRow(int row, int value)
         const bool youngOnly = row == CertificateData::SeparationWeight || row == CertificateData::LitterSize;
         const int shown = value != 0 ? 1 : 0;
         // Only a change moves area A: the same switch twice must not count twice.
-        if ((m_data.isYoung() || !youngOnly) && m_basis.value(row) != shown) {
+        if ((m_data->isYoung() || !youngOnly) && m_basis.value(row) != shown) {
             m_basis[row] = shown;
             m_rowCount += shown ? 1 : -1;
         }
@@ -173,7 +167,7 @@ void AbstammZwoWidget::readDesign()
     for (int k = 0; k < CertificateData::RowCount; ++k) {
         const bool youngOnly = k == CertificateData::SeparationWeight || k == CertificateData::LitterSize;
         if (k == CertificateData::BreedColour ? basis.value(k) != 2
-                                              : basis.value(k) == 1 || (!m_data.isYoung() && youngOnly))
+                                              : basis.value(k) == 1 || (!m_data->isYoung() && youngOnly))
             ++m_rowCount;
     }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 // The certificate of descent in design II: a portrait A4 page with the title
 // bar and picture area A on top, the animal's own data, three generations of
@@ -27,9 +28,14 @@ public:
     explicit AbstammZwoWidget(QWidget *parent = nullptr, QWidget *second = nullptr, bool flag = false);
     ~AbstammZwoWidget() override;
 
+    // Shows the animal of data, which its owner reads again when the store
+    // changes and then calls animalChanged().
+    void showAnimal(std::shared_ptr<const CertificateData> data);
+    void animalChanged();
+    // A page on its own reads the animal itself.
     void loadAnimal(const QString &key);
-    bool isLoaded() const { return m_data.isLoaded(); }
-    const CertificateData &data() const { return m_data; }
+    bool isLoaded() const { return m_data->isLoaded(); }
+    const CertificateData &data() const { return *m_data; }
 
     void reloadDesign();
     // Chooses the animal pictures of areas A and B again by the stored picture mode.
@@ -45,7 +51,7 @@ public:
 
 protected:
     QTransform &zoomMatrix() const override;
-    bool ready() const override { return m_data.isLoaded(); }
+    bool ready() const override { return m_data->isLoaded(); }
 
 private:
     enum Style { B, C, M };
@@ -56,7 +62,6 @@ private:
         int right = 0;
     };
 
-    void reloadAnimal();
     void readDesign();
     void readAncestorLines();
     void readBreederLines();
@@ -71,7 +76,7 @@ private:
     PageElements::PictureArea areaA() const;
     PageElements::PictureArea areaB() const;
 
-    CertificateData m_data;
+    std::shared_ptr<const CertificateData> m_data = std::make_shared<const CertificateData>();
     PagePictures m_pictures;
     QString m_animalPictureA;
     QString m_animalPictureB;

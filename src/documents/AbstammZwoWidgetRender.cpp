@@ -30,7 +30,7 @@ void AbstammZwoWidget::render(QPainter &painter, bool output)
 
     const QRect bar(QPoint(m, m), QPoint(2 * (W / 3) - 6, m + 39));
     int b = bar.bottom();
-    if (m_data.isForeign())
+    if (m_data->isForeign())
         PageElements::paintForeignBar(painter, bar);
     else if (!PageElements::paintTitleBar(painter, bar, m_title, 2 * bar.height(), m_pictures))
         b = m;
@@ -53,7 +53,7 @@ void AbstammZwoWidget::render(QPainter &painter, bool output)
 
 int AbstammZwoWidget::paintDataBlock(QPainter &painter, int left, int top, int right)
 {
-    const QList<std::pair<QString, QString>> rows = DataBlockRows::build(m_data, m_basis);
+    const QList<std::pair<QString, QString>> rows = DataBlockRows::build(*m_data, m_basis);
 
     QFont captionFont = m_dataFont;
     captionFont.setWeight(QFont::Bold);
@@ -124,7 +124,7 @@ void AbstammZwoWidget::paintPart(QPainter &painter, const QRect &part, Style sty
 
 bool AbstammZwoWidget::paintAncestor(QPainter &painter, int slot, const QRect &box, int label)
 {
-    const CertificateData::Ancestor &ancestor = m_data.slot(slot);
+    const CertificateData::Ancestor &ancestor = m_data->slot(slot);
     if (!ancestor.known)
         return false;
     const int h = box.height() / m_lineCount;

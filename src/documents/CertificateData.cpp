@@ -19,11 +19,12 @@
 #include "WAAGE_.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
+#include "WriteCheck.h"
 
 #include <QCoreApplication>
 
 namespace {
-struct Texts
+struct CertificateTexts
 {
     Q_DECLARE_TR_FUNCTIONS(CertificateData)
 };
@@ -31,7 +32,7 @@ struct Texts
 QString colourTriple(const QString &breed, const QString &marking, const QString &colour, const QString &markingCode,
                      const QString &geneCodes)
 {
-    return Texts::tr("%1$$%2$$%3").arg(breed + QLatin1Char(' ') + marking, colour + QLatin1Char(' ') + markingCode,
+    return CertificateTexts::tr("%1$$%2$$%3").arg(breed + QLatin1Char(' ') + marking, colour + QLatin1Char(' ') + markingCode,
                                         geneCodes);
 }
 
@@ -88,6 +89,24 @@ CertificateData::Ancestor readAncestor(const QString &key)
     ancestor.items[CertificateData::ItemName] = ancestor.name;
     return ancestor;
 }
+
+// The stored parents of a stock or foreign-bred animal, "n" for each one
+// unknown or when no row holds them.
+ParentSource::Parents certificateParents(const QString &key)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString unknown = QStringLiteral("n");
+    if (AnimalKey::isForeign(key)) {
+        const FREMDTIER_ animal = store.getFremdtier(key);
+        if (animal.id == QLatin1String("nf"))
+            return {unknown, unknown};
+        return {animal.mother.trimmed(), animal.father.trimmed()};
+    }
+    const ELTERN_ row = store.getEltern(key);
+    if (row.id == ObjectDataStore::tr("Nix"))
+        return {unknown, unknown};
+    return {row.mother.trimmed(), row.father.trimmed()};
+}
 } // namespace
 
 void CertificateData::load(const QString &key)
@@ -104,10 +123,31 @@ void CertificateData::load(const QString &key)
         loadStock();
 }
 
+bool CertificateData::storeYoungsParents(const QString &key)
+{
+    if (!AnimalKey::isYoung(key))
+        return true;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WURF_ litter = store.getWurf(AnimalKey::litterOf(key));
+    const QString mother = litter.mother.trimmed();
+    const QString father = litter.father.trimmed();
+    // Written only when it differs, so that showing a certificate does not
+    // rewrite the table.
+    const ELTERN_ stored = store.getEltern(key);
+    const auto same = [](const QString &storedKey, const QString &litterKey) {
+        return storedKey.trimmed() == (litterKey.isEmpty() ? QStringLiteral("n") : litterKey);
+    };
+    if (stored.id != ObjectDataStore::tr("Nix") && same(stored.mother, mother) && same(stored.father, father))
+        return true;
+    const WriteCheck check(store);
+    ParentsRecord(mother, father, key);
+    return check.ok();
+}
+
 void CertificateData::loadStock()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const ParentsRecord parents(m_key);
+    const ParentSource::Parents parents = certificateParents(m_key);
     const STAMMTIER_ animal = store.getStammtier(m_key);
     const COLOR_ colour = store.getStammColor(m_key, false);
     m_rows[Name] = animal.name;
@@ -127,8 +167,8 @@ void CertificateData::loadStock()
     else
         m_rows[BirthWeight] = grams(store.getWaageOfDate(m_key, current.birth.toString(QStringLiteral("dd.MM.yyyy"))).gramm);
     m_photo = store.getStammPicturePath(m_key);
-    loadAncestors(parents.eltern.mother.trimmed(), parents.eltern.father.trimmed());
-    countGenerations(parents.eltern.mother.trimmed(), parents.eltern.father.trimmed());
+    loadAncestors(parents.mother, parents.father);
+    countGenerations(parents.mother, parents.father);
 }
 
 void CertificateData::loadYoung()
@@ -139,14 +179,6 @@ void CertificateData::loadYoung()
     const JUNGTIER_ young = store.getJungtier(m_key);
     const QString mother = litter.mother.trimmed();
     const QString father = litter.father.trimmed();
-    // The young's parents row follows its litter; it is written only when it
-    // differs, so that showing a certificate does not rewrite the table.
-    const ELTERN_ stored = store.getEltern(m_key);
-    const auto same = [](const QString &storedKey, const QString &litterKey) {
-        return storedKey.trimmed() == (litterKey.isEmpty() ? QStringLiteral("n") : litterKey);
-    };
-    if (stored.id == ObjectDataStore::tr("Nix") || !same(stored.mother, mother) || !same(stored.father, father))
-        ParentsRecord(mother, father, m_key);
 
     const QString own = m_key.trimmed();
     m_rows[Name] = young.name.isEmpty() ? QStringLiteral("---") : young.name;
@@ -169,7 +201,7 @@ void CertificateData::loadYoung()
 void CertificateData::loadForeign()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const ParentsRecord parents(m_key);
+    const ParentSource::Parents parents = certificateParents(m_key);
     const FREMDTIER_ animal = store.getFremdtier(m_key);
     const COLOR_ colour = store.getFremdtierColor(m_key);
     m_rows[Name] = animal.name;
@@ -177,10 +209,10 @@ void CertificateData::loadForeign()
     m_rows[Birth] = animal.birthText;
     m_rows[Sex] = animal.sex;
     m_rows[BreedColour] = colourTriple(colour.rasse, colour.zeichnung, colour.farbe, colour.zcode, colour.codesText);
-    m_rows[BreedingNumber] = Texts::tr("AUS FREMDZUCHT");
+    m_rows[BreedingNumber] = CertificateTexts::tr("AUS FREMDZUCHT");
     m_photo = store.getFremdtierDaten(m_key).file;
-    loadAncestors(parents.eltern.mother.trimmed(), parents.eltern.father.trimmed());
-    countGenerations(parents.eltern.mother.trimmed(), parents.eltern.father.trimmed());
+    loadAncestors(parents.mother, parents.father);
+    countGenerations(parents.mother, parents.father);
 }
 
 void CertificateData::loadAncestors(const QString &mother, const QString &father)
@@ -244,7 +276,7 @@ void CertificateData::countGenerations(const QString &mother, const QString &fat
 
 bool CertificateData::isFemale(const QString &sex)
 {
-    return sex.startsWith(Texts::tr("w"));
+    return sex.startsWith(CertificateTexts::tr("w"));
 }
 
 QString CertificateData::plainItemText(const Ancestor &ancestor, int item, const AbstammDesign &design)
@@ -254,7 +286,7 @@ QString CertificateData::plainItemText(const Ancestor &ancestor, int item, const
     if (item != ItemBirth)
         return ancestor.items.at(item);
     return ancestor.birth.isValid()
-               ? Texts::tr("%1 %2").arg(design.stringValue(AbstammDesign::BirthPrefix), design.formatDate(ancestor.birth))
+               ? CertificateTexts::tr("%1 %2").arg(design.stringValue(AbstammDesign::BirthPrefix), design.formatDate(ancestor.birth))
                : QStringLiteral("- - -");
 }
 
@@ -268,7 +300,7 @@ QString CertificateData::itemText(const Ancestor &ancestor, int item, const Abst
     if (design.intValue(AbstammDesign::SexShown) != 0 && form < 2 && item == markedItem) {
         const QString mark = form == 1 ? ancestor.sex
                                        : (isFemale(ancestor.sex) ? QStringLiteral("0/1") : QStringLiteral("1/0"));
-        text += Texts::tr(", %1").arg(mark);
+        text += CertificateTexts::tr(", %1").arg(mark);
     }
     return text;
 }

@@ -38,9 +38,12 @@ public:
         std::array<QString, ItemCount> items; // the birth line and the name without prefix or sex mark
     };
 
-    // Reads everything of the animal; a young animal's litter parents are
-    // written as its parents when its row is missing or differs.
+    // Reads everything of the animal and writes nothing.
     void load(const QString &key);
+    // A young animal's parents row follows its litter: writes it when it is
+    // missing or differs, before a certificate shows the young. False when
+    // that write failed (the store has told the user).
+    static bool storeYoungsParents(const QString &key);
 
     const QString &key() const { return m_key; }
     bool isYoung() const { return m_young; }

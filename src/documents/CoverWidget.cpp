@@ -5,6 +5,7 @@
 #include "BackgroundAttrDlg.h"
 #include "DeckblattWidget.h"
 #include "FileDialogs.h"
+#include "IconButton.h"
 #include "LogoConfDialog.h"
 #include "MessageBoxes.h"
 #include "ProgramSettings.h"
@@ -45,22 +46,14 @@ CoverWidget::CoverWidget(QWidget *parent, const QString &key, bool flag)
 
 CoverWidget::~CoverWidget() = default;
 
-QPushButton *CoverWidget::toolButton(const char *icon, int fallback, const QString &tip)
-{
-    auto *button = new QPushButton(themeIcon(icon, QStyle::StandardPixmap(fallback)), QString());
-    button->setIconSize(QSize(32, 32));
-    button->setToolTip(tip);
-    return button;
-}
-
 QWidget *CoverWidget::buildToolBar()
 {
     auto *bar = new QFrame(this);
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *row = new QHBoxLayout(bar);
     row->addStretch(10);
-    QPushButton *fit = toolButton("zoom-fit-best", QStyle::SP_TitleBarMaxButton,
-                                  tr("Skaliert das Deckblatt zwischen\nVollansicht und 100%"));
+    QPushButton *fit = IconButton::push(nullptr, themeIcon("zoom-fit-best", QStyle::SP_TitleBarMaxButton), 32,
+                                        tr("Skaliert das Deckblatt zwischen\nVollansicht und 100%"));
     connect(fit, &QPushButton::clicked, this, qOverload<>(&CoverWidget::scaleTheView));
     row->addWidget(fit);
     m_zoom = new QComboBox(bar);
@@ -69,8 +62,9 @@ QWidget *CoverWidget::buildToolBar()
     m_zoom->setCurrentIndex(0);
     connect(m_zoom, &QComboBox::activated, this, qOverload<int>(&CoverWidget::scaleTheView));
     row->addWidget(m_zoom);
-    m_designButton = toolButton("preferences-desktop-theme", QStyle::SP_FileDialogDetailedView,
-                                tr("Menü mit allen Gestaltungs-/Designfunktionen"));
+    m_designButton = IconButton::push(nullptr,
+                                      themeIcon("preferences-desktop-theme", QStyle::SP_FileDialogDetailedView), 32,
+                                      tr("Menü mit allen Gestaltungs-/Designfunktionen"));
     connect(m_designButton, &QPushButton::clicked, this, &CoverWidget::popDesign);
     row->addWidget(m_designButton);
     row->addStretch(20);
@@ -86,12 +80,14 @@ QWidget *CoverWidget::buildToolBar()
         {"image-x-generic", QStyle::SP_DesktopIcon, tr("Als &Grafik speichern"), &CoverWidget::pixMe},
     };
     for (const auto &output : outputs) {
-        QPushButton *button = toolButton(output.icon, output.fallback, output.tip);
+        QPushButton *button = IconButton::push(nullptr, themeIcon(output.icon, QStyle::StandardPixmap(output.fallback)),
+                                               32, output.tip);
         connect(button, &QPushButton::clicked, this, output.slot);
         row->addWidget(button);
     }
     row->addSpacing(20);
-    QPushButton *close = toolButton("window-close", QStyle::SP_DialogCloseButton, tr("Programm schließen"));
+    QPushButton *close = IconButton::push(nullptr, themeIcon("window-close", QStyle::SP_DialogCloseButton), 32,
+                                          tr("Programm schließen"));
     connect(close, &QPushButton::clicked, this, &CoverWidget::closeMe);
     row->addWidget(close);
     return bar;

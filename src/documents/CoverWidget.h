@@ -56,7 +56,6 @@ private:
                  EntryCount };
 
     QWidget *buildToolBar();
-    QPushButton *toolButton(const char *icon, int fallback, const QString &tip);
     void createActions();
     void prepareMenu();
     void storeSwitch(int key, Entry entry);

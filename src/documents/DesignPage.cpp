@@ -16,10 +16,10 @@ DesignPage::DesignPage(const QString &failureText, QWidget *parent, QPageLayout:
 }
 
 DesignPage::Geometry DesignPage::geometryFor(QPageLayout::Orientation orientation, const QRect &page,
-                                             const QRect &paper, int margin)
+                                             const QRect &paper, int margin, int narrowest)
 {
     if (orientation == QPageLayout::Landscape) {
-        if (page.width() < 1050)
+        if (page.width() < (narrowest > 0 ? narrowest : 1050))
             return Geometry{931, 522, 1040, 690, margin};
     } else if (page.height() < 800) {
         return Geometry{522, 931, 690, 1040, margin};
@@ -34,9 +34,16 @@ void DesignPage::setMargin(int margin)
     setPageRects(page, page);
 }
 
+void DesignPage::setNarrowest(int width)
+{
+    m_narrowest = width;
+    const QRect page(QPoint(0, 0), pageSize());
+    setPageRects(page, page);
+}
+
 void DesignPage::setPageRects(const QRect &page, const QRect &paper)
 {
-    m_geometry = geometryFor(orientation(), page, paper, m_geometry.m);
+    m_geometry = geometryFor(orientation(), page, paper, m_geometry.m, m_narrowest);
     resize(m_geometry.W, m_geometry.H);
 }
 

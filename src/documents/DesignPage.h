@@ -24,10 +24,11 @@ public:
         int m = 0;
     };
 
-    // A printable height below 800 (upright) or width below 1050 (across)
-    // stands for a device that reported nonsense and gives the fixed fallback page.
+    // A printable height below 800 (upright) or width below narrowest (across,
+    // 1050 when 0) stands for a device that reported nonsense and gives the
+    // fixed fallback page.
     static Geometry geometryFor(QPageLayout::Orientation orientation, const QRect &page, const QRect &paper,
-                                int margin);
+                                int margin, int narrowest = 0);
     // Takes the geometry from a device's printable and paper rectangles and
     // sizes the widget to the paper.
     void setPageRects(const QRect &page, const QRect &paper);
@@ -62,10 +63,13 @@ protected:
     // Nothing is painted before the page has something to show.
     virtual bool ready() const { return true; }
     void setMargin(int margin);
+    // The narrowest printable width across that geometryFor() takes from a device.
+    void setNarrowest(int width);
 
     void paintSheet(QPainter &painter, const Target &target) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     Geometry m_geometry;
+    int m_narrowest = 0;
 };

@@ -19,7 +19,8 @@ public:
         QObject::connect(m_page, &Page::popMe, m_page, std::move(pop));
     }
 
-    void loadAnimal(const QString &key) override { m_page->loadAnimal(key); }
+    void showAnimal(std::shared_ptr<const CertificateData> data) override { m_page->showAnimal(std::move(data)); }
+    void animalChanged() override { m_page->animalChanged(); }
     void reloadDesign() override { m_page->reloadDesign(); }
     void reloadAncestorLines() override { m_page->reloadAncestorLines(); }
     void reloadPictures() override

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class CertificateData;
 class QObject;
 class QWidget;
 
@@ -24,7 +25,10 @@ public:
     // A right click on the page, with its global position.
     virtual void onPopMe(std::function<void(const QPoint &)> pop) = 0;
 
-    virtual void loadAnimal(const QString &key) = 0;
+    // The dialog's data of the animal; animalChanged() follows each time the
+    // dialog has read it again.
+    virtual void showAnimal(std::shared_ptr<const CertificateData> data) = 0;
+    virtual void animalChanged() = 0;
     virtual void reloadDesign() = 0;
     virtual void reloadAncestorLines() = 0;
     virtual void reloadPictures() = 0;

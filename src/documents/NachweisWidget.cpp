@@ -1,6 +1,10 @@
 #include "NachweisWidget.h"
 
 #include "AppFonts.h"
+#include "CertificateData.h"
+#include "FollowStore.h"
+#include "IconButton.h"
+#include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "TextWidth.h"
@@ -19,24 +23,22 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton *nachweisToolButton(QWidget *parent, const char *icon, QStyle::StandardPixmap fallback,
-                                const QString &tip)
-{
-    auto *button = new QPushButton(parent);
-    button->setIcon(themeIcon(icon, fallback));
-    button->setIconSize(QSize(32, 32));
-    button->setToolTip(tip);
-    return button;
-}
-
-} // namespace
-
 NachweisWidget::NachweisWidget(QWidget *parent, const QString &key, bool flag, NachweisPageFactory factory)
     : QDialog(parent)
     , m_key(key)
+    , m_data(std::make_shared<CertificateData>())
 {
+    // Written before the data is read, so that reading never writes; a failed
+    // write has been told and the young's parents still come from its litter.
+    CertificateData::storeYoungsParents(key);
+    m_data->load(key);
+    // Names, parents and the own breeding's address changed in a design dialog
+    // or any other window reach the open pages.
+    followStore(this, ObjectDataStore::instance(),
+                {store::TableGroup::Stamm, store::TableGroup::Ahnen, store::TableGroup::Herkunft,
+                 store::TableGroup::Wurf, store::TableGroup::JungWaage, store::TableGroup::Bemerkung2,
+                 store::TableGroup::Trophy},
+                [this] { reloadAnimal(); });
     setWindowTitle(tr("Abstammungsnachweis"));
     auto *layout = new QVBoxLayout(this);
     createToolBar();
@@ -84,29 +86,32 @@ void NachweisWidget::createToolBar()
         row->addWidget(button);
     }
     row->addSpacing(20);
-    m_fitButton = nachweisToolButton(bar, "zoom-fit-best", QStyle::SP_TitleBarMaxButton,
-                                     tr("Skaliert den Abstammungsnachweis zwischen\nVollansicht und 100%"));
+    m_fitButton = IconButton::push(bar, themeIcon("zoom-fit-best", QStyle::SP_TitleBarMaxButton), 32,
+                                   tr("Skaliert den Abstammungsnachweis zwischen\nVollansicht und 100%"));
     row->addWidget(m_fitButton);
     m_zoomBox = new QComboBox(bar);
     m_zoomBox->setEditable(false);
     m_zoomBox->addItems({QStringLiteral("100%"), QStringLiteral("90%"), QStringLiteral("80%"), QStringLiteral("70%"),
                          QStringLiteral("60%"), QStringLiteral("50%"), QStringLiteral("40%"), QStringLiteral("30%")});
     row->addWidget(m_zoomBox);
-    m_menuButton = nachweisToolButton(bar, "configure", QStyle::SP_FileDialogListView,
-                                      tr("Menü mit allen Gestaltungs-/Designfunktionen"));
+    m_menuButton = IconButton::push(bar, themeIcon("configure", QStyle::SP_FileDialogListView), 32,
+                                    tr("Menü mit allen Gestaltungs-/Designfunktionen"));
     row->addWidget(m_menuButton);
-    auto *translate = nachweisToolButton(bar, "preferences-desktop-locale", QStyle::SP_FileDialogInfoView,
-                                         tr("Internationalisiert Ihre Hauptausgabetexte"));
+    auto *translate = IconButton::push(bar, themeIcon("preferences-desktop-locale", QStyle::SP_FileDialogInfoView), 32,
+                                       tr("Internationalisiert Ihre Hauptausgabetexte"));
     row->addWidget(translate);
     row->addStretch();
-    auto *print = nachweisToolButton(bar, "document-print", QStyle::SP_FileIcon, tr("&Drucken"));
-    auto *pdf = nachweisToolButton(bar, "application-pdf", QStyle::SP_FileIcon, tr("&PDF-Dokument erstellen"));
-    auto *picture = nachweisToolButton(bar, "image-x-generic", QStyle::SP_DesktopIcon, tr("Als &Grafik speichern"));
+    auto *print = IconButton::push(bar, themeIcon("document-print", QStyle::SP_FileIcon), 32, tr("&Drucken"));
+    auto *pdf = IconButton::push(bar, themeIcon("application-pdf", QStyle::SP_FileIcon), 32,
+                                 tr("&PDF-Dokument erstellen"));
+    auto *picture = IconButton::push(bar, themeIcon("image-x-generic", QStyle::SP_DesktopIcon), 32,
+                                     tr("Als &Grafik speichern"));
     row->addWidget(print);
     row->addWidget(pdf);
     row->addWidget(picture);
     row->addSpacing(20);
-    auto *close = nachweisToolButton(bar, "window-close", QStyle::SP_DialogCloseButton, tr("Programm schließen"));
+    auto *close = IconButton::push(bar, themeIcon("window-close", QStyle::SP_DialogCloseButton), 32,
+                                   tr("Programm schließen"));
     row->addWidget(close);
 
     connect(m_designButtons, &QButtonGroup::idClicked, this, &NachweisWidget::viewChanged);
@@ -152,12 +157,21 @@ void NachweisWidget::showDesign(int design, bool remember)
     m_current = design;
     if (!m_loaded[design]) {
         m_loaded[design] = true;
-        m_pages[design]->loadAnimal(m_key);
+        m_pages[design]->showAnimal(m_data);
     }
     m_stack->setCurrentIndex(design);
     m_designButtons->button(design)->setChecked(true);
     if (remember)
         ProgramSettings::instance().writeInt(SettingId::DesignAbs, design);
+}
+
+void NachweisWidget::reloadAnimal()
+{
+    m_data->load(m_key);
+    for (int design = 0; design < 3; ++design) {
+        if (m_loaded.at(design))
+            m_pages.at(design)->animalChanged();
+    }
 }
 
 void NachweisWidget::scaleTheView(int index)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AbstammDesign;
+class CertificateData;
 class QAction;
 class QActionGroup;
 class QButtonGroup;
@@ -22,7 +23,8 @@ class QStackedWidget;
 // animal, a young animal or a foreign-bred animal) in the three page designs.
 // The user switches designs and zooms, prints the page or saves it as PDF or
 // picture, and reaches every design option of the shown design through its
-// menu. Each page loads the animal once, when it is first shown.
+// menu. The dialog reads the animal once and again when the store changes;
+// each page takes that data when it is first shown.
 class NachweisWidget : public QDialog
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ public:
     };
 
     const QString &animalKey() const { return m_key; }
+    const CertificateData &data() const { return *m_data; }
     int currentDesign() const { return m_current; }
     NachweisPage *page(int design) const { return m_pages.at(design).get(); }
     QScrollArea *scrollArea(int design) const { return m_scrolls.at(design); }
@@ -111,7 +114,10 @@ private:
     void storeBasisRow(int row, int value);
     QString pictureFolder() const;
 
+    void reloadAnimal();
+
     QString m_key;
+    std::shared_ptr<CertificateData> m_data;
     int m_current = 0;
     std::array<std::unique_ptr<NachweisPage>, 3> m_pages;
     std::array<bool, 3> m_loaded{};

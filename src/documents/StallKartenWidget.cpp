@@ -1,25 +1,18 @@
 #include "StallKartenWidget.h"
 
 #include "HtmlTemplate.h"
-#include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "PaintedSheet.h"
-#include "PrintDialogs.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StableCard.h"
 #include "StableCardMenu.h"
-#include "WaitCursor.h"
+#include "StableCardSheet.h"
 
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
 #include <QPrinterInfo>
-#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -58,12 +51,8 @@ StallKartenWidget::StallKartenWidget(QWidget *parent)
               "eine neue auswählen.")},
           this))
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setResolution(PaintedSheet::Dpi);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageSize(QPageSize(QPageSize::A4));
     const int margin = ProgramSettings::instance().readInt(SettingId::MtatHide);
-    const QPageLayout layout = printer.pageLayout();
+    const QPageLayout layout = PaintedSheet::defaultLayout(QPageLayout::Landscape);
     const QRect page = layout.paintRectPixels(PaintedSheet::Dpi);
     const QRect paper = layout.fullRectPixels(PaintedSheet::Dpi);
     m_pageWidth = page.width() - 2 * margin;
@@ -76,6 +65,8 @@ StallKartenWidget::StallKartenWidget(QWidget *parent)
     }
     setFixedSize(paperSize);
     setOpenLinks(false);
+    m_sheet = new StableCardSheet(*document(), m_pageWidth, this);
+    m_sheet->hide();
     connect(m_menu, &StableCardMenu::changed, this, &StallKartenWidget::reload);
 }
 
@@ -153,57 +144,17 @@ void StallKartenWidget::contextMenuEvent(QContextMenuEvent *event)
 
 bool StallKartenWidget::printCards()
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setResolution(PaintedSheet::Dpi);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
-    if (QPrinterInfo::defaultPrinter().isNull() && !PrintDialogs::exec(printer, this))
-        return false;
-    return printOn(printer);
+    if (QPrinterInfo::defaultPrinter().isNull())
+        return m_sheet->printWithDialog();
+    return m_sheet->printOnDefaultPrinter();
 }
 
 bool StallKartenWidget::pdfCards()
 {
-    const QString name = PaintedSheet::choosePdfFile();
-    return !name.isEmpty() && writePdf(name);
+    return m_sheet->savePdf();
 }
 
 bool StallKartenWidget::writePdf(const QString &fileName)
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setResolution(PaintedSheet::Dpi);
-    printer.setFullPage(true);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    return printOn(printer);
-}
-
-// The sheet goes on one page: a sheet taller than the paper is scaled down to fit.
-bool StallKartenWidget::printOn(QPrinter &printer)
-{
-    WaitCursor wait;
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter;
-    bool done = painter.begin(&printer);
-    if (done) {
-        const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
-        const int margin = ProgramSettings::instance().readInt(SettingId::MtatHide);
-        const QRect area = paper.adjusted(margin, margin, -margin, -margin);
-        std::unique_ptr<QTextDocument> sheet(document()->clone());
-        sheet->setTextWidth(m_pageWidth);
-        const qreal factor = std::min({1.0, area.width() / sheet->size().width(), area.height() / sheet->size().height()});
-        painter.translate(area.topLeft());
-        painter.scale(factor, factor);
-        sheet->drawContents(&painter);
-        done = painter.end() && printer.printerState() != QPrinter::Error;
-    }
-    if (!done) {
-        wait.end();
-        const QString target = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                   : QDir::toNativeSeparators(printer.outputFileName());
-        MessageBoxes::warning(this, tr("Fehler"), tr("Die Stallkarten konnten nicht ausgegeben werden:\n%1").arg(target));
-    }
-    return done;
+    return m_sheet->writePdf(fileName);
 }

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <QTextBrowser>
 
-class QPrinter;
 class StableCardMenu;
+class StableCardSheet;
 
 // The stable cards of one A4 landscape sheet as HTML: nine cards without or
 // six cards with the animal's main picture.
@@ -36,10 +36,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    bool printOn(QPrinter &printer);
-
     int m_pageWidth = 0;
     int m_pageHeight = 0;
     QStringList m_keys;
     StableCardMenu *m_menu;
+    StableCardSheet *m_sheet = nullptr;
 };

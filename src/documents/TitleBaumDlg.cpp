@@ -1,6 +1,7 @@
 #include "TitleBaumDlg.h"
 
 #include "DialogButtons.h"
+#include "IconButton.h"
 #include "PicInsertDlg.h"
 #include "SunkenLine.h"
 #include "TitleBackConfDialog.h"
@@ -82,8 +83,7 @@ TitleBaumDlg::TitleBaumDlg(QWidget *parent, int code)
 
 QPushButton *TitleBaumDlg::iconButton(const char *icon, int fallback)
 {
-    auto *button = new QPushButton(themeIcon(icon, QStyle::StandardPixmap(fallback)), QString(), m_group);
-    button->setIconSize(QSize(32, 32));
+    QPushButton *button = IconButton::push(m_group, themeIcon(icon, QStyle::StandardPixmap(fallback)), 32);
     button->setMaximumWidth(40);
     return button;
 }

@@ -4,6 +4,7 @@
 #include "CoatLocusCross.h"
 #include "ColorGeneCross.h"
 #include "DialogButtons.h"
+#include "IconButton.h"
 #include "LocusTable.h"
 #include "Locus.h"
 #include "MessageBoxes.h"
@@ -80,12 +81,8 @@ GeneticSolutionDlg::GeneticSolutionDlg(QWidget *parent, QString firstToken, QStr
         return edit;
     };
     const auto computeButton = [frame](const QString &tip, const char *name) {
-        auto *button = new QPushButton(frame);
+        QPushButton *button = IconButton::push(frame, themeIcon("system-run", QStyle::SP_BrowserReload), 32, tip, 36);
         button->setObjectName(QString::fromLatin1(name));
-        button->setFixedSize(36, 36);
-        button->setIconSize(QSize(32, 32));
-        button->setIcon(themeIcon("system-run", QStyle::SP_BrowserReload));
-        button->setToolTip(tip);
         return button;
     };
 

@@ -8,6 +8,7 @@
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "HealthNotes.h"
+#include "IconButton.h"
 #include "IllnessId.h"
 #include "KRANKHEIT_.h"
 #include "MandatoryFields.h"
@@ -28,15 +29,6 @@ namespace {
 const QString KrankDoseSeparator = QStringLiteral("§§");
 constexpr int NoVetRole = Qt::UserRole + 1;
 
-QPushButton *plusButton(const QString &tip, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setFixedSize(24, 24);
-    button->setIconSize(QSize(20, 20));
-    button->setIcon(themeIcon("list-add", QStyle::SP_FileDialogNewFolder));
-    button->setToolTip(tip);
-    return button;
-}
 } // namespace
 
 KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m_id(illness)
@@ -83,7 +75,8 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m
     m_vets->addItems(store.getArztNames());
     m_vets->setCurrentIndex(0);
     grid->addWidget(m_vets, 4, 1, 1, 2);
-    QPushButton *addVet = plusButton(tr("Neuen Arzt der Liste hinzufügen"), this);
+    QPushButton *addVet = IconButton::push(this, themeIcon("list-add", QStyle::SP_FileDialogNewFolder), 20,
+                                           tr("Neuen Arzt der Liste hinzufügen"), 24);
     connect(addVet, &QPushButton::clicked, this, &KrankDlg::addArzt);
     grid->addWidget(addVet, 4, 3);
 
@@ -101,7 +94,8 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m
     m_medicines->addItems(store.getBook0NotizTexts());
     connect(m_medicines, &QComboBox::textActivated, this, &KrankDlg::addMedSelect);
     grid->addWidget(m_medicines, 7, 1, 1, 3);
-    m_addMedicine = plusButton(tr("Neue Arzneimittel der Liste hinzufügen"), this);
+    m_addMedicine = IconButton::push(this, themeIcon("list-add", QStyle::SP_FileDialogNewFolder), 20,
+                                     tr("Neue Arzneimittel der Liste hinzufügen"), 24);
     connect(m_addMedicine, &QPushButton::clicked, this, &KrankDlg::addMed);
     m_addMedicine->setEnabled(HealthNotes::newMedicine.isOpen());
     grid->addWidget(m_addMedicine, 7, 4);

@@ -10,6 +10,7 @@
 #include "ForeignWindows.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "MultiOldieDlg.h"
 #include "ObjectDataStore.h"
@@ -55,14 +56,6 @@ QString parentLinkText(const QString &key)
     return AnimalKey::isForeign(simple) ? store.getFremdtierListTextShort(simple) : store.getTierName(simple);
 }
 
-QToolButton *iconButton(QWidget *parent, const char *icon, QStyle::StandardPixmap fallback, const QString &tip, int size)
-{
-    auto *button = new QToolButton(parent);
-    button->setIcon(themeIcon(icon, fallback));
-    button->setIconSize(QSize(size, size));
-    button->setToolTip(tip);
-    return button;
-}
 } // namespace
 
 ForeignAffairsDlg::ForeignAffairsDlg(QWidget *parent) : QDialog(parent)
@@ -100,12 +93,15 @@ ForeignAffairsDlg::ForeignAffairsDlg(QWidget *parent) : QDialog(parent)
     panelGrid->addWidget(m_sex, 0, 1, 1, 5);
     panelGrid->addWidget(m_view, 1, 0, 1, 6);
 
-    auto *newButton = iconButton(this, "list-add", QStyle::SP_FileDialogNewFolder, tr("Neues Tier eingeben"), 25);
-    auto *modButton = iconButton(this, "document-edit", QStyle::SP_FileDialogDetailedView, tr("Daten bearbeiten"), 25);
-    auto *delButton = iconButton(this, "edit-delete", QStyle::SP_TrashIcon, tr("Tier löschen"), 25);
-    m_certificate = iconButton(this, "document-print", QStyle::SP_FileIcon,
-                               tr("Abstammungsnachweis für das aktuelle Tier erstellen"), 32);
-    m_pedigree = iconButton(this, "view-list-tree", QStyle::SP_DirIcon, tr("Stammbaum des aktuellen Tiers ausgeben"), 32);
+    auto *newButton = IconButton::tool(this, themeIcon("list-add", QStyle::SP_FileDialogNewFolder), 25,
+                                       tr("Neues Tier eingeben"));
+    auto *modButton = IconButton::tool(this, themeIcon("document-edit", QStyle::SP_FileDialogDetailedView), 25,
+                                       tr("Daten bearbeiten"));
+    auto *delButton = IconButton::tool(this, themeIcon("edit-delete", QStyle::SP_TrashIcon), 25, tr("Tier löschen"));
+    m_certificate = IconButton::tool(this, themeIcon("document-print", QStyle::SP_FileIcon), 32,
+                                     tr("Abstammungsnachweis für das aktuelle Tier erstellen"));
+    m_pedigree = IconButton::tool(this, themeIcon("view-list-tree", QStyle::SP_DirIcon), 32,
+                                  tr("Stammbaum des aktuellen Tiers ausgeben"));
     m_certificate->setEnabled(ForeignWindows::certificate.isOpen());
     m_pedigree->setEnabled(ForeignWindows::pedigreeSheet.isOpen());
     connect(newButton, &QToolButton::clicked, this, &ForeignAffairsDlg::newEntry);

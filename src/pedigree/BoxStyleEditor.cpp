@@ -6,6 +6,7 @@
 #include "ChartDialogs.h"
 #include "DesignFont.h"
 #include "DesignStore.h"
+#include "IconButton.h"
 #include "SunkenLine.h"
 #include "ThemeIcon.h"
 
@@ -21,15 +22,6 @@ namespace {
 enum BoxStyleOffset {
     BoxShade, BoxRoundness, BoxThickness, BoxCol1, BoxCol2, BoxRCol, BoxTCol, BoxGradient, BoxGradPos, BoxPatt, BoxDot, BoxFont
 };
-
-QPushButton *boxStyleToolButton(QWidget *parent, const QIcon &icon)
-{
-    auto *button = new QPushButton(parent);
-    button->setFixedSize(20, 20);
-    button->setIconSize(QSize(16, 16));
-    button->setIcon(icon);
-    return button;
-}
 
 QComboBox *boxStyleCombo(QWidget *parent, const QStringList &items)
 {
@@ -78,7 +70,8 @@ QPushButton *BoxStyleEditor::addColourRow(QGridLayout *grid, int row, const QStr
     grid->addWidget(new QLabel(caption, this), row, 1);
     *swatch = boxStyleSwatch(this);
     grid->addWidget(*swatch, row, 2);
-    QPushButton *button = boxStyleToolButton(this, themeIcon("color-picker", QStyle::SP_DialogResetButton));
+    QPushButton *button = IconButton::push(this, themeIcon("color-picker", QStyle::SP_DialogResetButton), 16, QString(),
+                                           20);
     grid->addWidget(button, row, 3);
     return button;
 }
@@ -133,9 +126,11 @@ void BoxStyleEditor::buildControls()
         m_text->setText(m_keys.store->stringValue(m_keys.textKey));
     grid->addWidget(hasText ? static_cast<QWidget *>(m_text) : m_sample, 13, 2);
     (hasText ? static_cast<QWidget *>(m_sample) : m_text)->hide();
-    m_textColourButton = boxStyleToolButton(this, themeIcon("color-picker", QStyle::SP_DialogResetButton));
+    m_textColourButton = IconButton::push(this, themeIcon("color-picker", QStyle::SP_DialogResetButton), 16, QString(),
+                                          20);
     grid->addWidget(m_textColourButton, 13, 3);
-    m_fontButton = boxStyleToolButton(this, themeIcon("preferences-desktop-font", QStyle::SP_FileDialogDetailedView));
+    m_fontButton = IconButton::push(this, themeIcon("preferences-desktop-font", QStyle::SP_FileDialogDetailedView), 16,
+                                    QString(), 20);
     grid->addWidget(m_fontButton, 13, 4);
     m_orientationLabel = new QLabel(tr("Orientierung:"), this);
     grid->addWidget(m_orientationLabel, 14, 1);

@@ -3,6 +3,7 @@
 #include "AnimalInfoFrame.h"
 #include "FollowStore.h"
 #include "Genicus.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "OverTreeWidget.h"
@@ -44,12 +45,9 @@ Derivation::Derivation(QWidget *parent) : QWidget(parent)
     connect(m_chart, &Genicus::popMe, this, &Derivation::popTheMenu);
     const auto button = [this](const QPoint &at, const char *icon, QStyle::StandardPixmap fallback,
                                const QString &tip) {
-        auto *b = new QPushButton(m_chart);
+        QPushButton *b = IconButton::push(m_chart, themeIcon(icon, fallback), 32, tip);
         b->setFlat(true);
         b->setGeometry(QRect(at, QSize(38, 38)));
-        b->setIconSize(QSize(32, 32));
-        b->setIcon(themeIcon(icon, fallback));
-        b->setToolTip(tip);
         return b;
     };
     m_designToggle = button({10, 10}, "preferences-desktop-theme", QStyle::SP_DesktopIcon,

@@ -4,6 +4,7 @@
 #include "AnimalKey.h"
 #include "AppPaths.h"
 #include "FileDialogs.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "PaintedSheet.h"
@@ -34,7 +35,7 @@ namespace {
 
 const char *const htmlWidths[] = {"600", "800", "1000", "1200", "1400", "1600", "1800", "2000", "2500", "3000"};
 
-bool known(const QString &id) { return !id.isEmpty() && id != QLatin1String("n"); }
+bool htmlTreeKnown(const QString &id) { return !id.isEmpty() && id != QLatin1String("n"); }
 
 QStringList splitParents(const QString &text, Qt::SplitBehavior behaviour)
 {
@@ -66,12 +67,8 @@ HTMLBaumWidget::HTMLBaumWidget(QWidget *parent, const QString &animalId)
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *row = new QHBoxLayout(panel);
-    const auto toolButton = [&](const QIcon &icon, const QString &tip) {
-        auto *button = new QPushButton(icon, QString(), panel);
-        button->setIconSize(QSize(32, 32));
-        button->setToolTip(tip);
-        return button;
-    };
+    const auto toolButton = [&](const QIcon &icon, const QString &tip) { return IconButton::push(panel, icon, 32,
+                                                                                                 tip); };
     m_overviewButton = toolButton(normalIcon(), tr("Normale Ansicht bzw. Übersicht und Datensammlung"));
     m_overviewButton->setCheckable(true);
     row->addWidget(m_overviewButton);
@@ -204,10 +201,10 @@ QString HTMLBaumWidget::cellRecord(const QString &id, int column, QString *mothe
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     ABSTAMMUNG_ record;
-    if (known(id))
+    if (htmlTreeKnown(id))
         record = AnimalKey::isForeign(id) ? store.getFremdtierAbstammungRecord(id) : store.getStammAbstammungRecord(id);
     const bool overviewShown = m_overviewButton->isChecked();
-    const QString marker = !overviewShown && column + 2 <= m_generations && (known(record.father) || known(record.mother))
+    const QString marker = !overviewShown && column + 2 <= m_generations && (htmlTreeKnown(record.father) || htmlTreeKnown(record.mother))
                                ? QStringLiteral("<b>>>></b>")
                                : QString();
     const QString header = overviewShown ? fillTemplate(QStringLiteral("<tr><th>%1</th>"), {id.toHtmlEscaped()}) : QString();
@@ -218,7 +215,7 @@ QString HTMLBaumWidget::cellRecord(const QString &id, int column, QString *mothe
         {header, record.name.toHtmlEscaped(), marker, record.sex.toHtmlEscaped(), record.birthText.toHtmlEscaped(),
          record.colorNames.toHtmlEscaped(), record.origin.toHtmlEscaped()});
     *fields = {id, record.name, !marker.isEmpty(), record.sex, record.birthText, record.colorNames, record.origin};
-    if (known(id) && !m_collected.contains(id)) {
+    if (htmlTreeKnown(id) && !m_collected.contains(id)) {
         m_collected.insert(id);
         m_collectionIds.append(id);
         m_collectionCards[id] = card;
@@ -263,11 +260,11 @@ void HTMLBaumWidget::placeVaterRoot(const QString &father)
     QString mother, grandfather;
     put(0, m_upperRows - 1, father, QColor(0xeb, 0xeb, 0xeb), &mother, &grandfather);
     const QColor next(225, 255, 255);
-    if (known(mother))
+    if (htmlTreeKnown(mother))
         placeVaterSide(mother, 1, m_upperRows / 2, next, true);
-    if (known(grandfather))
+    if (htmlTreeKnown(grandfather))
         placeVaterSide(grandfather, 1, m_upperRows, next, false);
-    if (known(mother) && known(grandfather))
+    if (htmlTreeKnown(mother) && htmlTreeKnown(grandfather))
         fill(1, m_upperRows / 2 - 1, m_upperRows - 2, QColor(0xe1, 0xff, 0xff));
 }
 
@@ -280,11 +277,11 @@ void HTMLBaumWidget::placeVaterSide(const QString &id, int column, int row, cons
     const QColor next = isMother ? QColor(colour.red() - 20, colour.green(), colour.blue())
                                  : QColor(colour.red() - 20, colour.green() - 20, colour.blue());
     const int motherRow = int(std::floor(row - m_upperRows / std::pow(2.0, column + 1)));
-    if (known(mother))
+    if (htmlTreeKnown(mother))
         placeVaterSide(mother, column + 1, motherRow, next, true);
-    if (known(father))
+    if (htmlTreeKnown(father))
         placeVaterSide(father, column + 1, row, next, false);
-    if (known(mother) && known(father) && motherRow < row)
+    if (htmlTreeKnown(mother) && htmlTreeKnown(father) && motherRow < row)
         fill(column + 1, motherRow - 1, row - 2, next);
 }
 
@@ -293,11 +290,11 @@ void HTMLBaumWidget::placeMutterRoot(const QString &mother)
     QString grandmother, father;
     put(0, m_upperRows, mother, QColor(0xeb, 0xeb, 0xeb), &grandmother, &father);
     const QColor next(225, 255, 225);
-    if (known(grandmother))
+    if (htmlTreeKnown(grandmother))
         placeMutterSide(grandmother, 1, m_upperRows + m_lowerRows / 2, next, true);
-    if (known(father))
+    if (htmlTreeKnown(father))
         placeMutterSide(father, 1, m_upperRows, next, false);
-    if (known(grandmother) && known(father))
+    if (htmlTreeKnown(grandmother) && htmlTreeKnown(father))
         fill(1, m_upperRows, m_upperRows + m_lowerRows / 2 - 1, QColor(0xe1, 0xff, 0xe1));
 }
 
@@ -310,11 +307,11 @@ void HTMLBaumWidget::placeMutterSide(const QString &id, int column, int row, con
     const QColor next = isMother ? QColor(colour.red(), colour.green(), colour.blue() - 20)
                                  : QColor(colour.red(), colour.green() - 20, colour.blue() - 20);
     const int motherRow = int(std::floor(m_lowerRows / std::pow(2.0, column + 1) + row));
-    if (known(mother))
+    if (htmlTreeKnown(mother))
         placeMutterSide(mother, column + 1, motherRow, next, true);
-    if (known(father))
+    if (htmlTreeKnown(father))
         placeMutterSide(father, column + 1, row, next, false);
-    if (known(mother) && known(father) && row < motherRow)
+    if (htmlTreeKnown(mother) && htmlTreeKnown(father) && row < motherRow)
         fill(column + 1, row, motherRow - 1, next);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppFonts.h"
 #include "FollowStore.h"
+#include "IconButton.h"
 #include "NachfrageRow.h"
 #include "ObjectDataStore.h"
 #include "SalesPictures.h"
@@ -48,9 +49,7 @@ QWidget *NachfrageWidget::buildButtons()
     auto *frame = new QFrame(this);
     auto *column = new QVBoxLayout(frame);
     const auto button = [&](Action which) {
-        auto *tool = new QToolButton(frame);
-        tool->setIcon(m_actions[which]->icon());
-        tool->setIconSize(QSize(32, 32));
+        QToolButton *tool = IconButton::tool(frame, m_actions[which]->icon(), 32);
         tool->setAutoRaise(true);
         connect(tool, &QToolButton::clicked, m_actions[which], &QAction::trigger);
         column->addWidget(tool);

@@ -6,9 +6,9 @@
 #include "HtmlText.h"
 #include "MoneyAmount.h"
 #include "PflegeVertrag.h"
+#include "PrintedReport.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
-#include "StringTables.h"
 #include "TextPrinter.h"
 #include "TextWidth.h"
 #include "ThemeIcon.h"
@@ -158,10 +158,7 @@ void PflegeDlg::print()
     browser.setHtml(contractHtml());
     if (!m_printer) {
         m_printer = new TextPrinter(this);
-        m_printer->setOrientation(QPageLayout::Portrait);
-        m_printer->setPageSize(QPageSize(QPageSize::A4));
-        m_printer->setFooterSize(10);
-        m_printer->setFooterText(HtmlFooter);
+        PrintedReport::setUp(*m_printer);
     }
-    m_printer->preview(browser.document(), tr("Druckvorschau..."));
+    PrintedReport::preview(*m_printer, browser.document());
 }

@@ -5,6 +5,7 @@
 #include "DateEdit.h"
 #include "FREMDTIER_.h"
 #include "HerkListDlg.h"
+#include "IconButton.h"
 #include "LegacyText.h"
 #include "MessageBoxes.h"
 #include "MoneyAmount.h"
@@ -25,14 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *pflegeButton(QWidget *parent, const char *icon, QStyle::StandardPixmap fallback, const QString &tip)
-{
-    auto *button = new QPushButton(themeIcon(icon, fallback), QString(), parent);
-    button->setFixedSize(25, 25);
-    button->setToolTip(tip);
-    return button;
-}
 
 QTableWidget *pflegeTable(QWidget *parent, const QStringList &titles)
 {
@@ -71,14 +64,16 @@ PflegeVertrag::PflegeVertrag(QWidget *parent, const QString &guestId) : QWidget(
     m_fee->setObjectName(QStringLiteral("fee"));
     m_fee->setAlignment(Qt::AlignRight);
 
-    auto *ownerButton = pflegeButton(this, "im-user", QStyle::SP_DirHomeIcon,
-                                     tr("Wählen Sie einen anderen Halter\naus der Adressliste \"Herkunft\" oder "
-                                        "\"Abnehmer\"  aus"));
-    auto *rowButton = pflegeButton(this, "list-add", QStyle::SP_FileDialogNewFolder,
-                                   tr("Fügt eine neue Reihe zur Eingabe\neines weiteren Tiers ein"));
-    auto *saveButton = pflegeButton(this, "document-save", QStyle::SP_DialogSaveButton,
-                                    tr("Speichert den allgemeinen Vertragstext!\nPassen Sie den Text Ihren "
-                                       "Bedürfnissen/Vorstellungen an"));
+    auto *ownerButton = IconButton::push(this, themeIcon("im-user", QStyle::SP_DirHomeIcon), 0,
+                                         tr("Wählen Sie einen anderen Halter\naus der Adressliste \"Herkunft\" oder "
+                                            "\"Abnehmer\"  aus"),
+                                         25);
+    auto *rowButton = IconButton::push(this, themeIcon("list-add", QStyle::SP_FileDialogNewFolder), 0,
+                                       tr("Fügt eine neue Reihe zur Eingabe\neines weiteren Tiers ein"), 25);
+    auto *saveButton = IconButton::push(this, themeIcon("document-save", QStyle::SP_DialogSaveButton), 0,
+                                        tr("Speichert den allgemeinen Vertragstext!\nPassen Sie den Text Ihren "
+                                           "Bedürfnissen/Vorstellungen an"),
+                                        25);
     connect(ownerButton, &QPushButton::clicked, this, &PflegeVertrag::addHalter);
     connect(rowButton, &QPushButton::clicked, this, &PflegeVertrag::addARow);
     connect(saveButton, &QPushButton::clicked, this, &PflegeVertrag::saveCommon);

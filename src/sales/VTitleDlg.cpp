@@ -2,6 +2,7 @@
 
 #include "DialogButtons.h"
 #include "FileDialogs.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "SunkenLine.h"
 #include "ThemeIcon.h"
@@ -24,15 +25,6 @@
 namespace {
 enum VTitleKey { VtShow = 0, VtBild, VtBalign, VtText, VtFont, VtSize, VtPixHigh };
 
-QPushButton *vTitleButton(QWidget *parent, const char *icon, QStyle::StandardPixmap fallback, const QString &tip,
-                          bool checkable)
-{
-    auto *button = new QPushButton(themeIcon(icon, fallback), QString(), parent);
-    button->setFixedSize(30, 30);
-    button->setToolTip(tip);
-    button->setCheckable(checkable);
-    return button;
-}
 } // namespace
 
 VTitleDlg::VTitleDlg(QWidget *parent) : QDialog(parent)
@@ -43,9 +35,14 @@ VTitleDlg::VTitleDlg(QWidget *parent) : QDialog(parent)
     m_omit = new QCheckBox(tr("Titelleiste weglassen     "), this);
     m_frame = new QFrame(this);
     m_frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto *choose = vTitleButton(m_frame, "document-open", QStyle::SP_DialogOpenButton, tr("Bilddatei auswählen"), false);
-    m_left = vTitleButton(m_frame, "format-justify-left", QStyle::SP_ArrowLeft, tr("Links anordnen"), true);
-    m_right = vTitleButton(m_frame, "format-justify-right", QStyle::SP_ArrowRight, tr("Rechts anordnen"), true);
+    auto *choose = IconButton::push(m_frame, themeIcon("document-open", QStyle::SP_DialogOpenButton), 0,
+                                    tr("Bilddatei auswählen"), 30);
+    m_left = IconButton::push(m_frame, themeIcon("format-justify-left", QStyle::SP_ArrowLeft), 0, tr("Links anordnen"),
+                              30);
+    m_right = IconButton::push(m_frame, themeIcon("format-justify-right", QStyle::SP_ArrowRight), 0,
+                               tr("Rechts anordnen"), 30);
+    m_left->setCheckable(true);
+    m_right->setCheckable(true);
     m_left->setObjectName(QStringLiteral("left"));
     m_right->setObjectName(QStringLiteral("right"));
     m_height = new QSpinBox(m_frame);

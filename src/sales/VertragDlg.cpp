@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "FileDialogs.h"
 #include "HtmlText.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "SunkenLine.h"
 #include "ThemeIcon.h"
@@ -17,26 +18,20 @@
 #include <QSaveFile>
 #include <QTextEdit>
 
-namespace {
-QPushButton *vertragToolButton(QWidget *parent, const char *icon, QStyle::StandardPixmap fallback, const QString &tip)
-{
-    auto *button = new QPushButton(themeIcon(icon, fallback), QString(), parent);
-    button->setToolTip(tip);
-    button->setIconSize(QSize(22, 22));
-    return button;
-}
-} // namespace
-
 VertragDlg::VertragDlg(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Vertragserstellung...."));
     m_preview = new VVorschauWidget(this);
     m_input = new VInputWidget(this);
     auto *tools = new QFrame(this);
-    auto *save = vertragToolButton(tools, "document-save", QStyle::SP_DialogSaveButton, tr("Vertrag speichern"));
-    auto *pdf = vertragToolButton(tools, "application-pdf", QStyle::SP_FileIcon, tr("Speichern als PDF-Dokument"));
-    auto *print = vertragToolButton(tools, "document-print", QStyle::SP_FileDialogDetailedView, tr("Vertrag drucken"));
-    auto *close = vertragToolButton(tools, "window-close", QStyle::SP_DialogCloseButton, tr("Fenster schließen"));
+    auto *save = IconButton::push(tools, themeIcon("document-save", QStyle::SP_DialogSaveButton), 22,
+                                  tr("Vertrag speichern"));
+    auto *pdf = IconButton::push(tools, themeIcon("application-pdf", QStyle::SP_FileIcon), 22,
+                                 tr("Speichern als PDF-Dokument"));
+    auto *print = IconButton::push(tools, themeIcon("document-print", QStyle::SP_FileDialogDetailedView), 22,
+                                   tr("Vertrag drucken"));
+    auto *close = IconButton::push(tools, themeIcon("window-close", QStyle::SP_DialogCloseButton), 22,
+                                   tr("Fenster schließen"));
     auto *row = new QHBoxLayout(tools);
     row->addWidget(save);
     row->addWidget(pdf);

@@ -15,6 +15,7 @@
 #include "Clock.h"
 #include "CalcWidget.h"
 #include "COLOR_.h"
+#include "CertificateData.h"
 #include "Derivation.h"
 #include "ELTERN_.h"
 #include "Genicus.h"
@@ -23,6 +24,7 @@
 #include "Litter.h"
 #include "MainKasseWindow.h"
 #include "MausData.h"
+#include "NachweisWidget.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "PaarWurfWidget.h"
@@ -83,6 +85,8 @@ public:
                                MausMain::Condition, MausMain::Trophies, MausMain::BaseData})
             window->showView(view);
         BeckenOverviewWindow::instance().openWindow();
+        certificate = std::make_unique<NachweisWidget>(nullptr, bella, false);
+        certificate->show();
         QCoreApplication::processEvents();
     }
 
@@ -147,6 +151,9 @@ public:
     }
 
     QString title() const { return window->windowTitle(); }
+
+    // The open certificate's name row, as its pages print it.
+    QString certificateName() const { return certificate->data().row(CertificateData::Name); }
 
     // What a page's strip names, once the page is shown.
     QString stripOf(int view) const
@@ -244,6 +251,7 @@ public:
     DataFolderBuilder herd;
     QString bella, bruno, litter, cageA, cageB, buyerId;
     std::unique_ptr<MausMain> window;
+    std::unique_ptr<NachweisWidget> certificate;
 };
 
 struct Shown
@@ -293,6 +301,7 @@ const QList<Shown> bellaDonnaEverywhere = {
     strip("condition page", MausMain::Condition, "Bella Donna"),
     strip("show-results page", MausMain::Trophies, "Bella Donna"),
     {"cage overview", [](const OpenWindows &) { return OpenWindows::cageRows(); }, "Käfig A: Bella Donna, Käfig B: "},
+    {"certificate", [](const OpenWindows &w) { return w.certificateName(); }, "Bella Donna"},
 };
 
 QList<Shown> bellasCageEverywhere(const QString &cage, const QString &overview)

@@ -5,6 +5,7 @@
 #include "FileDialogs.h"
 #include "COLOR_.h"
 #include "MessageBoxes.h"
+#include "NachweisWidget.h"
 #include "ObjectDataStore.h"
 #include "PdfTools.h"
 #include "PrintDialogs.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-using Shape = RecordingDevice::Shape;
+using CertificateShape = RecordingDevice::Shape;
 
 class AbstammWidgetTest : public ::testing::Test
 {
@@ -46,28 +47,28 @@ protected:
     {
         const QRect paper(0, 0, 1123, 794);
         page.setPageRects(paper, paper);
-        auto device = std::make_unique<RecordingDevice>(QSize(page.geometry().PW, page.geometry().PH));
+        auto device = std::make_unique<RecordingDevice>(QSize(page.geometry().W, page.geometry().H));
         QPainter painter(device.get());
         page.render(painter, output);
         return device;
     }
 
-    static QList<QRect> rectsOf(const RecordingDevice &device, Shape::Kind kind)
+    static QList<QRect> rectsOf(const RecordingDevice &device, CertificateShape::Kind kind)
     {
         QList<QRect> all;
-        for (const Shape &shape : device.ofKind(kind))
+        for (const CertificateShape &shape : device.ofKind(kind))
             all.append(shape.rect.toRect());
         return all;
     }
     // Boxes are painted as paths.
-    static QList<QRect> boxes(const RecordingDevice &device) { return rectsOf(device, Shape::Path); }
-    static QList<QRect> rects(const RecordingDevice &device) { return rectsOf(device, Shape::Rect); }
-    static QList<QRect> images(const RecordingDevice &device) { return rectsOf(device, Shape::Image); }
+    static QList<QRect> boxes(const RecordingDevice &device) { return rectsOf(device, CertificateShape::Path); }
+    static QList<QRect> rects(const RecordingDevice &device) { return rectsOf(device, CertificateShape::Rect); }
+    static QList<QRect> images(const RecordingDevice &device) { return rectsOf(device, CertificateShape::Image); }
 
     static QList<QLineF> lines(const RecordingDevice &device)
     {
         QList<QLineF> all;
-        for (const Shape &shape : device.ofKind(Shape::Line))
+        for (const CertificateShape &shape : device.ofKind(CertificateShape::Line))
             all.append(shape.line);
         return all;
     }
@@ -87,11 +88,11 @@ TEST_F(AbstammWidgetTest, ThePageIsLandscapeA4At96DpiAndAFailingDeviceGetsTheFix
     AbstammWidget page;
     const AbstammWidget::Geometry &g = page.geometry();
     // 297 x 210 mm at 96 dpi, whatever the screen says.
-    EXPECT_EQ(g.PW, 1123);
-    EXPECT_NEAR(g.PH, 794, 1);
-    EXPECT_EQ(QSize(g.W, g.H), QSize(g.PW, g.PH)) << "full page";
+    EXPECT_EQ(g.W, 1123);
+    EXPECT_NEAR(g.H, 794, 1);
+    EXPECT_EQ(QSize(g.printW, g.printH), QSize(g.W, g.H)) << "full page";
     EXPECT_EQ(g.m, 40) << "setting 160 plus 20";
-    EXPECT_EQ(page.size(), QSize(g.PW, g.PH));
+    EXPECT_EQ(page.size(), QSize(g.W, g.H));
 
     const struct Case
     {
@@ -100,13 +101,14 @@ TEST_F(AbstammWidgetTest, ThePageIsLandscapeA4At96DpiAndAFailingDeviceGetsTheFix
         AbstammWidget::Geometry expected;
     } cases[] = {
         {QRect(0, 0, 1085, 756), QRect(0, 0, 1123, 794), {1085, 756, 1123, 794, 40}},
+        {QRect(0, 0, 900, 600), QRect(0, 0, 1000, 700), {900, 600, 1000, 700, 40}},
         {QRect(0, 0, 799, 600), QRect(0, 0, 900, 700), {931, 522, 1040, 690, 40}},
         {QRect(), QRect(), {931, 522, 1040, 690, 40}},
     };
     for (const Case &c : cases) {
         const AbstammWidget::Geometry got = AbstammWidget::geometryFor(c.page, c.paper, 40);
-        EXPECT_EQ(QList<int>({got.W, got.H, got.PW, got.PH}),
-                  QList<int>({c.expected.W, c.expected.H, c.expected.PW, c.expected.PH}));
+        EXPECT_EQ(QList<int>({got.printW, got.printH, got.W, got.H}),
+                  QList<int>({c.expected.printW, c.expected.printH, c.expected.W, c.expected.H}));
     }
     page.setPageRects(QRect(0, 0, 700, 500), QRect(0, 0, 700, 500));
     EXPECT_EQ(page.size(), QSize(1040, 690));
@@ -151,7 +153,7 @@ TEST_F(AbstammWidgetTest, TheTitleBarTellsAForeignBredAnimalWhateverTheTitleSett
         AbstammWidget page;
         page.loadAnimal(key);
         const auto device = recorded(page, true);
-        const Shape *title = device->findText(QStringLiteral("FREMDZUCHT-Abstammungsnachweis"));
+        const CertificateShape *title = device->findText(QStringLiteral("FREMDZUCHT-Abstammungsnachweis"));
         EXPECT_EQ(title != nullptr, key == foreign) << qPrintable(key);
         EXPECT_EQ(device->findText(QStringLiteral("AUS FREMDZUCHT")) != nullptr, key == foreign);
         if (title) {
@@ -202,7 +204,7 @@ TEST_F(AbstammWidgetTest, AncestorBoxesTakeTheirHeightFromTheShownRows)
     EXPECT_EQ(drawn.size(), 1 + 1 + 14 + 1) << "title bar, base, ancestors and the breeder block";
     // Sires above dams.
     EXPECT_LT(device->findText(QStringLiteral("Av"))->rect.y(), device->findText(QStringLiteral("Am"))->rect.y());
-    const Shape *sire = device->findText(QStringLiteral("Av"));
+    const CertificateShape *sire = device->findText(QStringLiteral("Av"));
     EXPECT_EQ(sire->font.weight(), QFont::Bold) << "the first row is bold";
 }
 
@@ -247,7 +249,7 @@ TEST_F(AbstammWidgetTest, TheBreederBlockAndThePhotoAreaHaveTheirEdges)
         const QList<QRect> drawn = boxes(*device);
         EXPECT_EQ(drawn.contains(corners(40, 604, 419, 723)), c.block.isValid());
         bool placeholder = false;
-        for (const Shape &shape : device->ofKind(Shape::Rect))
+        for (const CertificateShape &shape : device->ofKind(CertificateShape::Rect))
             placeholder |= shape.rect.toRect() == c.placeholder && shape.pen.style() == Qt::DashDotDotLine;
         EXPECT_EQ(placeholder, c.placeholder.isValid());
         EXPECT_EQ(device->findText(QStringLiteral("Photo/Logo")) != nullptr, c.placeholder.isValid());
@@ -299,7 +301,7 @@ TEST_F(AbstammWidgetTest, AMissingBackgroundPictureLeavesLightGreyInABlackOutlin
     AbstammWidget page;
     page.loadAnimal(bella);
     const QImage image = page.pageImage();
-    const QSize paper(page.geometry().PW, page.geometry().PH);
+    const QSize paper(page.geometry().W, page.geometry().H);
     ASSERT_EQ(image.size(), paper);
     EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::black));
     EXPECT_EQ(QColor(image.pixel(paper.width() - 1, paper.height() - 1)), QColor(Qt::black));
@@ -315,16 +317,16 @@ TEST_F(AbstammWidgetTest, OneZoomServesEveryPageAndTheImageIsAlwaysFullSize)
     const QImage full = first.pageImage();
     first.setZoom(5);
     AbstammWidget second;
-    EXPECT_DOUBLE_EQ(AbstammWidget::zoom(), 0.5) << "a new page keeps the zoom";
+    EXPECT_DOUBLE_EQ(first.zoom(), 0.5) << "a new page keeps the zoom";
     EXPECT_EQ(first.pageImage(), full);
 
     second.setZoom(0);
     second.scale(QRect(0, 0, 800, 600));
-    EXPECT_NEAR(AbstammWidget::zoom(), std::min(760.0 / 1123, 560.0 / 794), 1e-9) << "fit";
+    EXPECT_NEAR(first.zoom(), std::min(760.0 / 1123, 560.0 / 794), 1e-9) << "fit";
     second.scale(QRect(0, 0, 800, 600));
-    EXPECT_DOUBLE_EQ(AbstammWidget::zoom(), 1.0) << "back to 100 %";
+    EXPECT_DOUBLE_EQ(first.zoom(), 1.0) << "back to 100 %";
     second.scale(QRect(0, 0, 2000, 1500));
-    EXPECT_DOUBLE_EQ(AbstammWidget::zoom(), 1.0) << "a page that fits stays at 100 %";
+    EXPECT_DOUBLE_EQ(first.zoom(), 1.0) << "a page that fits stays at 100 %";
 
     first.setZoom(7);
     FileDialogs::setHook([this](const FileRequest &request) {
@@ -334,8 +336,8 @@ TEST_F(AbstammWidgetTest, OneZoomServesEveryPageAndTheImageIsAlwaysFullSize)
     ASSERT_TRUE(first.exportImage());
     QImageReader reader(path("x.jpg"));
     EXPECT_EQ(reader.format(), QByteArray("jpeg"));
-    EXPECT_EQ(reader.size(), QSize(first.geometry().PW, first.geometry().PH)) << "the whole page at 30 %";
-    EXPECT_DOUBLE_EQ(AbstammWidget::zoom(), 0.3) << "the user's zoom stays";
+    EXPECT_EQ(reader.size(), QSize(first.geometry().W, first.geometry().H)) << "the whole page at 30 %";
+    EXPECT_DOUBLE_EQ(first.zoom(), 0.3) << "the user's zoom stays";
 }
 
 TEST_F(AbstammWidgetTest, OutputThatCannotBeWrittenSaysFehlerAndGivesFalse)
@@ -444,7 +446,7 @@ TEST_F(AbstammWidgetTest, TheSexSymbolSitsInItsCornerInItsSize)
         AbstammWidget page;
         page.loadAnimal(anni);
         const auto device = recorded(page, true);
-        EXPECT_EQ(rectsOf(*device, Shape::Ellipse), c.circles);
+        EXPECT_EQ(rectsOf(*device, CertificateShape::Ellipse), c.circles);
         const QList<QLineF> drawn = lines(*device);
         const int x0 = c.circles.first().left();
         const int s = c.circles.first().width() - 1;
@@ -466,7 +468,7 @@ TEST_F(AbstammWidgetTest, APrintShowsThePageAtFullSizeOnThePrintersPage)
     page.setZoom(4);
     PrintDialogs::setHook([](QPrinter &) { return false; });
     EXPECT_FALSE(page.printPage()) << "cancelled";
-    EXPECT_DOUBLE_EQ(AbstammWidget::zoom(), 1.0);
+    EXPECT_DOUBLE_EQ(page.zoom(), 1.0);
 
     const QString pdf = path("printed.pdf");
     PrintDialogs::setHook([&](QPrinter &printer) {
@@ -478,8 +480,8 @@ TEST_F(AbstammWidgetTest, APrintShowsThePageAtFullSizeOnThePrintersPage)
     EXPECT_EQ(pdftools::pageCount(pdf), 1);
     EXPECT_TRUE(pdftools::pageText(pdf, 1).contains(QStringLiteral("Bella")));
     const AbstammWidget::Geometry &g = page.geometry();
-    EXPECT_LT(g.W, g.PW) << "the printer's printable page inside its paper";
-    EXPECT_EQ(page.size(), QSize(g.PW, g.PH));
+    EXPECT_LT(g.printW, g.W) << "the printer's printable page inside its paper";
+    EXPECT_EQ(page.size(), QSize(g.W, g.H));
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -501,9 +503,10 @@ TEST_F(AbstammWidgetTest, TheBreederBlockShowsTheOwnersAddressAndTheOpenPageFoll
     ProgramSettings::instance().writeSystemString(SettingId::OwnerName, QStringLiteral("Eva Stein"));
     ProgramSettings::instance().writeSystemString(SettingId::OwnerStreet, QStringLiteral("Alter Weg 3"));
     const QString bella = herd.addStammtier("Bella", "weiblich").trimmed();
-    AbstammWidget page;
-    page.loadAnimal(bella);
-    page.show();
+    ProgramSettings::instance().writeInt(SettingId::DesignAbs, 0);
+    NachweisWidget dialog(nullptr, bella, false);
+    dialog.show();
+    auto &page = *qobject_cast<AbstammWidget *>(dialog.page(0)->widget());
     QStringList texts = recorded(page, true)->texts();
     EXPECT_TRUE(texts.contains(QStringLiteral("Eva Stein")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Alter Weg 3")));

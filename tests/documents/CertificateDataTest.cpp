@@ -3,11 +3,13 @@
 #include "CertificateData.h"
 #include "DataFolderBuilder.h"
 #include "ELTERN_.h"
+#include "FailingWrite.h"
 #include "FREMDTIER_.h"
 #include "JUNGTIER_.h"
 #include "JUNGWAAGE_.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
+#include "ToldUser.h"
 
 #include <QFileInfo>
 #include <QFile>
@@ -90,6 +92,8 @@ TEST_F(CertificateDataTest, AYoungsRowsAndItsParentsRowWrittenOnlyOnce)
 
     CertificateData data;
     data.load(young.tid);
+    EXPECT_EQ(store().getEltern(young.tid).id, ObjectDataStore::tr("Nix")) << "a read writes nothing";
+    EXPECT_TRUE(CertificateData::storeYoungsParents(young.tid));
     EXPECT_TRUE(data.isYoung());
     EXPECT_EQ(data.row(CertificateData::Name), QStringLiteral("---"));
     EXPECT_EQ(data.row(CertificateData::BirthWeight), QStringLiteral("85 g"));
@@ -107,8 +111,28 @@ TEST_F(CertificateDataTest, AYoungsRowsAndItsParentsRowWrittenOnlyOnce)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
+    EXPECT_TRUE(CertificateData::storeYoungsParents(young.tid));
     data.load(young.tid);
     EXPECT_EQ(QFileInfo(table).lastModified(), longAgo) << "the row was written again";
+}
+
+TEST_F(CertificateDataTest, AFailedWriteOfAYoungsParentsRowIsToldOnceAndGivesFalse)
+{
+    const QString mother = herd.addStammtier("Mia", "weiblich").trimmed();
+    const QString father = herd.addStammtier("Max", "männlich").trimmed();
+    const QString litter = herd.addWurf(mother, father, "01.05.2024").trimmed();
+    const QString young = herd.addJungtier(litter, "1", "Krümel", "weiblich");
+    ToldUser told;
+    {
+        const FailingWrite failing;
+        EXPECT_FALSE(CertificateData::storeYoungsParents(young));
+    }
+    EXPECT_EQ(told.messages.size(), 1) << told.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(store().getEltern(young).id, ObjectDataStore::tr("Nix"));
+    CertificateData data;
+    data.load(young);
+    EXPECT_EQ(names(data, 1, 2), (QStringList{"Max", "Mia"})) << "the parents still come from the litter";
+    EXPECT_TRUE(CertificateData::storeYoungsParents(mother)) << "a stock animal has nothing to write";
 }
 
 TEST_F(CertificateDataTest, AForeignAnimalAndAMissingForeignAncestor)

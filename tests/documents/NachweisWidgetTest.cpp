@@ -1,25 +1,31 @@
 #include "AbsBaumConfDialog.h"
 #include "AbstammDesign.h"
+#include "AbstammZwoWidget.h"
 #include "AhnenConfigDlg.h"
 #include "AppPaths.h"
+#include "CertificateData.h"
 #include "ChartDialogs.h"
 #include "DataFolderBuilder.h"
 #include "DesignFiles.h"
 #include "DialogButtons.h"
+#include "ELTERN_.h"
 #include "FileDialogs.h"
 #include "LogoConfDialog.h"
 #include "MessageBoxes.h"
 #include "ModalAnswers.h"
 #include "MonthDlg.h"
 #include "NachweisWidget.h"
+#include "ObjectDataStore.h"
 #include "PreDateDlg.h"
 #include "ProgramSettings.h"
+#include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "TestEnvironment.h"
 #include "TitleBaumDlg.h"
 #include "TitleRenderArea.h"
 #include "TransDlg.h"
 #include "WhenShown.h"
+#include "WrittenTables.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -47,10 +53,15 @@ public:
     }
     QWidget *widget() const override { return m_inner->widget(); }
     void onPopMe(std::function<void(const QPoint &)> pop) override { m_inner->onPopMe(std::move(pop)); }
-    void loadAnimal(const QString &key) override
+    void showAnimal(std::shared_ptr<const CertificateData> data) override
     {
-        m_loads.append(QString::number(m_design) + QLatin1Char(':') + key);
-        m_inner->loadAnimal(key);
+        m_loads.append(QString::number(m_design) + QLatin1Char(':') + data->key());
+        m_inner->showAnimal(std::move(data));
+    }
+    void animalChanged() override
+    {
+        m_loads.append(QString::number(m_design) + QStringLiteral(":changed"));
+        m_inner->animalChanged();
     }
     void reloadDesign() override
     {
@@ -181,6 +192,56 @@ TEST_F(NachweisWidgetTest, EachPageLoadsTheAnimalOnceWhenItIsFirstShown)
         dialog.designButtons()->button(design)->click();
     EXPECT_EQ(loads, (QStringList{"0:" + zora, "1:" + zora, "2:" + zora}));
     EXPECT_EQ(storedDesign(), 2);
+}
+
+TEST_F(NachweisWidgetTest, AYoungsMissingParentsRowIsWrittenOnceBeforeThePagesReadAndAStoreChangeReloadsOnce)
+{
+    const QString mia = herd.addStammtier(QStringLiteral("Mia"), QStringLiteral("weiblich")).trimmed();
+    const QString max = herd.addStammtier(QStringLiteral("Max"), QStringLiteral("männlich")).trimmed();
+    const QString litter = herd.addWurf(mia, max, QStringLiteral("01.05.2024")).trimmed();
+    const QString young = herd.addJungtier(litter, QStringLiteral("1"), QStringLiteral("Krümel"),
+                                           QStringLiteral("weiblich"));
+    ObjectDataStore &store = ObjectDataStore::instance();
+    ASSERT_EQ(store.getEltern(young).id, ObjectDataStore::tr("Nix")) << "the young has no parents row yet";
+
+    QCoreApplication::processEvents(); // the fixture's own burst of writes
+    QList<store::TableGroup> changed;
+    const QMetaObject::Connection counting = QObject::connect(
+        &store, &ObjectDataStore::recordsChanged, &store, [&changed](store::TableGroup group) { changed.append(group); });
+    storeDesign(0);
+    auto dialog = std::make_unique<NachweisWidget>(nullptr, young, false, counted());
+    QCoreApplication::processEvents(); // the store tells of a burst of writes afterwards
+    EXPECT_EQ(changed, QList<store::TableGroup>{store::TableGroup::Ahnen}) << "the parents row, once";
+    const ELTERN_ row = store.getEltern(young);
+    EXPECT_EQ(row.mother.trimmed(), mia);
+    EXPECT_EQ(row.father.trimmed(), max);
+    EXPECT_EQ(loads, QStringList{"0:" + young});
+
+    auto written = std::make_unique<WrittenTables>();
+    dialog->show();
+    for (const int design : {1, 2, 0})
+        dialog->designButtons()->button(design)->click();
+    dialog.reset();
+    dialog = std::make_unique<NachweisWidget>(nullptr, young, false, counted());
+    CertificateData again;
+    again.load(young);
+    again.load(zora);
+    EXPECT_EQ(written->files, QStringList()) << "showing and reading write nothing once the row is there";
+    written.reset();
+    QObject::disconnect(counting);
+
+    loads.clear();
+    dialog->show();
+    dialog->designButtons()->button(1)->click();
+    loads.clear();
+    STAMMTIER_ mother = store.getStammtier(mia);
+    mother.name = QStringLiteral("Mia II");
+    store.modStammtier(mother, store.getStammColor(mia, false));
+    QCoreApplication::processEvents(); // the store tells its followers after the burst of writes
+    EXPECT_EQ(loads, (QStringList{"0:changed", "1:changed"})) << "each shown page once, the other none";
+    EXPECT_EQ(dialog->data().slot(CertificateData::damOf(0)).name, QStringLiteral("Mia II"));
+    EXPECT_EQ(&dialog->data(), &static_cast<AbstammZwoWidget *>(dialog->page(1)->widget())->data())
+        << "the pages show the dialog's one data object";
 }
 
 TEST_F(NachweisWidgetTest, TheZoomBoxScalesThePageAndTheFitButtonTogglesWithFullSize)

@@ -1,5 +1,6 @@
 #include "FlatToolButton.h"
 
+#include "IconButton.h"
 #include "ThemeIcon.h"
 
 #include <QToolButton>
@@ -7,10 +8,7 @@
 QToolButton *FlatToolButton::create(QWidget *parent, const char *icon, QStyle::StandardPixmap fallback,
                                     const QString &tip)
 {
-    auto *button = new QToolButton(parent);
+    QToolButton *button = IconButton::tool(parent, themeIcon(icon, fallback), 25, tip);
     button->setAutoRaise(true);
-    button->setIcon(themeIcon(icon, fallback));
-    button->setIconSize(QSize(25, 25));
-    button->setToolTip(tip);
     return button;
 }

@@ -1,5 +1,6 @@
 #include "OPWidget.h"
 
+#include "IconButton.h"
 #include "PrintedReport.h"
 #include "StringTables.h"
 #include "TextPrinter.h"
@@ -11,18 +12,6 @@
 #include <QStyle>
 #include <QTextEdit>
 
-namespace {
-QPushButton *iconButton(const char *iconName, QStyle::StandardPixmap fallback, const QString &toolTip,
-                        QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setIcon(QIcon::fromTheme(QLatin1String(iconName), QApplication::style()->standardIcon(fallback)));
-    button->setIconSize(QSize(32, 32));
-    button->setToolTip(toolTip);
-    return button;
-}
-} // namespace
-
 OPWidget::OPWidget(QWidget *parent, bool portrait)
     : QWidget(parent)
     , m_text(new QTextEdit(this))
@@ -33,10 +22,14 @@ OPWidget::OPWidget(QWidget *parent, bool portrait)
     m_text->setReadOnly(true);
 
     auto *bar = new QFrame(this);
-    auto *printButton = iconButton("document-print", QStyle::SP_FileIcon, tr("Dokument drucken"), bar);
-    auto *pdfButton = iconButton("application-pdf", QStyle::SP_DialogSaveButton,
-                                 tr("Das aktuelle Dokument als PDF-Dokument speichern"), bar);
-    m_closeButton = iconButton("window-close", QStyle::SP_DialogCloseButton, tr("Das Ausgabefenster schließen"), bar);
+    const auto outputButton = [bar](const char *icon, QStyle::StandardPixmap fallback, const QString &tip) {
+        return IconButton::push(bar, QIcon::fromTheme(QLatin1String(icon), QApplication::style()->standardIcon(fallback)),
+                                32, tip);
+    };
+    auto *printButton = outputButton("document-print", QStyle::SP_FileIcon, tr("Dokument drucken"));
+    auto *pdfButton = outputButton("application-pdf", QStyle::SP_DialogSaveButton,
+                                   tr("Das aktuelle Dokument als PDF-Dokument speichern"));
+    m_closeButton = outputButton("window-close", QStyle::SP_DialogCloseButton, tr("Das Ausgabefenster schließen"));
     auto *row = new QHBoxLayout(bar);
     row->addStretch(20);
     row->addWidget(printButton);

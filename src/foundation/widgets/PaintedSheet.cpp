@@ -62,6 +62,15 @@ QString PaintedSheet::choosePdfFile()
     return name;
 }
 
+QPageLayout PaintedSheet::defaultLayout(QPageLayout::Orientation orientation)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setResolution(Dpi);
+    printer.setPageOrientation(orientation);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    return printer.pageLayout();
+}
+
 void PaintedSheet::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -41,6 +41,9 @@ public:
     // The save dialog for a PDF file in the PDF folder; the name ends in ".pdf",
     // or is empty when the user cancelled.
     static QString choosePdfFile();
+    // A4 in the orientation as the default printer lays it out, margins
+    // included, for a sheet that sizes its content to the printable area.
+    static QPageLayout defaultLayout(QPageLayout::Orientation orientation);
 
     // On a printer the caller set up (a device or a PDF file), after setting A4
     // and the sheet's orientation again; false (with a message) when it failed.

@@ -9,6 +9,7 @@
 
 namespace {
 constexpr double FooterMillimetres = 10.0;
+constexpr double HeaderMillimetres = 10.0;
 
 // The translation context of the preview's title.
 struct PrintedReportTexts
@@ -17,12 +18,16 @@ struct PrintedReportTexts
 };
 } // namespace
 
-void PrintedReport::setUp(TextPrinter &printer, QPageLayout::Orientation orientation)
+void PrintedReport::setUp(TextPrinter &printer, QPageLayout::Orientation orientation, const QString &header)
 {
     printer.setOrientation(orientation);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFooterSize(FooterMillimetres);
     printer.setFooterText(HtmlFooter);
+    if (!header.isEmpty()) {
+        printer.setHeaderSize(HeaderMillimetres);
+        printer.setHeaderText(header);
+    }
 }
 
 void PrintedReport::preview(QWidget *parent, const QString &html)

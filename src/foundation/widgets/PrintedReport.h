@@ -8,12 +8,14 @@ class QWidget;
 class TextPrinter;
 
 // The one road of an HTML report to paper: A4 in the given orientation, the
-// footer band with the shared printed footer, and the print preview, from
-// which the user prints or saves a PDF file.
+// footer band with the shared printed footer, a header band when the report
+// has a header text, and the print preview, from which the user prints or
+// saves a PDF file.
 class PrintedReport
 {
 public:
-    static void setUp(TextPrinter &printer, QPageLayout::Orientation orientation = QPageLayout::Portrait);
+    static void setUp(TextPrinter &printer, QPageLayout::Orientation orientation = QPageLayout::Portrait,
+                      const QString &header = QString());
     // Lays the document out and opens the preview, portrait; ends the caller's wait cursor.
     static void preview(QWidget *parent, const QString &html);
     static void preview(TextPrinter &printer, const QTextDocument *document);

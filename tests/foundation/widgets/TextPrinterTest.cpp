@@ -1,6 +1,7 @@
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "PreviewDialog.h"
+#include "PrintedReport.h"
 #include "TextPrinter.h"
 #include "TestEnvironment.h"
 
@@ -167,6 +168,36 @@ INSTANTIATE_TEST_SUITE_P(
                       TerritoryCase{"Norway", QLocale::Norway, QPageSize::A4},
                       TerritoryCase{"Mexico", QLocale::Mexico, QPageSize::A4}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A report's set-up: A4 in its orientation and the footer band always, the
+// header band only when the report has a header, printed on every page.
+TEST_F(TextPrinterTest, AReportsSetUpGivesAHeaderBandOnlyForAHeaderText)
+{
+    const struct
+    {
+        QString header;
+        QPageLayout::Orientation orientation;
+        double bodyTop;
+    } cases[] = {
+        {QString(), QPageLayout::Portrait, 15},
+        {QStringLiteral("<b>Kalenderblatt Mai</b>"), QPageLayout::Landscape, 30},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.header.toStdString());
+        TextPrinter printer;
+        PrintedReport::setUp(printer, c.orientation, c.header);
+        const QPrinter *device = printer.printer();
+        EXPECT_EQ(device->pageLayout().orientation(), c.orientation);
+        EXPECT_NEAR(printer.contentRect(device).top(), units(device, c.bodyTop), tolerance(device));
+        const QString pdf = path(QStringLiteral("Bericht.pdf"));
+        ASSERT_TRUE(printer.writePdf(m_document, pdf));
+        for (int page = 1; page <= 3; ++page) {
+            const QString text = pdftools::pageText(pdf, page);
+            EXPECT_EQ(text.contains(QStringLiteral("Kalenderblatt Mai")), !c.header.isEmpty()) << page;
+            EXPECT_TRUE(text.contains(QStringLiteral("Quiekbuch II"))) << "the shared footer";
+        }
+    }
+}
 
 struct OrientationCase
 {
