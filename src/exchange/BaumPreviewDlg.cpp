@@ -8,16 +8,17 @@
 #include "ListKindIcon.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
-#include "PedigreeAssignSave.h"
 #include "PedigreeIcons.h"
 #include "PedigreeSectionParser.h"
 #include "STAMMTIER_.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreTransaction.h"
 #include "SunkenLine.h"
 #include "TemplateText.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QAction>
 #include <QCursor>
@@ -99,7 +100,7 @@ QWidget *BaumPreviewDlg::buildButtons()
     connect(markNew, &QPushButton::clicked, this, &BaumPreviewDlg::ok_new_pressed);
     buttons->addLeft(markNew);
     QPushButton *none = buttons->addButton(PedigreeIcons::noPedigree(), tr("&Kein Stammbaum importieren"));
-    connect(none, &QPushButton::clicked, this, &QDialog::accept);
+    connect(none, &QPushButton::clicked, this, &BaumPreviewDlg::none_pressed);
     buttons->addOk();
     buttons->onOk(this, &BaumPreviewDlg::ok_pressed);
     QPushButton *cancel = buttons->addButton(tr("Import &Abbrechen"));
@@ -305,17 +306,22 @@ void BaumPreviewDlg::ok_new_pressed()
     }
 }
 
+// The ancestors, their breeders and all the parents are one change: after a
+// failed write the tables and the assignment are as before, for another try.
 void BaumPreviewDlg::ok_pressed()
 {
     QList<PedigreeAssignSave::Row> rows;
+    QStringList assigned;
     for (int side = 0; side < 2; ++side) {
         for (int row = 0; row < m_models[side]->rowCount(); ++row) {
             const QString path = cell(side, row, Path);
             rows.append({path, m_ahnenByPath.value(path), m_breederByPath.value(path), cell(side, row, Id),
                          cell(side, row, Hid)});
+            assigned.append(cell(side, row, Id));
         }
     }
-    PedigreeAssignSave save(ObjectDataStore::instance(), [this](const QString &designation) {
+    ObjectDataStore &store = ObjectDataStore::instance();
+    PedigreeAssignSave save(store, [this](const QString &designation) {
         return MessageBoxes::information(
                    this, tr("Herkunft"),
                    fillTemplate(tr("Ist der Züchter mit der Import-Bezeichnung\n%1\nderselbe, der unter dieser "
@@ -326,17 +332,54 @@ void BaumPreviewDlg::ok_pressed()
     PedigreeAssignSave::Outcome outcome;
     {
         const WaitCursor busy;
+        StoreTransaction transaction(store);
         outcome = save.run(rows);
+        QStringList created;
+        for (const PedigreeAssignSave::Row &row : std::as_const(rows))
+            created.append(row.id);
+        setIds(created);
+        if (outcome.written)
+            linkNewAnimal(save, outcome);
+        if (!outcome.written || !transaction.commit()) {
+            setIds(assigned);
+            return; // the store has told the user
+        }
     }
-    // What was created stays assigned: a second try after a failed write creates nothing twice.
+    report(outcome.kept, outcome.refused);
+    accept();
+}
+
+void BaumPreviewDlg::none_pressed()
+{
+    PedigreeAssignSave save(ObjectDataStore::instance(), [](const QString &) { return false; });
+    PedigreeAssignSave::Outcome outcome;
+    linkNewAnimal(save, outcome);
+    if (!outcome.written)
+        return; // the store has told the user
+    report(outcome.kept, outcome.refused);
+    accept();
+}
+
+void BaumPreviewDlg::linkNewAnimal(PedigreeAssignSave &save, PedigreeAssignSave::Outcome &outcome)
+{
+    if (m_newAnimal.isEmpty())
+        return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    StoreTransaction transaction(store);
+    const WriteCheck check(store);
+    const ELTERN_ parents = getEltern();
+    save.linkParents(m_newAnimal, parents.mother, parents.father, outcome);
+    outcome.written = check.ok() && transaction.commit();
+}
+
+// The animal cells of both lists, in the order of their rows.
+void BaumPreviewDlg::setIds(const QStringList &ids)
+{
     int at = 0;
     for (int side = 0; side < 2; ++side) {
         for (int row = 0; row < m_models[side]->rowCount(); ++row, ++at)
-            setCell(side, row, Id, rows[at].id);
+            setCell(side, row, Id, ids.value(at));
     }
-    report(outcome.kept, outcome.refused);
-    if (outcome.written)
-        accept();
 }
 
 void BaumPreviewDlg::report(const QStringList &kept, const QStringList &refused)

@@ -4,6 +4,7 @@
 #include "IMPORTZEILE_.h"
 #include "IMPORTZUECHTER_.h"
 #include "ImportMatchIndex.h"
+#include "PedigreeAssignSave.h"
 
 #include <QDialog>
 #include <QHash>
@@ -21,7 +22,8 @@ class SpecialTreeView;
 // pedigree, the mother's side above, the father's below, each matched against
 // the folder when it is added. The user assigns ancestors and breeders to
 // entries of the folder or leaves them to be created; "&Übernehmen" writes what
-// is missing and the parents of every ancestor (PedigreeAssignSave).
+// is missing and the parents of every ancestor (PedigreeAssignSave), together
+// with the parents of the new animal when one is set, as one change.
 class BaumPreviewDlg : public QDialog
 {
     Q_OBJECT
@@ -35,6 +37,9 @@ public:
 
     void addMutterAhne(IMPORTZEILE_ ahne, IMPORTZUECHTER_ breeder);
     void addVaterAhne(IMPORTZEILE_ ahne, IMPORTZUECHTER_ breeder);
+    // The animal the pedigree is imported for: both buttons that accept give it
+    // the parents getEltern() names, in the change they make.
+    void setNewAnimal(const QString &key) { m_newAnimal = key; }
     // The imported animal's own parents: the assignments of the rows "m" and "v".
     ELTERN_ getEltern() const;
 
@@ -56,6 +61,7 @@ public slots:
     void doSelectHID2();
     void ok_pressed();
     void ok_new_pressed();
+    void none_pressed();
 
 private:
     void createActions();
@@ -72,6 +78,8 @@ private:
     QString cell(int side, int row, int column) const;
     void setCell(int side, int row, int column, const QString &text);
     QString parentAt(int side, const QString &path) const;
+    void setIds(const QStringList &ids);
+    void linkNewAnimal(PedigreeAssignSave &save, PedigreeAssignSave::Outcome &outcome);
     void report(const QStringList &kept, const QStringList &refused);
 
     SpecialTreeView *m_views[2] = {};
@@ -85,4 +93,5 @@ private:
     QHash<QString, IMPORTZEILE_> m_ahnenByPath;
     QHash<QString, IMPORTZUECHTER_> m_breederByPath;
     std::unique_ptr<ImportMatchIndex> m_index; // read from the folder when the first row is added
+    QString m_newAnimal;
 };

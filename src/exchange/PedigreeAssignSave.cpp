@@ -2,7 +2,6 @@
 
 #include "AnimalKey.h"
 #include "BaseImportSave.h"
-#include "BulkWrite.h"
 #include "COLOR_.h"
 #include "ELTERN_.h"
 #include "FREMDTIERDATEN_.h"
@@ -13,6 +12,7 @@
 #include "STAMMEXTRA_.h"
 #include "StoreIds.h"
 #include "StoreParentSource.h"
+#include "StoreTransaction.h"
 #include "WriteCheck.h"
 
 #include <QCoreApplication>
@@ -39,8 +39,10 @@ PedigreeAssignSave::PedigreeAssignSave(ObjectDataStore &store, SameBreeder sameB
 PedigreeAssignSave::Outcome PedigreeAssignSave::run(QList<Row> &rows)
 {
     Outcome outcome;
+    StoreTransaction transaction(m_store);
     const WriteCheck check(m_store);
-    BulkWrite bulk(m_store);
+    m_createdBreederIds.clear();
+    m_createdAnimalIds.clear();
     for (Row &row : rows) {
         if (!isNewEntry(row.id))
             continue;
@@ -61,7 +63,7 @@ PedigreeAssignSave::Outcome PedigreeAssignSave::run(QList<Row> &rows)
         };
         linkParents(row.id, parentOf(QLatin1Char('m')), parentOf(QLatin1Char('v')), outcome);
     }
-    outcome.written = bulk.finish() && check.ok();
+    outcome.written = check.ok() && transaction.commit();
     return outcome;
 }
 

@@ -13,9 +13,10 @@
 
 class ObjectDataStore;
 
-// Writes what an imported pedigree brings that the folder lacks: one origin per
-// new breeder, one foreign-bred animal per ancestor not in the folder (each
-// once, however often it occurs), and the parents of every ancestor. Parents
+// Writes what an imported pedigree brings that the folder lacks, as one store
+// transaction: one origin per new breeder, one foreign-bred animal per ancestor
+// not in the folder (each once, however often it occurs), and the parents of
+// every ancestor. Parents
 // are only filled where the folder has none: where the folder names another
 // parent it is kept and the difference reported, and a parent that would make
 // an animal its own ancestor is refused and reported.
@@ -46,7 +47,9 @@ public:
 
     PedigreeAssignSave(ObjectDataStore &store, SameBreeder sameBreeder);
 
-    // Creates the missing entries (the rows' ids are set to the new keys), then links the parents.
+    // Creates the missing entries (the rows' ids are set to the new keys), then
+    // links the parents. When a write failed, nothing is written and the new
+    // keys the rows hold are void.
     Outcome run(QList<Row> &rows);
 
     // Fills the animal's parents where the folder has none. A null parent is not given.

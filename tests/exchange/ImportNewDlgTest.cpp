@@ -6,6 +6,7 @@
 #include "FailingWrite.h"
 #include "ImportFiles.h"
 #include "ImportNewDlg.h"
+#include "ImportNewParser.h"
 #include "ImportStepPage.h"
 #include "LegacyText.h"
 #include "MessageBoxes.h"
@@ -14,6 +15,8 @@
 #include "ObjectDataStore.h"
 #include "SpecialItemModel.h"
 #include "StepByStepImportDlg.h"
+#include "StepFailures.h"
+#include "StoreTransaction.h"
 #include "TestEnvironment.h"
 
 #include <QCryptographicHash>
@@ -207,41 +210,62 @@ TEST_F(ImportNewDlgTest, NoBreederChosenAndNoToGoingOnFailsTheFirstStepAndWrites
     EXPECT_TRUE(rowsOf("basis.dbf", {"NAME"}).isEmpty());
 }
 
-// Whichever write of the first step fails, the step says so, and the next run
-// completes the animal without writing it twice.
-TEST_F(ImportNewDlgTest, AFailedWriteFailsTheFirstStepAndTheNextRunCompletesTheAnimalOnce)
+// Whichever write of the first step fails, nothing of the step stays (the new
+// origin neither) and the step says so; the next run writes it once.
+TEST_F(ImportNewDlgTest, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunWritesTheAnimalOnce)
 {
-    bool completed = false;
-    for (int nth = 1; nth < 200 && !completed; ++nth) {
-        SCOPED_TRACE(nth);
-        Stamm stamm;
-        stamm.name = QStringLiteral("Flocke%1").arg(nth);
-        ImportNewDlg dialog(nullptr, importfiles::write("f.qex", importfiles::fileText(stamm)));
-        ModalAnswers answers;
-        answers.always<StepByStepImportDlg>(runStep()).always<BreederSelectDlg>(newBreeder());
-        boxes.clear();
-        {
-            const FailingWrite failing(nth);
-            dialog.importManuell();
-        }
-        if (dialog.result() == QDialog::Accepted) {
-            completed = true; // every write came before the failing one
-            break;
-        }
-        ASSERT_FALSE(boxes.isEmpty());
-        EXPECT_NE(boxes.last().text, success);
-        EXPECT_EQ(boxes.last().title, "Oups...");
+    folder.addSampleHerd();
+    const QString stamm = ImportNewParser(importfiles::write("f.qex", importfiles::fileText(Stamm()))).stamm();
+    std::unique_ptr<BaseImportWidget> page;
+    ModalAnswers answers;
+    answers.always<BreederSelectDlg>(newBreeder());
+    const int writes = stepfailures::checkEveryFailedWrite({[&] {
+                                                                page = std::make_unique<BaseImportWidget>(nullptr);
+                                                                page->parseStamm(stamm);
+                                                            },
+                                                            [&] { return !page->importStamm().isEmpty(); }});
+    EXPECT_GE(writes, 5) << "origin, animal, colour, remark, litter size";
+}
+
+// A table the store makes within a transaction must go when the transaction
+// is taken back. It stays when the journal write that records it fails: the
+// engine marks the name as made before the record is written, so the store's
+// second try to make the table (the first failure does not fail the
+// transaction) is not recorded at all; a table file left alone then fails the
+// next try as well. Kept disabled until the engine and the store are mended.
+TEST_F(ImportNewDlgTest, DISABLED_ATableMadeWithinAFailedTransactionGoesWithIt)
+{
+    const QString id = folder.addStammtier("Flocke", "weiblich").trimmed();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    stepfailures::checkEveryFailedWrite({[] {},
+                                         [&] {
+                                             StoreTransaction transaction(store);
+                                             store.setBemerkung(id, "Zahm");
+                                             store.setProp(id, "3 (1,2,0)");
+                                             return transaction.commit();
+                                         },
+                                         false});
+}
+
+// The import manager runs a failed first step again at the next start.
+TEST_F(ImportNewDlgTest, AFailedWriteFailsTheFirstStepAndTheNextRunDoesItOnce)
+{
+    ImportNewDlg dialog(nullptr, importfiles::write("f.qex", importfiles::fileText(Stamm())));
+    ModalAnswers answers;
+    answers.always<StepByStepImportDlg>(runStep()).always<BreederSelectDlg>(newBreeder());
+    {
+        const FailingWrite failing(4);
         dialog.importManuell();
-        ASSERT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(boxes.last().text, success);
-        int named = 0;
-        for (const QStringList &row : ObjectDataStore::instance().readColumns(store::TableId::Basis, {"NAME"}))
-            named += row.value(0).trimmed() == stamm.name ? 1 : 0;
-        EXPECT_EQ(named, 1);
-        EXPECT_EQ(ObjectDataStore::instance().getBemerkung(dialog.newAnimalId()), "Zahm und neugierig");
-        EXPECT_EQ(ObjectDataStore::instance().getProp(dialog.newAnimalId()), "3 (1,2,0)");
     }
-    EXPECT_TRUE(completed);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.newAnimalId().isEmpty());
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.last().text, "Stammtiererfassung wurde abgebrochen oder ist gescheitert.");
+    EXPECT_TRUE(rowsOf("basis.dbf", {"NAME"}).isEmpty());
+    dialog.importManuell();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(rowsOf("basis.dbf", {"ID", "NAME"}), QStringList{dialog.newAnimalId() + "|Flocke"});
+    EXPECT_EQ(rowsOf("origin.dbf", {"BEZ"}).count("Hof Sommer"), 1);
 }
 
 TEST_F(ImportNewDlgTest, ANameInUseIsShownEscapedAndReplacedThroughTheNameDialog)
