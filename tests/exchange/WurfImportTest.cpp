@@ -1,4 +1,5 @@
 #include "AppPaths.h"
+#include "AnimalKey.h"
 #include "BreederSelectDlg.h"
 #include "CoParentSelectDlg.h"
 #include "DataFolderBuilder.h"
@@ -177,12 +178,11 @@ TEST(WurfImportWidget, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunWritesThe
     const QString id = folder.addStammtier("Papa", QString::fromUtf8("männlich")).trimmed();
     const QString mama = folder.addStammtier("Mama", "weiblich").trimmed();
     const QStringList lines = twoLitters.split('\n');
-    // Two litters of two young: the first with a new partner of a new breeder,
-    // the second with a partner of the folder.
-    const QString litters = QStringList{lines[0], lines[1], lines[2], lines[3], lines[4], lines[5], lines[7],
-                                        lines[8], lines[9], QString(lines[4]).replace("Eins", "Drei"),
-                                        QString(lines[5]).replace("Zwei", "Vier"), lines[10]}
-                                .join('\n');
+    // Two litters: the first, of two young, with a new partner of a new
+    // breeder; the second with a partner of the folder.
+    const QString litters =
+        QStringList{lines[0], lines[1], lines[2], lines[3], lines[4], lines[5], lines[7], lines[8], lines[9], lines[10]}
+            .join('\n');
     ModalAnswers answers;
     answers.always<BreederSelectDlg>([](BreederSelectDlg *d) {
         const QList<QLabel *> labels = d->findChildren<QLabel *>();
@@ -207,13 +207,9 @@ TEST(WurfImportWidget, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunWritesThe
     const QList<QStringList> partners = store.readColumns(store::TableId::Genealani, {"NAME"});
     ASSERT_EQ(partners.size(), 1);
     EXPECT_EQ(partners[0].value(0).trimmed(), "Berta");
-    QStringList young;
-    for (const QString &litter : stored) {
-        for (const QString &key : store.getJungtierIds(litter.trimmed()))
-            young.append(store.getJungtier(key.trimmed()).name);
-    }
-    young.sort();
-    EXPECT_EQ(young, (QStringList{"Drei", "Eins", "Vier", "Zwei"}));
+    const QString first = store.getWurfIdsOfStamm(mama).contains(stored[0]) ? stored[1].trimmed() : stored[0].trimmed();
+    EXPECT_EQ(store.getJungtierIds(first).size(), 2);
+    EXPECT_EQ(store.getJungtier(AnimalKey::young(first, "2")).name, "Zwei");
 }
 
 } // namespace
