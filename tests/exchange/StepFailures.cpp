@@ -163,7 +163,10 @@ int checkEveryFailedWrite(const Step &step)
     {
         const ToldUser told;
         step.open();
-        xbase::DiskFile::setStepHook([&writes](const char *name) { writes += qstrcmp(name, "write") == 0 ? 1 : 0; });
+        // A write a durable transaction keeps in memory is told as "pending"; it counts as a write all the same.
+        xbase::DiskFile::setStepHook([&writes](const char *name) {
+            writes += qstrcmp(name, "write") == 0 || qstrcmp(name, "pending") == 0 ? 1 : 0;
+        });
         const bool done = step.ok();
         xbase::DiskFile::setStepHook({});
         EXPECT_TRUE(done) << told.messages.join(QLatin1Char('\n')).toStdString();
