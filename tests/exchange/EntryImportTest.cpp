@@ -142,6 +142,11 @@ struct EntryStep
     qsizetype rows;
 };
 
+void PrintTo(const EntryStep &step, std::ostream *os)
+{
+    *os << step.name;
+}
+
 class EntryStepTest : public testing::TestWithParam<EntryStep>
 {
 protected:

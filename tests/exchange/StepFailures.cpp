@@ -174,6 +174,7 @@ int checkEveryFailedWrite(const Step &step)
         reference = tableFiles();
     }
     EXPECT_FALSE(reference == before) << "the step wrote nothing";
+    testing::Test::RecordProperty("writes", writes);
     TableFiles now = reference;
     for (int k = 1; k <= writes; ++k) {
         SCOPED_TRACE(testing::Message() << "write " << k << " of " << writes << " fails");
