@@ -16,7 +16,6 @@
 #include "SpecialItemModel.h"
 #include "StepByStepImportDlg.h"
 #include "StepFailures.h"
-#include "StoreTransaction.h"
 #include "TestEnvironment.h"
 
 #include <QCryptographicHash>
@@ -210,6 +209,16 @@ TEST_F(ImportNewDlgTest, NoBreederChosenAndNoToGoingOnFailsTheFirstStepAndWrites
     EXPECT_TRUE(rowsOf("basis.dbf", {"NAME"}).isEmpty());
 }
 
+// The first step as its page runs it, with a new breeder for the file's.
+stepfailures::Step baseImportStep(std::unique_ptr<BaseImportWidget> &page, const QString &stamm)
+{
+    return {[&page, stamm] {
+                page = std::make_unique<BaseImportWidget>(nullptr);
+                page->parseStamm(stamm);
+            },
+            [&page] { return !page->importStamm().isEmpty(); }};
+}
+
 // Whichever write of the first step fails, nothing of the step stays (the new
 // origin neither) and the step says so; the next run writes it once.
 TEST_F(ImportNewDlgTest, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunWritesTheAnimalOnce)
@@ -219,32 +228,27 @@ TEST_F(ImportNewDlgTest, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunWritesT
     std::unique_ptr<BaseImportWidget> page;
     ModalAnswers answers;
     answers.always<BreederSelectDlg>(newBreeder());
-    const int writes = stepfailures::checkEveryFailedWrite({[&] {
-                                                                page = std::make_unique<BaseImportWidget>(nullptr);
-                                                                page->parseStamm(stamm);
-                                                            },
-                                                            [&] { return !page->importStamm().isEmpty(); }});
+    const int writes = stepfailures::checkEveryFailedWrite(baseImportStep(page, stamm));
     EXPECT_GE(writes, 5) << "origin, animal, colour, remark, litter size";
 }
 
-// A table the store makes within a transaction must go when the transaction
-// is taken back. It stays when the journal write that records it fails: the
-// engine marks the name as made before the record is written, so the store's
-// second try to make the table (the first failure does not fail the
-// transaction) is not recorded at all; a table file left alone then fails the
-// next try as well. Kept disabled until the engine and the store are mended.
-TEST_F(ImportNewDlgTest, DISABLED_ATableMadeWithinAFailedTransactionGoesWithIt)
+// A folder that never needed the tables of remarks and litter sizes: the step
+// makes them, and whichever write fails (the journal's record of a table made
+// included) the tables it made go with it and the next run makes them once.
+TEST_F(ImportNewDlgTest, TablesTheFirstStepMakesGoWithAFailedWrite)
 {
-    const QString id = folder.addStammtier("Flocke", "weiblich").trimmed();
-    ObjectDataStore &store = ObjectDataStore::instance();
-    stepfailures::checkEveryFailedWrite({[] {},
-                                         [&] {
-                                             StoreTransaction transaction(store);
-                                             store.setBemerkung(id, "Zahm");
-                                             store.setProp(id, "3 (1,2,0)");
-                                             return transaction.commit();
-                                         },
-                                         false});
+    const QString stamm = ImportNewParser(importfiles::write("f.qex", importfiles::fileText(Stamm()))).stamm();
+    const QStringList before = stepfailures::tableFiles().keys();
+    std::unique_ptr<BaseImportWidget> page;
+    ModalAnswers answers;
+    answers.always<BreederSelectDlg>(newBreeder());
+    stepfailures::Step step = baseImportStep(page, stamm);
+    step.tablesMade = false;
+    stepfailures::checkEveryFailedWrite(step);
+    QStringList made = stepfailures::tableFiles().keys();
+    for (const QString &name : before)
+        made.removeAll(name);
+    EXPECT_GE(made.size(), 2) << made.join(' ').toStdString();
 }
 
 // The import manager runs a failed first step again at the next start.

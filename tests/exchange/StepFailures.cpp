@@ -122,9 +122,9 @@ TableFiles tableFiles()
     return files;
 }
 
-// The tables the step makes exist before it: making a table within a failed
-// transaction is the engine's matter, tested apart. The others stay unmade, so
-// that the folder, read twice per write, stays small.
+// The tables the step makes exist before it, so that every write k is one of
+// the step's rows (a step that makes its tables is tested once, apart). The
+// others stay unmade, so that the folder, read twice per write, stays small.
 TableFiles tablesBefore(const Step &step)
 {
     const TableFiles built = tableFiles();
