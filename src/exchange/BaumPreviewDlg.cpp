@@ -8,17 +8,16 @@
 #include "ListKindIcon.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "PedigreeAssignSave.h"
 #include "PedigreeIcons.h"
 #include "PedigreeSectionParser.h"
 #include "STAMMTIER_.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
-#include "StoreTransaction.h"
 #include "SunkenLine.h"
 #include "TemplateText.h"
 #include "WaitCursor.h"
-#include "WriteCheck.h"
 
 #include <QAction>
 #include <QCursor>
@@ -311,17 +310,14 @@ void BaumPreviewDlg::ok_new_pressed()
 void BaumPreviewDlg::ok_pressed()
 {
     QList<PedigreeAssignSave::Row> rows;
-    QStringList assigned;
     for (int side = 0; side < 2; ++side) {
         for (int row = 0; row < m_models[side]->rowCount(); ++row) {
             const QString path = cell(side, row, Path);
             rows.append({path, m_ahnenByPath.value(path), m_breederByPath.value(path), cell(side, row, Id),
                          cell(side, row, Hid)});
-            assigned.append(cell(side, row, Id));
         }
     }
-    ObjectDataStore &store = ObjectDataStore::instance();
-    PedigreeAssignSave save(store, [this](const QString &designation) {
+    PedigreeAssignSave save(ObjectDataStore::instance(), [this](const QString &designation) {
         return MessageBoxes::information(
                    this, tr("Herkunft"),
                    fillTemplate(tr("Ist der Züchter mit der Import-Bezeichnung\n%1\nderselbe, der unter dieser "
@@ -332,18 +328,14 @@ void BaumPreviewDlg::ok_pressed()
     PedigreeAssignSave::Outcome outcome;
     {
         const WaitCursor busy;
-        StoreTransaction transaction(store);
-        outcome = save.run(rows);
-        QStringList created;
-        for (const PedigreeAssignSave::Row &row : std::as_const(rows))
-            created.append(row.id);
-        setIds(created);
-        if (outcome.written)
-            linkNewAnimal(save, outcome);
-        if (!outcome.written || !transaction.commit()) {
-            setIds(assigned);
-            return; // the store has told the user
-        }
+        outcome = save.run(rows, m_newAnimal);
+    }
+    if (!outcome.written)
+        return; // the store has told the user
+    int at = 0;
+    for (int side = 0; side < 2; ++side) {
+        for (int row = 0; row < m_models[side]->rowCount(); ++row, ++at)
+            setCell(side, row, Id, rows[at].id);
     }
     report(outcome.kept, outcome.refused);
     accept();
@@ -351,35 +343,16 @@ void BaumPreviewDlg::ok_pressed()
 
 void BaumPreviewDlg::none_pressed()
 {
-    PedigreeAssignSave save(ObjectDataStore::instance(), [](const QString &) { return false; });
-    PedigreeAssignSave::Outcome outcome;
-    linkNewAnimal(save, outcome);
-    if (!outcome.written)
-        return; // the store has told the user
-    report(outcome.kept, outcome.refused);
-    accept();
-}
-
-void BaumPreviewDlg::linkNewAnimal(PedigreeAssignSave &save, PedigreeAssignSave::Outcome &outcome)
-{
-    if (m_newAnimal.isEmpty())
-        return;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
-    const WriteCheck check(store);
-    const ELTERN_ parents = getEltern();
-    save.linkParents(m_newAnimal, parents.mother, parents.father, outcome);
-    outcome.written = check.ok() && transaction.commit();
-}
-
-// The animal cells of both lists, in the order of their rows.
-void BaumPreviewDlg::setIds(const QStringList &ids)
-{
-    int at = 0;
-    for (int side = 0; side < 2; ++side) {
-        for (int row = 0; row < m_models[side]->rowCount(); ++row, ++at)
-            setCell(side, row, Id, ids.value(at));
+    if (!m_newAnimal.isEmpty()) {
+        const ELTERN_ parents = getEltern();
+        const PedigreeAssignSave::Outcome outcome =
+            PedigreeAssignSave(ObjectDataStore::instance(), [](const QString &) { return false; })
+                .linkImported(m_newAnimal, parents.mother, parents.father);
+        if (!outcome.written)
+            return; // the store has told the user
+        report(outcome.kept, outcome.refused);
     }
+    accept();
 }
 
 void BaumPreviewDlg::report(const QStringList &kept, const QStringList &refused)

@@ -4,7 +4,6 @@
 #include "IMPORTZEILE_.h"
 #include "IMPORTZUECHTER_.h"
 #include "ImportMatchIndex.h"
-#include "PedigreeAssignSave.h"
 
 #include <QDialog>
 #include <QHash>
@@ -78,8 +77,6 @@ private:
     QString cell(int side, int row, int column) const;
     void setCell(int side, int row, int column, const QString &text);
     QString parentAt(int side, const QString &path) const;
-    void setIds(const QStringList &ids);
-    void linkNewAnimal(PedigreeAssignSave &save, PedigreeAssignSave::Outcome &outcome);
     void report(const QStringList &kept, const QStringList &refused);
 
     SpecialTreeView *m_views[2] = {};
