@@ -19,6 +19,16 @@ QString baumRow(const QString &path, const QString &name, const QString &birth =
         .arg(path, name, birth);
 }
 
+// A foreign-bred "Vater" of the folder, born as the text's father row says: the parser finds it.
+QString baumKnownFather()
+{
+    FREMDTIER_ stored;
+    stored.name = "Vater";
+    stored.sex = QString::fromUtf8("männlich");
+    stored.birthText = "01.01.2020";
+    return ObjectDataStore::instance().addFremdtier(stored).trimmed();
+}
+
 QStringList foreignNames()
 {
     QStringList names;
@@ -68,11 +78,7 @@ TEST(BaumParser, AKnownParentIsKeptAndReportedAndAMissingOneFilled)
     DataFolderBuilder folder;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = folder.addStammtier("Neu", "weiblich");
-    FREMDTIER_ stored;
-    stored.name = "Vater";
-    stored.sex = QString::fromUtf8("männlich");
-    stored.birthText = "01.01.2020";
-    const QString vater = store.addFremdtier(stored).trimmed();
+    const QString vater = baumKnownFather();
     const QString opa = folder.addFremdtier("Opa Alt", QString::fromUtf8("männlich"));
     FREMDTIER_ link;
     link.father = opa;
@@ -150,11 +156,7 @@ TEST(BaumParser, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunStoresThePedigr
     DataFolderBuilder folder;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = folder.addStammtier("Neu", "weiblich");
-    FREMDTIER_ stored;
-    stored.name = "Vater";
-    stored.sex = QString::fromUtf8("männlich");
-    stored.birthText = "01.01.2020";
-    const QString vater = store.addFremdtier(stored).trimmed(); // found, and given the mother of the text
+    const QString vater = baumKnownFather(); // found, and given the mother of the text
     const QString text =
         "<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vm", "Oma") + baumRow("m", "Mutter");
     const int writes = stepfailures::checkEveryFailedWrite({[] {}, [&] { return BaumParser(text, id).ok(); }});
