@@ -2736,10 +2736,6 @@ Bitte wenden Sie sich an:
         <source>Hinweise</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Stammbaum</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>BaumParser</name>

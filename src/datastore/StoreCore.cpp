@@ -187,17 +187,32 @@ xbase::Table *StoreCore::takeInUse(TableId id)
     return handle(id);
 }
 
+// Making a table is a write of the transaction that needs it: when it fails,
+// the whole transaction is taken back (the tables it made too) and no later
+// write tries again. Within an operation the failure is told each time, as
+// the operation's one failed write; outside one, once per table.
 void StoreCore::createTable(TableId id)
 {
-    if (refused())
-        return;
+    if (transactionFailed())
+        return; // the write that needs the table is refused and counted
+    const bool withinOperation = m_txDepth > 0;
+    Step step(*this);
     const storeschema::TableSchema &schema = storeschema::table(id);
     auto created = engine().create(dataFolder() + schema.file, schema.fields, schema.tags);
     if (created) {
         m_tables[static_cast<int>(id)] = std::move(created.value());
         m_inUse[static_cast<int>(id)] = false;
-    } else if (reportOnce(id, Texts::tr("Die Tabelle %1 konnte nicht angelegt werden."), errorText(created.error())))
-        ++m_failedWrites; // a write that failed and was told: a window's write check learns of it
+        step.end(true);
+        return;
+    }
+    ++m_failedWrites; // a window's write check learns of it
+    const QString text = Texts::tr("Die Tabelle %1 konnte nicht angelegt werden.");
+    if (withinOperation)
+        warn(Texts::tr("Datenbankfehler"),
+             text.arg(schema.file) + QStringLiteral("\n\n") + errorText(created.error()).trimmed());
+    else
+        reportOnce(id, text, errorText(created.error()));
+    step.end(false);
 }
 
 // Rows are marked and packed within one operation, so a marked row at open is

@@ -1,10 +1,10 @@
 #include "BaseImportSave.h"
 
-#include "BulkWrite.h"
 #include "HERKUNFT_.h"
 #include "ObjectDataStore.h"
 #include "OriginDesignation.h"
 #include "StoreIds.h"
+#include "StoreTransaction.h"
 #include "WriteCheck.h"
 
 #include <QCoreApplication>
@@ -58,47 +58,26 @@ QString BaseImportSave::addOrigin(const IMPORTZUECHTER_ &breeder, Failure &failu
 
 BaseImportSave::Outcome BaseImportSave::run(const Request &request)
 {
-    Outcome outcome;
-    BulkWrite bulk(m_store);
-    outcome.originId = request.origin;
+    StoreTransaction transaction(m_store);
+    const WriteCheck check(m_store);
+    const auto failed = [](Failure failure) { return Outcome{QString(), QString(), failure}; };
+    QString origin = request.origin;
     if (request.newOrigin) {
-        outcome.originId = addOrigin(request.breeder, outcome.failure);
-        if (outcome.failure != Failure::None)
-            return outcome;
+        Failure failure = Failure::None;
+        origin = addOrigin(request.breeder, failure);
+        if (failure != Failure::None)
+            return failed(failure);
     }
     STAMMTIER_ animal = request.animal;
-    animal.herkunft = outcome.originId;
+    animal.herkunft = origin;
     animal.species = m_store.getDefaultSpecies();
     animal.status = QStringLiteral("0");
-    const WriteCheck check(m_store);
-    outcome.animalId = m_store.addStammtier(animal, request.colour, false).trimmed();
-    if (outcome.animalId.isEmpty() || !check.ok()) {
-        // A row the failed append left behind bears the name no stock animal
-        // bore before: it is this animal, which a retry completes.
-        if (outcome.animalId.isEmpty())
-            outcome.animalId = m_store.getStammIdByName(animal.name.simplified()).trimmed();
-        outcome.failure = Failure::Animal;
-        return outcome;
-    }
-    const bool extras = writeExtras(outcome.animalId, request);
-    if (!bulk.finish() || !extras)
-        outcome.failure = Failure::Extras;
-    return outcome;
-}
-
-bool BaseImportSave::complete(const QString &animalId, const Request &request)
-{
-    const WriteCheck check(m_store);
-    BulkWrite bulk(m_store);
-    if (m_store.getStammColorPlain(animalId).id.isNull())
-        m_store.addStammColor(animalId, request.colour, false);
-    return writeExtras(animalId, request) && bulk.finish() && check.ok();
-}
-
-bool BaseImportSave::writeExtras(const QString &animalId, const Request &request)
-{
-    const WriteCheck check(m_store);
-    m_store.setBemerkung(animalId, request.remark);
-    m_store.setProp(animalId, request.litterSize);
-    return check.ok();
+    const QString id = m_store.addStammtier(animal, request.colour, false).trimmed();
+    if (id.isEmpty() || !check.ok())
+        return failed(Failure::Animal);
+    m_store.setBemerkung(id, request.remark);
+    m_store.setProp(id, request.litterSize);
+    if (!check.ok() || !transaction.commit())
+        return failed(Failure::Extras);
+    return {id, origin, Failure::None};
 }

@@ -9,10 +9,11 @@
 
 class ObjectDataStore;
 
-// Writes the base data of an imported animal: a new origin when the user asked
-// for one, the stock animal with its colour row, its remark and the litter size
-// it comes from. All in one bulk write; a failed write is the outcome's failure
-// (the store has told the user already).
+// Writes the base data of an imported animal as one store transaction: a new
+// origin when the user asked for one, the stock animal with its colour row, its
+// remark and the litter size it comes from. A failed write is the outcome's
+// failure (the store has told the user already) and leaves every table as it
+// was, so that the step may simply run again.
 class BaseImportSave
 {
 public:
@@ -31,7 +32,7 @@ public:
 
     struct Outcome
     {
-        QString animalId;       // set once the animal's row is written, also when a later write failed
+        QString animalId; // empty unless everything was written
         QString originId;
         Failure failure = Failure::None;
     };
@@ -39,9 +40,6 @@ public:
     explicit BaseImportSave(ObjectDataStore &store) : m_store(store) {}
 
     Outcome run(const Request &request);
-    // What a failed run left out for the animal it wrote: its colour row when
-    // missing, its remark and litter size. False when a write failed again.
-    bool complete(const QString &animalId, const Request &request);
 
     // The new origin as the breeder record gives it; unknownName stands in for a
     // breeder without designation, name and kennel name.
@@ -51,7 +49,5 @@ public:
     QString addOrigin(const IMPORTZUECHTER_ &breeder, Failure &failure);
 
 private:
-    bool writeExtras(const QString &animalId, const Request &request);
-
     ObjectDataStore &m_store;
 };

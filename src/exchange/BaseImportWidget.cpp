@@ -101,11 +101,6 @@ void BaseImportWidget::showPreview()
 
 QString BaseImportWidget::importStamm()
 {
-    if (!m_newId.isEmpty()) {
-        const WaitCursor busy;
-        return BaseImportSave(ObjectDataStore::instance()).complete(m_newId, request(false, QString())) ? m_newId
-                                                                                                         : QString();
-    }
     bool newOrigin = false;
     QString origin;
     if (!settleName() || !settleBreeder(newOrigin, origin))
@@ -165,10 +160,8 @@ QString BaseImportWidget::save(bool newOrigin, const QString &origin)
         const WaitCursor busy;
         outcome = BaseImportSave(ObjectDataStore::instance()).run(request(newOrigin, origin));
     }
-    // An animal once written is never written again: a retry completes it.
-    m_newId = outcome.animalId;
     switch (outcome.failure) {
-    case BaseImportSave::Failure::None: return m_newId;
+    case BaseImportSave::Failure::None: return outcome.animalId;
     case BaseImportSave::Failure::NoFreeDesignation:
         MessageBoxes::information(this, tr("Züchter"),
                                   tr("Für den neuen Züchter ist keine freie Bezeichnung zu finden. Bitte wählen Sie "

@@ -22,8 +22,8 @@ public:
     explicit BaseImportWidget(QWidget *parent);
 
     void parseStamm(const QString &section);
-    // The new animal's ID; empty when the user cancelled or a write failed.
-    // Once the animal is written, a later call only completes what failed.
+    // The new animal's ID; empty when the user cancelled or a write failed
+    // (then nothing of the step is written, and it may run again).
     QString importStamm();
 
     const IMPORTZUECHTER_ &breeder() const { return m_breeder; }
@@ -42,5 +42,4 @@ private:
     IMPORTZUECHTER_ m_breeder;
     STAMMTIER_ m_animal;
     COLOR_ m_colour;
-    QString m_newId; // set once the animal is written
 };

@@ -3,17 +3,14 @@
 #include "AppFonts.h"
 #include "BaumPreviewDlg.h"
 #include "ExchangeLabels.h"
-#include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "OriginColumns.h"
-#include "PedigreeAssignSave.h"
 #include "PedigreeSectionParser.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
-#include "WriteCheck.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -112,24 +109,11 @@ bool BaumImportWidget::parseBaum(const QString &section)
 bool BaumImportWidget::importBaum(const QString &animalId)
 {
     BaumPreviewDlg dialog(this);
+    dialog.setNewAnimal(animalId);
     for (const QString &path : std::as_const(m_motherPaths))
         dialog.addMutterAhne(m_ahnen.value(path), m_breeders.value(path));
     for (const QString &path : std::as_const(m_fatherPaths))
         dialog.addVaterAhne(m_ahnen.value(path), m_breeders.value(path));
     dialog.resize(600, 550);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    const ELTERN_ parents = dialog.getEltern();
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
-    PedigreeAssignSave save(store, [](const QString &) { return false; });
-    PedigreeAssignSave::Outcome outcome;
-    save.linkParents(animalId, parents.mother, parents.father, outcome);
-    if (!outcome.refused.isEmpty()) {
-        QString text = QStringLiteral("<qt>");
-        for (const QString &line : std::as_const(outcome.refused))
-            text += line.toHtmlEscaped() + QStringLiteral("<br>");
-        MessageBoxes::information(this, tr("Stammbaum"), text + QStringLiteral("</qt>"));
-    }
-    return check.ok();
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -12,8 +12,8 @@ class SpecialItemModel;
 class SpecialTreeView;
 
 // The "Stammbaum" tab of the import manager: shows the ancestors of the file
-// and, in its step, lets the user assign them (BaumPreviewDlg) and stores the
-// parents the assignment gives as those of the new animal.
+// and, in its step, lets the user assign them (BaumPreviewDlg), which stores
+// them with the parents the assignment gives the new animal.
 class BaumImportWidget : public ImportStepPage
 {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
 
     // True when at least one ancestor row was read.
     bool parseBaum(const QString &section);
-    // False when the assignment was cancelled or a write failed.
+    // False when the assignment was cancelled.
     bool importBaum(const QString &animalId);
     static QString relationCode(const QString &path);
 

@@ -2,7 +2,6 @@
 
 
 #include "AnimalKey.h"
-#include "BulkWrite.h"
 #include "COLOR_.h"
 #include "DateArithmetic.h"
 #include "ELTERN_.h"
@@ -16,6 +15,7 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StoreIds.h"
+#include "StoreTransaction.h"
 #include "VariantImport.h"
 #include "WriteCheck.h"
 #include "WurfImportSave.h"
@@ -77,8 +77,8 @@ void BaumParser::read(const QString &text)
 void BaumParser::store()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    StoreTransaction transaction(store);
     const WriteCheck check(store);
-    BulkWrite bulk(store);
     m_paths.sort();
     // An ancestor whose child is not in the text hangs on nothing: it is passed over.
     for (const QString &path : std::as_const(m_paths)) {
@@ -90,7 +90,7 @@ void BaumParser::store()
         if (m_keyOfPath.contains(path))
             link(m_keyOfPath.value(path), path);
     }
-    m_ok = bulk.finish() && check.ok();
+    m_ok = check.ok() && transaction.commit();
 }
 
 QString BaumParser::storeAncestor(const Row &row)

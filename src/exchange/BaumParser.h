@@ -10,7 +10,8 @@
 // or is found among those stored, and the animals are linked as parents. A
 // parent already known is never replaced: where the text names another one,
 // the difference is kept for the caller to show. All work is done in the
-// constructor.
+// constructor, as one store transaction: a failed write leaves the tables as
+// they were.
 class BaumParser : public QObject
 {
     Q_OBJECT

@@ -99,7 +99,7 @@ QWidget *BaumPreviewDlg::buildButtons()
     connect(markNew, &QPushButton::clicked, this, &BaumPreviewDlg::ok_new_pressed);
     buttons->addLeft(markNew);
     QPushButton *none = buttons->addButton(PedigreeIcons::noPedigree(), tr("&Kein Stammbaum importieren"));
-    connect(none, &QPushButton::clicked, this, &QDialog::accept);
+    connect(none, &QPushButton::clicked, this, &BaumPreviewDlg::none_pressed);
     buttons->addOk();
     buttons->onOk(this, &BaumPreviewDlg::ok_pressed);
     QPushButton *cancel = buttons->addButton(tr("Import &Abbrechen"));
@@ -305,6 +305,8 @@ void BaumPreviewDlg::ok_new_pressed()
     }
 }
 
+// The ancestors, their breeders and all the parents are one change: after a
+// failed write the tables and the assignment are as before, for another try.
 void BaumPreviewDlg::ok_pressed()
 {
     QList<PedigreeAssignSave::Row> rows;
@@ -326,17 +328,31 @@ void BaumPreviewDlg::ok_pressed()
     PedigreeAssignSave::Outcome outcome;
     {
         const WaitCursor busy;
-        outcome = save.run(rows);
+        outcome = save.run(rows, m_newAnimal);
     }
-    // What was created stays assigned: a second try after a failed write creates nothing twice.
+    if (!outcome.written)
+        return; // the store has told the user
     int at = 0;
     for (int side = 0; side < 2; ++side) {
         for (int row = 0; row < m_models[side]->rowCount(); ++row, ++at)
             setCell(side, row, Id, rows[at].id);
     }
     report(outcome.kept, outcome.refused);
-    if (outcome.written)
-        accept();
+    accept();
+}
+
+void BaumPreviewDlg::none_pressed()
+{
+    if (!m_newAnimal.isEmpty()) {
+        const ELTERN_ parents = getEltern();
+        const PedigreeAssignSave::Outcome outcome =
+            PedigreeAssignSave(ObjectDataStore::instance(), [](const QString &) { return false; })
+                .linkImported(m_newAnimal, parents.mother, parents.father);
+        if (!outcome.written)
+            return; // the store has told the user
+        report(outcome.kept, outcome.refused);
+    }
+    accept();
 }
 
 void BaumPreviewDlg::report(const QStringList &kept, const QStringList &refused)

@@ -21,7 +21,8 @@ class SpecialTreeView;
 // pedigree, the mother's side above, the father's below, each matched against
 // the folder when it is added. The user assigns ancestors and breeders to
 // entries of the folder or leaves them to be created; "&Übernehmen" writes what
-// is missing and the parents of every ancestor (PedigreeAssignSave).
+// is missing and the parents of every ancestor (PedigreeAssignSave), together
+// with the parents of the new animal when one is set, as one change.
 class BaumPreviewDlg : public QDialog
 {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
 
     void addMutterAhne(IMPORTZEILE_ ahne, IMPORTZUECHTER_ breeder);
     void addVaterAhne(IMPORTZEILE_ ahne, IMPORTZUECHTER_ breeder);
+    // The animal the pedigree is imported for: both buttons that accept give it
+    // the parents getEltern() names, in the change they make.
+    void setNewAnimal(const QString &key) { m_newAnimal = key; }
     // The imported animal's own parents: the assignments of the rows "m" and "v".
     ELTERN_ getEltern() const;
 
@@ -56,6 +60,7 @@ public slots:
     void doSelectHID2();
     void ok_pressed();
     void ok_new_pressed();
+    void none_pressed();
 
 private:
     void createActions();
@@ -85,4 +90,5 @@ private:
     QHash<QString, IMPORTZEILE_> m_ahnenByPath;
     QHash<QString, IMPORTZUECHTER_> m_breederByPath;
     std::unique_ptr<ImportMatchIndex> m_index; // read from the folder when the first row is added
+    QString m_newAnimal;
 };

@@ -1,12 +1,12 @@
 #include "EntryImportPage.h"
 
-#include "BulkWrite.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreTransaction.h"
 #include "WaitCursor.h"
 #include "WriteCheck.h"
 
@@ -37,8 +37,6 @@ bool EntryImportPage::parseSection(const QString &section)
 {
     const QString picture = ProgramSettings::instance().readString(SettingId::Ddmmccyy);
     m_entries = EntrySectionParser::parse(section, m_layout, picture);
-    m_written = 0;
-    m_failed = false;
     showRows();
     return !m_entries.rows.isEmpty();
 }
@@ -67,17 +65,11 @@ bool EntryImportPage::importFor(const QString &animalId)
 {
     const WaitCursor busy;
     ObjectDataStore &store = ObjectDataStore::instance();
-    BulkWrite bulk(store);
-    for (; m_written < m_entries.rows.size(); ++m_written) {
-        const EntryRow &row = m_entries.rows[m_written];
-        if (m_failed && isWritten(store, animalId, row, m_written)) {
-            m_failed = false;
-            continue;
-        }
-        const WriteCheck check(store);
-        m_failed = !writeRow(store, animalId, row, m_written) || !check.ok();
-        if (m_failed)
+    StoreTransaction transaction(store);
+    const WriteCheck check(store);
+    for (int index = 0; index < m_entries.rows.size(); ++index) {
+        if (!writeRow(store, animalId, m_entries.rows[index], index) || !check.ok())
             return false;
     }
-    return bulk.finish();
+    return transaction.commit();
 }

@@ -10,8 +10,9 @@ class SpecialTreeView;
 
 // An import page whose section is made of tagged blocks (illnesses, weighings,
 // show results): one table row per block, and in its step one record per row
-// for the new animal. A write that fails ends the step as failed; the next
-// run goes on with the first row not written, so no row is written twice.
+// for the new animal, all rows as one store transaction: a write that fails
+// ends the step as failed with nothing of it written, and the next run writes
+// every row once.
 class EntryImportPage : public ImportStepPage
 {
 public:
@@ -32,8 +33,6 @@ protected:
     // Appends the record of the row (the index-th of the section) for the
     // animal; false when it cannot be written (a failed write is the store's to report).
     virtual bool writeRow(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int index) = 0;
-    // Whether a write of the row that was reported failed left the record in the table.
-    virtual bool isWritten(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int index) = 0;
 
 private:
     void showRows();
@@ -43,6 +42,4 @@ private:
     SpecialTreeView *m_view = nullptr;
     SpecialItemModel *m_model = nullptr;
     QLabel *m_notes = nullptr;
-    int m_written = 0;
-    bool m_failed = false; // the write of the row m_written was reported failed
 };

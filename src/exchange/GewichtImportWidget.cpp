@@ -30,12 +30,3 @@ bool GewichtImportWidget::writeRow(ObjectDataStore &store, const QString &animal
     weighing.grund = row.cells[2];
     return !store.addWaage(weighing).isNull();
 }
-
-bool GewichtImportWidget::isWritten(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int)
-{
-    const QList<WAAGE_> stored = store.getWaagenOfTier(animalId);
-    return std::any_of(stored.cbegin(), stored.cend(), [&](const WAAGE_ &weighing) {
-        return weighing.date == row.date && weighing.gramm.trimmed() == row.cells[1].trimmed() &&
-               weighing.grund == row.cells[2];
-    });
-}

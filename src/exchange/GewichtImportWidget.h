@@ -15,5 +15,4 @@ public:
 
 protected:
     bool writeRow(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int index) override;
-    bool isWritten(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int index) override;
 };

@@ -19,8 +19,9 @@ class QToolButton;
 
 // "Importmanager": previews an exchange file in six tabs and imports its
 // animal step by step (base data, pedigree, litters, illnesses, weights,
-// prizes). The first step creates the stock animal; a run that is cancelled
-// or fails keeps what it wrote, and the next run goes on at the first step
+// prizes). The first step creates the stock animal. Each step is one store
+// transaction: a step that fails writes nothing, a run that is cancelled or
+// fails keeps the steps it did, and the next run goes on at the first step
 // not done. Accepted only at the end of a complete run.
 class ImportNewDlg : public QDialog
 {

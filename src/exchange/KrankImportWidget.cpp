@@ -27,16 +27,11 @@ bool KrankImportWidget::writeRow(ObjectDataStore &store, const QString &animalId
 {
     const int width = ObjectDataStore::columnWidth(store::TableId::Ill, QStringLiteral("ID"));
     KRANKHEIT_ illness;
-    illness.id = m_keyOfRow.value(index);
-    if (illness.id.isEmpty()) {
-        illness.id = IllnessKey::make(animalId, Clock::now(), index, width, [&](const QString &key) {
-            return m_keys.contains(key) || !store.getKrankheit(key).id.isNull();
-        });
-        if (illness.id.isNull())
-            return false;
-        m_keys.insert(illness.id);
-        m_keyOfRow.insert(index, illness.id);
-    }
+    // The rows written before this one in the step are in the table already.
+    illness.id = IllnessKey::make(animalId, Clock::now(), index, width,
+                                  [&](const QString &key) { return !store.getKrankheit(key).id.isNull(); });
+    if (illness.id.isNull())
+        return false;
     illness.tid = animalId;
     illness.dateText = userDateText(row.date);
     illness.bem = row.cells[1];
@@ -44,10 +39,4 @@ bool KrankImportWidget::writeRow(ObjectDataStore &store, const QString &animalId
     illness.med = row.cells[3];
     store.addKrankheit(illness);
     return true;
-}
-
-bool KrankImportWidget::isWritten(ObjectDataStore &store, const QString &, const EntryRow &, int index)
-{
-    const QString key = m_keyOfRow.value(index);
-    return !key.isEmpty() && !store.getKrankheit(key).id.isNull();
 }

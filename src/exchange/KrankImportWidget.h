@@ -2,9 +2,6 @@
 
 #include "EntryImportPage.h"
 
-#include <QMap>
-#include <QSet>
-
 // The "Krankenblatt" tab of the import manager: the illnesses of the file, in
 // its step stored for the new animal, each under a key of its own.
 class KrankImportWidget : public EntryImportPage
@@ -18,9 +15,4 @@ public:
 
 protected:
     bool writeRow(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int index) override;
-    bool isWritten(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int index) override;
-
-private:
-    QSet<QString> m_keys;           // given in this import
-    QMap<int, QString> m_keyOfRow;  // so that a row is retried under its key
 };

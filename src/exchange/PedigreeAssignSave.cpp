@@ -2,7 +2,6 @@
 
 #include "AnimalKey.h"
 #include "BaseImportSave.h"
-#include "BulkWrite.h"
 #include "COLOR_.h"
 #include "ELTERN_.h"
 #include "FREMDTIERDATEN_.h"
@@ -13,6 +12,7 @@
 #include "STAMMEXTRA_.h"
 #include "StoreIds.h"
 #include "StoreParentSource.h"
+#include "StoreTransaction.h"
 #include "WriteCheck.h"
 
 #include <QCoreApplication>
@@ -36,11 +36,14 @@ PedigreeAssignSave::PedigreeAssignSave(ObjectDataStore &store, SameBreeder sameB
 {
 }
 
-PedigreeAssignSave::Outcome PedigreeAssignSave::run(QList<Row> &rows)
+PedigreeAssignSave::Outcome PedigreeAssignSave::run(QList<Row> &rows, const QString &importedAnimal)
 {
     Outcome outcome;
+    const QList<Row> given = rows;
+    StoreTransaction transaction(m_store);
     const WriteCheck check(m_store);
-    BulkWrite bulk(m_store);
+    m_createdBreederIds.clear();
+    m_createdAnimalIds.clear();
     for (Row &row : rows) {
         if (!isNewEntry(row.id))
             continue;
@@ -61,7 +64,32 @@ PedigreeAssignSave::Outcome PedigreeAssignSave::run(QList<Row> &rows)
         };
         linkParents(row.id, parentOf(QLatin1Char('m')), parentOf(QLatin1Char('v')), outcome);
     }
-    outcome.written = bulk.finish() && check.ok();
+    if (!importedAnimal.isEmpty()) {
+        // A parent named twice in the file is no parent.
+        const auto parent = [&rows](const QString &path) {
+            QStringList ids;
+            for (const Row &row : std::as_const(rows)) {
+                if (row.path == path)
+                    ids.append(row.id);
+            }
+            return ids.size() == 1 && !isNewEntry(ids[0]) ? ids[0] : QString();
+        };
+        linkParents(importedAnimal, parent(QStringLiteral("m")), parent(QStringLiteral("v")), outcome);
+    }
+    outcome.written = check.ok() && transaction.commit();
+    if (!outcome.written)
+        rows = given; // the keys of the taken-back entries are void
+    return outcome;
+}
+
+PedigreeAssignSave::Outcome PedigreeAssignSave::linkImported(const QString &importedAnimal, const QString &mother,
+                                                             const QString &father)
+{
+    Outcome outcome;
+    StoreTransaction transaction(m_store);
+    const WriteCheck check(m_store);
+    linkParents(importedAnimal, mother, father, outcome);
+    outcome.written = check.ok() && transaction.commit();
     return outcome;
 }
 

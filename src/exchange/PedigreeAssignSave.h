@@ -13,12 +13,13 @@
 
 class ObjectDataStore;
 
-// Writes what an imported pedigree brings that the folder lacks: one origin per
-// new breeder, one foreign-bred animal per ancestor not in the folder (each
-// once, however often it occurs), and the parents of every ancestor. Parents
-// are only filled where the folder has none: where the folder names another
-// parent it is kept and the difference reported, and a parent that would make
-// an animal its own ancestor is refused and reported.
+// Writes what an imported pedigree brings that the folder lacks, as one store
+// transaction: one origin per new breeder, one foreign-bred animal per ancestor
+// not in the folder (each once, however often it occurs), the parents of every
+// ancestor and those of the imported animal. Parents are only filled where the
+// folder has none: where the folder names another parent it is kept and the
+// difference reported, and a parent that would make an animal its own ancestor
+// is refused and reported.
 class PedigreeAssignSave
 {
 public:
@@ -46,11 +47,14 @@ public:
 
     PedigreeAssignSave(ObjectDataStore &store, SameBreeder sameBreeder);
 
-    // Creates the missing entries (the rows' ids are set to the new keys), then links the parents.
-    Outcome run(QList<Row> &rows);
-
-    // Fills the animal's parents where the folder has none. A null parent is not given.
-    void linkParents(const QString &key, const QString &mother, const QString &father, Outcome &outcome);
+    // Creates the missing entries (the rows' ids are set to the new keys), then
+    // links the parents; the imported animal, when given, gets the rows "m" and
+    // "v" as its own. When a write failed, nothing is written and the rows are
+    // as they were given.
+    Outcome run(QList<Row> &rows, const QString &importedAnimal = QString());
+    // Gives the imported animal parents of the folder, creating nothing; one
+    // store transaction as well.
+    Outcome linkImported(const QString &importedAnimal, const QString &mother, const QString &father);
 
     // Whether the parent is the child or has it among its ancestors.
     static bool wouldLoop(const QString &child, const QString &parent);
@@ -58,6 +62,8 @@ public:
     static constexpr int MaxWalk = 50000;
 
 private:
+    // Fills the animal's parents where the folder has none. A null parent is not given.
+    void linkParents(const QString &key, const QString &mother, const QString &father, Outcome &outcome);
     QString breederOf(const Row &row);
     QString createOrigin(const IMPORTZUECHTER_ &breeder);
     QString createAnimal(const Row &row, const QString &origin);

@@ -39,12 +39,3 @@ bool PreisImportWidget::writeRow(ObjectDataStore &store, const QString &animalId
     result.komment = row.cells[7];
     return !store.addTrophy(result).isNull();
 }
-
-bool PreisImportWidget::isWritten(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int)
-{
-    const QList<TROPHY_> stored = store.getTrophyList(animalId);
-    return std::any_of(stored.cbegin(), stored.cend(), [&](const TROPHY_ &result) {
-        return result.date == row.date && result.platz.trimmed() == row.cells[1].trimmed() &&
-               result.veran.trimmed() == row.cells[5].trimmed() && result.verort == row.cells[4];
-    });
-}

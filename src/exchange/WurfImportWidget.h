@@ -24,7 +24,8 @@ public:
     WurfImportWidget(QWidget *parent, const WurfPartnerChoice &choosePartner);
 
     bool parseWurf(const QString &section);
-    // False when a write failed; the next call goes on where it ended.
+    // False when a write failed: nothing of the step is written, and the next
+    // call asks for the breeders and partners anew and does the step once.
     bool importWuerfe(const QString &animalId);
 
     bool parseSection(const QString &section) override { return parseWurf(section); }

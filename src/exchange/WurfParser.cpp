@@ -1,7 +1,6 @@
 #include "WurfParser.h"
 
 #include "AnimalKey.h"
-#include "BulkWrite.h"
 #include "ExchangeFormat.h"
 #include "FREMDTIER_.h"
 #include "JUNGTIER_.h"
@@ -10,6 +9,7 @@
 #include "SettingIds.h"
 #include "SexWords.h"
 #include "StoreIds.h"
+#include "StoreTransaction.h"
 #include "VariantImport.h"
 #include "WURF_.h"
 #include "WurfImportSave.h"
@@ -31,8 +31,8 @@ WurfParser::WurfParser(const QString &text, const QString &animalId)
     if (id.isEmpty())
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
+    StoreTransaction transaction(store);
     const WriteCheck check(store);
-    BulkWrite bulk(store);
     const bool mother = SexWords::isFemale(store.getStammField(id, 4).trimmed());
     qsizetype at = 0;
     while (true) {
@@ -63,7 +63,9 @@ WurfParser::WurfParser(const QString &text, const QString &animalId)
         ++m_litters;
         storeYoung(litterId, text.mid(youngStart, end - youngStart));
     }
-    m_ok = bulk.finish() && check.ok();
+    m_ok = check.ok() && transaction.commit();
+    if (!m_ok)
+        m_litters = 0;
 }
 
 // Name, kennel name, sex and birth date, "§§", the six colour parts, "§§(ext)".

@@ -330,8 +330,11 @@ Result<void> FileTransaction::beforeNameChange(const QString &path)
     if (m_created.contains(name))
         return {};
     if (!txExists(path)) {
+        // Marked as made only once recorded: a name marked is never recorded again.
+        if (auto recorded = record({{Undo::Created, name, 0, {}, {}, -1}}); !recorded)
+            return recorded;
         m_created.insert(name);
-        return record({{Undo::Created, name, 0, {}, {}, -1}});
+        return {};
     }
     const QString kept = TxOwnPrefix + QString::number(::getpid()) + QLatin1Char('.')
         + QString::number(m_keptNames.size() + 1) + QStringLiteral(".kept");

@@ -13,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
+#include "PedigreeAssignSave.h"
 #include "LitterSave.h"
 #include "ForeignTakeOver.h"
 
@@ -121,6 +122,23 @@ AUSGABE_ killPurchase(const QString &article, const char *quantity, const char *
     return booking;
 }
 
+// An ancestor of an imported pedigree, of one breeder the folder does not know.
+PedigreeAssignSave::Row killAncestor(const char *path, const char *name, const QString &id = QString())
+{
+    PedigreeAssignSave::Row row;
+    row.path = QString::fromLatin1(path);
+    row.ancestor.texts.fill(QStringLiteral(""));
+    row.ancestor.texts[0] = row.path;
+    row.ancestor.texts[1] = QString::fromLatin1(name);
+    row.ancestor.texts[2] = QStringLiteral("01.02.2023");
+    row.ancestor.texts[5] = QStringLiteral("rot");
+    row.ancestor.texts[7] = QStringLiteral("Sheltie");
+    row.breeder = {QStringLiteral("Sommer"), QStringLiteral("Frau"), QStringLiteral("Sonnenhof"),
+                   QStringLiteral("Anna Sommer"), QStringLiteral("Weg 1"), QStringLiteral("12345 Dorf"), row.path};
+    row.id = id;
+    return row;
+}
+
 const KilledOperation killedOperations[] = {
     {"LitterWithFourYoung",
      [](DataFolderBuilder &folder, QStringList &keys) {
@@ -164,6 +182,19 @@ const KilledOperation killedOperations[] = {
     {"ForeignTakeOver",
      [](DataFolderBuilder &folder, QStringList &keys) { keys << folder.addFremdtier("Fremdling", "weiblich"); },
      [](const QStringList &keys) { return ForeignTakeOver::run(keys[0], QStringLiteral("Neue Stute")).complete; }},
+    {"PedigreeImportStep",
+     [](DataFolderBuilder &folder, QStringList &keys) {
+         keys << folder.addStammtier("Flocke", "weiblich") << folder.addFremdtier("Oma", "weiblich");
+     },
+     [](const QStringList &keys) {
+         // Two new ancestors of a new breeder, the mother a child of one the folder holds; and Flocke's parents.
+         QList<PedigreeAssignSave::Row> rows{killAncestor("m", "Mia"), killAncestor("mm", "Oma", keys[1].trimmed()),
+                                             killAncestor("v", "Max")};
+         const PedigreeAssignSave::Outcome outcome =
+             PedigreeAssignSave(ObjectDataStore::instance(), [](const QString &) { return false; })
+                 .run(rows, keys[0].trimmed());
+         return outcome.written && outcome.kept.isEmpty() && outcome.refused.isEmpty();
+     }},
 };
 
 class OperationKill : public ::testing::TestWithParam<KilledOperation>

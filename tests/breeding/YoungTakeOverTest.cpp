@@ -66,11 +66,13 @@ TEST_F(YoungTakeOverTest, TheStockAnimalKeepsItsLinksToTheYoungAndItsParents)
 }
 
 // Whichever write fails, the take-over ends there: a young whose stock animal
-// was never stored keeps its reservation and links to no stock animal.
+// was never stored keeps its reservation and links to no stock animal. The
+// folder is new: a failed take-over takes back the tables it made, so each
+// run makes them again (about eighty writes in all).
 TEST_F(YoungTakeOverTest, AFailedWriteEndsTheTakeOver)
 {
     bool completed = false;
-    for (int nth = 1; nth < 40 && !completed; ++nth) {
+    for (int nth = 1; nth < 160 && !completed; ++nth) {
         SCOPED_TRACE(nth);
         const QString name = QStringLiteral("Anna%1").arg(nth);
         const QString young = addReservedYoung(nth, name);

@@ -3,17 +3,19 @@
 #include "Clock.h"
 #include "DataFolderBuilder.h"
 #include "DbfRows.h"
-#include "FailingWrite.h"
 #include "GewichtImportWidget.h"
 #include "ImportFiles.h"
 #include "ImportNewDlg.h"
 #include "KRANKHEIT_.h"
 #include "KrankImportWidget.h"
+#include "PreisImportWidget.h"
 #include "MessageBoxes.h"
 #include "ModalAnswers.h"
 #include "ObjectDataStore.h"
 #include "SpecialItemModel.h"
 #include "StepByStepImportDlg.h"
+#include "StepFailures.h"
+#include "TROPHY_.h"
 #include "WAAGE_.h"
 
 #include <QSet>
@@ -130,32 +132,54 @@ TEST_F(EntryImportTest, TwelveIllnessesWithinOneSecondGetTwelveNewKeysThatFit)
     EXPECT_EQ(findings.size(), 13) << "the stored illness is kept, each row stored once";
 }
 
-// Whichever write fails, the step says so, and the next run writes the rows
-// left without writing one twice.
-TEST_F(EntryImportTest, AFailedWriteFailsTheStepAndTheNextRunWritesOnlyTheRowsLeft)
+struct EntryStep
 {
-    bool completed = false;
-    for (int nth = 1; nth < 60 && !completed; ++nth) {
-        SCOPED_TRACE(nth);
-        const QString animal = QString::number(100 + nth);
-        GewichtImportWidget page(nullptr);
-        ASSERT_TRUE(page.parseGewicht(weights));
-        bool first = false;
-        {
-            const FailingWrite failing(nth);
-            first = page.importGewicht(animal);
-        }
-        completed = first;
-        if (!first) {
-            EXPECT_TRUE(page.importGewicht(animal));
-        }
-        QStringList grams;
-        for (const WAAGE_ &weighing : ObjectDataStore::instance().getWaagenOfTier(animal))
-            grams.append(weighing.gramm);
-        grams.sort();
-        EXPECT_EQ(grams, (QStringList{"700", "85"}));
-    }
-    EXPECT_TRUE(completed);
+    const char *name;
+    std::function<ImportStepPage *()> page;
+    QString section;
+    // The records of the animal in the step's table.
+    std::function<qsizetype(const QString &animal)> stored;
+    qsizetype rows;
+};
+
+void PrintTo(const EntryStep &step, std::ostream *os)
+{
+    *os << step.name;
 }
+
+class EntryStepTest : public testing::TestWithParam<EntryStep>
+{
+protected:
+    EntryStepTest() { Clock::setNow(QDateTime(QDate(2026, 12, 14), QTime(15, 30, 11))); }
+    ~EntryStepTest() override { Clock::reset(); }
+};
+
+// Whichever write of the step fails, none of its records stays and it says
+// so; the next run writes every record once.
+TEST_P(EntryStepTest, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunWritesEachRecordOnce)
+{
+    DataFolderBuilder folder;
+    const QString animal = folder.addStammtier("Flocke", "weiblich").trimmed();
+    std::unique_ptr<ImportStepPage> page;
+    const int writes = stepfailures::checkEveryFailedWrite({[&] {
+                                                                page.reset(GetParam().page());
+                                                                ASSERT_TRUE(page->parseSection(GetParam().section));
+                                                            },
+                                                            [&] { return page->importFor(animal); }});
+    EXPECT_GE(writes, GetParam().rows);
+    EXPECT_EQ(GetParam().stored(animal), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, EntryStepTest,
+    testing::Values(
+        EntryStep{"Illnesses", [] { return new KrankImportWidget(nullptr); }, illnesses,
+                  [](const QString &animal) { return ObjectDataStore::instance().getKrankheitenOfTier(animal).size(); },
+                  2},
+        EntryStep{"Weighings", [] { return new GewichtImportWidget(nullptr); }, weights,
+                  [](const QString &animal) { return ObjectDataStore::instance().getWaagenOfTier(animal).size(); }, 2},
+        EntryStep{"Prizes", [] { return new PreisImportWidget(nullptr); }, prizes,
+                  [](const QString &animal) { return ObjectDataStore::instance().getTrophyList(animal).size(); }, 1}),
+    [](const testing::TestParamInfo<EntryStep> &info) { return std::string(info.param.name); });
 
 } // namespace

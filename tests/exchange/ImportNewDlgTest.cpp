@@ -6,6 +6,7 @@
 #include "FailingWrite.h"
 #include "ImportFiles.h"
 #include "ImportNewDlg.h"
+#include "ImportNewParser.h"
 #include "ImportStepPage.h"
 #include "LegacyText.h"
 #include "MessageBoxes.h"
@@ -14,6 +15,7 @@
 #include "ObjectDataStore.h"
 #include "SpecialItemModel.h"
 #include "StepByStepImportDlg.h"
+#include "StepFailures.h"
 #include "TestEnvironment.h"
 
 #include <QCryptographicHash>
@@ -207,41 +209,67 @@ TEST_F(ImportNewDlgTest, NoBreederChosenAndNoToGoingOnFailsTheFirstStepAndWrites
     EXPECT_TRUE(rowsOf("basis.dbf", {"NAME"}).isEmpty());
 }
 
-// Whichever write of the first step fails, the step says so, and the next run
-// completes the animal without writing it twice.
-TEST_F(ImportNewDlgTest, AFailedWriteFailsTheFirstStepAndTheNextRunCompletesTheAnimalOnce)
+// The first step as its page runs it, with a new breeder for the file's.
+stepfailures::Step baseImportStep(std::unique_ptr<BaseImportWidget> &page, const QString &stamm)
 {
-    bool completed = false;
-    for (int nth = 1; nth < 200 && !completed; ++nth) {
-        SCOPED_TRACE(nth);
-        Stamm stamm;
-        stamm.name = QStringLiteral("Flocke%1").arg(nth);
-        ImportNewDlg dialog(nullptr, importfiles::write("f.qex", importfiles::fileText(stamm)));
-        ModalAnswers answers;
-        answers.always<StepByStepImportDlg>(runStep()).always<BreederSelectDlg>(newBreeder());
-        boxes.clear();
-        {
-            const FailingWrite failing(nth);
-            dialog.importManuell();
-        }
-        if (dialog.result() == QDialog::Accepted) {
-            completed = true; // every write came before the failing one
-            break;
-        }
-        ASSERT_FALSE(boxes.isEmpty());
-        EXPECT_NE(boxes.last().text, success);
-        EXPECT_EQ(boxes.last().title, "Oups...");
+    return {[&page, stamm] {
+                page = std::make_unique<BaseImportWidget>(nullptr);
+                page->parseStamm(stamm);
+            },
+            [&page] { return !page->importStamm().isEmpty(); }};
+}
+
+// Whichever write of the first step fails, nothing of the step stays (the new
+// origin neither) and the step says so; the next run writes it once.
+TEST_F(ImportNewDlgTest, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunWritesTheAnimalOnce)
+{
+    folder.addSampleHerd();
+    const QString stamm = ImportNewParser(importfiles::write("f.qex", importfiles::fileText(Stamm()))).stamm();
+    std::unique_ptr<BaseImportWidget> page;
+    ModalAnswers answers;
+    answers.always<BreederSelectDlg>(newBreeder());
+    const int writes = stepfailures::checkEveryFailedWrite(baseImportStep(page, stamm));
+    EXPECT_GE(writes, 5) << "origin, animal, colour, remark, litter size";
+}
+
+// A folder that never needed the tables of remarks and litter sizes: the step
+// makes them, and whichever write fails (the journal's record of a table made
+// included) the tables it made go with it and the next run makes them once.
+TEST_F(ImportNewDlgTest, TablesTheFirstStepMakesGoWithAFailedWrite)
+{
+    const QString stamm = ImportNewParser(importfiles::write("f.qex", importfiles::fileText(Stamm()))).stamm();
+    const QStringList before = stepfailures::tableFiles().keys();
+    std::unique_ptr<BaseImportWidget> page;
+    ModalAnswers answers;
+    answers.always<BreederSelectDlg>(newBreeder());
+    stepfailures::Step step = baseImportStep(page, stamm);
+    step.tablesMade = false;
+    stepfailures::checkEveryFailedWrite(step);
+    QStringList made = stepfailures::tableFiles().keys();
+    for (const QString &name : before)
+        made.removeAll(name);
+    EXPECT_GE(made.size(), 2) << made.join(' ').toStdString();
+}
+
+// The import manager runs a failed first step again at the next start.
+TEST_F(ImportNewDlgTest, AFailedWriteFailsTheFirstStepAndTheNextRunDoesItOnce)
+{
+    ImportNewDlg dialog(nullptr, importfiles::write("f.qex", importfiles::fileText(Stamm())));
+    ModalAnswers answers;
+    answers.always<StepByStepImportDlg>(runStep()).always<BreederSelectDlg>(newBreeder());
+    {
+        const FailingWrite failing(4);
         dialog.importManuell();
-        ASSERT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(boxes.last().text, success);
-        int named = 0;
-        for (const QStringList &row : ObjectDataStore::instance().readColumns(store::TableId::Basis, {"NAME"}))
-            named += row.value(0).trimmed() == stamm.name ? 1 : 0;
-        EXPECT_EQ(named, 1);
-        EXPECT_EQ(ObjectDataStore::instance().getBemerkung(dialog.newAnimalId()), "Zahm und neugierig");
-        EXPECT_EQ(ObjectDataStore::instance().getProp(dialog.newAnimalId()), "3 (1,2,0)");
     }
-    EXPECT_TRUE(completed);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.newAnimalId().isEmpty());
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.last().text, "Stammtiererfassung wurde abgebrochen oder ist gescheitert.");
+    EXPECT_TRUE(rowsOf("basis.dbf", {"NAME"}).isEmpty());
+    dialog.importManuell();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(rowsOf("basis.dbf", {"ID", "NAME"}), QStringList{dialog.newAnimalId() + "|Flocke"});
+    EXPECT_EQ(rowsOf("origin.dbf", {"BEZ"}).count("Hof Sommer"), 1);
 }
 
 TEST_F(ImportNewDlgTest, ANameInUseIsShownEscapedAndReplacedThroughTheNameDialog)

@@ -16,6 +16,7 @@
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
 #include "StepByStepImportDlg.h"
+#include "StepFailures.h"
 #include "WhenShown.h"
 
 #include <QPushButton>
@@ -252,6 +253,63 @@ TEST_F(PedigreeImportTest, TheStepStoresTheParentsOrEndsWhenCancelled)
     const ELTERN_ parents = pedigreeStore().getEltern(animal);
     EXPECT_EQ(pedigreeStore().getFremdtierName(parents.mother), "Mia");
     EXPECT_EQ(pedigreeStore().getFremdtierName(parents.father), "Max");
+}
+
+// Whichever write of "&Übernehmen" fails, nothing of the pedigree stays (its
+// breeders, ancestors and the new animal's parents neither) and the dialog
+// stays open with its assignment; OK again writes the pedigree once.
+TEST_F(PedigreeImportTest, AFailedWriteLeavesTheTablesAsBeforeAndOkAgainWritesThePedigreeOnce)
+{
+    const QString animal = folder.addStammtier("Flocke", "weiblich").trimmed();
+    addOrigin("Hof Sommer", "Anderswo"); // asked about; "&Ja": the same breeder
+    const QString berg = addOrigin("Berg", "Bergland");
+    const QString oma = addForeign("Oma", "weiblich", berg); // found: it gets the father the file names
+    const QString text = section({ahne("m", "Mia", "Sonnenhof", "Hof Sommer######"), ahne("mm", "Oma", "Bergland"),
+                                  ahne("mmv", "Uropa", "Neuhof", "Hof Neu######"), ahne("v", "Max")});
+    std::unique_ptr<BaumPreviewDlg> dialog;
+    const int writes = stepfailures::checkEveryFailedWrite(
+        {[&] {
+             dialog = std::make_unique<BaumPreviewDlg>(nullptr);
+             dialog->setNewAnimal(animal);
+             fill(*dialog, text);
+         },
+         [&] {
+             const QString assigned = at(dialog->motherModel(), "mm", BaumPreviewDlg::Id);
+             dialog->ok_pressed();
+             if (dialog->result() == QDialog::Accepted)
+                 return true;
+             EXPECT_EQ(at(dialog->motherModel(), "mm", BaumPreviewDlg::Id), assigned) << "the assignment stays";
+             EXPECT_EQ(at(dialog->motherModel(), "m", BaumPreviewDlg::Id), "") << "no key of the taken-back write";
+             return false;
+         }});
+    EXPECT_GT(writes, 10);
+    const ELTERN_ parents = pedigreeStore().getEltern(animal);
+    EXPECT_EQ(pedigreeStore().getFremdtierName(parents.mother), "Mia");
+    EXPECT_EQ(pedigreeStore().getFremdtierName(parents.father), "Max");
+    EXPECT_EQ(pedigreeStore().getFremdtier(parents.mother).mother.trimmed(), oma);
+    EXPECT_EQ(pedigreeStore().getFremdtierName(pedigreeStore().getFremdtier(oma).father), "Uropa");
+}
+
+// "&Kein Stammbaum importieren" creates nothing, but gives the new animal the
+// parents the folder was found to hold, with the same care on a failed write.
+TEST_F(PedigreeImportTest, NoPedigreeLinksTheParentsFoundAndAFailedWriteKeepsTheDialogOpen)
+{
+    const QString animal = folder.addStammtier("Flocke", "weiblich").trimmed();
+    const QString bergland = addOrigin("Berg", "Bergland");
+    const QString mother = addForeign("Fremda", "weiblich", bergland);
+    const QString text = section({ahne("m", "Fremda", "Bergland"), ahne("mm", "Oma", "Bergland"), ahne("v", "Niemand")});
+    std::unique_ptr<BaumPreviewDlg> dialog;
+    stepfailures::checkEveryFailedWrite({[&] {
+                                             dialog = std::make_unique<BaumPreviewDlg>(nullptr);
+                                             dialog->setNewAnimal(animal);
+                                             fill(*dialog, text);
+                                         },
+                                         [&] {
+                                             dialog->none_pressed();
+                                             return dialog->result() == QDialog::Accepted;
+                                         }});
+    EXPECT_EQ(pedigreeStore().getEltern(animal), (ELTERN_{animal, mother, "n"}));
+    EXPECT_EQ(pedigreeStore().getFremdtierIdByName("Oma"), QString()) << "no ancestor created";
 }
 
 // The whole run through the import manager: the pedigree tab is part of it

@@ -5,6 +5,7 @@
 #include "ELTERN_.h"
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
+#include "StepFailures.h"
 #include "WURF_.h"
 #include "WurfParser.h"
 
@@ -16,6 +17,16 @@ QString baumRow(const QString &path, const QString &name, const QString &birth =
 {
     return QStringLiteral("   <bp><#>%1<#>%2<#>Zwinger##Hof####<#>%3<#><#><#>rot$$AA$$Rex$$Ch Ch$$$$rot<#>ZB<#></bp>\n")
         .arg(path, name, birth);
+}
+
+// A foreign-bred "Vater" of the folder, born as the text's father row says: the parser finds it.
+QString baumKnownFather()
+{
+    FREMDTIER_ stored;
+    stored.name = "Vater";
+    stored.sex = QString::fromUtf8("männlich");
+    stored.birthText = "01.01.2020";
+    return ObjectDataStore::instance().addFremdtier(stored).trimmed();
 }
 
 QStringList foreignNames()
@@ -67,11 +78,7 @@ TEST(BaumParser, AKnownParentIsKeptAndReportedAndAMissingOneFilled)
     DataFolderBuilder folder;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = folder.addStammtier("Neu", "weiblich");
-    FREMDTIER_ stored;
-    stored.name = "Vater";
-    stored.sex = QString::fromUtf8("männlich");
-    stored.birthText = "01.01.2020";
-    const QString vater = store.addFremdtier(stored).trimmed();
+    const QString vater = baumKnownFather();
     const QString opa = folder.addFremdtier("Opa Alt", QString::fromUtf8("männlich"));
     FREMDTIER_ link;
     link.father = opa;
@@ -140,6 +147,44 @@ TEST(WurfParser, TwoDateBlocksGiveTwoLittersWithYoungNumberedFromOne)
     }
     young.sort();
     EXPECT_EQ(young, (QStringList{"Drei", "Eins", "Vier", "Zwei"}));
+}
+
+// Whichever write fails, the parser says so and nothing of the text stays; a
+// second parser over the same text then stores it once.
+TEST(BaumParser, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunStoresThePedigreeOnce)
+{
+    DataFolderBuilder folder;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString id = folder.addStammtier("Neu", "weiblich");
+    const QString vater = baumKnownFather(); // found, and given the mother of the text
+    const QString text =
+        "<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vm", "Oma") + baumRow("m", "Mutter");
+    const int writes = stepfailures::checkEveryFailedWrite({[] {}, [&] { return BaumParser(text, id).ok(); }});
+    EXPECT_GT(writes, 5);
+    QStringList names = foreignNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Mutter", "Oma", "Vater"}));
+    EXPECT_EQ(store.getTierName(store.getFremdtier(vater).mother), "Oma");
+}
+
+TEST(WurfParser, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunStoresTheLittersOnce)
+{
+    DataFolderBuilder folder;
+    const QString id = folder.addStammtier("Mama", "weiblich");
+    const QString block = QString::fromUtf8("<w><date>%1<coparent>%2$$Zwinger$$männlich$$01.01.2020§§rot$$AA$$Rex$$Ch "
+                                            "Ch$$$$rot§§(ext)<child><#>%3<#>weiblich<#>creme$$ee$$Sheltie$$$$$$<#>ZB<#><#>"
+                                            "<#><#><#></w>\n");
+    const QString text = block.arg("01.03.2026", "Bock", "Eins") + block.arg("10.10.2026", "Bock2", "Zwei");
+    const int writes = stepfailures::checkEveryFailedWrite({[] {}, [&] {
+                                                                const WurfParser parser(text, id);
+                                                                EXPECT_EQ(parser.litterCount(), parser.ok() ? 2 : 0);
+                                                                return parser.ok();
+                                                            }});
+    EXPECT_GT(writes, 10);
+    EXPECT_EQ(ObjectDataStore::instance().getWurfIdsOfStamm(id).size(), 2);
+    QStringList names = foreignNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Bock", "Bock2"}));
 }
 
 } // namespace

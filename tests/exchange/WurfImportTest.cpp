@@ -1,4 +1,5 @@
 #include "AppPaths.h"
+#include "AnimalKey.h"
 #include "BreederSelectDlg.h"
 #include "CoParentSelectDlg.h"
 #include "DataFolderBuilder.h"
@@ -15,9 +16,11 @@
 #include "SpecialItemModel.h"
 #include "StoreIds.h"
 #include "StepByStepImportDlg.h"
+#include "StepFailures.h"
 #include "WurfImportWidget.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -166,41 +169,47 @@ TEST(WurfImportWidget, ThePreviewShowsPartnersWithTheirColourNamesAndTheYoungBel
     EXPECT_EQ(young[0], "Eins|" + ObjectDataStore::getColorNamesText("Sheltie", "creme", "") + QString::fromUtf8("|Käufer"));
 }
 
-// Whichever write fails, the step says so, and the next run completes the
-// litter without a second partner, litter or young.
-TEST(WurfImportWidget, AFailedWriteFailsTheStepAndTheNextRunCompletesTheLitterOnce)
+// Whichever write of the step fails, nothing of it stays (the breeder and
+// partner made for it neither) and it says so; the next run, asking for the
+// breeders and partners again, writes both litters once.
+TEST(WurfImportWidget, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunWritesTheLittersOnce)
 {
     DataFolderBuilder folder;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    MessageBoxes::setHook([](const MessageRequest &) { return 0; });
-    ModalAnswers answers;
-    answers.always<BreederSelectDlg>([](BreederSelectDlg *d) { d->reject(); });
+    const QString id = folder.addStammtier("Papa", QString::fromUtf8("männlich")).trimmed();
+    const QString mama = folder.addStammtier("Mama", "weiblich").trimmed();
     const QStringList lines = twoLitters.split('\n');
-    const QString oneLitter = QStringList{lines[0], lines[1], lines[2], lines[3], lines[4], "</litter>"}.join('\n');
-    bool completed = false;
-    for (int nth = 1; nth < 100 && !completed; ++nth) {
-        SCOPED_TRACE(nth);
-        const QString id = folder.addStammtier(QStringLiteral("Papa%1").arg(nth), QString::fromUtf8("männlich"));
-        const qsizetype foreignBefore = store.readColumns(store::TableId::Genealani, {"ID"}).size();
-        WurfImportWidget page(nullptr, [](QWidget *, const IMPORTZEILE_ &, const QString &) {
-            return std::optional<QString>(QString());
-        });
-        ASSERT_TRUE(page.parseWurf(oneLitter));
-        {
-            const FailingWrite failing(nth);
-            completed = page.importWuerfe(id);
-        }
-        if (!completed) {
-            EXPECT_TRUE(page.importWuerfe(id));
-        }
-        EXPECT_EQ(store.readColumns(store::TableId::Genealani, {"ID"}).size(), foreignBefore + 1);
-        const QStringList litters = store.getWurfIdsOfStamm(id);
-        ASSERT_EQ(litters.size(), 1);
-        EXPECT_EQ(store.getJungtierIds(litters[0].trimmed()).size(), 1);
-        EXPECT_EQ(store.getJungtier(litters[0].trimmed() + "j1").name, "Eins");
-    }
-    MessageBoxes::setHook({});
-    EXPECT_TRUE(completed);
+    // Two litters: the first, of two young, with a new partner of a new
+    // breeder; the second with a partner of the folder.
+    const QString litters =
+        QStringList{lines[0], lines[1], lines[2], lines[3], lines[4], lines[5], lines[7], lines[8], lines[9], lines[10]}
+            .join('\n');
+    ModalAnswers answers;
+    answers.always<BreederSelectDlg>([](BreederSelectDlg *d) {
+        const QList<QLabel *> labels = d->findChildren<QLabel *>();
+        const bool berta = std::any_of(labels.cbegin(), labels.cend(),
+                                       [](const QLabel *label) { return label->text().endsWith("Berta"); });
+        berta ? d->newClicked() : d->reject();
+    });
+    std::unique_ptr<WurfImportWidget> page;
+    const int writes = stepfailures::checkEveryFailedWrite(
+        {[&] {
+             page = std::make_unique<WurfImportWidget>(nullptr, [&](QWidget *, const IMPORTZEILE_ &partner, const QString &) {
+                 return std::optional<QString>(partner.texts[1] == "Berta" ? QString() : mama);
+             });
+             ASSERT_TRUE(page->parseWurf(litters));
+         },
+         [&] { return page->importWuerfe(id); }});
+    EXPECT_GT(writes, 20);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QStringList stored = store.getWurfIdsOfStamm(id);
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(store.getWurfIdsOfStamm(mama).size(), 1);
+    const QList<QStringList> partners = store.readColumns(store::TableId::Genealani, {"NAME"});
+    ASSERT_EQ(partners.size(), 1);
+    EXPECT_EQ(partners[0].value(0).trimmed(), "Berta");
+    const QString first = store.getWurfIdsOfStamm(mama).contains(stored[0]) ? stored[1].trimmed() : stored[0].trimmed();
+    EXPECT_EQ(store.getJungtierIds(first).size(), 2);
+    EXPECT_EQ(store.getJungtier(AnimalKey::young(first, "2")).name, "Zwei");
 }
 
 } // namespace

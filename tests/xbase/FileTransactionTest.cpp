@@ -203,6 +203,26 @@ TEST(FileTransaction, AFailureAtAnyWriteLeavesEveryFileAsItWas)
     }
 }
 
+// A file the transaction makes goes with its rollback, also when the journal's
+// record of the first try to make it failed and the file was made at a second.
+TEST(FileTransaction, AFileMadeAgainAfterItsRecordFailedGoesWithTheRollback)
+{
+    txMakePeople();
+    const auto before = txFolderFiles();
+    Engine engine;
+    ASSERT_TRUE(engine.beginTransaction(txFolder(), Mode::Durable));
+    DiskFile::failWriteAfter(2); // the first write is the file's own, the second the journal's record of it
+    EXPECT_FALSE(engine.create(path("pets.dbf"), peopleFields(), peopleTags()));
+    DiskFile::failWriteAfter(0);
+    auto made = engine.create(path("pets.dbf"), peopleFields(), peopleTags());
+    ASSERT_TRUE(made);
+    ASSERT_EQ(addPerson(*made.value(), QStringLiteral("Bello"), QStringLiteral("B")), Status::Ok);
+    ASSERT_TRUE(engine.rollbackTransaction());
+    made.value()->discard();
+    EXPECT_EQ(txFolderFiles().keys().join(QLatin1Char(' ')).toStdString(),
+              before.keys().join(QLatin1Char(' ')).toStdString());
+}
+
 // A kill at any step of a durable change, its commit included: the next open
 // finds the folder as it was before or as the commit leaves it.
 TEST(FileTransaction, AKillAtAnyStepLeavesTheFolderBeforeOrAfterOnceOpened)
