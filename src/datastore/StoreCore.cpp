@@ -196,7 +196,22 @@ void StoreCore::createTable(TableId id)
     if (created) {
         m_tables[static_cast<int>(id)] = std::move(created.value());
         m_inUse[static_cast<int>(id)] = false;
-    } else if (reportOnce(id, Texts::tr("Die Tabelle %1 konnte nicht angelegt werden."), errorText(created.error())))
+        return;
+    }
+    const QString text = Texts::tr("Die Tabelle %1 konnte nicht angelegt werden.");
+    if (m_txDepth > 0 && m_txDurable && !m_txFailed) {
+        // A write of the save failed: told as every failed save is, also when the
+        // table was told before, and the save is taken back rather than kept
+        // without the table (a later write of it would make the table after all).
+        m_reported.insert(static_cast<int>(id));
+        ++m_failedWrites;
+        warn(Texts::tr("Datenbankfehler"),
+             text.arg(schema.file) + QStringLiteral("\n\n") + errorText(created.error()).trimmed());
+        m_txFailed = true;
+        takeBack();
+        return;
+    }
+    if (reportOnce(id, text, errorText(created.error())))
         ++m_failedWrites; // a write that failed and was told: a window's write check learns of it
 }
 

@@ -70,7 +70,7 @@ TEST_F(YoungTakeOverTest, TheStockAnimalKeepsItsLinksToTheYoungAndItsParents)
 TEST_F(YoungTakeOverTest, AFailedWriteEndsTheTakeOver)
 {
     bool completed = false;
-    for (int nth = 1; nth < 40 && !completed; ++nth) {
+    for (int nth = 1; nth < 100 && !completed; ++nth) {
         SCOPED_TRACE(nth);
         const QString name = QStringLiteral("Anna%1").arg(nth);
         const QString young = addReservedYoung(nth, name);
