@@ -1,8 +1,11 @@
 // What a store transaction costs: a litter with eight young saved by the
-// litter save, and 1,000 sales booked with their stock, each with the
+// litter save, 1,000 sales booked with their stock, and a hand-over that ends
+// its paid reservation, each with the
 // transaction (the program's way) and without it (every row written on its
 // own, as before there were transactions). Writes reach the disk as in the
 // program, flushed at its durability points.
+#include "ABGABE_.h"
+#include "ADRESSE_.h"
 #include "AUSGABE_.h"
 #include "BESTAND_.h"
 #include "BenchDatabase.h"
@@ -11,6 +14,8 @@
 #include "KassenBuchung.h"
 #include "LitterSave.h"
 #include "POSTEN_.h"
+#include "RESERVIERUNG_.h"
+#include "SaleHandOver.h"
 #include "StoreBenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -116,8 +121,42 @@ void BM_ThousandSalesWithTheirStock(benchmark::State &state)
     state.SetLabel(state.range(0) ? "with the transaction" : "without");
 }
 
+// The same stock animal handed over again and again: each time its paid
+// reservation is made anew outside the timing, and the hand-over ends it.
+void BM_HandOverWithItsPayment(benchmark::State &state)
+{
+    const Parents p = parents();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    static const QString buyer = [&store] {
+        ADRESSE_ meier;
+        meier.bez = QStringLiteral("Meier");
+        return store.addAbnehmer(meier, true).trimmed();
+    }();
+    store.setTransactionsEnabled(state.range(0) != 0);
+    ABGABE_ handOver;
+    handOver.id = p.mother.trimmed();
+    handOver.buyer = buyer;
+    handOver.dateText = QStringLiteral("14.12.2026");
+    handOver.price = QStringLiteral("120");
+    for (auto _ : state) {
+        state.PauseTiming();
+        RESERVIERUNG_ reservation;
+        reservation.animal = handOver.id;
+        reservation.buyer = buyer;
+        reservation.reserved = true;
+        reservation.payment = 1111;
+        store.modReservierung(reservation);
+        state.ResumeTiming();
+        if (!SaleHandOver(store).write(handOver, false))
+            state.SkipWithError("the hand-over was not saved");
+    }
+    store.setTransactionsEnabled(true);
+    state.SetLabel(state.range(0) ? "with the transaction" : "without");
+}
+
 BENCHMARK(BM_LitterWithEightYoung)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
 BENCHMARK(BM_ThousandSalesWithTheirStock)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_HandOverWithItsPayment)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -14,15 +14,17 @@
 #include "MessageBoxes.h"
 #include "NamensDialog.h"
 #include "ObjectDataStore.h"
+#include "ParentsRecord.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
 #include "StorableText.h"
+#include "StoreTransaction.h"
 #include "StringTables.h"
 #include "WURF_.h"
+#include "YoungCopy.h"
 #include "COLORDATA_.h"
 #include "WaitCursor.h"
-#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -160,7 +162,6 @@ bool MausDataDlg::addNewData()
         return false;
 
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
     STAMMTIER_ animal;
     animal.name = m_form->name()->text();
     animal.clan = QStringLiteral("");
@@ -174,20 +175,27 @@ bool MausDataDlg::addNewData()
     animal.becken = QStringLiteral("");
     m_colour.zcode = m_form->eyes()->currentText();
 
-    // An origin typed in other letter case is the one already stored.
+    // An origin typed in other letter case is the one already stored. A new
+    // one is asked for before anything is written: entered in its own dialog,
+    // it is saved there.
     const QString like = store.getHerkunftNameLike(m_form->origin()->currentText());
     const QString designation = like.isNull() ? m_form->origin()->currentText() : like;
-    QString originId;
-    if (!designation.isEmpty()) {
-        originId = like.isNull() ? QString() : store.getHerkunftIdByName(designation);
-        if (originId.isNull())
-            originId = addNewOrigin(designation);
-        else
-            linkKennelName(designation, animal);
+    QString originId = designation.isEmpty() || like.isNull() ? QString() : store.getHerkunftIdByName(designation);
+    const bool known = !originId.isNull();
+    bool storeOrigin = false;
+    if (!designation.isEmpty() && !known)
+        originId = addNewOrigin(designation, storeOrigin);
+
+    // The animal with its origin, extras and remark is one change: a failed
+    // write (told by the store) leaves every table as it was, and the dialog
+    // stays with the input.
+    StoreTransaction transaction(store);
+    if (storeOrigin)
+        originId = storeNewOrigin(designation);
+    else if (known)
+        linkKennelName(designation, animal);
+    if (!designation.isEmpty())
         animal.herkunft = originId.trimmed();
-    }
-    if (!check.ok())
-        return false; // told by the store; the dialog stays with the input
     animal.code = m_form->code()->text();
     animal.wid = m_young;
 
@@ -201,13 +209,12 @@ bool MausDataDlg::addNewData()
     colour.namesText = m_colour.namesText;
     colour.codesText = m_colour.codesText;
     m_newId = store.addStammtier(animal, colour, false);
-    if (m_newId.isEmpty())
-        return false; // the store has told why; nothing else is written
-    // The animal exists from here on: a later failure stops the writes, and the dialog
-    // closes all the same, so that the animal opens and can be completed (the caller's
-    // own check learns of the failure).
-    if (check.ok())
-        storeExtras(originId, check);
+    if (!m_newId.isEmpty())
+        storeExtras(originId);
+    if (m_newId.isEmpty() || !transaction.commit()) {
+        m_newId.clear();
+        return false; // the store has told why
+    }
     if (SexWords::isFemale(m_form->sex()->currentText()))
         store.reloadWeibchenLists();
     else
@@ -215,7 +222,7 @@ bool MausDataDlg::addNewData()
     return true;
 }
 
-void MausDataDlg::storeExtras(const QString &originId, const WriteCheck &check)
+void MausDataDlg::storeExtras(const QString &originId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     STAMMEXTRA_ extra;
@@ -223,38 +230,49 @@ void MausDataDlg::storeExtras(const QString &originId, const WriteCheck &check)
     extra.skin = m_colour.skin;
     extra.chip = m_form->chip()->text();
     store.addStammExtra(extra);
-    if (!check.ok())
-        return;
     if (!m_form->origin()->currentText().isEmpty() && !originId.isEmpty()) {
         HERKUNFTTIER_ bought;
         bought.id = originId;
         bought.tid = m_newId;
         store.addHerkunftTier(bought);
-        if (!check.ok())
-            return;
     }
     if (!m_young.isEmpty()) {
         const QString remark = store.getBemerkung2(m_young + QLatin1Char('E'));
         if (!remark.isNull())
             store.setBemerkung2(m_newId.trimmed() + QLatin1Char('E'), remark);
-        if (!check.ok())
-            return;
+        linkYoung();
     }
     store.setInfo(QStringLiteral("LAST_NEW"), Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
 }
 
-QString MausDataDlg::addNewOrigin(const QString &designation)
+// The young keeps a copy of the stock animal it became, which gets the
+// litter's parents; a reservation of the young goes.
+void MausDataDlg::linkYoung()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WURF_ litter = store.getWurf(AnimalKey::litterOf(m_young));
+    const STAMMTIER_ animal = store.getStammtier(m_newId);
+    JUNGTIER_ link;
+    link.name = animal.name;
+    link.sex = animal.sex;
+    link.sid = m_newId;
+    if (!writeYoungCopy(m_young, link, store.getStammColor(m_newId, false)))
+        return;
+    ParentsRecord(litter.mother, litter.father, m_newId);
+    store.delReservierung(m_young); // nothing happens when the young was not reserved
+}
+
+// A new origin: entered now in its own dialog (its ID), or left to the save
+// (storeWithSave), which stores it by its designation alone.
+QString MausDataDlg::addNewOrigin(const QString &designation, bool &storeWithSave)
 {
     m_newHerkunftAdded = true;
     WaitCursor::change(Qt::ArrowCursor);
     const int answer = MessageBoxes::information(
         this, tr("Herkunft...?"), tr("Diese Herkunft ist neu!<br>Wollen Sie die zugehörigen Daten sofort eingeben?"),
         {tr("&Ja"), tr("&Nein, weiter")});
-    QString origin;
-    if (answer == 0)
-        origin = askNewOrigin(designation);
-    else if (answer == 1)
-        origin = storeNewOrigin(designation);
+    const QString origin = answer == 0 ? askNewOrigin(designation) : QString();
+    storeWithSave = answer == 1 || (answer == 0 && origin.isEmpty());
     WaitCursor::change(Qt::WaitCursor);
     return origin;
 }
@@ -271,7 +289,7 @@ QString MausDataDlg::askNewOrigin(const QString &designation)
 {
     HDlg editor(this, designation, true);
     if (editor.exec() != QDialog::Accepted)
-        return storeNewOrigin(designation);
+        return QString(); // stored with the save by its designation
     if (!editor.bezeichnung().isEmpty() && editor.bezeichnung() != designation)
         m_form->origin()->setEditText(editor.bezeichnung());
     if (!editor.zuchtname().isEmpty()) {

@@ -5,7 +5,6 @@
 #include <QDialog>
 
 class BaseDataForm;
-class WriteCheck;
 struct STAMMTIER_;
 
 // The dialog in which a new stock animal is entered, empty or prefilled from a
@@ -18,7 +17,8 @@ class MausDataDlg : public QDialog
 public:
     explicit MausDataDlg(QWidget *parent);
 
-    // Fills the form from the young animal (litter key, "j", number).
+    // Fills the form from the young animal (litter key, "j", number); the
+    // save then links the young to the new animal in the same change.
     void loadJungtier(const QString &young);
 
     QString newId() const { return m_newId; }
@@ -35,13 +35,15 @@ public slots:
 private:
     void tidyName();
     bool refuseDuplicateName();
-    // Asks how to store the typed new origin; its ID, empty when the question was closed.
-    QString addNewOrigin(const QString &designation);
+    // Asks how to store the typed new origin: its ID when it was entered in
+    // its own dialog; storeWithSave when the save is to store it.
+    QString addNewOrigin(const QString &designation, bool &storeWithSave);
     QString storeNewOrigin(const QString &designation);
     QString askNewOrigin(const QString &designation);
     void linkKennelName(const QString &designation, STAMMTIER_ &animal);
-    // The rows beside the new animal's own; stops at the first write that fails.
-    void storeExtras(const QString &originId, const WriteCheck &check);
+    // The rows beside the new animal's own, within the save's transaction.
+    void storeExtras(const QString &originId);
+    void linkYoung();
 
     BaseDataForm *m_form = nullptr;
     COLOR_ m_colour;

@@ -7,13 +7,8 @@
 #include "MausDataDlg.h"
 #include "MausMain.h"
 #include "ObjectDataStore.h"
-#include "ParentsRecord.h"
-#include "YoungCopy.h"
 #include "STAMMTIER_.h"
 #include "WURF_.h"
-#include "WriteCheck.h"
-#include "COLOR_.h"
-#include "JUNGTIER_.h"
 #include "Litter.h"
 #include "PaarWurfWidget.h"
 #include "ZuchtWidget.h"
@@ -168,27 +163,6 @@ void AnimalCommands::bringNewAnimalIn(const QString &id)
     reloadKundenByMDW(id, 0);
 }
 
-void AnimalCommands::takeYoungIntoStock(const QString &young, const QString &newId)
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const WURF_ litter = store.getWurf(AnimalKey::litterOf(young));
-    const STAMMTIER_ animal = store.getStammtier(newId);
-    const COLOR_ colour = store.getStammColor(newId, false);
-
-    JUNGTIER_ link;
-    link.name = animal.name;
-    link.sex = animal.sex;
-    link.sid = newId;
-    // The writes stop at the first failure, told by the store; the new animal opens all the same.
-    const WriteCheck check(store);
-    if (writeYoungCopy(young, link, colour)) {
-        ParentsRecord(litter.mother, litter.father, newId);
-        if (check.ok())
-            store.delReservierung(young); // nothing happens when the young was not reserved
-    }
-    bringNewAnimalIn(newId);
-}
-
 void AnimalCommands::addNewData()
 {
     MausDataDlg dialog(&m_window);
@@ -200,12 +174,6 @@ void AnimalCommands::addNewTierFromLitter(const QString &young)
 {
     MausDataDlg dialog(&m_window);
     dialog.loadJungtier(young);
-    const WriteCheck check;
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // A write of the dialog failed after the animal was stored: the young's links wait.
-    if (check.ok())
-        takeYoungIntoStock(young, dialog.newId());
-    else
+    if (dialog.exec() == QDialog::Accepted)
         bringNewAnimalIn(dialog.newId());
 }

@@ -21,11 +21,8 @@ public:
     void reloadKundenByMDW(const QString &id, uint mode);
     // A new stock animal through the new-animal dialog.
     void addNewData();
-    // The new-animal dialog prefilled from the young; when it stores the animal, the young is taken into the stock.
+    // The new-animal dialog prefilled from the young, which its save takes into the stock.
     void addNewTierFromLitter(const QString &young);
-    // A young animal of a litter has become the stock animal newId: links it to
-    // the young's parents, colour and extras, drops its reservation and opens it.
-    void takeYoungIntoStock(const QString &young, const QString &newId);
 
     // Shows a stock animal that was just entered on the base-data page and selects its row.
     void bringNewAnimalIn(const QString &id);

@@ -6,8 +6,8 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreTransaction.h"
 #include "StringTables.h"
-#include "WriteCheck.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -125,15 +125,20 @@ void MyDlg::ok_pressed()
 // columns and its remark belong to it, not to this dialog.
 bool MyDlg::modPartner()
 {
-    ProgramSettings &settings = ProgramSettings::instance();
-    for (size_t i = 0; i < ownerKeys.size(); ++i)
-        settings.writeSystemString(ownerKeys[i], m_owner[i]->text());
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
+    // The breeding name, the own breeding's row and the owner's settings are
+    // one change: a failed write (told by the store) leaves them all as they
+    // were, and the dialog stays with the input.
+    StoreTransaction transaction(store);
+    QStringList owner;
+    for (QLineEdit *field : m_owner)
+        owner.append(field->text());
+    store.whenCommitted([owner] {
+        ProgramSettings &settings = ProgramSettings::instance();
+        for (size_t i = 0; i < ownerKeys.size(); ++i)
+            settings.writeSystemString(ownerKeys[i], owner.at(qsizetype(i)));
+    });
     store.setInfo(breedingNameKey(), m_breedingName->text());
-    if (!check.ok())
-        return false; // told by the store; the dialog stays with the input
-
     HERKUNFT_ own;
     own.id = store.getHerkunftIdByName(MyBreeding);
     own.ort = m_owner[Town]->text();
@@ -144,7 +149,7 @@ bool MyDlg::modPartner()
     own.http = m_contact[Web]->text();
     if (!own.id.isNull())
         store.modHerkunftContacts(own);
-    if (!check.ok())
+    if (!transaction.commit())
         return false;
     m_modified = false;
     return true;

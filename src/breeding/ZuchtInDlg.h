@@ -62,8 +62,8 @@ private:
     QString checkPartner();
     bool checkDates();
     void resetLitterChoice();
-    // The foreign litters made here that the entry does not keep; false when a deletion failed.
-    bool dropForeignLitters(const QString &kept);
+    // Deletes the foreign litters made here that the entry does not keep.
+    void dropForeignLitters(const QString &kept);
 
     QString m_entryId;
     QString m_assignedLitterId;

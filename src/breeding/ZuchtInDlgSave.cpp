@@ -9,9 +9,9 @@
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
+#include "StoreTransaction.h"
 #include "TemplateText.h"
 #include "VERPAARUNG_.h"
-#include "WriteCheck.h"
 #include "WURF_.h"
 #include "WurfInFrame.h"
 #include "ZUCHTPAAR_.h"
@@ -177,46 +177,45 @@ void ZuchtInDlg::newZuchtpaar()
     if (entry.wurf.isNull())
         entry.wurf = QStringLiteral("");
 
-    // A write that failed has been told by the store: the dialog stays with the input, and
-    // a second try writes the entry again and what is left of the cleaning up.
-    const WriteCheck check;
-    if (m_entryId.isEmpty()) {
-        const QString id = ObjectDataStore::instance().addZuchtpaar(entry);
-        if (id.isEmpty())
-            return; // the store has told the user why not
-        m_entryId = id.simplified();
-    } else {
-        ObjectDataStore::instance().modZuchtpaar(entry);
-        if (!check.ok())
-            return;
-    }
+    // The entry and the foreign litters it no longer links are one change: a
+    // failed write (told by the store) leaves every table as it was, and the
+    // dialog stays with the input.
+    ObjectDataStore &store = ObjectDataStore::instance();
+    StoreTransaction transaction(store);
+    QString id = m_entryId;
+    if (id.isEmpty())
+        id = store.addZuchtpaar(entry).simplified();
+    else
+        store.modZuchtpaar(entry);
+    if (id.isEmpty())
+        return; // the store has told the user why not
     // A litter in foreign breeding belongs to its entry alone: one that it no longer links goes.
-    if (m_originalLitterId.startsWith(QLatin1Char('F')) && m_originalLitterId != entry.wurf) {
-        ObjectDataStore::instance().delVerpaarung(m_originalLitterId);
-        if (!check.ok())
-            return;
-    }
-    if (dropForeignLitters(entry.wurf))
-        accept();
+    if (m_originalLitterId.startsWith(QLatin1Char('F')) && m_originalLitterId != entry.wurf)
+        store.delVerpaarung(m_originalLitterId);
+    dropForeignLitters(entry.wurf);
+    if (!transaction.commit())
+        return;
+    m_entryId = id;
+    m_createdForeign.clear();
+    accept();
 }
 
-bool ZuchtInDlg::dropForeignLitters(const QString &kept)
+void ZuchtInDlg::dropForeignLitters(const QString &kept)
 {
-    const WriteCheck check;
-    while (!m_createdForeign.isEmpty()) {
-        const QString id = m_createdForeign.first();
+    for (const QString &id : std::as_const(m_createdForeign)) {
         if (id != kept)
             ObjectDataStore::instance().delVerpaarung(id);
-        if (!check.ok())
-            return false;
-        m_createdForeign.removeFirst();
     }
-    return true;
 }
 
+// The foreign litters made while the dialog was open go with a cancelled entry, all or none.
 void ZuchtInDlg::done(int result)
 {
-    if (result != QDialog::Accepted)
+    if (result != QDialog::Accepted && !m_createdForeign.isEmpty()) {
+        StoreTransaction transaction;
         dropForeignLitters(QString());
+        if (transaction.commit())
+            m_createdForeign.clear();
+    }
     QDialog::done(result);
 }

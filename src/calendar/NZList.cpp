@@ -4,8 +4,8 @@
 #include "MessageBoxes.h"
 #include "NAMEIDLISTEN_.h"
 #include "ObjectDataStore.h"
+#include "StoreTransaction.h"
 #include "ThemeIcon.h"
-#include "WriteCheck.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -67,10 +67,11 @@ bool NZList::deleteCurrent(const QString &book)
     if (answer != 0)
         return false;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
+    // The note's mark and the pack that removes it are one change.
+    StoreTransaction transaction(store);
     store.delNotiz(item->text(), book);
-    if (!check.ok())
-        return false;
+    if (!transaction.commit())
+        return false; // told by the store; the note is as it was
     delete item;
     return true;
 }

@@ -15,8 +15,8 @@
 #include "MEDIKATION_.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreTransaction.h"
 #include "ThemeIcon.h"
-#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -207,14 +207,16 @@ bool KrankDlg::addEntry()
                                 [&store](const QString &id) { return !store.getKrankheit(id).id.isEmpty(); });
     if (record.id.isEmpty())
         return false;
-    const WriteCheck check(store);
+    // The illness and its treatment are one change: a failed write (told by
+    // the store) leaves both as they were, and the dialog stays with the input.
+    StoreTransaction transaction(store);
     store.addKrankheit(record);
-    if (!check.ok())
+    storeTreatment(record.id, true);
+    if (!transaction.commit())
         return false;
-    // Stored: a second try after a failed treatment row changes this entry instead of adding one.
     m_created = record.id;
     m_id = record.id;
-    return storeTreatment(record.id, true);
+    return true;
 }
 
 bool KrankDlg::modifyEntry()
@@ -227,15 +229,15 @@ bool KrankDlg::modifyEntry()
     record.med = m_medication->toPlainText();
     const bool noVet = m_vets->currentIndex() < 0 || m_vets->currentData(NoVetRole).toBool();
     record.azid = noVet ? QString() : store.getArztIdByName(m_vets->currentText()).trimmed();
-    const WriteCheck check(store);
+    StoreTransaction transaction(store);
     store.modKrankheit(record);
-    return check.ok() && storeTreatment(m_id, false);
+    storeTreatment(m_id, false);
+    return transaction.commit();
 }
 
-bool KrankDlg::storeTreatment(const QString &illness, bool isNew)
+void KrankDlg::storeTreatment(const QString &illness, bool isNew)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
     MEDIKATION_ treatment;
     treatment.tid = isNew ? store.getCurrentStammtier().id.trimmed() : store.getKrankheit(illness).tid;
     treatment.dos = m_frequency->currentText() + KrankDoseSeparator + m_amount->currentText();
@@ -249,5 +251,4 @@ bool KrankDlg::storeTreatment(const QString &illness, bool isNew)
         store.addMedikation(treatment);
     else
         store.modMedikation(treatment);
-    return check.ok();
 }

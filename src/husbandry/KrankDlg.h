@@ -39,10 +39,10 @@ public slots:
 
 private:
     void fill();
+    // Each false when a write failed (told by the store); the tables are then as they were.
     bool addEntry();
     bool modifyEntry();
-    // Each false when a write failed (told by the store).
-    bool storeTreatment(const QString &illness, bool isNew);
+    void storeTreatment(const QString &illness, bool isNew);
 
     QString m_id;
     QString m_created;

@@ -68,11 +68,14 @@ private:
     bool checkHandOver();
     bool checkDeath();
     QString chosenBuyerId();
-    // The steps of a save; each false when a write failed (told by the store).
+    // The steps of a save within its transaction; each false when a write
+    // failed (told by the store). standard: the animal returns to the standard state.
+    bool writeState(const QString &key, unsigned oldStatus, bool breeding, bool forSale, bool &standard);
     bool writeHandOver(const QString &key, const QString &young);
     bool writeDeath(const QString &key, const QString &young, unsigned &status);
     bool deleteRowsAndReloadLists();
     bool returnToStandard(unsigned oldStatus);
+    void clearHandOverAndDeath();
 
     unsigned m_lastStatus = 0;
     bool m_loading = false;

@@ -16,6 +16,7 @@
 #include "SexWords.h"
 #include "StammField.h"
 #include "StatusWindows.h"
+#include "StoreTransaction.h"
 #include "TOD_.h"
 #include "WaitCursor.h"
 #include "WriteCheck.h"
@@ -26,6 +27,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <tuple>
 
 namespace {
 
@@ -226,8 +229,25 @@ bool GoneWidget::saveData(const QString &key)
             return false;
     }
 
-    // A write that failed has been told by the store: the save stops there, and the
-    // panel keeps what it knew of the stored state, so that another try writes it all.
+    // The whole change of state is one store transaction: a failed write (told
+    // by the store) leaves every table as it was, and the panel keeps what it
+    // knew of the stored state.
+    const auto known = std::tuple(m_lastStatus, m_hasHandOver, m_hasDeath, m_loadedBuyer);
+    bool standard = false;
+    StoreTransaction transaction(store);
+    if (writeState(key, oldStatus, breeding, forSale, standard) && transaction.commit()) {
+        if (standard)
+            clearHandOverAndDeath();
+        return true;
+    }
+    std::tie(m_lastStatus, m_hasHandOver, m_hasDeath, m_loadedBuyer) = known;
+    return false;
+}
+
+bool GoneWidget::writeState(const QString &key, unsigned oldStatus, bool breeding, bool forSale, bool &standard)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const bool isCurrent = store.getCurrentStammtier().id.trimmed() == key.trimmed();
     const WriteCheck check(store);
     if (!m_breeding->isChecked() && !m_deceased->isChecked() && !m_handedOver->isChecked() && !m_forSale->isChecked()) {
         store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
@@ -302,6 +322,7 @@ bool GoneWidget::saveData(const QString &key)
         m_loadedBuyer = m_buyer->currentText();
         return true;
     }
+    standard = true;
     return returnToStandard(oldStatus);
 }
 
@@ -325,6 +346,15 @@ bool GoneWidget::returnToStandard(unsigned oldStatus)
         store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
     if (!check.ok())
         return false;
+    m_lastStatus = 0;
+    m_hasHandOver = m_hasDeath = false;
+    m_loadedBuyer.clear();
+    return true;
+}
+
+// Once the return to a standard animal is stored.
+void GoneWidget::clearHandOverAndDeath()
+{
     enableHandOver(false);
     enableDeath(false);
     m_handOverDate->clearDate();
@@ -333,10 +363,6 @@ bool GoneWidget::returnToStandard(unsigned oldStatus)
     m_buyer->setEditText(QString());
     m_loading = false;
     m_cause->clear();
-    m_lastStatus = 0;
-    m_hasHandOver = m_hasDeath = false;
-    m_loadedBuyer.clear();
-    return true;
 }
 
 void GoneWidget::backSelect()
@@ -351,14 +377,13 @@ void GoneWidget::backSelect()
     {
         const WaitCursor wait;
         ObjectDataStore &store = ObjectDataStore::instance();
-        // A write that failed has been told by the store: the ones after it are not tried.
-        const WriteCheck check(store);
+        // The take-back row, the hand-over it undoes and the animal's status
+        // are one change: a failed write (told by the store) leaves them as they were.
+        StoreTransaction transaction(store);
         store.addRuecknahme(dialog.ruecknahme());
-        if (check.ok())
-            store.delAbgabe(key);
-        if (check.ok())
-            store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
-        if (!check.ok())
+        store.delAbgabe(key);
+        store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
+        if (!transaction.commit())
             return;
     }
     emit takenBack();

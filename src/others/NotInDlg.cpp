@@ -18,6 +18,7 @@
 #include "StatusWindows.h"
 #include "StayPrice.h"
 #include "StoreColumns.h"
+#include "StoreTransaction.h"
 #include "WriteCheck.h"
 
 #include <QButtonGroup>
@@ -344,36 +345,32 @@ void NotInDlg::ok_pressed()
         stay.vertrag = m_care->isChecked() ? 2 : 0;
         colourRow.zub = m_accessories->toPlainText();
     }
-    // A write that failed has been told by the store: the dialog stays with the input, and
-    // a second try changes the animal stored so far (a missing row is added then).
+    // The animal with its stay and colour is one change: a failed write (told
+    // by the store) leaves every table as it was, and the dialog stays with the input.
     const WriteCheck check(store);
-    if (m_key.isEmpty()) {
-        const QString key = store.addNottier(animal).trimmed();
+    StoreTransaction transaction(store);
+    QString key = m_key;
+    if (key.isEmpty()) {
+        key = store.addNottier(animal).trimmed();
         if (key.isEmpty()) {
+            transaction.cancel();
             if (check.ok())
                 MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
             return;
         }
-        m_key = key;
-        stay.id = m_key;
-        colourRow.id = m_key;
-        if (!check.ok())
-            return;
+        stay.id = key;
+        colourRow.id = key;
         store.addNottierDaten(stay);
-        if (!check.ok())
-            return;
-        store.addNottierColor(m_key, colourRow);
+        store.addNottierColor(key, colourRow);
     } else {
-        stay.id = m_key;
-        colourRow.id = m_key;
-        store.modNottier(m_key, animal);
-        if (!check.ok())
-            return;
-        store.modNottierDaten(m_key, stay);
-        if (!check.ok())
-            return;
-        store.modNottierColor(m_key, colourRow);
+        stay.id = key;
+        colourRow.id = key;
+        store.modNottier(key, animal);
+        store.modNottierDaten(key, stay);
+        store.modNottierColor(key, colourRow);
     }
-    if (check.ok())
-        accept();
+    if (!transaction.commit())
+        return;
+    m_key = key;
+    accept();
 }

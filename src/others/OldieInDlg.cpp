@@ -9,6 +9,7 @@
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
 #include "STAMMEXTRA_.h"
+#include "StoreTransaction.h"
 #include "WriteCheck.h"
 
 #include <QComboBox>
@@ -130,44 +131,38 @@ void OldieInDlg::ok_pressed()
     dates.t4 = QStringLiteral("");
 
     const COLOR_ colour = colourToStore(m_colour, m_eyes->currentText());
-    // A write that failed has been told by the store: the dialog stays with the input, and
-    // a second try changes the animal stored so far (a missing row is added then).
+    // The animal with its dates, colour and extras is one change: a failed
+    // write (told by the store) leaves every table as it was, and the dialog
+    // stays with the input.
     const WriteCheck check(store);
-    if (m_key.isEmpty()) {
-        const QString key = store.addFremdtier(animal);
+    StoreTransaction transaction(store);
+    QString key = m_key;
+    if (key.isEmpty()) {
+        key = store.addFremdtier(animal).trimmed();
         if (key.isEmpty()) {
+            transaction.cancel();
             if (check.ok())
                 MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
             return;
         }
-        m_key = key.trimmed();
-        animal.id = m_key;
-        dates.id = m_key;
-        if (!check.ok())
-            return;
+        animal.id = key;
+        dates.id = key;
         store.addFremdtierDaten(dates);
-        if (!check.ok())
-            return;
-        store.addFremdtierColor(m_key, colour);
+        store.addFremdtierColor(key, colour);
     } else {
-        animal.id = m_key;
-        dates.id = m_key;
-        store.modFremdtier(m_key, animal);
-        if (!check.ok())
-            return;
-        store.modFremdtierDaten(m_key, dates);
-        if (!check.ok())
-            return;
-        store.modFremdtierColor(m_key, colour);
+        animal.id = key;
+        dates.id = key;
+        store.modFremdtier(key, animal);
+        store.modFremdtierDaten(key, dates);
+        store.modFremdtierColor(key, colour);
     }
-    if (!check.ok())
-        return;
     STAMMEXTRA_ extra;
-    extra.id = m_key;
+    extra.id = key;
     extra.skin = m_colour.skin;
     store.modStammExtra(extra);
-    if (!check.ok())
+    if (!transaction.commit())
         return;
+    m_key = key;
     m_animal = animal;
     m_colour = colour;
     accept();

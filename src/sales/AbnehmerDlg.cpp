@@ -16,6 +16,7 @@
 #include "ProgramSettings.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreTransaction.h"
 #include "SunkenLine.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
@@ -379,7 +380,9 @@ void AbnehmerDlg::delAbnehmer()
     if (MessageBoxes::question(this, tr("Löschen?"), fillTemplate(question, counts), {tr("&Ja"), tr("&Nein")}, 0) != 0)
         return;
     const WriteCheck check(store);
-    if (id.isEmpty() || !store.delAbnehmer(id)) {
+    // The buyer's long texts and row are one change.
+    StoreTransaction transaction(store);
+    if (id.isEmpty() || !store.delAbnehmer(id) || !transaction.commit()) {
         if (check.ok())
             MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
         return;

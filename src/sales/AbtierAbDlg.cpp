@@ -14,11 +14,11 @@
 #include "ProgramSettings.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
-#include "STAMMTIER_.h"
+#include "SaleHandOver.h"
+#include "SaleTakeBack.h"
 #include "SettingIds.h"
 #include "StorableText.h"
 #include "StoreColumns.h"
-#include "WriteCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -246,8 +246,8 @@ void AbtierAbDlg::ok_pressed()
 
     const QString designation = m_buyer->currentText();
     const QString buyerId = designation.isEmpty() ? QString() : ObjectDataStore::instance().getAbnehmerIdByName(designation);
-    // A write that failed has been told by the store: the dialog stays with the input.
-    const WriteCheck check;
+    // A write that failed has been told by the store and left the tables as
+    // they were: the dialog stays with the input.
     if (boughtBack()) {
         RUECKNAHME_ back;
         back.animal = m_key;
@@ -257,17 +257,7 @@ void AbtierAbDlg::ok_pressed()
         back.buyer = buyerId;
         back.handOverPrice = price;
         back.remark = m_backRemark->toPlainText();
-        if (!m_takeBackStored) {
-            ObjectDataStore::instance().addRuecknahme(back);
-            if (!check.ok())
-                return;
-            m_takeBackStored = true;
-        }
-        if (AnimalKey::isYoung(m_key))
-            ObjectDataStore::instance().clearJungtierAbgabe(m_key);
-        else
-            ObjectDataStore::instance().delAbgabe(m_key);
-        if (check.ok())
+        if (SaleTakeBack(ObjectDataStore::instance()).write(back))
             accept();
         return;
     }
@@ -277,18 +267,6 @@ void AbtierAbDlg::ok_pressed()
     handOver.buyer = buyerId;
     handOver.price = price;
     handOver.remark = m_remark->toPlainText();
-    if (AnimalKey::isYoung(m_key)) {
-        ObjectDataStore::instance().setJungtierAbgabe(m_key, handOver);
-    } else {
-        // Correcting the hand-over of an animal that has died since keeps it
-        // marked sold and deceased.
-        const bool deceased = m_modify && ObjectDataStore::instance().getStammtier(m_key).status.trimmed() == QLatin1String("4");
-        ObjectDataStore::instance().modAbgabe(m_key, handOver, !deceased);
-    }
-    if (!check.ok())
-        return;
-    if (!m_modify)
-        ObjectDataStore::instance().delReservierung(m_key);
-    if (check.ok())
+    if (SaleHandOver(ObjectDataStore::instance()).write(handOver, m_modify))
         accept();
 }

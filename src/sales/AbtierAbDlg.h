@@ -35,8 +35,6 @@ private:
 
     QString m_key;
     bool m_modify = false;
-    // The take-back row of an earlier press whose later write failed: a second press does not add it again.
-    bool m_takeBackStored = false;
     QComboBox *m_buyer = nullptr;
     DateEdit *m_date = nullptr;
     DateEdit *m_backDate = nullptr;

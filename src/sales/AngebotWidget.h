@@ -142,7 +142,7 @@ private:
     bool ask(const QString &title, const QString &text);
     // After a change of its reservation or payment: the row from the store, and the other tabs told.
     void reservationChanged(const QString &key);
-    bool runPayment(const QString &key, bool withReservation);
+    bool runPayment(const QString &key, bool withReservation, const QString &freedRequest = QString());
 
     SpecialItemModel *m_filterModel = nullptr;
     QTreeView *m_filterView = nullptr;

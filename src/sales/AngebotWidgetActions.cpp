@@ -8,11 +8,11 @@
 #include "MessageBoxes.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
-#include "RESERVIERUNG_.h"
 #include "ReserveQuestions.h"
+#include "SaleHandOver.h"
+#include "SaleReservation.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
-#include "WriteCheck.h"
 
 #include <QAction>
 #include <QMenu>
@@ -128,27 +128,12 @@ void AngebotWidget::reserve()
     if (!line || !mayReserve(*line, blankBuyer))
         return;
     const AngebotRow row = line->row;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    // A write that failed has been told by the store: the reservation stops there.
-    const WriteCheck check(store);
-    if (!row.requestId.isEmpty())
-        store.setNachfrageStatus(row.requestId, QStringLiteral(""));
-    if (!check.ok())
-        return;
-    RESERVIERUNG_ reservation;
-    reservation.animal = row.key;
-    reservation.reserved = true;
-    reservation.payment = 0;
-    if (blankBuyer) {
-        reservation.buyer = QStringLiteral("");
-        reservation.appointmentText = QStringLiteral("");
-    }
-    store.modReservierung(reservation);
-    if (check.ok())
+    // A write that failed has been told by the store and left the tables as they were.
+    if (SaleReservation(ObjectDataStore::instance()).reserve(row.key, row.requestId, blankBuyer))
         reservationChanged(row.key);
 }
 
-// The request is given free only once the reservation was written.
+// The request is given free with the reservation, in the same save.
 void AngebotWidget::reserveInclusive()
 {
     const Line *line = menuLine();
@@ -156,11 +141,8 @@ void AngebotWidget::reserveInclusive()
     if (!line || !mayReserve(*line, blankBuyer))
         return;
     const AngebotRow row = line->row;
-    if (!runPayment(row.key, true))
-        return;
-    if (!row.requestId.isEmpty())
-        ObjectDataStore::instance().setNachfrageStatus(row.requestId, QStringLiteral(""));
-    reservationChanged(row.key);
+    if (runPayment(row.key, true, row.requestId))
+        reservationChanged(row.key);
 }
 
 void AngebotWidget::reserveMod()
@@ -177,9 +159,7 @@ void AngebotWidget::reserveDel()
     if (!menuRowReserved() || !ask(tr("Entfernen?"), tr("Soll die Reservierung wirklich gelöscht werden?")))
         return;
     const QString key = menuKey();
-    const WriteCheck check;
-    ObjectDataStore::instance().delReservierung(key);
-    if (check.ok())
+    if (SaleReservation(ObjectDataStore::instance()).remove(key))
         reservationChanged(key);
 }
 
@@ -192,9 +172,10 @@ void AngebotWidget::doTheBezahlstatus()
         reservationChanged(key);
 }
 
-bool AngebotWidget::runPayment(const QString &key, bool withReservation)
+bool AngebotWidget::runPayment(const QString &key, bool withReservation, const QString &freedRequest)
 {
     BezahlDlg dialog(false, this, key, withReservation);
+    dialog.freeRequestOnSave(freedRequest);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -216,7 +197,7 @@ void AngebotWidget::giveAway()
     if (!row.requestId.isEmpty() &&
         ask(tr("Anfrage"),
             tr("Das Tier wurde auf eine Anfrage hin reserviert.<br>Soll die dazugehörige Anfrage gelöscht werden?")))
-        ObjectDataStore::instance().delNachfrageByStatus(row.key);
+        SaleHandOver(ObjectDataStore::instance()).dropRequestOf(row.key);
     removeTier(row.key);
     emit tierAbgegeben(row.key);
 }

@@ -1,9 +1,6 @@
 #include "BezahlDlg.h"
 
-#include "ADRESSE_.h"
 #include "ADlg.h"
-#include "ABGABE_.h"
-#include "AnimalKey.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "LitterIcons.h"
@@ -14,11 +11,11 @@
 #include "PlainLabel.h"
 #include "ProgramSettings.h"
 #include "RESERVIERUNG_.h"
+#include "SalePayment.h"
 #include "SettingIds.h"
 #include "StorableText.h"
 #include "StoreColumns.h"
 #include "ThemeIcon.h"
-#include "WriteCheck.h"
 #include "YoungStatus.h"
 
 #include <QButtonGroup>
@@ -290,18 +287,9 @@ bool BezahlDlg::checkAmounts(QString &deposit, QString &total, bool focusDeposit
     return true;
 }
 
-void BezahlDlg::storePrice(const QString &total)
+void BezahlDlg::freeRequestOnSave(const QString &requestId)
 {
-    if (total.isEmpty())
-        return;
-    if (AnimalKey::isYoung(m_key)) {
-        ABGABE_ price;
-        price.id = m_key;
-        price.price = total;
-        ObjectDataStore::instance().setJungtierAbgabe(m_key, price);
-    } else {
-        ObjectDataStore::instance().setAbgabePreis(m_key, total);
-    }
+    m_freedRequest = requestId;
 }
 
 void BezahlDlg::ok_pressed()
@@ -311,39 +299,16 @@ void BezahlDlg::ok_pressed()
     QString deposit, total;
     if (!checkAmounts(deposit, total, m_withReservation))
         return;
-    // A write that failed has been told by the store: the writes stop there and the
-    // dialog stays with the input; a second press writes everything again.
-    const WriteCheck check;
+    // A write that failed has been told by the store and left the tables as
+    // they were: the dialog stays with the input.
+    SalePayment payment(ObjectDataStore::instance());
     if (!m_withReservation) {
-        ObjectDataStore::instance().setReservierungArt(m_key, deposit);
-        if (!check.ok())
-            return;
-        storePrice(total);
-        if (check.ok())
+        if (payment.pay(m_key, deposit, total))
             accept();
         return;
     }
-    RESERVIERUNG_ reservation;
-    reservation.animal = m_key;
-    const QString designation = m_buyer->currentText();
-    if (!designation.isEmpty()) {
-        reservation.buyer = ObjectDataStore::instance().getAbnehmerIdByName(designation);
-        if (reservation.buyer.isEmpty()) {
-            ADRESSE_ buyer;
-            buyer.bez = designation;
-            reservation.buyer = ObjectDataStore::instance().addAbnehmer(buyer, true);
-            if (!check.ok())
-                return;
-        }
-    }
-    reservation.remark = m_remark->toPlainText();
-    reservation.appointmentText = m_appointment->dateText();
-    reservation.reserved = true;
-    reservation.payment = double(*MoneyAmount::cents(deposit)) / 100;
-    ObjectDataStore::instance().modReservierung(reservation);
-    if (!check.ok())
-        return;
-    storePrice(total);
-    if (check.ok())
+    const SalePayment::Reservation reservation{m_key, m_buyer->currentText(), m_appointment->dateText(),
+                                               m_remark->toPlainText(), deposit, total, m_freedRequest};
+    if (payment.reserve(reservation))
         accept();
 }

@@ -23,6 +23,8 @@ public:
     int initialBezahlStatus() const { return m_initialStatus; }
     // The designation in the buyer box; empty without the reservation section.
     QString abnehmer() const;
+    // The reservation given free a request that held the animal, in the same save.
+    void freeRequestOnSave(const QString &requestId);
 
 public slots:
     void ok_pressed();
@@ -38,7 +40,6 @@ private:
     // The stored forms of deposit and total; false after telling the user what is wrong.
     bool checkAmounts(QString &deposit, QString &total, bool focusDeposit);
     void refuse(QLineEdit *field, const QString &title, const QString &text, bool focus);
-    void storePrice(const QString &total);
 
     QString m_key;
     int m_status = 0;
@@ -53,4 +54,5 @@ private:
     DateEdit *m_appointment = nullptr;
     QTextEdit *m_remark = nullptr;
     QButtonGroup *m_choice = nullptr;
+    QString m_freedRequest;
 };

@@ -9,8 +9,8 @@
 #include "NachfrageRow.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
-#include "RESERVIERUNG_.h"
 #include "ReserveQuestions.h"
+#include "SaleReservation.h"
 #include "SalesListHtml.h"
 #include "SalesPictures.h"
 #include "SpecialClickTreeView.h"
@@ -232,14 +232,8 @@ void NachfrageWidget::delReserve()
     const QString key = requestStatusAt(row);
     if (key.isEmpty())
         return;
-    const QString id = requestIdAt(row);
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
-    store.delReservierung(key);
-    if (check.ok())
-        store.setNachfrageStatus(id, QStringLiteral(""));
-    if (!check.ok())
-        return;
+    if (!SaleReservation(ObjectDataStore::instance()).remove(key, requestIdAt(row)))
+        return; // told by the store; the tables are as they were
     unmarkReservedResult(key);
     setRequestStatus(row, QString());
     emit reloadTierEintraege(key);
@@ -272,25 +266,9 @@ void NachfrageWidget::reserve()
         return;
     const QString otherRequest = m_results->item(resultRow, SReservedFor)->data(ValueRole).toString().trimmed();
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
-    if (!otherRequest.isEmpty() && otherRequest != m_resultRequest)
-        store.setNachfrageStatus(otherRequest, QStringLiteral(""));
-    NACHFRAGE_ request = store.getNachfrage(m_resultRequest);
-    const QString before = request.status.trimmed();
-    request.status = key;
-    if (check.ok())
-        store.modNachfrage(m_resultRequest, request);
-    RESERVIERUNG_ reservation;
-    reservation.animal = key;
-    reservation.buyer = request.buyer;
-    reservation.reserved = true;
-    reservation.payment = 0;
-    if (clearAppointment)
-        reservation.appointmentText = QStringLiteral("");
-    if (check.ok())
-        store.modReservierung(reservation);
-    if (!check.ok())
-        return;
+    const QString before = store.getNachfrage(m_resultRequest).status.trimmed();
+    if (!SaleReservation(store).reserveFor(key, m_resultRequest, otherRequest, clearAppointment))
+        return; // told by the store; the tables are as they were
 
     const int otherRow = requestRowOf(otherRequest);
     if (otherRow >= 0)

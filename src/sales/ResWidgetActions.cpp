@@ -6,9 +6,10 @@
 #include "MessageBoxes.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
+#include "SaleHandOver.h"
+#include "SaleReservation.h"
 #include "SalesListHtml.h"
 #include "SpecialItemModel.h"
-#include "WriteCheck.h"
 
 void ResWidget::doMod()
 {
@@ -30,11 +31,8 @@ void ResWidget::doRemove()
     if (MessageBoxes::information(this, tr("Entfernen?"), tr("Soll die Reservierung wirklich gelöscht werden?"),
                                   {tr("&Ja"), tr("&Nein")}) != 0)
         return;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
-    store.delReservierung(key);
-    if (!check.ok())
-        return;
+    if (!SaleReservation(ObjectDataStore::instance()).remove(key))
+        return; // told by the store; the tables are as they were
     removeAnimal(key);
     emit reloadTierEintraege(key);
 }
@@ -52,11 +50,8 @@ void ResWidget::giveAway()
         MessageBoxes::information(this, tr("Anfrage"),
                                   tr("Das Tier wurde auf eine Anfrage hin reserviert.<br>Soll die dazugehörige "
                                      "Anfrage gelöscht werden?"),
-                                  {tr("&Ja"), tr("&Nein")}) == 0) {
-        ObjectDataStore &store = ObjectDataStore::instance();
-        const WriteCheck check(store);
-        store.delNachfrageByStatus(key);
-    }
+                                  {tr("&Ja"), tr("&Nein")}) == 0)
+        SaleHandOver(ObjectDataStore::instance()).dropRequestOf(key);
     removeAnimal(key);
     emit tierAbgegeben(key);
 }

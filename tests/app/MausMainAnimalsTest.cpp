@@ -57,48 +57,6 @@ protected:
 
 } // namespace
 
-TEST_F(MausMainAnimalsTest, YoungTakenIntoStockIsLinkedToItsParentsColourAndExtras)
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString kiki = herd.addStammtier("Kiki", "weiblich", "Sheltie", "creme");
-    STAMMEXTRA_ extra;
-    extra.id = kiki;
-    extra.skin = "hr";
-    store.addStammExtra(extra);
-
-    RESERVIERUNG_ reservation;
-    reservation.animal = young;
-    reservation.reserved = true;
-    store.addReservierung(reservation);
-    ASSERT_TRUE(store.getReservierung(young).reserved);
-
-    MausMain window(1024, 768);
-    const QList<CountingPage *> pages = installCountingPages(window);
-    const AnimalListHooks list = recordingList();
-    AnimalCommands animals(window, list);
-    animals.takeYoungIntoStock(young, kiki);
-
-    EXPECT_FALSE(store.getReservierung(young).reserved) << "the young's reservation is deleted";
-
-    const JUNGTIER_ linked = store.getJungtier(young);
-    EXPECT_EQ(linked.sid.trimmed(), kiki.trimmed());
-    EXPECT_EQ(linked.name, "Kiki");
-    const ELTERN_ parents = store.getEltern(kiki);
-    EXPECT_EQ(parents.mother.trimmed(), bella.trimmed());
-    EXPECT_EQ(parents.father.trimmed(), bruno.trimmed());
-    const COLORDATA_ colour = store.getJungtierColorPlain(young);
-    EXPECT_TRUE(colour.rasse.contains("Sheltie")) << colour.rasse.toStdString();
-    EXPECT_EQ(store.getStammExtra(young).skin, "hr") << "extras under the young's key";
-
-    EXPECT_TRUE(window.viewsEnabled());
-    EXPECT_EQ(currentId(), kiki.trimmed());
-    EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::BaseData);
-    EXPECT_EQ(pages[MausMain::BaseData]->loads.size(), 1);
-    EXPECT_EQ(window.windowTitle(), "Squeakbook II **Kiki**");
-    EXPECT_EQ(selected, QStringList{kiki.trimmed()});
-    EXPECT_TRUE(listedIds(window).contains(kiki.trimmed()));
-}
-
 TEST_F(MausMainAnimalsTest, OpeningTheSameAnimalTwiceDoesNotReloadIt)
 {
     MausMain window(1024, 768);
@@ -240,6 +198,8 @@ TEST_F(MausMainAnimalsTest, NeuesTierStoresTheAnimalAndMakesItCurrent)
     EXPECT_EQ(listedIds(window), QStringList(before) << luna);
 }
 
+// The new animal and the young's links are one save of the new-animal dialog:
+// the young keeps a copy of it, its parents and colour, and its reservation goes.
 TEST_F(MausMainAnimalsTest, AYoungIsTakenIntoStockThroughTheNewAnimalDialog)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -247,13 +207,22 @@ TEST_F(MausMainAnimalsTest, AYoungIsTakenIntoStockThroughTheNewAnimalDialog)
     colour.rasse = "Rosette";
     colour.farbe = "rot";
     store.addJungtierColor(young, colour);
+    STAMMEXTRA_ hairless;
+    hairless.id = young;
+    hairless.skin = "hr";
+    store.addStammExtra(hairless);
+    RESERVIERUNG_ reservation;
+    reservation.animal = young;
+    reservation.reserved = true;
+    store.addReservierung(reservation);
     MausMain window(1024, 768);
-    installCountingPages(window);
+    const QList<CountingPage *> pages = installCountingPages(window);
     window.setAnimalListHooks(recordingList());
 
     driveNewAnimalDialog({});
     window.addNewTierFromLitter(young);
     EXPECT_TRUE(store.getJungtier(young).sid.trimmed().isEmpty()) << "cancelled: the young stays";
+    EXPECT_TRUE(store.getReservierung(young).reserved);
 
     QString shownName;
     driveNewAnimalDialog([&](QDialog &dialog) { shownName = dialog.findChild<QLineEdit *>("name")->text(); });
@@ -261,13 +230,27 @@ TEST_F(MausMainAnimalsTest, AYoungIsTakenIntoStockThroughTheNewAnimalDialog)
     EXPECT_EQ(shownName, "Kiki");
     const QString kiki = store.getStammIdByName("Kiki").trimmed();
     ASSERT_FALSE(kiki.isEmpty());
-    EXPECT_EQ(store.getJungtier(young).sid.trimmed(), kiki);
+    const JUNGTIER_ linked = store.getJungtier(young);
+    EXPECT_EQ(linked.sid.trimmed(), kiki);
+    EXPECT_EQ(linked.name, "Kiki");
     const STAMMTIER_ animal = store.getStammtier(kiki);
     EXPECT_EQ(animal.wid.trimmed(), young);
     EXPECT_EQ(animal.birthText, "01.03.2026");
-    EXPECT_EQ(store.getEltern(kiki).mother.trimmed(), bella.trimmed());
+    const ELTERN_ parents = store.getEltern(kiki);
+    EXPECT_EQ(parents.mother.trimmed(), bella.trimmed());
+    EXPECT_EQ(parents.father.trimmed(), bruno.trimmed());
+    EXPECT_TRUE(store.getJungtierColorPlain(young).rasse.contains("Rosette"));
+    EXPECT_EQ(store.getStammExtra(kiki).skin, "hr") << "the young's hairless loci";
+    EXPECT_EQ(store.getStammExtra(young).skin, "hr") << "extras under the young's key";
+    EXPECT_FALSE(store.getReservierung(young).reserved) << "the young's reservation is deleted";
+
+    EXPECT_TRUE(window.viewsEnabled());
     EXPECT_EQ(currentId(), kiki);
+    EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::BaseData);
+    EXPECT_EQ(pages[MausMain::BaseData]->loads.size(), 1);
     EXPECT_EQ(window.windowTitle(), "Squeakbook II **Kiki**");
+    EXPECT_EQ(selected, QStringList{kiki});
+    EXPECT_TRUE(listedIds(window).contains(kiki));
 }
 
 // The title follows the store's change notice, once control is back in the event loop.

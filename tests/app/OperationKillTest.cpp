@@ -1,6 +1,8 @@
 // Multi-row operations killed at every file step, their commit included: once
 // the folder is opened again, every table, memo and index file is byte for
 // byte as before the operation or as after it, never in between.
+#include "ABGABE_.h"
+#include "ADRESSE_.h"
 #include "AUSGABE_.h"
 #include "AppPaths.h"
 #include "BESTAND_.h"
@@ -14,6 +16,8 @@
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "PedigreeAssignSave.h"
+#include "RESERVIERUNG_.h"
+#include "SaleHandOver.h"
 #include "LitterSave.h"
 #include "ForeignTakeOver.h"
 
@@ -178,6 +182,28 @@ const KilledOperation killedOperations[] = {
          return !KassenBuchung(ObjectDataStore::instance())
                      .savePurchase(killPurchase(keys[0], "2.00", "9.00"), true)
                      .isEmpty();
+     }},
+    // The hand-over with its price, the animal's status, and the paid reservation it ends.
+    {"HandOverWithPayment",
+     [](DataFolderBuilder &folder, QStringList &keys) {
+         ADRESSE_ buyer;
+         buyer.bez = QStringLiteral("Meier");
+         keys << folder.addStammtier("Bella", "weiblich").trimmed()
+              << ObjectDataStore::instance().addAbnehmer(buyer, true).trimmed();
+         RESERVIERUNG_ reservation;
+         reservation.animal = keys[0];
+         reservation.buyer = keys[1];
+         reservation.reserved = true;
+         reservation.payment = 1111;
+         ObjectDataStore::instance().addReservierung(reservation);
+     },
+     [](const QStringList &keys) {
+         ABGABE_ handOver;
+         handOver.id = keys[0];
+         handOver.buyer = keys[1];
+         handOver.dateText = QStringLiteral("14.12.2026");
+         handOver.price = QStringLiteral("120");
+         return SaleHandOver(ObjectDataStore::instance()).write(handOver, false);
      }},
     {"ForeignTakeOver",
      [](DataFolderBuilder &folder, QStringList &keys) { keys << folder.addFremdtier("Fremdling", "weiblich"); },

@@ -6,14 +6,17 @@
 #include "BestandDlg.h"
 #include "BestellDlg.h"
 #include "DateEdit.h"
+#include "EINNAHME_.h"
 #include "FailedSave.h"
 #include "FailingWrite.h"
 #include "InKontoDlg.h"
+#include "KassenBuchung.h"
 #include "KassenFixture.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "PostenDlg.h"
 #include "PostenSave.h"
+#include "WriteCheck.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -261,6 +264,47 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  [](QDialog &dialog) { return field<QLineEdit>(dialog, "quantity")->text(); },
                                  [] { return ObjectDataStore::instance().getAusgabeRows().size() == 1; }},
+                      // An article of another installation lacks its stock row: the change adds it.
+                      FailedSave{"ChangedArticle",
+                                 [](DataFolderBuilder &) {
+                                     ObjectDataStore &store = ObjectDataStore::instance();
+                                     store.openKassenTables();
+                                     POSTEN_ article;
+                                     article.bez = "Heu";
+                                     article.kat = "Straw/Hay";
+                                     article.suffix = "kg";
+                                     auto dialog = std::make_unique<PostenDlg>(nullptr, store.addPosten(article).trimmed());
+                                     ArticleInput input;
+                                     input.designation = "Bergheu";
+                                     type(*dialog, input);
+                                     return std::unique_ptr<QDialog>(std::move(dialog));
+                                 },
+                                 [](QDialog &dialog) { return field<QLineEdit>(dialog, "designation")->text(); },
+                                 [] {
+                                     const QList<POSTEN_> rows = ObjectDataStore::instance().getPostenRows();
+                                     return rows.size() == 1 && rows.first().bez == "Bergheu"
+                                            && !ObjectDataStore::instance().getBestand(rows.first().id).id.isEmpty();
+                                 }},
+                      // The purchase is taken back from the stock in full and booked anew.
+                      FailedSave{"ChangedExpenseBooking",
+                                 [](DataFolderBuilder &) {
+                                     stockedHay();
+                                     AUSGABE_ purchase;
+                                     purchase.posid = ObjectDataStore::instance().getPostenRows().first().id;
+                                     purchase.datum = "01.03.2026";
+                                     purchase.menge = "3";
+                                     purchase.preis = "9.00";
+                                     const QString id = KassenBuchung(ObjectDataStore::instance()).savePurchase(purchase);
+                                     auto dialog = std::make_unique<AusKontoDlg>(nullptr, id);
+                                     field<QLineEdit>(*dialog, "quantity")->setText("2");
+                                     field<QLineEdit>(*dialog, "price")->setText("6.00");
+                                     return std::unique_ptr<QDialog>(std::move(dialog));
+                                 },
+                                 [](QDialog &dialog) { return field<QLineEdit>(dialog, "quantity")->text(); },
+                                 [] {
+                                     const QList<AUSGABE_> rows = ObjectDataStore::instance().getAusgabeRows();
+                                     return rows.size() == 1 && rows.first().menge.trimmed() == "2.00";
+                                 }},
                       FailedSave{"StockCorrection",
                                  [](DataFolderBuilder &) {
                                      auto dialog = std::make_unique<BestandDlg>(nullptr, stockedHay());
@@ -285,3 +329,30 @@ INSTANTIATE_TEST_SUITE_P(
                                      return stock.desc == "bei Müller bestellen" && stock.nach == "1";
                                  }}),
     failedSaveName);
+
+TEST_P(FailedOperationTest, LeavesTheTablesAsTheyWereOrWhole) { checkFailedOperation(GetParam()); }
+
+// An article goes with its stock and every booking of it, or nothing goes.
+INSTANTIATE_TEST_SUITE_P(
+    Articles, FailedOperationTest,
+    ::testing::Values(FailedOperation{
+        "DeletedArticle",
+        [](DataFolderBuilder &) {
+            const QString hay = stockedHay();
+            KassenBuchung booking(ObjectDataStore::instance());
+            booking.savePurchase(AUSGABE_{.posid = hay, .menge = "3", .preis = "9.00", .datum = "01.03.2026"});
+            EINNAHME_ sale{.posid = hay, .menge = "1", .preis = "4.00", .verbrauch = false, .datum = "02.03.2026"};
+            booking.saveIssue(sale);
+        },
+        [] {
+            ObjectDataStore &store = ObjectDataStore::instance();
+            const WriteCheck check(store);
+            store.delPosten(store.getPostenRows().value(0).id);
+            return check.ok();
+        },
+        [] {
+            ObjectDataStore &store = ObjectDataStore::instance();
+            return store.getPostenRows().isEmpty() && store.getBestandRows().isEmpty()
+                   && store.getAusgabeRows().isEmpty() && store.getEinnahmeRows().isEmpty();
+        }}),
+    failedOperationName);

@@ -456,3 +456,21 @@ TEST_F(StoreCoreTest, ADropWhosePackFailedIsFinishedByTheNextDrop)
     EXPECT_EQ(originsOnDisk(), QStringList{"2|Berg"});
     EXPECT_FALSE(m_core->findKey(Id::Origin, tag::ID, col::ID, "1"));
 }
+
+// Making a table on its first use within a transaction is one of the
+// transaction's writes: once the user has been told that it failed, the
+// transaction is taken back, or a dialog would report a failure and close
+// with its whole save stored (a later write of the transaction making the
+// table after all).
+TEST_F(StoreCoreTest, ATableThatCouldNotBeMadeWithinATransactionTakesItBack)
+{
+    m_core->beginTransaction();
+    xbase::DiskFile::failWriteAfter(1);
+    EXPECT_FALSE(m_core->hasKey(Id::Origin, tag::ID, col::ID, "1"));
+    xbase::DiskFile::failWriteAfter(0);
+    ASSERT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
+    m_core->appendRow(Id::Origin, [](rows::FieldWriter &w) { w.text(col::ID, "1").text(col::BEZ, "Abel"); });
+    EXPECT_FALSE(m_core->endTransaction()) << "told of a failed write, kept all the same";
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("origin.dbf")));
+    EXPECT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
+}

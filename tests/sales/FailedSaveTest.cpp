@@ -2,14 +2,20 @@
 #include "ADRESSE_.h"
 #include "ADlg.h"
 #include "AbtierAbDlg.h"
+#include "AntragsDlg.h"
 #include "BezahlDlg.h"
 #include "DataFolderBuilder.h"
 #include "DateEdit.h"
 #include "FailedSave.h"
 #include "FailingWrite.h"
+#include "JUNGTIER_.h"
+#include "NACHFRAGE_.h"
+#include "NachfrageRow.h"
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
+#include "SaleHandOver.h"
+#include "SaleReservation.h"
 #include "ToldUser.h"
 
 #include <QAbstractButton>
@@ -68,6 +74,48 @@ QString handedOver(DataFolderBuilder &folder, const QString &name)
     return animal;
 }
 
+// Anna, a young of Bella and Bruno; reserved for Meier when asked.
+QString youngAnna(DataFolderBuilder &folder, bool reserved)
+{
+    const QString mother = folder.addStammtier(QStringLiteral("Bella"), QStringLiteral("weiblich"));
+    const QString father = folder.addStammtier(QStringLiteral("Bruno"), QStringLiteral("männlich"));
+    const QString litter = folder.addWurf(mother, father, QStringLiteral("01.03.2025"));
+    reservedYoung() = folder.addJungtier(litter, QStringLiteral("1"), QStringLiteral("Anna"), QStringLiteral("weiblich"));
+    if (reserved) {
+        RESERVIERUNG_ reservation;
+        reservation.animal = reservedYoung();
+        reservation.buyer = addMeier();
+        reservation.reserved = true;
+        reservation.remark = QStringLiteral("holt sie ab");
+        store().addReservierung(reservation);
+    }
+    return reservedYoung();
+}
+
+// The requests of the operation cases: the one acted on, and one that held the animal before.
+struct Requests
+{
+    QString acted;
+    QString held;
+};
+Requests &requests()
+{
+    static Requests ids;
+    return ids;
+}
+QString &request() { return requests().acted; }
+QString &otherRequest() { return requests().held; }
+
+QString addRequest(const QString &buyer, const QString &status)
+{
+    NACHFRAGE_ asked;
+    asked.buyer = buyer;
+    asked.status = status;
+    return store().addNachfrage(asked).simplified();
+}
+
+QString requestStatus(const QString &id) { return store().getNachfrage(id).status.trimmed(); }
+
 TEST_P(FailedSaveTest, KeepsTheDialogOpenWithItsInput) { checkFailedSave(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,11 +168,120 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QDialog &d) {
                        return in<QComboBox>(d, "buyer")->currentText() + in<QLineEdit>(d, "total")->text();
                    },
-                   [] { return store().getReservierung(reservedYoung()).reserved; }}),
+                   [] { return store().getReservierung(reservedYoung()).reserved; }},
+        // The young's hand-over ends its reservation.
+        FailedSave{"YoungHandOver",
+                   [](DataFolderBuilder &folder) {
+                       auto dialog = std::make_unique<AbtierAbDlg>(nullptr, false, youngAnna(folder, true), QString());
+                       handOver(*dialog, QStringLiteral("12.05.2025"));
+                       return std::unique_ptr<QDialog>(std::move(dialog));
+                   },
+                   [](QDialog &d) {
+                       return in<DateEdit>(d, "handOverDate")->dateText() + in<QLineEdit>(d, "price")->text();
+                   },
+                   [] {
+                       return !store().getJungtier(reservedYoung()).abnehmer.trimmed().isEmpty()
+                              && !store().getReservierung(reservedYoung()).reserved;
+                   }},
+        FailedSave{"Payment",
+                   [](DataFolderBuilder &folder) {
+                       auto dialog = std::make_unique<BezahlDlg>(false, nullptr, youngAnna(folder, true), false);
+                       in<QAbstractButton>(*dialog, "paid")->click();
+                       in<QLineEdit>(*dialog, "total")->setText(QStringLiteral("90"));
+                       return std::unique_ptr<QDialog>(std::move(dialog));
+                   },
+                   [](QDialog &d) { return in<QLineEdit>(d, "total")->text(); },
+                   [] {
+                       const JUNGTIER_ young = store().getJungtier(reservedYoung());
+                       const RESERVIERUNG_ reservation = store().getReservierung(reservedYoung());
+                       return young.ex3.trimmed() == QLatin1String("90") && reservation.payment == 1111;
+                   }},
+        // The reservation from the list of animals for sale gives the request free that held the animal.
+        FailedSave{"ReservationFreeingItsRequest",
+                   [](DataFolderBuilder &folder) {
+                       youngAnna(folder, false);
+                       request() = addRequest(addMeier(), reservedYoung());
+                       auto dialog = std::make_unique<BezahlDlg>(false, nullptr, reservedYoung(), true);
+                       dialog->freeRequestOnSave(request());
+                       in<QComboBox>(*dialog, "buyer")->setCurrentText(QStringLiteral("Meier"));
+                       in<QLineEdit>(*dialog, "total")->setText(QStringLiteral("80"));
+                       return std::unique_ptr<QDialog>(std::move(dialog));
+                   },
+                   [](QDialog &d) {
+                       return in<QComboBox>(d, "buyer")->currentText() + in<QLineEdit>(d, "total")->text();
+                   },
+                   [] {
+                       return store().getReservierung(reservedYoung()).reserved && requestStatus(request()).isEmpty();
+                   }},
+        FailedSave{"NewRequest",
+                   [](DataFolderBuilder &) {
+                       addMeier();
+                       auto dialog = std::make_unique<AntragsDlg>(nullptr, QString());
+                       dialog->findChild<QComboBox *>()->setCurrentText(QStringLiteral("Meier"));
+                       return std::unique_ptr<QDialog>(std::move(dialog));
+                   },
+                   [](QDialog &d) { return d.findChild<QComboBox *>()->currentText(); },
+                   [] { return store().getNachfrageRows().size() == 1; }}),
     failedSaveName);
 
-// The take-back row is written before the hand-over goes: when a write of that
-// deletion fails, a second press must not write the take-back row a second time.
+TEST_P(FailedOperationTest, LeavesTheTablesAsTheyWereOrWhole) { checkFailedOperation(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    OrderBook, FailedOperationTest,
+    ::testing::Values(
+        FailedOperation{"ReservationFreeingItsRequest",
+                        [](DataFolderBuilder &folder) {
+                            youngAnna(folder, false);
+                            request() = addRequest(addMeier(), reservedYoung());
+                        },
+                        [] { return SaleReservation(store()).reserve(reservedYoung(), request(), true); },
+                        [] {
+                            return store().getReservierung(reservedYoung()).reserved
+                                   && requestStatus(request()).isEmpty();
+                        }},
+        FailedOperation{"ReservationForARequest",
+                        [](DataFolderBuilder &folder) {
+                            youngAnna(folder, true);
+                            const QString meier = store().getAbnehmerIdByName(QStringLiteral("Meier"));
+                            otherRequest() = addRequest(meier, reservedYoung());
+                            ADRESSE_ buyer;
+                            buyer.bez = QStringLiteral("Schulze");
+                            request() = addRequest(store().addAbnehmer(buyer, true), QString());
+                        },
+                        [] {
+                            return SaleReservation(store()).reserveFor(reservedYoung(), request(), otherRequest(),
+                                                                       true);
+                        },
+                        [] {
+                            const RESERVIERUNG_ reservation = store().getReservierung(reservedYoung());
+                            return store().getAbnehmerName(reservation.buyer) == QLatin1String("Schulze")
+                                   && requestStatus(request()) == reservedYoung()
+                                   && requestStatus(otherRequest()).isEmpty();
+                        }},
+        FailedOperation{"ReservationRemovedWithItsRequest",
+                        [](DataFolderBuilder &folder) {
+                            youngAnna(folder, true);
+                            request() = addRequest(store().getAbnehmerIdByName(QStringLiteral("Meier")),
+                                                   reservedYoung());
+                        },
+                        [] { return SaleReservation(store()).remove(reservedYoung(), request()); },
+                        [] {
+                            return !store().getReservierung(reservedYoung()).reserved
+                                   && requestStatus(request()).isEmpty();
+                        }},
+        FailedOperation{"RequestOfAHandedOverAnimal",
+                        [](DataFolderBuilder &folder) {
+                            youngAnna(folder, false);
+                            addRequest(addMeier(), QStringLiteral("x"));
+                            request() = addRequest(store().getAbnehmerIdByName(QStringLiteral("Meier")),
+                                                   reservedYoung());
+                        },
+                        [] { return SaleHandOver(store()).dropRequestOf(reservedYoung()); },
+                        [] { return store().getNachfrageRows().size() == 1; }}),
+    failedOperationName);
+
+// The take-back row and the hand-over's deletion are one save: when a write of
+// that deletion fails, a second press must not write the take-back row a second time.
 TEST(FailedBuyBack, ASecondPressAfterAFailedHandOverDeletionAddsNoSecondTakeBack)
 {
     DataFolderBuilder folder;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 class DataFolderBuilder;
@@ -29,17 +30,49 @@ struct FailedSave
     int questions = 0;
 };
 
-// The store's first write fails when OK is pressed: the dialog stays open with
-// its input, the user hears of the failure once (from the store) and the input
-// is not stored. Pressed again, OK stores it without a word of its own and
-// closes the dialog.
+// OK is pressed with each write of the save failing in turn: the first, every
+// one in between, the last. Each time the dialog stays open with its input,
+// the user hears of the failure once (from the store) after the questions,
+// and every table, memo and index file of the data folder is byte for byte
+// as before the press. Pressed once more, OK stores the input without a word
+// of its own, closes the dialog and leaves the files exactly as one
+// successful save leaves them (a save on a folder built the same way is the
+// reference, and counts the writes).
 void checkFailedSave(const FailedSave &save);
 
-// The table test of a library's writing dialogs:
+// An operation class driven the same way, as a window calls it.
+struct FailedOperation
+{
+    const char *name;
+    // Builds what the operation needs in the folder.
+    std::function<void(DataFolderBuilder &folder)> build;
+    // Runs the operation; false when it failed (the store has told why).
+    std::function<bool()> run;
+    // Whether its result reached the store.
+    std::function<bool()> stored;
+    // Questions the operation asks before it writes (answered with their first button).
+    int questions = 0;
+};
+
+// The operation is run with each of its writes failing in turn: it says so,
+// the user hears of it once, and the files are byte for byte as before; run
+// again it leaves exactly the files of one successful run.
+void checkFailedOperation(const FailedOperation &operation);
+
+// The table tests of a library's writing dialogs and operations:
 //     TEST_P(FailedSaveTest, KeepsTheDialogOpenWithItsInput) { checkFailedSave(GetParam()); }
 //     INSTANTIATE_TEST_SUITE_P(Dialogs, FailedSaveTest, ::testing::Values(...), failedSaveName);
 class FailedSaveTest : public ::testing::TestWithParam<FailedSave>
 {
 };
 
+class FailedOperationTest : public ::testing::TestWithParam<FailedOperation>
+{
+};
+
+// A case is shown by its name.
+void PrintTo(const FailedSave &save, std::ostream *out);
+void PrintTo(const FailedOperation &operation, std::ostream *out);
+
 std::string failedSaveName(const ::testing::TestParamInfo<FailedSave> &info);
+std::string failedOperationName(const ::testing::TestParamInfo<FailedOperation> &info);

@@ -1,0 +1,32 @@
+#include "SaleHandOver.h"
+
+#include "ABGABE_.h"
+#include "AnimalKey.h"
+#include "ObjectDataStore.h"
+#include "STAMMTIER_.h"
+#include "StoreTransaction.h"
+
+SaleHandOver::SaleHandOver(ObjectDataStore &store) : m_store(store) {}
+
+bool SaleHandOver::write(const ABGABE_ &handOver, bool corrected)
+{
+    const QString &animal = handOver.id;
+    StoreTransaction transaction(m_store);
+    if (AnimalKey::isYoung(animal)) {
+        m_store.setJungtierAbgabe(animal, handOver);
+    } else {
+        const bool deceased = corrected && m_store.getStammtier(animal).status.trimmed() == QLatin1String("4");
+        m_store.modAbgabe(animal, handOver, !deceased);
+    }
+    if (!corrected)
+        m_store.delReservierung(animal);
+    return transaction.commit();
+}
+
+// The mark and the pack are one change.
+bool SaleHandOver::dropRequestOf(const QString &animal)
+{
+    StoreTransaction transaction(m_store);
+    m_store.delNachfrageByStatus(animal);
+    return transaction.commit();
+}
