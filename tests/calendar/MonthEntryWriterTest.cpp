@@ -8,7 +8,6 @@
 
 namespace {
 
-using C = CalendarCategory;
 
 CalendarEvent event(const QString &key, const QString &name, const QString &otherName = QStringLiteral("Meier"))
 {
@@ -36,7 +35,7 @@ QTextCursor dayStart(QTextDocument &document)
 struct Case
 {
     const char *what;
-    C category;
+    CalendarCategory category;
     CalendarEvent event;
 };
 
@@ -48,19 +47,19 @@ struct Case
 TEST(MonthEntryWriter, WritesTheEntriesAsTheirHtmlInsertsThem)
 {
     const QList<Case> cases = {
-        {"plain", C::Tod, event("12", "Anna von Bach")},
-        {"plain again", C::Tod, event("13", "Berta")},
-        {"two values of one template", C::Wuerfe, event("4", "A-Wurf", "Bella")},
-        {"folded blanks", C::Abgabe, event("14", "Anna  von\tBach ", " Meier")},
-        {"markup", C::Becken, event("2", "<b>Stall</b> & Hof")},
-        {"an empty name between blanks", C::Abgabe, event("15", "", "")},
-        {"an empty name between blanks, plain after", C::Erhalten, event("17", "")},
-        {"a reservation without buyer", C::Reserv, event("18", "Junges", "")},
-        {"no-break space", C::Erhalten, event("16", QStringLiteral("A\u00A0B"))},
-        {"a key with a blank", C::Reserv, event("3j1 x", "Jungtier")},
-        {"guest stay", C::Not, event("g5", "Gast")},
-        {"appointment", C::Termine, event("8", "Impfung")},
-        {"cage cleaned", C::Becken, event("2", "Stall 2")},
+        {"plain", CalendarCategory::Tod, event("12", "Anna von Bach")},
+        {"plain again", CalendarCategory::Tod, event("13", "Berta")},
+        {"two values of one template", CalendarCategory::Wuerfe, event("4", "A-Wurf", "Bella")},
+        {"folded blanks", CalendarCategory::Abgabe, event("14", "Anna  von\tBach ", " Meier")},
+        {"markup", CalendarCategory::Becken, event("2", "<b>Stall</b> & Hof")},
+        {"an empty name between blanks", CalendarCategory::Abgabe, event("15", "", "")},
+        {"an empty name between blanks, plain after", CalendarCategory::Erhalten, event("17", "")},
+        {"a reservation without buyer", CalendarCategory::Reserv, event("18", "Junges", "")},
+        {"no-break space", CalendarCategory::Erhalten, event("16", QStringLiteral("A\u00A0B"))},
+        {"a key with a blank", CalendarCategory::Reserv, event("3j1 x", "Jungtier")},
+        {"guest stay", CalendarCategory::Not, event("g5", "Gast")},
+        {"appointment", CalendarCategory::Termine, event("8", "Impfung")},
+        {"cage cleaned", CalendarCategory::Becken, event("2", "Stall 2")},
     };
     QTextDocument written;
     QTextDocument inserted;

@@ -9,7 +9,6 @@
 
 namespace {
 
-using W = NachfrageWidget;
 
 // Rows with equal, missing and differing keys in every sorted column.
 struct Sample
@@ -54,14 +53,15 @@ struct Models
             results.append(result);
 
             QList<QStandardItem *> row;
-            for (int column = 0; column < W::ResultColumnCount; ++column)
+            for (int column = 0; column < NachfrageWidget::ResultColumnCount; ++column)
                 row.append(new SpecialItem);
-            row[W::SStatus]->setData(sample.state, SpecialItem::SortKeyRole);
-            row[W::SBirth]->setData(sample.birth, SpecialItem::SortKeyRole);
-            row[W::SDays]->setData(sample.days.value_or(0), SpecialItem::SortKeyRole);
+            row[NachfrageWidget::SStatus]->setData(sample.state, SpecialItem::SortKeyRole);
+            row[NachfrageWidget::SBirth]->setData(sample.birth, SpecialItem::SortKeyRole);
+            row[NachfrageWidget::SDays]->setData(sample.days.value_or(0), SpecialItem::SortKeyRole);
             if (sample.request)
-                row[W::SReservedFor]->setData(QString::fromLatin1(sample.request), SpecialItem::SortKeyRole);
-            row[W::SKey]->setText(animal.key);
+                row[NachfrageWidget::SReservedFor]->setData(QString::fromLatin1(sample.request),
+                                                            SpecialItem::SortKeyRole);
+            row[NachfrageWidget::SKey]->setText(animal.key);
             items.appendRow(row);
         }
         plain.setResults(animals, results, {}, {});
@@ -71,7 +71,7 @@ struct Models
     {
         QString order;
         for (int row = 0; row < model.rowCount(); ++row)
-            order += model.index(row, W::SKey).data().toString();
+            order += model.index(row, NachfrageWidget::SKey).data().toString();
         return order;
     }
 };
@@ -83,7 +83,8 @@ struct Models
 TEST(NachfrageResultModel, SortsEveryColumnAsItsItemsSortedWithTheirKeys)
 {
     Models models;
-    for (const int column : {W::SStatus, W::SName, W::SBirth, W::SDays, W::SReservedFor, W::SColour}) {
+    for (const int column : {NachfrageWidget::SStatus, NachfrageWidget::SName, NachfrageWidget::SBirth,
+                             NachfrageWidget::SDays, NachfrageWidget::SReservedFor, NachfrageWidget::SColour}) {
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             SCOPED_TRACE(QStringLiteral("column %1, order %2").arg(column).arg(order).toStdString());
             models.plain.sort(column, order);
@@ -96,10 +97,10 @@ TEST(NachfrageResultModel, SortsEveryColumnAsItsItemsSortedWithTheirKeys)
 TEST(NachfrageResultModel, TheCurrentRowFollowsItsAnimalThroughASortAndARemoval)
 {
     Models models;
-    const QPersistentModelIndex current = models.plain.index(2, W::SName); // "c"
-    models.plain.sort(W::SDays, Qt::AscendingOrder);
+    const QPersistentModelIndex current = models.plain.index(2, NachfrageWidget::SName); // "c"
+    models.plain.sort(NachfrageWidget::SDays, Qt::AscendingOrder);
     ASSERT_TRUE(current.isValid());
-    EXPECT_EQ(models.plain.index(current.row(), W::SKey).data().toString(), "c");
+    EXPECT_EQ(models.plain.index(current.row(), NachfrageWidget::SKey).data().toString(), "c");
     EXPECT_EQ(current.row(), 0) << "the fewest days";
     models.plain.removeRow(0);
     EXPECT_FALSE(current.isValid());
