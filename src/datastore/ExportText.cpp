@@ -1,13 +1,13 @@
 #include "ExportText.h"
 
 #include "LegacyText.h"
+#include "TrailingBlanks.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace exporttext {
 
@@ -27,16 +27,10 @@ constexpr std::array<bool, 256> spaceBytes = [] {
 
 bool isSpace(char byte) { return spaceBytes[uchar(byte)]; }
 
-// The end of the text without its trailing blanks, eight at a time over the
-// blank padding of a wide column, then its other white space.
+// The end of the text without its trailing blanks, then its other white space.
 const char *withoutTrailingSpace(const char *begin, const char *end)
 {
-    constexpr quint64 EightBlanks = 0x2020202020202020;
-    for (quint64 eight = 0; end - begin >= 8; end -= 8) {
-        std::memcpy(&eight, end - 8, sizeof eight);
-        if (eight != EightBlanks)
-            break;
-    }
+    end = withoutTrailingBlanks(begin, end);
     while (end > begin && isSpace(end[-1]))
         --end;
     return end;
