@@ -2,11 +2,13 @@
 // animals on offer and 20,000 young on offer in 4,000 litters, entered through
 // the store; one female in five is a Lilac with the gene code bb. The goal is
 // under 500 ms for a search, for the request that those Lilac females suit and
-// for one that every animal suits.
+// for one that every animal suits. Each reports its CPU time and the peak
+// memory of its searches.
 #include "ADRESSE_.h"
 #include "JUNGTIER_.h"
 #include "NACHFRAGE_.h"
 #include "NachfrageWidget.h"
+#include "PeakMemory.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "WURF_.h"
@@ -100,8 +102,10 @@ void runSearch(benchmark::State &state, const QString &request, int expected)
     NachfrageWidget tab;
     tab.load();
     tab.requestView()->setCurrentIndex(tab.requestModel()->index(tab.requestRowOf(request), NachfrageWidget::RMade));
+    bench::resetPeak();
     for (auto _ : state)
         tab.childLooker();
+    state.counters["peak_MB"] = bench::peakMegabytes();
     state.counters["rows"] = tab.resultModel()->rowCount();
     if (tab.resultModel()->rowCount() != expected)
         state.SkipWithError("the search did not find the animals it should");

@@ -15286,6 +15286,17 @@ einfügen bzw. weglassen</source>
     </message>
 </context>
 <context>
+    <name>PagedText</name>
+    <message>
+        <source>Einen Augenblick...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenblatt wird erstellt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaintedSheet</name>
     <message>
         <source>PDF-Datei erstellen...</source>

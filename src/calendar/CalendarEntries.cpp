@@ -31,44 +31,49 @@ QString CalendarEntries::stayEndWord(const CalendarEvent &event)
     return event.number == 1 ? tr("Aufenthalts-Ende") : tr("abgegeben");
 }
 
-QString CalendarEntries::monthEntry(CalendarCategory category, const CalendarEvent &event)
+CalendarEntries::Parts CalendarEntries::monthEntryParts(CalendarCategory category, const CalendarEvent &event)
 {
     const QString key = escaped(event.key);
     const QString name = escaped(event.name);
     switch (category) {
     case C::Becken:
         return event.part == 0
-                   ? fillTemplate(tr("<br><img src=\"%1cal_becken_now.png\"><a href=\"BECK:%2\">%3</a> reinigen!"),
-                                  {icons(), key, name})
-                   : fillTemplate(tr("<br><img src=\"%1cal_becken.png\">Letzte Reinigung: <a href=\"BECK:%2\">%3</a>"),
-                                  {icons(), key, name});
+                   ? Parts(tr("<br><img src=\"%1cal_becken_now.png\"><a href=\"BECK:%2\">%3</a> reinigen!"),
+                           {icons(), key, name})
+                   : Parts(tr("<br><img src=\"%1cal_becken.png\">Letzte Reinigung: <a href=\"BECK:%2\">%3</a>"),
+                           {icons(), key, name});
     case C::Wuerfe:
-        return fillTemplate(tr("<br><img src=\"%1cal_wurf.png\"><a href=\"WF:%2j\">Wurf</a> \"%5\" von <a href=\"ID:%3\">%4</a>"),
-                            {icons(), key, escaped(event.otherKey), escaped(event.otherName), name});
+        return Parts(tr("<br><img src=\"%1cal_wurf.png\"><a href=\"WF:%2j\">Wurf</a> \"%5\" von <a href=\"ID:%3\">%4</a>"),
+                     {icons(), key, escaped(event.otherKey), escaped(event.otherName), name});
     case C::Reserv: {
         const QString word = AnimalKey::isYoung(event.key) ? tr("Jungtier") : tr("Stammtier");
-        return fillTemplate(tr("<br><img src=\"%1cal_res.png\">Termin: <a href=\"ID:%2\">%5</a> reserviert von <a href=\"AB:%3\">%4</a>"),
-                            {icons(), key, escaped(event.otherKey), escaped(event.otherName), word});
+        return Parts(tr("<br><img src=\"%1cal_res.png\">Termin: <a href=\"ID:%2\">%5</a> reserviert von <a href=\"AB:%3\">%4</a>"),
+                     {icons(), key, escaped(event.otherKey), escaped(event.otherName), word});
     }
     case C::Abgabe:
-        return fillTemplate(tr("<br><img src=\"%1cal_ab.png\">Abgabe von <a href=\"ID:%2\">%3</a> an <a href=\"AB:%4\">%5</a>"),
-                            {icons(), key, name, escaped(event.otherKey), escaped(event.otherName)});
+        return Parts(tr("<br><img src=\"%1cal_ab.png\">Abgabe von <a href=\"ID:%2\">%3</a> an <a href=\"AB:%4\">%5</a>"),
+                     {icons(), key, name, escaped(event.otherKey), escaped(event.otherName)});
     case C::Erhalten:
-        return fillTemplate(tr("<br><img src=\"%1cal_erhalten.png\"> <a href=\"ID:%2\">%3</a> erhalten"), {icons(), key, name});
+        return Parts(tr("<br><img src=\"%1cal_erhalten.png\"> <a href=\"ID:%2\">%3</a> erhalten"), {icons(), key, name});
     case C::Tod:
-        return fillTemplate(tr("<br><img src=\"%1cal_tod.png\"><a href=\"ID:%2\">%3</a> verstorben"), {icons(), key, name});
+        return Parts(tr("<br><img src=\"%1cal_tod.png\"><a href=\"ID:%2\">%3</a> verstorben"), {icons(), key, name});
     case C::Not:
         return event.part == 0
-                   ? fillTemplate(tr("<br><img src=\"%1%4\"><a href=\"ID:%2\">%3</a> aufgenommen"),
-                                  {icons(), key, name, tr(stayImage(event).toLatin1().constData())})
-                   : fillTemplate(tr("<br><img src=\"%1%2\"><a href=\"ID:%3\">%4</a> %5"),
-                                  {icons(), stayImage(event), key, name, stayEndWord(event)});
+                   ? Parts(tr("<br><img src=\"%1%4\"><a href=\"ID:%2\">%3</a> aufgenommen"),
+                           {icons(), key, name, tr(stayImage(event).toLatin1().constData())})
+                   : Parts(tr("<br><img src=\"%1%2\"><a href=\"ID:%3\">%4</a> %5"),
+                           {icons(), stayImage(event), key, name, stayEndWord(event)});
     case C::Termine:
-        return fillTemplate(tr("<br><img src=\"%1\"><a href=\"DD://%2:%3@%5\">%4</a>"),
-                            {escaped(priorityIconPath(event.number)), key, number(event.day.day()), name,
-                             AppointmentHost});
+        return Parts(tr("<br><img src=\"%1\"><a href=\"DD://%2:%3@%5\">%4</a>"),
+                     {escaped(priorityIconPath(event.number)), key, number(event.day.day()), name, AppointmentHost});
     }
     return {};
+}
+
+QString CalendarEntries::monthEntry(CalendarCategory category, const CalendarEvent &event)
+{
+    const Parts parts = monthEntryParts(category, event);
+    return fillTemplate(parts.form, parts.values);
 }
 
 QString CalendarEntries::heading(CalendarCategory category)

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The HTML of the calendar's events: a month-sheet entry (an icon line with
 // links, appended to the day's cell) and a day-plan section (a heading and one
@@ -14,7 +15,18 @@ class CalendarEntries
     Q_DECLARE_TR_FUNCTIONS(CalendarEntries)
 
 public:
+    // A month-sheet entry as its template and its values, each already HTML
+    // (a stored value escaped); filled in one with the other, it is the entry.
+    struct Parts
+    {
+        Parts() = default;
+        Parts(const QString &form, const QStringList &values) : form(form), values(values) {}
+        QString form;
+        QStringList values;
+    };
+
     static QString monthEntry(CalendarCategory category, const CalendarEvent &event);
+    static Parts monthEntryParts(CalendarCategory category, const CalendarEvent &event);
     // Empty when there is no event; else the heading, the rows and the closing rule.
     static QString dayPlanSection(CalendarCategory category, const QList<CalendarEvent> &events);
 

@@ -14,6 +14,7 @@
 #include "HtmlLink.h"
 #include "IconButton.h"
 #include "MessageBoxes.h"
+#include "MonthEntryWriter.h"
 #include "ObjectDataStore.h"
 #include "TERMIN_.h"
 #include "ThemeIcon.h"
@@ -25,8 +26,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -99,17 +102,15 @@ void CalendarExtDlg::buildControls()
     connect(m_browser, &CalendarBrowser::anchorClicked, this, &CalendarExtDlg::openLink);
 }
 
-void CalendarExtDlg::buildTable()
+void CalendarExtDlg::buildTable(QTextDocument &document)
 {
-    QTextDocument *document = m_browser->document();
-    document->clear();
     m_dayCells.clear();
     m_cellDays.clear();
     m_pending.clear();
     m_year = m_shown.year();
     m_month = m_shown.month();
 
-    QTextCursor cursor(document);
+    QTextCursor cursor(&document);
     QTextTableFormat tableFormat;
     tableFormat.setAlignment(Qt::AlignHCenter);
     tableFormat.setBackground(QColor(QStringLiteral("#E2E2E2")));
@@ -159,14 +160,34 @@ void CalendarExtDlg::buildTable()
     }
 }
 
+// The sheet is filled in one edit, so that a browser on screen lays it out
+// once rather than after every cell. Its scroll bar keeps its place
+// meanwhile: the emptied sheet would lose it and the filled one bring it back,
+// each laying the whole sheet out anew at another width.
 void CalendarExtDlg::buildMonth()
 {
-    buildTable();
+    QTextDocument *document = m_browser->document();
+    const Qt::ScrollBarPolicy policy = m_browser->verticalScrollBarPolicy();
+    if (m_browser->verticalScrollBar()->isVisible())
+        m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    document->clear();
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    buildTable(*document);
     setWindowTitle(tr("Kalender für %1 %2").arg(monthName(m_month), QString::number(m_year)));
     fillShownCategories(-1);
-    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
-        appendToCell(it.key(), it.value());
+    MonthEntryWriter writer;
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        const auto cell = m_dayCells.constFind(it.key());
+        if (cell == m_dayCells.constEnd())
+            continue;
+        QTextCursor cursor = cell->lastCursorPosition();
+        for (const CalendarEntries::Parts &entry : it.value())
+            writer.append(cursor, entry);
+    }
     m_pending.clear();
+    edit.endEditBlock();
+    m_browser->setVerticalScrollBarPolicy(policy);
 }
 
 void CalendarExtDlg::fillShownCategories(int day)
@@ -194,7 +215,7 @@ void CalendarExtDlg::fill(CalendarCategory category, int day)
     if (day < 0) {
         const QDate first(m_year, m_month, 1);
         for (const CalendarEvent &event : store.getCalendarEvents(category, first, first.addMonths(1).addDays(-1)))
-            m_pending[event.day.day()] += CalendarEntries::monthEntry(category, event);
+            m_pending[event.day.day()].append(CalendarEntries::monthEntryParts(category, event));
         return;
     }
     const QDate date(m_year, m_month, day);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalendarEntries.h"
 #include "CalendarEvent.h"
 
 #include <QDate>
@@ -81,7 +82,7 @@ public slots:
 
 private:
     void buildControls();
-    void buildTable();
+    void buildTable(QTextDocument &document);
     void fill(CalendarCategory category, int day);
     void fillShownCategories(int day);
     void appendToCell(int day, const QString &html);
@@ -100,7 +101,7 @@ private:
     QTextTable *m_table = nullptr;
     QHash<int, QTextTableCell> m_dayCells;
     QHash<QString, int> m_cellDays;
-    QMap<int, QString> m_pending; // the month sheet's fragments by day, inserted once per cell
+    QMap<int, QList<CalendarEntries::Parts>> m_pending; // the month sheet's entries by day, while it is built
     int m_selectedDay = 0;
     QString m_dayPlan;
     int m_jumpKind = NoJump;

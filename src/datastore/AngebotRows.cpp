@@ -107,6 +107,14 @@ QList<AngebotRow> AngebotRows::forSearch()
     const QHash<QString, ColourCells> stockColours = colourCells(Id::Colbas, skins);
     const ColourCells none; // an animal without a colour row, as a lookup finds it
     QList<AngebotRow> list;
+    // Room for every young and stock animal at most: the rows are large, and
+    // moving them to each larger list took much of the search.
+    qsizetype most = 0;
+    for (const Id table : {Id::Litanim, Id::Basis}) {
+        if (const xbase::Table *animals = m_sources.core.table(table))
+            most += animals->recordCount();
+    }
+    list.reserve(most);
     const auto finish = [&](AngebotRow &row, const QHash<QString, ColourCells> &colours) {
         const auto colour = colours.constFind(row.key);
         const ColourCells &cells = colour == colours.constEnd() ? none : *colour;

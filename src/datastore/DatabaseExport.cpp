@@ -2,7 +2,9 @@
 
 #include "AppPaths.h"
 #include "ExportSections.h"
+#include "ExportText.h"
 #include "LegacyText.h"
+#include "PackedText.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "StoreReporter.h"
@@ -13,6 +15,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 using exportfile::Form;
@@ -23,38 +28,86 @@ const QString DatabaseExport::Suffix = QStringLiteral(".quibu_dbb");
 
 namespace {
 
-const QString Separator = QStringLiteral("\u00A7*\u00A7");
-const QString AddressMarker = QStringLiteral("-1");
+// In Windows-1252, as the file holds them.
+constexpr std::string_view Separator = "\xA7*\xA7";
+constexpr std::string_view AddressMarker = "-1";
+constexpr std::string_view LineStart = "<g>";
+const QByteArray FileStart = QByteArrayLiteral("<quibu_db>\n");
+const QByteArray FileEnd = QByteArrayLiteral("</quibu_db>");
+
+// A column of a table with what the walk needs of it at every row.
+struct Column
+{
+    int index = -1;
+    xbase::FieldType type = xbase::FieldType::Character;
+    bool windows1252 = true; // the table's code page, where a byte is the file's byte
+};
+
+Column columnOf(const xbase::Table &table, const QString &name)
+{
+    Column column;
+    column.index = rows::column(table, name);
+    if (column.index >= 0)
+        column.type = table.field(column.index).type;
+    column.windows1252 = table.codePage().isWindows1252();
+    return column;
+}
 
 // Where one value of a section comes from, looked up once per section.
 struct Source
 {
     const Value *value = nullptr;
-    int own = -1; // the record's column
+    Column own; // the record's column
     xbase::Table *joined = nullptr;
-    int joinedColumn = -1;
+    Column joinedColumn;
     int joinTag = -1;
     int joinKeyWidth = 0;
     int ownKey = -1;
 };
 
-// A field as the file carries it: white space reduced, a date as its eight stored digits.
-QString fieldText(const xbase::Table &table, int index)
+void appendEncoded(const QString &text, std::string &out)
 {
-    switch (table.field(index).type) {
+    const QByteArray bytes = LegacyText::encode(text);
+    out.append(bytes.constData(), std::size_t(bytes.size()));
+}
+
+// A field as the file carries it: white space reduced, a date as its eight stored digits.
+QString fieldText(const xbase::Table &table, const Column &column)
+{
+    switch (column.type) {
     case xbase::FieldType::Date:
-        return QString::fromLatin1(table.raw(index)).simplified();
+        return QString::fromLatin1(table.raw(column.index)).simplified();
     case xbase::FieldType::Memo:
-        return table.memo(index).simplified();
+        return table.memo(column.index).simplified();
     default:
-        return table.str(index).simplified();
+        return table.str(column.index).simplified();
     }
+}
+
+// Appends the field as the file carries it (fieldText() in Windows-1252). The
+// stored bytes are taken as they stand wherever they are the file's bytes.
+void appendField(const xbase::Table &table, const Column &column, std::string &out)
+{
+    switch (column.type) {
+    case xbase::FieldType::Memo:
+        return exporttext::appendSimplified(table.memo(column.index), out);
+    case xbase::FieldType::Date:
+        if (const QByteArrayView stored = table.view(column.index); exporttext::readAlikeInLatin1(stored))
+            return exporttext::appendReduced(stored, out);
+        break;
+    default:
+        if (column.windows1252)
+            return exporttext::appendReduced(table.view(column.index), out);
+        break;
+    }
+    appendEncoded(fieldText(table, column), out);
 }
 
 QString tableFile(store::TableId id) { return storeschema::table(id).file; }
 
 // The joined row of the record, remembering the last one so that the values of
-// one join look it up once. Any other join in between looks up afresh.
+// one join look it up once; any other join in between looks up afresh. The
+// record's key text is taken once for the joins over the same column.
 class JoinedRows
 {
 public:
@@ -63,50 +116,80 @@ public:
         if (m_join == source.value->join)
             return m_row;
         const exportfile::Join &join = *source.value->join;
-        const QString key = join.prefix + record.str(source.ownKey).simplified() + join.suffix;
+        if (m_keyColumn != source.ownKey) {
+            m_keyColumn = source.ownKey;
+            m_key = record.str(source.ownKey).simplified();
+        }
+        const QString key = join.prefix + m_key + join.suffix;
         const int recno = source.joined->findExact(source.joinTag, rows::fitKey(key, source.joinKeyWidth));
         m_join = source.value->join;
         m_row = recno > 0 && source.joined->go(recno) == xbase::Status::Ok ? source.joined : nullptr;
         return m_row;
     }
-    void forget() { m_join = nullptr; }
+    // The record moved on.
+    void forget()
+    {
+        m_join = nullptr;
+        m_keyColumn = -1;
+    }
 
 private:
     const exportfile::Join *m_join = nullptr;
     const xbase::Table *m_row = nullptr;
+    int m_keyColumn = -1; // of the key text the record gave last
+    QString m_key;
 };
 
-QString valueText(const Source &source, const xbase::Table &record, QChar prefix, JoinedRows &joins)
+// The value's text where its form changes it.
+QString formedText(const Source &source, const xbase::Table &record, JoinedRows &joins)
 {
     const Value &value = *source.value;
     QString text;
-    if (value.form == Form::LongAddress) {
-        text = fieldText(record, source.own);
-        if (text == AddressMarker) {
-            const xbase::Table *memo = joins.row(source, record);
-            text = memo ? fieldText(*memo, source.joinedColumn) : QString();
-        }
-    } else if (value.join) {
+    if (value.join) {
         const xbase::Table *row = joins.row(source, record);
         text = row ? fieldText(*row, source.joinedColumn) : QString();
     } else {
         text = fieldText(record, source.own);
     }
-    switch (value.form) {
-    case Form::Unprefixed:
-        text = DatabaseExport::stripPrefix(text, prefix);
-        break;
-    case Form::Day:
-        if (!QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid())
-            text.clear();
-        break;
-    case Form::Number:
+    if (value.form == Form::Day && !QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid())
+        text.clear();
+    else if (value.form == Form::Number)
         text = QString::number(rows::number(text));
+    return text;
+}
+
+// Appends the value in Windows-1252, its fallback when it comes out empty.
+void appendValue(const Source &source, const xbase::Table &record, QChar prefix, JoinedRows &joins, std::string &out)
+{
+    const Value &value = *source.value;
+    const std::size_t start = out.size();
+    switch (value.form) {
+    case Form::Day:
+    case Form::Number:
+        appendEncoded(formedText(source, record, joins), out);
         break;
-    default:
+    case Form::LongAddress:
+        appendField(record, source.own, out);
+        if (std::string_view(out).substr(start) == AddressMarker) {
+            out.resize(start);
+            if (const xbase::Table *memo = joins.row(source, record))
+                appendField(*memo, source.joinedColumn, out);
+        }
+        break;
+    case Form::Stored:
+    case Form::Unprefixed:
+        if (!value.join)
+            appendField(record, source.own, out);
+        else if (const xbase::Table *row = joins.row(source, record))
+            appendField(*row, source.joinedColumn, out);
+        // A prefix letter has the same byte in the file as in the text.
+        if (value.form == Form::Unprefixed && !prefix.isNull() && out.size() > start &&
+            out[start] == prefix.toLatin1())
+            out.erase(start, 1);
         break;
     }
-    return text.isEmpty() ? value.fallback : text;
+    if (out.size() == start)
+        appendEncoded(value.fallback, out);
 }
 
 quint64 idNumber(const Section &section, const xbase::Table &record, int idColumn)
@@ -160,47 +243,44 @@ bool DatabaseExport::write()
 
 // The text is built only once the file could be started, so that a folder
 // without write access is reported before the long walk; the chosen file is
-// replaced in one step at the end and stays as it was on any failure.
+// replaced in one step at the end and stays as it was on any failure. Each
+// section is packed as soon as it is read, so the whole text is never held.
 Result<void> DatabaseExport::writeTo(const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Error::io(cannotCreate() + QLatin1Char('\n') +
                          tr("Fehlen die Zugriffsrechte auf den ausgewählten Ordner?"));
-    const Result<QByteArray> plain = text();
-    if (!plain)
-        return Error::io(cannotCreate() + QLatin1Char('\n') + plain.error().text, plain.error().detail);
-    const QByteArray packed = qCompress(*plain);
+    PackedText text;
+    text.append(FileStart);
+    std::string lines;
+    for (const Section &s : exportfile::sections()) {
+        const Result<QByteArray> header = readSection(s, lines);
+        if (!header)
+            return Error::io(cannotCreate() + QLatin1Char('\n') + header.error().text, header.error().detail);
+        text.append(*header);
+        text.append(QByteArrayView(lines.data(), qsizetype(lines.size())));
+    }
+    text.append(FileEnd);
+    const std::optional<QByteArray> packed = text.finish();
+    if (!packed)
+        return Error::io(cannotCreate(), text.failure());
     // commit() does not look at a short write of the last buffered bytes, flush() does.
-    if (file.write(packed) != packed.size() || !file.flush() || file.size() != packed.size() || !file.commit())
+    if (file.write(*packed) != packed->size() || !file.flush() || file.size() != packed->size() || !file.commit())
         return Error::io(cannotCreate(), file.errorString());
     return {};
 }
 
-// The text grows by appending alone: a section's lines wait in one scratch
-// buffer until its header, which needs their count, is known.
-Result<QByteArray> DatabaseExport::text()
-{
-    QByteArray all = QByteArrayLiteral("<quibu_db>\n");
-    QByteArray scratch;
-    for (const Section &s : exportfile::sections()) {
-        if (const Result<void> appended = appendSection(s, scratch, all); !appended)
-            return appended.error();
-    }
-    all += QByteArrayLiteral("</quibu_db>");
-    return all;
-}
-
 Result<QByteArray> DatabaseExport::section(const Section &section)
 {
-    QByteArray text;
-    QByteArray scratch;
-    if (const Result<void> appended = appendSection(section, scratch, text); !appended)
-        return appended.error();
-    return text;
+    std::string lines;
+    const Result<QByteArray> header = readSection(section, lines);
+    if (!header)
+        return header.error();
+    return *header + QByteArray::fromStdString(lines);
 }
 
-Result<void> DatabaseExport::appendSection(const Section &section, QByteArray &lines, QByteArray &text)
+Result<QByteArray> DatabaseExport::readSection(const Section &section, std::string &lines)
 {
     auto unavailable = [](store::TableId id, const QString &detail = QString()) {
         return Error::io(tr("Die Tabelle %1 ist nicht verfügbar.").arg(tableFile(id)), detail);
@@ -212,21 +292,22 @@ Result<void> DatabaseExport::appendSection(const Section &section, QByteArray &l
     std::vector<Source> sources;
     sources.reserve(section.values.size());
     for (const Value &value : section.values) {
-        Source source{&value};
+        Source source;
+        source.value = &value;
         if (!value.join || value.form == Form::LongAddress)
-            source.own = rows::column(*table, value.column);
+            source.own = columnOf(*table, value.column);
         if (value.join) {
             source.joined = m_core.table(value.join->table);
             if (!source.joined)
                 return unavailable(value.join->table);
             source.joinedColumn =
-                rows::column(*source.joined, value.form == Form::LongAddress ? col::ADDR : value.column);
+                columnOf(*source.joined, value.form == Form::LongAddress ? col::ADDR : value.column);
             source.joinTag = source.joined->tagIndex(value.join->tag);
             source.joinKeyWidth = rows::fieldWidth(*source.joined, value.join->keyField);
             source.ownKey = rows::column(*table, value.join->ownKey);
         }
-        if ((source.own < 0 && value.form == Form::LongAddress) || (!value.join && source.own < 0) ||
-            (value.join && (source.joinedColumn < 0 || source.joinTag < 0 || source.ownKey < 0)))
+        if ((source.own.index < 0 && value.form == Form::LongAddress) || (!value.join && source.own.index < 0) ||
+            (value.join && (source.joinedColumn.index < 0 || source.joinTag < 0 || source.ownKey < 0)))
             return unavailable(section.table, value.column);
         sources.push_back(source);
     }
@@ -236,8 +317,7 @@ Result<void> DatabaseExport::appendSection(const Section &section, QByteArray &l
     const rows::PositionGuard keep(*table);
     if (section.order == exportfile::Order::IdTag)
         table->selectTag(table->tagIndex(tag::ID));
-    lines.resize(0); // keeps its room
-    QString line;
+    lines.clear(); // keeps its room
     qsizetype count = 0;
     quint64 highest = 0;
     JoinedRows joins;
@@ -249,19 +329,15 @@ Result<void> DatabaseExport::appendSection(const Section &section, QByteArray &l
         if (idColumn >= 0)
             highest = std::max(highest, idNumber(section, *table, idColumn));
         joins.forget();
-        line.resize(0);
-        line += QLatin1String("<g>");
+        lines += LineStart;
         for (std::size_t i = 0; i < sources.size(); ++i) {
-            line += valueText(sources[i], *table, section.prefix, joins);
+            appendValue(sources[i], *table, section.prefix, joins, lines);
             if (i + 1 < sources.size() || !section.lastWithoutSeparator)
-                line += Separator;
+                lines += Separator;
         }
-        line += QLatin1Char('\n');
-        LegacyText::appendEncoded(line, lines);
+        lines += '\n';
     }
     if (status != xbase::Status::Eof)
         return unavailable(section.table, table->lastError());
-    text += headerLine(section.tag, highest, count);
-    text += lines;
-    return {};
+    return headerLine(section.tag, highest, count);
 }

@@ -1,11 +1,11 @@
 #include "TableRows.h"
 
 #include "DatePicture.h"
+#include "TrailingBlanks.h"
 
 #include <QFileInfo>
 #include <QtDebug>
 
-#include <cstring>
 
 namespace rows {
 
@@ -125,20 +125,6 @@ bool isSpaceByte(uchar byte)
     return byte == ' ' || (byte >= '\t' && byte <= '\r') || byte == 0x85 || byte == 0xA0;
 }
 
-// The end of the text without its trailing blanks, eight at a time over the
-// blank padding of a wide column.
-const char *withoutTrailingBlanks(const char *begin, const char *end)
-{
-    constexpr quint64 EightBlanks = 0x2020202020202020;
-    for (quint64 eight = 0; end - begin >= 8; end -= 8) {
-        std::memcpy(&eight, end - 8, sizeof eight);
-        if (eight != EightBlanks)
-            break;
-    }
-    while (end > begin && end[-1] == ' ')
-        --end;
-    return end;
-}
 } // namespace
 
 unsigned long number(const QString &text) { return leadingNumber(QStringView(text)); }

@@ -24,8 +24,9 @@ class TextPrinter;
 // pane, narrowed by year or name where the sheet allows, the total stock
 // numbered on request; the pane's document is saved, opened, printed and
 // exported as PDF. A very long list is shown a page of rows at a time (laying
-// it out whole would keep the breeder waiting), but saved, printed and
-// exported whole. One window for the whole run, hidden when closed.
+// it out whole would keep the breeder waiting) and printed and exported in its
+// pages of rows, each beginning on a new sheet, but saved whole. One window
+// for the whole run, hidden when closed.
 class OverOPW : public QWidget
 {
     Q_OBJECT
@@ -79,6 +80,8 @@ private:
     SheetChoice currentChoice(const SheetEntry &entry) const;
     void showCurrentAgain();
     void updateNumberingIcon();
+    // The pages of rows of a long list, as printed.
+    QStringList printParts() const;
 
     QList<SheetEntry> m_entries;
     QList<SheetChoice> m_choices; // one per entry of the selection combo

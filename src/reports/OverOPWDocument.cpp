@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "PrintedReport.h"
 #include "StringTables.h"
+#include "PagedText.h"
 #include "TextPrinter.h"
 #include "WaitCursor.h"
 
@@ -65,13 +66,31 @@ void OverOPW::open()
     m_sheetCode = -1;
 }
 
+// A list of many pages of rows is printed in its pages of rows, each laid out
+// on its own and beginning on a new sheet, under a progress window: laid out
+// whole it kept the breeder waiting without a word.
 void OverOPW::print()
 {
-    PrintedReport::preview(*m_printer, wholeDocument());
+    if (m_pages.pageCount() == 1) {
+        PrintedReport::preview(*m_printer, wholeDocument());
+        return;
+    }
+    PrintedReport::preview(*m_printer, printParts(), *m_pane->document());
 }
 
 void OverOPW::exportPDF()
 {
     m_printer->setFooterText(HtmlFooter);
-    m_printer->exportPdf(wholeDocument(), tr("PDF-Datei erstellen..."), QString());
+    if (m_pages.pageCount() == 1)
+        m_printer->exportPdf(wholeDocument(), tr("PDF-Datei erstellen..."), QString());
+    else
+        m_printer->exportPdf(PrintText(printParts(), *m_pane->document()), tr("PDF-Datei erstellen..."), QString());
+}
+
+QStringList OverOPW::printParts() const
+{
+    QStringList parts;
+    for (int page = 0; page < m_pages.pageCount(); ++page)
+        parts.append(m_pages.page(page));
+    return parts;
 }

@@ -3,11 +3,7 @@
 #include "NachfrageWidget.h"
 
 #include "AngebotEntry.h"
-#include "AngebotRow.h"
-#include "AnimalKey.h"
-#include "AppFonts.h"
 #include "Clock.h"
-#include "FragmentHighlight.h"
 #include "MessageBoxes.h"
 #include "NachfrageMatch.h"
 #include "NachfrageRow.h"
@@ -17,23 +13,10 @@
 #include "SalesListHtml.h"
 #include "SalesPictures.h"
 #include "SettingIds.h"
-#include "SpecialClickTreeView.h"
-#include "SpecialItem.h"
 #include "SpecialItemModel.h"
-#include "ThemeIcon.h"
 #include "WaitCursor.h"
 
 #include <QLabel>
-
-namespace {
-
-constexpr int MarkedColumns = NachfrageWidget::SKey; // columns 0 to 7
-
-QIcon stockIcon() { return SalesPictures::picture(QStringLiteral("zstamm_pic.xpm")); }
-
-QIcon requestIcon() { return SalesPictures::picture(QStringLiteral("anf_pic.xpm")); }
-
-} // namespace
 
 void NachfrageWidget::childLooker()
 {
@@ -55,15 +38,21 @@ void NachfrageWidget::childLooker()
     const QList<AngebotRow> offered = store.getAngebotSuchRows();
     // Own animals first, then the young, each in the store's order. The rows
     // go into a model no view shows yet, which is then shown at once.
-    SpecialItemModel *found = newResultModel();
+    const QDate today = Clock::today();
     const int readyAfter = ProgramSettings::instance().readInt(SettingId::ModAb);
+    QList<NachfrageResultModel::Result> found;
     for (const bool young : {false, true}) {
-        for (const AngebotRow &row : offered) {
-            if (row.young == young && match.matches(row))
-                found->appendRow(resultRow(row, &match, readyAfter));
+        for (qsizetype i = 0; i < offered.size(); ++i) {
+            const AngebotRow &row = offered[i];
+            if (row.young == young && match.matches(row)) {
+                found.append(resultOf(row, true, today, readyAfter));
+                found.last().animal = int(i);
+            }
         }
     }
-    showResults(found);
+    NachfrageResultModel *model = newResultModel();
+    model->setResults(offered, std::move(found), match.colourFragments(), match.codeFragments());
+    showResults(model);
     markReservedResult(request.status);
 }
 
@@ -75,84 +64,40 @@ void NachfrageWidget::showReservedAnimal(const QString &requestId, const QString
     m_resultLabel->setText(tr("Auf obige Anfrage hin reserviertes Tier:"));
     AngebotRow row = ObjectDataStore::instance().getAngebotRow(key);
     row.key = key; // an animal that is gone still shows its row
-    m_results->appendRow(resultRow(row, nullptr, ProgramSettings::instance().readInt(SettingId::ModAb)));
-    const int added = m_results->rowCount() - 1;
-    QStandardItem *status = m_results->item(added, SStatus);
-    status->setIcon(SalesPictures::symbol(SalesPictures::RequestReserved));
-    status->setToolTip(SalesPictures::symbolText(SalesPictures::RequestReserved));
-    status->setData(int(AngebotEntry::Reserved), ValueRole);
-    QStandardItem *buyer = m_results->item(added, SReservedFor);
+    NachfrageResultModel::Result result =
+        resultOf(row, false, Clock::today(), ProgramSettings::instance().readInt(SettingId::ModAb));
+    result.symbol = SalesPictures::RequestReserved;
+    result.state = AngebotEntry::Reserved;
     const int requestRow = requestRowOf(requestId);
-    buyer->setText(requestRow < 0 ? QString() : m_requests->item(requestRow, RBuyer)->text());
-    buyer->setIcon(QIcon());
-    buyer->setData(requestId, ValueRole);
-    buyer->setData(requestId, SpecialItem::SortKeyRole);
+    result.reservedFor = requestRow < 0 ? QString() : m_requests->item(requestRow, RBuyer)->text();
+    result.requestSymbol = false;
+    result.request = requestId;
+    result.requestSortKey = requestId;
+    m_results->append(row, result);
     markReservedResult(key);
 }
 
-QList<QStandardItem *> NachfrageWidget::resultRow(const AngebotRow &row, const NachfrageMatch *match, int readyAfter)
+NachfrageResultModel::Result NachfrageWidget::resultOf(const AngebotRow &row, bool highlighted, const QDate &today,
+                                                       int readyAfter)
 {
-    const AngebotEntry entry = AngebotEntry::of(row, Clock::today(), readyAfter);
-    QList<QStandardItem *> items;
-    for (int column = 0; column < ResultColumnCount; ++column)
-        items.append(new SpecialItem);
-    const auto cell = [&](int column) { return items[column]; };
-
-    cell(SStatus)->setIcon(SalesPictures::symbol(entry.symbol()));
-    cell(SStatus)->setToolTip(SalesPictures::symbolText(entry.symbol()));
-    cell(SStatus)->setData(int(entry.state), ValueRole);
-    cell(SStatus)->setData(int(entry.state), SpecialItem::SortKeyRole);
-    cell(SName)->setText(row.name);
-    cell(SName)->setIcon(row.young ? QIcon() : stockIcon());
-    cell(SSex)->setText(row.sex);
-    if (match) {
-        setResultCell(cell(SColour), row.colourNames, match->colourFragments(), true);
-        setResultCell(cell(SCode), row.colourCodesPlain, match->codeFragments(), true);
-    } else {
-        setResultCell(cell(SColour), row.colourNames, {}, false);
-        setResultCell(cell(SCode), row.colourCodes, {}, false);
-    }
-    cell(SBirth)->setText(row.birthText);
-    cell(SBirth)->setData(row.birth, SpecialItem::SortKeyRole);
-    cell(SDays)->setText(entry.daysText());
-    cell(SDays)->setIcon(SalesPictures::picture(entry.ready ? QStringLiteral("abgf_pic.xpm")
-                                                            : QStringLiteral("zujung_pic.xpm")));
-    cell(SDays)->setData(entry.days.value_or(0), SpecialItem::SortKeyRole);
-    cell(SReservedFor)->setText(entry.isReserved() ? row.buyerName : QString());
+    NachfrageResultModel::Result result;
+    result.entry = AngebotEntry::of(row, today, readyAfter);
+    result.symbol = result.entry.symbol();
+    result.state = result.stateSortKey = int(result.entry.state);
+    result.highlighted = highlighted;
+    result.reservedFor = result.entry.isReserved() ? row.buyerName : QString();
     if (!row.requestId.isEmpty()) {
-        cell(SReservedFor)->setIcon(requestIcon());
-        cell(SReservedFor)->setToolTip(SalesPictures::symbolText(SalesPictures::RequestReserved));
-        cell(SReservedFor)->setData(row.requestId, ValueRole);
-        cell(SReservedFor)->setData(row.requestId, SpecialItem::SortKeyRole);
+        result.requestSymbol = true;
+        result.request = result.requestSortKey = row.requestId;
     }
-    cell(SKey)->setText(row.key);
-    return items;
-}
-
-// The cell shows HTML; a highlighted one keeps its plain text and its bold
-// ranges, which the delegate needs to cut it short without breaking a tag.
-void NachfrageWidget::setResultCell(QStandardItem *cell, const QString &text, const QStringList &fragments,
-                                    bool plainCopy)
-{
-    const QList<FragmentHighlight::Range> ranges = FragmentHighlight::ranges(text, fragments);
-    cell->setText(FragmentHighlight::html(text, ranges));
-    if (!plainCopy)
-        return;
-    cell->setData(text, ValueRole);
-    cell->setData(QVariant::fromValue(FragmentHighlight::flat(ranges)), RangesRole);
+    return result;
 }
 
 void NachfrageWidget::markReservedResult(const QString &key)
 {
     const int row = resultRowOf(key);
-    if (row < 0)
-        return;
-    QStandardItem *name = m_results->item(row, SName);
-    name->setIcon(themeIcon("go-next", QStyle::SP_ArrowRight));
-    name->setFont(boldFont());
-    const QBrush marked(QColor(206, 255, 206), Qt::Dense1Pattern);
-    for (int column = 0; column < MarkedColumns; ++column)
-        m_results->item(row, column)->setBackground(marked);
+    if (row >= 0)
+        m_results->setMark(row, NachfrageResultModel::Mark::Marked);
 }
 
 void NachfrageWidget::unmarkReservedResult(const QString &key)
@@ -160,15 +105,8 @@ void NachfrageWidget::unmarkReservedResult(const QString &key)
     const int row = resultRowOf(key);
     if (row < 0)
         return;
-    QStandardItem *name = m_results->item(row, SName);
-    name->setIcon(AnimalKey::isYoung(resultKeyAt(row)) ? QIcon() : stockIcon());
-    name->setFont(appFont());
-    QStandardItem *status = m_results->item(row, SStatus);
-    status->setIcon(SalesPictures::symbol(SalesPictures::Available));
-    status->setToolTip(SalesPictures::symbolText(SalesPictures::Available));
-    status->setData(int(AngebotEntry::Available), ValueRole);
-    for (int column = 0; column < MarkedColumns; ++column)
-        m_results->item(row, column)->setBackground(QBrush(Qt::white));
+    m_results->setMark(row, NachfrageResultModel::Mark::Unmarked);
+    m_results->setStatus(row, SalesPictures::Available, AngebotEntry::Available);
 }
 
 void NachfrageWidget::removeResultRow(const QString &key)
@@ -189,11 +127,12 @@ void NachfrageWidget::doSearchOutput()
     QList<QStringList> cells;
     for (int row = 0; row < m_results->rowCount(); ++row) {
         AngebotEntry entry;
-        entry.state = AngebotEntry::State(m_results->item(row, SStatus)->data(ValueRole).toInt());
-        const auto escaped = [&](int column) { return m_results->item(row, column)->text().toHtmlEscaped(); };
+        entry.state = AngebotEntry::State(m_results->result(row).state);
+        const auto text = [&](int column) { return m_results->index(row, column).data().toString(); };
         // The names and codes cells hold escaped HTML already.
-        cells.append({entry.statusText(), escaped(SName), escaped(SSex), m_results->item(row, SColour)->text(),
-                      m_results->item(row, SCode)->text(), escaped(SDays), escaped(SReservedFor), escaped(SBirth)});
+        const auto escaped = [&](int column) { return text(column).toHtmlEscaped(); };
+        cells.append({entry.statusText(), escaped(SName), escaped(SSex), text(SColour), text(SCode), escaped(SDays),
+                      escaped(SReservedFor), escaped(SBirth)});
     }
     const QString opening = tr("<html><head><title>Suchergebnis</title></head><body><table bgcolor=#FFFFFF "
                                "width=100%><tr><td align=\"center\"><font size=+3>Suchergebnis</td></tr><tr><td><hr>"

@@ -92,18 +92,15 @@ void NachfrageWidget::buildResultList()
     connect(m_resultView, &QWidget::customContextMenuRequested, this, &NachfrageWidget::popTheSearchMenu);
 }
 
-SpecialItemModel *NachfrageWidget::newResultModel()
+NachfrageResultModel *NachfrageWidget::newResultModel()
 {
-    auto *model = new SpecialItemModel(this);
-    model->setHorizontalHeaderLabels({QString(), tr("Name"), tr("m/w"), tr("Rasse/Farbe"), tr("Gencode"),
-                                      tr("geboren"), tr("abgf."), tr("res. für"), tr("ID")});
-    return model;
+    return new NachfrageResultModel(this);
 }
 
 // A new model gives the header new sections: their sizes are set again.
-void NachfrageWidget::showResults(SpecialItemModel *model)
+void NachfrageWidget::showResults(NachfrageResultModel *model)
 {
-    SpecialItemModel *before = m_results;
+    NachfrageResultModel *before = m_results;
     m_results = model;
     m_resultView->setModel(model);
     delete before;
@@ -218,7 +215,7 @@ QString NachfrageWidget::requestStatusAt(int modelRow) const
 
 QString NachfrageWidget::resultKeyAt(int modelRow) const
 {
-    return modelRow < 0 ? QString() : m_results->item(modelRow, SKey)->text().trimmed();
+    return modelRow < 0 ? QString() : m_results->animal(modelRow).key.trimmed();
 }
 
 void NachfrageWidget::singleClick(const QModelIndex &index)

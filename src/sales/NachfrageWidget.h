@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AuftragsTab.h"
+#include "NachfrageResultModel.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -66,7 +67,7 @@ public:
 
     SpecialItemModel *requestModel() const { return m_requests; }
     SpecialClickTreeView *requestView() const { return m_requestView; }
-    SpecialItemModel *resultModel() const { return m_results; }
+    NachfrageResultModel *resultModel() const { return m_results; }
     SpecialClickTreeView *resultView() const { return m_resultView; }
     QLabel *resultLabel() const { return m_resultLabel; }
     QMenu *requestMenu() const { return m_requestMenu; }
@@ -128,12 +129,13 @@ private:
     QString requestStatusAt(int modelRow) const;
     QString resultKeyAt(int modelRow) const;
 
-    // A result row for the animal; match null for the reserved animal shown by a click.
-    QList<QStandardItem *> resultRow(const AngebotRow &row, const NachfrageMatch *match, int readyAfter);
-    SpecialItemModel *newResultModel();
+    // A result row for the animal, highlighted when a search found it (not for
+    // the reserved animal shown by a click).
+    static NachfrageResultModel::Result resultOf(const AngebotRow &row, bool highlighted, const QDate &today,
+                                                 int readyAfter);
+    NachfrageResultModel *newResultModel();
     // The view shows the model from now on; the one before goes.
-    void showResults(SpecialItemModel *model);
-    void setResultCell(QStandardItem *cell, const QString &text, const QStringList &fragments, bool plainCopy);
+    void showResults(NachfrageResultModel *model);
     void showReservedAnimal(const QString &requestId, const QString &key);
 
     bool ask(const QString &title, const QString &text);
@@ -144,7 +146,7 @@ private:
 
     SpecialItemModel *m_requests = nullptr;
     SpecialClickTreeView *m_requestView = nullptr;
-    SpecialItemModel *m_results = nullptr;
+    NachfrageResultModel *m_results = nullptr;
     SpecialClickTreeView *m_resultView = nullptr;
     QLabel *m_resultLabel = nullptr;
     QMenu *m_requestMenu = nullptr;

@@ -129,7 +129,7 @@ void NachfrageWidget::popTheSearchMenu(const QPoint &position)
     const int row = currentResultRow();
     if (row < 0)
         return;
-    m_actions[ReserveResultAction]->setEnabled(m_results->item(row, SName)->font().weight() <= QFont::Normal);
+    m_actions[ReserveResultAction]->setEnabled(m_results->result(row).mark != NachfrageResultModel::Mark::Marked);
     m_resultMenu->popup(m_resultView->viewport()->mapToGlobal(position));
 }
 
@@ -243,8 +243,8 @@ void NachfrageWidget::delReserve()
 // with a payment, is not reserved anew before the user agreed.
 bool NachfrageWidget::mayReserve(int resultRow, bool &clearAppointment)
 {
-    const bool forRequest = !m_results->item(resultRow, SReservedFor)->data(ValueRole).toString().isEmpty();
-    const int state = m_results->item(resultRow, SStatus)->data(ValueRole).toInt();
+    const bool forRequest = !m_results->result(resultRow).request.isEmpty();
+    const int state = m_results->result(resultRow).state;
     return ReserveQuestions::mayReserve(this, forRequest, state > 1, state == AngebotEntry::PaidOrDeposit,
                                         clearAppointment);
 }
@@ -264,7 +264,7 @@ void NachfrageWidget::reserve()
     bool clearAppointment = false;
     if (!mayReserve(resultRow, clearAppointment))
         return;
-    const QString otherRequest = m_results->item(resultRow, SReservedFor)->data(ValueRole).toString().trimmed();
+    const QString otherRequest = m_results->result(resultRow).request.trimmed();
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString before = store.getNachfrage(m_resultRequest).status.trimmed();
     if (!SaleReservation(store).reserveFor(key, m_resultRequest, otherRequest, clearAppointment))
@@ -275,13 +275,8 @@ void NachfrageWidget::reserve()
         setRequestStatus(otherRow, QString());
     if (before != key)
         unmarkReservedResult(before);
-    QStandardItem *status = m_results->item(resultRow, SStatus);
-    status->setIcon(SalesPictures::symbol(SalesPictures::RequestReserved));
-    status->setToolTip(SalesPictures::symbolText(SalesPictures::RequestReserved));
-    status->setData(int(AngebotEntry::Reserved), ValueRole);
-    QStandardItem *buyer = m_results->item(resultRow, SReservedFor);
-    buyer->setText(m_requests->item(requestRow, RBuyer)->text());
-    buyer->setData(m_resultRequest, ValueRole);
+    m_results->setStatus(resultRow, SalesPictures::RequestReserved, AngebotEntry::Reserved);
+    m_results->setReservedFor(resultRow, m_requests->item(requestRow, RBuyer)->text(), m_resultRequest);
     markReservedResult(key);
     setRequestStatus(requestRow, key);
     emit reloadTierEintraege(key);
@@ -362,7 +357,7 @@ void NachfrageWidget::goToAb()
 void NachfrageWidget::goToSearchAb()
 {
     const int row = currentResultRow();
-    const QString designation = row < 0 ? QString() : m_results->item(row, SReservedFor)->text();
+    const QString designation = row < 0 ? QString() : m_results->result(row).reservedFor;
     if (!designation.isEmpty())
         emit showTheAbnehmer(ObjectDataStore::instance().getAbnehmerIdByName(designation), 1);
 }

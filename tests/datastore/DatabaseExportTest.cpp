@@ -408,6 +408,41 @@ TEST_F(DatabaseExportTest, ValuesAreWrittenVerbatimInTheTablesCodePage)
     EXPECT_TRUE(raw.endsWith("</quibu_db>")) << "nothing is cut off";
 }
 
+// The stored bytes go out with their white space reduced as QString::simplified
+// reduces the text they stand for: a name as Windows-1252, where 0xA0 is the
+// no-break space and 0x85 is "…"; a date as Latin-1, where 0x85 is white space and
+// 0x80 has no Windows-1252 byte.
+TEST_F(DatabaseExportTest, WhiteSpaceIsReducedInTheTextTheStoredBytesStandFor)
+{
+    struct Case
+    {
+        QString stored;
+        QByteArray name;
+        QByteArray day;
+    };
+    const QList<Case> cases = {
+        {" a\t\r\nb ", "a b", "a b"},
+        {"\v\fz", "z", "z"},
+        {QStringLiteral("\u00A0x\u00A0\u00A0y"), "x y", "x y"},
+        {QStringLiteral("a\u2026 b"), "a\x85 b", "a b"},
+        {QStringLiteral("\u20AC1"), "\x80" "1", "?1"},
+        {QStringLiteral("\u0081 \u0081"), "\x81 \x81", "\x81 \x81"},
+        {"   ", "", ""},
+    };
+    for (int i = 0; i < cases.size(); ++i)
+        appendTexts(Id::Container, {{col::ID, QString::number(i + 1)}, {col::BEZ, cases[i].stored},
+                                    {col::CLEAN, cases[i].stored}});
+    const QString path = m_dir.path() + "/daten.quibu_dbb";
+    ASSERT_TRUE(exportAs(path));
+    const QByteArray raw = qUncompress(fileBytes(path));
+    for (int i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].stored.toStdString());
+        const QByteArray line = "<g>" + QByteArray::number(i + 1) + "\xA7*\xA7" + cases[i].name + "\xA7*\xA7\xA7*\xA7\xA7*\xA7" +
+                                cases[i].day + "\xA7*\xA7";
+        EXPECT_TRUE(raw.contains(line)) << line.toStdString();
+    }
+}
+
 TEST_F(DatabaseExportTest, TablesNeverOpenedSinceTheStartStillGiveCompleteSections)
 {
     appendTexts(Id::Container, {{col::ID, "1"}, {col::BEZ, "Stall"}});

@@ -12,6 +12,7 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialTreeView.h"
+#include "StepProgress.h"
 #include "TestEnvironment.h"
 #include "TextPrinter.h"
 #include "WhenShown.h"
@@ -481,6 +482,39 @@ TEST_F(OverOPWTest, AVeryLongListIsShownInPagesButSavedWhole)
 
     click(manager, 4);
     EXPECT_FALSE(manager.pageBar()->isVisible());
+}
+
+// The PDF holds every row, the second page of rows on sheets of its own under
+// the title and the heads; cancelled in the progress window it is not written.
+TEST_F(OverOPWTest, AVeryLongListIsExportedInItsPagesOfRowsAndACancelWritesNothing)
+{
+    QList<SheetEntry> entries = withStandIns();
+    for (SheetEntry &entry : entries) {
+        if (entry.code == 70)
+            entry.run = longSheet;
+    }
+    OverOPW manager(nullptr, false, entries);
+    manager.show();
+    click(manager, 70);
+    const QString pdf = testenv::home() + "/Lang.pdf";
+    FileDialogs::setHook([&](const FileRequest &) { return pdf; });
+    StepProgress::setHook([](int) { return true; });
+    manager.exportPDF();
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    StepProgress::setHook([](int) { return false; });
+    manager.exportPDF();
+    const QString text = pdftools::layoutText(pdf);
+    EXPECT_EQ(text.count("Zeile "), HtmlRowPages::DefaultRowsPerPage + 1) << text.toStdString();
+    const QStringList sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(sheets.size(), 2);
+    const QString &lastSheet = sheets.last();
+    const QString last = QStringLiteral("Zeile %1.").arg(HtmlRowPages::DefaultRowsPerPage + 1);
+    EXPECT_TRUE(lastSheet.contains("Titel") && lastSheet.contains("Kopf") && lastSheet.contains(last))
+        << lastSheet.toStdString();
+    EXPECT_TRUE(sheets.first().contains("Zeile 1."));
+    EXPECT_FALSE(lastSheet.contains("Zeile 1."));
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
 }
 
 TEST_F(OverOPWTest, TheSheetOnThePaneFollowsTheStore)

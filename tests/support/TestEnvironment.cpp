@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "PrintDialogs.h"
 #include "SingletonRegistry.h"
+#include "StepProgress.h"
 
 #include <QDir>
 #include <QSettings>
@@ -58,6 +59,7 @@ void beginTest()
     FileDialogs::setHook({});
     PrintDialogs::setHook({});
     DesktopUrls::setHook({});
+    StepProgress::setHook({});
     DoorBase::closeAll();
 }
 
@@ -68,6 +70,7 @@ void endTest()
     FileDialogs::setHook({});
     PrintDialogs::setHook({});
     DesktopUrls::setHook({});
+    StepProgress::setHook({});
     DoorBase::closeAll();
     Clock::reset();
     current().reset();

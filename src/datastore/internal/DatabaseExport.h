@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <string>
+
 class StoreCore;
 namespace exportfile {
 struct Section;
@@ -29,8 +31,7 @@ public:
     // Writes the file at the path as it stands. The file is replaced only when
     // the whole export succeeded; the text of a failure is for the user.
     Result<void> writeTo(const QString &path);
-    // The uncompressed text.
-    Result<QByteArray> text();
+    // The section's header and lines as the file holds them, uncompressed.
     Result<QByteArray> section(const exportfile::Section &section);
 
     static QString withSuffix(const QString &fileName);
@@ -38,9 +39,9 @@ public:
     static QString stripPrefix(const QString &text, QChar prefix);
 
 private:
-    // Appends the section's header and lines to the text; the lines are
-    // gathered in the scratch buffer, which keeps its room for the next section.
-    Result<void> appendSection(const exportfile::Section &section, QByteArray &scratch, QByteArray &text);
+    // Reads the section's lines into lines, which keeps its room for the next
+    // section, and gives its header, which needs their count.
+    Result<QByteArray> readSection(const exportfile::Section &section, std::string &lines);
 
     StoreCore &m_core;
 };

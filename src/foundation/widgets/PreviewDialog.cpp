@@ -18,9 +18,9 @@ QPushButton *button(const QString &text, const QString &toolTip, const QIcon &ic
 
 } // namespace
 
-PreviewDialog::PreviewDialog(const QTextDocument *document, TextPrinter *printer, QWidget *parent)
+PreviewDialog::PreviewDialog(const PrintText &text, TextPrinter *printer, QWidget *parent)
     : QDialog(parent)
-    , m_preview(new PreviewWidget(document, printer, this))
+    , m_preview(new PreviewWidget(text, printer, this))
 {
     const QString zoomIn = QStringLiteral("Zoom in");
     const QString zoomOut = QStringLiteral("Zoom out");

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class PreviewWidget;
-class QTextDocument;
+struct PrintText;
 class TextPrinter;
 
 // The print preview: the pages, zoom and page setup, and the choice to print or
@@ -13,7 +13,7 @@ class PreviewDialog : public QDialog
     Q_OBJECT
 
 public:
-    PreviewDialog(const QTextDocument *document, TextPrinter *printer, QWidget *parent = nullptr);
+    PreviewDialog(const PrintText &text, TextPrinter *printer, QWidget *parent = nullptr);
 
     bool printChosen() const { return m_printChosen; }
     PreviewWidget *previewWidget() const { return m_preview; }

@@ -2,13 +2,11 @@
 
 #include "TextPrinter.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextDocument>
-#include <QTextFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +17,9 @@ constexpr double ZoomStep = 0.2;
 constexpr double SmallestZoom = 0.2;
 } // namespace
 
-PreviewWidget::PreviewWidget(const QTextDocument *document, TextPrinter *printer, QWidget *parent)
+PreviewWidget::PreviewWidget(const PrintText &text, TextPrinter *printer, QWidget *parent)
     : QAbstractScrollArea(parent)
-    , m_document(document->clone(this))
+    , m_text(text)
     , m_printer(printer)
 {
     viewport()->setBackgroundRole(QPalette::Dark);
@@ -30,20 +28,19 @@ PreviewWidget::PreviewWidget(const QTextDocument *document, TextPrinter *printer
     updateView();
 }
 
+PreviewWidget::~PreviewWidget() = default;
+
 int PreviewWidget::pageCount() const
 {
-    return m_document->pageCount();
+    return m_paged ? m_paged->pageCount() : 0;
 }
 
-// The copy is paginated at screen resolution for the printer's page.
+// The text is paginated at screen resolution for the printer's page.
 void PreviewWidget::updateView()
 {
-    m_document->setUseDesignMetrics(true);
-    m_document->documentLayout()->setPaintDevice(viewport());
-    m_document->setPageSize(m_printer->contentRect(viewport()).size());
-    QTextFrameFormat root = m_document->rootFrame()->frameFormat();
-    root.setMargin(0);
-    m_document->rootFrame()->setFrameFormat(root);
+    std::unique_ptr<PagedText> paged = PagedText::layOut(m_text, *m_printer, viewport());
+    if (paged)
+        m_paged = std::move(paged);
     refresh();
 }
 
@@ -85,7 +82,7 @@ void PreviewWidget::updateScrollRanges()
     verticalScrollBar()->setPageStep(view.height());
 }
 
-void PreviewWidget::paintEvent(QPaintEvent *)
+void PreviewWidget::paintEvent(QPaintEvent *event)
 {
     const QSizeF paper = m_printer->paperRect(viewport()).size();
     const double w = paper.width();
@@ -93,7 +90,14 @@ void PreviewWidget::paintEvent(QPaintEvent *)
     QPainter painter(viewport());
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     painter.translate(PageGap, PageGap);
-    for (int page = 1; page <= pageCount(); ++page) {
+    // The pages from the first in view to the last in view.
+    const double pitch = h * m_zoom + PageGap;
+    const double top = verticalScrollBar()->value() + event->rect().top() - PageGap;
+    const double bottom = verticalScrollBar()->value() + event->rect().bottom() - PageGap;
+    const int first = std::max(1, int(std::floor(top / pitch)) + 1);
+    const int last = std::min(pageCount(), int(std::floor(bottom / pitch)) + 1);
+    painter.translate(0, (first - 1) * pitch);
+    for (int page = first; page <= last; ++page) {
         painter.save();
         painter.scale(m_zoom, m_zoom);
         painter.setPen(Qt::black);
@@ -104,7 +108,7 @@ void PreviewWidget::paintEvent(QPaintEvent *)
         painter.drawLine(QLineF(w + 2, 2, w + 2, h + 2));
         painter.drawLine(QLineF(2, h + 1, w, h + 1));
         painter.drawLine(QLineF(2, h + 2, w, h + 2));
-        m_printer->paintPage(&painter, m_document, page);
+        m_paged->paintPage(*m_printer, &painter, page);
         painter.restore();
         painter.translate(0, h * m_zoom + PageGap);
     }

@@ -1,24 +1,34 @@
 #pragma once
 
+#include "PagedText.h"
+
 #include <QAbstractScrollArea>
 #include <QPoint>
 
-class QTextDocument;
+#include <memory>
+
 class TextPrinter;
 
 // Shows every page of a document as the page printer will print it, one under the
 // other on a dark background; zoom, drag to scroll, and page setup on the printer.
+// Only the pages in view are painted.
 class PreviewWidget : public QAbstractScrollArea
 {
     Q_OBJECT
 
 public:
-    PreviewWidget(const QTextDocument *document, TextPrinter *printer, QWidget *parent = nullptr);
+    // The text is laid out again whenever the page setup changes: it must
+    // outlive the widget. Its documents are never changed.
+    PreviewWidget(const PrintText &text, TextPrinter *printer, QWidget *parent = nullptr);
+    ~PreviewWidget() override;
 
     double zoom() const { return m_zoom; }
     int pageCount() const;
+    // False when the user cancelled the layout of the text's parts.
+    bool isLaidOut() const { return m_paged != nullptr; }
 
-    // Lays the document out again for the printer's paper, margins and bands.
+    // Lays the text out again for the printer's paper, margins and bands; a
+    // layout the user cancels keeps the pages as they were.
     void updateView();
 
 public slots:
@@ -37,8 +47,9 @@ private:
     void refresh();
     void updateScrollRanges();
 
-    QTextDocument *m_document;
+    PrintText m_text;
     TextPrinter *m_printer;
+    std::unique_ptr<PagedText> m_paged;
     double m_zoom = 1.0;
     QPoint m_pressPosition;     // (0, 0): no drag
     QPoint m_scrollOrigin;

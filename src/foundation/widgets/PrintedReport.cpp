@@ -44,3 +44,9 @@ void PrintedReport::preview(TextPrinter &printer, const QTextDocument *document)
     printer.setFooterText(HtmlFooter);
     printer.preview(document, PrintedReportTexts::tr("Druckvorschau..."));
 }
+
+void PrintedReport::preview(TextPrinter &printer, const QStringList &parts, const QTextDocument &like)
+{
+    printer.setFooterText(HtmlFooter);
+    printer.preview(PrintText(parts, like), PrintedReportTexts::tr("Druckvorschau..."));
+}

@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 
 class QTextDocument;
 class QWidget;
@@ -19,4 +20,6 @@ public:
     // Lays the document out and opens the preview, portrait; ends the caller's wait cursor.
     static void preview(QWidget *parent, const QString &html);
     static void preview(TextPrinter &printer, const QTextDocument *document);
+    // The parts of a long document, laid out like it (PagedText).
+    static void preview(TextPrinter &printer, const QStringList &parts, const QTextDocument &like);
 };

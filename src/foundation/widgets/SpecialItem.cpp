@@ -9,8 +9,11 @@ SpecialItem::SpecialItem(const QString &text)
 
 bool SpecialItem::operator<(const QStandardItem &other) const
 {
-    const QVariant left = data(SortKeyRole);
-    const QVariant right = other.data(SortKeyRole);
+    return keyLess(data(SortKeyRole), other.data(SortKeyRole));
+}
+
+bool SpecialItem::keyLess(const QVariant &left, const QVariant &right)
+{
     // An item without a key is never less; two of them are equal, which keeps
     // the sort's ordering rule intact.
     if (!left.isValid())

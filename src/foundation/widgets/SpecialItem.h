@@ -15,4 +15,6 @@ public:
 
     // Compares the keys by this item's key type; the other key is converted to it.
     bool operator<(const QStandardItem &other) const override;
+    // The same order of two sort keys, for a model of plain rows that sorts as the items do.
+    static bool keyLess(const QVariant &left, const QVariant &right);
 };

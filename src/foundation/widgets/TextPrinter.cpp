@@ -4,8 +4,10 @@
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "PreviewDialog.h"
+#include "PreviewWidget.h"
 #include "PrintDialogs.h"
 #include "PrintJob.h"
+#include "StepProgress.h"
 #include "WaitCursor.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -13,9 +15,12 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextDocument>
-#include <QTextFrame>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 // Inches per millimetre as the page layout has always used it; kept so that pages
@@ -207,30 +212,32 @@ void TextPrinter::paintFooter(QPainter *painter) const
     painter->restore();
 }
 
-// Printing lays out a copy against the printer's resolution, so the caller's document
-// keeps its screen layout.
-std::unique_ptr<QTextDocument> TextPrinter::prepareClone(const QTextDocument &document) const
-{
-    std::unique_ptr<QTextDocument> clone(document.clone());
-    clone->setUseDesignMetrics(true);
-    clone->documentLayout()->setPaintDevice(m_printer.get());
-    clone->setPageSize(contentRect(m_printer.get()).size());
-    QTextFrameFormat root = clone->rootFrame()->frameFormat();
-    root.setMargin(0);
-    clone->rootFrame()->setFrameFormat(root);
-    return clone;
-}
-
 void TextPrinter::print(const QTextDocument *document, const QString &caption)
 {
-    if (!document)
-        return;
+    if (document)
+        print(PrintText(*document), caption);
+}
+
+void TextPrinter::exportPdf(const QTextDocument *document, const QString &caption, const QString &defaultFileName)
+{
+    if (document)
+        exportPdf(PrintText(*document), caption, defaultFileName);
+}
+
+void TextPrinter::preview(const QTextDocument *document, const QString &caption)
+{
+    if (document)
+        preview(PrintText(*document), caption);
+}
+
+void TextPrinter::print(const PrintText &text, const QString &caption)
+{
     // A PDF export before may have switched the printer to a file.
     m_printer->setOutputFormat(QPrinter::NativeFormat);
     m_printer->setOutputFileName({});
     if (!PrintDialogs::exec(*m_printer, m_parentWidget, caption.isEmpty() ? tr("Print Document") : caption))
         return;
-    printPages(*document);
+    printPages(text);
 }
 
 bool TextPrinter::stopped() const
@@ -239,23 +246,48 @@ bool TextPrinter::stopped() const
     return state == QPrinter::Aborted || state == QPrinter::Error;
 }
 
-bool TextPrinter::printPages(const QTextDocument &document)
+bool TextPrinter::paintPages(QPainter &painter, const PagedText &paged, const QList<int> &pages)
 {
-    const auto clone = prepareClone(document);
-    const QList<int> pages = PrintJob::of(*m_printer).pageSequence(clone->pageCount());
+    std::optional<StepProgress> progress;
+    if (pages.size() > 1)
+        progress.emplace(PagedText::progressTexts(), int(pages.size()), PagedText::ProgressAfter);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !m_printer->newPage())
+            return true; // the failure is the printer's: told by its state
+        if (stopped())
+            return true;
+        paged.paintPage(*this, &painter, pages.at(i));
+        if (progress) {
+            progress->setStep(int(i + 1));
+            if (progress->wasCanceled())
+                return false;
+        }
+    }
+    return true;
+}
+
+// Printing lays out its own copy against the printer's resolution, so the
+// caller's document keeps its screen layout.
+bool TextPrinter::printPages(const PrintText &text)
+{
+    const std::unique_ptr<PagedText> paged = PagedText::layOut(text, *this, m_printer.get());
+    if (!paged)
+        return false;
+    const QList<int> pages = PrintJob::of(*m_printer).pageSequence(paged->pageCount());
     QPainter painter;
     if (!painter.begin(m_printer.get())) {
         reportPrintFailure();
         return false;
     }
-    bool complete = true;
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        if ((i > 0 && !m_printer->newPage()) || stopped()) {
-            complete = false;
-            break;
-        }
-        paintPage(&painter, clone.get(), pages.at(i));
+    if (!paintPages(painter, *paged, pages)) {
+        m_printer->abort();
+        painter.end();
+        // A print into a file leaves no part of it.
+        if (!m_printer->outputFileName().isEmpty())
+            QFile::remove(m_printer->outputFileName());
+        return false;
     }
+    const bool complete = !stopped();
     const bool ended = painter.end();
     if (m_printer->printerState() == QPrinter::Aborted)
         return false;
@@ -266,10 +298,8 @@ bool TextPrinter::printPages(const QTextDocument &document)
     return true;
 }
 
-void TextPrinter::exportPdf(const QTextDocument *document, const QString &caption, const QString &defaultFileName)
+void TextPrinter::exportPdf(const PrintText &text, const QString &caption, const QString &defaultFileName)
 {
-    if (!document)
-        return;
     // Without a name of the caller's the dialog starts in the data folder's PDF folder.
     QString fileName = FileDialogs::getSaveFileName(
         m_parentWidget, caption.isEmpty() ? tr("PDF-Datei erstellen...") : caption,
@@ -278,48 +308,63 @@ void TextPrinter::exportPdf(const QTextDocument *document, const QString &captio
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
-    writePdf(*document, fileName);
+    writePdf(text, fileName);
 }
 
-bool TextPrinter::writePdf(const QTextDocument &document, const QString &fileName)
+// The pages go into a file of their own and are copied into the chosen one
+// only when every page is there, so that a cancelled or failed export leaves
+// the chosen file as it was.
+bool TextPrinter::writePdf(const PrintText &text, const QString &fileName)
 {
+    QTemporaryFile pages;
+    if (!pages.open()) {
+        reportPdfFailure(fileName);
+        return false;
+    }
     m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(fileName);
-    const auto clone = prepareClone(document);
+    m_printer->setOutputFileName(pages.fileName());
+    const std::unique_ptr<PagedText> paged = PagedText::layOut(text, *this, m_printer.get());
+    if (!paged)
+        return false;
+    QList<int> all;
+    for (int page = 1; page <= paged->pageCount(); ++page)
+        all.append(page);
     QPainter painter;
     if (!painter.begin(m_printer.get())) {
         reportPdfFailure(fileName);
         return false;
     }
-    for (int page = 1; page <= clone->pageCount(); ++page) {
-        if (page > 1)
-            m_printer->newPage();
-        paintPage(&painter, clone.get(), page);
-    }
-    if (!painter.end() || m_printer->printerState() == QPrinter::Error) {
+    const bool whole = paintPages(painter, *paged, all);
+    const bool ended = painter.end();
+    m_printer->setOutputFileName(fileName);
+    if (!whole)
+        return false;
+    QSaveFile file(fileName);
+    if (!ended || m_printer->printerState() == QPrinter::Error || !file.open(QIODevice::WriteOnly) ||
+        file.write(pages.readAll()) != pages.size() || !file.commit()) {
         reportPdfFailure(fileName);
         return false;
     }
     return true;
 }
 
-void TextPrinter::preview(const QTextDocument *document, const QString &caption)
+void TextPrinter::preview(const PrintText &text, const QString &caption)
 {
-    if (!document)
-        return;
-    auto dialog = std::make_unique<PreviewDialog>(document, this, m_parentWidget);
-    dialog->setWindowTitle(caption.isEmpty() ? tr("Druckvorschau") : caption);
+    auto dialog = std::make_unique<PreviewDialog>(text, this, m_parentWidget);
     // Callers show a wait cursor while they build the document; the preview ends it.
     WaitCursor::endLatest();
+    if (!dialog->previewWidget()->isLaidOut())
+        return; // the user cancelled the layout
+    dialog->setWindowTitle(caption.isEmpty() ? tr("Druckvorschau") : caption);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     const bool printChosen = dialog->printChosen();
     dialog.reset();
     if (!accepted)
         return;
     if (printChosen)
-        print(document, {});
+        print(text, {});
     else
-        exportPdf(document, {}, {});
+        exportPdf(text, {}, {});
 }
 
 void TextPrinter::reportPrintFailure() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PagedText.h"
+
+#include <QList>
 #include <QLocale>
 #include <QObject>
 #include <QPageLayout>
@@ -15,9 +18,10 @@ class QPrinter;
 class QTextDocument;
 class QWidget;
 
-// Prints a rich-text document page by page with fixed margins and optional header and
-// footer bands, writes it as PDF and shows it in the print preview. All geometry is
-// taken from the printer, so the preview shows the pages as they will be printed.
+// Prints a rich-text document (or the parts of a long one, PagedText) page by
+// page with fixed margins and optional header and footer bands, writes it as
+// PDF and shows it in the print preview. All geometry is taken from the
+// printer, so the preview shows the pages as they will be printed.
 class TextPrinter : public QObject
 {
     Q_OBJECT
@@ -38,11 +42,17 @@ public:
     void exportPdf(const QTextDocument *document, const QString &caption = {},
                    const QString &defaultFileName = {});
     void preview(const QTextDocument *document, const QString &caption = {});
+    void print(const PrintText &text, const QString &caption = {});
+    void exportPdf(const PrintText &text, const QString &caption = {}, const QString &defaultFileName = {});
+    void preview(const PrintText &text, const QString &caption = {});
 
-    // The page loops without dialogs, on the printer as it is set up. Failures are
-    // reported to the user; the result tells whether all pages went out.
-    bool printPages(const QTextDocument &document);
-    bool writePdf(const QTextDocument &document, const QString &fileName);
+    // The page loops without dialogs, on the printer as it is set up, under a
+    // progress window that can be cancelled. Failures are reported to the user;
+    // the result tells whether all pages went out. A cancelled print is
+    // aborted, a cancelled PDF file is not written (a file of that name stays
+    // as it was).
+    bool printPages(const PrintText &text);
+    bool writePdf(const PrintText &text, const QString &fileName);
 
     // Page geometry in the units of the given device (the printer, or a screen widget).
     QRectF paperRect(const QPaintDevice *device) const;
@@ -58,7 +68,8 @@ public:
     static QPageSize::PageSizeId defaultPageSize(QLocale::Territory territory);
 
 private:
-    std::unique_ptr<QTextDocument> prepareClone(const QTextDocument &document) const;
+    // Paints the pages; false when the user cancelled.
+    bool paintPages(QPainter &painter, const PagedText &paged, const QList<int> &pages);
     double boundedBandSize(double millimetres) const;
     void paintHeader(QPainter *painter) const;
     void paintFooter(QPainter *painter) const;

@@ -46,7 +46,7 @@ QPoint scrollValues(const PreviewWidget &preview)
 
 TEST_F(PreviewTest, ZoomGrowsWithoutLimitAndShrinksTo0Point2)
 {
-    PreviewWidget growing(&m_document, &m_printer);
+    PreviewWidget growing(m_document, &m_printer);
     EXPECT_DOUBLE_EQ(growing.zoom(), 1.0);
     for (double expected : {1.2, 1.4, 1.6}) {
         growing.zoomIn();
@@ -56,7 +56,7 @@ TEST_F(PreviewTest, ZoomGrowsWithoutLimitAndShrinksTo0Point2)
         growing.zoomIn();
     EXPECT_NEAR(growing.zoom(), 5.0, 1e-9);
 
-    PreviewWidget shrinking(&m_document, &m_printer);
+    PreviewWidget shrinking(m_document, &m_printer);
     for (double expected : {0.8, 0.6, 0.4, 0.2, 0.2, 0.2}) {
         shrinking.zoomOut();
         EXPECT_NEAR(shrinking.zoom(), expected, 1e-9);
@@ -67,7 +67,7 @@ TEST_F(PreviewTest, ZoomGrowsWithoutLimitAndShrinksTo0Point2)
 
 TEST_F(PreviewTest, DraggingScrollsByTheMouseTravel)
 {
-    PreviewWidget preview(&m_document, &m_printer);
+    PreviewWidget preview(m_document, &m_printer);
     preview.resize(400, 300);
     preview.show();
     QWidget *viewport = preview.viewport();
@@ -83,7 +83,7 @@ TEST_F(PreviewTest, DraggingScrollsByTheMouseTravel)
 
 TEST_F(PreviewTest, PressAtTopLeftPixelStartsNoDrag)
 {
-    PreviewWidget preview(&m_document, &m_printer);
+    PreviewWidget preview(m_document, &m_printer);
     preview.resize(400, 300);
     preview.show();
     preview.horizontalScrollBar()->setValue(100);
@@ -103,7 +103,7 @@ class PreviewPages : public PreviewTest, public ::testing::WithParamInterface<do
 // The pages and the 30-pixel gaps around them: the gaps do not grow with the zoom.
 TEST_P(PreviewPages, ThreePagesOneUnderTheOther)
 {
-    PreviewWidget preview(&m_document, &m_printer);
+    PreviewWidget preview(m_document, &m_printer);
     while (preview.zoom() > GetParam() + 1e-9)
         preview.zoomOut();
     preview.resize(900, 3600);
@@ -133,7 +133,7 @@ TEST_F(PreviewTest, LandscapeSetupRepaginatesAndWidensTheView)
     for (int i = 0; i < 80; ++i)
         many += QStringLiteral("<p>Zeile %1</p>").arg(i);
     m_document.setHtml(many);
-    PreviewWidget preview(&m_document, &m_printer);
+    PreviewWidget preview(m_document, &m_printer);
     preview.resize(600, 400);
     preview.show();
     const int portraitPages = preview.pageCount();
@@ -149,7 +149,7 @@ TEST_F(PreviewTest, LandscapeSetupRepaginatesAndWidensTheView)
 TEST_F(PreviewTest, PreviewLeavesTheCallersDocumentAlone)
 {
     const QSizeF before = m_document.pageSize();
-    PreviewWidget preview(&m_document, &m_printer);
+    PreviewWidget preview(m_document, &m_printer);
     EXPECT_EQ(m_document.pageSize(), before);
     EXPECT_EQ(preview.pageCount(), 3);
 }
@@ -168,7 +168,7 @@ class PreviewChoice : public PreviewTest, public ::testing::WithParamInterface<C
 
 TEST_P(PreviewChoice, ButtonsDecideWhatFollows)
 {
-    PreviewDialog dialog(&m_document, &m_printer);
+    PreviewDialog dialog(m_document, &m_printer);
     QPushButton *chosen = nullptr;
     for (auto *button : dialog.findChildren<QPushButton *>())
         if (button->text() == QString::fromUtf8(GetParam().button))
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PreviewChoice,
 
 TEST_F(PreviewTest, ZoomButtonsReachTheView)
 {
-    PreviewDialog dialog(&m_document, &m_printer);
+    PreviewDialog dialog(m_document, &m_printer);
     const auto buttons = dialog.findChildren<QPushButton *>();
     QStringList texts;
     for (auto *button : buttons)

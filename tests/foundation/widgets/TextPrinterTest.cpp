@@ -2,8 +2,10 @@
 #include "MessageBoxes.h"
 #include "PreviewDialog.h"
 #include "PrintedReport.h"
+#include "StepProgress.h"
 #include "TextPrinter.h"
 #include "TestEnvironment.h"
+#include "WhenShown.h"
 
 #include "PdfTools.h"
 
@@ -15,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -474,4 +477,89 @@ TEST_F(TextPrinterTest, PreviewPdfChoiceExportsTheDocument)
     ASSERT_EQ(m_fileRequests.size(), 1);
     EXPECT_EQ(m_fileRequests.first().caption, QStringLiteral("PDF-Datei erstellen..."));
     EXPECT_EQ(pdftools::pageCount(path(QStringLiteral("Vorschau.pdf"))), 3);
+}
+
+namespace {
+
+// Three parts, the second of two pages: four pages in all.
+const QStringList Parts = {QStringLiteral("<p>Teil Eins</p>"),
+                           QStringLiteral("<p>Teil Zwei</p><p style=\"page-break-before: always\">Teil Zwei weiter</p>"),
+                           QStringLiteral("<p>Teil Drei</p>")};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Each part begins on a page of its own. Cancelling the progress window at any
+// step, laying out (three) or writing the pages (four), writes nothing: a file
+// of that name stays as it was and nothing is left beside it.
+TEST_F(TextPrinterTest, PartsBeginOnTheirOwnPagesAndACancelledPdfWritesNothing)
+{
+    const QString pdf = path(QStringLiteral("Teile.pdf"));
+    for (int cancelAt = 1; cancelAt <= 7; ++cancelAt) {
+        SCOPED_TRACE(cancelAt);
+        QFile before(pdf);
+        ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+        before.write("vorher");
+        before.close();
+        int steps = 0;
+        StepProgress::setHook([&](int) { return ++steps == cancelAt; });
+        EXPECT_FALSE(m_printer.writePdf(PrintText(Parts, m_document), pdf));
+        EXPECT_EQ(steps, cancelAt) << "no step after the cancel";
+        EXPECT_EQ(fileBytes(pdf), "vorher");
+        EXPECT_EQ(QDir(testenv::home()).entryList(QDir::Files | QDir::Hidden), QStringList{"Teile.pdf"});
+    }
+    int steps = 0;
+    StepProgress::setHook([&](int) { return ++steps > 7; });
+    ASSERT_TRUE(m_printer.writePdf(PrintText(Parts, m_document), pdf));
+    EXPECT_EQ(steps, 7);
+    ASSERT_EQ(pdftools::pageCount(pdf), 4);
+    const QStringList bodies = {"Teil Eins", "Teil Zwei", "Teil Zwei weiter", "Teil Drei"};
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_TRUE(pdftools::pageText(pdf, page).contains(bodies.at(page - 1))) << "page " << page;
+    EXPECT_TRUE(m_warnings.isEmpty());
+}
+
+// A print cancelled while its pages are laid out or go out is aborted unreported.
+TEST_F(TextPrinterTest, ACancelledPrintIsAbortedAndNotReported)
+{
+    QPrinter *printer = m_printer.printer();
+    const QString pdf = path(QStringLiteral("druck.pdf"));
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    for (const int cancelAt : {2, 5}) {
+        SCOPED_TRACE(cancelAt);
+        int steps = 0;
+        StepProgress::setHook([&](int) { return ++steps == cancelAt; });
+        EXPECT_FALSE(m_printer.printPages(PrintText(Parts, m_document)));
+        EXPECT_EQ(steps, cancelAt);
+        EXPECT_FALSE(QFile::exists(pdf)) << "the print file goes with the aborted job";
+    }
+    EXPECT_TRUE(m_warnings.isEmpty());
+}
+
+TEST_F(TextPrinterTest, APreviewWhoseLayoutIsCancelledIsNotShown)
+{
+    answerFileDialog(path(QStringLiteral("Liste")));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    StepProgress::setHook([](int step) { return step == 2; });
+    bool shown = false;
+    // Looks once, so that it never reaches a preview of a later test.
+    whenShown<PreviewDialog>(
+        [&](PreviewDialog *preview) {
+            shown = true;
+            preview->reject();
+        },
+        0);
+
+    m_printer.preview(PrintText(Parts, m_document));
+    QTest::qWait(10); // the look above
+
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(m_fileRequests.isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

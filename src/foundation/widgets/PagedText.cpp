@@ -1,0 +1,92 @@
+#include "PagedText.h"
+
+#include "ButtonTexts.h"
+#include "StepProgress.h"
+#include "TextPrinter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QTextDocument>
+#include <QTextFrame>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The translation context of the progress window.
+struct PagedTextTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PagedText)
+};
+
+// Laid out against the device with the printer's page as its page, so that
+// the preview shows the pages as they are printed.
+void pagedTextPaginate(QTextDocument &document, const TextPrinter &printer, QPaintDevice *device)
+{
+    document.setUseDesignMetrics(true);
+    document.documentLayout()->setPaintDevice(device);
+    document.setPageSize(printer.contentRect(device).size());
+    QTextFrameFormat root = document.rootFrame()->frameFormat();
+    root.setMargin(0);
+    document.rootFrame()->setFrameFormat(root);
+}
+
+std::unique_ptr<QTextDocument> pagedTextPart(const QString &html, const QTextDocument &like)
+{
+    auto part = std::make_unique<QTextDocument>();
+    part->setDefaultFont(like.defaultFont());
+    part->setDefaultStyleSheet(like.defaultStyleSheet());
+    part->setDefaultTextOption(like.defaultTextOption());
+    part->setDocumentMargin(like.documentMargin());
+    part->setIndentWidth(like.indentWidth());
+    part->setUndoRedoEnabled(false);
+    part->setHtml(html);
+    return part;
+}
+
+} // namespace
+
+PagedText::~PagedText() = default;
+
+StepProgress::Texts PagedText::progressTexts()
+{
+    return {PagedTextTexts::tr("Einen Augenblick..."), PagedTextTexts::tr("Datenblatt wird erstellt..."),
+            ButtonTexts::cancel()};
+}
+
+std::unique_ptr<PagedText> PagedText::layOut(const PrintText &text, const TextPrinter &printer, QPaintDevice *device)
+{
+    std::unique_ptr<PagedText> paged(new PagedText);
+    if (text.document) {
+        paged->m_parts.emplace_back(text.document->clone());
+        pagedTextPaginate(*paged->m_parts.back(), printer, device);
+        paged->m_pagesBefore.push_back(0);
+        paged->m_pages = paged->m_parts.back()->pageCount();
+        return paged;
+    }
+    std::optional<StepProgress> progress;
+    if (text.parts.size() > 1)
+        progress.emplace(progressTexts(), int(text.parts.size()), ProgressAfter);
+    for (const QString &html : text.parts) {
+        std::unique_ptr<QTextDocument> part = pagedTextPart(html, *text.like);
+        pagedTextPaginate(*part, printer, device);
+        paged->m_pagesBefore.push_back(paged->m_pages);
+        paged->m_pages += part->pageCount();
+        paged->m_parts.push_back(std::move(part));
+        if (progress) {
+            progress->setStep(int(paged->m_parts.size()));
+            if (progress->wasCanceled())
+                return nullptr;
+        }
+    }
+    return paged;
+}
+
+void PagedText::paintPage(const TextPrinter &printer, QPainter *painter, int page) const
+{
+    // The last part that begins at or before the page.
+    const auto after = std::upper_bound(m_pagesBefore.begin(), m_pagesBefore.end(), page - 1);
+    const std::size_t part = std::size_t(std::distance(m_pagesBefore.begin(), after)) - 1;
+    printer.paintPage(painter, m_parts[part].get(), page - m_pagesBefore[part]);
+}

@@ -1,0 +1,260 @@
+#include "NachfrageResultModel.h"
+
+#include "AppFonts.h"
+#include "FragmentHighlight.h"
+#include "NachfrageWidget.h"
+#include "SpecialItem.h"
+#include "ThemeIcon.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QIcon>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+using W = NachfrageWidget;
+
+constexpr int MarkedColumns = W::SKey; // columns 0 to 7
+
+QIcon stockIcon() { return SalesPictures::picture(QStringLiteral("zstamm_pic.xpm")); }
+
+QIcon requestIcon() { return SalesPictures::picture(QStringLiteral("anf_pic.xpm")); }
+
+} // namespace
+
+NachfrageResultModel::NachfrageResultModel(QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_headers({QString(), NachfrageWidget::tr("Name"), NachfrageWidget::tr("m/w"),
+                 NachfrageWidget::tr("Rasse/Farbe"), NachfrageWidget::tr("Gencode"), NachfrageWidget::tr("geboren"),
+                 NachfrageWidget::tr("abgf."), NachfrageWidget::tr("res. für"), NachfrageWidget::tr("ID")})
+{
+}
+
+void NachfrageResultModel::setResults(const QList<AngebotRow> &animals, QList<Result> results,
+                                      const QStringList &colourFragments, const QStringList &codeFragments)
+{
+    beginResetModel();
+    m_animals = animals;
+    m_colourFragments = colourFragments;
+    m_codeFragments = codeFragments;
+    m_rows = std::move(results);
+    m_colours = QList<std::optional<Highlighted>>(m_rows.size());
+    m_codes = QList<std::optional<Highlighted>>(m_rows.size());
+    endResetModel();
+}
+
+void NachfrageResultModel::append(const AngebotRow &animal, Result result)
+{
+    beginInsertRows(QModelIndex(), rowCount(), rowCount());
+    result.animal = int(m_animals.size());
+    m_animals.append(animal);
+    m_rows.append(std::move(result));
+    m_colours.append(std::nullopt);
+    m_codes.append(std::nullopt);
+    endInsertRows();
+}
+
+void NachfrageResultModel::changed(int row, int firstColumn, int lastColumn)
+{
+    emit dataChanged(index(row, firstColumn), index(row, lastColumn));
+}
+
+void NachfrageResultModel::setStatus(int row, SalesPictures::Symbol symbol, int state)
+{
+    m_rows[row].symbol = symbol;
+    m_rows[row].state = state;
+    changed(row, W::SStatus, W::SStatus);
+}
+
+void NachfrageResultModel::setReservedFor(int row, const QString &buyer, const QString &request)
+{
+    m_rows[row].reservedFor = buyer;
+    m_rows[row].request = request;
+    changed(row, W::SReservedFor, W::SReservedFor);
+}
+
+void NachfrageResultModel::setMark(int row, Mark mark)
+{
+    m_rows[row].mark = mark;
+    changed(row, 0, MarkedColumns - 1);
+}
+
+int NachfrageResultModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int NachfrageResultModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : W::ResultColumnCount;
+}
+
+Qt::ItemFlags NachfrageResultModel::flags(const QModelIndex &) const
+{
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+QVariant NachfrageResultModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return m_headers.value(section);
+}
+
+const NachfrageResultModel::Highlighted &NachfrageResultModel::highlightedCell(int row, int column) const
+{
+    std::optional<Highlighted> &cell = column == W::SColour ? m_colours[row] : m_codes[row];
+    if (!cell) {
+        const Result &result = m_rows.at(row);
+        const AngebotRow &animal = this->animal(row);
+        const QString &text = column == W::SColour ? animal.colourNames
+                              : result.highlighted ? animal.colourCodesPlain
+                                                   : animal.colourCodes;
+        const QList<FragmentHighlight::Range> ranges =
+            result.highlighted
+                ? FragmentHighlight::ranges(text, column == W::SColour ? m_colourFragments : m_codeFragments)
+                : QList<FragmentHighlight::Range>();
+        cell = Highlighted{FragmentHighlight::html(text, ranges), FragmentHighlight::flat(ranges)};
+    }
+    return *cell;
+}
+
+QVariant NachfrageResultModel::sortKey(int row, int column) const
+{
+    const Result &result = m_rows.at(row);
+    switch (column) {
+    case W::SStatus:
+        return result.stateSortKey;
+    case W::SBirth:
+        return animal(row).birth;
+    case W::SDays:
+        return result.entry.days.value_or(0);
+    case W::SReservedFor:
+        return result.requestSortKey.isNull() ? QVariant() : QVariant(result.requestSortKey);
+    default:
+        return {};
+    }
+}
+
+QVariant NachfrageResultModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const int row = index.row();
+    const int column = index.column();
+    const Result &result = m_rows.at(row);
+    const AngebotRow &animal = this->animal(row);
+    if (role == SpecialItem::SortKeyRole)
+        return sortKey(row, column);
+    if (role == Qt::BackgroundRole && column < MarkedColumns && result.mark != Mark::None)
+        return result.mark == Mark::Marked ? QBrush(QColor(206, 255, 206), Qt::Dense1Pattern) : QBrush(Qt::white);
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    switch (column) {
+    case W::SStatus:
+        if (role == Qt::DecorationRole)
+            return SalesPictures::symbol(result.symbol);
+        if (role == Qt::ToolTipRole)
+            return SalesPictures::symbolText(result.symbol);
+        if (role == W::ValueRole)
+            return result.state;
+        return {};
+    case W::SName:
+        if (role == Qt::DisplayRole)
+            return animal.name;
+        if (role == Qt::DecorationRole)
+            return result.mark == Mark::Marked ? themeIcon("go-next", QStyle::SP_ArrowRight)
+                   : animal.young        ? QIcon()
+                                                : stockIcon();
+        if (role == Qt::FontRole && result.mark != Mark::None)
+            return result.mark == Mark::Marked ? boldFont() : appFont();
+        return {};
+    case W::SSex:
+        return role == Qt::DisplayRole ? QVariant(animal.sex) : QVariant();
+    case W::SColour:
+    case W::SCode:
+        if (role == Qt::DisplayRole)
+            return highlightedCell(row, column).html;
+        if (result.highlighted && role == W::ValueRole)
+            return column == W::SColour ? animal.colourNames : animal.colourCodesPlain;
+        if (result.highlighted && role == W::RangesRole)
+            return QVariant::fromValue(highlightedCell(row, column).ranges);
+        return {};
+    case W::SBirth:
+        return role == Qt::DisplayRole ? QVariant(animal.birthText) : QVariant();
+    case W::SDays:
+        if (role == Qt::DisplayRole)
+            return result.entry.daysText();
+        if (role == Qt::DecorationRole)
+            return SalesPictures::picture(result.entry.ready ? QStringLiteral("abgf_pic.xpm")
+                                                             : QStringLiteral("zujung_pic.xpm"));
+        return {};
+    case W::SReservedFor:
+        if (role == Qt::DisplayRole)
+            return result.reservedFor;
+        if (role == Qt::DecorationRole && result.requestSymbol)
+            return requestIcon();
+        if (role == Qt::ToolTipRole && result.requestSymbol)
+            return SalesPictures::symbolText(SalesPictures::RequestReserved);
+        if (role == W::ValueRole && !result.request.isNull())
+            return result.request;
+        return {};
+    case W::SKey:
+        return role == Qt::DisplayRole ? QVariant(animal.key) : QVariant();
+    default:
+        return {};
+    }
+}
+
+bool NachfrageResultModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount())
+        return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    m_rows.remove(row, count);
+    m_colours.remove(row, count);
+    m_codes.remove(row, count);
+    endRemoveRows();
+    return true;
+}
+
+// As QStandardItemModel sorts: stably, descending as the ascending order's mirror.
+void NachfrageResultModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= W::ResultColumnCount)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<int> order_(m_rows.size());
+    std::iota(order_.begin(), order_.end(), 0);
+    QList<QVariant> keys(m_rows.size());
+    for (int row = 0; row < m_rows.size(); ++row)
+        keys[row] = sortKey(row, column);
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(order_.begin(), order_.end(), [&](int l, int r) { return SpecialItem::keyLess(keys[l], keys[r]); });
+    else
+        std::stable_sort(order_.begin(), order_.end(), [&](int l, int r) { return SpecialItem::keyLess(keys[r], keys[l]); });
+    QList<Result> rows;
+    QList<std::optional<Highlighted>> colours;
+    QList<std::optional<Highlighted>> codes;
+    rows.reserve(m_rows.size());
+    QList<int> newRowOf(m_rows.size());
+    for (int i = 0; i < order_.size(); ++i) {
+        rows.append(std::move(m_rows[order_[i]]));
+        colours.append(std::move(m_colours[order_[i]]));
+        codes.append(std::move(m_codes[order_[i]]));
+        newRowOf[order_[i]] = i;
+    }
+    m_rows = std::move(rows);
+    m_colours = std::move(colours);
+    m_codes = std::move(codes);
+    QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &index : from)
+        to.append(index.isValid() ? this->index(newRowOf[index.row()], index.column()) : QModelIndex());
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}

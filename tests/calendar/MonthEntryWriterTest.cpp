@@ -1,0 +1,86 @@
+#include "CalendarEntries.h"
+#include "MonthEntryWriter.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+
+CalendarEvent event(const QString &key, const QString &name, const QString &otherName = QStringLiteral("Meier"))
+{
+    CalendarEvent event;
+    event.day = QDate(2021, 3, 9);
+    event.key = key;
+    event.name = name;
+    event.otherKey = QStringLiteral("7");
+    event.otherName = otherName;
+    event.number = 1;
+    return event;
+}
+
+// A cell's start: the day in a format of its own, as the month sheet writes it.
+QTextCursor dayStart(QTextDocument &document)
+{
+    QTextCursor cursor(&document);
+    QTextCharFormat day;
+    day.setFontWeight(QFont::Bold);
+    day.setFontPointSize(12);
+    cursor.insertText(QStringLiteral("9"), day);
+    return cursor;
+}
+
+struct Case
+{
+    const char *what;
+    CalendarCategory category;
+    CalendarEvent event;
+};
+
+} // namespace
+
+// The entries one after the other, written by the writer and inserted as their
+// HTML, give the same document: names that stand as they are, and the ones the
+// HTML changes (folded white space, markup, an empty name between blanks).
+TEST(MonthEntryWriter, WritesTheEntriesAsTheirHtmlInsertsThem)
+{
+    const QList<Case> cases = {
+        {"plain", CalendarCategory::Tod, event("12", "Anna von Bach")},
+        {"plain again", CalendarCategory::Tod, event("13", "Berta")},
+        {"two values of one template", CalendarCategory::Wuerfe, event("4", "A-Wurf", "Bella")},
+        {"folded blanks", CalendarCategory::Abgabe, event("14", "Anna  von\tBach ", " Meier")},
+        {"markup", CalendarCategory::Becken, event("2", "<b>Stall</b> & Hof")},
+        {"an empty name between blanks", CalendarCategory::Abgabe, event("15", "", "")},
+        {"an empty name between blanks, plain after", CalendarCategory::Erhalten, event("17", "")},
+        {"a reservation without buyer", CalendarCategory::Reserv, event("18", "Junges", "")},
+        {"no-break space", CalendarCategory::Erhalten, event("16", QStringLiteral("A\u00A0B"))},
+        {"a key with a blank", CalendarCategory::Reserv, event("3j1 x", "Jungtier")},
+        {"guest stay", CalendarCategory::Not, event("g5", "Gast")},
+        {"appointment", CalendarCategory::Termine, event("8", "Impfung")},
+        {"cage cleaned", CalendarCategory::Becken, event("2", "Stall 2")},
+    };
+    QTextDocument written;
+    QTextDocument inserted;
+    QTextCursor writing = dayStart(written);
+    QTextCursor inserting = dayStart(inserted);
+    MonthEntryWriter writer;
+    QString html;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const CalendarEntries::Parts parts = CalendarEntries::monthEntryParts(c.category, c.event);
+        writer.append(writing, parts);
+        html += CalendarEntries::monthEntry(c.category, c.event);
+
+        QTextDocument one;
+        QTextCursor alone = dayStart(one);
+        MonthEntryWriter().append(alone, parts);
+        QTextDocument oneInserted;
+        dayStart(oneInserted).insertHtml(CalendarEntries::monthEntry(c.category, c.event));
+        EXPECT_EQ(one.toHtml(), oneInserted.toHtml());
+    }
+    inserting.insertHtml(html);
+    EXPECT_EQ(written.toHtml(), inserted.toHtml());
+    EXPECT_EQ(writing.position(), written.characterCount() - 1) << "the cursor stands after the last entry";
+}
