@@ -138,7 +138,7 @@ void BM_DesignOnePaint(benchmark::State &state)
     AbstammWidget page;
     page.loadAnimal(key);
     page.reloadDesign();
-    QImage image(page.geometry().PW, page.geometry().PH, QImage::Format_RGB32);
+    QImage image(page.geometry().W, page.geometry().H, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
         page.render(painter, false);
