@@ -235,7 +235,6 @@ TEST_F(RWizardTest, AnAnimalFromOutsideWithBirthDateAndWeightGetsItsRowsAndOneWe
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
     const QString id = m_wizard->newStammId().trimmed();
     ASSERT_FALSE(id.isEmpty());
-    EXPECT_FALSE(m_wizard->newHerkunftAdded());
     const QString origin = m_origin.trimmed();
     EXPECT_EQ(rowsOf("basis.dbf", {"ID", "NAME", "SEX", "BIRTH", "CODE", "PIX", "STATUS", "COLOR", "HERKUNFT", "EYES"}, id),
               QStringList{id + "|Bella Luna|weiblich|2022-02-01|ZB-9|-1,-1|0|3|" + origin + "|24"});
@@ -266,7 +265,6 @@ TEST_F(RWizardTest, AnOriginTypedInOtherLetterCaseIsTheStoredOne)
     walk({{RWizard::Woher, [this] { typeOrigin("SONNENHOF"); }}});
     ASSERT_TRUE(finish());
     const QString id = m_wizard->newStammId().trimmed();
-    EXPECT_FALSE(m_wizard->newHerkunftAdded());
     EXPECT_EQ(rowsOf("basis.dbf", {"ID", "HERKUNFT"}, id), QStringList{id + "|" + m_origin.trimmed()});
     EXPECT_EQ(dbfRows("origin.dbf", {"BEZ"}).size(), 2) << "my breeding and Sonnenhof only";
 }
@@ -282,7 +280,6 @@ TEST_F(RWizardTest, ANewOriginIsStoredOnceWithItsAddressAndKennelName)
            }},
           {RWizard::HerkCon, [this] { edit("businessPhone")->setText("0511 1"); }}});
     ASSERT_TRUE(finish());
-    EXPECT_TRUE(m_wizard->newHerkunftAdded());
     const QStringList origins = dbfRows("origin.dbf", {"BEZ", "ANREDE", "NACHNAME", "ORT", "CLAN", "TELD", "ID"});
     const QStringList mill = origins.filter(QRegularExpression("^Mühlenhof\\|"));
     ASSERT_EQ(mill.size(), 1) << origins.join("\n").toStdString();
@@ -386,7 +383,6 @@ TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
         EXPECT_EQ(m_wizard->currentId(), int(RWizard::Conclusion)) << c.what;
         EXPECT_TRUE(m_wizard->isVisible()) << c.what;
         EXPECT_TRUE(m_wizard->newStammId().isEmpty()) << c.what;
-        EXPECT_FALSE(m_wizard->newHerkunftAdded()) << c.what;
         EXPECT_TRUE(folderBytes() == before) << c.what;
     }
     EXPECT_TRUE(store().getHerkunftIdByName("Mühlenhof").isNull());
@@ -394,25 +390,67 @@ TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
     EXPECT_EQ(store().getVerfuegbareJungtierIds().first().trimmed(), young);
 }
 
-TEST_F(RWizardTest, AWriteThatFailsStopsTheStoreAndTellsOnceWhatWasStored)
+// Each write of the whole entry failing in turn: the store tells once, every
+// file stays as it was and the wizard stays open; the finish that gets through
+// stores the animal once, with one new origin, one weighing and one young link.
+TEST_F(RWizardTest, EachFailedWriteLeavesTheFolderAsItWasAndTheNextFinishStoresOnce)
 {
-    walk({{RWizard::Woher, [this] { typeOrigin("Mühlenhof"); }},
+    const QString young = addYoung();
+    struct Case
+    {
+        const char *what;
+        Actions actions;
+        QString name;
+    };
+    const QList<Case> cases{
+        {"a new origin with weight and details",
+         {{RWizard::Woher, [this] { typeOrigin("Mühlenhof"); }},
           {RWizard::Got, [this] { edit("birthWeight")->setText("85"); }},
           {RWizard::Data, [this] {
                edit("name")->setText("Bella");
                in<DateEdit>("birth")->setDateText("01.02.2022");
-           }}});
-    xbase::DiskFile::failWriteAfter(1);
-    EXPECT_FALSE(finish());
-    xbase::DiskFile::failWriteAfter(0);
-    ASSERT_EQ(m_boxes.size(), 1) << m_boxes.join("\n").toStdString();
-    EXPECT_TRUE(m_boxes[0].startsWith("Puuuhhh! | <qt>Nicht gespeichert werden konnte: die neue Herkunft "
-                                      "\"Mühlenhof\". Das Speichern wurde hier abgebrochen.<p>Bereits gespeichert: "
-                                      "nichts."))
-        << m_boxes[0].toStdString();
-    EXPECT_TRUE(m_wizard->newStammId().isEmpty());
-    EXPECT_TRUE(store().getStammIdByName("Bella").isNull());
-    EXPECT_TRUE(weighings().isEmpty());
+           }},
+          {RWizard::Size, [this] {
+               edit("bodySize")->setText("24");
+               in<QPlainTextEdit>("defects")->setPlainText("Wirbel");
+           }}},
+         "Bella"},
+        {"an own young",
+         {{RWizard::Woher, [this] { in<QCheckBox>("ownYoung")->setChecked(true); }},
+          {RWizard::JColor, [this] { in<QAbstractButton>("colourButton")->click(); }}},
+         "Krümel"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_wizard = std::make_unique<RWizard>(nullptr);
+        m_wizard->show();
+        walk(c.actions);
+        ASSERT_EQ(m_wizard->currentId(), int(RWizard::Conclusion));
+        bool stored = false;
+        for (int nth = 1; nth < 200 && !stored; ++nth) {
+            SCOPED_TRACE(nth);
+            m_boxes.clear();
+            const auto before = folderBytes();
+            xbase::DiskFile::failWriteAfter(nth);
+            stored = finish();
+            xbase::DiskFile::failWriteAfter(0);
+            if (stored)
+                break;
+            ASSERT_EQ(m_boxes.size(), 1) << m_boxes.join("\n").toStdString();
+            EXPECT_TRUE(m_boxes[0].startsWith("Datenbankfehler | ")) << m_boxes[0].toStdString();
+            EXPECT_TRUE(m_wizard->isVisible());
+            EXPECT_TRUE(m_wizard->newStammId().isEmpty());
+            ASSERT_TRUE(folderBytes() == before) << "the files as before the finish";
+        }
+        ASSERT_TRUE(stored);
+        EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
+        const QString id = m_wizard->newStammId().trimmed();
+        EXPECT_EQ(store().getStammIdByName(c.name).trimmed(), id);
+        EXPECT_EQ(dbfRows("basis.dbf", {"NAME"}).filter(c.name).size(), 1);
+    }
+    EXPECT_EQ(dbfRows("origin.dbf", {"BEZ"}).filter("Mühlenhof").size(), 1);
+    EXPECT_EQ(weighings().size(), 1);
+    EXPECT_EQ(rowsOf("litanim.dbf", {"TID", "NAME"}, young), QStringList{young + "|Krümel"});
 }
 
 TEST_F(RWizardTest, AChosenPictureIsCopiedUnderAFreeNameAndBecomesTheMainPicture)
