@@ -8,6 +8,8 @@
 #include "STAMMTIER_.h"
 #include "WURF_.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QPushButton>
 
 void BaseDataTest::SetUp()
@@ -106,4 +108,16 @@ void BaseDataTest::clickSave()
     for (QPushButton *button : m_page->findChildren<QPushButton *>())
         if (button->text() == "&Speichern")
             button->click();
+}
+
+std::map<QString, QByteArray> BaseDataTest::folderBytes() const
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files[file.fileName()] = file.readAll();
+    }
+    return files;
 }

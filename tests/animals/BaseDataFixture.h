@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <map>
 #include <memory>
 
 // Stock animals entered through the store and the base-data page showing one.
@@ -37,6 +38,8 @@ protected:
     QComboBox *combo(const char *name) const { return field<QComboBox>(name); }
     void pickSex(const QString &text);
     void clickSave();
+    // Every file of the data folder with its bytes.
+    std::map<QString, QByteArray> folderBytes() const;
 
     QString m_origin;
     std::unique_ptr<MausData> m_page;

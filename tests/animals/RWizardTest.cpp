@@ -144,19 +144,6 @@ protected:
     {
         return QFileInfo::exists(folder() + "waa.dbf") ? dbfRows("waa.dbf", {"TID"}) : QStringList();
     }
-    // Every file of the data folder with its bytes.
-    std::map<QString, QByteArray> folderBytes() const
-    {
-        std::map<QString, QByteArray> files;
-        QDirIterator it(folder(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            if (file.open(QIODevice::ReadOnly))
-                files[file.fileName()] = file.readAll();
-        }
-        return files;
-    }
-
     std::unique_ptr<RWizard> m_wizard;
     QString m_mother, m_father;
 };

@@ -5,6 +5,7 @@
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
 #include "DateEdit.h"
+#include "DiskFile.h"
 #include "GoneWidget.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
@@ -377,6 +378,44 @@ TEST_F(StatusPage, ACageChoiceIsStoredOnce)
     EXPECT_TRUE(m_page->isEditing());
     clickSave();
     EXPECT_EQ(stateOf(key), "0|" + cageId + "|");
+}
+
+// The panel's cage, purchase and birth weighing are written with the page, all
+// or nothing: each failed write keeps the page editing and the files as they
+// were, and the save that gets through writes one weighing.
+TEST_F(StatusPage, EachFailedWriteOfThePanelKeepsThePageEditingAndTheFilesAsTheyWere)
+{
+    BECKEN_ cage;
+    cage.bez = "Käfig A";
+    const QString cageId = store().addBecken(cage).trimmed();
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    openPage(key);
+    pickCage("Käfig A");
+    line("boughtPrice")->setText("80.00");
+    line("birthWeight")->setText("95");
+    bool saved = false;
+    int failed = 0;
+    for (int nth = 1; nth < 60 && !saved; ++nth) {
+        SCOPED_TRACE(nth);
+        m_reporter.warnings.clear();
+        const auto before = folderBytes();
+        xbase::DiskFile::failWriteAfter(nth);
+        clickSave();
+        xbase::DiskFile::failWriteAfter(0);
+        saved = !m_page->isEditing();
+        if (saved)
+            break;
+        ++failed;
+        EXPECT_EQ(combo("cage")->currentText(), "Käfig A");
+        EXPECT_EQ(line("birthWeight")->text(), "95");
+        ASSERT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
+        ASSERT_TRUE(folderBytes() == before) << "the files as before the save";
+    }
+    ASSERT_TRUE(saved);
+    EXPECT_GT(failed, 2);
+    EXPECT_EQ(stateOf(key), "0|" + cageId + "|");
+    EXPECT_EQ(rowsOf("waa.dbf", {"TID", "GRAMM"}, key), QStringList{key + "|95"});
+    EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "EURO"}, key), QStringList{key + "|80"});
 }
 
 // Each refusal with its message; the page stays editing and nothing of the status is stored.
