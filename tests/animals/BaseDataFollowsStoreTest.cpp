@@ -2,7 +2,6 @@
 
 #include "ADRESSE_.h"
 #include "COLOR_.h"
-#include "DiskFile.h"
 #include "HERKUNFT_.h"
 #include "STAMMTIER_.h"
 
@@ -84,26 +83,13 @@ TEST_F(BaseDataFollowsStore, EachFailedWriteKeepsThePageEditingAndTheFilesAsThey
     combo("origin")->setEditText("Neuland");
     ASSERT_TRUE(page.isEditing());
 
-    bool saved = false;
-    for (int nth = 1; nth < 60 && !saved; ++nth) {
-        SCOPED_TRACE(nth);
-        m_reporter.warnings.clear();
-        const auto before = folderBytes();
-        xbase::DiskFile::failWriteAfter(nth);
-        clickSave();
-        xbase::DiskFile::failWriteAfter(0);
-        QCoreApplication::processEvents();
-        saved = !page.isEditing();
-        if (saved)
-            break;
+    const int failed = saveWithEachWriteFailing([&] {
         EXPECT_EQ(line("name")->text(), "Marla");
         EXPECT_EQ(line("code")->text(), "ZB-9");
         EXPECT_EQ(combo("origin")->currentText(), "Neuland");
-        ASSERT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
-        ASSERT_TRUE(folderBytes() == before) << "the files as before the save";
-    }
-    ASSERT_TRUE(saved);
-    EXPECT_TRUE(m_reporter.warnings.isEmpty());
+    });
+    EXPECT_GT(failed, 2);
+    EXPECT_FALSE(page.isEditing());
     EXPECT_EQ(store().getStammtier(key).name, "Marla");
     EXPECT_EQ(store().getStammtier(key).code, "ZB-9");
     const QString neuland = store().getHerkunftIdByName("Neuland").trimmed();

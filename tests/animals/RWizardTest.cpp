@@ -30,6 +30,14 @@ namespace {
 
 using Actions = std::map<int, std::function<void()>>;
 
+// A walk through the wizard: each page's input, and what the finish shows or stores.
+struct WizardWalk
+{
+    const char *what;
+    Actions actions;
+    QString expected;
+};
+
 // The entry wizard over the base-data fixture (a known origin "Sonnenhof"),
 // driven by its "Weiter" button; the colour choice answers with one colour.
 class RWizardTest : public BaseDataTest
@@ -338,16 +346,10 @@ TEST_F(RWizardTest, ABreedingAnimalWithAGroupGetsStateGroupSubStatusAndCage)
 TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
 {
     const QString young = addYoung();
-    struct Case
-    {
-        const char *what;
-        Actions actions;
-        QString message;
-    };
     const QString duplicate = "Ouupss... | Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen "
                               "Sie es doch mit einem Zahlenanhang<p>z.B. \"Mara2\".<br>Ändern Sie bitte den Namen!";
     const QString empty = "Ouupss... | <nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird ein Name erwartet.";
-    const QList<Case> cases{
+    const QList<WizardWalk> cases{
         {"a stock animal's name, tidied", {{RWizard::Woher, [this] { typeOrigin("Mühlenhof"); }},
                                            {RWizard::Data, [this] { edit("name")->setText(" mia"); }}},
          duplicate},
@@ -358,7 +360,7 @@ TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
                                                 {RWizard::JData, [this] { edit("name")->clear(); }}},
          empty},
     };
-    for (const Case &c : cases) {
+    for (const WizardWalk &c : cases) {
         m_wizard = std::make_unique<RWizard>(nullptr);
         m_wizard->show();
         walk(c.actions);
@@ -366,7 +368,7 @@ TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
         m_boxes.clear();
         const auto before = folderBytes();
         EXPECT_FALSE(finish()) << c.what;
-        EXPECT_EQ(m_boxes, QStringList{c.message}) << c.what;
+        EXPECT_EQ(m_boxes, QStringList{c.expected}) << c.what;
         EXPECT_EQ(m_wizard->currentId(), int(RWizard::Conclusion)) << c.what;
         EXPECT_TRUE(m_wizard->isVisible()) << c.what;
         EXPECT_TRUE(m_wizard->newStammId().isEmpty()) << c.what;
@@ -383,13 +385,7 @@ TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
 TEST_F(RWizardTest, EachFailedWriteLeavesTheFolderAsItWasAndTheNextFinishStoresOnce)
 {
     const QString young = addYoung();
-    struct Case
-    {
-        const char *what;
-        Actions actions;
-        QString name;
-    };
-    const QList<Case> cases{
+    const QList<WizardWalk> cases{
         {"a new origin with weight and details",
          {{RWizard::Woher, [this] { typeOrigin("Mühlenhof"); }},
           {RWizard::Got, [this] { edit("birthWeight")->setText("85"); }},
@@ -407,7 +403,7 @@ TEST_F(RWizardTest, EachFailedWriteLeavesTheFolderAsItWasAndTheNextFinishStoresO
           {RWizard::JColor, [this] { in<QAbstractButton>("colourButton")->click(); }}},
          "Krümel"},
     };
-    for (const Case &c : cases) {
+    for (const WizardWalk &c : cases) {
         SCOPED_TRACE(c.what);
         m_wizard = std::make_unique<RWizard>(nullptr);
         m_wizard->show();
@@ -432,8 +428,8 @@ TEST_F(RWizardTest, EachFailedWriteLeavesTheFolderAsItWasAndTheNextFinishStoresO
         ASSERT_TRUE(stored);
         EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
         const QString id = m_wizard->newStammId().trimmed();
-        EXPECT_EQ(store().getStammIdByName(c.name).trimmed(), id);
-        EXPECT_EQ(dbfRows("basis.dbf", {"NAME"}).filter(c.name).size(), 1);
+        EXPECT_EQ(store().getStammIdByName(c.expected).trimmed(), id);
+        EXPECT_EQ(dbfRows("basis.dbf", {"NAME"}).filter(c.expected).size(), 1);
     }
     EXPECT_EQ(dbfRows("origin.dbf", {"BEZ"}).filter("Mühlenhof").size(), 1);
     EXPECT_EQ(weighings().size(), 1);

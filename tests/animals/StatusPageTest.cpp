@@ -5,7 +5,6 @@
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
 #include "DateEdit.h"
-#include "DiskFile.h"
 #include "GoneWidget.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
@@ -66,6 +65,17 @@ protected:
         QComboBox *cages = combo("cage");
         cages->setCurrentIndex(cages->findText(designation));
         emit cages->textActivated(designation);
+    }
+    // Mara on the page with the stored cage "Käfig A" picked, not yet saved: the cage's ID, Mara's key in key.
+    QString maraInCageA(QString &key)
+    {
+        BECKEN_ cage;
+        cage.bez = "Käfig A";
+        const QString cageId = store().addBecken(cage).trimmed();
+        key = addAnimal("Mara", "weiblich", "0");
+        openPage(key);
+        pickCage("Käfig A");
+        return cageId;
     }
     void pickGroup(const QString &designation)
     {
@@ -349,12 +359,8 @@ TEST_F(StatusPage, AnOwnBredAnimalRecordsMyBreedingAndOneBirthWeighing)
 
 TEST_F(StatusPage, ASoldAnimalLeavesItsCageAlsoAfterASecondSave)
 {
-    BECKEN_ cage;
-    cage.bez = "Käfig A";
-    const QString cageId = store().addBecken(cage).trimmed();
-    const QString key = addAnimal("Mara", "weiblich", "0");
-    openPage(key);
-    pickCage("Käfig A");
+    QString key;
+    const QString cageId = maraInCageA(key);
     click("handedOver");
     setDate("handOverDate", "01.03.2022");
     typeBuyer("Meier");
@@ -369,12 +375,8 @@ TEST_F(StatusPage, ASoldAnimalLeavesItsCageAlsoAfterASecondSave)
 
 TEST_F(StatusPage, ACageChoiceIsStoredOnce)
 {
-    BECKEN_ cage;
-    cage.bez = "Käfig A";
-    const QString cageId = store().addBecken(cage).trimmed();
-    const QString key = addAnimal("Mara", "weiblich", "0");
-    openPage(key);
-    pickCage("Käfig A");
+    QString key;
+    const QString cageId = maraInCageA(key);
     EXPECT_TRUE(m_page->isEditing());
     clickSave();
     EXPECT_EQ(stateOf(key), "0|" + cageId + "|");
@@ -385,33 +387,14 @@ TEST_F(StatusPage, ACageChoiceIsStoredOnce)
 // were, and the save that gets through writes one weighing.
 TEST_F(StatusPage, EachFailedWriteOfThePanelKeepsThePageEditingAndTheFilesAsTheyWere)
 {
-    BECKEN_ cage;
-    cage.bez = "Käfig A";
-    const QString cageId = store().addBecken(cage).trimmed();
-    const QString key = addAnimal("Mara", "weiblich", "0");
-    openPage(key);
-    pickCage("Käfig A");
+    QString key;
+    const QString cageId = maraInCageA(key);
     line("boughtPrice")->setText("80.00");
     line("birthWeight")->setText("95");
-    bool saved = false;
-    int failed = 0;
-    for (int nth = 1; nth < 60 && !saved; ++nth) {
-        SCOPED_TRACE(nth);
-        m_reporter.warnings.clear();
-        const auto before = folderBytes();
-        xbase::DiskFile::failWriteAfter(nth);
-        clickSave();
-        xbase::DiskFile::failWriteAfter(0);
-        saved = !m_page->isEditing();
-        if (saved)
-            break;
-        ++failed;
+    const int failed = saveWithEachWriteFailing([&] {
         EXPECT_EQ(combo("cage")->currentText(), "Käfig A");
         EXPECT_EQ(line("birthWeight")->text(), "95");
-        ASSERT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
-        ASSERT_TRUE(folderBytes() == before) << "the files as before the save";
-    }
-    ASSERT_TRUE(saved);
+    });
     EXPECT_GT(failed, 2);
     EXPECT_EQ(stateOf(key), "0|" + cageId + "|");
     EXPECT_EQ(rowsOf("waa.dbf", {"TID", "GRAMM"}, key), QStringList{key + "|95"});
