@@ -63,7 +63,7 @@ void MausData::overwriteData()
             stored = transaction.commit();
         else
             transaction.cancel();
-        m_animal = store.getCurrentStammtier();
+        // Not kept: the tables are as before the save, so what the page compares its fields with stays.
         if (!stored)
             return;
         if (!addedOrigin.isEmpty())

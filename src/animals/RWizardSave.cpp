@@ -220,7 +220,8 @@ void RWizard::storeBought(bool ownYoung, const QString &id, const QString &origi
     weighing.tid = id.trimmed();
     weighing.grund = tr("Geburtsgewicht");
     store.addWaage(weighing);
-    store.closeWaageTables();
+    // The weighing tables are closed again once the entry is kept, not within it.
+    store.whenCommitted([&store] { store.closeWaageTables(); });
 }
 
 void RWizard::storeYoungLinks(const QString &young, const QString &id, const STAMMTIER_ &animal, const COLOR_ &colour)

@@ -9,6 +9,7 @@
 #include "MessageBoxes.h"
 #include "RWizard.h"
 #include "SpecialClickTreeView.h"
+#include "WAAGE_.h"
 #include "ZUCHTGRUPPE_.h"
 
 #include <QAbstractButton>
@@ -385,6 +386,14 @@ TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
 TEST_F(RWizardTest, EachFailedWriteLeavesTheFolderAsItWasAndTheNextFinishStoresOnce)
 {
     const QString young = addYoung();
+    // The weighing and property tables exist, as in a folder in use: making a
+    // table on its first use within a transaction is the store's own matter.
+    WAAGE_ earlier;
+    earlier.tid = m_mother;
+    earlier.dateText = "05.01.2022";
+    earlier.gramm = "900";
+    ASSERT_FALSE(store().addWaage(earlier).isEmpty());
+    store().setProp(m_mother, "2(1,1)");
     const QList<WizardWalk> cases{
         {"a new origin with weight and details",
          {{RWizard::Woher, [this] { typeOrigin("Mühlenhof"); }},
@@ -413,26 +422,28 @@ TEST_F(RWizardTest, EachFailedWriteLeavesTheFolderAsItWasAndTheNextFinishStoresO
         for (int nth = 1; nth < 200 && !stored; ++nth) {
             SCOPED_TRACE(nth);
             m_boxes.clear();
+            m_reporter.warnings.clear();
             const auto before = folderBytes();
             xbase::DiskFile::failWriteAfter(nth);
             stored = finish();
             xbase::DiskFile::failWriteAfter(0);
             if (stored)
                 break;
-            ASSERT_EQ(m_boxes.size(), 1) << m_boxes.join("\n").toStdString();
-            EXPECT_TRUE(m_boxes[0].startsWith("Datenbankfehler | ")) << m_boxes[0].toStdString();
+            EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
+            ASSERT_EQ(m_reporter.warnings.size(), 1) << "told once, by the store";
             EXPECT_TRUE(m_wizard->isVisible());
             EXPECT_TRUE(m_wizard->newStammId().isEmpty());
             ASSERT_TRUE(folderBytes() == before) << "the files as before the finish";
         }
         ASSERT_TRUE(stored);
         EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
+        EXPECT_TRUE(m_reporter.warnings.isEmpty()) << m_reporter.warnings.join("\n").toStdString();
         const QString id = m_wizard->newStammId().trimmed();
         EXPECT_EQ(store().getStammIdByName(c.expected).trimmed(), id);
         EXPECT_EQ(dbfRows("basis.dbf", {"NAME"}).filter(c.expected).size(), 1);
     }
     EXPECT_EQ(dbfRows("origin.dbf", {"BEZ"}).filter("Mühlenhof").size(), 1);
-    EXPECT_EQ(weighings().size(), 1);
+    EXPECT_EQ(weighings().size(), 2);
     EXPECT_EQ(rowsOf("litanim.dbf", {"TID", "NAME"}, young), QStringList{young + "|Krümel"});
 }
 
@@ -470,7 +481,9 @@ TEST_F(RWizardTest, AChosenPictureIsCopiedUnderAFreeNameAndBecomesTheMainPicture
     EXPECT_TRUE(QFileInfo::exists(pixDir() + "/tier_2.png"));
 }
 
-TEST_F(RWizardTest, AFailureAfterTheAnimalIsStoredNamesWhatWasStoredAndOpensTheAnimal)
+// The picture is copied before the first write: a copy that fails is told and
+// nothing is stored; the wizard stays open for another finish.
+TEST_F(RWizardTest, APictureThatCannotBeCopiedStoresNothingAndKeepsTheWizardOpen)
 {
     const QString outside = writePicture(folder() + "../import/tier.png", QSize(40, 30), Qt::red);
     FileDialogs::setHook([&](const FileRequest &) { return outside; });
@@ -482,19 +495,20 @@ TEST_F(RWizardTest, AFailureAfterTheAnimalIsStoredNamesWhatWasStoredAndOpensTheA
     QFile blocker(pictures);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    const auto before = folderBytes();
 
-    EXPECT_TRUE(finish()) << "the stored animal is opened";
-    QFile::remove(pictures);
+    EXPECT_FALSE(finish());
     ASSERT_EQ(m_boxes.size(), 1) << m_boxes.join("\n").toStdString();
-    EXPECT_TRUE(m_boxes[0].startsWith("Puuuhhh! | <qt>Nicht gespeichert werden konnte: das Bild. Das Speichern wurde "
-                                      "hier abgebrochen.<p>Bereits gespeichert: das Tier mit Rasse und Farbe, die "
-                                      "Zusatzdaten (Chip-Code).<p>Die Datenbank kann Geschriebenes nicht zurücknehmen"))
-        << m_boxes[0].toStdString();
+    EXPECT_TRUE(m_boxes[0].startsWith("Fehler | ")) << m_boxes[0].toStdString();
+    EXPECT_TRUE(m_wizard->isVisible());
+    EXPECT_TRUE(m_wizard->newStammId().isEmpty());
+    EXPECT_TRUE(folderBytes() == before);
+
+    QFile::remove(pictures);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_TRUE(finish());
     const QString id = m_wizard->newStammId().trimmed();
-    ASSERT_FALSE(id.isEmpty());
-    EXPECT_EQ(rowsOf("basis.dbf", {"ID", "NAME", "PIX"}, id), QStringList{id + "|Bella|-1,-1"});
-    EXPECT_TRUE(rowsOf("npho.dbf", {"ID"}, id).isEmpty());
-    EXPECT_TRUE(rowsOf("originanim.dbf", {"T_ID"}, id).isEmpty()) << "the steps after the failure are not run";
+    EXPECT_EQ(rowsOf("basis.dbf", {"ID", "NAME", "PIX"}, id), QStringList{id + "|Bella|0,0"});
 }
 
 // Every field of the pages takes only what its column holds, typed key by key;
