@@ -17000,63 +17000,11 @@ Diese Instanz des Programms wird geschlossen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>die neue Herkunft &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>das Tier mit Rasse und Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>die Zusatzdaten (Chip-Code)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>das Bild</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>die Größe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>die Wurfstärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>die Fehler (Körperbau/Fell)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>die Herkunft des Tiers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Geburtsgewicht</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>das Geburtsgewicht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>die Verknüpfung mit dem Jungtier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>die Eltern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nichts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;qt&gt;Nicht gespeichert werden konnte: %1. Das Speichern wurde hier abgebrochen.&lt;p&gt;Bereits gespeichert: %2.&lt;p&gt;Die Datenbank kann Geschriebenes nicht zurücknehmen; diese Einträge bleiben bestehen.&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Puuuhhh!</source>
+        <source>Fehler</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -83,7 +83,8 @@ private:
     void linkKennelName(const QString &designation);
     bool checkAnimalEdits();
     // The steps of a save; each false when a write since the check was made failed.
-    bool saveOrigin(const WriteCheck &check);
+    // addedOrigin: the designation of an origin it added, for the list once the save is kept.
+    bool saveOrigin(const WriteCheck &check, QString &addedOrigin);
     bool saveAnimal(const WriteCheck &check);
     bool saveYoungCopy();
     void reloadNameLists();

@@ -18,6 +18,7 @@
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "StorableText.h"
+#include "StoreTransaction.h"
 #include "SexWords.h"
 #include "StatusWidget.h"
 #include "WriteCheck.h"
@@ -48,16 +49,25 @@ void MausData::overwriteData()
     ObjectDataStore &store = ObjectDataStore::instance();
     {
         const WaitCursor wait;
+        // The page's changes are one change of the tables: a failed write (told by
+        // the store) or a refusal of the status panel (told there) takes back every
+        // write, and the page stays editing with what the user typed.
+        StoreTransaction transaction(store);
         const WriteCheck check(store);
-        // Each step only after the ones before it reached the tables. A refusal of the status
-        // panel has been told there, a failed write by the store; either way the page stays
-        // editing with what the user typed.
-        const bool stored = saveOrigin(check) && saveAnimal(check) && saveYoungCopy()
-                            && (!m_marks.status || m_status->saveData(m_key)) && check.ok();
-        m_animal = store.getCurrentStammtier();
+        QString addedOrigin;
+        bool stored = saveOrigin(check, addedOrigin) && saveAnimal(check) && saveYoungCopy()
+                      && (!m_marks.status || m_status->saveData(m_key)) && check.ok();
+        if (stored)
+            store.setInfo(infokey::LastMod, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+        if (stored)
+            stored = transaction.commit();
+        else
+            transaction.cancel();
+        // Not kept: the tables are as before the save, so what the page compares its fields with stays.
         if (!stored)
             return;
-        store.setInfo(infokey::LastMod, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+        if (!addedOrigin.isEmpty())
+            reloadHerkunftsList(addedOrigin);
         reloadNameLists();
         m_animal = store.getCurrentStammtier();
         leaveEditMode();
@@ -65,7 +75,7 @@ void MausData::overwriteData()
     setFocus();
 }
 
-bool MausData::saveOrigin(const WriteCheck &check)
+bool MausData::saveOrigin(const WriteCheck &check, QString &addedOrigin)
 {
     if (!m_marks.origin || m_form->origin()->currentText().isEmpty())
         return true;
@@ -80,7 +90,7 @@ bool MausData::saveOrigin(const WriteCheck &check)
         store.addHerkunft(origin, true);
         if (!check.ok())
             return false;
-        reloadHerkunftsList(designation);
+        addedOrigin = designation;
     } else if (designation != m_form->origin()->currentText()) {
         m_form->origin()->setCurrentText(designation);
     }

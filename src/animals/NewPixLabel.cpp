@@ -1,13 +1,12 @@
 #include "NewPixLabel.h"
 
 #include "FullPix.h"
+#include "GallerySlotSave.h"
 #include "MessageBoxes.h"
 #include "NoPicture.h"
-#include "ObjectDataStore.h"
 #include "PhotoModDialog.h"
 #include "PictureFit.h"
 #include "PictureLoader.h"
-#include "WriteCheck.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -131,19 +130,14 @@ void NewPixLabel::editPicture()
 bool NewPixLabel::storePicture(const PhotoModDialog &dialog)
 {
     const QString path = dialog.chosenPath();
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
-    store.setCurrentStammPhoto(path, dialog.caption(), m_row, m_slot);
-    if (!check.ok())
-        return false;
     // A removed main picture is no main picture any more, whatever the box says.
     const bool mainChanged = dialog.mainPictureChanged() || (m_marked && path.isEmpty());
     const bool becomesMain = mainChanged && dialog.isMainPicture() && !path.isEmpty();
-    if (mainChanged) {
-        store.setCurrentStammPix(becomesMain ? m_row : -1, becomesMain ? m_slot : -1);
-        if (!check.ok())
-            return false;
-    }
+    const GallerySlotSave::Main main = !mainChanged ? GallerySlotSave::Main::Unchanged
+                                       : becomesMain ? GallerySlotSave::Main::Becomes
+                                                     : GallerySlotSave::Main::Ends;
+    if (!GallerySlotSave::run(path, dialog.caption(), m_row, m_slot, main))
+        return false;
     m_path = path;
     m_caption->setText(dialog.caption());
     if (becomesMain)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "WriteCheck.h"
-
 #include <QStringList>
 #include <QWizard>
 
@@ -50,7 +48,6 @@ public:
 
     // The key of the stored animal; empty when nothing was stored.
     QString newStammId() const { return m_newStammId; }
-    bool newHerkunftAdded() const { return m_newHerkunftAdded; }
 
 public slots:
     // Stores the animal and closes the wizard, unless the name is refused.
@@ -62,19 +59,13 @@ protected:
     void cleanupPage(int id) override;
 
 private:
-    // The writes in their order; each step false after a failure was told.
-    void storeEntry(bool ownYoung, const QString &name);
+    // The writes in their order, within the caller's transaction; the new animal's key, or empty.
+    QString storeEntry(bool ownYoung, const QString &name, const QString &picture);
     bool refuseName(const QString &name);
-    bool storeOrigin(bool ownYoung, QString &originId);
-    bool storeAnimal(STAMMTIER_ animal, const COLOR_ &colour, const QString &chip);
-    bool storePhoto();
-    bool storeDetails();
-    bool storeBought(bool ownYoung, const QString &originId, const QString &birthText);
-    bool storeYoungLinks(const QString &young, const STAMMTIER_ &animal, const COLOR_ &colour);
-    // Whether the writes since the last step all reached the tables.
-    bool written(const QString &what);
-    // Tells once what could not be stored and what was stored before it; always false.
-    bool failed(const QString &what, const QString &detail = QString());
+    QString storeOrigin(bool ownYoung);
+    void storeDetails(const QString &id);
+    void storeBought(bool ownYoung, const QString &id, const QString &originId, const QString &birthText);
+    void storeYoungLinks(const QString &young, const QString &id, const STAMMTIER_ &animal, const COLOR_ &colour);
 
     WoherPage *m_woher = nullptr;
     HerkunftPage *m_herkunft = nullptr;
@@ -90,7 +81,4 @@ private:
     SizePage *m_size = nullptr;
 
     QString m_newStammId;
-    bool m_newHerkunftAdded = false;
-    QStringList m_stored; // what the current finish press has written
-    WriteCheck m_check;
 };

@@ -11,16 +11,15 @@
 #include "HerkConPage.h"
 #include "HerkDataPage.h"
 #include "HerkunftPage.h"
-#include "HtmlText.h"
 #include "JColorPage.h"
 #include "JDataPage.h"
 #include "JUNGTIER_.h"
 #include "MessageBoxes.h"
+#include "StoreTransaction.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "PhotoPage.h"
 #include "PictureImport.h"
-#include "PicturePath.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
@@ -29,7 +28,6 @@
 #include "StatusPage.h"
 #include "StorableText.h"
 #include "StringTables.h"
-#include "TemplateText.h"
 #include "WAAGE_.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
@@ -64,20 +62,32 @@ void RWizard::accept()
     const QString name = tidyName(data->name());
     if (refuseName(name))
         return;
+    // The picture file is copied before the first write: a copy that fails stops the save before it begins.
+    QString picture;
+    if (const QString path = m_photo->picturePath(); !path.isEmpty() && QFileInfo(path).isFile()) {
+        // A different picture of the same name is never taken for this one: it is copied under a free name.
+        const auto imported = PictureImport::import(path);
+        if (!imported) {
+            MessageBoxes::warning(this, tr("Fehler"), imported.error().text);
+            return;
+        }
+        picture = AppPaths::instance().picturePath(imported->name);
+    }
 
     ObjectDataStore &store = ObjectDataStore::instance();
-    m_stored.clear();
-    m_check.restart();
     WaitCursor wait;
-    storeEntry(ownYoung, name);
-    if (m_newStammId.isEmpty())
-        return; // the failure was told; the wizard stays open with what the user entered
+    // The whole entry is one change: a failed write (told by the store) leaves every
+    // table as it was, and the wizard stays open with what the user entered.
+    StoreTransaction transaction(store);
+    const QString id = storeEntry(ownYoung, name, picture);
+    if (id.isEmpty() || !transaction.commit())
+        return;
+    m_newStammId = id;
     if (SexWords::isFemale(data->sexText()))
         store.reloadWeibchenLists();
     else
         store.reloadMaennchenLists();
     wait.end();
-    // Also after a later failure: the stored animal is opened so that it can be completed.
     QDialog::accept();
 }
 
@@ -97,7 +107,7 @@ bool RWizard::refuseName(const QString &name)
     return true;
 }
 
-void RWizard::storeEntry(bool ownYoung, const QString &name)
+QString RWizard::storeEntry(bool ownYoung, const QString &name, const QString &picture)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const DataPage *data = ownYoung ? static_cast<const DataPage *>(m_jData) : m_data;
@@ -118,39 +128,43 @@ void RWizard::storeEntry(bool ownYoung, const QString &name)
     const QString group = m_status->groupText();
     animal.linie = keyOf(group.isEmpty() ? QString() : store.getZuchtgruppeIdByName(group));
 
-    QString originId;
-    if (!storeOrigin(ownYoung, originId))
-        return;
+    const QString originId = storeOrigin(ownYoung);
     animal.herkunft = originId;
     const QString young = ownYoung ? m_jData->youngKey().simplified() : QString();
     animal.wid = young.isEmpty() ? QStringLiteral("") : young;
 
-    if (!storeAnimal(animal, colour, data->chip()))
-        return;
-    if (!storePhoto() || !storeDetails() || !storeBought(ownYoung, originId, animal.birthText))
-        return;
+    const QString id = store.addStammtier(animal, colour, true);
+    if (id.isEmpty())
+        return id; // told by the store
+    STAMMEXTRA_ extra;
+    extra.id = id;
+    extra.skin = colour.skin;
+    extra.chip = data->chip();
+    store.modStammExtra(extra);
+    if (!picture.isEmpty()) {
+        store.addPhoto(id, picture, QStringLiteral(""), 0, 0);
+        store.setCurrentStammPix(0, 0);
+    }
+    storeDetails(id);
+    storeBought(ownYoung, id, originId, animal.birthText);
     if (!young.isEmpty())
-        storeYoungLinks(young, animal, colour);
+        storeYoungLinks(young, id, animal, colour);
+    return id;
 }
 
-bool RWizard::storeOrigin(bool ownYoung, QString &originId)
+QString RWizard::storeOrigin(bool ownYoung)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (ownYoung) {
-        originId = keyOf(store.getHerkunftIdByName(MyBreeding));
-        return true;
-    }
+    if (ownYoung)
+        return keyOf(store.getHerkunftIdByName(MyBreeding));
     const QString designation = m_woher->originText();
-    originId = QStringLiteral("");
     if (designation.isEmpty())
-        return true;
+        return QStringLiteral("");
     // An origin typed in other letter case is the one already stored.
     const QString like = store.getHerkunftNameLike(designation);
     const QString known = like.isNull() ? QString() : store.getHerkunftIdByName(like);
-    if (!known.isNull()) {
-        originId = keyOf(known);
-        return true;
-    }
+    if (!known.isNull())
+        return keyOf(known);
     HERKUNFT_ origin;
     origin.bez = designation;
     origin.anrede = m_herkData->salutation();
@@ -165,140 +179,59 @@ bool RWizard::storeOrigin(bool ownYoung, QString &originId)
     origin.mail = m_herkCon->mail();
     origin.http = m_herkCon->web();
     origin.clan = m_herkunft->kennelName();
-    const QString id = store.addHerkunft(origin, false);
-    const QString what = fillTemplate(tr("die neue Herkunft \"%1\""), {designation.toHtmlEscaped()});
-    if (id.isEmpty())
-        return failed(what);
-    if (!written(what))
-        return false;
-    m_newHerkunftAdded = true;
-    originId = keyOf(id);
-    return true;
+    return keyOf(store.addHerkunft(origin, false));
 }
 
-bool RWizard::storeAnimal(STAMMTIER_ animal, const COLOR_ &colour, const QString &chip)
+void RWizard::storeDetails(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.addStammtier(animal, colour, true);
-    if (id.isEmpty())
-        return failed(tr("das Tier mit Rasse und Farbe"));
-    if (!written(tr("das Tier mit Rasse und Farbe")))
-        return false;
-    m_newStammId = id;
-    STAMMEXTRA_ extra;
-    extra.id = id;
-    extra.skin = colour.skin;
-    extra.chip = chip;
-    store.modStammExtra(extra);
-    return written(tr("die Zusatzdaten (Chip-Code)"));
-}
-
-bool RWizard::storePhoto()
-{
-    const QString path = m_photo->picturePath();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return true;
-    // A different picture of the same name is never taken for this one: it is copied under a free name.
-    const auto imported = PictureImport::import(path);
-    if (!imported)
-        return failed(tr("das Bild"), imported.error().text);
-    ObjectDataStore &store = ObjectDataStore::instance();
-    store.addPhoto(m_newStammId, AppPaths::instance().picturePath(imported->name), QStringLiteral(""), 0, 0);
-    store.setCurrentStammPix(0, 0);
-    return written(tr("das Bild"));
-}
-
-bool RWizard::storeDetails()
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString key = m_newStammId.simplified();
-    if (!m_size->bodySize().isEmpty()) {
-        store.setStammField(m_newStammId, m_size->bodySize(), StammField::BodySize);
-        if (!written(tr("die Größe")))
-            return false;
-    }
-    if (!m_size->litterSize().isEmpty()) {
+    const QString key = id.simplified();
+    if (!m_size->bodySize().isEmpty())
+        store.setStammField(id, m_size->bodySize(), StammField::BodySize);
+    if (!m_size->litterSize().isEmpty())
         store.setProp(key, m_size->litterSize());
-        if (!written(tr("die Wurfstärke")))
-            return false;
-    }
-    if (!m_size->defects().isEmpty()) {
+    if (!m_size->defects().isEmpty())
         store.setBemerkung2(key + QLatin1Char('E'), m_size->defects());
-        if (!written(tr("die Fehler (Körperbau/Fell)")))
-            return false;
-    }
-    return true;
 }
 
-bool RWizard::storeBought(bool ownYoung, const QString &originId, const QString &birthText)
+void RWizard::storeBought(bool ownYoung, const QString &id, const QString &originId, const QString &birthText)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     HERKUNFTTIER_ bought;
     bought.id = originId;
-    bought.tid = m_newStammId.trimmed();
+    bought.tid = id.trimmed();
     if (!ownYoung) {
         if (m_woher->originText().isEmpty())
-            return true;
+            return;
         bought.got = m_got->arrivalText();
         bought.gotDate = parseDate(bought.got);
         bought.bem = m_got->remarks();
         bought.euro = m_got->price();
     }
     store.addHerkunftTier(bought);
-    if (!written(tr("die Herkunft des Tiers")))
-        return false;
     const QString weight = m_got->birthWeight().simplified();
     // Without a birth date the weight has no day to be recorded on.
     if (ownYoung || weight.isEmpty() || birthText.isEmpty() || !birthText.at(0).isDigit())
-        return true;
+        return;
     WAAGE_ weighing;
     // The weighing table holds its days in one fixed form, whatever the user's date format.
     weighing.dateText = parseDate(birthText).toString(QStringLiteral("dd.MM.yyyy"));
     weighing.gramm = m_got->birthWeight();
-    weighing.tid = m_newStammId.trimmed();
+    weighing.tid = id.trimmed();
     weighing.grund = tr("Geburtsgewicht");
-    const QString id = store.addWaage(weighing);
-    store.closeWaageTables();
-    if (id.isNull())
-        return failed(tr("das Geburtsgewicht"));
-    return written(tr("das Geburtsgewicht"));
+    store.addWaage(weighing);
+    // The weighing tables are closed again once the entry is kept, not within it.
+    store.whenCommitted([&store] { store.closeWaageTables(); });
 }
 
-bool RWizard::storeYoungLinks(const QString &young, const STAMMTIER_ &animal, const COLOR_ &colour)
+void RWizard::storeYoungLinks(const QString &young, const QString &id, const STAMMTIER_ &animal, const COLOR_ &colour)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     JUNGTIER_ link;
     link.name = animal.name;
     link.sex = animal.sex;
-    link.sid = m_newStammId.trimmed();
+    link.sid = id.trimmed();
     writeYoungCopy(young, link, colour);
-    if (!written(tr("die Verknüpfung mit dem Jungtier")))
-        return false;
     const WURF_ litter = store.getWurf(AnimalKey::litterOf(young));
-    ParentsRecord(litter.mother, litter.father, m_newStammId.trimmed());
-    return written(tr("die Eltern"));
-}
-
-bool RWizard::written(const QString &what)
-{
-    if (!m_check.ok())
-        return failed(what);
-    m_stored.append(what);
-    return true;
-}
-
-bool RWizard::failed(const QString &what, const QString &detail)
-{
-    m_check.restart();
-    const QString stored = m_stored.isEmpty() ? tr("nichts") : m_stored.join(QStringLiteral(", "));
-    QString text = fillTemplate(tr("<qt>Nicht gespeichert werden konnte: %1. Das Speichern wurde hier "
-                                   "abgebrochen.<p>Bereits gespeichert: %2.<p>Die Datenbank kann Geschriebenes nicht "
-                                   "zurücknehmen; diese Einträge bleiben bestehen.</qt>"),
-                                {what, stored});
-    if (!detail.isEmpty())
-        text += QStringLiteral("<p>") + detail.toHtmlEscaped();
-    WaitCursor::change(Qt::ArrowCursor);
-    MessageBoxes::warning(this, tr("Puuuhhh!"), text);
-    WaitCursor::change(Qt::WaitCursor);
-    return false;
+    ParentsRecord(litter.mother, litter.father, id.trimmed());
 }

@@ -3,6 +3,7 @@
 #include "Breeding.h"
 #include "ErhaltWidget.h"
 #include "GoneWidget.h"
+#include "ObjectDataStore.h"
 #include "TGFrame.h"
 
 #include <QGridLayout>
@@ -81,9 +82,12 @@ bool StatusWidget::saveData(const QString &key)
     if (!gone)
         return false;
     const bool received = m_erhalt->saveData(key);
-    // An animal that left has lost its cage: the cage line shows the stored cage again.
-    m_cage->clearData();
-    m_cage->loadData(key);
+    // An animal that left has lost its cage: the cage line shows the stored cage
+    // again, once the page's save is kept.
+    ObjectDataStore::instance().whenCommitted([this, key] {
+        m_cage->clearData();
+        m_cage->loadData(key);
+    });
     return received;
 }
 

@@ -18,7 +18,8 @@ public:
 
     void clearData();
     void loadData(const QString &key);
-    // True when the cage, the state and the received panel all stored their edits.
+    // True when the cage, the state and the received panel all stored their edits;
+    // within the caller's transaction, what they remember as stored follows once it is kept.
     bool saveData(const QString &key);
     void updateAbnehmerList();
 

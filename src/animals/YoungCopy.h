@@ -7,5 +7,5 @@
 
 // A young animal that became a stock animal keeps a copy of it: the fields
 // that are set, the colour, and the hairless loci as extras under the young's key.
-// Stops at the first write that fails (the store has told the user); false then.
+// The three rows are written whole or not at all (a failure is told by the store); false then.
 bool writeYoungCopy(const QString &young, const JUNGTIER_ &fields, const COLOR_ &colour);

@@ -1,5 +1,6 @@
 #include "Litter.h"
 
+#include "LitterDeletion.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
@@ -35,21 +36,17 @@ void Litter::delLitter()
     if (answer != 0)
         return;
 
-    // A write that failed has been told by the store: the deletion stops there and the tree stays.
-    const WriteCheck check;
-    if (ObjectDataStore::instance().hasZuchtpaarForWurf(litterId)) {
-        const int entries = MessageBoxes::information(this, tr("Verpaarungseintrag?"),
-                                                      tr("Soll der zugehörige Verpaarungseintrag gelöscht werden?"),
-                                                      {tr("&Ja, löschen"), tr("&Nein, weiter")});
-        if (entries == 0)
-            ObjectDataStore::instance().delZuchtpaareOfWurf(litterId);
-        else // the entries stay, but none of the animal's may point at a litter that is gone
-            ObjectDataStore::instance().clearZuchtpaarWurf(ObjectDataStore::instance().getCurrentStammtier().id, !m_isFemale, litterId);
-        if (!check.ok())
-            return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    LitterDeletion::Entries entries = LitterDeletion::Entries::None;
+    if (store.hasZuchtpaarForWurf(litterId)) {
+        const int answer = MessageBoxes::information(this, tr("Verpaarungseintrag?"),
+                                                     tr("Soll der zugehörige Verpaarungseintrag gelöscht werden?"),
+                                                     {tr("&Ja, löschen"), tr("&Nein, weiter")});
+        // Kept entries of the animal may not point at a litter that is gone.
+        entries = answer == 0 ? LitterDeletion::Entries::Delete : LitterDeletion::Entries::Unlink;
     }
-    ObjectDataStore::instance().delWurf(litterId);
-    if (!check.ok())
+    // A failed write has been told by the store: nothing is deleted and the tree stays.
+    if (!LitterDeletion::run(litterId, entries, store.getCurrentStammtier().id, !m_isFemale))
         return;
 
     QStandardItem *litterItem = m_model->itemFromIndex(top.siblingAtColumn(WurfColumn));

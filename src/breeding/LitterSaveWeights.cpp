@@ -6,6 +6,7 @@
 #include "JUNGWAAGEDATEN_.h"
 #include "JUNGWAAGE_.h"
 #include "ObjectDataStore.h"
+#include "StoreTransaction.h"
 
 namespace {
 // "yyyyMMdd" of a day string, so that texts sort by date.
@@ -49,8 +50,10 @@ bool LitterSave::writeWeight(const QString &litterId, const LitterWeighings &wei
 QStringList LitterSave::saveWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter)
 {
     m_check.restart();
+    StoreTransaction transaction(m_store);
     QStringList dates = weighings.allDates;
-    writeWeights(litterId, weighings, newLitter, &dates);
+    if (!writeWeights(litterId, weighings, newLitter, &dates) || !transaction.commit())
+        return weighings.allDates; // taken back whole (told by the store)
     return dates;
 }
 

@@ -1,5 +1,6 @@
 #include "YoungTakeOver.h"
 
+#include "COLOR_.h"
 #include "Clock.h"
 #include "HERKUNFTTIER_.h"
 #include "InfoKeys.h"

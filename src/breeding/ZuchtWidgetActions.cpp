@@ -3,6 +3,7 @@
 #include "AnimalKey.h"
 #include "Clock.h"
 #include "DeckDateDlg.h"
+#include "MatingDeletion.h"
 #include "MatingRow.h"
 #include "MessageBoxes.h"
 #include "OldieDataField.h"
@@ -14,7 +15,6 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "TemplateText.h"
-#include "WriteCheck.h"
 #include "WurfDataField.h"
 #include "ZuchtInDlg.h"
 
@@ -72,17 +72,8 @@ void ZuchtWidget::delZuchtpaar()
         {tr("&Löschen"), tr("&Abbrechen")});
     if (answer != 0)
         return;
-    // A litter in foreign breeding belongs to its entry alone; a recorded litter is never touched.
-    const QString litterId = currentText(LitterIdColumn);
-    // A write that failed has been told by the store: the deletion stops there and the row stays.
-    const WriteCheck check;
-    if (litterId.startsWith(QLatin1Char('F')))
-        ObjectDataStore::instance().delVerpaarung(litterId);
-    if (check.ok())
-        ObjectDataStore::instance().delBemerkung2(entryId);
-    if (check.ok())
-        ObjectDataStore::instance().delZuchtpaar(entryId);
-    if (!check.ok())
+    // A failed write has been told by the store: nothing is deleted and the row stays.
+    if (!MatingDeletion::run(entryId, currentText(LitterIdColumn)))
         return;
     m_model->removeRow(m_view->currentIndex().row());
 }

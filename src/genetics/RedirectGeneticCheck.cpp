@@ -10,11 +10,11 @@
 #include "LitterGeneCheck.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "ParentColourSave.h"
 #include "RasseGenCheck.h"
 #include "STAMMTIER_.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
-#include "WriteCheck.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -427,23 +427,12 @@ void RedirectGeneticCheck::okPressed()
                 return;
         }
         const QString currentId = ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
-        QList<COLOR_> colours;
+        QList<std::pair<QString, COLOR_>> colours;
         for (Animal animal : std::as_const(edited))
-            colours.append(correctedParent(animal));
+            colours.append({animal == First ? m_firstId : m_secondId, correctedParent(animal)});
         // A write that failed has been told by the store: the dialog stays with the edits.
-        const WriteCheck check;
-        for (qsizetype i = 0; i < edited.size(); ++i) {
-            const QString id = edited[i] == First ? m_firstId : m_secondId;
-            const COLOR_ &colour = colours[i];
-            if (!currentId.isEmpty() && id.trimmed() == currentId) {
-                ObjectDataStore::instance().modStammColor(id, colour);
-                currentColorWritten = true;
-            } else {
-                ObjectDataStore::instance().modStammColorPlain(id, colour);
-            }
-            if (!check.ok())
-                return;
-        }
+        if (!ParentColourSave::run(colours, currentId, currentColorWritten))
+            return;
     }
     if (youngChanged &&
         MessageBoxes::information(this, tr("Änderungen..."),

@@ -4,6 +4,8 @@
 #include "BECKENTIER_.h"
 #include "BECKEN_.h"
 #include "BeckenIcons.h"
+#include "CageDeletion.h"
+#include "CageMove.h"
 #include "CleanDlg.h"
 #include "Clock.h"
 #include "DateDlg.h"
@@ -20,7 +22,6 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
-#include "StammField.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "TreeViewState.h"
@@ -501,25 +502,15 @@ void BeckenOverviewWindow::del()
         {cage->text().toHtmlEscaped()});
     if (MessageBoxes::information(this, tr("Löschen"), question, {tr("&Ja"), tr("&Nein")}) != 0)
         return;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = m_selectedBecken;
-    bool youngReturned = false;
-    // A write that failed has been told by the store; the ones after it are not tried.
-    const WriteCheck check(store);
-    if (store.delBecken(id)) {
-        if (check.ok())
-            store.clearBeckenInStamm(id);
-        // Young kept in the cage go back to their mother instead of living nowhere.
-        youngReturned = check.ok() && store.clearBeckenInJungtiere(id) > 0;
-    } else if (!check.ok()) {
-        return; // the cage stays
-    } else {
+    // A failed write has been told by the store: the cage and its animals stay as stored.
+    const CageDeletion::Result deleted = CageDeletion::run(m_selectedBecken);
+    if (!deleted.ok)
+        return;
+    if (!deleted.found)
         MessageBoxes::information(this, tr("Fehler"), tr("Datensatz wurde nicht gefunden?!"));
-    }
     m_model->removeRow(cage->row());
     aSingleClick(QModelIndex());
-    // After a failed write the overview shows the animals as they are stored.
-    if (youngReturned || !check.ok())
+    if (deleted.youngReturned)
         loadData();
 }
 
@@ -571,52 +562,34 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
     const QString oldId = m_model->item(oldCage->row(), ColBid)->text();
     if (newBecken.trimmed().isEmpty() || newBecken.trimmed() == oldId.trimmed() || !findBeckenItem(newBecken))
         return;
-    ObjectDataStore &store = ObjectDataStore::instance();
     QStandardItem *item = m_model->itemFromIndex(QModelIndex(m_selected).siblingAtColumn(ColBez));
     const QString key = m_selectedTier.trimmed();
-    const bool underMother = item->parent() != oldCage;
-    // A write that failed has been told by the store: the move stops there and the
-    // overview shows the animals as they are stored.
-    const WriteCheck check(store);
-    if (underMother || AnimalKey::isYoung(key)) {
-        store.setJungtierBecken(key, newBecken.trimmed());
-        if (!check.ok())
-            return;
-        moveTierRow(item, newBecken, false);
-    } else if (item->rowCount() > 0) {
+    const bool young = item->parent() != oldCage || AnimalKey::isYoung(key);
+    bool withYoung = false;
+    QStringList keptYoung;
+    if (!young && item->rowCount() > 0) {
         const int answer = MessageBoxes::question(
             this, tr("Jungtiere?"),
             tr("Diesem Stammtier sind noch Jungtiere zugeordnet!\nSollen diese mit der Mutter den Käfig/Stall wechseln "
                "oder verbleiben?"),
             {tr("&Wechseln"), tr("&Verbleiben"), tr("Abbrechen")});
         if (answer == 0) {
-            store.setStammField(key, newBecken.trimmed(), StammField::Becken);
-            if (!check.ok())
-                return;
-            moveTierRow(item, newBecken, true);
+            withYoung = true;
         } else if (answer == 1) {
-            store.setStammField(key, newBecken.trimmed(), StammField::Becken);
-            if (!check.ok())
-                return;
-            for (int row = 0; row < item->rowCount(); ++row) {
-                QStandardItem *young = item->child(row, ColBez);
-                store.setJungtierBecken(item->child(row, ColTid)->text().trimmed(), oldId.trimmed());
-                if (!check.ok()) {
-                    loadData();
-                    return;
-                }
-                copyRow(oldCage, young);
-            }
-            moveTierRow(item, newBecken, false);
+            for (int row = 0; row < item->rowCount(); ++row)
+                keptYoung.append(item->child(row, ColTid)->text().trimmed());
         } else {
             return;
         }
-    } else {
-        store.setStammField(key, newBecken.trimmed(), StammField::Becken);
-        if (!check.ok())
-            return;
-        moveTierRow(item, newBecken, false);
     }
+    // A failed write has been told by the store: nothing moved, and the overview stays as stored.
+    if (!CageMove::run(key, young, newBecken.trimmed(), keptYoung, oldId.trimmed()))
+        return;
+    if (!keptYoung.isEmpty()) {
+        for (int row = 0; row < item->rowCount(); ++row)
+            copyRow(oldCage, item->child(row, ColBez));
+    }
+    moveTierRow(item, newBecken, withYoung);
     for (const QString &id : {oldId, newBecken}) {
         QStandardItem *cage = findBeckenItem(id);
         refreshBecken(cage, true);

@@ -2,13 +2,13 @@
 
 #include "AnimalKey.h"
 #include "BodyData.h"
+#include "BodySizeSave.h"
 #include "FehlerInputDlg.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StammField.h"
 #include "ThemeIcon.h"
 #include "WholeNumberValidator.h"
-#include "WriteCheck.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -131,20 +131,14 @@ void FehlerWidget::staerkeChanged(const QString &)
 
 void FehlerWidget::saveSize()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    // A write that failed has been told by the store: the values stay unsaved.
-    const WriteCheck check(store);
-    store.setCurrentStammField(m_size->text(), StammField::BodySize);
-    if (!check.ok())
-        return;
     // The placeholder is no strength: it is stored only when the user typed
     // one or the animal already has one.
-    if (m_ownLitter.isEmpty() && (m_strengthEdited || m_strengthStored)) {
-        store.setProp(m_animal, m_strength->text());
-        if (!check.ok())
-            return;
+    const bool withStrength = m_ownLitter.isEmpty() && (m_strengthEdited || m_strengthStored);
+    // A write that failed has been told by the store: the values stay unsaved.
+    if (!BodySizeSave::run(m_animal, m_size->text(), withStrength ? std::optional(m_strength->text()) : std::nullopt))
+        return;
+    if (withStrength)
         m_strengthStored = true;
-    }
     m_strengthEdited = false;
     m_save->setEnabled(false);
 }

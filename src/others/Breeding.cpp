@@ -11,7 +11,7 @@
 #include "StammField.h"
 #include "StatusWindows.h"
 #include "ThemeIcon.h"
-#include "WriteCheck.h"
+#include "StoreTransaction.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -179,36 +179,37 @@ bool Breeding::saveData(const QString &)
     if (!m_changed)
         return true;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
     const QString designation = m_combo->currentText();
     const QString oldId = store.getCurrentStammtier().becken.trimmed();
+    // A new cage and the move into it are one change, within the page's save when
+    // there is one; what the panel remembers as stored follows only once it is kept.
+    StoreTransaction transaction(store);
     QString newId;
+    bool added = false;
     if (!designation.isEmpty()) {
         newId = store.getBeckenIdByName(designation).trimmed();
         if (newId.isEmpty()) {
             BECKEN_ cage;
             cage.bez = designation;
             newId = store.addBecken(cage).trimmed();
-            if (!check.ok())
-                return false;
+            added = true;
+        }
+    }
+    if (newId != oldId || designation.isEmpty())
+        store.setCurrentStammField(newId, StammField::Becken);
+    store.whenCommitted([this, newId, designation, added] {
+        if (added) {
             m_guard = true;
             m_combo->insertItem(1, designation);
             m_combo->setCurrentIndex(1);
             m_guard = false;
         }
-        if (newId == oldId) {
-            m_changed = false;
-            return true;
-        }
-    }
-    store.setCurrentStammField(newId, StammField::Becken);
-    if (!check.ok())
-        return false;
-    // Stored: a later save of the page must not write the same move again.
-    m_changed = false;
-    m_loadedId = newId;
-    m_loadedName = designation;
-    return true;
+        // Stored: a later save of the page must not write the same move again.
+        m_changed = false;
+        m_loadedId = newId;
+        m_loadedName = designation;
+    });
+    return transaction.commit();
 }
 
 void Breeding::enterNewBecken()

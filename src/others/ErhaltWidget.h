@@ -45,8 +45,11 @@ private:
     void showOwnView(bool own);
     void loadOwn(const QString &key);
     void loadPurchase(const QString &key);
-    bool saveOwn(const QString &key);
-    bool savePurchase(const QString &key);
+    // The writes of a save, within its transaction.
+    void saveOwn(const QString &key);
+    void savePurchase();
+    // The checks of a purchase's input before its writes; false when the user must correct something.
+    bool checkPurchase(const QString &key);
     bool checkDates(const QString &key);
 
     QString m_young;

@@ -13,12 +13,12 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
+#include "StoreTransaction.h"
 #include "StringTables.h"
 #include "TOD_.h"
 #include "WAAGE_.h"
 #include "WaitCursor.h"
 #include "WeighingDay.h"
-#include "WriteCheck.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -35,10 +35,19 @@ QString written(const QString &text)
 
 bool ErhaltWidget::saveData(const QString &key)
 {
-    return m_young.isEmpty() ? savePurchase(key) : saveOwn(key);
+    if (m_young.isEmpty() && !checkPurchase(key))
+        return false;
+    // The purchase record and the birth weight are one change, within the page's
+    // save when there is one: a failed write (told by the store) takes back both.
+    StoreTransaction transaction;
+    if (m_young.isEmpty())
+        savePurchase();
+    else
+        saveOwn(key);
+    return transaction.commit();
 }
 
-bool ErhaltWidget::saveOwn(const QString &key)
+void ErhaltWidget::saveOwn(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     HERKUNFTTIER_ bought;
@@ -47,10 +56,7 @@ bool ErhaltWidget::saveOwn(const QString &key)
     bought.got = QStringLiteral("");
     bought.euro = QStringLiteral("");
     bought.bem = m_ownRemark->toPlainText();
-    const WriteCheck check(store);
     store.modHerkunftTier(bought);
-    if (!check.ok())
-        return false;
 
     const JUNGTIER_ young = store.getJungtier(m_young);
     QString youngKey = m_young;
@@ -60,7 +66,7 @@ bool ErhaltWidget::saveOwn(const QString &key)
     if (weight.tid.trimmed().isEmpty()) {
         // An empty field is no weighing: nothing is appended for it.
         if (m_ownWeight->text().trimmed().isEmpty())
-            return true;
+            return;
         const QString birth = store.getCurrentStammtier().birthText;
         QString birthKey = birth;
         birthKey.remove(QLatin1Char(' '));
@@ -69,13 +75,10 @@ bool ErhaltWidget::saveOwn(const QString &key)
         weight.wid = AnimalKey::isYoung(m_young) ? AnimalKey::litterOf(m_young) : QString();
         weight.id = JUNGWAAGE_::keyOf(youngKey, birthKey);
         store.setJungtierEx1(m_young, birthKey);
-        if (!check.ok())
-            return false;
         store.addJungWaage(weight);
     } else {
         store.modJungWaage(weight);
     }
-    return check.ok();
 }
 
 bool ErhaltWidget::checkDates(const QString &key)
@@ -106,15 +109,28 @@ bool ErhaltWidget::checkDates(const QString &key)
     return dates.ask() == DateConfirmation::Proceed;
 }
 
-bool ErhaltWidget::savePurchase(const QString &key)
+bool ErhaltWidget::checkPurchase(const QString &key)
 {
     if (!checkDates(key))
         return false;
-    const std::optional<QString> price = AmountValidator::stored(*m_price);
-    if (!price) {
+    if (!AmountValidator::stored(*m_price)) {
         AmountValidator::refuse(m_price, tr("Betrag..."), tr("Der Betrag ist inkorrekt!"));
         return false;
     }
+    const QString weight = m_weight->text().trimmed();
+    const QString birth = ObjectDataStore::instance().getCurrentStammtier().birthText;
+    if (!weight.isEmpty() && m_weightChanged && (birth.isEmpty() || !birth.at(0).isDigit())) {
+        MessageBoxes::information(this, tr("Geburtsdatum..."),
+                                  tr("Ohne Geburtsdatum kann kein Geburtsgewicht festgelegt werden!"));
+        m_filling = true;
+        m_weight->clear();
+        m_filling = false;
+    }
+    return true;
+}
+
+void ErhaltWidget::savePurchase()
+{
     ObjectDataStore &store = ObjectDataStore::instance();
     const STAMMTIER_ &animal = store.getCurrentStammtier();
     HERKUNFTTIER_ bought;
@@ -122,41 +138,27 @@ bool ErhaltWidget::savePurchase(const QString &key)
     bought.tid = animal.id.trimmed();
     bought.got = written(m_got->dateText());
     bought.bem = m_remark->toPlainText();
-    bought.euro = written(*price);
-    const WriteCheck check(store);
+    bought.euro = written(*AmountValidator::stored(*m_price));
     store.modHerkunftTier(bought);
-    if (!check.ok())
-        return false;
 
     const QString weight = m_weight->text().trimmed();
     if (!weight.isEmpty() && m_weightChanged) {
-        const QString birth = animal.birthText;
-        if (birth.isEmpty() || !birth.at(0).isDigit()) {
-            MessageBoxes::information(this, tr("Geburtsdatum..."),
-                                      tr("Ohne Geburtsdatum kann kein Geburtsgewicht festgelegt werden!"));
-            m_filling = true;
-            m_weight->clear();
-            m_filling = false;
-        } else {
-            WAAGE_ weighing;
-            weighing.id = m_weighingId;
-            weighing.tid = animal.id.trimmed();
-            weighing.dateText = weighingDay(birth);
-            weighing.gramm = m_weight->text();
-            weighing.grund = tr("Geburtsgewicht");
-            const QString found = store.getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed();
-            if (m_weighingId.isEmpty() && !found.isEmpty())
-                weighing.id = found; // stored by a save before: overwritten, not appended again
-            store.modWaage(weighing);
-            if (!check.ok())
-                return false;
-            if (weighing.id.isEmpty())
-                m_weighingId = store.getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed();
-            else
-                m_weighingId = weighing.id;
-        }
+        WAAGE_ weighing;
+        weighing.id = m_weighingId;
+        weighing.tid = animal.id.trimmed();
+        weighing.dateText = weighingDay(animal.birthText);
+        weighing.gramm = m_weight->text();
+        weighing.grund = tr("Geburtsgewicht");
+        const QString found = store.getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed();
+        if (m_weighingId.isEmpty() && !found.isEmpty())
+            weighing.id = found; // stored by a save before: overwritten, not appended again
+        store.modWaage(weighing);
+        store.whenCommitted([this, weighing] {
+            m_weighingId = weighing.id.isEmpty()
+                               ? ObjectDataStore::instance().getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed()
+                               : weighing.id;
+        });
     }
-    // Written: a later save writes the weighing only when the weight is typed again.
-    m_weightChanged = false;
-    return true;
+    // Written once kept: a later save writes the weighing only when the weight is typed again.
+    store.whenCommitted([this] { m_weightChanged = false; });
 }

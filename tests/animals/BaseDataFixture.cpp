@@ -1,6 +1,7 @@
 #include "BaseDataFixture.h"
 
 #include "Clock.h"
+#include "DiskFile.h"
 #include "HERKUNFT_.h"
 #include "JUNGTIER_.h"
 #include "STAMMEXTRA_.h"
@@ -8,6 +9,9 @@
 #include "STAMMTIER_.h"
 #include "WURF_.h"
 
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QPushButton>
 
 void BaseDataTest::SetUp()
@@ -106,4 +110,40 @@ void BaseDataTest::clickSave()
     for (QPushButton *button : m_page->findChildren<QPushButton *>())
         if (button->text() == "&Speichern")
             button->click();
+}
+
+std::map<QString, QByteArray> BaseDataTest::folderBytes() const
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files[file.fileName()] = file.readAll();
+    }
+    return files;
+}
+
+int BaseDataTest::saveWithEachWriteFailing(const std::function<void()> &kept)
+{
+    for (int nth = 1; nth < 100; ++nth) {
+        SCOPED_TRACE(testing::Message() << "write " << nth << " failing");
+        m_reporter.warnings.clear();
+        const auto before = folderBytes();
+        xbase::DiskFile::failWriteAfter(nth);
+        clickSave();
+        xbase::DiskFile::failWriteAfter(0);
+        QCoreApplication::processEvents();
+        if (!m_page->isEditing()) {
+            EXPECT_TRUE(m_reporter.warnings.isEmpty()) << m_reporter.warnings.join('\n').toStdString();
+            return nth - 1;
+        }
+        kept();
+        EXPECT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
+        EXPECT_TRUE(folderBytes() == before) << "the files as before the save";
+        if (testing::Test::HasFailure())
+            return nth;
+    }
+    ADD_FAILURE() << "no save got through its writes";
+    return 0;
 }

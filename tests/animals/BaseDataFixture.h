@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 // Stock animals entered through the store and the base-data page showing one.
@@ -37,6 +39,13 @@ protected:
     QComboBox *combo(const char *name) const { return field<QComboBox>(name); }
     void pickSex(const QString &text);
     void clickSave();
+    // Every file of the data folder with its bytes.
+    std::map<QString, QByteArray> folderBytes() const;
+    // Saves the page with each write of the save failing in turn: each time the
+    // page stays editing, the store has told once, the files are as before and
+    // kept() checks the typed values. The last save gets through; returns the
+    // number of failed ones.
+    int saveWithEachWriteFailing(const std::function<void()> &kept);
 
     QString m_origin;
     std::unique_ptr<MausData> m_page;

@@ -2,7 +2,6 @@
 
 #include "ADRESSE_.h"
 #include "COLOR_.h"
-#include "DiskFile.h"
 #include "HERKUNFT_.h"
 #include "STAMMTIER_.h"
 
@@ -72,31 +71,30 @@ TEST_F(BaseDataFollowsStore, TheOriginTypedDuringAnEditStaysWhenTheBoxReloads)
     EXPECT_TRUE(m_page->isEditing());
 }
 
-// The failure is shown once by the store; the page keeps the user's values so that the save can be tried again,
-// also when the writes that did succeed are announced.
-TEST_F(BaseDataFollowsStore, AFailedSaveKeepsThePageEditingWithTheTypedValues)
+// Each write of the page's save failing in turn: the failure is shown once by
+// the store, every file stays as it was, and the page keeps editing with the
+// user's values; the save that gets through stores them once, the new origin too.
+TEST_F(BaseDataFollowsStore, EachFailedWriteKeepsThePageEditingAndTheFilesAsTheyWere)
 {
     const QString key = addAnimal("Mara", "weiblich");
     MausData &page = openPage(key);
     line("name")->setText("Marla");
     line("code")->setText("ZB-9");
+    combo("origin")->setEditText("Neuland");
     ASSERT_TRUE(page.isEditing());
 
-    xbase::DiskFile::failWriteAfter(1);
-    clickSave();
-    xbase::DiskFile::failWriteAfter(0);
-    QCoreApplication::processEvents();
-
-    EXPECT_TRUE(page.isEditing());
-    EXPECT_EQ(line("name")->text(), "Marla");
-    EXPECT_EQ(line("code")->text(), "ZB-9");
-    EXPECT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
-
-    clickSave();
+    const int failed = saveWithEachWriteFailing([&] {
+        EXPECT_EQ(line("name")->text(), "Marla");
+        EXPECT_EQ(line("code")->text(), "ZB-9");
+        EXPECT_EQ(combo("origin")->currentText(), "Neuland");
+    });
+    EXPECT_GT(failed, 2);
     EXPECT_FALSE(page.isEditing());
     EXPECT_EQ(store().getStammtier(key).name, "Marla");
     EXPECT_EQ(store().getStammtier(key).code, "ZB-9");
-    EXPECT_EQ(m_reporter.warnings.size(), 1);
+    const QString neuland = store().getHerkunftIdByName("Neuland").trimmed();
+    EXPECT_EQ(store().getStammtier(key).herkunft.trimmed(), neuland);
+    EXPECT_EQ(dbfRows("origin.dbf", {"BEZ"}).filter("Neuland").size(), 1);
 }
 
 // What other windows store reaches the boxes; the values typed and the editing stay.

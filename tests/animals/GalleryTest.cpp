@@ -1,6 +1,8 @@
 #include "BaseDataFixture.h"
 
+#include "EachWriteFailing.h"
 #include "FileDialogs.h"
+#include "GallerySlotSave.h"
 #include "GalleryCanvas.h"
 #include "NewPixLabel.h"
 #include "NoPicture.h"
@@ -196,6 +198,18 @@ TEST_F(Gallery, TheMarkedPhotoIsTheBaseDataPicture)
     EXPECT_FALSE(m_gallery->frame("0,1")->isMarked());
     QCoreApplication::processEvents();
     EXPECT_EQ(field<PixLabel>("picture")->pixmap().toImage(), noPicturePixmap().toImage());
+}
+
+// A picture becoming the main picture is one change: each failed write leaves
+// the gallery row and the animal's mark as they were.
+TEST_F(Gallery, EachFailedWriteLeavesThePhotoAndTheMarkAsTheyWere)
+{
+    const QString picture = outside("haupt.png");
+    const int failed = checkEachWriteFailing(
+        [&] { return GallerySlotSave::run(picture, "Kopf", 0, 1, GallerySlotSave::Main::Becomes); });
+    EXPECT_GT(failed, 1);
+    EXPECT_EQ(pix(), "0,1");
+    EXPECT_EQ(photoRows().filter("Kopf").size(), 1) << photoRows().join("\n").toStdString();
 }
 
 TEST_F(Gallery, RemovingTheMainPictureAlsoUnmarksIt)

@@ -9,6 +9,7 @@
 #include "MessageBoxes.h"
 #include "RWizard.h"
 #include "SpecialClickTreeView.h"
+#include "WAAGE_.h"
 #include "ZUCHTGRUPPE_.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,14 @@
 namespace {
 
 using Actions = std::map<int, std::function<void()>>;
+
+// A walk through the wizard: each page's input, and what the finish shows or stores.
+struct WizardWalk
+{
+    const char *what;
+    Actions actions;
+    QString expected;
+};
 
 // The entry wizard over the base-data fixture (a known origin "Sonnenhof"),
 // driven by its "Weiter" button; the colour choice answers with one colour.
@@ -144,19 +153,6 @@ protected:
     {
         return QFileInfo::exists(folder() + "waa.dbf") ? dbfRows("waa.dbf", {"TID"}) : QStringList();
     }
-    // Every file of the data folder with its bytes.
-    std::map<QString, QByteArray> folderBytes() const
-    {
-        std::map<QString, QByteArray> files;
-        QDirIterator it(folder(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            if (file.open(QIODevice::ReadOnly))
-                files[file.fileName()] = file.readAll();
-        }
-        return files;
-    }
-
     std::unique_ptr<RWizard> m_wizard;
     QString m_mother, m_father;
 };
@@ -235,7 +231,6 @@ TEST_F(RWizardTest, AnAnimalFromOutsideWithBirthDateAndWeightGetsItsRowsAndOneWe
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
     const QString id = m_wizard->newStammId().trimmed();
     ASSERT_FALSE(id.isEmpty());
-    EXPECT_FALSE(m_wizard->newHerkunftAdded());
     const QString origin = m_origin.trimmed();
     EXPECT_EQ(rowsOf("basis.dbf", {"ID", "NAME", "SEX", "BIRTH", "CODE", "PIX", "STATUS", "COLOR", "HERKUNFT", "EYES"}, id),
               QStringList{id + "|Bella Luna|weiblich|2022-02-01|ZB-9|-1,-1|0|3|" + origin + "|24"});
@@ -266,7 +261,6 @@ TEST_F(RWizardTest, AnOriginTypedInOtherLetterCaseIsTheStoredOne)
     walk({{RWizard::Woher, [this] { typeOrigin("SONNENHOF"); }}});
     ASSERT_TRUE(finish());
     const QString id = m_wizard->newStammId().trimmed();
-    EXPECT_FALSE(m_wizard->newHerkunftAdded());
     EXPECT_EQ(rowsOf("basis.dbf", {"ID", "HERKUNFT"}, id), QStringList{id + "|" + m_origin.trimmed()});
     EXPECT_EQ(dbfRows("origin.dbf", {"BEZ"}).size(), 2) << "my breeding and Sonnenhof only";
 }
@@ -282,7 +276,6 @@ TEST_F(RWizardTest, ANewOriginIsStoredOnceWithItsAddressAndKennelName)
            }},
           {RWizard::HerkCon, [this] { edit("businessPhone")->setText("0511 1"); }}});
     ASSERT_TRUE(finish());
-    EXPECT_TRUE(m_wizard->newHerkunftAdded());
     const QStringList origins = dbfRows("origin.dbf", {"BEZ", "ANREDE", "NACHNAME", "ORT", "CLAN", "TELD", "ID"});
     const QStringList mill = origins.filter(QRegularExpression("^Mühlenhof\\|"));
     ASSERT_EQ(mill.size(), 1) << origins.join("\n").toStdString();
@@ -354,16 +347,10 @@ TEST_F(RWizardTest, ABreedingAnimalWithAGroupGetsStateGroupSubStatusAndCage)
 TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
 {
     const QString young = addYoung();
-    struct Case
-    {
-        const char *what;
-        Actions actions;
-        QString message;
-    };
     const QString duplicate = "Ouupss... | Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen "
                               "Sie es doch mit einem Zahlenanhang<p>z.B. \"Mara2\".<br>Ändern Sie bitte den Namen!";
     const QString empty = "Ouupss... | <nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird ein Name erwartet.";
-    const QList<Case> cases{
+    const QList<WizardWalk> cases{
         {"a stock animal's name, tidied", {{RWizard::Woher, [this] { typeOrigin("Mühlenhof"); }},
                                            {RWizard::Data, [this] { edit("name")->setText(" mia"); }}},
          duplicate},
@@ -374,7 +361,7 @@ TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
                                                 {RWizard::JData, [this] { edit("name")->clear(); }}},
          empty},
     };
-    for (const Case &c : cases) {
+    for (const WizardWalk &c : cases) {
         m_wizard = std::make_unique<RWizard>(nullptr);
         m_wizard->show();
         walk(c.actions);
@@ -382,11 +369,10 @@ TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
         m_boxes.clear();
         const auto before = folderBytes();
         EXPECT_FALSE(finish()) << c.what;
-        EXPECT_EQ(m_boxes, QStringList{c.message}) << c.what;
+        EXPECT_EQ(m_boxes, QStringList{c.expected}) << c.what;
         EXPECT_EQ(m_wizard->currentId(), int(RWizard::Conclusion)) << c.what;
         EXPECT_TRUE(m_wizard->isVisible()) << c.what;
         EXPECT_TRUE(m_wizard->newStammId().isEmpty()) << c.what;
-        EXPECT_FALSE(m_wizard->newHerkunftAdded()) << c.what;
         EXPECT_TRUE(folderBytes() == before) << c.what;
     }
     EXPECT_TRUE(store().getHerkunftIdByName("Mühlenhof").isNull());
@@ -394,25 +380,71 @@ TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
     EXPECT_EQ(store().getVerfuegbareJungtierIds().first().trimmed(), young);
 }
 
-TEST_F(RWizardTest, AWriteThatFailsStopsTheStoreAndTellsOnceWhatWasStored)
+// Each write of the whole entry failing in turn: the store tells once, every
+// file stays as it was and the wizard stays open; the finish that gets through
+// stores the animal once, with one new origin, one weighing and one young link.
+TEST_F(RWizardTest, EachFailedWriteLeavesTheFolderAsItWasAndTheNextFinishStoresOnce)
 {
-    walk({{RWizard::Woher, [this] { typeOrigin("Mühlenhof"); }},
+    const QString young = addYoung();
+    // The weighing and property tables exist, as in a folder in use: making a
+    // table on its first use within a transaction is the store's own matter.
+    WAAGE_ earlier;
+    earlier.tid = m_mother;
+    earlier.dateText = "05.01.2022";
+    earlier.gramm = "900";
+    ASSERT_FALSE(store().addWaage(earlier).isEmpty());
+    store().setProp(m_mother, "2(1,1)");
+    const QList<WizardWalk> cases{
+        {"a new origin with weight and details",
+         {{RWizard::Woher, [this] { typeOrigin("Mühlenhof"); }},
           {RWizard::Got, [this] { edit("birthWeight")->setText("85"); }},
           {RWizard::Data, [this] {
                edit("name")->setText("Bella");
                in<DateEdit>("birth")->setDateText("01.02.2022");
-           }}});
-    xbase::DiskFile::failWriteAfter(1);
-    EXPECT_FALSE(finish());
-    xbase::DiskFile::failWriteAfter(0);
-    ASSERT_EQ(m_boxes.size(), 1) << m_boxes.join("\n").toStdString();
-    EXPECT_TRUE(m_boxes[0].startsWith("Puuuhhh! | <qt>Nicht gespeichert werden konnte: die neue Herkunft "
-                                      "\"Mühlenhof\". Das Speichern wurde hier abgebrochen.<p>Bereits gespeichert: "
-                                      "nichts."))
-        << m_boxes[0].toStdString();
-    EXPECT_TRUE(m_wizard->newStammId().isEmpty());
-    EXPECT_TRUE(store().getStammIdByName("Bella").isNull());
-    EXPECT_TRUE(weighings().isEmpty());
+           }},
+          {RWizard::Size, [this] {
+               edit("bodySize")->setText("24");
+               in<QPlainTextEdit>("defects")->setPlainText("Wirbel");
+           }}},
+         "Bella"},
+        {"an own young",
+         {{RWizard::Woher, [this] { in<QCheckBox>("ownYoung")->setChecked(true); }},
+          {RWizard::JColor, [this] { in<QAbstractButton>("colourButton")->click(); }}},
+         "Krümel"},
+    };
+    for (const WizardWalk &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_wizard = std::make_unique<RWizard>(nullptr);
+        m_wizard->show();
+        walk(c.actions);
+        ASSERT_EQ(m_wizard->currentId(), int(RWizard::Conclusion));
+        bool stored = false;
+        for (int nth = 1; nth < 200 && !stored; ++nth) {
+            SCOPED_TRACE(nth);
+            m_boxes.clear();
+            m_reporter.warnings.clear();
+            const auto before = folderBytes();
+            xbase::DiskFile::failWriteAfter(nth);
+            stored = finish();
+            xbase::DiskFile::failWriteAfter(0);
+            if (stored)
+                break;
+            EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
+            ASSERT_EQ(m_reporter.warnings.size(), 1) << "told once, by the store";
+            EXPECT_TRUE(m_wizard->isVisible());
+            EXPECT_TRUE(m_wizard->newStammId().isEmpty());
+            ASSERT_TRUE(folderBytes() == before) << "the files as before the finish";
+        }
+        ASSERT_TRUE(stored);
+        EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
+        EXPECT_TRUE(m_reporter.warnings.isEmpty()) << m_reporter.warnings.join("\n").toStdString();
+        const QString id = m_wizard->newStammId().trimmed();
+        EXPECT_EQ(store().getStammIdByName(c.expected).trimmed(), id);
+        EXPECT_EQ(dbfRows("basis.dbf", {"NAME"}).filter(c.expected).size(), 1);
+    }
+    EXPECT_EQ(dbfRows("origin.dbf", {"BEZ"}).filter("Mühlenhof").size(), 1);
+    EXPECT_EQ(weighings().size(), 2);
+    EXPECT_EQ(rowsOf("litanim.dbf", {"TID", "NAME"}, young), QStringList{young + "|Krümel"});
 }
 
 TEST_F(RWizardTest, AChosenPictureIsCopiedUnderAFreeNameAndBecomesTheMainPicture)
@@ -449,7 +481,9 @@ TEST_F(RWizardTest, AChosenPictureIsCopiedUnderAFreeNameAndBecomesTheMainPicture
     EXPECT_TRUE(QFileInfo::exists(pixDir() + "/tier_2.png"));
 }
 
-TEST_F(RWizardTest, AFailureAfterTheAnimalIsStoredNamesWhatWasStoredAndOpensTheAnimal)
+// The picture is copied before the first write: a copy that fails is told and
+// nothing is stored; the wizard stays open for another finish.
+TEST_F(RWizardTest, APictureThatCannotBeCopiedStoresNothingAndKeepsTheWizardOpen)
 {
     const QString outside = writePicture(folder() + "../import/tier.png", QSize(40, 30), Qt::red);
     FileDialogs::setHook([&](const FileRequest &) { return outside; });
@@ -461,19 +495,20 @@ TEST_F(RWizardTest, AFailureAfterTheAnimalIsStoredNamesWhatWasStoredAndOpensTheA
     QFile blocker(pictures);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    const auto before = folderBytes();
 
-    EXPECT_TRUE(finish()) << "the stored animal is opened";
-    QFile::remove(pictures);
+    EXPECT_FALSE(finish());
     ASSERT_EQ(m_boxes.size(), 1) << m_boxes.join("\n").toStdString();
-    EXPECT_TRUE(m_boxes[0].startsWith("Puuuhhh! | <qt>Nicht gespeichert werden konnte: das Bild. Das Speichern wurde "
-                                      "hier abgebrochen.<p>Bereits gespeichert: das Tier mit Rasse und Farbe, die "
-                                      "Zusatzdaten (Chip-Code).<p>Die Datenbank kann Geschriebenes nicht zurücknehmen"))
-        << m_boxes[0].toStdString();
+    EXPECT_TRUE(m_boxes[0].startsWith("Fehler | ")) << m_boxes[0].toStdString();
+    EXPECT_TRUE(m_wizard->isVisible());
+    EXPECT_TRUE(m_wizard->newStammId().isEmpty());
+    EXPECT_TRUE(folderBytes() == before);
+
+    QFile::remove(pictures);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_TRUE(finish());
     const QString id = m_wizard->newStammId().trimmed();
-    ASSERT_FALSE(id.isEmpty());
-    EXPECT_EQ(rowsOf("basis.dbf", {"ID", "NAME", "PIX"}, id), QStringList{id + "|Bella|-1,-1"});
-    EXPECT_TRUE(rowsOf("npho.dbf", {"ID"}, id).isEmpty());
-    EXPECT_TRUE(rowsOf("originanim.dbf", {"T_ID"}, id).isEmpty()) << "the steps after the failure are not run";
+    EXPECT_EQ(rowsOf("basis.dbf", {"ID", "NAME", "PIX"}, id), QStringList{id + "|Bella|0,0"});
 }
 
 // Every field of the pages takes only what its column holds, typed key by key;

@@ -66,6 +66,17 @@ protected:
         cages->setCurrentIndex(cages->findText(designation));
         emit cages->textActivated(designation);
     }
+    // Mara on the page with the stored cage "Käfig A" picked, not yet saved: the cage's ID, Mara's key in key.
+    QString maraInCageA(QString &key)
+    {
+        BECKEN_ cage;
+        cage.bez = "Käfig A";
+        const QString cageId = store().addBecken(cage).trimmed();
+        key = addAnimal("Mara", "weiblich", "0");
+        openPage(key);
+        pickCage("Käfig A");
+        return cageId;
+    }
     void pickGroup(const QString &designation)
     {
         QComboBox *groups = combo("group");
@@ -348,12 +359,8 @@ TEST_F(StatusPage, AnOwnBredAnimalRecordsMyBreedingAndOneBirthWeighing)
 
 TEST_F(StatusPage, ASoldAnimalLeavesItsCageAlsoAfterASecondSave)
 {
-    BECKEN_ cage;
-    cage.bez = "Käfig A";
-    const QString cageId = store().addBecken(cage).trimmed();
-    const QString key = addAnimal("Mara", "weiblich", "0");
-    openPage(key);
-    pickCage("Käfig A");
+    QString key;
+    const QString cageId = maraInCageA(key);
     click("handedOver");
     setDate("handOverDate", "01.03.2022");
     typeBuyer("Meier");
@@ -368,15 +375,30 @@ TEST_F(StatusPage, ASoldAnimalLeavesItsCageAlsoAfterASecondSave)
 
 TEST_F(StatusPage, ACageChoiceIsStoredOnce)
 {
-    BECKEN_ cage;
-    cage.bez = "Käfig A";
-    const QString cageId = store().addBecken(cage).trimmed();
-    const QString key = addAnimal("Mara", "weiblich", "0");
-    openPage(key);
-    pickCage("Käfig A");
+    QString key;
+    const QString cageId = maraInCageA(key);
     EXPECT_TRUE(m_page->isEditing());
     clickSave();
     EXPECT_EQ(stateOf(key), "0|" + cageId + "|");
+}
+
+// The panel's cage, purchase and birth weighing are written with the page, all
+// or nothing: each failed write keeps the page editing and the files as they
+// were, and the save that gets through writes one weighing.
+TEST_F(StatusPage, EachFailedWriteOfThePanelKeepsThePageEditingAndTheFilesAsTheyWere)
+{
+    QString key;
+    const QString cageId = maraInCageA(key);
+    line("boughtPrice")->setText("80.00");
+    line("birthWeight")->setText("95");
+    const int failed = saveWithEachWriteFailing([&] {
+        EXPECT_EQ(combo("cage")->currentText(), "Käfig A");
+        EXPECT_EQ(line("birthWeight")->text(), "95");
+    });
+    EXPECT_GT(failed, 2);
+    EXPECT_EQ(stateOf(key), "0|" + cageId + "|");
+    EXPECT_EQ(rowsOf("waa.dbf", {"TID", "GRAMM"}, key), QStringList{key + "|95"});
+    EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "EURO"}, key), QStringList{key + "|80"});
 }
 
 // Each refusal with its message; the page stays editing and nothing of the status is stored.

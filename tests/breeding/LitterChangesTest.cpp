@@ -1,5 +1,7 @@
 #include "LitterFixture.h"
 
+#include "EachWriteFailing.h"
+
 #include "Litter.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
@@ -156,4 +158,27 @@ TEST_F(LitterChangesTest, WithoutACandidateTheEntryIsMadeAndAnnounced)
     EXPECT_EQ(entry.wurf.trimmed(), litter);
     EXPECT_EQ(entry.male, m_bruno);
     EXPECT_EQ(entry.female, m_bella);
+}
+
+// The litter with its young and the entries that name it go together or not at
+// all: each failed write leaves the files as they were and the tree with the litter.
+TEST_F(LitterChangesTest, EachFailedWriteOfADeletionKeepsTheLitterAndItsEntries)
+{
+    buildHerd();
+    addEntry(m_bruno, m_bella, "01.01.2025", m_late);
+    const QString older = addEntry(m_bruno, m_bella, "01.06.2024", m_early);
+    loadFor(m_bella);
+    const int failed = checkEachWriteFailing(
+        [&] {
+            const QModelIndex top = m_tree.model()->index(rowOf(m_late), 0);
+            m_tree.view()->setCurrentIndex(m_tree.model()->index(0, 0, top));
+            m_tree.delLitter();
+            return rowOf(m_late) < 0;
+        },
+        2);
+    EXPECT_GT(failed, 2);
+    EXPECT_FALSE(store().hasWurfId(m_late));
+    EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "WURF"}), QStringList{older + "|" + m_early});
+    for (const QString &row : dbfRows("litanim.dbf", {"TID"}))
+        EXPECT_FALSE(row.startsWith(m_late + "j")) << row.toStdString();
 }

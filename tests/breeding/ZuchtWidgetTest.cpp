@@ -1,3 +1,4 @@
+#include "EachWriteFailing.h"
 #include "MatingFixture.h"
 
 #include "ProgramSettings.h"
@@ -163,6 +164,26 @@ TEST_F(ZuchtWidgetTest, DeletingRemovesALitterInForeignBreedingButNeverARecorded
 
     m_list.delZuchtpaar();
     EXPECT_EQ(m_shown.last().title, "Keine Auswahl");
+}
+
+// The entry, its remark and its litter in foreign breeding go together or not at all.
+TEST_F(ZuchtWidgetTest, EachFailedWriteOfADeletionKeepsTheEntryWhole)
+{
+    buildPair();
+    const QString foreign = foreignLitter("10.05.2008", "3");
+    const QString abroad = addPairing(m_fritz, m_dora, "", "02.03.2008", foreign, "fremd");
+    load(m_dora);
+    const int failed = checkEachWriteFailing(
+        [&] {
+            select(abroad);
+            m_list.delZuchtpaar();
+            return m_list.model()->rowCount() == 0;
+        },
+        1);
+    EXPECT_GT(failed, 2);
+    EXPECT_TRUE(dbfRows("fwf.dbf", {"ID"}).isEmpty());
+    EXPECT_TRUE(dbfRows("stazu.dbf", {"BEMID"}).isEmpty());
+    EXPECT_TRUE(store().getBemerkung2(abroad).isNull());
 }
 
 TEST_F(ZuchtWidgetTest, StatisticsCountTheWholeLitterAndSkipEntriesWithoutOne)

@@ -33,29 +33,45 @@ QString secondCode(QDialog &dialog)
     return dialog.findChild<QLineEdit *>(QStringLiteral("secondColourCode"))->text();
 }
 
+const QString Homozygous = QStringLiteral("AA BB CC EE PP rnrn SS");
+
+QLineEdit *codeField(QDialog &dialog, const char *name) { return dialog.findChild<QLineEdit *>(QLatin1String(name)); }
+
+QString storedCode(const QString &name) { return store().getStammColorPlain(store().getStammIdByName(name)).fcode; }
+
+// Bruno's colour code corrected, and Bella's too when both.
+std::unique_ptr<QDialog> correctionDialog(DataFolderBuilder &folder, bool both)
+{
+    const QString bella = withCodes(folder, QStringLiteral("Bella"), QStringLiteral("weiblich"), Carrier);
+    const QString bruno = withCodes(folder, QStringLiteral("Bruno"), QStringLiteral("männlich"), Recessive);
+    COLORDATA_ young;
+    young.farbe = QStringLiteral("Agouti");
+    young.rasse = QStringLiteral("Glatthaar");
+    young.fcode = Homozygous;
+    young.rcode = WildBreed;
+    ColorGroups::instance().seedIfEmpty(); // the colour names' terms, else seeded by OK's first write
+    auto dialog = std::make_unique<RedirectGeneticCheck>(nullptr, bella, bruno, young);
+    codeField(*dialog, "secondColourCode")->setText(Carrier);
+    if (both)
+        codeField(*dialog, "firstColourCode")->setText(Homozygous);
+    dialog->parentsChanged = true;
+    return dialog;
+}
+
 TEST_P(FailedSaveTest, KeepsTheDialogOpenWithItsInput) { checkFailedSave(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, FailedSaveTest,
-    ::testing::Values(FailedSave{
-        "CorrectedParentColour",
-        [](DataFolderBuilder &folder) {
-            const QString bella = withCodes(folder, QStringLiteral("Bella"), QStringLiteral("weiblich"), Carrier);
-            const QString bruno = withCodes(folder, QStringLiteral("Bruno"), QStringLiteral("männlich"), Recessive);
-            COLORDATA_ young;
-            young.farbe = QStringLiteral("Agouti");
-            young.rasse = QStringLiteral("Glatthaar");
-            young.fcode = QStringLiteral("AA BB CC EE PP rnrn SS");
-            young.rcode = WildBreed;
-            ColorGroups::instance().seedIfEmpty(); // the colour names' terms, else seeded by OK's first write
-            auto dialog = std::make_unique<RedirectGeneticCheck>(nullptr, bella, bruno, young);
-            dialog->findChild<QLineEdit *>(QStringLiteral("secondColourCode"))->setText(Carrier);
-            dialog->parentsChanged = true;
-            return std::unique_ptr<QDialog>(std::move(dialog));
-        },
-        secondCode,
-        [] { return store().getStammColorPlain(store().getStammIdByName(QStringLiteral("Bruno"))).fcode == Carrier; },
-        {}, true, 1}),
+    ::testing::Values(
+        FailedSave{"CorrectedParentColour", [](DataFolderBuilder &folder) { return correctionDialog(folder, false); },
+                   secondCode, [] { return storedCode(QStringLiteral("Bruno")) == Carrier; }, {}, true, 1},
+        FailedSave{"BothParentsCorrected", [](DataFolderBuilder &folder) { return correctionDialog(folder, true); },
+                   [](QDialog &d) { return codeField(d, "firstColourCode")->text() + secondCode(d); },
+                   [] {
+                       return storedCode(QStringLiteral("Bella")) == Homozygous
+                              && storedCode(QStringLiteral("Bruno")) == Carrier;
+                   },
+                   {}, true, 1}),
     failedSaveName);
 
 } // namespace colour_saves

@@ -1,7 +1,10 @@
 #include "CageFixture.h"
 
+#include "AnimalKey.h"
 #include "BECKEN_.h"
 #include "BeckenOverviewWindow.h"
+#include "CageMove.h"
+#include "EachWriteFailing.h"
 #include "JUNGTIER_.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
@@ -237,4 +240,44 @@ TEST_F(BeckenOverviewWindowTest, DeletingACageEmptiesItForEveryAnimalInIt)
     window.del();
     ASSERT_EQ(m_shown.size(), 3);
     EXPECT_EQ(m_shown[2].title, "Hmmmm...") << "no cage selected";
+}
+
+// A cage goes with the cage of every animal in it, or nothing goes.
+TEST_F(BeckenOverviewWindowTest, EachFailedWriteOfACageDeletionKeepsTheCageAndItsAnimals)
+{
+    const QString cage = addCage("Stall", "01.03.2009", 7);
+    const QString max = addStock("Max", "männlich");
+    const QString young = addYoungOfBella("Krümel");
+    putInCage(max, cage);
+    putInCage(m_bella, cage);
+    store().setJungtierBecken(young, cage);
+    Overview &window = Overview::instance();
+    const int failed = checkEachWriteFailing(
+        [&] {
+            select(window, window.model()->item(0));
+            window.del();
+            return store().getBeckenList().isEmpty();
+        },
+        1);
+    EXPECT_GT(failed, 2);
+    EXPECT_EQ(window.model()->rowCount(), 0);
+    for (const QString &animal : {max, m_bella})
+        EXPECT_EQ(store().getStammField(animal, StammBeckenField).trimmed(), "");
+    EXPECT_TRUE(dbfRows("litanim.dbf", {"TID", "ART"}).contains(young + "|"));
+}
+
+// A mother moves and her young stay in the old cage, all or nothing.
+TEST_F(BeckenOverviewWindowTest, EachFailedWriteOfAMoveLeavesEveryAnimalWhereItWas)
+{
+    const QString first = addCage("Erster", "01.03.2009", 7);
+    const QString second = addCage("Zweiter", "01.03.2009", 7);
+    const QString kruemel = addYoungOfBella("Krümel");
+    const QStringList young{kruemel,
+                            m_builder->addJungtier(AnimalKey::litterOf(kruemel), "2", "Flocke", "weiblich").trimmed()};
+    putInCage(m_bella, first);
+    const int failed = checkEachWriteFailing([&] { return CageMove::run(m_bella, false, second, young, first); });
+    EXPECT_GT(failed, 2);
+    EXPECT_EQ(store().getStammField(m_bella, StammBeckenField).trimmed(), second);
+    for (const QString &key : young)
+        EXPECT_TRUE(dbfRows("litanim.dbf", {"TID", "ART"}).contains(key + "|B" + first)) << key.toStdString();
 }

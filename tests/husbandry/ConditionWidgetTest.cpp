@@ -3,6 +3,7 @@
 #include "COLOR_.h"
 #include "Clock.h"
 #include "ConditionWidget.h"
+#include "EachWriteFailing.h"
 #include "FehlerInputDlg.h"
 #include "FehlerWidget.h"
 #include "IllnessWidget.h"
@@ -70,6 +71,22 @@ TEST_F(ConditionWidgetTest, TheLitterPlaceholderIsStoredOnlyWhenTyped)
     section.loadBodyData(m_bella);
     EXPECT_EQ(section.strengthField()->text(), "4 (3,1)");
     EXPECT_EQ(section.sizeField()->text(), "250");
+}
+
+// Size and strength are saved together: a failed write keeps both unsaved and the button on.
+TEST_F(ConditionWidgetTest, EachFailedWriteKeepsSizeAndStrengthUnsaved)
+{
+    FehlerWidget section;
+    section.loadBodyData(m_bella);
+    section.sizeField()->setText("250");
+    section.strengthField()->setText("4 (3,1)");
+    const int failed = checkEachWriteFailing([&] {
+        section.saveSize();
+        return !section.saveButton()->isEnabled();
+    });
+    EXPECT_GT(failed, 1);
+    EXPECT_EQ(store().getStammField(m_bella, 13), "250");
+    EXPECT_EQ(store().getProp(m_bella), "4 (3,1)");
 }
 
 TEST_F(ConditionWidgetTest, AnOwnBredAnimalShowsItsLittersStrengthReadOnly)

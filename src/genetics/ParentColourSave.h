@@ -1,0 +1,19 @@
+#pragma once
+
+#include "COLOR_.h"
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// The corrected breed and colour of one or both parents, in one transaction. A
+// parent that is the store's current animal is written as such, so that the
+// current animal shows its new colour. A failed write (told by the store)
+// leaves every colour as it was.
+class ParentColourSave
+{
+public:
+    // parents: each parent's key with its colour. currentWritten: set when the current animal's colour was kept.
+    static bool run(const QList<std::pair<QString, COLOR_>> &parents, const QString &currentId, bool &currentWritten);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Deletes a cage in one transaction: its row, and the cage of the stock animals
+// and young kept in it, so that none lives in a cage that is gone. A failed
+// write (told by the store) leaves every table as it was.
+class CageDeletion
+{
+public:
+    struct Result
+    {
+        bool ok = false;            // false: a write failed and everything was taken back
+        bool found = false;         // the cage's row was there
+        bool youngReturned = false; // young kept in it went back to their mothers
+    };
+    static Result run(const QString &cageId);
+};

@@ -1,0 +1,19 @@
+#include "CageMove.h"
+
+#include "ObjectDataStore.h"
+#include "StammField.h"
+#include "StoreTransaction.h"
+
+bool CageMove::run(const QString &key, bool young, const QString &newCage, const QStringList &keptYoung,
+                   const QString &oldCage)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    StoreTransaction transaction(store);
+    if (young)
+        store.setJungtierBecken(key, newCage);
+    else
+        store.setStammField(key, newCage, StammField::Becken);
+    for (const QString &kept : keptYoung)
+        store.setJungtierBecken(kept, oldCage);
+    return transaction.commit();
+}
