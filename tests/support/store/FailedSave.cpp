@@ -1,17 +1,15 @@
 #include "FailedSave.h"
 
-#include "AppPaths.h"
 #include "Clock.h"
 #include "DataFolderBuilder.h"
 #include "DiskFile.h"
 #include "FailingWrite.h"
+#include "TableFiles.h"
 #include "TestEnvironment.h"
 #include "ToldUser.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QPushButton>
 
@@ -20,39 +18,6 @@
 namespace {
 
 using ::testing::Test;
-
-// Every table, memo and index file of the data folder with its bytes, by name.
-using TableFiles = QMap<QString, QByteArray>;
-
-TableFiles tableFiles()
-{
-    TableFiles files;
-    const QDir folder(AppPaths::instance().basePath());
-    const QStringList patterns{QStringLiteral("*.dbf"), QStringLiteral("*.fpt"), QStringLiteral("*.cdx")};
-    for (const QFileInfo &info : folder.entryInfoList(patterns, QDir::Files)) {
-        QFile file(info.filePath());
-        files.insert(info.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)"));
-    }
-    return files;
-}
-
-// The names of the files that differ, so that a failure says where to look.
-QStringList differences(const TableFiles &expected, const TableFiles &actual)
-{
-    QStringList names;
-    for (auto file = expected.cbegin(); file != expected.cend(); ++file) {
-        const auto other = actual.constFind(file.key());
-        if (other == actual.cend())
-            names.append(file.key() + QStringLiteral(" (gone)"));
-        else if (*other != *file)
-            names.append(file.key());
-    }
-    for (auto file = actual.cbegin(); file != actual.cend(); ++file) {
-        if (!expected.contains(file.key()))
-            names.append(file.key() + QStringLiteral(" (new)"));
-    }
-    return names;
-}
 
 std::string joined(const QStringList &lines)
 {
@@ -139,12 +104,12 @@ void checkEachWriteFailing(Drive &drive)
                 // whole save must have reached the files, without a word.
                 EXPECT_EQ(told.messages.size(), drive.questions()) << joined(told.messages);
                 drive.expectSaved();
-                EXPECT_EQ(joined(differences(saved, tableFiles())), "") << "the files as one successful save leaves them";
+                EXPECT_EQ(joined(tableFileDifferences(saved, tableFiles())), "") << "the files as one successful save leaves them";
             } else {
                 ASSERT_EQ(told.messages.size(), drive.questions() + 1) << joined(told.messages);
                 EXPECT_TRUE(told.messages.last().startsWith(QStringLiteral("Datenbankfehler | "))) << "the store's report";
                 drive.expectKept();
-                EXPECT_EQ(joined(differences(before, tableFiles())), "") << "the files as before the press";
+                EXPECT_EQ(joined(tableFileDifferences(before, tableFiles())), "") << "the files as before the press";
             }
         }
         if (Test::HasFailure())
@@ -159,7 +124,7 @@ void checkEachWriteFailing(Drive &drive)
     drive.press();
     EXPECT_EQ(told.messages.size(), drive.questions()) << joined(told.messages);
     drive.expectSaved();
-    EXPECT_EQ(joined(differences(saved, tableFiles())), "") << "the files as one successful save leaves them";
+    EXPECT_EQ(joined(tableFileDifferences(saved, tableFiles())), "") << "the files as one successful save leaves them";
     drive.release();
 }
 
