@@ -4,7 +4,6 @@
 
 #include "CalendarBrowser.h"
 #include "PrintedReport.h"
-#include "TextPrinter.h"
 #include "WaitCursor.h"
 
 #include <QTextDocument>
@@ -22,9 +21,7 @@ QString CalendarExtDlg::dayPlanHtml(int day)
 
 void CalendarExtDlg::printPlan(QTextDocument &document, bool landscape, const QString &header)
 {
-    TextPrinter printer(this);
-    PrintedReport::setUp(printer, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, header);
-    PrintedReport::preview(printer, &document);
+    PrintedReport::preview(this, &document, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, header);
 }
 
 void CalendarExtDlg::printAll()

@@ -1,6 +1,7 @@
 #include "DateWidgetDlg.h"
 
 #include "DialogButtons.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -121,12 +122,12 @@ void DateWidgetDlg::timeChecked()
 
 DateWidgetDlg::Outcome DateWidgetDlg::save()
 {
-    if (m_title->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Unvollständig"),
-                                  tr("Eine Bezeichnung ist sinnvoll, um ein gezieltes Bearbeiten<br>dieses Eintrags zu "
-                                     "ermöglichen.<p>Bitte ergänzen Sie den Eintrag \"Bezeichnung!\""));
+    MandatoryFields required(this);
+    required.require(m_title, {QMessageBox::Information, tr("Unvollständig"),
+                               tr("Eine Bezeichnung ist sinnvoll, um ein gezieltes Bearbeiten<br>dieses Eintrags zu "
+                                  "ermöglichen.<p>Bitte ergänzen Sie den Eintrag \"Bezeichnung!\"")});
+    if (!required.confirm())
         return Outcome::NoTitle;
-    }
     // "9:30" reads as 09:30; a time typed only in part is finished first.
     const QTime time = QTime::fromString(m_time->text(), QStringLiteral("h:mm"));
     if (m_timeBox->isChecked() && !time.isValid()) {

@@ -3,6 +3,7 @@
 #include "DateEdit.h"
 #include "KassenAmount.h"
 #include "KassenKategorien.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "PlainLabel.h"
@@ -138,12 +139,12 @@ bool KassenBuchungDlg::commonChecks()
                                      "zwingend ein gültiges Datum."));
         return false;
     }
-    if (m_menge->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Keine Mengenangabe..."),
-                                  tr("Sie haben keine Menge angegeben!\n\nSetzen Sie die Menge in der Buchung auf "
-                                     "einen Wert größer 0!"));
+    MandatoryFields required(this);
+    required.require(m_menge, {QMessageBox::Information, tr("Keine Mengenangabe..."),
+                               tr("Sie haben keine Menge angegeben!\n\nSetzen Sie die Menge in der Buchung auf "
+                                  "einen Wert größer 0!")});
+    if (!required.confirm())
         return false;
-    }
     if (!KassenAmount::typed(m_menge->text()))
         return refuseFormat(true);
     return true;
@@ -168,11 +169,11 @@ bool KassenBuchungDlg::priceChecked()
 
 bool KassenBuchungDlg::quantityToCalculate()
 {
-    if (m_menge->text().isEmpty()) {
-        MessageBoxes::information(this, tr("Fehlende Mengenangabe..."),
-                                  tr("Ohne eine Mengenangabe kann kein Preis errechnet werden!"));
+    MandatoryFields required(this);
+    required.require(m_menge, {QMessageBox::Information, tr("Fehlende Mengenangabe..."),
+                               tr("Ohne eine Mengenangabe kann kein Preis errechnet werden!")});
+    if (!required.confirm())
         return false;
-    }
     return KassenAmount::typed(m_menge->text()) ? true : refuseFormat(true);
 }
 

@@ -5,6 +5,7 @@
 #include "DialogButtons.h"
 #include "KassenAmount.h"
 #include "KassenKategorien.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "PlainLabel.h"
@@ -245,12 +246,12 @@ bool PostenDlg::inputAccepted()
         if (answer != 1)
             return false;
     }
-    if (m_suffix->currentText().isEmpty()) {
-        MessageBoxes::information(this, tr("Einheitenbezeichnung..."),
-                                  tr("Es ist für die Bestandsführung zwingend notwendig eine Einheit\nfür den "
-                                     "Posten/Artikel anzugeben!"));
+    MandatoryFields required(this);
+    required.require(m_suffix, {QMessageBox::Information, tr("Einheitenbezeichnung..."),
+                                tr("Es ist für die Bestandsführung zwingend notwendig eine Einheit\nfür den "
+                                   "Posten/Artikel anzugeben!")});
+    if (!required.confirm())
         return false;
-    }
     if (!KassenAmount::typed(m_menge->text())) {
         MessageBoxes::information(this, tr("Format..."),
                                   tr("<qt>Bitte verwenden Sie für die Mengenangabe folgendes Format:<br><br><p>z.B. "

@@ -34,7 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor panelColour(182, 209, 235);
 
 QIcon originIcon()
 {
@@ -43,24 +42,9 @@ QIcon originIcon()
 } // namespace
 
 HerkunftsDlg::HerkunftsDlg(QWidget *parent, const QString &designation, const QString &animalKey)
-    : QDialog(parent)
+    : AddressDirectory(parent, tr("Herkunftsverzeichnis"), tr("  Herkunftsverzeichnis:"), QStringLiteral("origins"),
+                       QColor(182, 209, 235))
 {
-    setWindowTitle(tr("Herkunftsverzeichnis"));
-    setMinimumSize(920, 500);
-
-    auto *title = new QLabel(tr("  Herkunftsverzeichnis:"), this);
-    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    title->setFixedHeight(30);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    QPalette titleColours = title->palette();
-    titleColours.setColor(QPalette::Window, panelColour);
-    title->setPalette(titleColours);
-    title->setAutoFillBackground(true);
-
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("origins"));
     for (const QString &name : ObjectDataStore::instance().getHerkunftNames()) {
         if (name != MyBreeding)
             new NameListItem(originIcon(), name, m_list);
@@ -68,13 +52,11 @@ HerkunftsDlg::HerkunftsDlg(QWidget *parent, const QString &designation, const QS
     m_list->sortItems(Qt::AscendingOrder);
     connect(m_list, &QListWidget::itemClicked, this, &HerkunftsDlg::loadHerkunft);
 
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(title, 0, 0);
-    grid->addWidget(buildButtonBar(), 0, 1, 1, 2);
-    grid->addWidget(m_list, 1, 0, 2, 1);
-    grid->addWidget(buildInformation(), 1, 1, 2, 2);
-    grid->setColumnStretch(2, 1);
-    grid->setRowStretch(1, 1);
+    QWidget *bar = buildButtonBar();
+    m_tables = new QStackedWidget(informationFrame());
+    buildTables();
+    informationColumn()->addWidget(m_tables, 1);
+    arrange(bar);
 
     if (!designation.isEmpty()) {
         const QList<QListWidgetItem *> found = m_list->findItems(designation, Qt::MatchExactly);
@@ -102,7 +84,7 @@ QWidget *HerkunftsDlg::buildButtonBar()
     m_viewButton->setFont(bold);
     m_viewButton->setFixedSize(155, 32);
     QPalette colours = m_viewButton->palette();
-    colours.setColor(QPalette::Button, panelColour);
+    colours.setColor(QPalette::Button, panelColour());
     m_viewButton->setPalette(colours);
     m_viewButton->setIcon(themeIcon("user-home", QStyle::SP_DirHomeIcon));
     m_viewButton->setToolTip(tr("Zeigt in der Tabelle/Liste unten...<ul><li>...alle zugeordneten Stammtiere</li>"
@@ -139,27 +121,6 @@ QWidget *HerkunftsDlg::buildButtonBar()
     connect(m_closeButton, &QPushButton::clicked, this, &HerkunftsDlg::ok_pressed);
     row->addWidget(m_closeButton);
     return bar;
-}
-
-QWidget *HerkunftsDlg::buildInformation()
-{
-    auto *frame = new QFrame(this);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(1);
-    frame->setPalette(QPalette(panelColour));
-    frame->setAutoFillBackground(true);
-    auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(2, 2, 2, 2);
-    m_address = new QTextBrowser(frame);
-    m_address->setObjectName(QStringLiteral("address"));
-    m_address->setOpenLinks(false);
-    m_address->setMaximumHeight(150);
-    connect(m_address, &QTextBrowser::anchorClicked, this, &HerkunftsDlg::openLink);
-    column->addWidget(m_address);
-    m_tables = new QStackedWidget(frame);
-    buildTables();
-    column->addWidget(m_tables, 1);
-    return frame;
 }
 
 void HerkunftsDlg::buildTables()

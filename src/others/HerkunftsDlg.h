@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "AddressDirectory.h"
+
 #include <QPersistentModelIndex>
 #include <QString>
 
@@ -20,7 +21,7 @@ class SpecialTreeView;
 // received from it (date, price, hand-over, death) and the foreign-bred animals
 // it bred or owns; creating, changing, deleting and printing origins. After an
 // accepted run the caller reads the animal to go to and whether origins changed.
-class HerkunftsDlg : public QDialog
+class HerkunftsDlg : public AddressDirectory
 {
     Q_OBJECT
 
@@ -72,11 +73,10 @@ public slots:
     void newHerkunft();
     void delHerkunft();
     void modHerkunft();
-    void openLink(const QUrl &url);
+    void openLink(const QUrl &url) override;
 
 private:
     QWidget *buildButtonBar();
-    QWidget *buildInformation();
     void buildTables();
     void showOrigin(const QString &designation, const QString &animalKey);
     void showAddress(const QString &designation);
@@ -90,8 +90,6 @@ private:
     QPersistentModelIndex m_stockRow;
     QPersistentModelIndex m_foreignRow;
 
-    QListWidget *m_list = nullptr;
-    QTextBrowser *m_address = nullptr;
     QStackedWidget *m_tables = nullptr;
     SpecialItemModel *m_stockModel = nullptr;
     SpecialTreeView *m_stockView = nullptr;

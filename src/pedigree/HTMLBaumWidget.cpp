@@ -11,7 +11,6 @@
 #include "PrintedReport.h"
 #include "StringTables.h"
 #include "TemplateText.h"
-#include "TextPrinter.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
 
@@ -478,9 +477,7 @@ bool HTMLBaumWidget::pdf()
 void HTMLBaumWidget::print()
 {
     WaitCursor wait;
-    TextPrinter printer(this);
-    PrintedReport::setUp(printer);
-    PrintedReport::preview(printer, m_browser->document());
+    PrintedReport::preview(this, m_browser->document());
 }
 
 void HTMLBaumWidget::exitus() { accept(); }

@@ -72,7 +72,7 @@ OverOPW::OverOPW(QWidget *parent, bool portrait, const QList<SheetEntry> &entrie
     : QWidget(parent)
     , m_entries(entries)
     , m_pane(new QTextEdit(this))
-    , m_printer(new TextPrinter(this))
+    , m_printer(PrintedReport::make(this))
     , m_tree(new SpecialTreeView(this))
     , m_model(new SheetTreeModel(this))
 {

@@ -38,7 +38,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor panelColour(225, 206, 173);
 
 QIcon buyerIcon()
 {
@@ -46,34 +45,14 @@ QIcon buyerIcon()
 }
 } // namespace
 
-AbnehmerDlg::AbnehmerDlg(QWidget *parent, const QString &designation, const QString &animalKey) : QDialog(parent)
+AbnehmerDlg::AbnehmerDlg(QWidget *parent, const QString &designation, const QString &animalKey)
+    : AddressDirectory(parent, tr("Abnehmerverzeichnis"), tr("  Abnehmerverzeichnis:"), QStringLiteral("buyers"),
+                       QColor(225, 206, 173))
 {
-    setWindowTitle(tr("Abnehmerverzeichnis"));
-    setMinimumSize(920, 500);
     buildActions();
-
-    auto *title = new QLabel(tr("  Abnehmerverzeichnis:"), this);
-    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    title->setFixedHeight(30);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    QPalette titleColours = title->palette();
-    titleColours.setColor(QPalette::Window, panelColour);
-    title->setPalette(titleColours);
-    title->setAutoFillBackground(true);
-
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("buyers"));
-
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(title, 0, 0);
-    grid->addWidget(buildButtonBar(), 0, 1, 1, 2);
-    grid->addWidget(m_list, 1, 0, 2, 1);
-    grid->addWidget(buildInformation(), 1, 1, 2, 2);
-    grid->setColumnStretch(2, 10);
-    grid->setRowStretch(0, 0);
-    grid->setRowStretch(1, 10);
+    QWidget *bar = buildButtonBar();
+    buildTree();
+    arrange(bar);
 
     fillAbnehmerList(designation);
     // The pane follows the current row, whether a click or the keyboard moved it.
@@ -152,27 +131,13 @@ QWidget *AbnehmerDlg::buildButtonBar()
     return bar;
 }
 
-QWidget *AbnehmerDlg::buildInformation()
+void AbnehmerDlg::buildTree()
 {
-    auto *frame = new QFrame(this);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(1);
-    frame->setPalette(QPalette(panelColour));
-    frame->setAutoFillBackground(true);
-    auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(2, 2, 2, 2);
-    m_address = new QTextBrowser(frame);
-    m_address->setObjectName(QStringLiteral("address"));
-    m_address->setOpenLinks(false);
-    m_address->setMaximumHeight(150);
-    connect(m_address, &QTextBrowser::anchorClicked, this, &AbnehmerDlg::openLink);
-    column->addWidget(m_address);
-
     m_model = new SpecialItemModel(this);
     const QString currency = ProgramSettings::instance().readString(SettingId::Curry);
     m_model->setHorizontalHeaderLabels(
         {tr("Name"), tr("Datum"), tr("Preis [%1]").arg(currency), tr("Bem."), tr("Tier"), tr("IDs")});
-    m_view = new SpecialClickTreeView(frame);
+    m_view = new SpecialClickTreeView(informationFrame());
     m_view->setModel(m_model);
     m_view->setRootIsDecorated(true);
     m_view->setIconSize(QSize(20, 12));
@@ -181,8 +146,7 @@ QWidget *AbnehmerDlg::buildInformation()
     m_view->setColumnHidden(KeyColumn, true);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view, &QWidget::customContextMenuRequested, this, &AbnehmerDlg::popTheContextMenu);
-    column->addWidget(m_view, 10);
-    return frame;
+    informationColumn()->addWidget(m_view, 10);
 }
 
 void AbnehmerDlg::fillAbnehmerList(const QString &designation)

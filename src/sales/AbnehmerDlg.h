@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "AddressDirectory.h"
+
 #include <QPersistentModelIndex>
 #include <QString>
 
@@ -19,7 +20,7 @@ class SpecialItemModel;
 // the buyer received or gave back, with the sum the buyer paid; creating,
 // changing, deleting and printing buyers. After an accepted run the caller reads
 // the animal to go to (chosenTier) and whether buyers changed.
-class AbnehmerDlg : public QDialog
+class AbnehmerDlg : public AddressDirectory
 {
     Q_OBJECT
 
@@ -50,7 +51,7 @@ public:
 
 public slots:
     void loadAbnehmer(QListWidgetItem *item);
-    void openLink(const QUrl &url);
+    void openLink(const QUrl &url) override;
     void popTheContextMenu(const QPoint &pos);
     void gotoStamm();
     void gotoJung();
@@ -70,7 +71,7 @@ public slots:
 
 private:
     QWidget *buildButtonBar();
-    QWidget *buildInformation();
+    void buildTree();
     void buildActions();
     void fillAbnehmerList(const QString &designation);
     void showAdresse(const QString &designation);
@@ -80,8 +81,6 @@ private:
     void runOutput(const QString &html);
 
     QPersistentModelIndex m_detailRow;
-    QListWidget *m_list = nullptr;
-    QTextBrowser *m_address = nullptr;
     SpecialItemModel *m_model = nullptr;
     SpecialClickTreeView *m_view = nullptr;
     QToolButton *m_openAllButton = nullptr;

@@ -5,6 +5,7 @@
 #include "DateCheck.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -158,11 +159,10 @@ void AntragsDlg::ok_pressed()
     if (!StorableText::check(this))
         return;
     // A request belongs to a buyer: without one in the box (none stored yet) nothing is written.
-    if (m_buyer->currentText().isEmpty()) {
-        MessageBoxes::information(this, tr("Bezeichnung"), ADlg::noDesignationText());
-        m_buyer->setFocus();
+    MandatoryFields required(this);
+    required.require(m_buyer, {QMessageBox::Information, tr("Bezeichnung"), ADlg::noDesignationText()});
+    if (!required.confirm())
         return;
-    }
     NACHFRAGE_ request = nachfrage();
     ObjectDataStore &store = ObjectDataStore::instance();
     // A write that failed has been told by the store: the dialog stays with the input.

@@ -157,8 +157,7 @@ void PflegeDlg::print()
     QTextBrowser browser;
     browser.setHtml(contractHtml());
     if (!m_printer) {
-        m_printer = new TextPrinter(this);
-        PrintedReport::setUp(*m_printer);
+        m_printer = PrintedReport::make(this);
     }
     PrintedReport::preview(*m_printer, browser.document());
 }

@@ -30,13 +30,26 @@ void PrintedReport::setUp(TextPrinter &printer, QPageLayout::Orientation orienta
     }
 }
 
+TextPrinter *PrintedReport::make(QObject *parent, QPageLayout::Orientation orientation, const QString &header)
+{
+    auto *printer = new TextPrinter(parent);
+    setUp(*printer, orientation, header);
+    return printer;
+}
+
 void PrintedReport::preview(QWidget *parent, const QString &html)
 {
     QTextDocument document;
     document.setHtml(html);
+    preview(parent, &document);
+}
+
+void PrintedReport::preview(QWidget *parent, const QTextDocument *document, QPageLayout::Orientation orientation,
+                            const QString &header)
+{
     TextPrinter printer(parent);
-    setUp(printer);
-    preview(printer, &document);
+    setUp(printer, orientation, header);
+    preview(printer, document);
 }
 
 void PrintedReport::preview(TextPrinter &printer, const QTextDocument *document)

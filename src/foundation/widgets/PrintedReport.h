@@ -17,8 +17,13 @@ class PrintedReport
 public:
     static void setUp(TextPrinter &printer, QPageLayout::Orientation orientation = QPageLayout::Portrait,
                       const QString &header = QString());
+    // A printer set up so, owned by parent.
+    static TextPrinter *make(QObject *parent, QPageLayout::Orientation orientation = QPageLayout::Portrait,
+                             const QString &header = QString());
     // Lays the document out and opens the preview, portrait; ends the caller's wait cursor.
     static void preview(QWidget *parent, const QString &html);
+    static void preview(QWidget *parent, const QTextDocument *document,
+                        QPageLayout::Orientation orientation = QPageLayout::Portrait, const QString &header = QString());
     static void preview(TextPrinter &printer, const QTextDocument *document);
     // The parts of a long document, laid out like it (PagedText).
     static void preview(TextPrinter &printer, const QStringList &parts, const QTextDocument &like);
