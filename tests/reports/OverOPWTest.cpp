@@ -448,14 +448,20 @@ TEST(HtmlRowPagesTest, PagesKeepTheTitleAndTheHeadsOfEachTableTheyShow)
     EXPECT_EQ(HtmlRowPages("<p>ohne Tabelle</p>", 1).page(0), "<p>ohne Tabelle</p>");
 }
 
-TEST_F(OverOPWTest, AVeryLongListIsShownInPagesButSavedWhole)
+// The stand-ins with the list of code 70 longer than one shown page.
+QList<SheetEntry> withLongSheet()
 {
     QList<SheetEntry> entries = withStandIns();
     for (SheetEntry &entry : entries) {
         if (entry.code == 70)
             entry.run = longSheet;
     }
-    OverOPW manager(nullptr, false, entries);
+    return entries;
+}
+
+TEST_F(OverOPWTest, AVeryLongListIsShownInPagesButSavedWhole)
+{
+    OverOPW manager(nullptr, false, withLongSheet());
     manager.show();
     click(manager, 70);
     const QString last = QStringLiteral("Zeile %1.").arg(HtmlRowPages::DefaultRowsPerPage + 1);
@@ -488,12 +494,7 @@ TEST_F(OverOPWTest, AVeryLongListIsShownInPagesButSavedWhole)
 // the title and the heads; cancelled in the progress window it is not written.
 TEST_F(OverOPWTest, AVeryLongListIsExportedInItsPagesOfRowsAndACancelWritesNothing)
 {
-    QList<SheetEntry> entries = withStandIns();
-    for (SheetEntry &entry : entries) {
-        if (entry.code == 70)
-            entry.run = longSheet;
-    }
-    OverOPW manager(nullptr, false, entries);
+    OverOPW manager(nullptr, false, withLongSheet());
     manager.show();
     click(manager, 70);
     const QString pdf = testenv::home() + "/Lang.pdf";
