@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
@@ -58,15 +59,14 @@ AbnehmerDlg::AbnehmerDlg(QWidget *parent, const QString &designation, const QStr
     // The pane follows the current row, whether a click or the keyboard moved it.
     connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) { loadAbnehmer(item); });
     showAdresse(designation);
-    if (!designation.isEmpty())
+    if (!designation.isEmpty()) {
+        m_shownBuyer = ObjectDataStore::instance().getAbnehmerIdByName(designation);
         showAbnehmer(designation, animalKey);
+    }
     // The hand-over and take-back dialogs opened from here change what the tree shows.
     using G = store::TableGroup;
     followStore(m_view, ObjectDataStore::instance(), {G::Stamm, G::StammStatus, G::Wurf, G::Abnehmer, G::Ruecknahme},
-                [this] {
-                    if (QListWidgetItem *item = m_list->currentItem())
-                        openAbnehmer(item->text(), chosenTier);
-                });
+                [this] { followBuyers(); });
     m_closeButton->setFocus();
 }
 
@@ -175,8 +175,29 @@ void AbnehmerDlg::clearAbnehmer()
     m_model->removeRows(0, m_model->rowCount());
 }
 
+// The names are read again, so a buyer renamed or added in another window shows
+// here; the shown buyer stays shown under the name it now bears.
+void AbnehmerDlg::followBuyers()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString designation = m_shownBuyer.isEmpty() ? QString() : store.getAbnehmerName(m_shownBuyer).trimmed();
+    {
+        const QSignalBlocker quiet(m_list);
+        m_list->clear();
+        fillAbnehmerList(designation);
+    }
+    if (!designation.isEmpty()) {
+        openAbnehmer(designation, chosenTier);
+    } else if (!m_shownBuyer.isEmpty()) {
+        m_shownBuyer.clear();
+        clearAbnehmer();
+        showAdresse(QString());
+    }
+}
+
 void AbnehmerDlg::openAbnehmer(const QString &designation, const QString &animalKey)
 {
+    m_shownBuyer = ObjectDataStore::instance().getAbnehmerIdByName(designation);
     clearAbnehmer();
     showAdresse(designation);
     showAbnehmer(designation, animalKey);

@@ -74,6 +74,7 @@ private:
     void buildTree();
     void buildActions();
     void fillAbnehmerList(const QString &designation);
+    void followBuyers();
     void showAdresse(const QString &designation);
     void clearAbnehmer();
     void openAbnehmer(const QString &designation, const QString &animalKey);
@@ -95,4 +96,5 @@ private:
     QAction *m_modTod = nullptr;
     QAction *m_openAllAction = nullptr;
     QAction *m_closeAllAction = nullptr;
+    QString m_shownBuyer; // the key of the buyer the pane shows
 };

@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 
 #include "ADRESSE_.h"
+#include "AbnehmerDlg.h"
 #include "AUSGABE_.h"
 #include "AnimalInfoFrame.h"
 #include "AusKontoListView.h"
@@ -40,6 +41,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -87,6 +89,8 @@ public:
         BeckenOverviewWindow::instance().openWindow();
         certificate = std::make_unique<NachweisWidget>(nullptr, bella, false);
         certificate->show();
+        buyers = std::make_unique<AbnehmerDlg>(nullptr, QStringLiteral("Hof Sonne"), QString());
+        buyers->show();
         QCoreApplication::processEvents();
     }
 
@@ -252,6 +256,7 @@ public:
     QString bella, bruno, litter, cageA, cageB, buyerId;
     std::unique_ptr<MausMain> window;
     std::unique_ptr<NachweisWidget> certificate;
+    std::unique_ptr<AbnehmerDlg> buyers;
 };
 
 struct Shown
@@ -368,7 +373,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [](OpenWindows &w) { OpenWindows::renameBuyer(w.buyerId, "Hof Mond"); },
                    {{"litters page", [](const OpenWindows &w) { return w.litterRows(); }, "Bruno, Krümel/Hof Mond"},
                     {"base-data buyer box", [](const OpenWindows &w) { return w.baseDataItems("buyer"); },
-                     "Hof Mond"}}}),
+                     "Hof Mond"},
+                    {"buyer directory", [](const OpenWindows &w) {
+                         const QListWidgetItem *shown = w.buyers->buyerList()->currentItem();
+                         return shown ? shown->text() : QString();
+                     }, "Hof Mond"}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 namespace {
