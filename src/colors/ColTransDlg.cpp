@@ -43,6 +43,9 @@ const QString LongHair = QStringLiteral("Long Hair");
 ColTransDlg::ColTransDlg(QWidget *parent)
     : QDialog(parent), m_colourModel(new SpecialItemModel(this)), m_breedModel(new SpecialItemModel(this))
 {
+    // The categories are kept as items.
+    m_colourModel->setSortMovesItems(true);
+    m_breedModel->setSortMovesItems(true);
     setWindowTitle(QStringLiteral("Breeds/Colors...."));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("color-management")));
     setMinimumSize(800, 600);

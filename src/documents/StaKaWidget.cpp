@@ -69,6 +69,7 @@ StaKaWidget::StaKaWidget(QWidget *parent)
     , m_list(new SpecialClickTreeView(this))
 {
     WaitCursor wait;
+    m_model->setSortMovesItems(true); // the ticked animals are kept as items
     setWindowTitle(tr("Stallkarten"));
     ProgramSettings &settings = ProgramSettings::instance();
     m_layout = settings.readInt(SettingId::SkView) == 1 ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -246,4 +247,139 @@ TEST_F(SpecialViews, DoubleClickOpensNoEditor)
     sendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, at);
     QApplication::processEvents();
     EXPECT_EQ(view.findChild<QLineEdit *>(), nullptr);
+}
+
+namespace {
+// Every cell's roles, row by row, children below their row.
+QStringList sortDump(const QStandardItemModel &model, const QModelIndex &parent = {})
+{
+    QStringList lines;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        QString line;
+        for (int column = 0; column < model.columnCount(parent); ++column) {
+            const QModelIndex index = model.index(row, column, parent);
+            const QStandardItem *item = model.itemFromIndex(index);
+            if (!item) {
+                line += QStringLiteral("|-");
+                continue;
+            }
+            line += QStringLiteral("|");
+            const QMap<int, QVariant> roles = model.itemData(index);
+            for (auto it = roles.begin(); it != roles.end(); ++it)
+                line += QStringLiteral("%1=%2;").arg(it.key()).arg(it.value().toString());
+            line += QString::number(int(item->flags()));
+        }
+        lines << line;
+        for (const QString &child : sortDump(model, model.index(row, 0, parent)))
+            lines << QStringLiteral("  ") + child;
+    }
+    return lines;
+}
+
+// Rows of three cells: a keyed cell, a plain text, and a cell with roles
+// only some rows have; every fifth row lacks its last cell.
+void fillSortRows(QStandardItemModel &model, QStandardItem *parent, int rows, int seed)
+{
+    for (int row = 0; row < rows; ++row) {
+        const int value = (row * 7 + seed * 3) % 11;
+        QList<QStandardItem *> cells{keyed(QString::number(value), value), new QStandardItem(QString(QChar('a' + value % 4)))};
+        if (row % 5 != 4) {
+            auto *extra = new QStandardItem(QStringLiteral("x%1").arg(row));
+            if (row % 2)
+                extra->setData(row, Qt::UserRole + 2);
+            if (row % 3 == 0)
+                extra->setCheckState(Qt::Checked);
+            extra->setFlags(row % 4 ? Qt::ItemIsEnabled : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            cells << extra;
+        }
+        (parent ? parent : model.invisibleRootItem())->appendRow(cells);
+    }
+}
+
+struct SortCase
+{
+    const char *name;
+    int column;
+    Qt::SortOrder order;
+    bool tree;
+};
+
+void PrintTo(const SortCase &c, std::ostream *os) { *os << c.name; }
+
+class SpecialItemModelSort : public ::testing::TestWithParam<SortCase>
+{
+protected:
+    static void fill(QStandardItemModel &model, bool tree)
+    {
+        if (!tree) {
+            fillSortRows(model, nullptr, 30, 1);
+            return;
+        }
+        for (int group = 0; group < 4; ++group) {
+            auto *top = keyed(QStringLiteral("g%1").arg(3 - group), 3 - group);
+            model.appendRow({top, new QStandardItem(QStringLiteral("group"))});
+            fillSortRows(model, top, 8 + group, group);
+        }
+    }
+};
+} // namespace
+
+TEST_P(SpecialItemModelSort, OrdersEveryCellAsQtsOwnSort)
+{
+    for (const bool indexKept : {false, true}) {
+        SCOPED_TRACE(indexKept ? "an index kept" : "no index kept");
+        SpecialItemModel model;
+        QStandardItemModel reference;
+        fill(model, GetParam().tree);
+        fill(reference, GetParam().tree);
+        const QPersistentModelIndex kept = indexKept ? QPersistentModelIndex(model.index(0, 0)) : QPersistentModelIndex();
+        model.sort(GetParam().column, GetParam().order);
+        reference.sort(GetParam().column, GetParam().order);
+        EXPECT_EQ(sortDump(model).join('\n').toStdString(), sortDump(reference).join('\n').toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SpecialItemModelSort,
+                         ::testing::Values(SortCase{"FlatByKey", 0, Qt::AscendingOrder, false},
+                                           SortCase{"FlatByKeyDescending", 0, Qt::DescendingOrder, false},
+                                           SortCase{"FlatByTextWithTies", 1, Qt::AscendingOrder, false},
+                                           SortCase{"FlatByColumnWithGaps", 2, Qt::DescendingOrder, false},
+                                           SortCase{"TreeByKey", 0, Qt::AscendingOrder, true},
+                                           SortCase{"TreeByTextDescending", 1, Qt::DescendingOrder, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SpecialItemModelSort, TheCurrentRowAndSelectionFollowTheirRows)
+{
+    SpecialItemModel model;
+    fillSortRows(model, nullptr, 12, 2);
+    QTreeView view;
+    view.setModel(&model);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    const QString current = model.item(3, 2)->text();
+    view.setCurrentIndex(model.index(3, 2));
+    view.selectionModel()->select(model.index(7, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QString selected = model.item(7, 2)->text();
+
+    model.sort(0, Qt::DescendingOrder);
+
+    EXPECT_EQ(view.currentIndex().data().toString(), current);
+    const QModelIndexList rows = view.selectionModel()->selectedRows(2);
+    ASSERT_EQ(rows.size(), 2); // the current row was selected with it
+    QStringList texts;
+    for (const QModelIndex &index : rows)
+        texts << index.data().toString();
+    EXPECT_TRUE(texts.contains(selected));
+    EXPECT_TRUE(texts.contains(current));
+}
+
+TEST(SpecialItemModelSort, AnOwnerKeepingItemsHasThemMoved)
+{
+    SpecialItemModel model;
+    model.setSortMovesItems(true);
+    fillSortRows(model, nullptr, 10, 3);
+    QStandardItem *first = model.item(0, 0);
+    const QString text = first->text();
+    model.sort(0, Qt::DescendingOrder);
+    EXPECT_EQ(first->text(), text);
+    EXPECT_EQ(model.item(first->row(), 0), first);
 }
