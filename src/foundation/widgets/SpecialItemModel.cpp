@@ -1,9 +1,13 @@
 #include "SpecialItemModel.h"
 
+#include "SpecialItem.h"
+
 #include <QHash>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <typeinfo>
 
 SpecialItemModel::SpecialItemModel(QObject *parent)
@@ -95,13 +99,45 @@ std::vector<int> SpecialItemModel::sortedRows(QStandardItem *parent, int column,
     std::vector<int> unsortable;
     for (int row = 0; row < parent->rowCount(); ++row)
         (parent->child(row, column) ? sortable : unsortable).push_back(row);
-    const auto less = [&](int left, int right) { return *parent->child(left, column) < *parent->child(right, column); };
+    const std::function<bool(int, int)> less = rowLess(parent, column, sortable);
     if (order == Qt::AscendingOrder)
         std::stable_sort(sortable.begin(), sortable.end(), less);
     else
         std::stable_sort(sortable.begin(), sortable.end(), [&](int left, int right) { return less(right, left); });
     sortable.insert(sortable.end(), unsortable.begin(), unsortable.end());
     return sortable;
+}
+
+// The items' own order, with the keys read once where the items are all of
+// one kind whose order is known: keyed cells, or plain cells of text.
+std::function<bool(int, int)> SpecialItemModel::rowLess(QStandardItem *parent, int column,
+                                                        const std::vector<int> &rows)
+{
+    const auto all = [&](const std::type_info &kind) {
+        return std::all_of(rows.begin(), rows.end(),
+                           [&](int row) { return typeid(*parent->child(row, column)) == kind; });
+    };
+    const int rowCount = parent->rowCount();
+    if (all(typeid(SpecialItem))) {
+        auto keys = std::make_shared<std::vector<QVariant>>(size_t(rowCount));
+        for (const int row : rows)
+            (*keys)[size_t(row)] = parent->child(row, column)->data(SpecialItem::SortKeyRole);
+        return [keys](int left, int right) { return SpecialItem::keyLess((*keys)[size_t(left)], (*keys)[size_t(right)]); };
+    }
+    const int role = parent->model() ? parent->model()->sortRole() : int(Qt::DisplayRole);
+    if (all(typeid(QStandardItem))) {
+        auto texts = std::make_shared<std::vector<QString>>(size_t(rowCount));
+        bool text = true;
+        for (auto row = rows.begin(); text && row != rows.end(); ++row) {
+            const QVariant value = parent->child(*row, column)->data(role);
+            text = value.typeId() == QMetaType::QString;
+            (*texts)[size_t(*row)] = value.toString();
+        }
+        // As Qt compares two texts: by their character codes.
+        if (text)
+            return [texts](int left, int right) { return (*texts)[size_t(left)] < (*texts)[size_t(right)]; };
+    }
+    return [parent, column](int left, int right) { return *parent->child(left, column) < *parent->child(right, column); };
 }
 
 // With no index to keep (a list just filled), the rows are taken out from the

@@ -2,6 +2,7 @@
 
 #include <QStandardItemModel>
 
+#include <functional>
 #include <vector>
 
 // The model of the program's read-only lists: every cell can be selected, none edited.
@@ -31,6 +32,7 @@ private:
     // The levels whose rows were sorted in place; false when one must be left
     // to Qt's sort (it has children, or its cells cannot exchange contents).
     bool sortLeafLevels(QStandardItem *parent, int column, Qt::SortOrder order, std::vector<Level> &sorted);
+    static std::function<bool(int, int)> rowLess(QStandardItem *parent, int column, const std::vector<int> &rows);
     static std::vector<int> sortedRows(QStandardItem *parent, int column, Qt::SortOrder order);
     static void moveRows(QStandardItem *parent, const std::vector<int> &order);
     static bool contentsCanMove(QStandardItem *parent, const std::vector<int> &order);

@@ -276,13 +276,15 @@ QStringList sortDump(const QStandardItemModel &model, const QModelIndex &parent 
     return lines;
 }
 
-// Rows of three cells: a keyed cell, a plain text, and a cell with roles
-// only some rows have; every fifth row lacks its last cell.
+// Rows of four cells: a keyed cell, a plain text, a keyed or plain cell, and
+// a cell with roles only some rows have, which every fifth row lacks.
 void fillSortRows(QStandardItemModel &model, QStandardItem *parent, int rows, int seed)
 {
     for (int row = 0; row < rows; ++row) {
         const int value = (row * 7 + seed * 3) % 11;
-        QList<QStandardItem *> cells{keyed(QString::number(value), value), new QStandardItem(QString(QChar('a' + value % 4)))};
+        const QString small = QString::number(value % 5);
+        QList<QStandardItem *> cells{keyed(QString::number(value), value), new QStandardItem(QString(QChar('a' + value % 4))),
+                                     row % 3 ? new QStandardItem(small) : keyed(small, value % 5)};
         if (row % 5 != 4) {
             auto *extra = new QStandardItem(QStringLiteral("x%1").arg(row));
             if (row % 2)
@@ -343,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, SpecialItemModelSort,
                          ::testing::Values(SortCase{"FlatByKey", 0, Qt::AscendingOrder, false},
                                            SortCase{"FlatByKeyDescending", 0, Qt::DescendingOrder, false},
                                            SortCase{"FlatByTextWithTies", 1, Qt::AscendingOrder, false},
-                                           SortCase{"FlatByColumnWithGaps", 2, Qt::DescendingOrder, false},
+                                           SortCase{"FlatByKeyedAndPlainCells", 2, Qt::AscendingOrder, false},
+                                           SortCase{"FlatByColumnWithGaps", 3, Qt::DescendingOrder, false},
                                            SortCase{"TreeByKey", 0, Qt::AscendingOrder, true},
                                            SortCase{"TreeByTextDescending", 1, Qt::DescendingOrder, true}),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -355,15 +358,15 @@ TEST(SpecialItemModelSort, TheCurrentRowAndSelectionFollowTheirRows)
     QTreeView view;
     view.setModel(&model);
     view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-    const QString current = model.item(3, 2)->text();
-    view.setCurrentIndex(model.index(3, 2));
+    const QString current = model.item(3, 3)->text();
+    view.setCurrentIndex(model.index(3, 3));
     view.selectionModel()->select(model.index(7, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    const QString selected = model.item(7, 2)->text();
+    const QString selected = model.item(7, 3)->text();
 
     model.sort(0, Qt::DescendingOrder);
 
     EXPECT_EQ(view.currentIndex().data().toString(), current);
-    const QModelIndexList rows = view.selectionModel()->selectedRows(2);
+    const QModelIndexList rows = view.selectionModel()->selectedRows(3);
     ASSERT_EQ(rows.size(), 2); // the current row was selected with it
     QStringList texts;
     for (const QModelIndex &index : rows)
