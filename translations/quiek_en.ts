@@ -569,11 +569,6 @@ Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
 <context>
     <name>AbstammDreiWidget</name>
     <message>
-        <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Name: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -630,11 +625,6 @@ Photo/Logo/Grafik-Bereiche konfigurieren</source>
 <context>
     <name>AbstammWidget</name>
     <message>
-        <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>FREMDZUCHT-Abstammungsnachweis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -648,11 +638,6 @@ Photo ausblenden/ändern</source>
 </context>
 <context>
     <name>AbstammZwoWidget</name>
-    <message>
-        <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Logo/Bild/Grafik
 
@@ -1368,6 +1353,38 @@ Gespeichert werden höchstens %1 Zeichen.</source>
     </message>
     <message>
         <source>Die Eingabe eines Namens ist erforderlich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Tier konnte nicht gespeichert werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Züchter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besitzer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verstorben:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3260,23 +3277,7 @@ Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Posten/Artikel:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kategorie:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bestand korrigieren...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Menge/Wert:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kommentar:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3375,27 +3376,11 @@ Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Posten/Artikel:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kategorie:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bestellung korrigieren...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menge/Wert:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mindestmenge unterschritten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kommentar:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4675,6 +4660,14 @@ auf den Termin-&quot;Link&quot; (blauer unterstrichener Text).</source>
     </message>
     <message>
         <source>, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CertificatePage</name>
+    <message>
+        <source>Der Abstammungsnachweis konnte nicht ausgegeben werden auf:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14249,30 +14242,6 @@ ein Entfernen war nicht möglich!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zuchtname:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Züchter:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Besitzer:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>geboren:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>verstorben:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Farbe:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14357,14 +14326,6 @@ Zubehör/Futter:</source>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Tier konnte nicht gespeichert werden!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14730,30 +14691,6 @@ Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</s
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zuchtname:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Züchter:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Besitzer:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>geboren:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>verstorben:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>abgegeben:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14787,14 +14724,6 @@ Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</s
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Tier konnte nicht gespeichert werden!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15772,44 +15701,12 @@ Der Pfleger/Betreuer bestätigt mit seiner Unterschrift, dass er über die zur H
 <context>
     <name>PhoMoDialog</name>
     <message>
-        <source>Bild einfügen, ändern, löschen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorschau:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild laden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild löschen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pfad ungültig...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gefunden werden.
 Bitte überprüfen Sie den gesetzten Pfad.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bilder (*.jpg *.png *.mng *.tiff *.svg *.gif *.bmp *.JPG *.PNG *.MNG *.TIFF *.SVG *.GIF *.BMP)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wählen Sie ein Bild...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15829,39 +15726,11 @@ Diese wird übernommen!</source>
 <context>
     <name>PhotoModDialog</name>
     <message>
-        <source>Bild einfügen, ändern, löschen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild laden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild löschen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>zusammen mit den Stammdaten anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vorschau:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Untertitel:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wählen Sie ein Bild...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16020,6 +15889,41 @@ Das Programm verwendet die Vorhandene.</source>
     </message>
     <message>
         <source>&lt;qt&gt;&lt;u&gt;Keine Bilder&lt;/u&gt; zur Auswahl vorhanden...&lt;br&gt;&lt;br&gt;Gehen Sie bitte in den Bereich &quot;&lt;b&gt;Photos&lt;/b&gt;&quot; und fügen Sie der Bildergalerie einige Bilder zu.&lt;br&gt;Anschließend können Sie aus der Galerie des Tieres das Bild für die Titelseite auswählen! &lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>Bild einfügen, ändern, löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschau:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder (*.jpg *.png *.mng *.tiff *.svg *.gif *.bmp *.JPG *.PNG *.MNG *.TIFF *.SVG *.GIF *.BMP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Bild...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18356,6 +18260,25 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
     </message>
 </context>
 <context>
+    <name>StockDialogRows</name>
+    <message>
+        <source>Posten/Artikel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge/Wert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StockListCells</name>
     <message>
         <source>&lt;td&gt;&lt;b&gt;Nr.&lt;/b&gt;&lt;/td&gt;</source>
@@ -19100,14 +19023,6 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
 <context>
     <name>VBlockDlg</name>
     <message>
-        <source>Schriftart:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schriftgröße:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hintergrund:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19148,6 +19063,17 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
 </context>
 <context>
+    <name>VLayoutControls</name>
+    <message>
+        <source>Schriftart:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftgröße:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VTextDlg</name>
     <message>
         <source>Obere Textzeile f. Vertragserstellung...</source>
@@ -19163,14 +19089,6 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
     <message>
         <source>Allgemeinen Vetragstext weglassen     </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schriftart:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schriftgröße:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

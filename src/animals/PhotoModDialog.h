@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "PictureDialog.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 
 // Edits one picture of the photo gallery: chooses, replaces or removes the
 // file, sets the caption and whether it is the animal's main picture. The
 // chosen file is copied into the picture folder on "Übernehmen".
-class PhotoModDialog : public QDialog
+class PhotoModDialog : public PictureDialog
 {
     Q_OBJECT
 public:
@@ -24,16 +23,15 @@ public:
     void showPreview(const QString &path);
 
 public slots:
-    void ok_pressed();
-    void setPix();
-    void delPix();
+    void ok_pressed() override;
+    void setPix() override;
+    void delPix() override;
 
 private:
     QString m_opening;
     QString m_chosen;
     bool m_mainAtOpening;
     bool m_mainChanged = false;
-    QLabel *m_preview = nullptr;
     QLineEdit *m_caption = nullptr;
     QCheckBox *m_main = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "COLOR_.h"
 #include "ColorBase.h"
 #include "ColumnLimit.h"
+#include "ComboText.h"
 #include "DateDlg.h"
 #include "DateEdit.h"
 #include "IconButton.h"
@@ -221,9 +222,7 @@ void LitterYoungForm::showYoung(const JUNGTIER_ &young, const COLORDATA_ &colour
                 : ObjectDataStore::getColorCodesText(m_editorColour.rcode, m_editorColour.fcode, m_editorColour.skin);
     m_genes->setText(ObjectDataStore::convertGenCodeNotation(codes));
     m_handOver->setDateText(young.handOverText);
-    if (m_buyer->findText(young.abnehmer, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-        m_buyer->addItem(young.abnehmer);
-    m_buyer->setCurrentIndex(m_buyer->findText(young.abnehmer, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    selectOrAddText(m_buyer, young.abnehmer);
     m_death->setDateText(young.deathText);
     m_cause->setText(young.cause);
     m_studbook->setText(young.colorAdd);

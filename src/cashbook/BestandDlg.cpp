@@ -3,7 +3,6 @@
 #include "AUSGABE_.h"
 #include "BESTAND_.h"
 #include "KassenBuchung.h"
-#include "BoldLabel.h"
 #include "DatePicture.h"
 #include "DialogButtons.h"
 #include "EINNAHME_.h"
@@ -13,15 +12,12 @@
 #include "POSTEN_.h"
 #include "PlainLabel.h"
 #include "ProgramSettings.h"
-#include "SettingIds.h"
-#include "TextWidth.h"
+#include "StockDialogRows.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 BestandDlg::BestandDlg(QWidget *parent, const QString &id) : QDialog(parent), m_id(id.simplified())
 {
@@ -31,37 +27,16 @@ BestandDlg::BestandDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
     const BESTAND_ stock = m_id.isEmpty() ? BESTAND_{} : store.getBestand(m_id);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(BoldLabel::create(tr("Posten/Artikel:"), this), 0, 0);
-    grid->addWidget(PlainLabel::create(article.bez, this), 0, 1, 1, 5);
-    grid->addWidget(new QLabel(tr("Kategorie:"), this), 1, 0);
-    grid->addWidget(PlainLabel::create(article.kat, this), 1, 1, 1, 3);
+    StockDialogRows::addArticle(grid, this, article);
     m_korrektur = new QCheckBox(tr("Bestand korrigieren..."), this);
     m_korrektur->setObjectName(QStringLiteral("correct"));
     connect(m_korrektur, &QCheckBox::clicked, this, &BestandDlg::korrekturClicked);
     grid->addWidget(m_korrektur, 2, 0, 1, 5);
     m_menge = new QLineEdit(stock.menge, this);
     m_menge->setObjectName(QStringLiteral("quantity"));
-    grid->addWidget(new QLabel(tr("Menge/Wert:"), this), 3, 0);
-    grid->addWidget(m_menge, 3, 1);
-    grid->addWidget(PlainLabel::create(article.suffix, this), 3, 2);
-    grid->addWidget(new QLabel(QStringLiteral(" / "), this), 3, 3);
-    grid->addWidget(PlainLabel::create(stock.wert, this), 3, 4);
-    grid->addWidget(PlainLabel::create(ProgramSettings::instance().readString(SettingId::Curry), this), 3, 5);
-    m_comment = new QTextEdit(this);
-    m_comment->setObjectName(QStringLiteral("comment"));
-    m_comment->setAcceptRichText(false);
-    m_comment->setPlainText(stock.desc);
-    grid->addWidget(new QLabel(tr("Kommentar:"), this), 6, 0, Qt::AlignTop);
-    grid->addWidget(m_comment, 6, 1, 1, 5);
-    grid->setColumnStretch(4, 20);
-
-    DialogButtons *buttons = DialogButtons::okCancel(this);
-    buttons->onOk(this, &BestandDlg::ok_pressed);
-    TextWidth::fix(buttons->ok(), 100);
-    TextWidth::fix(buttons->cancel(), 100);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(buttons);
+    StockDialogRows::addQuantity(grid, this, m_menge, article.suffix, PlainLabel::create(stock.wert, this));
+    m_comment = StockDialogRows::addComment(grid, this, stock.desc);
+    StockDialogRows::finish(this, grid)->onOk(this, &BestandDlg::ok_pressed);
     korrekturClicked();
 }
 

@@ -1,22 +1,16 @@
 #include "BestellDlg.h"
 
 #include "BESTAND_.h"
-#include "BoldLabel.h"
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
-#include "PlainLabel.h"
-#include "ProgramSettings.h"
-#include "SettingIds.h"
+#include "StockDialogRows.h"
 #include "StoreTransaction.h"
-#include "TextWidth.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 BestellDlg::BestellDlg(QWidget *parent, const QString &id) : QDialog(parent), m_id(id.simplified())
 {
@@ -26,10 +20,7 @@ BestellDlg::BestellDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
     const BESTAND_ stock = m_id.isEmpty() ? BESTAND_{} : store.getBestand(m_id);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(BoldLabel::create(tr("Posten/Artikel:"), this), 0, 0);
-    grid->addWidget(PlainLabel::create(posten.bez, this), 0, 1, 1, 5);
-    grid->addWidget(new QLabel(tr("Kategorie:"), this), 1, 0);
-    grid->addWidget(PlainLabel::create(posten.kat, this), 1, 1, 1, 3);
+    StockDialogRows::addArticle(grid, this, posten);
     m_korrektur = new QCheckBox(tr("Bestellung korrigieren..."), this);
     connect(m_korrektur, &QCheckBox::toggled, this, &BestellDlg::korrekturClicked);
     grid->addWidget(m_korrektur, 2, 0, 1, 6);
@@ -39,35 +30,18 @@ BestellDlg::BestellDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
     m_menge->setReadOnly(true);
     m_wert = new QLineEdit(stock.wert, this);
     m_wert->setReadOnly(true);
-    grid->addWidget(new QLabel(tr("Menge/Wert:"), this), 3, 0);
-    grid->addWidget(m_menge, 3, 1);
-    grid->addWidget(PlainLabel::create(posten.suffix, this), 3, 2);
-    grid->addWidget(new QLabel(QStringLiteral(" / "), this), 3, 3);
-    grid->addWidget(m_wert, 3, 4);
-    grid->addWidget(PlainLabel::create(ProgramSettings::instance().readString(SettingId::Curry), this), 3, 5);
+    StockDialogRows::addQuantity(grid, this, m_menge, posten.suffix, m_wert);
     m_unterschritten = new QCheckBox(tr("Mindestmenge unterschritten"), this);
     m_unterschritten->setChecked(stock.nach.trimmed().toInt() != 0);
     grid->addWidget(m_unterschritten, 4, 1, 1, 2);
-    m_comment = new QTextEdit(this);
-    m_comment->setAcceptRichText(false);
-    m_comment->setPlainText(stock.desc);
-    grid->addWidget(new QLabel(tr("Kommentar:"), this), 6, 0, Qt::AlignTop);
-    grid->addWidget(m_comment, 6, 1, 1, 5);
-    grid->setColumnStretch(4, 20);
+    m_comment = StockDialogRows::addComment(grid, this, stock.desc);
 
     m_korrektur->setObjectName(QStringLiteral("correct"));
     m_menge->setObjectName(QStringLiteral("quantity"));
     m_wert->setObjectName(QStringLiteral("value"));
     m_unterschritten->setObjectName(QStringLiteral("belowMinimum"));
-    m_comment->setObjectName(QStringLiteral("comment"));
 
-    DialogButtons *buttons = DialogButtons::okCancel(this);
-    buttons->onOk(this, &BestellDlg::ok_pressed);
-    TextWidth::fix(buttons->ok(), 100);
-    TextWidth::fix(buttons->cancel(), 100);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(buttons);
+    StockDialogRows::finish(this, grid)->onOk(this, &BestellDlg::ok_pressed);
     korrekturClicked();
 }
 

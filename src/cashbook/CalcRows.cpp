@@ -262,17 +262,37 @@ void CalcRows::sumGekauft()
     m_expense += sum;
 }
 
-void CalcRows::sumAusgabenKat()
+QHash<QString, qint64> CalcRows::expenseByArticle()
 {
-    const QHash<QString, POSTEN_> articles = calcArticles();
     QHash<QString, qint64> sums;
     for (const AUSGABE_ &booking : ObjectDataStore::instance().getAusgabeRows()) {
         if (!m_period.contains(booking.date))
             continue;
         const qint64 price = KassenAmount::stored(booking.preis);
-        sums[articles.value(booking.posid.simplified()).kat] += price;
+        sums[booking.posid.simplified()] += price;
         m_expense += price;
     }
+    return sums;
+}
+
+void CalcRows::incomeByArticle(QHash<QString, qint64> &sold, QHash<QString, qint64> &used)
+{
+    for (const EINNAHME_ &booking : ObjectDataStore::instance().getEinnahmeRows()) {
+        if (!m_period.contains(booking.date))
+            continue;
+        const qint64 price = KassenAmount::stored(booking.preis);
+        (booking.verbrauch ? used : sold)[booking.posid.simplified()] += price;
+        (booking.verbrauch ? m_consumption : m_income) += price;
+    }
+}
+
+void CalcRows::sumAusgabenKat()
+{
+    const QHash<QString, POSTEN_> articles = calcArticles();
+    QHash<QString, qint64> sums;
+    const QHash<QString, qint64> byArticle = expenseByArticle();
+    for (auto it = byArticle.cbegin(); it != byArticle.cend(); ++it)
+        sums[articles.value(it.key()).kat] += it.value();
     for (const QString &category : KassenKategorien::bookable()) {
         if (const qint64 sum = sums.value(category))
             addRow({QStringLiteral("---"), QStringLiteral("0"), category, calcText(QT_TRANSLATE_NOOP("CalcWidget", "Ausgaben")), QStringLiteral("-"),
@@ -283,15 +303,15 @@ void CalcRows::sumAusgabenKat()
 void CalcRows::sumEinnahmenKat()
 {
     const QHash<QString, POSTEN_> articles = calcArticles();
+    QHash<QString, qint64> soldByArticle;
+    QHash<QString, qint64> usedByArticle;
+    incomeByArticle(soldByArticle, usedByArticle);
     QHash<QString, qint64> income;
     QHash<QString, qint64> own;
-    for (const EINNAHME_ &booking : ObjectDataStore::instance().getEinnahmeRows()) {
-        if (!m_period.contains(booking.date))
-            continue;
-        const qint64 price = KassenAmount::stored(booking.preis);
-        (booking.verbrauch ? own : income)[articles.value(booking.posid.simplified()).kat] += price;
-        (booking.verbrauch ? m_consumption : m_income) += price;
-    }
+    for (auto it = soldByArticle.cbegin(); it != soldByArticle.cend(); ++it)
+        income[articles.value(it.key()).kat] += it.value();
+    for (auto it = usedByArticle.cbegin(); it != usedByArticle.cend(); ++it)
+        own[articles.value(it.key()).kat] += it.value();
     for (const QString &category : KassenKategorien::bookable()) {
         const qint64 sold = income.value(category);
         const qint64 used = own.value(category);
@@ -303,14 +323,7 @@ void CalcRows::sumEinnahmenKat()
 
 void CalcRows::sumAusgabenPosten()
 {
-    QHash<QString, qint64> sums;
-    for (const AUSGABE_ &booking : ObjectDataStore::instance().getAusgabeRows()) {
-        if (!m_period.contains(booking.date))
-            continue;
-        const qint64 price = KassenAmount::stored(booking.preis);
-        sums[booking.posid.simplified()] += price;
-        m_expense += price;
-    }
+    const QHash<QString, qint64> sums = expenseByArticle();
     const QHash<QString, POSTEN_> articles = calcArticles();
     for (const QString &id : ObjectDataStore::instance().getPostenIds()) {
         const qint64 sum = sums.value(id.simplified());
@@ -326,13 +339,7 @@ void CalcRows::sumEinnahmenPosten()
 {
     QHash<QString, qint64> income;
     QHash<QString, qint64> own;
-    for (const EINNAHME_ &booking : ObjectDataStore::instance().getEinnahmeRows()) {
-        if (!m_period.contains(booking.date))
-            continue;
-        const qint64 price = KassenAmount::stored(booking.preis);
-        (booking.verbrauch ? own : income)[booking.posid.simplified()] += price;
-        (booking.verbrauch ? m_consumption : m_income) += price;
-    }
+    incomeByArticle(income, own);
     const QHash<QString, POSTEN_> articles = calcArticles();
     for (const QString &id : ObjectDataStore::instance().getPostenIds()) {
         const qint64 sold = income.value(id.simplified());

@@ -2,6 +2,7 @@
 
 #include "BookingPeriod.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -56,6 +57,11 @@ private:
         bool young = false;
     };
 
+    // The period's expense bookings summed per article ID, added to the expense total.
+    QHash<QString, qint64> expenseByArticle();
+    // The period's income bookings per article ID, sold and used up, added to
+    // the income and consumption totals.
+    void incomeByArticle(QHash<QString, qint64> &sold, QHash<QString, qint64> &used);
     QList<Animal> soldAnimals();
     QList<Animal> boughtAnimals();
     bool animalDatePasses(const QByteArray &stored) const;

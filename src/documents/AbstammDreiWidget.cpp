@@ -38,7 +38,7 @@ bool dreiYoungOnly(int row)
 } // namespace
 
 AbstammDreiWidget::AbstammDreiWidget(QWidget *parent, QWidget *, bool)
-    : DesignPage(tr("Der Abstammungsnachweis konnte nicht ausgegeben werden auf:\n%1"), parent, QPageLayout::Landscape)
+    : CertificatePage(parent, QPageLayout::Landscape)
 {
     m_captions = {tr("Name: "),  tr("Zuchtname: "), tr("geb.:"),    tr("Rasse: "),        tr("Farbe: "),
                   tr("Rasse/Farbe: "), tr("Züchter: "), tr("Gencode: "), tr("Auszeichnung: "), QString()};
@@ -51,13 +51,6 @@ AbstammDreiWidget::~AbstammDreiWidget() = default;
 QTransform &AbstammDreiWidget::zoomMatrix() const
 {
     return registeredInstance<DesignThreeZoom>([] { return new DesignThreeZoom; }).matrix;
-}
-
-void AbstammDreiWidget::loadAnimal(const QString &key)
-{
-    auto data = std::make_shared<CertificateData>();
-    data->load(key);
-    showAnimal(std::move(data));
 }
 
 void AbstammDreiWidget::showAnimal(std::shared_ptr<const CertificateData> data)

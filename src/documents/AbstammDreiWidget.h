@@ -1,8 +1,7 @@
 #pragma once
 
 #include "BoxStyle.h"
-#include "CertificateData.h"
-#include "DesignPage.h"
+#include "CertificatePage.h"
 #include "PageElements.h"
 #include "PagePictures.h"
 
@@ -22,7 +21,7 @@
 // grandparents, great-grandparents and beside each of those its two parents.
 // The animal is read when it is loaded and the design when it changes; a paint
 // draws what is held in memory.
-class AbstammDreiWidget : public DesignPage
+class AbstammDreiWidget : public CertificatePage
 {
     Q_OBJECT
 
@@ -41,14 +40,8 @@ public:
     explicit AbstammDreiWidget(QWidget *parent = nullptr, QWidget *second = nullptr, bool flag = false);
     ~AbstammDreiWidget() override;
 
-    // Shows the animal of data, which its owner reads again when the store
-    // changes and then calls animalChanged().
-    void showAnimal(std::shared_ptr<const CertificateData> data);
-    void animalChanged();
-    // A page on its own reads the animal itself.
-    void loadAnimal(const QString &key);
-    bool isLoaded() const { return m_data->isLoaded(); }
-    const CertificateData &data() const { return *m_data; }
+    void showAnimal(std::shared_ptr<const CertificateData> data) override;
+    void animalChanged() override;
 
     void reloadDesign();
     // Chooses the animal picture of a stock animal again by the stored picture mode.
@@ -70,7 +63,6 @@ public:
 
 protected:
     QTransform &zoomMatrix() const override;
-    bool ready() const override { return m_data->isLoaded(); }
 
 private:
     enum Style { B, C, M, U };
@@ -97,7 +89,6 @@ private:
     QString itemText(int slot, int item) const;
     QString greatGreatText(int slot) const;
 
-    std::shared_ptr<const CertificateData> m_data = std::make_shared<const CertificateData>();
     PagePictures m_pictures;
     QString m_animalPicture;
     QList<int> m_basis;

@@ -22,7 +22,7 @@ QTransform &sharedZoom()
 } // namespace
 
 AbstammWidget::AbstammWidget(QWidget *parent, QWidget *, bool)
-    : DesignPage(tr("Der Abstammungsnachweis konnte nicht ausgegeben werden auf:\n%1"), parent, QPageLayout::Landscape)
+    : CertificatePage(parent, QPageLayout::Landscape)
 {
     setNarrowest(800);
     setMargin(ProgramSettings::instance().readInt(SettingId::MtatHide) + 20);
@@ -41,13 +41,6 @@ Qt::Alignment AbstammWidget::alignmentOf(int code)
 QTransform &AbstammWidget::zoomMatrix() const
 {
     return sharedZoom();
-}
-
-void AbstammWidget::loadAnimal(const QString &key)
-{
-    auto data = std::make_shared<CertificateData>();
-    data->load(key);
-    showAnimal(std::move(data));
 }
 
 void AbstammWidget::showAnimal(std::shared_ptr<const CertificateData> data)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "BoxStyle.h"
-#include "CertificateData.h"
-#include "DesignPage.h"
+#include "CertificatePage.h"
 #include "PagePictures.h"
 
 #include <QHash>
@@ -17,7 +16,7 @@
 // on the right the tree of three ancestor generations, sires above dams. The
 // animal is read once when it is loaded and the design when it changes; a
 // paint only draws what is held in memory.
-class AbstammWidget : public DesignPage
+class AbstammWidget : public CertificatePage
 {
     Q_OBJECT
 
@@ -26,14 +25,8 @@ public:
     explicit AbstammWidget(QWidget *parent = nullptr, QWidget *second = nullptr, bool flag = false);
     ~AbstammWidget() override;
 
-    // Shows the animal of data, which its owner reads again when the store
-    // changes and then calls animalChanged().
-    void showAnimal(std::shared_ptr<const CertificateData> data);
-    void animalChanged();
-    // A page on its own reads the animal itself.
-    void loadAnimal(const QString &key);
-    bool isLoaded() const { return m_data->isLoaded(); }
-    const CertificateData &data() const { return *m_data; }
+    void showAnimal(std::shared_ptr<const CertificateData> data) override;
+    void animalChanged() override;
 
     void reloadDesign();
     void reloadAncestorLines();
@@ -53,7 +46,6 @@ public:
 
 protected:
     QTransform &zoomMatrix() const override;
-    bool ready() const override { return m_data->isLoaded(); }
 
 private:
     struct TextPlace
@@ -87,7 +79,6 @@ private:
     static int shownCount(const QList<int> &rows);
     static int generationOf(int slot);
 
-    std::shared_ptr<const CertificateData> m_data = std::make_shared<const CertificateData>();
     QString m_photo;
     bool m_photoChosen = false;
     PagePictures m_pictures;

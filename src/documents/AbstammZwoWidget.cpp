@@ -29,7 +29,7 @@ Qt::Alignment zwoAlignment(int code)
 } // namespace
 
 AbstammZwoWidget::AbstammZwoWidget(QWidget *parent, QWidget *, bool)
-    : DesignPage(tr("Der Abstammungsnachweis konnte nicht ausgegeben werden auf:\n%1"), parent)
+    : CertificatePage(parent, QPageLayout::Portrait)
 {
     setMargin(ProgramSettings::instance().readInt(SettingId::MtatHide) + 20);
     readDesign();
@@ -40,13 +40,6 @@ AbstammZwoWidget::~AbstammZwoWidget() = default;
 QTransform &AbstammZwoWidget::zoomMatrix() const
 {
     return registeredInstance<DesignTwoZoom>([] { return new DesignTwoZoom; }).matrix;
-}
-
-void AbstammZwoWidget::loadAnimal(const QString &key)
-{
-    auto data = std::make_shared<CertificateData>();
-    data->load(key);
-    showAnimal(std::move(data));
 }
 
 void AbstammZwoWidget::showAnimal(std::shared_ptr<const CertificateData> data)

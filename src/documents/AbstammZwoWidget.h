@@ -1,10 +1,9 @@
 #pragma once
 
 #include "BoxStyle.h"
-#include "CertificateData.h"
+#include "CertificatePage.h"
 #include "PageElements.h"
 #include "PagePictures.h"
-#include "DesignPage.h"
 
 #include <QFont>
 #include <QList>
@@ -19,7 +18,7 @@
 // each grandparent its parents one above the other), and the breeder block
 // beside picture area B at the bottom. The animal is read when it is loaded
 // and the design when it changes; a paint draws what is held in memory.
-class AbstammZwoWidget : public DesignPage
+class AbstammZwoWidget : public CertificatePage
 {
     Q_OBJECT
 
@@ -28,14 +27,8 @@ public:
     explicit AbstammZwoWidget(QWidget *parent = nullptr, QWidget *second = nullptr, bool flag = false);
     ~AbstammZwoWidget() override;
 
-    // Shows the animal of data, which its owner reads again when the store
-    // changes and then calls animalChanged().
-    void showAnimal(std::shared_ptr<const CertificateData> data);
-    void animalChanged();
-    // A page on its own reads the animal itself.
-    void loadAnimal(const QString &key);
-    bool isLoaded() const { return m_data->isLoaded(); }
-    const CertificateData &data() const { return *m_data; }
+    void showAnimal(std::shared_ptr<const CertificateData> data) override;
+    void animalChanged() override;
 
     void reloadDesign();
     // Chooses the animal pictures of areas A and B again by the stored picture mode.
@@ -51,7 +44,6 @@ public:
 
 protected:
     QTransform &zoomMatrix() const override;
-    bool ready() const override { return m_data->isLoaded(); }
 
 private:
     enum Style { B, C, M };
@@ -76,7 +68,6 @@ private:
     PageElements::PictureArea areaA() const;
     PageElements::PictureArea areaB() const;
 
-    std::shared_ptr<const CertificateData> m_data = std::make_shared<const CertificateData>();
     PagePictures m_pictures;
     QString m_animalPictureA;
     QString m_animalPictureB;

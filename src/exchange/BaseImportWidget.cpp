@@ -4,6 +4,7 @@
 #include "BaseImportSave.h"
 #include "BreederSelectDlg.h"
 #include "DateArithmetic.h"
+#include "ExchangeColour.h"
 #include "MessageBoxes.h"
 #include "NameDialog.h"
 #include "ObjectDataStore.h"
@@ -81,13 +82,7 @@ void BaseImportWidget::parseStamm(const QString &section)
     m_animal.birth = m_import.birth;
     m_animal.birthText = userDateText(m_import.birth);
     m_animal.code = m_import.code;
-    m_colour = COLOR_();
-    m_colour.farbe = m_import.colour[0];
-    m_colour.fcode = m_import.colour[1];
-    m_colour.rasse = m_import.colour[2];
-    m_colour.rcode = m_import.colour[3];
-    m_colour.zeichnung = m_import.colour[4];
-    m_colour.zcode = m_import.colour[5];
+    m_colour = exchangeColour(m_import.colour);
     showPreview();
 }
 

@@ -5,7 +5,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "SunkenLine.h"
-#include "TemplateText.h"
+#include "HtmlTemplate.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -51,18 +51,14 @@ QWidget *BreederSelectDlg::buildTitle(const QString &title)
 
 QWidget *BreederSelectDlg::buildBreederTable()
 {
-    const QStringList values{m_breeder.designation, m_breeder.clan, m_breeder.salutation, m_breeder.name,
-                             m_breeder.street + QStringLiteral(", ") + m_breeder.place};
-    QStringList escaped;
-    for (const QString &value : values)
-        escaped.append(value.toHtmlEscaped());
-    auto *label = new QLabel(
-        fillTemplate(tr("<qt><table bgcolor=#FFFFFF border=0><tr><td><b>Bezeichnung:</b></td><td>%1</td></tr>"
-                        "<tr><td><b>Zuchtname:</b></td><td>%2</td></tr><tr><td><b>Anrede:</b></td><td>%3</td></tr>"
-                        "<tr><td><b>Name:</b></td><td>%4</td></tr><tr><td><b>Anschrift:</b></td><td>%5</td></tr>"
-                        "</table></qt>"),
-                     escaped),
-        this);
+    const HtmlTemplate table(tr("<qt><table bgcolor=#FFFFFF border=0><tr><td><b>Bezeichnung:</b></td><td>%1</td></tr>"
+                                "<tr><td><b>Zuchtname:</b></td><td>%2</td></tr><tr><td><b>Anrede:</b></td><td>%3</td>"
+                                "</tr><tr><td><b>Name:</b></td><td>%4</td></tr><tr><td><b>Anschrift:</b></td><td>%5</td>"
+                                "</tr></table></qt>"));
+    auto *label = new QLabel(table.fill({m_breeder.designation, m_breeder.clan, m_breeder.salutation, m_breeder.name,
+                                         QString(m_breeder.street + QStringLiteral(", ") + m_breeder.place)})
+                                 .html(),
+                             this);
     label->setObjectName(QStringLiteral("breeder"));
     label->setTextFormat(Qt::RichText);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -4,7 +4,7 @@
 #include "KnownAnimalLists.h"
 #include "ObjectDataStore.h"
 #include "SexWords.h"
-#include "TemplateText.h"
+#include "HtmlTemplate.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -37,16 +37,11 @@ bool CoParentSelectDlg::isFemale(const IMPORTZEILE_ &partner)
 QWidget *CoParentSelectDlg::buildPartner(const IMPORTZEILE_ &partner, const QString &clan)
 {
     const auto &t = partner.texts;
-    const QStringList values{t[1], clan, ObjectDataStore::getColorNamesText(t[7], t[5], t[9]), t[13], t[2]};
-    QStringList escaped;
-    for (const QString &value : values)
-        escaped.append(value.toHtmlEscaped());
+    const HtmlTemplate table(tr("<qt><table><tr><td>Name:</td><td><b>%1</b></td></tr><tr><td>Zuchtname:</td><td><b>%2</b>"
+                                "</td></tr><tr><td>Rasse/Farbe:</td><td><b>%3</b></td></tr><tr><td>Geschlecht:</td><td>"
+                                "<b>%4</b></td></tr><tr><td>geboren:</td><td><b>%5</b></td></tr></table></qt>"));
     auto *label = new QLabel(
-        fillTemplate(tr("<qt><table><tr><td>Name:</td><td><b>%1</b></td></tr><tr><td>Zuchtname:</td><td><b>%2</b>"
-                        "</td></tr><tr><td>Rasse/Farbe:</td><td><b>%3</b></td></tr><tr><td>Geschlecht:</td><td>"
-                        "<b>%4</b></td></tr><tr><td>geboren:</td><td><b>%5</b></td></tr></table></qt>"),
-                     escaped),
-        this);
+        table.fill({t[1], clan, ObjectDataStore::getColorNamesText(t[7], t[5], t[9]), t[13], t[2]}).html(), this);
     label->setObjectName(QStringLiteral("partner"));
     label->setTextFormat(Qt::RichText);
     return label;

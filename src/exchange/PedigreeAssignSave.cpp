@@ -4,6 +4,7 @@
 #include "BaseImportSave.h"
 #include "COLOR_.h"
 #include "ELTERN_.h"
+#include "ExchangeColour.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
@@ -148,14 +149,7 @@ QString PedigreeAssignSave::createAnimal(const Row &row, const QString &origin)
     const QString id = m_store.addFremdtier(animal).trimmed();
     if (id.isEmpty())
         return QString();
-    COLOR_ colour;
-    colour.farbe = t[5];
-    colour.fcode = t[6];
-    colour.rasse = t[7];
-    colour.rcode = t[8];
-    colour.zeichnung = t[9];
-    colour.zcode = t[10];
-    m_store.addFremdtierColor(id, colour);
+    m_store.addFremdtierColor(id, exchangeColour({t[5], t[6], t[7], t[8], t[9], t[10]}));
     FREMDTIERDATEN_ dates;
     dates.id = id;
     dates.deathText = t[3];

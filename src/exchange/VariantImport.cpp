@@ -1,6 +1,7 @@
 #include "VariantImport.h"
 
 #include "DateArithmetic.h"
+#include "ExchangeColour.h"
 #include "ExchangeDate.h"
 #include "ExchangeFormat.h"
 #include "ImportValue.h"
@@ -39,14 +40,7 @@ COLOR_ colour(const QString &text)
         const QString cut = value(parts.value(i), width);
         return cut.isEmpty() ? QStringLiteral(" ") : cut;
     };
-    COLOR_ colour;
-    colour.farbe = part(0);
-    colour.fcode = part(1);
-    colour.rasse = part(2);
-    colour.rcode = part(3);
-    colour.zeichnung = part(4);
-    colour.zcode = part(5);
-    return colour;
+    return exchangeColour({part(0), part(1), part(2), part(3), part(4), part(5)});
 }
 
 } // namespace VariantImport

@@ -4,6 +4,7 @@
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "DateArithmetic.h"
+#include "ExchangeColour.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
 #include "JUNGTIER_.h"
@@ -16,22 +17,6 @@
 #include "WriteCheck.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-COLOR_ wurfColourOf(const std::array<QString, 6> &parts)
-{
-    COLOR_ colour;
-    colour.farbe = parts[0];
-    colour.fcode = parts[1];
-    colour.rasse = parts[2];
-    colour.rcode = parts[3];
-    colour.zeichnung = parts[4];
-    colour.zcode = parts[5];
-    return colour;
-}
-
-} // namespace
 
 bool WurfImportSave::run(const LitterBlockImport &litter, const QString &animalId, bool female, Progress &progress)
 {
@@ -79,7 +64,7 @@ QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QSt
     const QString key = m_store.addFremdtier(animal).trimmed();
     if (key.isEmpty() || !check.ok())
         return key;
-    COLOR_ colour = wurfColourOf(partner.colour);
+    COLOR_ colour = exchangeColour(partner.colour);
     colour.id = key;
     m_store.addFremdtierColor(key, colour);
     FREMDTIERDATEN_ dates;
@@ -105,7 +90,7 @@ bool WurfImportSave::addYoung(const LitterBlockImport &litter, Progress &progres
         young.deathText = userDateText(read.death);
         young.cause = read.cause;
         m_store.addJungtier(young);
-        m_store.addJungtierColor(young.tid, wurfColourOf(read.colour));
+        m_store.addJungtierColor(young.tid, exchangeColour(read.colour));
         addEmptyExtra(m_store, young.tid);
         if (!check.ok())
             return false;

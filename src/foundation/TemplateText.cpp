@@ -40,6 +40,14 @@ void TextTemplate::appendTo(QString &out, const QStringList &values) const
     out += m_literals.last();
 }
 
+qsizetype TextTemplate::literalSize() const
+{
+    qsizetype size = 0;
+    for (const QString &literal : m_literals)
+        size += literal.size();
+    return size;
+}
+
 QString TextTemplate::fill(const QStringList &values) const
 {
     QString filled;

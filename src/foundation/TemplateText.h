@@ -22,6 +22,20 @@ public:
     QString fill(const QStringList &values) const;
     // As fill, appending to out.
     void appendTo(QString &out, const QStringList &values) const;
+    // As appendTo, but put(out, index) appends the value of each marker itself
+    // (escaped, or from where it is held, without building a list per fill);
+    // index runs below valueCount().
+    template <typename Put>
+    void appendEach(QString &out, Put &&put) const
+    {
+        for (qsizetype i = 0; i < m_ranks.size(); ++i) {
+            out += m_literals[i];
+            put(out, m_ranks[i]);
+        }
+        out += m_literals.last();
+    }
+    // The length of the text around the markers, for reserving room.
+    qsizetype literalSize() const;
 
 private:
     QStringList m_literals;  // one more than markers: the text around them

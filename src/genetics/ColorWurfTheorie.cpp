@@ -2,18 +2,9 @@
 
 #include "SpecialClickTreeView.h"
 
-ColorWurfTheorie::ColorWurfTheorie(QWidget *parent)
-    : QFrame(parent), m_tree(PredictionTree::Colour, 200, PredictionTree::holderIn(this), this)
+ColorWurfTheorie::ColorWurfTheorie(QWidget *parent) : WurfTheorieFrame(PredictionTree::Colour, parent)
 {
     connect(m_tree.view(), &QTreeView::clicked, this, &ColorWurfTheorie::openResultColorTree);
-}
-
-void ColorWurfTheorie::setParents(const QString &first, const QString &second, const QString &texts)
-{
-    m_first = first;
-    m_second = second;
-    m_texts = texts;
-    m_tree.fill(first, second, texts);
 }
 
 void ColorWurfTheorie::openResultColorTree(const QModelIndex &index) { m_tree.open(index); }

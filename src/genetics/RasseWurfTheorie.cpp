@@ -2,18 +2,9 @@
 
 #include "SpecialClickTreeView.h"
 
-RasseWurfTheorie::RasseWurfTheorie(QWidget *parent)
-    : QFrame(parent), m_tree(PredictionTree::Breed, 200, PredictionTree::holderIn(this), this)
+RasseWurfTheorie::RasseWurfTheorie(QWidget *parent) : WurfTheorieFrame(PredictionTree::Breed, parent)
 {
     connect(m_tree.view(), &QTreeView::clicked, this, &RasseWurfTheorie::openResultTypTree);
-}
-
-void RasseWurfTheorie::setParents(const QString &first, const QString &second, const QString &texts)
-{
-    m_first = first;
-    m_second = second;
-    m_texts = texts;
-    m_tree.fill(first, second, texts);
 }
 
 void RasseWurfTheorie::openResultTypTree(const QModelIndex &index) { m_tree.open(index); }

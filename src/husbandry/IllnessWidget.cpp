@@ -153,6 +153,19 @@ int IllnessWidget::currentEntryRow() const
     return current.row();
 }
 
+int IllnessWidget::markedEntryRow(bool deleting)
+{
+    const int row = currentEntryRow();
+    if (row >= 0)
+        return row;
+    MessageBoxes::information(this, tr("Welchen Eintrag?"),
+                              deleting ? tr("Sie haben keinen Eintrag markiert!\nBitte markieren Sie mit der Maus "
+                                            "zuerst den Eintrag,\nder gelöscht werden soll!")
+                                       : tr("Sie haben keinen Eintrag markiert!\nBitte markieren Sie mit der Maus "
+                                            "zuerst den Eintrag,\nder bearbeitet werden soll!"));
+    return -1;
+}
+
 void IllnessWidget::neuClicked()
 {
     if (m_animal.isEmpty()) {
@@ -166,13 +179,9 @@ void IllnessWidget::neuClicked()
 
 void IllnessWidget::modClicked()
 {
-    const int row = currentEntryRow();
-    if (row < 0) {
-        MessageBoxes::information(this, tr("Welchen Eintrag?"),
-                                  tr("Sie haben keinen Eintrag markiert!\nBitte markieren Sie mit der Maus zuerst den "
-                                     "Eintrag,\nder bearbeitet werden soll!"));
+    const int row = markedEntryRow(false);
+    if (row < 0)
         return;
-    }
     const QString id = m_model->item(row, IdColumn)->text();
     KrankDlg dialog(this, id);
     if (dialog.exec() != QDialog::Accepted)
@@ -185,13 +194,9 @@ void IllnessWidget::modClicked()
 
 void IllnessWidget::delClicked()
 {
-    const int row = currentEntryRow();
-    if (row < 0) {
-        MessageBoxes::information(this, tr("Welchen Eintrag?"),
-                                  tr("Sie haben keinen Eintrag markiert!\nBitte markieren Sie mit der Maus zuerst den "
-                                     "Eintrag,\nder gelöscht werden soll!"));
+    const int row = markedEntryRow(true);
+    if (row < 0)
         return;
-    }
     const int answer = MessageBoxes::warning(this, tr("Löschen"),
                                              tr("<qt>Sie beabsichtigen einen Eintrag zu löschen!<br>Die Daten sind "
                                                 "unwiderruflich verloren!<br><br>Trotzdem löschen?</qt>"),
@@ -207,13 +212,9 @@ void IllnessWidget::delClicked()
 
 void IllnessWidget::copyMe()
 {
-    const int row = currentEntryRow();
-    if (row < 0) {
-        MessageBoxes::information(this, tr("Welchen Eintrag?"),
-                                  tr("Sie haben keinen Eintrag markiert!\nBitte markieren Sie mit der Maus zuerst den "
-                                     "Eintrag,\nder bearbeitet werden soll!"));
+    const int row = markedEntryRow(false);
+    if (row < 0)
         return;
-    }
     const QString id = m_model->item(row, IdColumn)->text();
     m_copy = ObjectDataStore::instance().getKrankheit(id);
 }

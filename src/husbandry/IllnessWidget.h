@@ -49,6 +49,8 @@ public slots:
 private:
     // The entry row of the current row (a treatment line stands for its entry); -1 when none.
     int currentEntryRow() const;
+    // The entry row for an edit (or a delete); -1, told, when none is marked.
+    int markedEntryRow(bool deleting);
     void fillEntry(int row, const KRANKHEIT_ &illness);
     QList<QStandardItem *> emptyRow() const;
 

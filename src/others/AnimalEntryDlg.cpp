@@ -10,11 +10,14 @@
 #include "GenCodeNotation.h"
 #include "HDlg.h"
 #include "MandatoryFields.h"
+#include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreTransaction.h"
 #include "StringTables.h"
+#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -234,4 +237,39 @@ bool AnimalEntryDlg::birthDateAccepted()
     DateConfirmation confirmation(this);
     confirmation.addFutureDate(tr("Dieses Geburtsdatum"), m_birth);
     return confirmation.ask() == DateConfirmation::Proceed;
+}
+
+QString AnimalEntryDlg::saveAsOneChange(const QString &key, const std::function<QString()> &addAnimal,
+                                        const std::function<void(const QString &key, bool isNew)> &writeRows)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
+    StoreTransaction transaction(store);
+    QString saved = key;
+    const bool isNew = saved.isEmpty();
+    if (isNew) {
+        saved = addAnimal().trimmed();
+        if (saved.isEmpty()) {
+            transaction.cancel();
+            if (check.ok())
+                MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
+            return QString();
+        }
+    }
+    writeRows(saved, isNew);
+    if (!transaction.commit())
+        return QString();
+    return saved;
+}
+
+void AnimalEntryDlg::addFirstRows(int sexSpan, DateEdit *death)
+{
+    addRow(0, tr("Name:"), m_name);
+    addRow(1, tr("Zuchtname:"), m_clan);
+    addRow(2, tr("Züchter:"), m_breeder, 4, m_newBreeder);
+    addRow(3, tr("Besitzer:"), m_owner, 4, m_newOwner);
+    m_grid->addWidget(m_sexLabel, 4, 0);
+    m_grid->addWidget(m_sex, 4, 1, 1, sexSpan);
+    addRow(5, tr("geboren:"), m_birth, 2);
+    addRow(6, tr("verstorben:"), death, 2);
 }

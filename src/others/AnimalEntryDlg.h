@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class DateEdit;
 class DialogButtons;
 class EntryPhoto;
@@ -53,8 +55,17 @@ protected:
     bool birthDateAccepted();
     QLabel *label(const QString &text);
     void addRow(int row, const QString &text, QWidget *field, int span = 5, QWidget *beside = nullptr);
+    // The rows both dialogs open with: name, breeding name, breeder, owner, sex
+    // (spanning sexSpan columns), birth and death (rows 0 to 6).
+    void addFirstRows(int sexSpan, DateEdit *death);
     // The ruled heading of the parents and their two choices, from the row on.
     void addParentRows(int row, const QString &motherTip, const QString &fatherTip);
+    // Writes the animal with its further rows as one change: without a key,
+    // addAnimal stores it and gives its new key; then writeRows writes the rest
+    // under the key (isNew says which of the two). A failed write is told once
+    // and leaves every table as it was. The key; empty when nothing was saved.
+    QString saveAsOneChange(const QString &key, const std::function<QString()> &addAnimal,
+                            const std::function<void(const QString &key, bool isNew)> &writeRows);
 
     int m_mode;
     COLOR_ m_colour;

@@ -8,7 +8,6 @@
 #include "EntryPhoto.h"
 #include "FREMDTIER_.h"
 #include "MandatoryFields.h"
-#include "MessageBoxes.h"
 #include "NAMEIDLISTEN_.h"
 #include "NOTTIERDATEN_.h"
 #include "ObjectDataStore.h"
@@ -18,8 +17,6 @@
 #include "StatusWindows.h"
 #include "StayPrice.h"
 #include "StoreColumns.h"
-#include "StoreTransaction.h"
-#include "WriteCheck.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -105,14 +102,7 @@ QWidget *NotInDlg::buildBase()
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_death = new DateEdit(m_panel);
     m_death->setObjectName(QStringLiteral("death"));
-    addRow(0, tr("Name:"), m_name);
-    addRow(1, tr("Zuchtname:"), m_clan);
-    addRow(2, tr("Züchter:"), m_breeder, 4, m_newBreeder);
-    addRow(3, tr("Besitzer:"), m_owner, 4, m_newOwner);
-    m_grid->addWidget(m_sexLabel, 4, 0);
-    m_grid->addWidget(m_sex, 4, 1, 1, 3);
-    addRow(5, tr("geboren:"), m_birth, 2);
-    addRow(6, tr("verstorben:"), m_death, 2);
+    addFirstRows(3, m_death);
     addRow(7, tr("Farbe:"), m_colourText, 3);
     m_grid->addWidget(m_eyes, 7, 4);
     m_grid->addWidget(m_colourButton, 7, 5);
@@ -347,29 +337,21 @@ void NotInDlg::ok_pressed()
     }
     // The animal with its stay and colour is one change: a failed write (told
     // by the store) leaves every table as it was, and the dialog stays with the input.
-    const WriteCheck check(store);
-    StoreTransaction transaction(store);
-    QString key = m_key;
-    if (key.isEmpty()) {
-        key = store.addNottier(animal).trimmed();
-        if (key.isEmpty()) {
-            transaction.cancel();
-            if (check.ok())
-                MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
-            return;
-        }
-        stay.id = key;
-        colourRow.id = key;
-        store.addNottierDaten(stay);
-        store.addNottierColor(key, colourRow);
-    } else {
-        stay.id = key;
-        colourRow.id = key;
-        store.modNottier(key, animal);
-        store.modNottierDaten(key, stay);
-        store.modNottierColor(key, colourRow);
-    }
-    if (!transaction.commit())
+    const QString key = saveAsOneChange(
+        m_key, [&] { return store.addNottier(animal); },
+        [&](const QString &id, bool isNew) {
+            stay.id = id;
+            colourRow.id = id;
+            if (isNew) {
+                store.addNottierDaten(stay);
+                store.addNottierColor(id, colourRow);
+            } else {
+                store.modNottier(id, animal);
+                store.modNottierDaten(id, stay);
+                store.modNottierColor(id, colourRow);
+            }
+        });
+    if (key.isEmpty())
         return;
     m_key = key;
     accept();

@@ -5,12 +5,9 @@
 #include "EntryPhoto.h"
 #include "FREMDTIERDATEN_.h"
 #include "MandatoryFields.h"
-#include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
 #include "STAMMEXTRA_.h"
-#include "StoreTransaction.h"
-#include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -42,14 +39,7 @@ OldieInDlg::OldieInDlg(QWidget *parent, int mode, const QString &name)
     m_studbook->setObjectName(QStringLiteral("studbook"));
     m_studbook->setMaxLength(TextWidth);
 
-    addRow(0, tr("Name:"), m_name);
-    addRow(1, tr("Zuchtname:"), m_clan);
-    addRow(2, tr("Züchter:"), m_breeder, 4, m_newBreeder);
-    addRow(3, tr("Besitzer:"), m_owner, 4, m_newOwner);
-    m_grid->addWidget(m_sexLabel, 4, 0);
-    m_grid->addWidget(m_sex, 4, 1, 1, 2);
-    addRow(5, tr("geboren:"), m_birth, 2);
-    addRow(6, tr("verstorben:"), m_death, 2);
+    addFirstRows(2, m_death);
     addRow(7, tr("abgegeben:"), m_givenAway, 2);
     addRow(8, tr("Farbe:"), m_colourText, 3);
     m_grid->addWidget(m_eyes, 8, 4);
@@ -134,33 +124,25 @@ void OldieInDlg::ok_pressed()
     // The animal with its dates, colour and extras is one change: a failed
     // write (told by the store) leaves every table as it was, and the dialog
     // stays with the input.
-    const WriteCheck check(store);
-    StoreTransaction transaction(store);
-    QString key = m_key;
-    if (key.isEmpty()) {
-        key = store.addFremdtier(animal).trimmed();
-        if (key.isEmpty()) {
-            transaction.cancel();
-            if (check.ok())
-                MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
-            return;
-        }
-        animal.id = key;
-        dates.id = key;
-        store.addFremdtierDaten(dates);
-        store.addFremdtierColor(key, colour);
-    } else {
-        animal.id = key;
-        dates.id = key;
-        store.modFremdtier(key, animal);
-        store.modFremdtierDaten(key, dates);
-        store.modFremdtierColor(key, colour);
-    }
-    STAMMEXTRA_ extra;
-    extra.id = key;
-    extra.skin = m_colour.skin;
-    store.modStammExtra(extra);
-    if (!transaction.commit())
+    const QString key = saveAsOneChange(
+        m_key, [&] { return store.addFremdtier(animal); },
+        [&](const QString &id, bool isNew) {
+            animal.id = id;
+            dates.id = id;
+            if (isNew) {
+                store.addFremdtierDaten(dates);
+                store.addFremdtierColor(id, colour);
+            } else {
+                store.modFremdtier(id, animal);
+                store.modFremdtierDaten(id, dates);
+                store.modFremdtierColor(id, colour);
+            }
+            STAMMEXTRA_ extra;
+            extra.id = id;
+            extra.skin = m_colour.skin;
+            store.modStammExtra(extra);
+        });
+    if (key.isEmpty())
         return;
     m_key = key;
     m_animal = animal;

@@ -3,6 +3,7 @@
 #include "ParentSource.h"
 #include "PedigreeGraph.h"
 #include "StoreParentSource.h"
+#include "TemplateText.h"
 
 
 #include <algorithm>
@@ -97,82 +98,26 @@ void firstMet(const PedigreeGraph &graph, int root, unsigned lastGeneration, std
     }
 }
 
-// A row template parsed once and filled for every row: the same text as
-// QString::arg with one argument per placeholder, lowest number first, without
-// parsing the template again for each of thousands of rows.
-class RowTemplate
+// As QString::toHtmlEscaped, straight into the output: the share list fills
+// its row template for each of thousands of ancestors.
+void ahnenAppendEscaped(QString &out, QStringView text)
 {
-public:
-    explicit RowTemplate(const QString &text)
-    {
-        std::vector<int> numbers;
-        qsizetype literalStart = 0;
-        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-            if (text[i] != QLatin1Char('%') || !text[i + 1].isDigit())
-                continue;
-            qsizetype end = i + 2;
-            int number = text[i + 1].digitValue();
-            if (end < text.size() && text[end].isDigit())
-                number = number * 10 + text[end++].digitValue();
-            m_literals.append(text.mid(literalStart, i - literalStart));
-            numbers.push_back(number);
-            literalStart = end;
-            i = end - 1;
-        }
-        m_literals.append(text.mid(literalStart));
-        std::vector<int> sorted = numbers;
-        std::sort(sorted.begin(), sorted.end());
-        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-        for (const int number : numbers)
-            m_arguments.push_back(int(std::lower_bound(sorted.begin(), sorted.end(), number) - sorted.begin()));
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const char *entity = c == u'<'   ? "&lt;"
+                             : c == u'>' ? "&gt;"
+                             : c == u'&' ? "&amp;"
+                             : c == u'"' ? "&quot;"
+                                         : nullptr;
+        if (!entity)
+            continue;
+        out += text.mid(plain, i - plain);
+        out += QLatin1String(entity);
+        plain = i + 1;
     }
-
-    qsizetype literalSize() const
-    {
-        qsizetype size = 0;
-        for (const QString &literal : m_literals)
-            size += literal.size();
-        return size;
-    }
-
-    // Each argument is appended escaped where escaped says so.
-    void appendTo(QString &out, std::initializer_list<QStringView> arguments, std::initializer_list<bool> escaped) const
-    {
-        for (size_t i = 0; i < m_arguments.size(); ++i) {
-            out += m_literals[qsizetype(i)];
-            const size_t argument = size_t(m_arguments[i]);
-            if (escaped.begin()[argument])
-                appendEscaped(out, arguments.begin()[argument]);
-            else
-                out += arguments.begin()[argument];
-        }
-        out += m_literals.last();
-    }
-
-    // As QString::toHtmlEscaped, straight into the output.
-    static void appendEscaped(QString &out, QStringView text)
-    {
-        qsizetype plain = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            const char *entity = c == u'<'   ? "&lt;"
-                                 : c == u'>' ? "&gt;"
-                                 : c == u'&' ? "&amp;"
-                                 : c == u'"' ? "&quot;"
-                                             : nullptr;
-            if (!entity)
-                continue;
-            out += text.mid(plain, i - plain);
-            out += QLatin1String(entity);
-            plain = i + 1;
-        }
-        out += text.mid(plain);
-    }
-
-private:
-    QStringList m_literals;      // one more than the placeholders
-    std::vector<int> m_arguments; // the argument of each placeholder
-};
+    out += text.mid(plain);
+}
 
 // The texts of a share, worked out once for each distinct value: the
 // whole-number percent shown, and the value the ranking orders by.
@@ -344,9 +289,9 @@ QString AhnenCalc::blutanteilHtml()
     const QString tableHead =
         tr("<table width 100% border=1 cellpadding=3 cellspacing=1><tr><td bgcolor=#CECECE><b>Ahne:</b></td><td "
            "bgcolor=#CECECE><b>Rasse/Farbe</b></td><td bgcolor=#CECECE><b>Blutanteil (%):</b></td></tr>");
-    const RowTemplate white(tr("<tr><td bgcolor=white><a href=\"AB:%0\">%1</a></td><td bgcolor=white>%2</td><td  "
+    const TextTemplate white(tr("<tr><td bgcolor=white><a href=\"AB:%0\">%1</a></td><td bgcolor=white>%2</td><td  "
                                "bgcolor=white align=\"right\"><b>%3 %</b></td></tr>"));
-    const RowTemplate green(tr("<tr><td bgcolor=#B7FFC9><a href=\"AB:%0\">%1</a></td><td bgcolor=#B7FFC9>%2</td><td "
+    const TextTemplate green(tr("<tr><td bgcolor=#B7FFC9><a href=\"AB:%0\">%1</a></td><td bgcolor=#B7FFC9>%2</td><td "
                                "bgcolor=#B7FFC9 align=\"right\"><b>%3 %</b></td></tr>"));
     const QLatin1String tail("</table></td></tr></table></html>");
     QString html;
@@ -356,9 +301,16 @@ QString AhnenCalc::blutanteilHtml()
     for (qsizetype i = count - 1; i >= 0; --i) {
         const int item = ranking[size_t(i)];
         const QString &key = m_distinct[item];
-        (i % 2 == 1 ? white : green)
-            .appendTo(html, {key, m_source.name(key), m_source.colorNames(key), shareText[size_t(item)]->percent},
-                      {true, true, true, false});
+        const QString name = m_source.name(key);
+        const QString colours = m_source.colorNames(key);
+        // Key, name and colours escaped, the share as printed.
+        const QStringView values[] = {key, name, colours, shareText[size_t(item)]->percent};
+        (i % 2 == 1 ? white : green).appendEach(html, [&](QString &out, int index) {
+            if (index == 3)
+                out += values[index];
+            else if (index < 3)
+                ahnenAppendEscaped(out, values[index]);
+        });
     }
     html += tail;
     return html;

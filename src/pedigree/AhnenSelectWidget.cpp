@@ -1,5 +1,6 @@
 #include "AhnenSelectWidget.h"
 
+#include "ComboText.h"
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
@@ -72,12 +73,7 @@ void AhnenSelectWidget::setNewFremd()
     m_choice->clear();
     m_choice->addItems(m_female ? store.getFremdtierWeibchenTexts() : store.getFremdtierMaennchenTexts());
     const QString text = store.getFremdtierListText(key);
-    int at = m_choice->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (at < 0) {
-        m_choice->addItem(text);
-        at = m_choice->count() - 1;
-    }
-    m_choice->setCurrentIndex(at);
+    selectOrAddText(m_choice, text);
 }
 
 void AhnenSelectWidget::closeEvent(QCloseEvent *event)

@@ -260,20 +260,15 @@ bool Genicus::drawBox(QPainter &painter, const QRect &rect, const QString &id)
 {
     if (!m_imageMode && ProgramSettings::instance().readInt(SettingId::SpSimple) != 0)
         return drawDesignBox(painter, rect, id);
-    const Animal animal = readAnimal(id);
-    if (!animal.known) {
-        drawUnknown(painter, rect, Qt::darkBlue, boxFill, Qt::darkBlue);
-        return false;
-    }
-    painter.setPen(Qt::darkBlue);
-    painter.setBrush(boxFill);
-    painter.drawRect(rect);
-    painter.setPen(Qt::darkBlue);
-    drawLines(painter, rect, animal.lines, -5, 3);
-    return true;
+    return drawPlainBox(painter, rect, id, -1, -5, 3);
 }
 
 bool Genicus::drawSmallBox(QPainter &painter, const QRect &rect, const QString &id)
+{
+    return drawPlainBox(painter, rect, id, 4, -7, 5);
+}
+
+bool Genicus::drawPlainBox(QPainter &painter, const QRect &rect, const QString &id, int lineCount, int top, int gap)
 {
     const Animal animal = readAnimal(id);
     if (!animal.known) {
@@ -284,7 +279,7 @@ bool Genicus::drawSmallBox(QPainter &painter, const QRect &rect, const QString &
     painter.setBrush(boxFill);
     painter.drawRect(rect);
     painter.setPen(Qt::darkBlue);
-    drawLines(painter, rect, animal.lines.mid(0, 4), -7, 5);
+    drawLines(painter, rect, animal.lines.mid(0, lineCount), top, gap);
     return true;
 }
 

@@ -62,6 +62,8 @@ private:
     void paintImage(QPainter &painter);
     bool drawBox(QPainter &painter, const QRect &rect, const QString &id);
     bool drawSmallBox(QPainter &painter, const QRect &rect, const QString &id);
+    // The box in plain colours with the animal's first lineCount lines (-1: all).
+    bool drawPlainBox(QPainter &painter, const QRect &rect, const QString &id, int lineCount, int top, int gap);
     bool drawDesignBox(QPainter &painter, const QRect &rect, const QString &id);
     void drawUnknown(QPainter &painter, const QRect &rect, const QColor &frame, const QColor &fill,
                      const QColor &text);

@@ -3,6 +3,7 @@
 #include "ABGABE_.h"
 #include "AmountValidator.h"
 #include "AnimalKey.h"
+#include "ComboText.h"
 #include "DateCheck.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
@@ -141,14 +142,8 @@ QWidget *AbtierAbDlg::buildHandOver()
 
 void AbtierAbDlg::selectBuyer(const QString &designation)
 {
-    if (designation.isEmpty())
-        return;
-    int index = m_buyer->findText(designation, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        m_buyer->addItem(designation);
-        index = m_buyer->count() - 1;
-    }
-    m_buyer->setCurrentIndex(index);
+    if (!designation.isEmpty())
+        selectOrAddText(m_buyer, designation);
 }
 
 void AbtierAbDlg::preload(const QString &presetBuyer)

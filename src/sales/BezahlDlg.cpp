@@ -1,6 +1,7 @@
 #include "BezahlDlg.h"
 
 #include "ADlg.h"
+#include "ComboText.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "LitterIcons.h"
@@ -197,14 +198,8 @@ void BezahlDlg::load()
 
 void BezahlDlg::selectBuyer(const QString &designation)
 {
-    if (designation.isEmpty())
-        return;
-    int index = m_buyer->findText(designation, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        m_buyer->addItem(designation);
-        index = m_buyer->count() - 1;
-    }
-    m_buyer->setCurrentIndex(index);
+    if (!designation.isEmpty())
+        selectOrAddText(m_buyer, designation);
 }
 
 QString BezahlDlg::abnehmer() const { return m_buyer ? m_buyer->currentText() : QString(); }

@@ -36,14 +36,6 @@ void VBlockDlg::addStyleRows(QBoxLayout *layout)
     VertragDesign &design = VertragDesign::instance();
     m_font = VLayoutControls::fontBox(this, design.stringValue(m_fontKey));
     m_size = VLayoutControls::sizeBox(this, design.intValue(m_sizeKey));
-    auto *fontRow = new QHBoxLayout;
-    fontRow->addWidget(new QLabel(tr("Schriftart:"), this));
-    fontRow->addWidget(m_font);
-    fontRow->addStretch();
-    auto *sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(new QLabel(tr("Schriftgröße:"), this));
-    sizeRow->addWidget(m_size);
-    sizeRow->addStretch();
     auto *button = new QPushButton(themeIcon("color-management", QStyle::SP_DialogResetButton), QString(), this);
     button->setObjectName(QStringLiteral("colorButton"));
     button->setFixedSize(20, 20);
@@ -59,8 +51,7 @@ void VBlockDlg::addStyleRows(QBoxLayout *layout)
     colourRow->addWidget(button);
     colourRow->addWidget(m_sample);
     colourRow->addStretch();
-    layout->addLayout(fontRow);
-    layout->addLayout(sizeRow);
+    VLayoutControls::addFontRows(layout, this, m_font, m_size);
     layout->addLayout(colourRow);
 }
 

@@ -1,8 +1,10 @@
 #include "VLayoutControls.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -53,4 +55,18 @@ QSpinBox *VLayoutControls::sizeBox(QWidget *parent, int value)
 QString VLayoutControls::storedLines(const QTextEdit *edit)
 {
     return edit->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("#%#"));
+}
+
+void VLayoutControls::addFontRows(QBoxLayout *layout, QWidget *parent, QComboBox *font, QSpinBox *size)
+{
+    auto *fontRow = new QHBoxLayout;
+    fontRow->addWidget(new QLabel(tr("Schriftart:"), parent));
+    fontRow->addWidget(font);
+    fontRow->addStretch();
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(new QLabel(tr("Schriftgröße:"), parent));
+    sizeRow->addWidget(size);
+    sizeRow->addStretch();
+    layout->addLayout(fontRow);
+    layout->addLayout(sizeRow);
 }

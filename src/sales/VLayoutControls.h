@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
+class QBoxLayout;
 class QComboBox;
 class QSpinBox;
 class QTextEdit;
@@ -10,6 +12,8 @@ class QWidget;
 // The controls the contract's layout dialogs share.
 class VLayoutControls
 {
+    Q_DECLARE_TR_FUNCTIONS(VLayoutControls)
+
 public:
     // Every font family of the system. A stored family the system lacks (a
     // Windows font) is added and selected, so an unchanged accept keeps it; it
@@ -20,6 +24,8 @@ public:
     static QString storedFont(const QComboBox *box);
     // HTML font sizes 1 to 7.
     static QSpinBox *sizeBox(QWidget *parent, int value);
+    // The font's row and the size's row, each its label, the box and a stretch.
+    static void addFontRows(QBoxLayout *layout, QWidget *parent, QComboBox *font, QSpinBox *size);
     // The text's lines joined by "#%#", empty lines kept.
     static QString storedLines(const QTextEdit *edit);
 };

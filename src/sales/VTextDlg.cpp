@@ -26,14 +26,6 @@ VTextDlg::VTextDlg(QWidget *parent, bool upper) : QDialog(parent), m_firstKey(up
                            this);
     m_font = VLayoutControls::fontBox(this, design.stringValue(m_firstKey + 2));
     m_size = VLayoutControls::sizeBox(this, design.intValue(m_firstKey + 3));
-    auto *fontRow = new QHBoxLayout;
-    fontRow->addWidget(new QLabel(tr("Schriftart:"), this));
-    fontRow->addWidget(m_font);
-    fontRow->addStretch();
-    auto *sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(new QLabel(tr("Schriftgröße:"), this));
-    sizeRow->addWidget(m_size);
-    sizeRow->addStretch();
     m_frame = new QFrame(this);
     m_frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_text = new QTextEdit(m_frame);
@@ -49,8 +41,7 @@ VTextDlg::VTextDlg(QWidget *parent, bool upper) : QDialog(parent), m_firstKey(up
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_omit);
     layout->addWidget(SunkenLine::create(this));
-    layout->addLayout(fontRow);
-    layout->addLayout(sizeRow);
+    VLayoutControls::addFontRows(layout, this, m_font, m_size);
     layout->addWidget(m_frame, 10);
     layout->addWidget(SunkenLine::create(this));
     auto *buttons = DialogButtons::okCancel(this);
