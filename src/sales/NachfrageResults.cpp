@@ -124,6 +124,13 @@ void NachfrageWidget::doSearchOutput()
         MessageBoxes::information(this, tr("Kein Suchergebnis..."), tr("Keine Tiere im Suchergebnis vorhanden!"));
         return;
     }
+    OP_Dlg output(this, true);
+    output.setText(searchListHtml());
+    output.exec();
+}
+
+QString NachfrageWidget::searchListHtml() const
+{
     QList<QStringList> cells;
     for (int row = 0; row < m_results->rowCount(); ++row) {
         AngebotEntry entry;
@@ -140,7 +147,5 @@ void NachfrageWidget::doSearchOutput()
     const QString header = tr("<tr><th><b>Status</b></th><th><b>Name</b></th><th><b>Geschlecht</b></th><th><b>Rasse/"
                               "Farbe</b></th><th>Gencode</th><th><b>abgf. [Tage]</b></th><th><b>reserv. für</b></th>"
                               "<th><b>geboren</b></th></tr>");
-    OP_Dlg output(this, true);
-    output.setText(SalesListHtml::build(opening, header, 8, cells));
-    output.exec();
+    return SalesListHtml::build(opening, header, 8, cells);
 }

@@ -368,6 +368,13 @@ void NachfrageWidget::doOutput()
         MessageBoxes::information(this, tr("Keine Nachfragen..."), tr("Keine Nachfragen vorhanden!"));
         return;
     }
+    OP_Dlg output(this, false);
+    output.setText(requestListHtml());
+    output.exec();
+}
+
+QString NachfrageWidget::requestListHtml() const
+{
     QList<QStringList> rows;
     for (int row = 0; row < m_requests->rowCount(); ++row) {
         QStringList cells{requestStatusAt(row).isEmpty() ? QStringLiteral("---") : tr("Ok")};
@@ -380,7 +387,5 @@ void NachfrageWidget::doOutput()
                                "</td></tr>");
     const QString header = tr("<tr><th><b>Status</b></th><th><b>Datum</b></th><th><b>Nachfragender</b></th><th><b>m/w"
                               "</b></th><th><b>Rasse/Farbe</b></th><th>Gencode</th><th><b>Frist</b></th></tr>");
-    OP_Dlg output(this, false);
-    output.setText(SalesListHtml::build(opening, header, 7, SalesListHtml::escaped(rows)));
-    output.exec();
+    return SalesListHtml::build(opening, header, 7, SalesListHtml::escaped(rows));
 }
