@@ -41,6 +41,5 @@ TEST_F(KassenListGoldenTest, TheStockAndOrderListsPrintAsBefore)
     EXPECT_TRUE(matchesGolden("cashbook/golden/stock-list.html", stock.document().html()));
     BestellListView orders;
     orders.loadData();
-    const KassenListDocument document = orders.document();
-    EXPECT_TRUE(matchesGolden("cashbook/golden/order-list.html", document.savedHead.html() + document.html()));
+    EXPECT_TRUE(matchesGolden("cashbook/golden/order-list.html", orders.savedHead().html() + orders.document().html()));
 }
