@@ -6758,15 +6758,23 @@ eine intuitive Kurzbezeichnung ein!
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Herkunft/Züchter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;erhalten am&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschl.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>keine Angabe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft/Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erhalten am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschl.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17600,25 +17608,6 @@ Die ersetzten Dateien liegen in %1.</source>
 <context>
     <name>SalesListRows</name>
     <message>
-        <source>&lt;td&gt;&lt;b&gt;Nr.&lt;/b&gt;&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=&quot;#FFFFAB&quot; colspan=%1 align=&quot;center&quot;&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot; style=&quot;white-space:nowrap&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot; align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;%4&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot; style=&quot;white-space:nowrap&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%8&lt;/td&gt;&lt;/tr&gt;
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white style=&quot;white-space:nowrap&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white style=&quot;white-space:nowrap&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;/tr&gt;
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;Summe (%2):&lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
 </source>
         <translation type="unfinished"></translation>
@@ -17631,6 +17620,26 @@ Die ersetzten Dateien liegen in %1.</source>
     <message>
         <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#D8F8AD align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;&lt;b&gt;Gesamt:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#D8F8AD align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschlag</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19394,10 +19403,6 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abgabe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19411,6 +19416,18 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=1&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td  bgcolor=#F2F2F2&gt;&lt;big&gt;verkaufte Stammtiere:&lt;/big&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

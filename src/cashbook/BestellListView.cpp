@@ -109,10 +109,10 @@ void BestellListView::delInput()
 
 ListDocument BestellListView::document() const
 {
-    ListDocument list(ListDocument::cashBookLook(), columns().printedColumns());
+    const KassenColumns<POSTEN_> table = columns();
+    ListDocument list(ListDocument::cashBookLook(), table.printedColumns());
     list.setHead(tr("Bestellungen"), tr("%1 vom %2").arg(tr("Offene Bestellungen"),
                                                          Clock::today().toString(QStringLiteral("dd.MM.yyyy"))));
-    const KassenColumns<POSTEN_> table = columns();
     for (int row = 0; row < m_model->rowCount(); ++row)
         list.addRow(table.printedCells(m_model, row));
     return list;

@@ -65,17 +65,17 @@ ListDocument CalcWidget::document() const
     if (surplus) {
         const qint64 result = m_income - m_expense;
         list.addLine(HtmlTemplate(QStringLiteral("<tr bgcolor=#D7D7D7><td><b>Ergebnis:</b></td><td></td><td></td>"
-                                                     "<td></td><td>%1</td><td>%2</td></tr>\n"))
-                             .fill({income, expense}));
+                                                 "<td></td><td>%1</td><td>%2</td></tr>\n"))
+                         .fill({income, expense}));
         list.addLine(HtmlTemplate(QStringLiteral("<tr><td bgcolor=white></td><td bgcolor=white></td><td "
-                                                     "bgcolor=white colspan=2 bgcolor=#F1F89E align=\"center\"><b>%1"
-                                                     "</b></td><td bgcolor=white></td><td bgcolor=white></td></tr>\n"))
-                             .fill({resultHtml(result)}));
+                                                 "bgcolor=white colspan=2 bgcolor=#F1F89E align=\"center\"><b>%1"
+                                                 "</b></td><td bgcolor=white></td><td bgcolor=white></td></tr>\n"))
+                         .fill({resultHtml(result)}));
     } else {
         const HtmlFragment consumption = totalHtml(Verbrauch, m_consumption);
         list.addLine(HtmlTemplate(QStringLiteral("<tr bgcolor=#D7D7D7><td><b>Ergebnis:</b></td><td></td><td></td>"
-                                                     "<td></td><td>%1</td><td>%2</td><td>%3</td></tr>\n"))
-                             .fill({income, expense, consumption}));
+                                                 "<td></td><td>%1</td><td>%2</td><td>%3</td></tr>\n"))
+                         .fill({income, expense, consumption}));
     }
     return list;
 }

@@ -9,7 +9,7 @@ namespace {
 QString listDocumentCell(const ListDocument::Column &column, const QString &colour, bool colourRows, int marker)
 {
     QString cell = QStringLiteral("<td");
-    if (!colourRows && !colour.isEmpty())
+    if (!colourRows && !colour.isEmpty() && !column.uncoloured)
         cell += QStringLiteral(" bgcolor=") + colour;
     if (column.align == ListDocument::Align::Center)
         cell += QStringLiteral(" align=\"center\"");

@@ -28,6 +28,7 @@ public:
         bool noWrap = false;         // the data cells keep their text on one line
         QString textColour{};        // the data cells' text colour; empty: none
         bool boldCaption = true;
+        bool uncoloured = false;     // the data cells take no background (a row number)
     };
 
     // What differs between the lists of the program: markup around the same frame.

@@ -35,12 +35,8 @@ HtmlFragment AbgegebenJungParser::head()
 ListDocument AbgegebenJungParser::listDocument() const
 {
     return ListDocument(YoungByYearList::look(),
-                        {{.caption = tr("geboren")},
-                         {.caption = tr("Name")},
-                         {.caption = tr("Geschlecht")},
-                         {.caption = tr("Farbschlag")},
-                         {.caption = tr("Preis")},
-                         {.caption = tr("Abgabedatum")},
+                        {{.caption = tr("geboren")}, {.caption = tr("Name")}, {.caption = tr("Geschlecht")},
+                         {.caption = tr("Farbschlag")}, {.caption = tr("Preis")}, {.caption = tr("Abgabedatum")},
                          {.caption = tr("Abnehmer")}});
 }
 

@@ -36,9 +36,7 @@ HtmlFragment TodJungParser::head()
 ListDocument TodJungParser::listDocument() const
 {
     return ListDocument(YoungByYearList::look(),
-                        {{.caption = tr("geboren")},
-                         {.caption = tr("Name")},
-                         {.caption = tr("Geschlecht")},
+                        {{.caption = tr("geboren")}, {.caption = tr("Name")}, {.caption = tr("Geschlecht")},
                          {.caption = tr("Farbschlag")},
                          {.caption = tr("Todesdatum") + (m_withAge ? tr(" (Alter)") : QString())},
                          {.caption = tr("Todesursache")}});

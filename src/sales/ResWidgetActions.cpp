@@ -3,12 +3,12 @@
 
 #include "AbtierAbDlg.h"
 #include "BezahlDlg.h"
+#include "ListDocument.h"
 #include "MessageBoxes.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
 #include "SaleHandOver.h"
 #include "SaleReservation.h"
-#include "ListDocument.h"
 #include "SpecialItemModel.h"
 
 void ResWidget::doMod()

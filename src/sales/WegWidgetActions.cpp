@@ -1,8 +1,8 @@
 // The hand-overs tab's context menu and its printed list.
 #include "WegWidget.h"
 
-#include "OP_Dlg.h"
 #include "ListDocument.h"
+#include "OP_Dlg.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "WaitCursor.h"

@@ -33,31 +33,53 @@ protected:
     void SetUp() override
     {
         Clock::setToday(QDate(2026, 12, 14));
+        ObjectDataStore &store = ObjectDataStore::instance();
         bella = herd.addStammtier("Bella", "weiblich");
-        litter = herd.addWurf(bella, herd.addStammtier("Bruno", "männlich"), "01.03.2006");
+        const QString litter = herd.addWurf(bella, herd.addStammtier("Bruno", "männlich"), "01.03.2006");
         ADRESSE_ buyer;
         buyer.bez = "Familie <Kunz> & %1";
-        kunz = store().addAbnehmer(buyer, true);
-        handOver(young("Sechs"), "01.05.2006", kunz, "30.00");
-        handOver(young("Sieben <b>"), "01.05.2007", QString(), "25.5");
-        handOver(young("Ohne Datum"), QString(), kunz);
-        die(young("Flocke & Co"), "03.04.2006", "Biss <Fieber> %2");
-        die(young("Still"), QString(), "Totgeburt");
+        const QString kunz = store.addAbnehmer(buyer, true);
+        int number = 0;
+        const auto young = [&](const char *name) {
+            return herd.addJungtier(litter, QString::number(++number), name, "weiblich", "01.03.2006");
+        };
+        // Young handed over: name, day, to Kunz or to nobody, price.
+        for (const auto &[name, day, toKunz, price] : {std::tuple{"Sechs", "01.05.2006", true, "30.00"},
+                                                        std::tuple{"Sieben <b>", "01.05.2007", false, "25.5"},
+                                                        std::tuple{"Ohne Datum", "", true, ""}}) {
+            ABGABE_ handOver;
+            handOver.dateText = QString::fromUtf8(day);
+            handOver.buyer = toKunz ? kunz : QString();
+            handOver.price = QString::fromUtf8(price);
+            store.setJungtierAbgabe(young(name), handOver);
+        }
+        for (const auto &[name, day, cause] : {std::tuple{"Flocke & Co", "03.04.2006", "Biss <Fieber> %2"},
+                                               std::tuple{"Still", "", "Totgeburt"}}) {
+            TOD_ death;
+            death.dateText = QString::fromUtf8(day);
+            death.cause = QString::fromUtf8(cause);
+            store.setJungtierTod(young(name), death);
+        }
 
-        const QString max = herd.addStammtier("Max & Moritz", "männlich");
-        store().setStammField(max, "2", StammField::Status);
         ABGABE_ sold;
-        sold.id = max;
+        sold.id = herd.addStammtier("Max & Moritz", "männlich");
+        store.setStammField(sold.id, "2", StammField::Status);
         sold.buyer = kunz;
         sold.dateText = "01.05.2007";
         sold.price = "50";
-        store().addAbgabe(sold);
+        store.addAbgabe(sold);
 
         HERKUNFT_ breeder;
         breeder.bez = "Zucht <am> Bach";
-        const QString bach = store().addHerkunft(breeder, true).trimmed();
-        bought("Siebener", bach, "01.03.2007", "40");
-        bought("Ohne <Datum>", bach, QString(), "15");
+        HERKUNFTTIER_ bought;
+        bought.id = store.addHerkunft(breeder, true).trimmed();
+        for (const auto &[name, day, price] :
+             {std::tuple{"Siebener", "01.03.2007", "40"}, std::tuple{"Ohne <Datum>", "", "15"}}) {
+            bought.tid = herd.addStammtier(name, "weiblich");
+            bought.got = QString::fromUtf8(day);
+            bought.euro = QString::fromUtf8(price);
+            store.addHerkunftTier(bought);
+        }
 
         WAAGE_ weighing;
         weighing.tid = bella;
@@ -68,55 +90,24 @@ protected:
             weighing.date = QDate::fromString(day, "dd.MM.yyyy");
             weighing.gramm = grams;
             weighing.grund = reason;
-            store().addWaage(weighing);
+            store.addWaage(weighing);
         }
         KRANKHEIT_ illness;
         illness.tid = bella;
+        illness.med = "Tee";
         for (const auto &[id, day, remark] : {std::tuple{"k1", "11.12.2026", "Schnupfen & Husten"},
                                               std::tuple{"k2", "01.01.2026", "<Milben>"},
                                               std::tuple{"k3", "01.02.2026", "%2"}}) {
             illness.id = id;
             illness.dateText = day;
             illness.bem = remark;
-            illness.med = "Tee";
-            store().addKrankheit(illness);
+            store.addKrankheit(illness);
         }
     }
     void TearDown() override { Clock::reset(); }
-    static ObjectDataStore &store() { return ObjectDataStore::instance(); }
-
-    QString young(const QString &name)
-    {
-        return herd.addJungtier(litter, QString::number(++m_number), name, "weiblich", "01.03.2006");
-    }
-    void handOver(const QString &key, const QString &day, const QString &buyer, const QString &price = {})
-    {
-        ABGABE_ row;
-        row.dateText = day;
-        row.buyer = buyer;
-        row.price = price;
-        store().setJungtierAbgabe(key, row);
-    }
-    void die(const QString &key, const QString &day, const QString &cause)
-    {
-        TOD_ death;
-        death.dateText = day;
-        death.cause = cause;
-        store().setJungtierTod(key, death);
-    }
-    void bought(const QString &name, const QString &origin, const QString &day, const QString &price)
-    {
-        HERKUNFTTIER_ row;
-        row.id = origin;
-        row.tid = herd.addStammtier(name, "weiblich");
-        row.got = day;
-        row.euro = price;
-        store().addHerkunftTier(row);
-    }
 
     DataFolderBuilder herd;
-    QString bella, litter, kunz;
-    int m_number = 0;
+    QString bella;
 };
 
 } // namespace
