@@ -136,22 +136,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Abnehmerliste&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Liste aller Abnehmer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abgegebene Tiere&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Reservierungen&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Anfragen&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%0&lt;/td&gt;&lt;td bgcolor=white align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td bgcolor=white align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=white align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=#e2eaff&gt;%0&lt;/td&gt;&lt;td bgcolor=#e2eaff align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td bgcolor=#e2eaff align=&quot;center&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=#e2eaff align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Keine Abnehmer...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -160,27 +144,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Abgegebene Tiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Tiere abgegeben an %1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abgabe am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mutter&lt;/b&gt;&lt;th&gt;&lt;b&gt;Vater&lt;/b&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Reservierte Tiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Tiere reserviert für %1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;abgf. [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Termin&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mutter&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Vater&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Keine Tiere...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keine Tiere in der Liste vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegebene Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmerliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgf. [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiere abgegeben an %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierte Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiere reserviert für %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -295,31 +295,35 @@ eine intuitive Kurzbezeichnung ein!
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#C0C0C0 border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abgabedatum&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=#FFFF80 colspan=7 align=&quot;center&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%1&lt;/td&gt;&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=#D5E8FF&gt;%1&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%2&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%3&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%4&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%5&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%6&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>keine Angabe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschlag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabedatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1078,14 +1082,6 @@ Gespeichert werden höchstens %1 Zeichen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Abgabetiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Aktuelle Abgabetiere&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;abgf. [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;reserv. für&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Termin&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Alle Tiere</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1275,6 +1271,30 @@ Gespeichert werden höchstens %1 Zeichen.</source>
     </message>
     <message>
         <source>Keine abgabefähigen Tiere vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgf. [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabetiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuelle Abgabetiere</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3368,6 +3388,14 @@ wollen Sie einen anderen Bestand einsetzen?</source>
 Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Jungtier-Datenblatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 vom %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BestellDlg</name>
@@ -3426,6 +3454,14 @@ Bitte markieren Sie den Eintrag, den Sie bearbeiten wollen.</source>
     </message>
     <message>
         <source>Offene Bestellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 vom %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4158,10 +4194,6 @@ mit dem aktuell geöffneten Tier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;%1&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#FFFFFF border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+4&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#FFFFFF border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Jungtier verkauft</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4271,6 +4303,10 @@ mit dem aktuell geöffneten Tier</source>
     </message>
     <message>
         <source>Zum Tier wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel/Posten</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6715,15 +6751,23 @@ eine intuitive Kurzbezeichnung ein!
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Herkunft/Züchter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;erhalten am&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschl.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>keine Angabe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft/Züchter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erhalten am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschl.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8701,27 +8745,19 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <source>Datum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <source>Befund</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=3 cellspacing=2&gt;&lt;tr&gt;&lt;td width=20%&gt;&lt;b&gt;Datum&lt;/b&gt;&lt;/td&gt;&lt;td width=30%&gt;&lt;b&gt;Befund&lt;/b&gt;&lt;/td&gt;&lt;td width=20%&gt;&lt;b&gt;Arzt&lt;/b&gt;&lt;/td&gt;&lt;td width=30%&gt;&lt;b&gt;Medikation&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <source>Arzt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <source>Medikation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13410,14 +13446,6 @@ Bitte wählen Sie einen neuen Titel!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Suchergebnis&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Suchergebnis&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Gencode&lt;/th&gt;&lt;th&gt;&lt;b&gt;abgf. [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;reserv. für&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Anfragen:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13622,11 +13650,43 @@ Bitte wählen Sie einen neuen Titel!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Nachfragen&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Liste aller Nachfragen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Datum&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Nachfragender&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Gencode&lt;/th&gt;&lt;th&gt;&lt;b&gt;Frist&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgf. [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reserv. für</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachfragender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachfragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aller Nachfragen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17259,11 +17319,15 @@ Wollen Sie die Änderungen übernehmen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Reservierte Tiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Reservierte Tiere&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Termin [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;abfg. [Tage]&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/th&gt;&lt;th&gt;Rasse/Farbe&lt;/th&gt;&lt;/tr&gt;</source>
+        <source>abfg. [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservierte Tiere</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17446,33 +17510,7 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
 </context>
 <context>
-    <name>SalesListHtml</name>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;td colspan=2 align=&quot;center&quot; bgcolor=#EAEAEA&gt;&lt;font size=+1&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td colspan=5&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SalesListRows</name>
-    <message>
-        <source>&lt;td&gt;&lt;b&gt;Nr.&lt;/b&gt;&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=&quot;#FFFFAB&quot; colspan=%1 align=&quot;center&quot;&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot; style=&quot;white-space:nowrap&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot; align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;%4&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot; style=&quot;white-space:nowrap&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%8&lt;/td&gt;&lt;/tr&gt;
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white style=&quot;white-space:nowrap&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white style=&quot;white-space:nowrap&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;/tr&gt;
-</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;Summe (%2):&lt;/td&gt;&lt;td bgcolor=#DEFEE3 align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
 </source>
@@ -17486,6 +17524,26 @@ Die ersetzten Dateien liegen in %1.</source>
     <message>
         <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=#D8F8AD align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;&lt;b&gt;Gesamt:&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=#D8F8AD align=&quot;right&quot; style=&quot;white-space:nowrap&quot;&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;td bgcolor=white&gt; &lt;/td&gt;&lt;/tr&gt;
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschlag</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18412,27 +18470,7 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% bgcolor=#C0C0C0 border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Todesdatum%1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Todesursache&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> (Alter)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=#FFFF80 colspan=6 align=&quot;center&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=white&gt;%1&lt;/td&gt;&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%4&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=#D5E8FF&gt;%1&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%2&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%3&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%4&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%5&lt;/td&gt;&lt;td bgcolor=#D5E8FF&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18440,7 +18478,27 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschlag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todesdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todesursache</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19263,10 +19321,6 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Abgabe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19280,6 +19334,18 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td colspan=1&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td  bgcolor=#F2F2F2&gt;&lt;big&gt;verkaufte Stammtiere:&lt;/big&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlecht</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19780,19 +19846,23 @@ ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Abgegebene Tiere&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Abgegebene Tiere - %1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>keine Angabe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abnehmer&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abgabe am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
+        <source>&lt;tr bgcolor=#FFE4CA&gt;&lt;td&gt;&lt;b&gt;%1&lt;b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;font&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td colspan=4&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr bgcolor=#FFE4CA&gt;&lt;td&gt;&lt;b&gt;%1&lt;b&gt;&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;&lt;font&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;td colspan=4&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegebene Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgegebene Tiere - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19811,27 +19881,15 @@ ausschließlich in der Jungtiergewichtskontrolle gelöscht werden!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <source>Datum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <source>Gewicht [gr]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=3 cellspacing=0&gt;&lt;tr&gt;&lt;td width=10%&gt;&lt;b&gt;Datum&lt;/b&gt;&lt;/td&gt;&lt;td width=15%&gt;&lt;b&gt;Gewicht [gr]&lt;/b&gt;&lt;/td&gt;&lt;td width=80%&gt;&lt;b&gt;Bemerkungen&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr bgcolor=#DFDFFF&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;%3&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <source>Bemerkungen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

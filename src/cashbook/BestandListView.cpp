@@ -5,7 +5,6 @@
 #include "BestandDlg.h"
 #include "Clock.h"
 #include "FollowStore.h"
-#include "HtmlTemplate.h"
 #include "KassenAmount.h"
 #include "KassenKategorieTree.h"
 #include "KassenOrderRule.h"
@@ -139,27 +138,19 @@ void BestandListView::modInput()
     dialog.exec();
 }
 
-KassenListDocument BestandListView::document() const
+ListDocument BestandListView::document() const
 {
     const KassenColumns<StockRow> table = columns();
-    KassenListDocument list;
-    list.head = HtmlTemplate(QStringLiteral(
-                                 "<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>"
-                                 "Jungtier-Datenblatt</title></head><body><table width=100%><tr><td><table "
-                                 "bgcolor=#FFFFFF border=0 width=100%><tr><td align=\"center\"><font size=+4>%1 vom "
-                                 "%2</td></tr></table></td></tr>"))
-                    .fill({tr("Bestand"), Clock::today().toString(QStringLiteral("dd.MM.yyyy"))});
-    list.headerRow = table.printedHeader();
-    const HtmlTemplate categoryRow(QStringLiteral("<tr bgcolor=\"#FCE9CD\"><td colspan=%1><b>%2</b></td></tr>\n"));
-    AlternatingRows rows = KassenListDocument::dataRows(table.printedCount());
+    ListDocument list(ListDocument::cashBookLook(), table.printedColumns());
+    list.setHead(tr("Jungtier-Datenblatt"),
+                 tr("%1 vom %2").arg(tr("Bestand"), Clock::today().toString(QStringLiteral("dd.MM.yyyy"))));
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QStandardItem *category = m_model->item(row, Kategorie);
         if (!category->hasChildren())
             continue;
-        list.rows.append(categoryRow.fill({table.printedCount(), category->text()}));
-        rows.restart();
+        list.addGroup(category->text());
         for (int child = 0; child < category->rowCount(); ++child)
-            list.rows.append(rows.next(table.printedCells(m_model, child, category->index())));
+            list.addRow(table.printedCells(m_model, child, category->index()));
     }
     return list;
 }

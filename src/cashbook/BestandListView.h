@@ -20,7 +20,7 @@ public:
     ~BestandListView() override;
 
     void loadData() override;
-    KassenListDocument document() const override;
+    ListDocument document() const override;
 
 public slots:
     void modInput();

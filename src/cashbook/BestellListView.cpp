@@ -107,22 +107,20 @@ void BestellListView::delInput()
 {
 }
 
-KassenListDocument BestellListView::document() const
+ListDocument BestellListView::document() const
 {
     const KassenColumns<POSTEN_> table = columns();
-    KassenListDocument list;
-    list.head = HtmlTemplate(QStringLiteral(
-                                 "<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>Bestellungen"
-                                 "</title></head><body><table width=100%><tr><td><table bgcolor=#FFFFFF border=0 "
-                                 "width=100%><tr><td align=\"center\"><font size=+4>%1 vom %2</td></tr></table></td>"
-                                 "</tr>"))
-                    .fill({tr("Offene Bestellungen"), Clock::today().toString(QStringLiteral("dd.MM.yyyy"))});
-    list.headerRow = table.printedHeader();
-    AlternatingRows rows = KassenListDocument::dataRows(table.printedCount());
+    ListDocument list(ListDocument::cashBookLook(), table.printedColumns());
+    list.setHead(tr("Bestellungen"), tr("%1 vom %2").arg(tr("Offene Bestellungen"),
+                                                         Clock::today().toString(QStringLiteral("dd.MM.yyyy"))));
     for (int row = 0; row < m_model->rowCount(); ++row)
-        list.rows.append(rows.next(table.printedCells(m_model, row)));
-    list.savedHead = HtmlTemplate(QStringLiteral("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head>"
-                                                 "<title>Bestellungen</title></head><body><table bgcolor=#FFFFFF>"))
-                         .fill();
+        list.addRow(table.printedCells(m_model, row));
     return list;
+}
+
+HtmlFragment BestellListView::savedHead() const
+{
+    return HtmlTemplate(QStringLiteral("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>%1"
+                                       "</title></head><body><table bgcolor=#FFFFFF>"))
+        .fill({tr("Bestellungen")});
 }

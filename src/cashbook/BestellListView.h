@@ -17,7 +17,8 @@ public:
     explicit BestellListView(QWidget *parent = nullptr);
 
     void loadData() override;
-    KassenListDocument document() const override;
+    ListDocument document() const override;
+    HtmlFragment savedHead() const override;
 
 public slots:
     void modInput();

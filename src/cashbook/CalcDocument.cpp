@@ -34,59 +34,48 @@ QString CalcWidget::periodLine() const
     }
 }
 
-KassenListDocument CalcWidget::document() const
+// The statement's columns, as many as it prints; the amounts in their colours.
+ListDocument CalcWidget::document() const
 {
     const bool surplus = m_kind == 1;
+    QList<ListDocument::Column> columns{{.caption = tr("Datum")},
+                                        {.caption = tr("Kategorie")},
+                                        {.caption = tr("Artikel/Posten")},
+                                        {.caption = tr("Menge")},
+                                        {.caption = tr("Einnahmen"), .textColour = QStringLiteral("#1C1FA6")},
+                                        {.caption = tr("Ausgaben"), .textColour = QStringLiteral("red")}};
+    if (!surplus)
+        columns.append({.caption = tr("Verbrauch"), .textColour = QStringLiteral("#126B20")});
+    ListDocument list(ListDocument::cashBookLook(), columns);
     const QString title = surplus ? tr("Einahme/Überschuß-Rechnung") : tr("Einnahme * Ausgabe * eigener Verbrauch");
-    KassenListDocument list;
-    list.head = HtmlTemplate(tr("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>%1</title>"
-                                "</head><body><table width=100%><tr><td><table bgcolor=#FFFFFF border=0 "
-                                "width=100%><tr><td align=\"center\"><font size=+4>%1</td></tr><tr><td><table "
-                                "bgcolor=#FFFFFF border=0 width=100%><tr><td align=\"center\"><font "
-                                "size=+2>%2</td></tr></table></td></tr>"))
-                    .fill({title, periodLine()});
-    QString head = QStringLiteral("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr "
-                                  "bgcolor=#F9FACF><td><b>Datum</b></td><td><b>Kategorie</b></td><td><b>Artikel/"
-                                  "Posten</b></td><td><b>Menge</b></td><td><b>Einnahmen</b></td><td><b>Ausgaben</b>"
-                                  "</td>");
-    head += surplus ? QStringLiteral("</tr>") : QStringLiteral("<td><b>Verbrauch</b></td></tr>");
-    list.headerRow = HtmlTemplate(head).fill();
-    list.tail = HtmlTemplate(QStringLiteral("<hr><p>  </p>")).fill();
+    list.setHead(title, title, {periodLine()});
+    list.setTail(HtmlTemplate(QStringLiteral("<hr><p>  </p>")).fill());
     if (m_model->rowCount() == 0)
         return list;
 
-    const QString cells =
-        QStringLiteral("<td bgcolor=%0>%1</td><td bgcolor=%0>%2</td><td bgcolor=%0>%3</td><td bgcolor=%0>%4</td>"
-                       "<td bgcolor=%0><font color=#1C1FA6>%5</font></td><td bgcolor=%0><font "
-                       "color=red>%6</font></td>");
-    const QString own = QStringLiteral("<td bgcolor=%0><font color=#126B20>%7</font></td>");
-    const QString pattern = QStringLiteral("<tr>") + cells + (surplus ? QString() : own) + QStringLiteral("</tr>\n");
-    AlternatingRows rows(QString(pattern).replace(QStringLiteral("%0"), QStringLiteral("white")),
-                         QString(pattern).replace(QStringLiteral("%0"), QStringLiteral("\"#e2eaff\"")));
-    const int printed = surplus ? Verbrauch : Idd;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QList<HtmlTemplate::Value> values;
-        for (int column = Datum; column < printed; ++column)
+        for (int column = Datum; column < Datum + list.columnCount(); ++column)
             values.append(m_model->index(row, column).data().toString());
-        list.rows.append(rows.next(values));
+        list.addRow(values);
     }
 
     const HtmlFragment income = totalHtml(Einnahmen, m_income);
     const HtmlFragment expense = totalHtml(Ausgaben, m_expense);
     if (surplus) {
         const qint64 result = m_income - m_expense;
-        list.rows.append(HtmlTemplate(QStringLiteral("<tr bgcolor=#D7D7D7><td><b>Ergebnis:</b></td><td></td><td></td>"
-                                                     "<td></td><td>%1</td><td>%2</td></tr>\n"))
-                             .fill({income, expense}));
-        list.rows.append(HtmlTemplate(QStringLiteral("<tr><td bgcolor=white></td><td bgcolor=white></td><td "
-                                                     "bgcolor=white colspan=2 bgcolor=#F1F89E align=\"center\"><b>%1"
-                                                     "</b></td><td bgcolor=white></td><td bgcolor=white></td></tr>\n"))
-                             .fill({resultHtml(result)}));
+        list.addLine(HtmlTemplate(QStringLiteral("<tr bgcolor=#D7D7D7><td><b>Ergebnis:</b></td><td></td><td></td>"
+                                                 "<td></td><td>%1</td><td>%2</td></tr>\n"))
+                         .fill({income, expense}));
+        list.addLine(HtmlTemplate(QStringLiteral("<tr><td bgcolor=white></td><td bgcolor=white></td><td "
+                                                 "bgcolor=white colspan=2 bgcolor=#F1F89E align=\"center\"><b>%1"
+                                                 "</b></td><td bgcolor=white></td><td bgcolor=white></td></tr>\n"))
+                         .fill({resultHtml(result)}));
     } else {
         const HtmlFragment consumption = totalHtml(Verbrauch, m_consumption);
-        list.rows.append(HtmlTemplate(QStringLiteral("<tr bgcolor=#D7D7D7><td><b>Ergebnis:</b></td><td></td><td></td>"
-                                                     "<td></td><td>%1</td><td>%2</td><td>%3</td></tr>\n"))
-                             .fill({income, expense, consumption}));
+        list.addLine(HtmlTemplate(QStringLiteral("<tr bgcolor=#D7D7D7><td><b>Ergebnis:</b></td><td></td><td></td>"
+                                                 "<td></td><td>%1</td><td>%2</td><td>%3</td></tr>\n"))
+                         .fill({income, expense, consumption}));
     }
     return list;
 }

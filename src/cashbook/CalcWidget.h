@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KassenListDocument.h"
+#include "ListDocument.h"
 
 #include <QFrame>
 
@@ -44,7 +44,7 @@ public:
     bool isLoading() const { return m_loading; }
 
     // The printed or saved calculation as it stands.
-    KassenListDocument document() const;
+    ListDocument document() const;
     void writeList(bool print);
 
 signals:

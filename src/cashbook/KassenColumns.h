@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HtmlTemplate.h"
+#include "ListDocument.h"
 
 #include <QHeaderView>
 #include <QList>
@@ -24,7 +24,7 @@ struct KassenColumn
 
 // The columns of a cash-book list, in the order of the list's column numbers:
 // the list view takes its header, cells and widths from them, the printed
-// document its header and the texts of the printed columns.
+// document its columns and the texts of the printed columns.
 template <typename Row>
 class KassenColumns
 {
@@ -62,24 +62,13 @@ public:
         return cells;
     }
 
-    // The printed header row, each caption bold in its cell; the captions go in as text.
-    HtmlFragment printedHeader() const
+    // The printed columns of the list document, captioned with their printed headers.
+    QList<ListDocument::Column> printedColumns() const
     {
-        static const HtmlTemplate caption(QStringLiteral("<td><b>%1</b></td>"));
-        HtmlFragment cells;
+        QList<ListDocument::Column> printed;
         for (const KassenColumn<Row> &column : m_columns)
             if (!column.printed.isEmpty())
-                cells += caption.fill({column.printed});
-        return HtmlTemplate(QStringLiteral("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr "
-                                           "bgcolor=#F9FACF>%1</tr>"))
-            .fill({cells});
-    }
-
-    int printedCount() const
-    {
-        int printed = 0;
-        for (const KassenColumn<Row> &column : m_columns)
-            printed += column.printed.isEmpty() ? 0 : 1;
+                printed.append({.caption = column.printed});
         return printed;
     }
 

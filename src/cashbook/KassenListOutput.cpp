@@ -22,12 +22,13 @@ struct KassenListTexts
 
 } // namespace
 
-void KassenListOutput::writeList(QWidget *page, const std::function<KassenListDocument()> &build, bool print)
+void KassenListOutput::writeList(QWidget *page, const std::function<ListDocument()> &build, bool print,
+                                 const HtmlFragment &savedHead)
 {
     WaitCursor wait;
-    const KassenListDocument document = build();
+    const ListDocument document = build();
     wait.end();
-    if (document.rows.isEmpty()) {
+    if (document.isEmpty()) {
         MessageBoxes::information(page, KassenListTexts::tr("Keine Daten..."),
                                   print ? KassenListTexts::tr("Keine Daten zum Drucken verfügbar!")
                                         : KassenListTexts::tr("Keine Daten zum Speichern verfügbar!"));
@@ -38,7 +39,7 @@ void KassenListOutput::writeList(QWidget *page, const std::function<KassenListDo
         PrintedReport::preview(page, document.html());
         return;
     }
-    save(page, document);
+    save(page, document, savedHead);
 }
 
 QList<QPushButton *> KassenListOutput::buttons(QWidget *page, const std::function<void(bool)> &write)
@@ -58,14 +59,14 @@ QString KassenListOutput::htmlFileName(const QString &chosen)
     return chosen + QStringLiteral(".html");
 }
 
-void KassenListOutput::save(QWidget *page, const KassenListDocument &document)
+void KassenListOutput::save(QWidget *page, const ListDocument &document, const HtmlFragment &savedHead)
 {
     const QString chosen =
         FileDialogs::getSaveFileName(page, KassenListTexts::tr("Wählen Sie den Dateinamen..."),
                                      AppPaths::instance().htmlDir(), KassenListTexts::tr("HTML-Ausgabe (*.htm *.html)"));
     if (chosen.isEmpty())
         return;
-    const QString text = document.savedHead.html() + document.html() +
+    const QString text = savedHead.html() + document.html() +
                          QStringLiteral("<table width=100%><tr><td></td></tr><tr><td><hr></td></tr></table>") +
                          HtmlFooter;
     const QByteArray bytes = utf8Html(text);

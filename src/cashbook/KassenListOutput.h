@@ -1,6 +1,7 @@
 #pragma once
 
-#include "KassenListDocument.h"
+#include "HtmlFragment.h"
+#include "ListDocument.h"
 
 #include <QList>
 #include <QString>
@@ -15,9 +16,10 @@ class QWidget;
 class KassenListOutput
 {
 public:
-    // Builds the document under the busy cursor, then prints (print) or saves it.
-    // An empty list is reported instead.
-    static void writeList(QWidget *page, const std::function<KassenListDocument()> &build, bool print);
+    // Builds the document under the busy cursor, then prints (print) or saves it,
+    // a saved file with savedHead before it. An empty list is reported instead.
+    static void writeList(QWidget *page, const std::function<ListDocument()> &build, bool print,
+                          const HtmlFragment &savedHead = HtmlFragment());
 
     // The print and save buttons of a list page; they call write with true (print) or false (save).
     static QList<QPushButton *> buttons(QWidget *page, const std::function<void(bool print)> &write);
@@ -26,5 +28,5 @@ public:
     static QString htmlFileName(const QString &chosen);
 
 private:
-    static void save(QWidget *page, const KassenListDocument &document);
+    static void save(QWidget *page, const ListDocument &document, const HtmlFragment &savedHead);
 };

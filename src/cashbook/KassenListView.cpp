@@ -58,7 +58,7 @@ QBoxLayout *KassenListView::buttonRow(bool printable, const QList<ButtonEntry> &
 
 void KassenListView::writeList(bool print)
 {
-    KassenListOutput::writeList(this, [this] { return document(); }, print);
+    KassenListOutput::writeList(this, [this] { return document(); }, print, savedHead());
 }
 
 void KassenListView::printMe()

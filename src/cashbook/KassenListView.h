@@ -1,6 +1,7 @@
 #pragma once
 
-#include "KassenListDocument.h"
+#include "HtmlFragment.h"
+#include "ListDocument.h"
 
 #include <QFrame>
 #include <QList>
@@ -23,7 +24,9 @@ class KassenListView : public QFrame
 public:
     virtual void loadData() = 0;
     // The list as printed and saved; a list without print buttons prints nothing.
-    virtual KassenListDocument document() const { return {}; }
+    virtual ListDocument document() const { return {}; }
+    // Put before the document in a saved file only.
+    virtual HtmlFragment savedHead() const { return {}; }
     void writeList(bool print);
 
     SpecialClickTreeView *tree() const { return m_view; }

@@ -1,8 +1,8 @@
 #include "AbgegebenJungParser.h"
 
-#include "AlternatingRows.h"
 #include "COLORDATA_.h"
 #include "HtmlTemplate.h"
+#include "ListDocument.h"
 #include "ObjectDataStore.h"
 #include "YoungByYearList.h"
 
@@ -29,11 +29,15 @@ HtmlFragment AbgegebenJungParser::head()
                            "<tr><td><table width=100% bgcolor=#E2E2E2 border=0 width=100%><tr><td align=\"center\">"
                            "<font size=+2>Abgegebene Jungtiere</font>%2</td></tr></table></td></tr>"))
                .fill({widthText(width()), subtitle})
-           + HtmlTemplate(tr("<tr><td><hr></td></tr>")).fill()
-           + HtmlTemplate(tr("<tr><td><table width=100% bgcolor=#C0C0C0 border=0 cellpadding=2 cellspacing=2><tr><td>"
-                             "<b>geboren</b></td><td><b>Name</b></td><td><b>Geschlecht</b></td><td><b>Farbschlag</b>"
-                             "</td><td><b>Preis</b></td><td><b>Abgabedatum</b></td><td><b>Abnehmer</b></td></tr>"))
-                 .fill();
+           + listDocument().opening();
+}
+
+ListDocument AbgegebenJungParser::listDocument() const
+{
+    return ListDocument(YoungByYearList::look(),
+                        {{.caption = tr("geboren")}, {.caption = tr("Name")}, {.caption = tr("Geschlecht")},
+                         {.caption = tr("Farbschlag")}, {.caption = tr("Preis")}, {.caption = tr("Abgabedatum")},
+                         {.caption = tr("Abnehmer")}});
 }
 
 // A young counts when it has a hand-over date or a buyer that exists; the
@@ -57,28 +61,21 @@ HtmlFragment AbgegebenJungParser::section(int)
     std::stable_sort(handedOver.begin(), handedOver.end(),
                      [](const JUNGTIER_ &a, const JUNGTIER_ &b) { return a.abnehmer < b.abnehmer; });
 
-    const HtmlTemplate group(tr("<tr><td bgcolor=#FFFF80 colspan=7 align=\"center\"><b>%1</b></td></tr>"));
-    AlternatingRows rows(tr("<tr><td bgcolor=white>%1</td><td bgcolor=white>%2</td><td bgcolor=white>%3</td><td "
-                            "bgcolor=white>%4</td><td bgcolor=white>%5</td><td bgcolor=white>%6</td><td "
-                            "bgcolor=white>%7</td></tr>"),
-                         tr("<tr><td bgcolor=#D5E8FF>%1</td><td bgcolor=#D5E8FF>%2</td><td bgcolor=#D5E8FF>%3</td><td "
-                            "bgcolor=#D5E8FF>%4</td><td bgcolor=#D5E8FF>%5</td><td bgcolor=#D5E8FF>%6</td><td "
-                            "bgcolor=#D5E8FF>%7</td></tr>"));
+    ListDocument list = listDocument();
     const QString none = tr("keine Angabe");
-    HtmlFragment html;
     const QMap<int, QList<JUNGTIER_>> years = YoungByYearList::byYear(handedOver, &JUNGTIER_::handOver);
     for (auto it = years.cbegin(); it != years.cend(); ++it) {
         if (!YoungByYearList::shows(it.key(), m_year))
             continue;
-        html += group.fill({YoungByYearList::label(it.key(), none)});
+        list.addGroup(YoungByYearList::label(it.key(), none));
         for (const JUNGTIER_ &young : it.value())
-            html += rows.next({young.birthText, young.name, young.sex, store.getJungtierColor(young.tid).namesText,
-                               young.ex3, young.handOverText, young.abnehmer});
+            list.addRow({young.birthText, young.name, young.sex, store.getJungtierColor(young.tid).namesText,
+                         young.ex3, young.handOverText, young.abnehmer});
     }
-    return html;
+    return list.takeBody();
 }
 
 HtmlFragment AbgegebenJungParser::closing()
 {
-    return HtmlTemplate(tr("</table></td></tr></table>")).fill();
+    return listDocument().closing();
 }

@@ -2,6 +2,8 @@
 
 #include "ReportSheet.h"
 
+class ListDocument;
+
 struct SheetChoice;
 
 // The young handed over, grouped by the year of the hand-over (the years
@@ -22,5 +24,8 @@ protected:
     HtmlFragment closing() override;
 
 private:
+    // The list with its columns, no rows yet.
+    ListDocument listDocument() const;
+
     int m_year;
 };

@@ -40,12 +40,9 @@ HtmlFragment EinkaufsParser::head()
 HtmlFragment EinkaufsParser::section(int)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    SalesListRows rows(ProgramSettings::instance().readInt(SettingId::Enum) != 0);
-    HtmlFragment html =
-        HtmlTemplate(tr("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr>%1<td><b>Herkunft/"
-                        "Züchter</b></td><td><b>erhalten am</b></td><td><b>Preis</b></td><td><b>Name</b></td><td><b>"
-                        "Geschl.</b></td><td><b>geboren</b></td><td><b>Farbschlag</b></td></tr>"))
-            .fill({rows.headerCell()});
+    SalesListRows rows(ProgramSettings::instance().readInt(SettingId::Enum) != 0, tr("Herkunft/Züchter"),
+                       tr("erhalten am"), tr("Geschl."));
+    HtmlFragment html = rows.opening();
     const QString own = store.getHerkunftIdByName(MyBreeding).simplified();
     const QString none = tr("keine Angabe");
     const auto groupLabel = [&](int year) { return year < 1000 ? none : QString::number(year); };

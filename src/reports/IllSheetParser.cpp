@@ -1,10 +1,10 @@
 #include "IllSheetParser.h"
 
-#include "AlternatingRows.h"
 #include "Clock.h"
 #include "DateArithmetic.h"
 #include "HtmlTemplate.h"
 #include "KRANKHEIT_.h"
+#include "ListDocument.h"
 #include "MEDIKATION_.h"
 #include "ObjectDataStore.h"
 #include "StammField.h"
@@ -22,11 +22,21 @@ HtmlFragment IllSheetParser::head()
                            "width=100% align=\"center\"><tr bgcolor=#EEEEEE><td><font size=+3>Krankenakte von %2</td>"
                            "</tr></table></td></tr>"))
                .fill({widthText(width()), name})
-           + HtmlTemplate(tr("<tr><td><hr></td></tr>")).fill() + HtmlTemplate(tr("<tr><td></td></tr>")).fill()
-           + HtmlTemplate(tr("<tr><td><table width=100% border=0 cellpadding=3 cellspacing=2><tr><td width=20%><b>"
-                             "Datum</b></td><td width=30%><b>Befund</b></td><td width=20%><b>Arzt</b></td><td "
-                             "width=30%><b>Medikation</b></td></tr>"))
-                 .fill();
+           + listDocument().opening();
+}
+
+// Rows light blue and white, in turn.
+ListDocument IllSheetParser::listDocument() const
+{
+    ListDocument::Look look = ListDocument::sheetLook();
+    look.belowHead += QStringLiteral("<tr><td></td></tr>");
+    look.table = QStringLiteral("<tr><td><table width=100% border=0 cellpadding=3 cellspacing=2>");
+    look.firstColour = QStringLiteral("\"#e2eaff\"");
+    look.secondColour = QStringLiteral("white");
+    return ListDocument(look, {{.caption = tr("Datum"), .width = QStringLiteral("20%")},
+                               {.caption = tr("Befund"), .width = QStringLiteral("30%")},
+                               {.caption = tr("Arzt"), .width = QStringLiteral("20%")},
+                               {.caption = tr("Medikation"), .width = QStringLiteral("30%")}});
 }
 
 // A treatment that still runs after today adds its end to the date.
@@ -34,24 +44,20 @@ HtmlFragment IllSheetParser::section(int)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openKrankheitTables();
-    AlternatingRows rows(tr("<tr><td bgcolor=\"#e2eaff\">%2</td><td bgcolor=\"#e2eaff\">%3</td><td "
-                            "bgcolor=\"#e2eaff\">%5</td><td bgcolor=\"#e2eaff\">%6</td></tr>"),
-                         tr("<tr><td bgcolor=white>%2</td><td bgcolor=white>%3</td><td bgcolor=white>%5</td><td "
-                            "bgcolor=white>%6</td></tr>"));
+    ListDocument list = listDocument();
     const QDate today = Clock::today();
-    HtmlFragment html;
     for (const KRANKHEIT_ &illness : store.getKrankheitenOfTier(m_animalId)) {
         QString date = userDateText(illness.date);
         const int days = store.getMedikation(illness.id).dauer;
         if (days >= 1 && illness.date.isValid() && illness.date.addDays(days) > today)
             date += QStringLiteral("-\n") + userDateText(illness.date.addDays(days));
-        html += rows.next({date.trimmed(), illness.bem.trimmed(), store.getArztName(illness.azid).trimmed(),
-                           illness.med.trimmed()});
+        list.addRow({date.trimmed(), illness.bem.trimmed(), store.getArztName(illness.azid).trimmed(),
+                     illness.med.trimmed()});
     }
-    return html;
+    return list.takeBody();
 }
 
 HtmlFragment IllSheetParser::closing()
 {
-    return HtmlTemplate(tr("</table></td></tr></table>")).fill();
+    return listDocument().closing();
 }

@@ -2,6 +2,8 @@
 
 #include "ReportSheet.h"
 
+class ListDocument;
+
 #include <QString>
 
 // The illness record of one stock animal for the vet: date (with the end of a
@@ -19,5 +21,8 @@ protected:
     HtmlFragment closing() override;
 
 private:
+    // The list with its columns, no rows yet.
+    ListDocument listDocument() const;
+
     QString m_animalId;
 };

@@ -22,7 +22,9 @@ class StepProgress;
 // - section(i), for i below sectionCount(): the rows, read through store
 //   functions that return row snapshots (no lookup per row in the sheet), in a
 //   fixed order; record values go into templates as texts and are escaped there
-//   (AlternatingRows for the two-coloured lists).
+//   (a list of columns through ListDocument: its opening() ends the head, each
+//   section adds rows and returns takeBody(), its closing() closes; other
+//   two-coloured rows through AlternatingRows).
 // - closing(): the closing tags; build() writes them in any case, so a sheet
 //   the user cancelled is shorter but well-formed, with a row before them
 //   saying that it is incomplete.

@@ -5,20 +5,39 @@
 
 #include <QCoreApplication>
 
-SalesListRows::SalesListRows(bool numbering)
-    : m_numbering(numbering),
-      m_rows(QCoreApplication::translate("SalesListRows", "<tr>%1<td bgcolor=\"#e2eaff\">%2</td><td bgcolor=\"#e2eaff\" style=\"white-space:nowrap\">%3</td><td bgcolor=\"#e2eaff\" "
-                       "align=\"right\" style=\"white-space:nowrap\">%4</td><td bgcolor=\"#e2eaff\">%5</td><td bgcolor=\"#e2eaff\">%6</td><td "
-                       "bgcolor=\"#e2eaff\" style=\"white-space:nowrap\">%7</td><td bgcolor=\"#e2eaff\">%8</td></tr>\n"),
-             QCoreApplication::translate("SalesListRows", "<tr>%1<td bgcolor=white>%2</td><td bgcolor=white style=\"white-space:nowrap\">%3</td><td bgcolor=white align=\"right\" style=\"white-space:nowrap\">%4"
-                       "</td><td bgcolor=white>%5</td><td bgcolor=white>%6</td><td bgcolor=white style=\"white-space:nowrap\">%7</td><td "
-                       "bgcolor=white>%8</td></tr>\n"))
+namespace {
+
+ListDocument salesListDocument(bool numbering, const QString &party, const QString &day, const QString &sex)
 {
+    ListDocument::Look look = ListDocument::sheetLook();
+    look.belowHead.clear();
+    look.table = QStringLiteral("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2>");
+    look.firstColour = QStringLiteral("\"#e2eaff\"");
+    look.secondColour = QStringLiteral("white");
+    look.rowEnd = QStringLiteral("\n");
+    // The year line spans one column more than the table has, as it always did.
+    look.groupLine = QStringLiteral("<tr><td bgcolor=\"#FFFFAB\" colspan=") + QString::number(numbering ? 9 : 8) +
+                     QStringLiteral(" align=\"center\"><b>%1</b></td></tr>\n");
+    using Align = ListDocument::Align;
+    QList<ListDocument::Column> columns;
+    if (numbering)
+        columns.append({.caption = QCoreApplication::translate("SalesListRows", "Nr."), .uncoloured = true});
+    columns += QList<ListDocument::Column>{
+        {.caption = party},
+        {.caption = day, .noWrap = true},
+        {.caption = QCoreApplication::translate("SalesListRows", "Preis"), .align = Align::Right, .noWrap = true},
+        {.caption = QCoreApplication::translate("SalesListRows", "Name")},
+        {.caption = sex},
+        {.caption = QCoreApplication::translate("SalesListRows", "geboren"), .noWrap = true},
+        {.caption = QCoreApplication::translate("SalesListRows", "Farbschlag")}};
+    return ListDocument(look, columns);
 }
 
-HtmlFragment SalesListRows::headerCell() const
+} // namespace
+
+SalesListRows::SalesListRows(bool numbering, const QString &party, const QString &day, const QString &sex)
+    : m_numbering(numbering), m_list(salesListDocument(numbering, party, day, sex))
 {
-    return m_numbering ? HtmlTemplate(QCoreApplication::translate("SalesListRows", "<td><b>Nr.</b></td>")).fill() : HtmlFragment();
 }
 
 HtmlFragment SalesListRows::sumCell() const
@@ -29,18 +48,18 @@ HtmlFragment SalesListRows::sumCell() const
 // The colours start again below a group row.
 HtmlFragment SalesListRows::groupRow(const QString &label)
 {
-    m_rows.restart();
-    return HtmlTemplate(QCoreApplication::translate("SalesListRows", "<tr><td bgcolor=\"#FFFFAB\" colspan=%1 align=\"center\"><b>%2</b></td></tr>\n"))
-        .fill({m_numbering ? 9 : 8, label});
+    m_list.addGroup(label);
+    return m_list.takeBody();
 }
 
 HtmlFragment SalesListRows::dataRow(const QString &party, const QString &day, qint64 cents, const QString &name,
                                     const QString &sex, const QString &birth, const QString &colour)
 {
-    ++m_count;
-    const HtmlFragment number =
-        m_numbering ? HtmlTemplate(QStringLiteral("<td>%1</td>")).fill({m_count}) : HtmlFragment();
-    return m_rows.next({number, party, day, MoneyAmount::text(cents), name, sex, birth, colour});
+    QList<HtmlTemplate::Value> values{party, day, MoneyAmount::text(cents), name, sex, birth, colour};
+    if (m_numbering)
+        values.prepend(++m_count);
+    m_list.addRow(values);
+    return m_list.takeBody();
 }
 
 HtmlFragment SalesListRows::sumRow(const QString &label, qint64 cents, bool eightCells) const

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "AlternatingRows.h"
 #include "HtmlFragment.h"
+#include "ListDocument.h"
 
 #include <QString>
 
-// The rows the sales and purchase lists share: number cells, year group
-// rows, the two-coloured data rows, the year sums and the total, amounts in
-// whole cents written with two decimals.
+// The rows the sales and purchase lists share: the table with its captions,
+// number cells, year group rows, the two-coloured data rows, the year sums
+// and the total, amounts in whole cents written with two decimals.
 class SalesListRows
 {
 public:
-    explicit SalesListRows(bool numbering);
+    // The captions of the other side, the date and the sex.
+    SalesListRows(bool numbering, const QString &party, const QString &day, const QString &sex);
 
-    HtmlFragment headerCell() const;
+    // The row that opens the table and the captions.
+    HtmlFragment opening() const { return m_list.opening(); }
     HtmlFragment groupRow(const QString &label);
     // number cell, name of the other side, date, price, name, sex, birth, colour
     HtmlFragment dataRow(const QString &party, const QString &day, qint64 cents, const QString &name,
@@ -30,5 +32,5 @@ private:
 
     bool m_numbering;
     int m_count = 0;
-    AlternatingRows m_rows;
+    ListDocument m_list;
 };

@@ -2,6 +2,8 @@
 
 #include "ReportSheet.h"
 
+class ListDocument;
+
 struct SheetChoice;
 
 // The young that died, stillbirths included, grouped by the year of death
@@ -22,6 +24,9 @@ protected:
     HtmlFragment closing() override;
 
 private:
+    // The list with its columns, no rows yet.
+    ListDocument listDocument() const;
+
     int m_year;
     bool m_withAge;
 };

@@ -63,12 +63,9 @@ HtmlFragment VerkaufsParser::head()
            + HtmlTemplate(tr("<tr><td bgcolor=#F2F2F2><big>verkaufte Jungtiere:</big></td></tr>")).fill();
 }
 
-HtmlFragment VerkaufsParser::columnHeader(const SalesListRows &rows) const
+SalesListRows VerkaufsParser::listRows() const
 {
-    return HtmlTemplate(tr("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr>%1<td><b>Abnehmer</b>"
-                           "</td><td><b>Abgabe</b></td><td><b>Preis</b></td><td><b>Name</b></td><td><b>Geschlecht</b>"
-                           "</td><td><b>geboren</b></td><td><b>Farbschlag</b></td></tr>"))
-        .fill({rows.headerCell()});
+    return SalesListRows(m_numbering, tr("Abnehmer"), tr("Abgabe"), tr("Geschlecht"));
 }
 
 HtmlFragment VerkaufsParser::section(int index)
@@ -86,8 +83,8 @@ HtmlFragment VerkaufsParser::closing()
 HtmlFragment VerkaufsParser::youngPart()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    SalesListRows rows(m_numbering);
-    HtmlFragment html = columnHeader(rows);
+    SalesListRows rows = listRows();
+    HtmlFragment html = rows.opening();
     VerkaufsBuyers buyers;
     QMap<int, QList<JUNGTIER_>> years;
     for (JUNGTIER_ &young : store.getJungtierRows()) {
@@ -129,12 +126,12 @@ HtmlFragment VerkaufsParser::youngPart()
 HtmlFragment VerkaufsParser::stockPart()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    SalesListRows rows(m_numbering);
+    SalesListRows rows = listRows();
     HtmlFragment html =
         HtmlTemplate(tr("<tr><td></td></tr><tr><td colspan=1><hr></td></tr><tr><td></td></tr><tr><td  bgcolor=#F2F2F2>"
                         "<big>verkaufte Stammtiere:</big></td></tr>"))
             .fill()
-        + columnHeader(rows);
+        + rows.opening();
     VerkaufsBuyers buyers;
     qint64 total = 0;
     qint64 sum = 0;

@@ -26,7 +26,7 @@ protected:
 private:
     HtmlFragment youngPart();
     HtmlFragment stockPart();
-    HtmlFragment columnHeader(const SalesListRows &rows) const;
+    SalesListRows listRows() const;
 
     int m_year; // -1 all years, 0 undated
     bool m_numbering;

@@ -1,9 +1,9 @@
 #include "WeightSheetParser.h"
 
-#include "AlternatingRows.h"
 #include "HtmlTemplate.h"
 #include "JUNGTIER_.h"
 #include "JUNGWAAGE_.h"
+#include "ListDocument.h"
 #include "ObjectDataStore.h"
 #include "StammField.h"
 #include "WAAGE_.h"
@@ -86,11 +86,21 @@ HtmlFragment WeightSheetParser::head()
                            "border=0 width=100% align=\"center\"><tr><td align=\"center\"><font size=+3>"
                            "Gewichtstabelle für %2</td></tr></table></td></tr>"))
                .fill({widthText(width()), name})
-           + HtmlTemplate(tr("<tr><td><hr></td></tr>")).fill() + HtmlTemplate(tr("<tr><td></td></tr>")).fill()
-           + HtmlTemplate(tr("<tr><td><table width=100% border=0 cellpadding=3 cellspacing=0><tr><td width=10%><b>"
-                             "Datum</b></td><td width=15%><b>Gewicht [gr]</b></td><td width=80%><b>Bemerkungen</b>"
-                             "</td></tr>"))
-                 .fill();
+           + listDocument().opening();
+}
+
+// Every other row light violet, the weights centred.
+ListDocument WeightSheetParser::listDocument() const
+{
+    ListDocument::Look look = ListDocument::sheetLook();
+    look.belowHead += QStringLiteral("<tr><td></td></tr>");
+    look.table = QStringLiteral("<tr><td><table width=100% border=0 cellpadding=3 cellspacing=0>");
+    look.firstColour = QStringLiteral("#DFDFFF");
+    look.colourRows = true;
+    return ListDocument(look, {{.caption = tr("Datum"), .width = QStringLiteral("10%")},
+                               {.caption = tr("Gewicht [gr]"), .width = QStringLiteral("15%"),
+                                .align = ListDocument::Align::Center},
+                               {.caption = tr("Bemerkungen"), .width = QStringLiteral("80%")}});
 }
 
 // Oldest first; weighings of one day in the order read, those as a young first.
@@ -101,15 +111,13 @@ HtmlFragment WeightSheetParser::section(int)
     rows += stockRows(m_animalId);
     std::stable_sort(rows.begin(), rows.end(),
                      [](const WeightRow &a, const WeightRow &b) { return a.sortKey < b.sortKey; });
-    AlternatingRows lines(tr("<tr bgcolor=#DFDFFF><td>%2</td><td align=\"center\">%3</td><td>%5</td></tr>"),
-                          tr("<tr><td>%2</td><td align=\"center\">%3</td><td>%5</td></tr>"));
-    HtmlFragment html;
+    ListDocument list = listDocument();
     for (const WeightRow &row : rows)
-        html += lines.next({row.date, row.grams, row.remark});
-    return html;
+        list.addRow({row.date, row.grams, row.remark});
+    return list.takeBody();
 }
 
 HtmlFragment WeightSheetParser::closing()
 {
-    return HtmlTemplate(tr("</table></td></tr></table>")).fill();
+    return listDocument().closing();
 }

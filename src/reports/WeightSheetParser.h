@@ -2,6 +2,8 @@
 
 #include "ReportSheet.h"
 
+class ListDocument;
+
 #include <QString>
 
 // The weight table of one stock animal, its weighings as a young of an own
@@ -19,5 +21,8 @@ protected:
     HtmlFragment closing() override;
 
 private:
+    // The list with its columns, no rows yet.
+    ListDocument listDocument() const;
+
     QString m_animalId;
 };

@@ -18,6 +18,17 @@ bool shows(int year, int value)
     return value == -1 || value == 1 || year == value;
 }
 
+ListDocument::Look look()
+{
+    ListDocument::Look look = ListDocument::sheetLook();
+    look.table = QStringLiteral("<tr><td><table width=100% bgcolor=#C0C0C0 border=0 cellpadding=2 cellspacing=2>");
+    look.firstColour = QStringLiteral("white");
+    look.secondColour = QStringLiteral("#D5E8FF");
+    look.groupLine = QStringLiteral("<tr><td bgcolor=#FFFF80 colspan=%1 align=\"center\"><b>%2</b></td></tr>");
+    look.coloursRunOn = true;
+    return look;
+}
+
 QString label(int year, const QString &none)
 {
     return year > 1000 ? QString::number(year) : none;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JUNGTIER_.h"
+#include "ListDocument.h"
 
 #include <QList>
 #include <QMap>
@@ -23,5 +24,8 @@ QString label(int year, const QString &none);
 QMap<int, QList<JUNGTIER_>> byYear(const QList<JUNGTIER_> &young, QDate JUNGTIER_::*date);
 // The year text the manager's choice stands for.
 QString yearText(const SheetChoice &choice);
+// The lists' look: grey captions, rows white and light blue running on
+// through the yellow year lines.
+ListDocument::Look look();
 
 } // namespace YoungByYearList

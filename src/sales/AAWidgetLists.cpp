@@ -6,18 +6,17 @@
 #include "AbnehmerDlg.h"
 #include "AngebotRow.h"
 #include "Clock.h"
+#include "ListDocument.h"
 #include "MessageBoxes.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "ReservationTiming.h"
-#include "SalesListHtml.h"
 #include "SalesPictures.h"
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
-#include "TemplateText.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -203,25 +202,17 @@ void AAWidget::doModAbnehmer()
 
 QString AAWidget::buyerListHtml() const
 {
+    using Align = ListDocument::Align;
+    ListDocument list(ListDocument::orderBookLook(),
+                      {{.caption = tr("Abnehmer")}, {.caption = tr("Abgegebene Tiere"), .align = Align::Center},
+                       {.caption = tr("Reservierungen"), .align = Align::Center},
+                       {.caption = tr("Anfragen"), .align = Align::Center}});
+    list.setHead(tr("Abnehmerliste"), tr("Liste aller Abnehmer"));
     const QStandardItem *sum = m_buyers->item(0);
-    QList<QStringList> rows;
     for (int row = 0; sum && row < sum->rowCount(); ++row)
-        rows.append({sum->child(row, BName)->text(), sum->child(row, BHandOvers)->text(),
+        list.addRow({sum->child(row, BName)->text(), sum->child(row, BHandOvers)->text(),
                      sum->child(row, BReservations)->text(), sum->child(row, BRequests)->text()});
-    QString html = tr("<html><head><title>Abnehmerliste</title></head><body><table bgcolor=#FFFFFF width=100%><tr>"
-                      "<td align=\"center\"><font size=+3>Liste aller Abnehmer</td></tr><tr><td><hr></td></tr>");
-    html += SalesListHtml::tableStart(tr("<tr><th><b>Abnehmer</b></th><th><b>Abgegebene Tiere</b></th><th><b>"
-                                         "Reservierungen</b></th><th><b>Anfragen</b></th></tr>"),
-                                      4);
-    const TextTemplate white(tr("<tr><td bgcolor=white>%0</td><td bgcolor=white align=\"center\">%1</td><td "
-                                "bgcolor=white align=\"center\">%2</td><td bgcolor=white align=\"center\">%3</td></tr>"));
-    const TextTemplate blue(tr("<tr><td bgcolor=#e2eaff>%0</td><td bgcolor=#e2eaff align=\"center\">%1</td><td "
-                               "bgcolor=#e2eaff align=\"center\">%2</td><td bgcolor=#e2eaff align=\"center\">%3</td>"
-                               "</tr>"));
-    const QList<QStringList> cells = SalesListHtml::escaped(rows);
-    for (qsizetype i = 0; i < cells.size(); ++i)
-        (i % 2 == 0 ? white : blue).appendTo(html, cells[i]);
-    return html + SalesListHtml::closing();
+    return list.html();
 }
 
 void AAWidget::outputList()
@@ -245,37 +236,28 @@ QString AAWidget::animalListHtml() const
     const QList<int> columns = handOvers ? QList<int>{AName, ASex, AColour, ADate, ABirth, AStudbook, AMother, AFather}
                                          : QList<int>{AName, ASex, AColour, ADays, ADate, ABirth, AStudbook,
                                                       AMother, AFather};
-    QList<QStringList> rows;
+    QList<ListDocument::Column> captions{{.caption = tr("Name")}, {.caption = tr("Geschlecht")},
+                                         {.caption = tr("Rasse/Farbe")}};
+    using Captions = QList<ListDocument::Column>;
+    if (handOvers)
+        captions += Captions{{.caption = tr("Abgabe am")}};
+    else
+        captions += Captions{{.caption = tr("abgf. [Tage]")}, {.caption = tr("Termin"), .boldCaption = false}};
+    captions += Captions{{.caption = tr("geboren")}, {.caption = tr("ZB-Nr.")}, {.caption = tr("Mutter")},
+                         {.caption = tr("Vater")}};
+    ListDocument list(ListDocument::orderBookLook(), captions);
+    const QString buyer = m_animals->rowCount() > 0 ? m_animals->item(0, ABuyer)->text() : QString();
+    if (handOvers)
+        list.setHead(tr("Abgegebene Tiere"), tr("Tiere abgegeben an %1").arg(buyer));
+    else
+        list.setHead(tr("Reservierte Tiere"), tr("Tiere reserviert für %1").arg(buyer));
     for (int row = 0; row < m_animals->rowCount(); ++row) {
-        QStringList cells;
+        QList<HtmlTemplate::Value> cells;
         for (const int column : columns)
             cells.append(m_animals->item(row, column)->text());
-        rows.append(cells);
+        list.addRow(cells);
     }
-    const QString buyer = m_animals->rowCount() > 0 ? m_animals->item(0, ABuyer)->text().toHtmlEscaped() : QString();
-    QString html;
-    if (handOvers) {
-        html = fillTemplate(tr("<html><head><title>Abgegebene Tiere</title></head><body><table bgcolor=#FFFFFF "
-                               "width=100%><tr><td align=\"center\"><font size=+3>Tiere abgegeben an %1</td></tr><tr>"
-                               "<td><hr></td></tr>"),
-                            {buyer});
-        html += SalesListHtml::tableStart(
-            tr("<tr><th><b>Name</b></th><th><b>Geschlecht</b></th><th><b>Rasse/Farbe</b></th><th><b>Abgabe am</b>"
-               "</th><th><b>geboren</b></th><th><b>ZB-Nr.</b></th><th><b>Mutter</b><th><b>Vater</b></tr>"),
-            8);
-    } else {
-        html = fillTemplate(tr("<html><head><title>Reservierte Tiere</title></head><body><table bgcolor=#FFFFFF "
-                               "width=100%><tr><td align=\"center\"><font size=+3>Tiere reserviert für %1</td></tr>"
-                               "<tr><td><hr></td></tr>"),
-                            {buyer});
-        html += SalesListHtml::tableStart(
-            tr("<tr><th><b>Name</b></th><th><b>Geschlecht</b></th><th><b>Rasse/Farbe</b></th><th><b>abgf. [Tage]</b>"
-               "</th><th>Termin</th><th><b>geboren</b></th><th><b>ZB-Nr.</b></th><th><b>Mutter</b></th><th><b>Vater"
-               "</b></th></tr>"),
-            9);
-    }
-    SalesListHtml::appendRows(html, int(columns.size()), SalesListHtml::escaped(rows));
-    return html + SalesListHtml::closing();
+    return list.html();
 }
 
 void AAWidget::outputSearch()

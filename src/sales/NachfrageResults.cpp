@@ -4,13 +4,13 @@
 
 #include "AngebotEntry.h"
 #include "Clock.h"
+#include "ListDocument.h"
 #include "MessageBoxes.h"
 #include "NachfrageMatch.h"
 #include "NachfrageRow.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
-#include "SalesListHtml.h"
 #include "SalesPictures.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
@@ -124,23 +124,26 @@ void NachfrageWidget::doSearchOutput()
         MessageBoxes::information(this, tr("Kein Suchergebnis..."), tr("Keine Tiere im Suchergebnis vorhanden!"));
         return;
     }
-    QList<QStringList> cells;
+    OP_Dlg output(this, true);
+    output.setText(searchListHtml());
+    output.exec();
+}
+
+QString NachfrageWidget::searchListHtml() const
+{
+    ListDocument list(ListDocument::orderBookLook(),
+                      {{.caption = tr("Status")}, {.caption = tr("Name")}, {.caption = tr("Geschlecht")},
+                       {.caption = tr("Rasse/Farbe")}, {.caption = tr("Gencode"), .boldCaption = false},
+                       {.caption = tr("abgf. [Tage]")}, {.caption = tr("reserv. für")}, {.caption = tr("geboren")}});
+    list.setHead(tr("Suchergebnis"), tr("Suchergebnis"));
     for (int row = 0; row < m_results->rowCount(); ++row) {
         AngebotEntry entry;
         entry.state = AngebotEntry::State(m_results->result(row).state);
         const auto text = [&](int column) { return m_results->index(row, column).data().toString(); };
         // The names and codes cells hold escaped HTML already.
-        const auto escaped = [&](int column) { return text(column).toHtmlEscaped(); };
-        cells.append({entry.statusText(), escaped(SName), escaped(SSex), text(SColour), text(SCode), escaped(SDays),
-                      escaped(SReservedFor), escaped(SBirth)});
+        const auto html = [&](int column) { return HtmlFragment::salesListCell(text(column)); };
+        list.addRow({entry.statusText(), text(SName), text(SSex), html(SColour), html(SCode), text(SDays),
+                     text(SReservedFor), text(SBirth)});
     }
-    const QString opening = tr("<html><head><title>Suchergebnis</title></head><body><table bgcolor=#FFFFFF "
-                               "width=100%><tr><td align=\"center\"><font size=+3>Suchergebnis</td></tr><tr><td><hr>"
-                               "</td></tr>");
-    const QString header = tr("<tr><th><b>Status</b></th><th><b>Name</b></th><th><b>Geschlecht</b></th><th><b>Rasse/"
-                              "Farbe</b></th><th>Gencode</th><th><b>abgf. [Tage]</b></th><th><b>reserv. für</b></th>"
-                              "<th><b>geboren</b></th></tr>");
-    OP_Dlg output(this, true);
-    output.setText(SalesListHtml::build(opening, header, 8, cells));
-    output.exec();
+    return list.html();
 }

@@ -79,6 +79,10 @@ public:
     int requestRowOf(const QString &requestId) const;
     int resultRowOf(const QString &key) const;
 
+    // The printed list of the requests and of the search result.
+    QString requestListHtml() const;
+    QString searchListHtml() const;
+
     void markReservedResult(const QString &key);
     void unmarkReservedResult(const QString &key);
     void removeResultRow(const QString &key);

@@ -5,13 +5,13 @@
 #include "AngebotEntry.h"
 #include "AntragsDlg.h"
 #include "BezahlDlg.h"
+#include "ListDocument.h"
 #include "MessageBoxes.h"
 #include "NachfrageRow.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
 #include "ReserveQuestions.h"
 #include "SaleReservation.h"
-#include "SalesListHtml.h"
 #include "SalesPictures.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
@@ -368,19 +368,23 @@ void NachfrageWidget::doOutput()
         MessageBoxes::information(this, tr("Keine Nachfragen..."), tr("Keine Nachfragen vorhanden!"));
         return;
     }
-    QList<QStringList> rows;
+    OP_Dlg output(this, false);
+    output.setText(requestListHtml());
+    output.exec();
+}
+
+QString NachfrageWidget::requestListHtml() const
+{
+    ListDocument list(ListDocument::orderBookLook(),
+                      {{.caption = tr("Status")}, {.caption = tr("Datum")}, {.caption = tr("Nachfragender")},
+                       {.caption = tr("m/w")}, {.caption = tr("Rasse/Farbe")},
+                       {.caption = tr("Gencode"), .boldCaption = false}, {.caption = tr("Frist")}});
+    list.setHead(tr("Nachfragen"), tr("Liste aller Nachfragen"));
     for (int row = 0; row < m_requests->rowCount(); ++row) {
-        QStringList cells{requestStatusAt(row).isEmpty() ? QStringLiteral("---") : tr("Ok")};
+        QList<HtmlTemplate::Value> cells{requestStatusAt(row).isEmpty() ? QStringLiteral("---") : tr("Ok")};
         for (int column = RMade; column <= RDeadline; ++column)
             cells.append(m_requests->item(row, column)->text());
-        rows.append(cells);
+        list.addRow(cells);
     }
-    const QString opening = tr("<html><head><title>Nachfragen</title></head><body><table bgcolor=#FFFFFF width=100%>"
-                               "<tr><td align=\"center\"><font size=+3>Liste aller Nachfragen</td></tr><tr><td><hr>"
-                               "</td></tr>");
-    const QString header = tr("<tr><th><b>Status</b></th><th><b>Datum</b></th><th><b>Nachfragender</b></th><th><b>m/w"
-                              "</b></th><th><b>Rasse/Farbe</b></th><th>Gencode</th><th><b>Frist</b></th></tr>");
-    OP_Dlg output(this, false);
-    output.setText(SalesListHtml::build(opening, header, 7, SalesListHtml::escaped(rows)));
-    output.exec();
+    return list.html();
 }

@@ -3,12 +3,12 @@
 
 #include "AbtierAbDlg.h"
 #include "BezahlDlg.h"
+#include "ListDocument.h"
 #include "MessageBoxes.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
 #include "SaleHandOver.h"
 #include "SaleReservation.h"
-#include "SalesListHtml.h"
 #include "SpecialItemModel.h"
 
 void ResWidget::doMod()
@@ -58,27 +58,24 @@ void ResWidget::giveAway()
 
 QString ResWidget::listHtml() const
 {
-    QString html = tr("<html><head><title>Reservierte Tiere</title></head><body><table bgcolor=#FFFFFF width=100%>"
-                      "<tr><td align=\"center\"><font size=+3>Reservierte Tiere</td></tr><tr><td><hr></td></tr>");
-    html += SalesListHtml::tableStart(
-        tr("<tr><th><b>Termin [Tage]</b></th><th><b>Status</b></th><th><b>Name</b></th><th><b>abfg. [Tage]</b></th>"
-           "<th><b>geboren</b></th><th><b>Abnehmer</b></th><th><b>m/w</b></th><th>Rasse/Farbe</th></tr>"),
-        8);
+    ListDocument list(ListDocument::orderBookLook(),
+                      {{.caption = tr("Termin [Tage]")}, {.caption = tr("Status")}, {.caption = tr("Name")},
+                       {.caption = tr("abfg. [Tage]")}, {.caption = tr("geboren")}, {.caption = tr("Abnehmer")},
+                       {.caption = tr("m/w")}, {.caption = tr("Rasse/Farbe"), .boldCaption = false}});
+    list.setHead(tr("Reservierte Tiere"), tr("Reservierte Tiere"));
     for (int group = 0; group < m_model->rowCount(); ++group) {
         const QStandardItem *top = m_model->item(group);
         if (top->rowCount() == 0)
             continue;
-        html += SalesListHtml::groupLine(top->text().toHtmlEscaped());
-        QList<QStringList> rows;
+        list.addGroup(top->text());
         for (int child = 0; child < top->rowCount(); ++child) {
-            QStringList cells{top->child(child, WhenColumn)->text(), QString()};
+            QList<HtmlTemplate::Value> cells{top->child(child, WhenColumn)->text(), QString()};
             for (int column = NameColumn; column <= ColourColumn; ++column)
                 cells.append(top->child(child, column)->text());
-            rows.append(cells);
+            list.addRow(cells);
         }
-        SalesListHtml::appendRows(html, 8, SalesListHtml::escaped(rows));
     }
-    return html + SalesListHtml::closing();
+    return list.html();
 }
 
 void ResWidget::outputList()

@@ -1,11 +1,10 @@
 // The hand-overs tab's context menu and its printed list.
 #include "WegWidget.h"
 
+#include "ListDocument.h"
 #include "OP_Dlg.h"
-#include "SalesListHtml.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
-#include "TemplateText.h"
 #include "WaitCursor.h"
 
 #include <QAction>
@@ -48,15 +47,13 @@ void WegWidget::goToAbnehmer()
 QString WegWidget::listHtml() const
 {
     const bool unknown = m_years->currentIndex() == 0;
-    QString html = fillTemplate(
-        tr("<html><head><title>Abgegebene Tiere</title></head><body><table bgcolor=#FFFFFF width=100%><tr>"
-           "<td align=\"center\"><font size=+3>Abgegebene Tiere - %1</td></tr><tr><td><hr></td></tr>"),
-        {(unknown ? tr("keine Angabe") : m_years->currentText()).toHtmlEscaped()});
-    html += SalesListHtml::tableStart(
-        tr("<tr><th><b>Name</b></th><th><b>Abnehmer</b></th><th><b>Preis</b></th><th><b>Abgabe am</b></th>"
-           "<th><b>m/w</b></th><th><b>Rasse/Farbe</b></th><th><b>geboren</b></th></tr>"),
-        7);
-    const TextTemplate sumLine(tr("<tr bgcolor=#FFE4CA><td><b>%1<b></td><td></td><td><font><b>%2</b></font></td>"
+    ListDocument list(ListDocument::orderBookLook(),
+                      {{.caption = tr("Name")}, {.caption = tr("Abnehmer")}, {.caption = tr("Preis")},
+                       {.caption = tr("Abgabe am")}, {.caption = tr("m/w")}, {.caption = tr("Rasse/Farbe")},
+                       {.caption = tr("geboren")}});
+    list.setHead(tr("Abgegebene Tiere"),
+                 tr("Abgegebene Tiere - %1").arg(unknown ? tr("keine Angabe") : m_years->currentText()));
+    const HtmlTemplate sumLine(tr("<tr bgcolor=#FFE4CA><td><b>%1<b></td><td></td><td><font><b>%2</b></font></td>"
                                   "<td colspan=4></td></tr>"));
     QList<const QStandardItem *> groups;
     if (const QStandardItem *top = m_model->item(0)) {
@@ -69,20 +66,18 @@ QString WegWidget::listHtml() const
         if (group->rowCount() == 0)
             continue;
         if (!unknown)
-            html += SalesListHtml::groupLine(group->text().toHtmlEscaped());
-        QList<QStringList> rows;
+            list.addGroup(group->text());
         for (int child = 0; child < group->rowCount(); ++child) {
-            QStringList cells;
+            QList<HtmlTemplate::Value> cells;
             for (int column = NameColumn; column <= BirthColumn; ++column)
                 cells.append(group->child(child, column)->text());
-            rows.append(cells);
+            list.addRow(cells);
         }
-        SalesListHtml::appendRows(html, 7, SalesListHtml::escaped(rows));
         const QStandardItem *parent = group->parent() ? group->parent() : m_model->invisibleRootItem();
-        sumLine.appendTo(html, {parent->child(group->row(), NameColumn)->text().toHtmlEscaped(),
-                                parent->child(group->row(), PriceColumn)->text().toHtmlEscaped()});
+        list.addLine(sumLine.fill({parent->child(group->row(), NameColumn)->text(),
+                                   parent->child(group->row(), PriceColumn)->text()}));
     }
-    return html + SalesListHtml::closing();
+    return list.html();
 }
 
 void WegWidget::outputList()

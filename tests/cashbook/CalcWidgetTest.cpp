@@ -257,7 +257,8 @@ TEST_F(CalcWidgetTest, PrintedCalculationIsTheGoldenDocument)
         "<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>%1</title></head><body><table "
         "width=100%><tr><td><table bgcolor=#FFFFFF border=0 width=100%><tr><td align=\"center\"><font "
         "size=+4>%1</td></tr><tr><td><table bgcolor=#FFFFFF border=0 width=100%><tr><td align=\"center\"><font "
-        "size=+2>für  5/2026</td></tr></table></td></tr><tr><td><hr></td></tr><tr><td></td></tr><tr><td><table "
+        "size=+2>für  5/2026</td></tr></table></td></tr></table></td></tr><tr><td><hr></td></tr><tr><td></td></tr>"
+        "<tr><td><table "
         "width=100% border=0 cellpadding=2 cellspacing=2><tr bgcolor=#F9FACF><td><b>Datum</b></td><td><b>Kategorie"
         "</b></td><td><b>Artikel/Posten</b></td><td><b>Menge</b></td><td><b>Einnahmen</b></td><td><b>Ausgaben</b>"
         "</td>";

@@ -15,18 +15,12 @@
 namespace {
 
 // A stock list of the given articles, as a page builds it.
-KassenListDocument stockList(const QStringList &articles)
+ListDocument stockList(const QStringList &articles)
 {
-    KassenListDocument document;
-    document.head = HtmlTemplate(QStringLiteral("<html><head><title>%1</title></head><body><table width=100%>"
-                                                "<tr><td align=center><font size=+4>%1</font></td></tr>"))
-                        .fill({QStringLiteral("Bestandsübersicht")});
-    document.headerRow = HtmlTemplate(QStringLiteral("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2>"
-                                                     "<tr><td bgcolor=#F9FACF><b>%1</b></td></tr>"))
-                             .fill({QStringLiteral("Artikel")});
-    const HtmlTemplate row(QStringLiteral("<tr><td bgcolor=white>%1</td></tr>\n"));
+    ListDocument document(ListDocument::cashBookLook(), {{.caption = QStringLiteral("Artikel")}});
+    document.setHead(QStringLiteral("Bestandsübersicht"), QStringLiteral("Bestandsübersicht"));
     for (const QString &article : articles)
-        document.rows.append(row.fill({article}));
+        document.addRow({article});
     return document;
 }
 

@@ -186,7 +186,7 @@ TEST_F(KassenListsTest, ThePrintedListsEscapeStoredValues)
     const QString orderHtml = orders.document().html();
     EXPECT_TRUE(orderHtml.contains("&lt;b&gt;Heu&lt;/b&gt; &amp; Stroh")) << orderHtml.toStdString();
     EXPECT_FALSE(orderHtml.contains("<b>Heu"));
-    EXPECT_EQ(orders.document().rows.size(), 1);
+    EXPECT_EQ(orders.document().takeBody().html().count("<tr>"), 1);
 }
 
 // The printed lists take their header and cells from the columns of their
@@ -201,7 +201,8 @@ TEST_F(KassenListsTest, ThePrintedListsHoldThePrintedColumnsInAlternatingRows)
     const QString pellets = addArticle("Pellets", "Food");
     buy(pellets, "1", "3");
     const QString currency = ProgramSettings::instance().readString(SettingId::Curry).toHtmlEscaped();
-    const QString open = "<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr bgcolor=#F9FACF>";
+    const QString open = "<tr><td><hr></td></tr><tr><td></td></tr><tr><td><table width=100% border=0 cellpadding=2 "
+                         "cellspacing=2><tr bgcolor=#F9FACF>";
     const auto cells = [](const char *colour, const QStringList &texts) {
         QString row = "<tr>";
         for (const QString &text : texts)
@@ -213,13 +214,10 @@ TEST_F(KassenListsTest, ThePrintedListsHoldThePrintedColumnsInAlternatingRows)
 
     BestandListView stock;
     stock.loadData();
-    EXPECT_EQ(stock.document().headerRow.html(),
+    EXPECT_EQ(stock.document().opening().html(),
               open + "<td><b>Artikel/Posten</b></td><td><b>Bestand</b></td><td><b>Wert[" + currency +
                   "]</b></td><td><b>Bestellen?</b></td><td><b>Mindestmenge</b></td></tr>");
-    QString rows;
-    for (const HtmlFragment &row : stock.document().rows)
-        rows += row.html();
-    EXPECT_EQ(rows, "<tr bgcolor=\"#FCE9CD\"><td colspan=5><b>Food</b></td></tr>\n" +
+    EXPECT_EQ(stock.document().takeBody().html(), "<tr bgcolor=\"#FCE9CD\"><td colspan=5><b>Food</b></td></tr>\n" +
                         cells(white, {"Pellets", "1.00 kg", "3.00", "nein", ""}) +
                         "<tr bgcolor=\"#FCE9CD\"><td colspan=5><b>Straw/Hay</b></td></tr>\n" +
                         cells(white, {"Heu", "2.00 kg", "8.00", "ja", "5"}) +
@@ -227,12 +225,10 @@ TEST_F(KassenListsTest, ThePrintedListsHoldThePrintedColumnsInAlternatingRows)
 
     BestellListView orders;
     orders.loadData();
-    EXPECT_EQ(orders.document().headerRow.html(),
+    EXPECT_EQ(orders.document().opening().html(),
               open + "<td><b>Kategorie</b></td><td><b>Artikel/Posten</b></td><td><b>Minusbestand</b></td><td><b>"
                      "bevorzugter Händler</b></td></tr>");
-    ASSERT_EQ(orders.document().rows.size(), 1);
-    EXPECT_EQ(orders.document().rows.first().html(),
-              cells(white, {"Straw/Hay", "Heu", "25.00 kg / 12.50", ""}));
+    EXPECT_EQ(orders.document().takeBody().html(), cells(white, {"Straw/Hay", "Heu", "25.00 kg / 12.50", ""}));
 }
 
 // An accepted order leaves the row on its article: a second "Bearbeiten" opens
