@@ -195,10 +195,31 @@ void appendValue(const Source &source, const xbase::Table &record, QChar prefix,
         out += source.fallback;
 }
 
+// The stored key's leading number as Table::toLong reads it, taken from the
+// bytes where they are plain digits (the usual key); nullopt for the rest.
+std::optional<quint64> plainLeadingNumber(QByteArrayView stored)
+{
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char *c = stored.begin();
+    while (c != stored.end() && blank(*c))
+        ++c;
+    quint64 number = 0;
+    int digits = 0;
+    for (; c != stored.end() && *c >= '0' && *c <= '9'; ++c, ++digits)
+        number = number * 10 + quint64(*c - '0');
+    // More digits than a double holds exactly, or a decimal point, go the long way.
+    if (digits == 0 || digits > 15 || (c != stored.end() && *c == '.'))
+        return std::nullopt;
+    return number;
+}
+
 quint64 idNumber(const Section &section, const xbase::Table &record, int idColumn)
 {
-    if (section.highest == exportfile::Highest::LeadingNumber)
+    if (section.highest == exportfile::Highest::LeadingNumber) {
+        if (const std::optional<quint64> plain = plainLeadingNumber(record.view(idColumn)))
+            return *plain;
         return quint64(std::max(0L, record.toLong(idColumn)));
+    }
     bool whole = false;
     const quint64 number = DatabaseExport::stripPrefix(record.str(idColumn), section.prefix).toULongLong(&whole);
     return whole ? number : 0;
@@ -329,20 +350,16 @@ Result<void> DatabaseExport::writeSection(const Section &section, const std::fun
         }
         return status;
     };
-    const auto countRows = [&](qsizetype &count, quint64 &highest) {
-        count = 0;
-        highest = 0;
-        return walk([&] {
-            ++count;
-            if (idColumn >= 0)
-                highest = std::max(highest, idNumber(section, *table, idColumn));
-        });
-    };
     // The header names the rows' count and highest number: a first walk
     // over the rows in memory finds them, so that the lines need not wait.
     qsizetype count = 0;
     quint64 highest = 0;
-    if (countRows(count, highest) != xbase::Status::Eof)
+    xbase::Status status = walk([&] {
+        ++count;
+        if (idColumn >= 0)
+            highest = std::max(highest, idNumber(section, *table, idColumn));
+    });
+    if (status != xbase::Status::Eof)
         return unavailable(section.table, table->lastError());
     sink(headerLine(section.tag, highest, count));
 
@@ -350,11 +367,8 @@ Result<void> DatabaseExport::writeSection(const Section &section, const std::fun
     lines.reserve(std::size_t(SectionBlock) + 4096);
     JoinedRows joins;
     qsizetype written = 0;
-    quint64 writtenHighest = 0;
-    const xbase::Status status = walk([&] {
+    status = walk([&] {
         ++written;
-        if (idColumn >= 0)
-            writtenHighest = std::max(writtenHighest, idNumber(section, *table, idColumn));
         joins.forget();
         lines += LineStart;
         for (std::size_t i = 0; i < sources.size(); ++i) {
@@ -371,7 +385,7 @@ Result<void> DatabaseExport::writeSection(const Section &section, const std::fun
     if (status != xbase::Status::Eof)
         return unavailable(section.table, table->lastError());
     // Only a table read anew between the walks, changed by another program, can differ.
-    if (written != count || writtenHighest != highest)
+    if (written != count)
         return unavailable(section.table, table->path());
     sink(QByteArrayView(lines.data(), qsizetype(lines.size())));
     return {};
