@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +86,31 @@ inline void useBreederFolder(int animals)
     if (!store.closeDatabase())
         std::abort();
     AppPaths::instance().init(folder);
+    store.resetCodeBase();
+    store.openDatabase();
+}
+
+// Opens a copy of the breeder folder made under the given folder (once), so
+// that whatever the benchmark or the open writes leaves the kept one as it is.
+inline void useBreederCopy(int animals, const QString &under)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString copy = under + QStringLiteral("/breeder%1/").arg(animals);
+    if (AppPaths::instance().basePath() == copy && store.isOpen(store::TableId::Basis))
+        return;
+    if (!QFileInfo::exists(copy)) {
+        if (!QFileInfo::exists(breederFolder(animals)))
+            useBreederFolder(animals); // entered on first use
+        QString from = breederFolder(animals);
+        from.chop(1);
+        QString to = copy;
+        to.chop(1);
+        if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), from, to}) != 0)
+            std::abort();
+    }
+    if (!store.closeDatabase())
+        std::abort();
+    AppPaths::instance().init(copy);
     store.resetCodeBase();
     store.openDatabase();
 }

@@ -1,5 +1,5 @@
-// The whole-database export of the breeder folders of 20,000 and 100,000 stock
-// animals with every table filled (goal: 20,000 under 1.0 s of CPU, growing
+// The whole-database export of copies of the breeder folders of 20,000 and
+// 100,000 stock animals with every table filled (goal: 20,000 under 1.0 s of CPU, growing
 // linearly). Reports the process's CPU time of one export (the mean of three,
 // the first of which reads every table for the first time; first_cpu_s and
 // the best of the later ones, later_cpu_s, apart), the peak memory the export
@@ -50,7 +50,7 @@ public:
 void BM_WriteExternalDatabase(benchmark::State &state)
 {
     const int animals = int(state.range(0));
-    bench::useBreederFolder(animals);
+    bench::useBreederCopy(animals, home().path());
     static BenchReporter reporter;
     ObjectDataStore &store = ObjectDataStore::instance();
     store.setReporter(&reporter);

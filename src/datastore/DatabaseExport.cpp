@@ -34,6 +34,8 @@ constexpr std::string_view AddressMarker = "-1";
 constexpr std::string_view LineStart = "<g>";
 const QByteArray FileStart = QByteArrayLiteral("<quibu_db>\n");
 const QByteArray FileEnd = QByteArrayLiteral("</quibu_db>");
+// The lines of a section are handed on in blocks of about this size.
+constexpr qsizetype SectionBlock = qsizetype(1) << 16;
 
 // A column of a table with what the walk needs of it at every row.
 struct Column
@@ -63,6 +65,7 @@ struct Source
     int joinTag = -1;
     int joinKeyWidth = 0;
     int ownKey = -1;
+    std::string fallback; // in Windows-1252
 };
 
 void appendEncoded(const QString &text, std::string &out)
@@ -189,13 +192,34 @@ void appendValue(const Source &source, const xbase::Table &record, QChar prefix,
         break;
     }
     if (out.size() == start)
-        appendEncoded(value.fallback, out);
+        out += source.fallback;
+}
+
+// The stored key's leading number as Table::toLong reads it, taken from the
+// bytes where they are plain digits (the usual key); nullopt for the rest.
+std::optional<quint64> plainLeadingNumber(QByteArrayView stored)
+{
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char *c = stored.begin();
+    while (c != stored.end() && blank(*c))
+        ++c;
+    quint64 number = 0;
+    int digits = 0;
+    for (; c != stored.end() && *c >= '0' && *c <= '9'; ++c, ++digits)
+        number = number * 10 + quint64(*c - '0');
+    // More digits than a double holds exactly, or a decimal point, go the long way.
+    if (digits == 0 || digits > 15 || (c != stored.end() && *c == '.'))
+        return std::nullopt;
+    return number;
 }
 
 quint64 idNumber(const Section &section, const xbase::Table &record, int idColumn)
 {
-    if (section.highest == exportfile::Highest::LeadingNumber)
+    if (section.highest == exportfile::Highest::LeadingNumber) {
+        if (const std::optional<quint64> plain = plainLeadingNumber(record.view(idColumn)))
+            return *plain;
         return quint64(std::max(0L, record.toLong(idColumn)));
+    }
     bool whole = false;
     const quint64 number = DatabaseExport::stripPrefix(record.str(idColumn), section.prefix).toULongLong(&whole);
     return whole ? number : 0;
@@ -243,8 +267,9 @@ bool DatabaseExport::write()
 
 // The text is built only once the file could be started, so that a folder
 // without write access is reported before the long walk; the chosen file is
-// replaced in one step at the end and stays as it was on any failure. Each
-// section is packed as soon as it is read, so the whole text is never held.
+// replaced in one step at the end and stays as it was on any failure. The
+// lines are packed a block at a time as they are made, so that neither the
+// text nor a section of it is ever held whole.
 Result<void> DatabaseExport::writeTo(const QString &path)
 {
     QSaveFile file(path);
@@ -253,13 +278,11 @@ Result<void> DatabaseExport::writeTo(const QString &path)
                          tr("Fehlen die Zugriffsrechte auf den ausgewählten Ordner?"));
     PackedText text;
     text.append(FileStart);
-    std::string lines;
+    const auto pack = [&text](QByteArrayView piece) { text.append(piece); };
     for (const Section &s : exportfile::sections()) {
-        const Result<QByteArray> header = readSection(s, lines);
-        if (!header)
-            return Error::io(cannotCreate() + QLatin1Char('\n') + header.error().text, header.error().detail);
-        text.append(*header);
-        text.append(QByteArrayView(lines.data(), qsizetype(lines.size())));
+        const Result<void> written = writeSection(s, pack);
+        if (!written)
+            return Error::io(cannotCreate() + QLatin1Char('\n') + written.error().text, written.error().detail);
     }
     text.append(FileEnd);
     const std::optional<QByteArray> packed = text.finish();
@@ -273,14 +296,14 @@ Result<void> DatabaseExport::writeTo(const QString &path)
 
 Result<QByteArray> DatabaseExport::section(const Section &section)
 {
-    std::string lines;
-    const Result<QByteArray> header = readSection(section, lines);
-    if (!header)
-        return header.error();
-    return *header + QByteArray::fromStdString(lines);
+    QByteArray text;
+    const Result<void> written = writeSection(section, [&text](QByteArrayView piece) { text.append(piece); });
+    if (!written)
+        return written.error();
+    return text;
 }
 
-Result<QByteArray> DatabaseExport::readSection(const Section &section, std::string &lines)
+Result<void> DatabaseExport::writeSection(const Section &section, const std::function<void(QByteArrayView)> &sink)
 {
     auto unavailable = [](store::TableId id, const QString &detail = QString()) {
         return Error::io(tr("Die Tabelle %1 ist nicht verfügbar.").arg(tableFile(id)), detail);
@@ -294,6 +317,7 @@ Result<QByteArray> DatabaseExport::readSection(const Section &section, std::stri
     for (const Value &value : section.values) {
         Source source;
         source.value = &value;
+        source.fallback = LegacyText::encode(value.fallback).toStdString();
         if (!value.join || value.form == Form::LongAddress)
             source.own = columnOf(*table, value.column);
         if (value.join) {
@@ -317,17 +341,34 @@ Result<QByteArray> DatabaseExport::readSection(const Section &section, std::stri
     const rows::PositionGuard keep(*table);
     if (section.order == exportfile::Order::IdTag)
         table->selectTag(table->tagIndex(tag::ID));
-    lines.clear(); // keeps its room
+    // Calls row() at every row not waiting for its pack; Eof when all were seen.
+    const auto walk = [table](const auto &row) {
+        xbase::Status status = table->top();
+        for (; status == xbase::Status::Ok; status = table->skip(1)) {
+            if (!table->isDeleted())
+                row();
+        }
+        return status;
+    };
+    // The header names the rows' count and highest number: a first walk
+    // over the rows in memory finds them, so that the lines need not wait.
     qsizetype count = 0;
     quint64 highest = 0;
-    JoinedRows joins;
-    xbase::Status status = table->top();
-    for (; status == xbase::Status::Ok; status = table->skip(1)) {
-        if (table->isDeleted())
-            continue; // only waiting for its pack
+    xbase::Status status = walk([&] {
         ++count;
         if (idColumn >= 0)
             highest = std::max(highest, idNumber(section, *table, idColumn));
+    });
+    if (status != xbase::Status::Eof)
+        return unavailable(section.table, table->lastError());
+    sink(headerLine(section.tag, highest, count));
+
+    std::string lines;
+    lines.reserve(std::size_t(SectionBlock) + 4096);
+    JoinedRows joins;
+    qsizetype written = 0;
+    status = walk([&] {
+        ++written;
         joins.forget();
         lines += LineStart;
         for (std::size_t i = 0; i < sources.size(); ++i) {
@@ -336,8 +377,16 @@ Result<QByteArray> DatabaseExport::readSection(const Section &section, std::stri
                 lines += Separator;
         }
         lines += '\n';
-    }
+        if (lines.size() >= std::size_t(SectionBlock)) {
+            sink(QByteArrayView(lines.data(), qsizetype(lines.size())));
+            lines.clear();
+        }
+    });
     if (status != xbase::Status::Eof)
         return unavailable(section.table, table->lastError());
-    return headerLine(section.tag, highest, count);
+    // Only a table read anew between the walks, changed by another program, can differ.
+    if (written != count)
+        return unavailable(section.table, table->path());
+    sink(QByteArrayView(lines.data(), qsizetype(lines.size())));
+    return {};
 }

@@ -1,6 +1,7 @@
 #include "StammFixture.h"
 
 #include "AppPaths.h"
+#include "BreederFolderBuilder.h"
 #include "DatabaseExport.h"
 #include "ExportSections.h"
 #include "StoreColumns.h"
@@ -20,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -91,6 +93,24 @@ QStringList sectionLines(const QString &text, const QString &tag)
             lines.append(line);
     }
     return lines;
+}
+
+// Written by ABreedersFolderGivesTheFileByteForByteAsBefore with
+// QUIEK_WRITE_GOLDEN=1 from the export as it was then; every later change of
+// the export must keep its bytes.
+const QString ExportGoldenFile = QStringLiteral(QUIEK_SOURCE_DIR "/tests/datastore/golden/breeder40.quibu_dbb");
+
+// The first line in which the unpacked texts part, for the message.
+std::string firstDifferentLine(const QByteArray &packed, const QByteArray &expected)
+{
+    const QList<QByteArray> lines = qUncompress(packed).split('\n');
+    const QList<QByteArray> wanted = qUncompress(expected).split('\n');
+    for (qsizetype i = 0; i < std::max(lines.size(), wanted.size()); ++i) {
+        if (lines.value(i) != wanted.value(i))
+            return "line " + std::to_string(i + 1) + ":\n  written:  " + lines.value(i).toStdString() +
+                   "\n  expected: " + wanted.value(i).toStdString();
+    }
+    return "the texts agree, the packing differs";
 }
 
 // The whole store, filled through its operations, exported through the facade.
@@ -251,6 +271,47 @@ TEST_F(DatabaseExportTest, EveryFilledTableAgreesWithItsSection)
     }
     exported();
     EXPECT_EQ(runChecker(m_dir.path() + "/daten.quibu_dbb", folder()), "");
+}
+
+// A small breeder's folder with the rows whose values the export changes on the
+// way: white space, bytes Latin-1 reads otherwise, dates and numbers of the
+// guest animals, address memos behind the marker, prefixed keys and a row
+// waiting for its pack.
+TEST_F(DatabaseExportTest, ABreedersFolderGivesTheFileByteForByteAsBefore)
+{
+    BreederFolderBuilder builder(40);
+    ASSERT_TRUE(builder.build()) << m_answers.warnings.join("; ").toStdString();
+
+    const QString odd = QStringLiteral(" a\t\r\nb  c\u00A0\u00A0d\u2026 e\u20AC\u0081 ");
+    appendTexts(Id::Container, {{col::ID, "9001"}, {col::BEZ, odd}, {col::CLEAN, odd}});
+    appendTexts(Id::Container, {{col::ID, "9002"}, {col::BEZ, "   "}, {col::CLEAN, "2023 1 3"}});
+    appendTexts(Id::Export, {{col::ID, "9003"}, {col::BEZ, "Marke"}, {col::MAIL, "-1"}, {col::HTTP, "-1"}});
+    store().addAdressMemo("9003am", QStringLiteral("lang@\u00E4rger.example\t "));
+    appendTexts(Id::Notani, {{col::ID, "g77"}, {col::NAME, "Gast " + odd}});
+    appendTexts(Id::Notani, {{col::ID, "gx"}, {col::NAME, "ohne Nummer"}});
+    append(Id::Notdates, [&](rows::FieldWriter &w) {
+        w.text(col::OLDIE, "g77").text(col::TOD, "20231").text(col::BIS, "20230229").text(col::VON, "20240229");
+        w.text(col::VERTRAG, "7x").memo(col::BEM, odd + "\n\n  Ende");
+    });
+    appendTexts(Id::Genealani, {{col::ID, "u5"}, {col::NAME, "uhu"}});
+    appendTexts(Id::Fwf, {{col::ID, "FF12"}, {col::COUNT, "1"}});
+    appendTexts(Id::Dtw, {{col::ID, "9004"}, {col::DID, "weg"}});
+    ASSERT_TRUE(ObjectDataStoreTestAccess::core().findKey(Id::Dtw, tag::DID, col::DID, "weg"));
+    ASSERT_TRUE(ObjectDataStoreTestAccess::core().markDeleted(Id::Dtw));
+
+    const QString path = m_dir.path() + QStringLiteral("/herde.quibu_dbb");
+    ASSERT_TRUE(exportAs(path)) << m_answers.infos.join("; ").toStdString();
+    const QByteArray written = fileBytes(path);
+    if (qEnvironmentVariableIntValue("QUIEK_WRITE_GOLDEN") == 1) {
+        QDir().mkpath(QFileInfo(ExportGoldenFile).path());
+        QFile file(ExportGoldenFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(written);
+        return;
+    }
+    const QByteArray expected = fileBytes(ExportGoldenFile);
+    ASSERT_FALSE(expected.isEmpty()) << ExportGoldenFile.toStdString() << " missing";
+    EXPECT_TRUE(written == expected) << firstDifferentLine(written, expected);
 }
 
 TEST_F(DatabaseExportTest, IdOrderedSectionsFollowTheKeyTextsAndLeaveTheSelectedTagAlone)

@@ -3,10 +3,11 @@
 #include "Result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QString>
 
-#include <string>
+#include <functional>
 
 class StoreCore;
 namespace exportfile {
@@ -39,9 +40,9 @@ public:
     static QString stripPrefix(const QString &text, QChar prefix);
 
 private:
-    // Reads the section's lines into lines, which keeps its room for the next
-    // section, and gives its header, which needs their count.
-    Result<QByteArray> readSection(const exportfile::Section &section, std::string &lines);
+    // Hands the section's header and then its lines to sink, a block at a time.
+    Result<void> writeSection(const exportfile::Section &section,
+                              const std::function<void(QByteArrayView)> &sink);
 
     StoreCore &m_core;
 };
