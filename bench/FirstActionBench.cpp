@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <ctime>
+#include <sys/resource.h>
 #include <memory>
 
 namespace {
@@ -32,6 +33,16 @@ double cpuMs()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Pages of fresh memory touched (minor faults, a huge page counting once): on
+// a virtual machine each can cost tens of microseconds, and its share of the
+// CPU time swings with the host's load where this count does not.
+double firstActionFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
 }
 
 // Profiling the first action alone: perf record --control=fifo:PATH -D -1, with QUIEK_PERF_CTL=PATH.
@@ -50,8 +61,8 @@ QString scratchCopy(int animals)
 {
     const QString copy = bench::home().path() + QStringLiteral("/first%1/").arg(animals);
     if (!QFileInfo::exists(copy)) {
-        bench::useBreederFolder(animals); // entered on first use
-        ObjectDataStore::instance().closeDatabase();
+        if (!QFileInfo::exists(bench::breederFolder(animals)))
+            bench::buildBreederFolder(animals); // entered on first use; a kept folder is never opened here
         QString from = bench::breederFolder(animals);
         from.chop(1);
         QString to = copy;
@@ -81,27 +92,33 @@ void timeFirstAndSecond(benchmark::State &state, const std::function<void(MausMa
 {
     const int n = int(state.range(0));
     const QString folder = scratchCopy(n);
-    double first = 0, second = 0;
+    double first = 0, second = 0, firstFaults = 0, secondFaults = 0;
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<MausMain> window = started(folder);
         state.ResumeTiming();
+        const double f0 = firstActionFaults();
         const double t0 = cpuMs();
         perfControl("enable");
         action(*window, i++);
         perfControl("disable");
         const double t1 = cpuMs();
+        const double f1 = firstActionFaults();
         action(*window, i++);
         const double t2 = cpuMs();
         first += t1 - t0;
         second += t2 - t1;
+        firstFaults += f1 - f0;
+        secondFaults += firstActionFaults() - f1;
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();
     }
     state.counters["first_cpu_ms"] = first / double(state.iterations());
     state.counters["second_cpu_ms"] = second / double(state.iterations());
+    state.counters["first_faults"] = firstFaults / double(state.iterations());
+    state.counters["second_faults"] = secondFaults / double(state.iterations());
     state.counters["peak_MB"] = double(bench::statusKilobytes("VmHWM:")) / 1024.0;
 }
 

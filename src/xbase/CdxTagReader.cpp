@@ -185,7 +185,9 @@ Result<CdxTagReader> CdxTagReader::open(const QString &path)
     auto file = DiskFile::openExisting(path);
     if (!file)
         return file.error();
-    auto bytes = file->read(0, file->size());
+    // The table keeps these bytes to follow its changes page by page (CdxPages):
+    // room behind them lets the file grow by new pages without a copy of it.
+    auto bytes = file->read(0, file->size(), file->size() / 8 + 64 * ReaderPageSize);
     if (!bytes)
         return bytes.error();
     reader.m_bytes = std::move(bytes.value());

@@ -2,6 +2,7 @@
 
 #include "Result.h"
 #include "CdxStamp.h"
+#include "TagIndex.h"
 #include "Types.h"
 
 #include <QByteArray>
@@ -26,8 +27,8 @@ public:
     // (big-endian, 0-filled past the key) and its record number.
     struct Keys
     {
-        std::vector<quint64> prefixes;
-        std::vector<quint32> recnos;
+        TagIndex::Prefixes prefixes; // the tag's own arrays, taken over as they are
+        TagIndex::Recnos recnos;
     };
 
     static Result<CdxTagReader> open(const QString &path);

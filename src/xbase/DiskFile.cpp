@@ -230,15 +230,17 @@ DiskFile::Identity DiskFile::identity() const
     return identity;
 }
 
-Result<QByteArray> DiskFile::read(qint64 offset, qint64 length) const
+Result<QByteArray> DiskFile::read(qint64 offset, qint64 length, qint64 spare) const
 {
-    if (m_fd < 0 || offset < 0 || length < 0)
+    if (m_fd < 0 || offset < 0 || length < 0 || spare < 0)
         return Error::io(QStringLiteral("Lesefehler"), m_path);
     // A length taken from a damaged file must not decide the allocation.
     length = std::max<qint64>(0, std::min(length, size() - offset));
     QByteArray out;
     try {
-        out = QByteArray(length, Qt::Uninitialized);
+        if (spare > 0)
+            out.reserve(length + std::min(spare, length));
+        out.resize(length); // as yet unwritten
     } catch (const std::bad_alloc &) {
         return Error::io(QStringLiteral("Zu wenig Speicher"),
                          QStringLiteral("%1, Byte %2: %3 Bytes").arg(m_path).arg(offset).arg(length));

@@ -69,7 +69,9 @@ public:
     };
     Identity identity() const;
 
-    Result<QByteArray> read(qint64 offset, qint64 length) const; // short only at the end of the file
+    // Short only at the end of the file. spare: room reserved behind the bytes,
+    // so that they can grow in place (memory not written costs nothing).
+    Result<QByteArray> read(qint64 offset, qint64 length, qint64 spare = 0) const;
     // Reads into memory of at least length bytes; the number read, short only at the end of the file.
     Result<qint64> readInto(qint64 offset, char *to, qint64 length) const;
     Result<void> write(qint64 offset, const char *data, qint64 length);

@@ -500,7 +500,7 @@ TableImpl::StoredIndex TableImpl::readStoredIndex(const std::optional<QList<TagS
     return index;
 }
 
-Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags, const StoredIndex &stored)
+Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags, StoredIndex &&stored)
 {
     QList<TagSpec> definitions;
     if (tags) {
@@ -537,7 +537,7 @@ Result<void> TableImpl::loadTags(const std::optional<QList<TagSpec>> &tags, cons
 // Takes the tags from the index file when it is intact and was written from
 // this very table with the same tags; a tag whose entries break its rules is
 // rebuilt. True when nothing had to be rebuilt.
-bool TableImpl::adoptStoredTags(const StoredIndex &index)
+bool TableImpl::adoptStoredTags(StoredIndex &index)
 {
     const CdxTagReader &stored = *index.reader;
     const CdxStamp &then = stored.stamp();
@@ -557,8 +557,8 @@ bool TableImpl::adoptStoredTags(const StoredIndex &index)
     for (size_t t = 0; t < m_tags.size(); ++t) {
         TagIndex &tag = *m_tags[t];
         const bool dateKey = tag.expression().isDate();
-        const CdxTagReader::Keys *keys = t < index.keys.size() && index.keys[t] ? &*index.keys[t] : nullptr;
-        if (keys && tag.adopt(keys->prefixes, keys->recnos, dateKey))
+        CdxTagReader::Keys *keys = t < index.keys.size() && index.keys[t] ? &*index.keys[t] : nullptr;
+        if (keys && tag.adopt(std::move(keys->prefixes), std::move(keys->recnos), dateKey))
             continue;
         tag.rebuild();
         all = false;

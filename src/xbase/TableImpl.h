@@ -188,14 +188,14 @@ private:
         std::vector<std::optional<CdxTagReader::Keys>> keys; // by tag, as far as walked
     };
     StoredIndex readStoredIndex(const std::optional<QList<TagSpec>> &tags) const;
-    Result<void> loadTags(const std::optional<QList<TagSpec>> &tags, const StoredIndex &stored);
+    Result<void> loadTags(const std::optional<QList<TagSpec>> &tags, StoredIndex &&stored);
     Result<void> reconcileEnd(qint64 fileSize);
     Result<void> mayWrite(); // fails, writing nothing, when another program changed the file
     void noteOwnWrite();
     void refuseChanges(const Error &why);
     Result<void> openMemo();
     void tellMemoReferences();
-    bool adoptStoredTags(const StoredIndex &index);
+    bool adoptStoredTags(StoredIndex &index); // takes the keys over
     quint64 fieldsHash() const;
     quint64 recordsHash() const;
     void recordWritten(int recno);

@@ -372,7 +372,7 @@ void TagIndex::rebuild()
     takeEntries(std::move(entries));
 }
 
-bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey)
+bool TagIndex::adopt(Prefixes &&storedPrefixes, Recnos &&recnos, bool dateKey)
 {
     const int count = m_records.count();
     const size_t stored = recnos.size();
@@ -399,8 +399,8 @@ bool TagIndex::adopt(const std::vector<quint64> &storedPrefixes, const std::vect
         if (!std::is_sorted(storedPrefixes.begin(), storedPrefixes.end()))
             return false;
         m_added.clear();
-        m_prefixes.assign(storedPrefixes.begin(), storedPrefixes.end());
-        m_recnos.assign(recnos.begin(), recnos.end());
+        m_prefixes = std::move(storedPrefixes);
+        m_recnos = std::move(recnos);
         changed();
         m_changes.clear();
         m_changesLost = true;

@@ -36,6 +36,9 @@ namespace xbase {
 class TagIndex
 {
 public:
+    using Prefixes = std::vector<quint64, PageAlignedAllocator<quint64>>;
+    using Recnos = std::vector<quint32, PageAlignedAllocator<quint32>>;
+
     TagIndex(QString name, KeyExpression expression, bool unique, const RecordBuffer &records);
 
     const QString &name() const { return m_name; }
@@ -49,8 +52,10 @@ public:
     // for date keys, whose stored form differs) and record numbers in index
     // order. What is checked keeps the tag's own rules: every record number
     // valid and held once (for a unique tag, the first record of each key) and
-    // the prefixes in order. False, and nothing taken, otherwise.
-    bool adopt(const std::vector<quint64> &storedPrefixes, const std::vector<quint32> &recnos, bool dateKey);
+    // the prefixes in order. False, and the tag left empty for a rebuild,
+    // otherwise. The arrays are taken over, not copied: a large table's first
+    // use then touches no second copy of them.
+    bool adopt(Prefixes &&storedPrefixes, Recnos &&recnos, bool dateKey);
     int size() const { return int(m_recnos.size() + m_added.size()); }
     int recordCount() const { return m_records.count(); }
     int recnoAt(int position) const
@@ -144,9 +149,8 @@ private:
     const RecordBuffer &m_records;
     void changed();
 
-    using Prefixes = std::vector<quint64, PageAlignedAllocator<quint64>>;
-    Prefixes m_prefixes;                                 // by position
-    std::vector<quint32, PageAlignedAllocator<quint32>> m_recnos; // by position
+    Prefixes m_prefixes; // by position
+    Recnos m_recnos;     // by position
     // Level 0 holds every Fanout-th prefix, each next level every Fanout-th
     // sample of the last, up to a top of one line. All lie in one array, each
     // level filled up to whole lines with the largest value, never below a bound.

@@ -192,3 +192,82 @@ TEST(Engine, OpenAllReadsEachTableOnItsFirstUse)
     EXPECT_EQ(readFile(path("other.dbf")), other);
     EXPECT_TRUE(engine.closeAll());
 }
+
+namespace {
+
+// Another program appends a row and moves a key in place, leaving the index
+// file as it was: the table's first use finds the index stale.
+QByteArray engineChangedOutside(QByteArray dbf)
+{
+    const int headerLength = qFromLittleEndian<quint16>(dbf.constData() + 8);
+    const int recordLength = qFromLittleEndian<quint16>(dbf.constData() + 10);
+    const quint32 count = qFromLittleEndian<quint32>(dbf.constData() + 4);
+    QByteArray row = dbf.mid(headerLength + qsizetype(count - 1) * recordLength, recordLength);
+    row.replace(1, 4, "Aaro");  // NAME
+    row.replace(13, 4, "Aaro"); // VORNAME, held once by its unique tag
+    dbf.insert(headerLength + qsizetype(count) * recordLength, row);
+    qToLittleEndian<quint32>(count + 1, dbf.data() + 4);
+    dbf.replace(dbf.indexOf("Emil"), 4, "Abel");
+    return dbf;
+}
+
+// The records of a table file (the header's date and flags left out).
+QByteArray engineRecordsOf(const QByteArray &dbf)
+{
+    return dbf.mid(4, 4) + dbf.mid(qFromLittleEndian<quint16>(dbf.constData() + 8));
+}
+
+} // namespace
+
+// The first use of a table opened for later, after another program changed
+// it, rebuilds the stale index and writes it: a kill at any step of that first
+// read leaves the records as the other program wrote them, and the next open
+// reads that state whole, every row found through every tag.
+TEST(Engine, KillDuringTheFirstReadOfATableChangedOutsideLosesNothing)
+{
+    const QStringList expected{"Aaro", "Abel", "Anna", "Bert", "Carl", "Dora"};
+    int killedWriting = 0;
+    for (const char *step : {"write", "rename", "replace", "intent"}) {
+        for (int occurrence = 1;; ++occurrence) {
+            {
+                auto table = createPeople("people.dbf", peopleTags());
+                for (const char *name : {"Emil", "Anna", "Dora", "Carl", "Bert"})
+                    ASSERT_EQ(addPerson(*table, name, name, "20200101"), Status::Ok);
+                ASSERT_TRUE(table->close());
+            }
+            const QByteArray outside = engineChangedOutside(readFile(path("people.dbf")));
+            const bool killed = killedAt([&outside] {
+                Engine engine;
+                auto opened = engine.openAll({{path("people.dbf"), peopleTags()}});
+                writeFile(path("people.dbf"), outside); // after the open, before the first use
+                (void)opened[0].value()->recordCount();
+            }, step, occurrence);
+            const QString where = QStringLiteral("%1 %2").arg(QLatin1String(step)).arg(occurrence);
+            EXPECT_EQ(engineRecordsOf(readFile(path("people.dbf"))), engineRecordsOf(outside)) << qPrintable(where);
+            auto table = Table::open(path("people.dbf"), peopleTags());
+            ASSERT_TRUE(table) << qPrintable(where);
+            Table &t = *table.value();
+            EXPECT_TRUE(t.takeNotices().isEmpty()) << qPrintable(where);
+            QStringList rows;
+            t.selectTag(t.tagIndex("NAME TAG"));
+            for (Status s = t.top(); s == Status::Ok; s = t.skip())
+                rows << t.str(0).trimmed();
+            EXPECT_EQ(rows, expected) << qPrintable(where);
+            t.selectTag(t.tagIndex("VOR TAG"));
+            for (int recno = 1; recno <= t.recordCount(); ++recno) {
+                t.go(recno);
+                const QString first = t.str(1);
+                EXPECT_EQ(t.seek(first), Status::Ok) << qPrintable(where + QLatin1Char(' ') + first);
+                EXPECT_EQ(t.recno(), recno) << qPrintable(where);
+            }
+            ASSERT_TRUE(t.close());
+            QStringList read = dbfreadRows(path("people.dbf"));
+            read.sort();
+            EXPECT_EQ(read, (QStringList{"Aaro|", "Abel|", "Anna|", "Bert|", "Carl|", "Dora|"})) << qPrintable(where);
+            if (!killed)
+                break;
+            killedWriting += QByteArray(step) == "write";
+        }
+    }
+    EXPECT_GT(killedWriting, 0); // the first read did write: the stale index
+}

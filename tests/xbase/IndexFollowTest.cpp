@@ -69,7 +69,7 @@ void expectIndexMatches(Table &t, const QString &where)
     for (int tag = 0; tag < 3; ++tag) {
         const auto keys = reader->keys(tag, pads[tag]);
         ASSERT_TRUE(keys) << qPrintable(where);
-        EXPECT_EQ(keys->recnos, orders[size_t(tag)]) << qPrintable(where) << " tag " << tag;
+        EXPECT_EQ(std::vector<quint32>(keys->recnos.begin(), keys->recnos.end()), orders[size_t(tag)]) << qPrintable(where) << " tag " << tag;
     }
     EXPECT_FALSE(QFileInfo::exists(xbase::CdxJournal::pathFor(path("people.dbf")))) << qPrintable(where);
 }
