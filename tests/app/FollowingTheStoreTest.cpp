@@ -535,8 +535,14 @@ struct SalesWindows
     NotizWindow notebook;
     OverOPW sheets{nullptr, true};
     QList<int> loadsBefore;
+    int handOverReads = 0; // the hand-overs tab empties its list for each read
 
-    explicit SalesWindows(const QString &mother) : diary(nullptr, mother) {}
+    explicit SalesWindows(const QString &mother) : diary(nullptr, mother)
+    {
+        const QAbstractItemModel *handOvers = qobject_cast<WegWidget *>(book.tab(AuftragsPages::Abgaben))->model();
+        QObject::connect(handOvers, &QAbstractItemModel::rowsRemoved, handOvers,
+                         [this](const QModelIndex &parent) { handOverReads += parent.isValid() ? 0 : 1; });
+    }
 
     const QWidget *page(int which) const
     {
@@ -544,7 +550,8 @@ struct SalesWindows
         return which >= Diary ? windows[which - Diary] : book.tab(OrderPage(which));
     }
 
-    // The page's follower of the store: the one way it reloads.
+    // The page's follower of the store: the one way it reloads. The hand-overs
+    // tab is read by the book on its first show as well: its reads are counted.
     const ReloadWhenShown *follower(int which) const
     {
         for (const QObject *child : page(which)->children())
@@ -557,7 +564,8 @@ struct SalesWindows
     {
         QList<int> counts;
         for (int which = 0; which < PageCount; ++which)
-            counts.append(follower(which) ? follower(which)->reloadCount() : -1);
+            counts.append(which == HandOvers ? handOverReads
+                                             : follower(which) ? follower(which)->reloadCount() : -1);
         return counts;
     }
 
@@ -594,7 +602,8 @@ QString offerMother(const OpenWindows &w, const QString &key)
 {
     const AngebotWidget *offers = w.sales->tab<AngebotWidget>(AuftragsPages::Abgabetiere);
     const int row = offers->rowOf(key);
-    return row < 0 ? QStringLiteral("(no row)") : offers->model()->index(row, AngebotWidget::MotherColumn).data().toString();
+    return row < 0 ? QStringLiteral("(no row)")
+                   : offers->model()->index(row, AngebotWidget::MotherColumn).data().toString();
 }
 
 QString reservationRow(const OpenWindows &w, const QString &key)
@@ -670,13 +679,10 @@ QString yearToday(const OpenWindows &w)
     return QStringLiteral("(no cell)");
 }
 
-// The line of the manager's sheet that names the text; "(none)" without one.
+// The text when the manager's sheet names it; "(none)" when it does not.
 QString sheetLine(const OpenWindows &w, const QString &text)
 {
-    for (const QString &line : w.sales->sheets.pane()->toPlainText().split('\n'))
-        if (line.contains(text))
-            return text;
-    return QStringLiteral("(none)");
+    return w.sales->sheets.pane()->toPlainText().contains(text) ? text : QStringLiteral("(none)");
 }
 
 QString notebookTitles(const OpenWindows &w)
@@ -693,10 +699,22 @@ void showSheet(OverOPW &sheets, int code)
     sheets.aSingleClick(sheets.itemOf(code)->index());
 }
 
-Shown salesShown(const char *where, std::function<QString(const OpenWindows &)> read, const QString &expected)
+Shown kruemelOnOffer(const QString &expected)
 {
-    return {where, std::move(read), expected};
+    return {"offers tab", [](const OpenWindows &w) { return offerRow(w, w.kruemel); }, expected};
 }
+
+Shown kruemelReserved(const QString &expected)
+{
+    return {"reservations tab", [](const OpenWindows &w) { return reservationRow(w, w.kruemel); }, expected};
+}
+
+Shown onTheSheet(const QString &text)
+{
+    return {"data sheet", [text](const OpenWindows &w) { return sheetLine(w, text); }, text};
+}
+
+Shown salesLoadsAre(const QString &expected) { return {"loads", salesLoads, expected}; }
 
 ABGABE_ handOverToday(const QString &animal, const QString &buyer)
 {
@@ -747,64 +765,59 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_TRUE(SaleHandOver(dataStore()).write(handOverToday(w.kruemel, w.buyerId), false));
                        w.sales->book.tierAbByREW(w.kruemel);
                        const auto *buyers = qobject_cast<AAWidget *>(w.sales->book.tab(AuftragsPages::Abnehmer));
-                       EXPECT_EQ(buyers->buyerIndex(w.buyerId).siblingAtColumn(AAWidget::BHandOvers).data(), "0")
+                       const QModelIndex buyer = buyers->buyerIndex(w.buyerId);
+                       EXPECT_EQ(buyer.siblingAtColumn(AAWidget::BHandOvers).data().toString().toStdString(), "0")
                            << "the relay reloaded the hidden buyers tab";
                    },
-                   {salesShown("offers tab", [](const OpenWindows &w) { return offerRow(w, w.kruemel); }, "(no row)"),
-                    salesShown("reservations tab", [](const OpenWindows &w) { return reservationRow(w, w.kruemel); },
-                               "(no row)"),
-                    salesShown("buyers tab", buyerRow, "Hof Sonne: 1 0 0"),
-                    salesShown("hand-overs tab", handOverRows, "Krümel/Hof Sonne/25.00"),
-                    salesShown("month calendar", monthToday, "Abgabe von Krümel an Hof Sonne"),
-                    salesShown("year calendar", yearToday, "<ul><li>Tiere Abgänge</li></ul>"),
-                    salesShown("data sheet", [](const OpenWindows &w) { return sheetLine(w, "Krümel"); }, "Krümel"),
-                    salesShown("loads", salesLoads, "1 0 1 1 1 1 1 1 0 1")}},
+                   {kruemelOnOffer("(no row)"),
+                    kruemelReserved("(no row)"),
+                    {"buyers tab", buyerRow, "Hof Sonne: 1 0 0"},
+                    {"hand-overs tab", handOverRows, "Krümel/Hof Sonne/25.00"},
+                    {"month calendar", monthToday, "Abgabe von Krümel an Hof Sonne"},
+                    {"year calendar", yearToday, "<ul><li>Tiere Abgänge</li></ul>"},
+                    onTheSheet("Krümel"),
+                    salesLoadsAre("1 0 1 1 1 1 1 1 0 1")}},
         ChangeCase{"AStockAnimalHandedOverInTheStore",
                    [](OpenWindows &w) {
                        w.openSalesWindows();
                        EXPECT_TRUE(SaleHandOver(dataStore()).write(handOverToday(w.bella, w.buyerId), false));
                    },
-                   {salesShown("diary", diaryText, "Tagebuch für...  <font size=+2>Bella</font> | Abgabe an Hof Sonne"),
-                    salesShown("buyers tab", buyerRow, "Hof Sonne: 1 1 0"),
-                    salesShown("hand-overs tab", handOverRows, "Bella/Hof Sonne/25.00"),
-                    salesShown("month calendar", monthToday, "Abgabe von Bella an Hof Sonne"),
-                    salesShown("loads", salesLoads, "1 0 0 1 1 1 1 1 0 1")}},
+                   {{"diary", diaryText, "Tagebuch für...  <font size=+2>Bella</font> | Abgabe an Hof Sonne"},
+                    {"buyers tab", buyerRow, "Hof Sonne: 1 1 0"},
+                    {"hand-overs tab", handOverRows, "Bella/Hof Sonne/25.00"},
+                    {"month calendar", monthToday, "Abgabe von Bella an Hof Sonne"},
+                    salesLoadsAre("1 0 0 1 1 1 1 1 0 1")}},
         ChangeCase{"APaymentBookedInTheOrderBook",
                    [](OpenWindows &w) {
                        w.openSalesWindows();
                        EXPECT_TRUE(SalePayment(dataStore()).pay(w.kruemel, "1111", "30.00"));
                        w.sales->book.tierModByAGW(w.kruemel);
                    },
-                   {salesShown("offers tab", [](const OpenWindows &w) { return offerRow(w, w.kruemel); },
-                               "Krümel/Hof Sonne/3"),
-                    salesShown("reservations tab", [](const OpenWindows &w) { return reservationRow(w, w.kruemel); },
-                               "Krümel/Hof Sonne"),
-                    salesShown("loads", salesLoads, "1 0 1 0 0 1 1 1 0 1")}},
+                   {kruemelOnOffer("Krümel/Hof Sonne/3"),
+                    kruemelReserved("Krümel/Hof Sonne"),
+                    salesLoadsAre("1 0 1 0 0 1 1 1 0 1")}},
         ChangeCase{"AnAnimalRenamedInTheStoreReachesTheSalesWindows",
                    [](OpenWindows &w) {
                        w.openSalesWindows();
                        showSheet(w.sales->sheets, 40);
                        OpenWindows::renameInTheStore(w.bella, "Bella Donna");
                    },
-                   {salesShown("diary", diaryText, "Tagebuch für...  <font size=+2>Bella Donna</font>"),
-                    salesShown("offers tab's mother", [](const OpenWindows &w) { return offerMother(w, w.kruemel); },
-                               "Bella Donna"),
-                    salesShown("data sheet", [](const OpenWindows &w) { return sheetLine(w, "Bella Donna"); },
-                               "Bella Donna"),
-                    salesShown("loads", salesLoads, "1 0 0 0 0 1 1 1 0 1")}},
+                   {{"diary", diaryText, "Tagebuch für...  <font size=+2>Bella Donna</font>"},
+                    {"offers tab's mother", [](const OpenWindows &w) { return offerMother(w, w.kruemel); },
+                     "Bella Donna"},
+                    onTheSheet("Bella Donna"),
+                    salesLoadsAre("1 0 0 0 0 1 1 1 0 1")}},
         ChangeCase{"ABuyerRenamedInTheStoreReachesTheSalesWindows",
                    [](OpenWindows &w) {
                        w.openSalesWindows();
                        showSheet(w.sales->sheets, 5);
                        OpenWindows::renameBuyer(w.buyerId, "Hof Mond");
                    },
-                   {salesShown("offers tab", [](const OpenWindows &w) { return offerRow(w, w.kruemel); },
-                               "Krümel/Hof Mond/2"),
-                    salesShown("reservations tab", [](const OpenWindows &w) { return reservationRow(w, w.kruemel); },
-                               "Krümel/Hof Mond"),
-                    salesShown("buyers tab", buyerRow, "Hof Mond: 0 1 0"),
-                    salesShown("data sheet", [](const OpenWindows &w) { return sheetLine(w, "Hof Mond"); }, "Hof Mond"),
-                    salesShown("loads", salesLoads, "1 0 1 1 0 1 1 0 0 1")}},
+                   {kruemelOnOffer("Krümel/Hof Mond/2"),
+                    kruemelReserved("Krümel/Hof Mond"),
+                    {"buyers tab", buyerRow, "Hof Mond: 0 1 0"},
+                    onTheSheet("Hof Mond"),
+                    salesLoadsAre("1 0 1 1 0 1 1 0 0 1")}},
         ChangeCase{"ANoteWrittenInTheStore",
                    [](OpenWindows &w) {
                        w.openSalesWindows();
@@ -814,8 +827,8 @@ INSTANTIATE_TEST_SUITE_P(
                        note.small = "immer";
                        dataStore().addNotiz(note);
                    },
-                   {salesShown("notebook", notebookTitles, "Heu"),
-                    salesShown("loads", salesLoads, "0 0 0 0 0 0 0 0 1 0")}}),
+                   {{"notebook", notebookTitles, "Heu"},
+                    salesLoadsAre("0 0 0 0 0 0 0 0 1 0")}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // However many changes come in while a page is hidden, it reads the store once when it is shown.
