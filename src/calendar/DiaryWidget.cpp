@@ -71,10 +71,20 @@ DiaryWidget::DiaryWidget(QWidget *parent, const QString &animalKey) : QDialog(pa
     buildWindow();
     newZeitraum(ThisYear);
     using G = ObjectDataStore::TableGroup;
-    // Own entries are kept by the dialog itself, so that a new one stays until the next reload.
+    // Own entries are kept by the dialog itself, so that a new one stays until the next reload. The
+    // animal is read again: its name heads the diary, its status says whether a hand-over or a death shows.
     followStore(this, ObjectDataStore::instance(),
                 {G::Stamm, G::StammStatus, G::Abnehmer, G::Wurf, G::Krankheit, G::Waage, G::JungWaage, G::Trophy},
-                [this] { reloadAll(); });
+                [this] {
+                    m_animal = ObjectDataStore::instance().getStammtier(m_animalKey);
+                    m_heading->setText(headingText());
+                    reloadAll();
+                });
+}
+
+QString DiaryWidget::headingText() const
+{
+    return tr("Tagebuch für...  <font size=+2>%1</font>").arg(m_animal.name.toHtmlEscaped());
 }
 
 void DiaryWidget::buildWindow()
@@ -84,8 +94,8 @@ void DiaryWidget::buildWindow()
     auto *layout = new QVBoxLayout(this);
 
     auto *header = new QHBoxLayout;
-    header->addWidget(BoldLabel::create(
-        tr("Tagebuch für...  <font size=+2>%1</font>").arg(m_animal.name.toHtmlEscaped()), this));
+    m_heading = BoldLabel::create(headingText(), this);
+    header->addWidget(m_heading);
     header->addStretch(10);
     layout->addLayout(header);
     layout->addWidget(SunkenLine::create(this));

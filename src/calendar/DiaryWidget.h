@@ -11,6 +11,7 @@
 
 class DateEdit;
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QMenu;
 class QAction;
@@ -40,6 +41,7 @@ public:
     DateEdit *rangeStart() const { return m_from; }
     DateEdit *rangeEnd() const { return m_to; }
     QWidget *rangeStrip() const { return m_strip; }
+    QLabel *heading() const { return m_heading; }
     const DiaryPeriod &period() const { return m_periodInForce; }
     QMenu *contextMenu();
     static QIcon glyph(int category);
@@ -65,6 +67,7 @@ public slots:
 
 private:
     void buildWindow();
+    QString headingText() const;
     QWidget *buildRangeStrip();
     void toggleCategory(int category);
     void loadCategory(int category);
@@ -91,5 +94,6 @@ private:
     DateEdit *m_from = nullptr;
     DateEdit *m_to = nullptr;
     QMenu *m_menu = nullptr;
+    QLabel *m_heading = nullptr;
     QList<QAction *> m_actions;
 };

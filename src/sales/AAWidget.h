@@ -66,8 +66,6 @@ public:
     explicit AAWidget(QWidget *parent = nullptr);
 
     void load() override { reload(); }
-    void animalHandedOver(const QString &) override { reloadAndShow(); }
-    void animalEntriesChanged(const QString &) override { reloadAndShow(); }
     void selectAbnehmer(const QString &buyerId, int number) override;
     // The list read again; the marked buyer stays marked and its view is shown anew.
     void reloadAndShow();

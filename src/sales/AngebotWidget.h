@@ -20,8 +20,9 @@ class SpecialItemModel;
 // its readiness, reservation and payment, and beside it a tree of filters with
 // their counts. Its context menu reserves, takes payments, hands over and jumps
 // to the animal, its parents, its buyer or its request. A change it makes
-// rewrites that one row from the store and is told to the book, which passes it
-// on to the other tabs; the counts always match the rows.
+// rewrites that one row from the store and is told to the book for the search
+// results of the requests tab; everything else follows the store, here and in
+// the other tabs. The counts always match the rows.
 class AngebotWidget : public AuftragsTab
 {
     Q_OBJECT
@@ -69,8 +70,6 @@ public:
     void removeTier(const QString &key);
 
     void load() override;
-    void animalHandedOver(const QString &key) override { removeTier(key); }
-    void animalEntriesChanged(const QString &key) override { reloadTier(key); }
 
     // The book offers the jumps to a request or a buyer only where their tab exists.
     void setJumpTargets(bool requests, bool buyers);

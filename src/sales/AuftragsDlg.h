@@ -15,16 +15,21 @@ class QuestWidget;
 class ResWidget;
 
 // "Das Auftragsbuch": the order book in six tabs. The tabs never call each
-// other; what one of them did reaches the others through the book's slots.
+// other. Each follows the store for what it read from it, so that a change
+// made in one tab (or anywhere) reloads every other tab once, and nothing
+// else reloads a tab; the book's slots only select a row or hand on what no
+// store change tells.
 //
-// How a tab plugs in: it derives from AuftragsTab, the constructor places it
-// with setTab at its page and connects its signals to the slots named for its
-// page (tierAbBy..., tierModBy..., gotoJungtier, openAnfrageByID,
-// showAAWAbnehmer). The book loads a tab when it is first raised (load(); a
-// tab that is read anew on each show leaves its loaded flag unset) and relays a
-// hand-over or a changed reservation to every loaded tab but the one that made
-// it (AuftragsTab::animalHandedOver, animalEntriesChanged). A page whose tab
-// is not built yet stays in the row of tabs, disabled.
+// How a tab plugs in: it derives from AuftragsTab, follows the store for the
+// groups it shows, and the constructor places it with setTab at its page and
+// connects its signals to the slots named for its page (tierAbBy...,
+// tierModBy..., gotoJungtier, openAnfrageByID, showAAWAbnehmer). The book
+// loads a tab when it is first raised (load(); a tab whose flag stays unset is
+// loaded on every raise). A hand-over or a changed reservation goes to every
+// loaded tab but the one that made it (AuftragsTab::animalHandedOver,
+// animalEntriesChanged), which must not read the store: only the requests
+// tab's search results listen. A page whose tab is not built yet stays in the
+// row of tabs, disabled.
 class AuftragsDlg : public QDialog
 {
     Q_OBJECT
@@ -60,7 +65,7 @@ private:
     void connectAngebot();
     void connectNachfrage();
     void connectReservierungen(ResWidget *reservations);
-    // Hands the key to the hook of every loaded tab but the sender's.
+    // Hands the key to the hook of every loaded tab but the sender's; no hook reloads.
     void relay(AuftragsPages::Page from, void (AuftragsTab::*hook)(const QString &), const QString &key);
 
     QString m_gotoKey;

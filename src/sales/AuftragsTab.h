@@ -3,9 +3,11 @@
 #include <QWidget>
 
 // A tab of the order book that shows records. It loads itself when the book
-// first raises it (a tab read anew on every show leaves itself unloaded), and
-// the book hands it what happened in the other tabs: only loaded tabs hear of
-// it, so that a tab nobody opened costs nothing.
+// first raises it and from then on follows the store's change signal for
+// everything it read from the store: nothing else reloads it. The book hands
+// it only what no store change tells: another tab's hand-over or changed
+// reservation, for a list the tab holds beside the store (the requests tab's
+// search results), and the request or buyer another tab asked to be shown.
 class AuftragsTab : public QWidget
 {
     Q_OBJECT
@@ -16,12 +18,12 @@ public:
     bool isLoaded() const { return m_loaded; }
     virtual void load() = 0;
 
-    // Another tab handed the animal over.
-    virtual void animalHandedOver(const QString &key) = 0;
-    // Another tab changed the animal's reservation or payment.
-    virtual void animalEntriesChanged(const QString &key) = 0;
+    // Another tab handed the animal over. Reads nothing from the store.
+    virtual void animalHandedOver(const QString &key);
+    // Another tab changed the animal's reservation or payment. Reads nothing from the store.
+    virtual void animalEntriesChanged(const QString &key);
     // The book shows a request or a buyer that another tab asked for; the tab
-    // of requests and the tab of buyers answer these.
+    // of requests and the tab of buyers answer these by selecting its row.
     virtual void selectAndOpenAnfrage(const QString &requestId);
     virtual void selectAbnehmer(const QString &buyerId, int number);
 

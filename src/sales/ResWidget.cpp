@@ -140,8 +140,8 @@ void ResWidget::fill(const QList<AngebotRow> &rows)
     m_view->expandAll();
 }
 
-// A change made past the relay (another window of the book) shows here; the
-// rows stay where they are while the store tells nothing new about them.
+// A change made in another tab or window shows here; the rows stay where they
+// are while the store tells nothing new about them.
 void ResWidget::refreshFromStore()
 {
     if (!isLoaded())
@@ -242,8 +242,6 @@ void ResWidget::updateRow(const QString &key)
     if (!row.key.isEmpty() && row.reserved)
         addAnimal(row);
 }
-
-void ResWidget::refreshAnimal(const QString &key) { updateRow(key); }
 
 void ResWidget::popTheContextMenu(const QPoint &point)
 {

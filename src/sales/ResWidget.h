@@ -18,9 +18,9 @@ struct ReservationTiming;
 // "Reservierungen", the order book's tab of the reserved animals, grouped by
 // time: with an appointment, overdue, ready and still too young. Its context
 // menu edits or removes a reservation, hands the animal over and jumps to the
-// animal, its buyer or its request. Filled when first shown, then kept row by
-// row: through its own actions, the book's relay of the other tabs' changes
-// and the store's change signal.
+// animal, its buyer or its request. Filled when first shown, then it follows
+// the store; its own actions rewrite their row at once, so that the store's
+// change finds nothing new to show.
 class ResWidget : public AuftragsTab
 {
     Q_OBJECT
@@ -46,12 +46,8 @@ public:
     explicit ResWidget(QWidget *parent = nullptr);
 
     void load() override { loadReservierungen(); }
-    void animalHandedOver(const QString &key) override { removeAnimal(key); }
-    void animalEntriesChanged(const QString &key) override { refreshAnimal(key); }
 
     void loadReservierungen();
-    // The animal's row built anew, or added; dropped when the animal is no longer reserved.
-    void refreshAnimal(const QString &key);
     void removeAnimal(const QString &key);
 
     SpecialItemModel *model() const { return m_model; }

@@ -81,8 +81,25 @@ WegWidget::WegWidget(QWidget *parent) : AuftragsTab(parent)
     layout->addWidget(m_view);
     createActions();
     using G = store::TableGroup;
-    ::followStore(this, ObjectDataStore::instance(), {G::Stamm, G::StammStatus, G::Wurf, G::Ahnen, G::Abnehmer},
-                  [this] { reload(); });
+    m_follow = ::followStore(this, ObjectDataStore::instance(),
+                             {G::Stamm, G::StammStatus, G::Wurf, G::Ahnen, G::Abnehmer}, [this] {
+                                 if (isLoaded())
+                                     reload();
+                             });
+}
+
+void WegWidget::load()
+{
+    reload();
+    setLoaded();
+}
+
+// Read anew when shown again, as if the store had changed meanwhile.
+void WegWidget::hideEvent(QHideEvent *event)
+{
+    AuftragsTab::hideEvent(event);
+    if (isLoaded())
+        m_follow->changed();
 }
 
 QWidget *WegWidget::buildChoiceBar()

@@ -12,6 +12,7 @@ class QAction;
 class QComboBox;
 class QMenu;
 class QStandardItem;
+class ReloadWhenShown;
 class SpecialClickTreeView;
 class SpecialItemModel;
 struct AbgabeRow;
@@ -19,8 +20,8 @@ struct AbgabeRow;
 // "Abgaben", the order book's tab of the animals handed over, by year and
 // month, with each hand-over's price and the count and sum of each month and
 // of the year; "<keine Angabe>" shows the hand-overs without a date. It is
-// built anew each time the book shows it and whenever the store changes
-// while it is shown.
+// built anew each time it is shown and whenever the store changes while it is
+// shown: once each time, through its follower of the store.
 class WegWidget : public AuftragsTab
 {
     Q_OBJECT
@@ -45,10 +46,9 @@ public:
 
     explicit WegWidget(QWidget *parent = nullptr);
 
-    // Never marked loaded: the book rebuilds the list each time it shows the tab.
-    void load() override { reload(); }
-    void animalHandedOver(const QString &) override {}
-    void animalEntriesChanged(const QString &) override {}
+    // The first show; every later one is the follower's, which a hidden tab
+    // leaves stale.
+    void load() override;
 
     SpecialItemModel *model() const { return m_model; }
     SpecialClickTreeView *view() const { return m_view; }
@@ -75,6 +75,9 @@ signals:
     void goToJungTier(const QString &key);
     void showTheAbnehmer(const QString &buyerId, int number);
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     QWidget *buildChoiceBar();
     void buildList();
@@ -96,4 +99,5 @@ private:
     QMenu *m_menu = nullptr;
     std::array<QAction *, ActionCount> m_actions{};
     QPersistentModelIndex m_menuIndex;
+    ReloadWhenShown *m_follow = nullptr;
 };

@@ -4,7 +4,11 @@
 #include "AppFixture.h"
 
 #include "ADRESSE_.h"
+#include "AAWidget.h"
+#include "ABGABE_.h"
 #include "AbnehmerDlg.h"
+#include "AngebotWidget.h"
+#include "AuftragsDlg.h"
 #include "AUSGABE_.h"
 #include "AnimalInfoFrame.h"
 #include "AusKontoListView.h"
@@ -13,11 +17,16 @@
 #include "BestandListView.h"
 #include "BestellListView.h"
 #include "BloodWidget.h"
+#include "Calendar.h"
+#include "CalendarExtDlg.h"
 #include "Clock.h"
 #include "CalcWidget.h"
 #include "COLOR_.h"
 #include "CertificateData.h"
+#include "DayCell.h"
 #include "Derivation.h"
+#include "DiaryEvent.h"
+#include "DiaryWidget.h"
 #include "ELTERN_.h"
 #include "Genicus.h"
 #include "KassenBuchung.h"
@@ -25,7 +34,11 @@
 #include "Litter.h"
 #include "MainKasseWindow.h"
 #include "MausData.h"
+#include "NOTIZ_.h"
+#include "NZList.h"
 #include "NachweisWidget.h"
+#include "NotizWindow.h"
+#include "OverOPW.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "PaarWurfWidget.h"
@@ -33,12 +46,22 @@
 #include "QStringPrinter.h"
 #include "ReloadWhenShown.h"
 #include "RESERVIERUNG_.h"
+#include "ResWidget.h"
 #include "STAMMTIER_.h"
+#include "SaleHandOver.h"
+#include "SalePayment.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "WegWidget.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTextTable>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,6 +80,8 @@ ObjectDataStore &dataStore() { return ObjectDataStore::instance(); }
 
 // A mother in a cage with a litter by a partner; one young is reserved for a
 // buyer. The main window shows the mother, the cage overview is open.
+struct SalesWindows;
+
 class OpenWindows
 {
 public:
@@ -65,7 +90,7 @@ public:
         bella = herd.addStammtier("Bella", "weiblich").trimmed();
         bruno = herd.addStammtier("Bruno", "männlich").trimmed();
         litter = herd.addWurf(bella, bruno, "01.03.2026").trimmed();
-        const QString kruemel = herd.addJungtier(litter, "1", "Krümel", "weiblich");
+        kruemel = herd.addJungtier(litter, "1", "Krümel", "weiblich").trimmed();
         cageA = addCage("Käfig A");
         cageB = addCage("Käfig B");
         dataStore().setStammField(bella, cageA, CageField);
@@ -94,7 +119,11 @@ public:
         QCoreApplication::processEvents();
     }
 
-    ~OpenWindows() { BeckenOverviewWindow::instance().closeWindow(); }
+    ~OpenWindows();
+
+    // The order book with each of its tabs shown once, the mother's diary, the
+    // month and the year calendar, the notebook and the data-sheet manager.
+    void openSalesWindows();
 
     static QString addCage(const QString &designation)
     {
@@ -253,10 +282,11 @@ public:
     }
 
     DataFolderBuilder herd;
-    QString bella, bruno, litter, cageA, cageB, buyerId;
+    QString bella, bruno, litter, kruemel, cageA, cageB, buyerId;
     std::unique_ptr<MausMain> window;
     std::unique_ptr<NachweisWidget> certificate;
     std::unique_ptr<AbnehmerDlg> buyers;
+    std::unique_ptr<SalesWindows> sales;
 };
 
 struct Shown
@@ -323,7 +353,7 @@ TEST_P(FollowingTheStore, AChangeReachesEveryOpenWindowThatShowsIt)
     GetParam().change(*m_windows);
     QCoreApplication::processEvents();
     for (const Shown &shown : GetParam().shown)
-        EXPECT_EQ(shown.read(*m_windows), shown.expected) << shown.where;
+        EXPECT_EQ(shown.read(*m_windows).toStdString(), shown.expected.toStdString()) << shown.where;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -486,6 +516,319 @@ INSTANTIATE_TEST_SUITE_P(
                                     {CalcWidget::Artikel, CalcWidget::Ausgaben}, "Heu|16.00"),
          {"reloads after each page was shown again", [](const OpenWindows &) { return cashBookReloads(); },
           "1 1 1 1 2 2 2 2"}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+using OrderPage = AuftragsPages::Page;
+
+// The windows of the sales and the calendar, and how often each page had read
+// the store when they were all open.
+struct SalesWindows
+{
+    enum Page { Offers, Requests, Reservations, Buyers, HandOvers, Diary, Month, Year, Notebook, Sheets, PageCount };
+
+    AuftragsDlg book{nullptr};
+    DiaryWidget diary;
+    CalendarExtDlg month{nullptr};
+    Calendar year{nullptr};
+    NotizWindow notebook;
+    OverOPW sheets{nullptr, true};
+    QList<int> loadsBefore;
+    int handOverReads = 0; // the hand-overs tab empties its list for each read
+
+    explicit SalesWindows(const QString &mother) : diary(nullptr, mother)
+    {
+        const QAbstractItemModel *handOvers = qobject_cast<WegWidget *>(book.tab(AuftragsPages::Abgaben))->model();
+        QObject::connect(handOvers, &QAbstractItemModel::rowsRemoved, handOvers,
+                         [this](const QModelIndex &parent) { handOverReads += parent.isValid() ? 0 : 1; });
+    }
+
+    const QWidget *page(int which) const
+    {
+        const QWidget *windows[] = {&diary, &month, &year, &notebook, &sheets};
+        return which >= Diary ? windows[which - Diary] : book.tab(OrderPage(which));
+    }
+
+    // The page's follower of the store: the one way it reloads. The hand-overs
+    // tab is read by the book on its first show as well: its reads are counted.
+    const ReloadWhenShown *follower(int which) const
+    {
+        for (const QObject *child : page(which)->children())
+            if (const auto *follow = dynamic_cast<const ReloadWhenShown *>(child))
+                return follow;
+        return nullptr;
+    }
+
+    QList<int> loads() const
+    {
+        QList<int> counts;
+        for (int which = 0; which < PageCount; ++which)
+            counts.append(which == HandOvers ? handOverReads
+                                             : follower(which) ? follower(which)->reloadCount() : -1);
+        return counts;
+    }
+
+    // The order-book tab brought to the front, as the user clicks it.
+    template <typename T> T *tab(OrderPage which) const
+    {
+        book.tabWidget()->setCurrentIndex(which);
+        return qobject_cast<T *>(book.tab(which));
+    }
+};
+
+// "a b c …": the loads of every page since the windows were opened, once each page was read.
+QString salesLoads(const OpenWindows &w)
+{
+    QStringList counts;
+    const QList<int> now = w.sales->loads();
+    for (int which = 0; which < SalesWindows::PageCount; ++which)
+        counts.append(QString::number(now[which] - w.sales->loadsBefore[which]));
+    return counts.join(" ");
+}
+
+QString offerRow(const OpenWindows &w, const QString &key)
+{
+    const AngebotWidget *offers = w.sales->tab<AngebotWidget>(AuftragsPages::Abgabetiere);
+    const int row = offers->rowOf(key);
+    if (row < 0)
+        return QStringLiteral("(no row)");
+    const auto cell = [&](int column) { return offers->model()->index(row, column).data().toString(); };
+    return cell(AngebotWidget::NameColumn) + "/" + cell(AngebotWidget::BuyerColumn) + "/" +
+           offers->model()->index(row, AngebotWidget::StateColumn).data(AngebotWidget::ValueRole).toString();
+}
+
+QString offerMother(const OpenWindows &w, const QString &key)
+{
+    const AngebotWidget *offers = w.sales->tab<AngebotWidget>(AuftragsPages::Abgabetiere);
+    const int row = offers->rowOf(key);
+    return row < 0 ? QStringLiteral("(no row)")
+                   : offers->model()->index(row, AngebotWidget::MotherColumn).data().toString();
+}
+
+QString reservationRow(const OpenWindows &w, const QString &key)
+{
+    const ResWidget *reservations = w.sales->tab<ResWidget>(AuftragsPages::Reservierungen);
+    const QModelIndex name = reservations->indexOf(key);
+    if (!name.isValid())
+        return QStringLiteral("(no row)");
+    return name.data().toString() + "/" + name.siblingAtColumn(ResWidget::BuyerColumn).data().toString();
+}
+
+// "name: hand-overs reservations requests" of the buyer.
+QString buyerRow(const OpenWindows &w)
+{
+    const AAWidget *buyers = w.sales->tab<AAWidget>(AuftragsPages::Abnehmer);
+    const QModelIndex id = buyers->buyerIndex(w.buyerId);
+    if (!id.isValid())
+        return QStringLiteral("(no row)");
+    const auto cell = [&](int column) { return id.siblingAtColumn(column).data().toString(); };
+    return cell(AAWidget::BName) + ": " + cell(AAWidget::BHandOvers) + " " + cell(AAWidget::BReservations) + " " +
+           cell(AAWidget::BRequests);
+}
+
+// Each animal row of the hand-overs tab as "name/buyer/price".
+QString handOverRows(const OpenWindows &w)
+{
+    const WegWidget *handOvers = w.sales->tab<WegWidget>(AuftragsPages::Abgaben);
+    QStringList rows;
+    const std::function<void(const QModelIndex &)> add = [&](const QModelIndex &parent) {
+        const QAbstractItemModel *model = handOvers->model();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (!index.siblingAtColumn(WegWidget::KeyColumn).data().toString().trimmed().isEmpty())
+                rows.append(index.siblingAtColumn(WegWidget::NameColumn).data().toString() + "/" +
+                            index.siblingAtColumn(WegWidget::BuyerColumn).data().toString() + "/" +
+                            index.siblingAtColumn(WegWidget::PriceColumn).data().toString());
+            add(index);
+        }
+    };
+    add({});
+    return rows.join(", ");
+}
+
+QString diaryText(const OpenWindows &w)
+{
+    QStringList rows{w.sales->diary.heading()->text()};
+    const QAbstractItemModel *model = w.sales->diary.model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows.append(model->index(row, 1).data().toString());
+    return rows.join(" | ");
+}
+
+// What today's cell of the month calendar says below the day's number, without its pictures.
+QString monthToday(const OpenWindows &w)
+{
+    const QTextTableCell cell = w.sales->month.dayCell(Clock::today().day());
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    QString text = cursor.selection().toPlainText();
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text.simplified().section(' ', 1);
+}
+
+QString yearToday(const OpenWindows &w)
+{
+    const Calendar &year = w.sales->year;
+    const QDate today = Clock::today();
+    for (int column = 0; column < year.columnCount(); ++column) {
+        const DayCell cell = year.cellAt(today.month() - 1, column);
+        if (cell.date() == today)
+            return cell.note();
+    }
+    return QStringLiteral("(no cell)");
+}
+
+// The text when the manager's sheet names it; "(none)" when it does not.
+QString sheetLine(const OpenWindows &w, const QString &text)
+{
+    return w.sales->sheets.pane()->toPlainText().contains(text) ? text : QStringLiteral("(none)");
+}
+
+QString notebookTitles(const OpenWindows &w)
+{
+    QStringList titles;
+    const QListWidget *list = w.sales->notebook.titleList()->list();
+    for (int row = 0; row < list->count(); ++row)
+        titles.append(list->item(row)->text());
+    return titles.join(", ");
+}
+
+void showSheet(OverOPW &sheets, int code)
+{
+    sheets.aSingleClick(sheets.itemOf(code)->index());
+}
+
+Shown kruemelOnOffer(const QString &expected)
+{
+    return {"offers tab", [](const OpenWindows &w) { return offerRow(w, w.kruemel); }, expected};
+}
+
+Shown kruemelReserved(const QString &expected)
+{
+    return {"reservations tab", [](const OpenWindows &w) { return reservationRow(w, w.kruemel); }, expected};
+}
+
+Shown onTheSheet(const QString &text)
+{
+    return {"data sheet", [text](const OpenWindows &w) { return sheetLine(w, text); }, text};
+}
+
+Shown salesLoadsAre(const QString &expected) { return {"loads", salesLoads, expected}; }
+
+ABGABE_ handOverToday(const QString &animal, const QString &buyer)
+{
+    ABGABE_ handOver;
+    handOver.id = animal;
+    handOver.buyer = buyer;
+    handOver.date = Clock::today();
+    handOver.dateText = handOver.date.toString("dd.MM.yyyy");
+    handOver.price = "25.00";
+    return handOver;
+}
+
+} // namespace
+
+OpenWindows::~OpenWindows() { BeckenOverviewWindow::instance().closeWindow(); }
+
+void OpenWindows::openSalesWindows()
+{
+    sales = std::make_unique<SalesWindows>(bella);
+    SalesWindows &s = *sales;
+    s.book.show();
+    for (const OrderPage page : {AuftragsPages::Anfragen, AuftragsPages::Reservierungen, AuftragsPages::Abnehmer,
+                                 AuftragsPages::Abgaben, AuftragsPages::Abgabetiere})
+        s.book.tabWidget()->setCurrentIndex(page);
+    if (!s.diary.categoryBox(DiaryEvent::Common)->isChecked())
+        s.diary.categoryBox(DiaryEvent::Common)->click();
+    s.diary.show();
+    s.month.show();
+    s.year.show();
+    s.notebook.show();
+    s.sheets.show();
+    QCoreApplication::processEvents();
+    s.loadsBefore = s.loads();
+}
+
+// A change made in the sales windows through the store's own operations, or
+// made in the store, reaches every open window that shows it; each page that
+// shows it reads the store once (a hidden tab when it is shown), the
+// hand-overs tab once each time it is shown, and no relay of the order book
+// reads for a tab.
+INSTANTIATE_TEST_SUITE_P(
+    SalesAndCalendar, FollowingTheStore,
+    ::testing::Values(
+        ChangeCase{"AYoungHandedOverInTheOrderBook",
+                   [](OpenWindows &w) {
+                       w.openSalesWindows();
+                       showSheet(w.sales->sheets, 121);
+                       EXPECT_TRUE(SaleHandOver(dataStore()).write(handOverToday(w.kruemel, w.buyerId), false));
+                       w.sales->book.tierAbByREW(w.kruemel);
+                       const auto *buyers = qobject_cast<AAWidget *>(w.sales->book.tab(AuftragsPages::Abnehmer));
+                       const QModelIndex buyer = buyers->buyerIndex(w.buyerId);
+                       EXPECT_EQ(buyer.siblingAtColumn(AAWidget::BHandOvers).data().toString().toStdString(), "0")
+                           << "the relay reloaded the hidden buyers tab";
+                   },
+                   {kruemelOnOffer("(no row)"),
+                    kruemelReserved("(no row)"),
+                    {"buyers tab", buyerRow, "Hof Sonne: 1 0 0"},
+                    {"hand-overs tab", handOverRows, "Krümel/Hof Sonne/25.00"},
+                    {"month calendar", monthToday, "Abgabe von Krümel an Hof Sonne"},
+                    {"year calendar", yearToday, "<ul><li>Tiere Abgänge</li></ul>"},
+                    onTheSheet("Krümel"),
+                    salesLoadsAre("1 0 1 1 1 1 1 1 0 1")}},
+        ChangeCase{"AStockAnimalHandedOverInTheStore",
+                   [](OpenWindows &w) {
+                       w.openSalesWindows();
+                       EXPECT_TRUE(SaleHandOver(dataStore()).write(handOverToday(w.bella, w.buyerId), false));
+                   },
+                   {{"diary", diaryText, "Tagebuch für...  <font size=+2>Bella</font> | Abgabe an Hof Sonne"},
+                    {"buyers tab", buyerRow, "Hof Sonne: 1 1 0"},
+                    {"hand-overs tab", handOverRows, "Bella/Hof Sonne/25.00"},
+                    {"month calendar", monthToday, "Abgabe von Bella an Hof Sonne"},
+                    salesLoadsAre("1 0 0 1 1 1 1 1 0 1")}},
+        ChangeCase{"APaymentBookedInTheOrderBook",
+                   [](OpenWindows &w) {
+                       w.openSalesWindows();
+                       EXPECT_TRUE(SalePayment(dataStore()).pay(w.kruemel, "1111", "30.00"));
+                       w.sales->book.tierModByAGW(w.kruemel);
+                   },
+                   {kruemelOnOffer("Krümel/Hof Sonne/3"),
+                    kruemelReserved("Krümel/Hof Sonne"),
+                    salesLoadsAre("1 0 1 0 0 1 1 1 0 1")}},
+        ChangeCase{"AnAnimalRenamedInTheStoreReachesTheSalesWindows",
+                   [](OpenWindows &w) {
+                       w.openSalesWindows();
+                       showSheet(w.sales->sheets, 40);
+                       OpenWindows::renameInTheStore(w.bella, "Bella Donna");
+                   },
+                   {{"diary", diaryText, "Tagebuch für...  <font size=+2>Bella Donna</font>"},
+                    {"offers tab's mother", [](const OpenWindows &w) { return offerMother(w, w.kruemel); },
+                     "Bella Donna"},
+                    onTheSheet("Bella Donna"),
+                    salesLoadsAre("1 0 0 0 0 1 1 1 0 1")}},
+        ChangeCase{"ABuyerRenamedInTheStoreReachesTheSalesWindows",
+                   [](OpenWindows &w) {
+                       w.openSalesWindows();
+                       showSheet(w.sales->sheets, 5);
+                       OpenWindows::renameBuyer(w.buyerId, "Hof Mond");
+                   },
+                   {kruemelOnOffer("Krümel/Hof Mond/2"),
+                    kruemelReserved("Krümel/Hof Mond"),
+                    {"buyers tab", buyerRow, "Hof Mond: 0 1 0"},
+                    onTheSheet("Hof Mond"),
+                    salesLoadsAre("1 0 1 1 0 1 1 0 0 1")}},
+        ChangeCase{"ANoteWrittenInTheStore",
+                   [](OpenWindows &w) {
+                       w.openSalesWindows();
+                       NOTIZ_ note;
+                       note.book = QString::number(w.sales->notebook.book());
+                       note.chapter = "Heu";
+                       note.small = "immer";
+                       dataStore().addNotiz(note);
+                   },
+                   {{"notebook", notebookTitles, "Heu"},
+                    salesLoadsAre("0 0 0 0 0 0 0 0 1 0")}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // However many changes come in while a page is hidden, it reads the store once when it is shown.

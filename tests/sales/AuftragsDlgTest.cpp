@@ -93,9 +93,7 @@ struct RelayCase
 {
     const char *name;
     std::function<void(AuftragsDlg &, const QString &)> send;
-    QStringList heard;            // by the spy tabs; "%k" stands for the key
-    bool angebotRemoves = false; // the animals-for-sale tab drops the row
-    bool angebotReloads = false; // it shows the row as the store has it now
+    QStringList heard; // by the spy tabs; "%k" stands for the key
 };
 
 class AuftragsRelayTest : public AuftragsDlgTest, public ::testing::WithParamInterface<RelayCase>
@@ -105,12 +103,13 @@ class AuftragsRelayTest : public AuftragsDlgTest, public ::testing::WithParamInt
 } // namespace
 
 // One case per row of the book's relays: the tab that acted hears nothing
-// back, every other loaded tab hears it, the hand-overs tab never does.
+// back, every other loaded tab hears it, the hand-overs tab never does. No
+// relay reloads a tab: the animals-for-sale tab shows the store's change only
+// through its own follower of the store.
 TEST_P(AuftragsRelayTest, TheBookPassesATabsChangeToTheOtherLoadedTabs)
 {
     AuftragsDlg book(nullptr);
     plugSpies(book, true);
-    // The store changes behind the tab: only a relayed reload shows it at once.
     reserve(anna, 1111, m_meier);
     GetParam().send(book, anna);
 
@@ -118,11 +117,13 @@ TEST_P(AuftragsRelayTest, TheBookPassesATabsChangeToTheOtherLoadedTabs)
     heard.replaceInStrings("%k", anna);
     EXPECT_EQ(log, heard);
     const AngebotWidget &tab = *book.angebotWidget();
-    EXPECT_EQ(tab.rowOf(anna) < 0, GetParam().angebotRemoves);
-    if (!GetParam().angebotRemoves) {
-        EXPECT_EQ(state(tab, anna), GetParam().angebotReloads ? 3 : -1);
-    }
-    EXPECT_EQ(tab.shownCount(AngebotFilter::kindOf(AngebotFilter::All)), GetParam().angebotRemoves ? 1 : 2);
+    EXPECT_EQ(state(tab, anna), -1) << "the relay reloaded the offers tab";
+    EXPECT_EQ(tab.shownCount(AngebotFilter::kindOf(AngebotFilter::All)), 2);
+
+    book.tabWidget()->setCurrentIndex(P::Abgabetiere);
+    book.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state(tab, anna), 3) << "the store's change shows when the tab is shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,16 +133,16 @@ INSTANTIATE_TEST_SUITE_P(
                   [](AuftragsDlg &book, const QString &key) { emit book.angebotWidget()->tierAbgegeben(key); },
                   {"1 handedOver %k", "2 handedOver %k", "3 handedOver %k"}},
         RelayCase{"HandedOverInRequests", [](AuftragsDlg &book, const QString &key) { book.tierAbByNFW(key); },
-                  {"2 handedOver %k", "3 handedOver %k"}, true},
+                  {"2 handedOver %k", "3 handedOver %k"}},
         RelayCase{"HandedOverInReservations", [](AuftragsDlg &book, const QString &key) { book.tierAbByREW(key); },
-                  {"1 handedOver %k", "3 handedOver %k"}, true},
+                  {"1 handedOver %k", "3 handedOver %k"}},
         RelayCase{"ChangedInOffer",
                   [](AuftragsDlg &book, const QString &key) { emit book.angebotWidget()->reloadTierEintraege(key); },
                   {"1 entriesChanged %k", "2 entriesChanged %k", "3 entriesChanged %k"}},
         RelayCase{"ChangedInRequests", [](AuftragsDlg &book, const QString &key) { book.tierModByNFW(key); },
-                  {"2 entriesChanged %k", "3 entriesChanged %k"}, false, true},
+                  {"2 entriesChanged %k", "3 entriesChanged %k"}},
         RelayCase{"ChangedInReservations", [](AuftragsDlg &book, const QString &key) { book.tierModByREW(key); },
-                  {"1 entriesChanged %k", "3 entriesChanged %k"}, false, true},
+                  {"1 entriesChanged %k", "3 entriesChanged %k"}},
         RelayCase{"RequestAsked",
                   [](AuftragsDlg &book, const QString &) { emit book.angebotWidget()->openAnfrage("17"); },
                   {"1 selectAndOpenAnfrage 17"}},

@@ -222,12 +222,15 @@ TEST_F(ResWidgetTest, RemovingAReservationAsksAndKeepsTheRequestLinked)
     EXPECT_EQ(changed.first().first().toString(), key);
 }
 
-TEST_F(ResWidgetTest, ChangesOfOtherTabsReachTheRowsThroughTheBooksRelay)
+// What another tab changed reaches the rows through the store, not through
+// the book's relay: a relay alone changes nothing.
+TEST_F(ResWidgetTest, ChangesOfOtherTabsReachTheRowsThroughTheStore)
 {
     const QString gone = reservedYoung(1, "Gone", 40);
     const QString moved = reservedYoung(2, "Moved", 40);
     const QString handed = reservedYoung(3, "Handed", 40);
     AuftragsDlg book(nullptr);
+    book.show();
     book.tabWidget()->setCurrentIndex(AuftragsPages::Reservierungen);
     auto *tab = qobject_cast<RW *>(book.tab(AuftragsPages::Reservierungen));
     ASSERT_TRUE(tab);
@@ -235,18 +238,19 @@ TEST_F(ResWidgetTest, ChangesOfOtherTabsReachTheRowsThroughTheBooksRelay)
     ASSERT_EQ(groupOf(*tab, moved), "Bereit");
 
     store().delReservierung(gone);
-    book.tierModByAGW(gone);
-    EXPECT_FALSE(tab->indexOf(gone).isValid());
-    EXPECT_TRUE(tab->indexOf(handed).isValid());
-
     RESERVIERUNG_ reservation = store().getReservierung(moved);
     reservation.appointmentText = Today.addDays(1).toString("dd.MM.yyyy");
     store().modReservierung(reservation);
+    book.tierModByAGW(gone);
     book.tierModByNFW(moved);
-    EXPECT_EQ(groupOf(*tab, moved), "Termin");
-
     book.tierAbByAGW(handed);
-    EXPECT_FALSE(tab->indexOf(handed).isValid());
+    EXPECT_TRUE(tab->indexOf(gone).isValid()) << "a relay reloaded the tab";
+    EXPECT_EQ(groupOf(*tab, moved), "Bereit");
+
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tab->indexOf(gone).isValid());
+    EXPECT_EQ(groupOf(*tab, moved), "Termin");
+    EXPECT_TRUE(tab->indexOf(handed).isValid()) << "a relay alone hands nothing over";
 }
 
 TEST_F(ResWidgetTest, TheListLeavesOutEmptyGroupsAndEscapesStoredValues)
