@@ -124,22 +124,44 @@ QList<AngebotRow> AngebotRows::forSearch()
         addSale(row, lookups);
         list.append(std::move(row));
     };
-    m_sources.youngLists.forEachVerfuegbar([&](xbase::Table &table) {
-        AngebotRow row = readYoung(table).row;
-        finish(row, youngColours);
-    });
+    // Each walk reads its columns by the index looked up at its first row and
+    // shows each stored birth date once, as readYoung and rows::day read them.
     const QString picture = StoreCore::datePicture();
-    m_sources.core.forEachKeyRow(Id::Basis, tag::STATUS, col::STATUS, QStringLiteral("5"), [&](xbase::Table &table) {
-        AngebotRow row;
-        row.key = rows::text(table, col::ID);
-        row.name = rows::text(table, col::NAME);
-        row.sex = rows::text(table, col::SEX);
-        const rows::Day birth = rows::day(table, col::BIRTH, picture);
-        row.birthText = birth.text.simplified();
-        row.birth = birth.date;
-        row.studbook = rows::text(table, col::CODE);
-        finish(row, stockColours);
-    });
+    const auto read = [&](const xbase::Table &table, const QString &keyColumn, const QString &studbookColumn,
+                          const QString &birthColumn) {
+        rows::DayTexts days(picture);
+        const int key = rows::column(table, keyColumn), name = rows::column(table, col::NAME);
+        const int sex = rows::column(table, col::SEX), studbook = rows::column(table, studbookColumn);
+        const int birth = rows::column(table, birthColumn);
+        return [=](const xbase::Table &table, AngebotRow &row) mutable {
+            row.key = rows::textAt(table, key);
+            row.name = rows::textAt(table, name);
+            row.sex = rows::textAt(table, sex);
+            const rows::Day &day = days.day(table, birth);
+            row.birthText = day.text;
+            row.birth = day.date;
+            row.studbook = rows::textAt(table, studbook);
+        };
+    };
+    if (xbase::Table *young = m_sources.core.table(Id::Litanim)) {
+        auto readRow = read(*young, col::TID, col::COLOR_ADD, col::GEB);
+        m_sources.youngLists.forEachVerfuegbar([&](xbase::Table &table) {
+            AngebotRow row;
+            row.young = true;
+            readRow(table, row);
+            finish(row, youngColours);
+        });
+    }
+    if (xbase::Table *stock = m_sources.core.table(Id::Basis)) {
+        auto readRow = read(*stock, col::ID, col::CODE, col::BIRTH);
+        const QString onOffer = QStringLiteral("5");
+        m_sources.core.forEachKeyRow(Id::Basis, tag::STATUS, col::STATUS, onOffer, [&](xbase::Table &table) {
+            AngebotRow row;
+            readRow(table, row);
+            row.birthText = row.birthText.simplified();
+            finish(row, stockColours);
+        });
+    }
     return list;
 }
 
@@ -152,6 +174,8 @@ AngebotRows::ColourCells AngebotRows::colourCellsOf(const COLOR_ &colour, const 
 }
 
 // The first row of each key, as a lookup finds it; each colour described once.
+// A colour is told by its stored bytes, so that a row whose colour was seen
+// before decodes no more than its key.
 QHash<QString, AngebotRows::ColourCells> AngebotRows::colourCells(Id table, const QHash<QString, QString> &skins)
 {
     QHash<QString, ColourCells> cells;
@@ -160,19 +184,31 @@ QHash<QString, AngebotRows::ColourCells> AngebotRows::colourCells(Id table, cons
         return cells;
     const rows::PositionGuard keep(*colours);
     colours->selectTag(colours->tagIndex(tag::ID));
-    QHash<QString, ColourCells> described;
+    cells.reserve(colours->recordCount());
+    const xbase::CodePage &page = colours->codePage();
+    const int id = rows::column(*colours, col::ID);
+    const int shapeColumns[] = {rows::column(*colours, col::RASSE), rows::column(*colours, col::FARBE),
+                                rows::column(*colours, col::ZEICHNUNG), rows::column(*colours, col::RCODE),
+                                rows::column(*colours, col::FCODE)};
+    const QString haired = StammExtraRecords::haired();
+    QHash<QString, QHash<QByteArray, ColourCells>> described; // by skin, then by the stored colour
+    QByteArray shape;
     m_sources.core.forEachRow(table, [&](xbase::Table &row) {
-        const QString key = rows::text(row, col::ID);
+        const QString key = id < 0 ? QStringLiteral("") : rows::simplified(row.view(id), page);
         if (cells.contains(key))
             return;
-        const COLOR_ colour = ColourRows::columns(row);
-        const QString skin = skins.value(key, StammExtraRecords::haired());
-        const QChar gap(0x1F);
-        const QString shape = colour.rasse + gap + colour.farbe + gap + colour.zeichnung + gap + colour.rcode + gap +
-                              colour.fcode + gap + skin;
-        auto found = described.constFind(shape);
-        if (found == described.constEnd())
-            found = described.insert(shape, colourCellsOf(colour, skin));
+        shape.clear();
+        for (const int column : shapeColumns) {
+            if (column >= 0)
+                shape.append(row.view(column));
+            shape.append('\x1F');
+        }
+        const auto stored = skins.constFind(key);
+        const QString &skin = stored == skins.constEnd() ? haired : *stored;
+        QHash<QByteArray, ColourCells> &ofSkin = described[skin];
+        auto found = ofSkin.constFind(shape);
+        if (found == ofSkin.constEnd())
+            found = ofSkin.insert(shape, colourCellsOf(ColourRows::columns(row), skin));
         cells.insert(key, *found);
     });
     return cells;

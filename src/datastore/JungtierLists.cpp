@@ -89,14 +89,6 @@ int JungtierLists::countAbgabenOfAbnehmer(const QString &abnehmer)
     return count + m_core.forEachKeyRow(Id::Staab, tag::IDAB, col::IDAB, abnehmer, [](xbase::Table &) {});
 }
 
-// Neither taken into the stock, nor handed over, nor dead; the buyer's lookup comes last.
-bool JungtierLists::isVerfuegbar(const xbase::Table &row, const QString &picture)
-{
-    return blank(row, col::SID) && blank(row, col::URSACHE) && rows::dateText(row, col::ABAM, picture).isEmpty() &&
-           rows::dateText(row, col::TODAM, picture).isEmpty() &&
-           m_young.buyerDesignation(rows::stored(row, col::ABNEHMER)).isEmpty();
-}
-
 QStringList JungtierLists::verfuegbareIds()
 {
     QStringList ids;
@@ -104,11 +96,24 @@ QStringList JungtierLists::verfuegbareIds()
     return ids;
 }
 
+// Neither taken into the stock, nor handed over, nor dead; the buyer's lookup
+// comes last. The columns are looked up once and each stored date shown once.
 void JungtierLists::forEachVerfuegbar(const std::function<void(xbase::Table &)> &visit)
 {
-    const QString picture = StoreCore::datePicture();
+    const xbase::Table *animals = m_core.table(Id::Litanim);
+    if (!animals)
+        return;
+    const int stock = rows::column(*animals, col::SID), cause = rows::column(*animals, col::URSACHE);
+    const int handOver = rows::column(*animals, col::ABAM), death = rows::column(*animals, col::TODAM);
+    const int buyer = rows::column(*animals, col::ABNEHMER);
+    rows::DayTexts days(StoreCore::datePicture());
+    const auto noBuyer = [&](const xbase::Table &row) {
+        return rows::textAt(row, buyer).isEmpty() ||
+               m_young.buyerDesignation(rows::stored(row, col::ABNEHMER)).isEmpty();
+    };
     m_core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
-        if (isVerfuegbar(row, picture))
+        if (rows::textAt(row, stock).isEmpty() && rows::textAt(row, cause).isEmpty() &&
+            days.day(row, handOver).text.isEmpty() && days.day(row, death).text.isEmpty() && noBuyer(row))
             visit(row);
     });
 }
@@ -121,10 +126,7 @@ QList<VerfuegbarJungtierRow> JungtierLists::verfuegbareRows()
         return found;
     animals->selectTag(animals->tagIndex(tag::WID));
     const bool reduced = ColourTexts::reducedBySetting();
-    const QString picture = StoreCore::datePicture();
-    m_core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
-        if (!isVerfuegbar(row, picture))
-            return;
+    forEachVerfuegbar([&](xbase::Table &row) {
         VerfuegbarJungtierRow young;
         young.id = rows::text(row, col::TID);
         young.birth = rows::date(row, col::GEB);

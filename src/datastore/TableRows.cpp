@@ -4,6 +4,7 @@
 #include "TrailingBlanks.h"
 
 #include <QFileInfo>
+#include <cstring>
 #include <QtDebug>
 
 
@@ -79,15 +80,20 @@ QString memo(const xbase::Table &table, const QString &field)
 
 QString memoText(const xbase::Table &table, const QString &field) { return orEmpty(memo(table, field).simplified()); }
 
-QString dateText(const xbase::Table &table, const QString &field, const QString &picture)
+namespace {
+QString shownDate(const QByteArray &stored, const QString &picture)
 {
-    const int index = column(table, field);
-    if (index < 0)
-        return QStringLiteral("");
-    const QString shown = DatePicture::format(table.raw(index), picture);
+    const QString shown = DatePicture::format(stored, picture);
     if (shown.isEmpty() || !shown.at(0).isDigit())
         return QStringLiteral("");
     return shown;
+}
+} // namespace
+
+QString dateText(const xbase::Table &table, const QString &field, const QString &picture)
+{
+    const int index = column(table, field);
+    return index < 0 ? QStringLiteral("") : shownDate(table.raw(index), picture);
 }
 
 QDate date(const xbase::Table &table, const QString &field)
@@ -100,6 +106,34 @@ Day day(const xbase::Table &table, const QString &field, const QString &picture)
 {
     const QString text = dateText(table, field, picture);
     return {text, text.isEmpty() ? QDate() : date(table, field)};
+}
+
+QString textAt(const xbase::Table &table, int column)
+{
+    return column < 0 ? QStringLiteral("") : simplified(table.view(column), table.codePage());
+}
+
+const Day &DayTexts::day(const xbase::Table &table, int column)
+{
+    static const Day none{QStringLiteral(""), QDate()};
+    if (column < 0)
+        return none;
+    const QByteArrayView stored = table.view(column);
+    quint64 key = 0;
+    if (stored.size() != qsizetype(sizeof key)) {
+        const QByteArray bytes = stored.toByteArray();
+        const QString text = shownDate(bytes, m_picture);
+        m_other = {text, text.isEmpty() ? QDate() : DatePicture::toDate(bytes)};
+        return m_other;
+    }
+    std::memcpy(&key, stored.data(), sizeof key);
+    auto found = m_shown.constFind(key);
+    if (found == m_shown.constEnd()) {
+        const QByteArray bytes = stored.toByteArray();
+        const QString text = shownDate(bytes, m_picture);
+        found = m_shown.insert(key, {text, text.isEmpty() ? QDate() : DatePicture::toDate(bytes)});
+    }
+    return *found;
 }
 
 namespace {
@@ -117,12 +151,6 @@ unsigned long leadingNumber(Text text)
         value = value * 10 + static_cast<unsigned long>(digitValue);
     }
     return value;
-}
-
-// QChar::isSpace of the character a byte stands for.
-bool isSpaceByte(uchar byte)
-{
-    return byte == ' ' || (byte >= '\t' && byte <= '\r') || byte == 0x85 || byte == 0xA0;
 }
 
 } // namespace
@@ -147,18 +175,20 @@ int integer(QLatin1String stored)
     return QString(stored).simplified().toInt();
 }
 
-// Words parted by single blanks, the usual content, are decoded as they stand;
-// only other texts are simplified character by character.
+// Words parted by single blanks, the usual content, stand as decoded; only
+// other texts are simplified again. The decoded characters are judged, for a
+// byte that is no blank in one code page is one in another (0xFF in IBM850).
 QString simplified(QByteArrayView stored, const xbase::CodePage &page)
 {
     const char *begin = stored.data();
     const char *end = withoutTrailingBlanks(begin, begin + stored.size());
     if (begin == end)
         return QStringLiteral("");
-    bool plain = *begin != ' ';
-    for (const char *c = begin; plain && c < end; ++c)
-        plain = *c == ' ' ? c[1] != ' ' : !isSpaceByte(uchar(*c));
-    return plain ? page.decode(QByteArrayView(begin, end)) : orEmpty(page.decode(stored).simplified());
+    const QString text = page.decode(QByteArrayView(begin, end));
+    bool plain = !text.isEmpty() && !text.back().isSpace();
+    for (qsizetype i = 0; plain && i < text.size(); ++i)
+        plain = text[i] == QLatin1Char(' ') ? i > 0 && text[i + 1] != QLatin1Char(' ') : !text[i].isSpace();
+    return plain ? text : orEmpty(text.simplified());
 }
 
 PositionGuard::PositionGuard(xbase::Table &table) : m_table(table), m_tag(table.selectedTag()), m_recno(table.recno())

@@ -16,7 +16,8 @@ bool asksNothing(const QString &text)
 } // namespace
 
 NachfrageMatch::NachfrageMatch(const NACHFRAGE_ &request)
-    : m_sex(request.sex), m_anyColour(asksNothing(request.colour)), m_anyCode(asksNothing(request.code)),
+    : m_sex(request.sex), m_anySex(asksNothing(request.sex)), m_anyColour(asksNothing(request.colour)),
+      m_anyCode(asksNothing(request.code)),
       m_colours(fragments(request.colour)), m_codes(fragments(defaultGenCodeNotation(request.code)))
 {
 }
@@ -25,8 +26,6 @@ QStringList NachfrageMatch::fragments(const QString &text)
 {
     return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
-
-bool NachfrageMatch::anySex() const { return asksNothing(m_sex); }
 
 bool NachfrageMatch::containsAll(const QString &text, const QStringList &fragments, Qt::CaseSensitivity cs)
 {
@@ -42,7 +41,7 @@ bool NachfrageMatch::containsAll(const QString &text, const QStringList &fragmen
 // meaning ("bb" is not "BB"), so codes match as written.
 bool NachfrageMatch::matches(const AngebotRow &row) const
 {
-    if (!anySex() && !SexWords::same(m_sex, row.sex))
+    if (!m_anySex && !SexWords::same(m_sex, row.sex))
         return false;
     if (!m_anyColour && !containsAll(row.colourNames, m_colours, Qt::CaseInsensitive))
         return false;

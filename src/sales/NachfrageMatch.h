@@ -27,10 +27,10 @@ public:
     static QStringList fragments(const QString &text);
 
 private:
-    bool anySex() const;
     static bool containsAll(const QString &text, const QStringList &fragments, Qt::CaseSensitivity cs);
 
     QString m_sex;
+    bool m_anySex = false;
     bool m_anyColour = false;
     bool m_anyCode = false;
     QStringList m_colours;

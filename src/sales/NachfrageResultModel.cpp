@@ -23,6 +23,25 @@ QIcon stockIcon() { return SalesPictures::picture(QStringLiteral("zstamm_pic.xpm
 
 QIcon requestIcon() { return SalesPictures::picture(QStringLiteral("anf_pic.xpm")); }
 
+// Whether a stable sort by these keys leaves them where they are: no key less
+// than the one before it. This holds only where the keys are ordered as
+// numbers, dates or texts are, so for keys all of one type or none at all.
+bool resultKeysInOrder(const QList<QVariant> &keys, Qt::SortOrder order)
+{
+    if (keys.isEmpty())
+        return true;
+    const int type = keys.front().typeId();
+    for (qsizetype i = 1; i < keys.size(); ++i) {
+        if (keys[i].typeId() != type)
+            return false;
+        const bool less = order == Qt::AscendingOrder ? SpecialItem::keyLess(keys[i], keys[i - 1])
+                                                      : SpecialItem::keyLess(keys[i - 1], keys[i]);
+        if (less)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 NachfrageResultModel::NachfrageResultModel(QObject *parent)
@@ -40,9 +59,11 @@ void NachfrageResultModel::setResults(const QList<AngebotRow> &animals, QList<Re
     m_animals = animals;
     m_colourFragments = colourFragments;
     m_codeFragments = codeFragments;
-    m_rows = std::move(results);
-    m_colours = QList<std::optional<Highlighted>>(m_rows.size());
-    m_codes = QList<std::optional<Highlighted>>(m_rows.size());
+    m_results = std::move(results);
+    m_rows = QList<int>(m_results.size());
+    std::iota(m_rows.begin(), m_rows.end(), 0);
+    m_colours.clear();
+    m_codes.clear();
     endResetModel();
 }
 
@@ -51,9 +72,8 @@ void NachfrageResultModel::append(const AngebotRow &animal, Result result)
     beginInsertRows(QModelIndex(), rowCount(), rowCount());
     result.animal = int(m_animals.size());
     m_animals.append(animal);
-    m_rows.append(std::move(result));
-    m_colours.append(std::nullopt);
-    m_codes.append(std::nullopt);
+    m_rows.append(int(m_results.size()));
+    m_results.append(std::move(result));
     endInsertRows();
 }
 
@@ -64,21 +84,21 @@ void NachfrageResultModel::changed(int row, int firstColumn, int lastColumn)
 
 void NachfrageResultModel::setStatus(int row, SalesPictures::Symbol symbol, int state)
 {
-    m_rows[row].symbol = symbol;
-    m_rows[row].state = state;
+    resultAt(row).symbol = symbol;
+    resultAt(row).state = state;
     changed(row, W::SStatus, W::SStatus);
 }
 
 void NachfrageResultModel::setReservedFor(int row, const QString &buyer, const QString &request)
 {
-    m_rows[row].reservedFor = buyer;
-    m_rows[row].request = request;
+    resultAt(row).reservedFor = buyer;
+    resultAt(row).request = request;
     changed(row, W::SReservedFor, W::SReservedFor);
 }
 
 void NachfrageResultModel::setMark(int row, Mark mark)
 {
-    m_rows[row].mark = mark;
+    resultAt(row).mark = mark;
     changed(row, 0, MarkedColumns - 1);
 }
 
@@ -106,9 +126,10 @@ QVariant NachfrageResultModel::headerData(int section, Qt::Orientation orientati
 
 const NachfrageResultModel::Highlighted &NachfrageResultModel::highlightedCell(int row, int column) const
 {
-    std::optional<Highlighted> &cell = column == W::SColour ? m_colours[row] : m_codes[row];
-    if (!cell) {
-        const Result &result = m_rows.at(row);
+    QHash<int, Highlighted> &cells = column == W::SColour ? m_colours : m_codes;
+    auto cell = cells.constFind(m_rows.at(row));
+    if (cell == cells.constEnd()) {
+        const Result &result = this->result(row);
         const AngebotRow &animal = this->animal(row);
         const QString &text = column == W::SColour ? animal.colourNames
                               : result.highlighted ? animal.colourCodesPlain
@@ -117,14 +138,15 @@ const NachfrageResultModel::Highlighted &NachfrageResultModel::highlightedCell(i
             result.highlighted
                 ? FragmentHighlight::ranges(text, column == W::SColour ? m_colourFragments : m_codeFragments)
                 : QList<FragmentHighlight::Range>();
-        cell = Highlighted{FragmentHighlight::html(text, ranges), FragmentHighlight::flat(ranges)};
+        cell = cells.insert(m_rows.at(row),
+                            Highlighted{FragmentHighlight::html(text, ranges), FragmentHighlight::flat(ranges)});
     }
     return *cell;
 }
 
 QVariant NachfrageResultModel::sortKey(int row, int column) const
 {
-    const Result &result = m_rows.at(row);
+    const Result &result = this->result(row);
     switch (column) {
     case W::SStatus:
         return result.stateSortKey;
@@ -145,7 +167,7 @@ QVariant NachfrageResultModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row();
     const int column = index.column();
-    const Result &result = m_rows.at(row);
+    const Result &result = this->result(row);
     const AngebotRow &animal = this->animal(row);
     if (role == SpecialItem::SortKeyRole)
         return sortKey(row, column);
@@ -215,8 +237,6 @@ bool NachfrageResultModel::removeRows(int row, int count, const QModelIndex &par
         return false;
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     m_rows.remove(row, count);
-    m_colours.remove(row, count);
-    m_codes.remove(row, count);
     endRemoveRows();
     return true;
 }
@@ -226,30 +246,25 @@ void NachfrageResultModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= W::ResultColumnCount)
         return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<int> order_(m_rows.size());
-    std::iota(order_.begin(), order_.end(), 0);
     QList<QVariant> keys(m_rows.size());
     for (int row = 0; row < m_rows.size(); ++row)
         keys[row] = sortKey(row, column);
+    if (resultKeysInOrder(keys, order))
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<int> order_(m_rows.size());
+    std::iota(order_.begin(), order_.end(), 0);
     if (order == Qt::AscendingOrder)
         std::stable_sort(order_.begin(), order_.end(), [&](int l, int r) { return SpecialItem::keyLess(keys[l], keys[r]); });
     else
         std::stable_sort(order_.begin(), order_.end(), [&](int l, int r) { return SpecialItem::keyLess(keys[r], keys[l]); });
-    QList<Result> rows;
-    QList<std::optional<Highlighted>> colours;
-    QList<std::optional<Highlighted>> codes;
-    rows.reserve(m_rows.size());
+    QList<int> rows(m_rows.size());
     QList<int> newRowOf(m_rows.size());
     for (int i = 0; i < order_.size(); ++i) {
-        rows.append(std::move(m_rows[order_[i]]));
-        colours.append(std::move(m_colours[order_[i]]));
-        codes.append(std::move(m_codes[order_[i]]));
+        rows[i] = m_rows[order_[i]];
         newRowOf[order_[i]] = i;
     }
     m_rows = std::move(rows);
-    m_colours = std::move(colours);
-    m_codes = std::move(codes);
     QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());

@@ -5,19 +5,19 @@
 #include "SalesPictures.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
 
-#include <optional>
-
 // The result list of the requests tab as plain rows, one per animal, whose
 // cells are made when a view asks for them: a search that every animal suits
 // lists tens of thousands of rows, and an item for each of their cells took
-// most of its time. The animals stay in the list the search read them into;
-// a row points to its animal, so that sorting moves small rows. The cells are those NachfrageWidget's columns and roles
-// name; a column sorts by its sort key as SpecialItem does, keyless cells
-// keeping their order.
+// most of its time. The animals stay in the list the search read them into
+// and the results where they were made: a row points to its result and a
+// result to its animal, so that sorting and removing move numbers only. The
+// cells are those NachfrageWidget's columns and roles name; a column sorts by
+// its sort key as SpecialItem does, keyless cells keeping their order.
 class NachfrageResultModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -52,8 +52,8 @@ public:
                     const QStringList &codeFragments);
     // A row more; its animal is the one given.
     void append(const AngebotRow &animal, Result result);
-    const Result &result(int row) const { return m_rows.at(row); }
-    const AngebotRow &animal(int row) const { return m_animals.at(m_rows.at(row).animal); }
+    const Result &result(int row) const { return m_results.at(m_rows.at(row)); }
+    const AngebotRow &animal(int row) const { return m_animals.at(result(row).animal); }
     // The row's status symbol and value (its sort key stays), its buyer and request.
     void setStatus(int row, SalesPictures::Symbol symbol, int state);
     void setReservedFor(int row, const QString &buyer, const QString &request);
@@ -76,13 +76,16 @@ private:
     // A names or codes cell: HTML with the fragments bold, made on first use.
     const Highlighted &highlightedCell(int row, int column) const;
     QVariant sortKey(int row, int column) const;
+    Result &resultAt(int row) { return m_results[m_rows.at(row)]; }
     void changed(int row, int firstColumn, int lastColumn);
 
     QList<AngebotRow> m_animals; // shared with the search's list, not copied
-    QList<Result> m_rows;
+    QList<Result> m_results;     // as made; a removed row's result stays
+    QList<int> m_rows;           // the shown rows' results, in their order
     QStringList m_colourFragments;
     QStringList m_codeFragments;
-    mutable QList<std::optional<Highlighted>> m_colours; // by row, beside m_rows
-    mutable QList<std::optional<Highlighted>> m_codes;
+    // The cells made so far, by result; a view asks for the few rows it shows.
+    mutable QHash<int, Highlighted> m_colours;
+    mutable QHash<int, Highlighted> m_codes;
     QStringList m_headers;
 };

@@ -40,15 +40,18 @@ void NachfrageWidget::childLooker()
     // go into a model no view shows yet, which is then shown at once.
     const QDate today = Clock::today();
     const int readyAfter = ProgramSettings::instance().readInt(SettingId::ModAb);
-    QList<NachfrageResultModel::Result> found;
+    QList<int> matching;
     for (const bool young : {false, true}) {
         for (qsizetype i = 0; i < offered.size(); ++i) {
-            const AngebotRow &row = offered[i];
-            if (row.young == young && match.matches(row)) {
-                found.append(resultOf(row, true, today, readyAfter));
-                found.last().animal = int(i);
-            }
+            if (offered[i].young == young && match.matches(offered[i]))
+                matching.append(int(i));
         }
+    }
+    QList<NachfrageResultModel::Result> found;
+    found.reserve(matching.size());
+    for (const int i : matching) {
+        found.append(resultOf(offered[i], true, today, readyAfter));
+        found.last().animal = i;
     }
     NachfrageResultModel *model = newResultModel();
     model->setResults(offered, std::move(found), match.colourFragments(), match.codeFragments());

@@ -61,4 +61,20 @@ TEST(StoredBytesDigits, NumberReadsTheLeadingDigitsOfEitherForm)
     EXPECT_EQ(rows::number(QString::fromUtf8("\u0663\u0662")), 32u) << "digits of other scripts count in a text";
 }
 
+// A byte that is a blank only in the table's own code page (0xFF is IBM850's
+// no-break space) is simplified as that page decodes it.
+TEST(StoredBytesEveryByte, ReadsAsItsCharacterInEveryCodePage)
+{
+    for (const quint8 mark : {quint8(0x01), quint8(0x02), quint8(0x65), quint8(0xC9)}) {
+        const xbase::CodePage page(mark);
+        for (int byte = 1; byte < 256; ++byte) {
+            for (const QByteArray &bytes : {"A" + QByteArray(1, char(byte)) + "B  ", QByteArray(1, char(byte)) + "7 ",
+                                            "7" + QByteArray(1, char(byte))}) {
+                EXPECT_EQ(rows::simplified(bytes, page), rows::orEmpty(page.decode(bytes).simplified()))
+                    << "page " << int(mark) << ", byte " << byte;
+            }
+        }
+    }
+}
+
 } // namespace

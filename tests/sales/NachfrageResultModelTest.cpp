@@ -43,6 +43,7 @@ struct Models
             AngebotRow animal;
             animal.key = QString::fromLatin1(sample.key);
             animal.birth = sample.birth;
+            animal.colourNames = QStringLiteral("Farbe ") + animal.key;
             NachfrageResultModel::Result result;
             result.animal = int(animals.size());
             result.entry.days = sample.days;
@@ -79,17 +80,30 @@ struct Models
 } // namespace
 
 // Keys of every type, equal ones keeping their order, rows without a key never
-// less: each column, both ways, after any sort before, as the items sort.
+// less: each column, both ways, after any sort before (the same one too, which
+// finds the rows in order already), and again once a row is removed, as the
+// items sort.
 TEST(NachfrageResultModel, SortsEveryColumnAsItsItemsSortedWithTheirKeys)
 {
     Models models;
-    for (const int column : {NachfrageWidget::SStatus, NachfrageWidget::SName, NachfrageWidget::SBirth,
-                             NachfrageWidget::SDays, NachfrageWidget::SReservedFor, NachfrageWidget::SColour}) {
-        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-            SCOPED_TRACE(QStringLiteral("column %1, order %2").arg(column).arg(order).toStdString());
-            models.plain.sort(column, order);
-            models.items.sort(column, order);
-            EXPECT_EQ(Models::keys(models.plain), Models::keys(models.items));
+    for (const bool removed : {false, true}) {
+        if (removed) {
+            models.plain.removeRow(1);
+            models.items.removeRow(1);
+        }
+        for (const int column : {NachfrageWidget::SStatus, NachfrageWidget::SName, NachfrageWidget::SBirth,
+                                 NachfrageWidget::SDays, NachfrageWidget::SReservedFor, NachfrageWidget::SColour}) {
+            for (const Qt::SortOrder order :
+                 {Qt::AscendingOrder, Qt::AscendingOrder, Qt::DescendingOrder, Qt::DescendingOrder}) {
+                SCOPED_TRACE(QStringLiteral("column %1, order %2, removed %3")
+                                 .arg(column)
+                                 .arg(order)
+                                 .arg(removed)
+                                 .toStdString());
+                models.plain.sort(column, order);
+                models.items.sort(column, order);
+                EXPECT_EQ(Models::keys(models.plain), Models::keys(models.items));
+            }
         }
     }
 }
@@ -105,4 +119,22 @@ TEST(NachfrageResultModel, TheCurrentRowFollowsItsAnimalThroughASortAndARemoval)
     models.plain.removeRow(0);
     EXPECT_FALSE(current.isValid());
     EXPECT_EQ(models.plain.rowCount(), samples.size() - 1);
+}
+
+// A names cell made before a sort or a removal stays with its animal.
+TEST(NachfrageResultModel, ACellMadeBeforeASortStaysWithItsAnimal)
+{
+    Models models;
+    const auto eachRowShowsItsAnimal = [&] {
+        for (int row = 0; row < models.plain.rowCount(); ++row) {
+            const QString key = models.plain.index(row, NachfrageWidget::SKey).data().toString();
+            EXPECT_EQ(models.plain.index(row, NachfrageWidget::SColour).data().toString(), "Farbe " + key) << row;
+        }
+    };
+    eachRowShowsItsAnimal();
+    models.plain.sort(NachfrageWidget::SDays, Qt::DescendingOrder);
+    eachRowShowsItsAnimal();
+    models.plain.removeRow(0);
+    models.plain.sort(NachfrageWidget::SBirth, Qt::AscendingOrder);
+    eachRowShowsItsAnimal();
 }

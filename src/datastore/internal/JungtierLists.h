@@ -43,7 +43,6 @@ public:
     QString wurfStaerkeText(const QString &wurf);
 
 private:
-    bool isVerfuegbar(const xbase::Table &row, const QString &picture);
     QList<int> jahre(const QString &dateField);
 
     StoreCore &m_core;

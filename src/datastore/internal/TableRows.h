@@ -6,6 +6,7 @@
 #include "Table.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,24 @@ struct Day
     QDate date;
 };
 Day day(const xbase::Table &table, const QString &field, const QString &picture);
+
+// The same readings by a column's index, looked up once for a walk; -1 reads as blank.
+QString textAt(const xbase::Table &table, int column); // simplified
+
+// The dates of a walk as day() reads them, each stored value shown once: the
+// rows of a table share few dates, and the blank one most of all.
+class DayTexts
+{
+public:
+    explicit DayTexts(const QString &picture) : m_picture(picture) {}
+    // Valid until the next call.
+    const Day &day(const xbase::Table &table, int column);
+
+private:
+    QString m_picture;
+    QHash<quint64, Day> m_shown; // by the eight stored bytes
+    Day m_other;
+};
 
 // A null text as the empty one, for records that must never hold null.
 inline QString orEmpty(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
