@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPalette>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr double ListSpacing = 2;   // between the cells, and around the table's cell
 constexpr double ListPadding = 2;   // around a cell's text
 constexpr double TitleScale = 1.5;  // a title of font size +2
+constexpr qsizetype KeptWidths = 4096; // the measured texts kept by column
 
 double listUnits(double pixels)
 {
@@ -96,11 +98,24 @@ bool PaintedListPages::measure(StepProgress *progress)
     std::vector<double> longest(std::size_t(columns), 0.0);
     for (int column = 0; column < columns; ++column)
         longest[std::size_t(column)] = bold.horizontalAdvance(m_list.captions.at(column).simplified());
+    // Most columns repeat a few texts (the sexes, the colours): each is measured once.
+    std::vector<QHash<QString, double>> measured(static_cast<std::size_t>(columns));
     for (qsizetype row = 0; row < m_list.rows.size(); ++row) {
         const QStringList &cells = m_list.rows.at(row);
         for (int column = 0; column < columns && column < cells.size(); ++column) {
+            QHash<QString, double> &known = measured[std::size_t(column)];
+            const QString &text = cells.at(column);
+            auto found = known.constFind(text);
+            double width = 0;
+            if (found != known.constEnd()) {
+                width = *found;
+            } else {
+                width = metrics.horizontalAdvance(text.simplified());
+                if (known.size() < KeptWidths)
+                    known.insert(text, width);
+            }
             double &widest = longest[std::size_t(column)];
-            widest = std::max(widest, metrics.horizontalAdvance(cells.at(column).simplified()));
+            widest = std::max(widest, width);
         }
         if (progress && (row + 1) % RowsPerStep == 0) {
             progress->setStep(int((row + 1) / RowsPerStep));
@@ -109,9 +124,7 @@ bool PaintedListPages::measure(StepProgress *progress)
         }
     }
     std::vector<double> widestWord = longest;
-    const double room = m_page.width() - listUnits(2 * ListSpacing + (columns + 1) * ListSpacing
-                                                   + columns * 2 * ListPadding);
-    if (std::accumulate(longest.begin(), longest.end(), 0.0) > room) {
+    if (std::accumulate(longest.begin(), longest.end(), 0.0) > textRoom()) {
         std::fill(widestWord.begin(), widestWord.end(), 0.0);
         const auto widen = [&](int column, const QString &text, const QFontMetricsF &font) {
             for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -129,14 +142,20 @@ bool PaintedListPages::measure(StepProgress *progress)
     return true;
 }
 
+// The page's width less the spacing around the table and its cells and the cells' padding.
+double PaintedListPages::textRoom() const
+{
+    const auto columns = double(m_list.captions.size());
+    return m_page.width() - listUnits(2 * ListSpacing + (columns + 1) * ListSpacing + columns * 2 * ListPadding);
+}
+
 // As the rich-text layout shares a table's width out: the room left over the
 // longest texts evenly; too little room taken from what each column's longest
 // text needs over its longest word.
 void PaintedListPages::fitColumns(const std::vector<double> &longest, const std::vector<double> &widestWord)
 {
     const int columns = int(longest.size());
-    const double room = m_page.width() - listUnits(2 * ListSpacing + (columns + 1) * ListSpacing
-                                                   + columns * 2 * ListPadding);
+    const double room = textRoom();
     const double wanted = std::accumulate(longest.begin(), longest.end(), 0.0);
     const double least = std::accumulate(widestWord.begin(), widestWord.end(), 0.0);
     m_widths.assign(std::size_t(columns), 0.0);

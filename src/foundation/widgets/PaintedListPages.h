@@ -58,6 +58,7 @@ public:
 private:
     PaintedListPages(const PaintedList &list, const QSizeF &page);
     bool measure(StepProgress *progress);
+    double textRoom() const;
     void fitColumns(const std::vector<double> &longest, const std::vector<double> &widestWord);
     bool paginate(StepProgress *progress, int stepsBefore);
     int linesOf(const QStringList &row, const QFontMetricsF &metrics) const;
