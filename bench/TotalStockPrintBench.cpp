@@ -1,12 +1,15 @@
-// The total stock list of the breeder folder of 20,000 stock animals
+// The total stock list of a copy of the breeder folder of 20,000 stock animals
 // (BreederFolders.h) from the data-sheet manager: its print preview, from the
 // click on the print button to the first pages painted in the preview, and its
 // PDF file, from the click to the file written. Goal: each under 3 s. Reports
 // the wall and the process's CPU time, the peak memory the step itself takes
 // (the resident set's high-water mark, reset just before), the printed pages
 // and the PDF's size.
+#include "AppPaths.h"
 #include "BreederFolders.h"
 #include "FileDialogs.h"
+#include "HugePageHeap.h"
+#include "ObjectDataStore.h"
 #include "OverOPW.h"
 #include "PeakMemory.h"
 #include "PreviewDialog.h"
@@ -16,16 +19,39 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardItem>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <ctime>
 
 namespace {
 
 constexpr int TotalStock = 70;
+
+// The store opened on a copy of the kept breeder folder, which stays as it is.
+void useBreederCopy(int animals)
+{
+    if (!QFileInfo::exists(bench::breederFolder(animals))) {
+        bench::useBreederFolder(animals); // entered on first use
+        if (!ObjectDataStore::instance().closeDatabase())
+            std::abort();
+    }
+    QString from = bench::breederFolder(animals);
+    from.chop(1);
+    const QString copy = bench::home().path() + QStringLiteral("/totalstock%1").arg(animals);
+    if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), from, copy}) != 0)
+        std::abort();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    if (!store.closeDatabase())
+        std::abort();
+    AppPaths::instance().init(copy + QLatin1Char('/'));
+    store.resetCodeBase();
+    store.openDatabase();
+}
 
 // The manager showing the total stock list of the folder; left to the end of
 // the process, which outlives the application object.
@@ -33,7 +59,7 @@ OverOPW &totalStockManager(int animals)
 {
     static OverOPW *manager = nullptr;
     if (!manager) {
-        bench::useBreederFolder(animals);
+        useBreederCopy(animals);
         manager = new OverOPW(nullptr, false);
         manager->show();
         manager->aSingleClick(manager->itemOf(TotalStock)->index());
@@ -116,5 +142,6 @@ BENCHMARK(BM_TotalStockPdf)->Arg(20000)->UseManualTime()->Iterations(1)->Unit(be
 
 int main(int argc, char **argv)
 {
+    HugePageHeap::reserve(HugePageHeap::ProgramReserve); // the running program's heap, as main makes it
     return runWindowBenchmarks(argc, argv);
 }

@@ -46,7 +46,10 @@ void ReportCommands::ausgabeDatenblatter(int number)
     if (!entry || !entry->available())
         return;
     WaitCursor wait;
-    PrintedReport::preview(m_parent, entry->run(SheetChoice()));
+    if (entry->runList)
+        PrintedReport::preview(m_parent, entry->runList(SheetChoice()).list);
+    else
+        PrintedReport::preview(m_parent, entry->run(SheetChoice()));
 }
 
 // Without a current animal there is no sheet to show.

@@ -4,6 +4,7 @@
 #include "HtmlTemplate.h"
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
+#include "PaintedList.h"
 #include "SheetChoice.h"
 #include "StammListRow.h"
 #include "StockListCells.h"
@@ -12,12 +13,22 @@
 
 GesamtListParser::GesamtListParser(int width, bool numbering) : ReportSheet(width), m_numbering(numbering)
 {
+    m_list.title = tr("Aktueller Tierbestand (Stamm- und Jungtiere)");
+    if (numbering)
+        m_list.captions.append(tr("Nr."));
+    m_list.captions.append({tr("Name"), tr("Geschlecht"), tr("geboren"), tr("Farbschlag"), tr("Status")});
     build();
 }
 
 QString GesamtListParser::forChoice(const SheetChoice &choice)
 {
     return GesamtListParser(-1, choice.numbering).htmlText();
+}
+
+ListSheet GesamtListParser::withList(const SheetChoice &choice)
+{
+    const GesamtListParser sheet(-1, choice.numbering);
+    return {sheet.htmlText(), sheet.paintedList()};
 }
 
 HtmlFragment GesamtListParser::head()
@@ -48,10 +59,13 @@ HtmlFragment GesamtListParser::section(int)
     const HtmlTemplate blueNumber(tr("<td bgcolor=\"#e2eaff\">%1</td>"));
     const HtmlTemplate whiteNumber(tr("<td bgcolor=white>%1</td>"));
     int count = 0;
+    // Each row also goes into the painted list, cell by cell as printed.
     const auto row = [&](const QString &name, const QString &sex, const QString &born, const QString &colour,
                          const QString &status) {
         const bool tinted = count++ % 2 == 0;
         const HtmlFragment number = m_numbering ? (tinted ? blueNumber : whiteNumber).fill({count}) : HtmlFragment();
+        m_list.rows.append(m_numbering ? QStringList{QString::number(count), name, sex, born, colour, status}
+                                       : QStringList{name, sex, born, colour, status});
         return (tinted ? blue : white).fill({number, name, sex, born, colour, status});
     };
     for (const StammListRow &animal : store.getStammListRows()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListSheet.h"
 #include "ReportSheet.h"
 
 struct SheetChoice;
@@ -15,6 +16,10 @@ public:
     GesamtListParser(int width, bool numbering);
 
     static QString forChoice(const SheetChoice &choice);
+    // The document and, from the same rows, the list as it is printed.
+    static ListSheet withList(const SheetChoice &choice);
+
+    const PaintedList &paintedList() const { return m_list; }
 
 protected:
     HtmlFragment head() override;
@@ -23,4 +28,5 @@ protected:
 
 private:
     bool m_numbering;
+    PaintedList m_list;
 };

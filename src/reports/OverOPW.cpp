@@ -3,6 +3,7 @@
 #include "AppFonts.h"
 #include "FlatToolButton.h"
 #include "FollowStore.h"
+#include "PaintedList.h"
 #include "ObjectDataStore.h"
 #include "PrintedReport.h"
 #include "ProgramSettings.h"
@@ -289,7 +290,14 @@ void OverOPW::setOrientation(bool landscape)
 
 void OverOPW::showSheet(const SheetEntry &entry, const SheetChoice &choice, int page)
 {
-    showHtml(entry.run(choice), page);
+    if (entry.runList) {
+        ListSheet sheet = entry.runList(choice);
+        showHtml(sheet.html, page);
+        m_list = std::make_unique<PaintedList>(std::move(sheet.list));
+        m_list->font = m_pane->document()->defaultFont();
+    } else {
+        showHtml(entry.run(choice), page);
+    }
     m_sheetCode = entry.code;
 }
 
@@ -297,6 +305,7 @@ void OverOPW::showHtml(const QString &html, int page)
 {
     m_pages = HtmlRowPages(html);
     m_whole.reset();
+    m_list.reset();
     showPage(page);
 }
 

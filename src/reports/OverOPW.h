@@ -19,14 +19,16 @@ class QToolButton;
 class SpecialItemModel;
 class SpecialTreeView;
 class TextPrinter;
+struct PaintedList;
 
 // The data-sheet manager: a tree of sheet kinds, the sheet chosen in an HTML
 // pane, narrowed by year or name where the sheet allows, the total stock
 // numbered on request; the pane's document is saved, opened, printed and
 // exported as PDF. A very long list is shown a page of rows at a time (laying
 // it out whole would keep the breeder waiting) and printed and exported in its
-// pages of rows, each beginning on a new sheet, but saved whole. One window
-// for the whole run, hidden when closed.
+// pages of rows, each beginning on a new sheet, but saved whole; a sheet the
+// printer paints itself (the total stock) is printed so whatever its length.
+// One window for the whole run, hidden when closed.
 class OverOPW : public QWidget
 {
     Q_OBJECT
@@ -52,6 +54,9 @@ public:
     int shownPage() const { return m_page; }
     // The whole document of the pane, also when it shows one page of rows.
     const QTextDocument *wholeDocument();
+    // The sheet on the pane as the printer paints it; nullptr for a sheet
+    // printed as its document and for an opened file.
+    const PaintedList *printedList() const { return m_list.get(); }
     // The tree's item of a code; nullptr for none.
     QStandardItem *itemOf(int code) const;
 
@@ -100,6 +105,7 @@ private:
     HtmlRowPages m_pages;
     int m_page = 0;
     std::unique_ptr<QTextDocument> m_whole; // made on first use while the pane shows a page
+    std::unique_ptr<PaintedList> m_list;     // made with a sheet the printer paints itself
     TextPrinter *m_printer = nullptr;
     SpecialTreeView *m_tree = nullptr;
     SpecialItemModel *m_model = nullptr;

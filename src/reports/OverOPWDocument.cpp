@@ -5,9 +5,10 @@
 #include "HtmlText.h"
 #include "LegacyText.h"
 #include "MessageBoxes.h"
+#include "PagedText.h"
+#include "PaintedList.h"
 #include "PrintedReport.h"
 #include "StringTables.h"
-#include "PagedText.h"
 #include "TextPrinter.h"
 #include "WaitCursor.h"
 
@@ -71,6 +72,10 @@ void OverOPW::open()
 // whole it kept the breeder waiting without a word.
 void OverOPW::print()
 {
+    if (const PaintedList *list = printedList()) {
+        PrintedReport::preview(*m_printer, *list);
+        return;
+    }
     if (m_pages.pageCount() == 1) {
         PrintedReport::preview(*m_printer, wholeDocument());
         return;
@@ -81,7 +86,9 @@ void OverOPW::print()
 void OverOPW::exportPDF()
 {
     m_printer->setFooterText(HtmlFooter);
-    if (m_pages.pageCount() == 1)
+    if (const PaintedList *list = printedList())
+        m_printer->exportPdf(PrintText(*list), tr("PDF-Datei erstellen..."), QString());
+    else if (m_pages.pageCount() == 1)
         m_printer->exportPdf(wholeDocument(), tr("PDF-Datei erstellen..."), QString());
     else
         m_printer->exportPdf(PrintText(printParts(), *m_pane->document()), tr("PDF-Datei erstellen..."), QString());

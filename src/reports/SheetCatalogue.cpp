@@ -110,7 +110,7 @@ const QList<SheetEntry> Entries = {
      .run = &AllSauJahrParser::forChoice},
     {.code = 70, .text = TEXT("Aktueller Gesamtbestand"), .icon = "format-list-ordered",
      .label = TEXT("Aktueller Gesamtbestand"), .selection = S::Numbering,
-     .run = &GesamtListParser::forChoice},
+     .run = &GesamtListParser::forChoice, .runList = &GesamtListParser::withList},
     {.code = 2, .text = TEXT("Übersicht Stammtiere"), .icon = "system-users", .bold = true, .toggles = true},
     {.code = 4, .parent = 2, .text = TEXT("Säue"), .icon = "user-identity", .toggles = true,
      .label = TEXT("Übersicht - weibliche Stammtiere"), .landscape = true,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListSheet.h"
 #include "SheetChoice.h"
 
 #include <QList>
@@ -8,6 +9,8 @@
 // A sheet as the data-sheet manager and the main window's data-sheet menu run
 // it: the user's choice in, the whole document out.
 using SheetRunner = QString (*)(const SheetChoice &choice);
+// The same sheet with the list the printer paints itself.
+using ListSheetRunner = ListSheet (*)(const SheetChoice &choice);
 // The narrowing entries of a selection combo, between its fixed first entry
 // ("Alle Jahre", "Alle") and, for some year lists, its last ("keine Angabe").
 using ChoiceSource = QList<SheetChoice> (*)();
@@ -38,6 +41,7 @@ struct SheetEntry
     const char *selectionLabel = nullptr;
     ChoiceSource choices = nullptr;
     SheetRunner run = nullptr; // nullptr while the sheet is not built: the entry is disabled
+    ListSheetRunner runList = nullptr; // nullptr: printed as its document
 
     bool showsSheet() const { return label != nullptr; }
     bool available() const { return run != nullptr; }

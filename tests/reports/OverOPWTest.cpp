@@ -9,6 +9,7 @@
 #include "PdfTools.h"
 #include "QStringPrinter.h"
 #include "PreviewDialog.h"
+#include "PreviewWidget.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialTreeView.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardItem>
 #include <QTest>
 #include <QTextDocument>
@@ -67,7 +69,7 @@ QList<SheetEntry> withStandIns()
         if (entry.code == 4)
             entry.run = sowsSheet;
         else if (entry.code == 70)
-            entry.run = totalSheet;
+            entry.run = totalSheet, entry.runList = nullptr;
         else if (entry.code == 41 || entry.code == 43 || entry.code == 1113 || entry.code == 122)
             entry.run = listSheet, entry.choices = twoYears;
         else if (entry.code == 5)
@@ -515,6 +517,44 @@ TEST_F(OverOPWTest, AVeryLongListIsExportedInItsPagesOfRowsAndACancelWritesNothi
         << lastSheet.toStdString();
     EXPECT_TRUE(sheets.first().contains("Zeile 1."));
     EXPECT_FALSE(lastSheet.contains("Zeile 1."));
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+}
+
+// The total stock is printed as the list painter paints it: its title and
+// captions on every page, each animal once; cancelled, no file is written.
+TEST_F(OverOPWTest, TheTotalStockIsPaintedWithItsHeadOnEveryPageAndACancelWritesNothing)
+{
+    for (int i = 1; i <= 60; ++i)
+        herd.addStammtier(QStringLiteral("Stammtier %1").arg(i), i % 2 ? "weiblich" : "männlich");
+    OverOPW manager(nullptr, false);
+    manager.show();
+    click(manager, 70);
+    ASSERT_NE(manager.printedList(), nullptr);
+    const QString pdf = testenv::home() + "/Bestand.pdf";
+    FileDialogs::setHook([&](const FileRequest &) { return pdf; });
+    StepProgress::setHook([](int) { return true; });
+    manager.exportPDF();
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    StepProgress::setHook([](int) { return false; });
+    manager.exportPDF();
+    const QStringList sheets = pdftools::layoutText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(sheets.size(), 2);
+    for (const QString &sheet : sheets)
+        EXPECT_TRUE(sheet.contains("Aktueller Tierbestand (Stamm- und Jungtiere)") && sheet.contains("Geschlecht") &&
+                    sheet.contains("Farbschlag"))
+            << sheet.toStdString();
+    const QString all = sheets.join('\n');
+    for (int i = 1; i <= 60; ++i)
+        EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("Stammtier %1\\b").arg(i))), 1) << i;
+
+    int pages = 0;
+    whenShown<PreviewDialog>([&](PreviewDialog *preview) {
+        pages = preview->previewWidget()->pageCount();
+        preview->reject();
+    });
+    manager.print();
+    EXPECT_EQ(pages, sheets.size());
     EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
 }
 

@@ -136,6 +136,19 @@ TEST_F(StockListsTest, TheTotalListHoldsTheStockInHandThenTheYoungStillHere)
     EXPECT_TRUE(html.contains("<td bgcolor=\"#e2eaff\">Jungtier</td>"));
     EXPECT_EQ(html.count(">Übernommen<"), 1);
     EXPECT_FALSE(GesamtListParser(-1, false).htmlText().contains("<td><b>Nr.</b></td>"));
+
+    // The printed list holds the same rows, numbered alike, as plain texts.
+    const ListSheet sheet = GesamtListParser::withList(SheetChoice{.numbering = true});
+    EXPECT_EQ(sheet.html, html);
+    EXPECT_EQ(sheet.list.title, "Aktueller Tierbestand (Stamm- und Jungtiere)");
+    EXPECT_EQ(sheet.list.captions, (QStringList{"Nr.", "Name", "Geschlecht", "geboren", "Farbschlag", "Status"}));
+    QStringList printed;
+    for (const QStringList &row : sheet.list.rows)
+        printed.append(row.value(0) + " " + row.value(1));
+    EXPECT_EQ(printed, (QStringList{"1 Bella", "2 Bruno", "3 Zu verkaufen", "4 Übernommen", "5 Klein"}));
+    const QStringList klein = sheet.list.rows.last();
+    EXPECT_EQ(klein.value(2) + " " + klein.value(3) + " " + klein.value(5), "männlich 01.03.2026 Jungtier");
+    EXPECT_EQ(GesamtListParser::withList(SheetChoice()).list.captions.first(), "Name");
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "PagedText.h"
 
 #include "ButtonTexts.h"
+#include "PaintedListPages.h"
 #include "StepProgress.h"
 #include "TextPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPrinter>
 #include <QCoreApplication>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -58,6 +60,21 @@ StepProgress::Texts PagedText::progressTexts()
 std::unique_ptr<PagedText> PagedText::layOut(const PrintText &text, const TextPrinter &printer, QPaintDevice *device)
 {
     std::unique_ptr<PagedText> paged(new PagedText);
+    if (text.list) {
+        // Measured against the printer whatever the device, so that the preview breaks where the print does.
+        const QPrinter *target = printer.printer();
+        const QSizeF content = printer.contentRect(target).size();
+        const QSizeF page(content.width() * PaintedListPages::Dpi / target->logicalDpiX(),
+                          content.height() * PaintedListPages::Dpi / target->logicalDpiY());
+        std::optional<StepProgress> progress;
+        if (text.list->rows.size() > PaintedListPages::RowsPerStep)
+            progress.emplace(progressTexts(), PaintedListPages::progressSteps(*text.list), ProgressAfter);
+        paged->m_list = PaintedListPages::layOut(*text.list, page, progress ? &*progress : nullptr);
+        if (!paged->m_list)
+            return nullptr;
+        paged->m_pages = paged->m_list->pageCount();
+        return paged;
+    }
     if (text.document) {
         paged->m_parts.emplace_back(text.document->clone());
         pagedTextPaginate(*paged->m_parts.back(), printer, device);
@@ -85,6 +102,11 @@ std::unique_ptr<PagedText> PagedText::layOut(const PrintText &text, const TextPr
 
 void PagedText::paintPage(const TextPrinter &printer, QPainter *painter, int page) const
 {
+    if (m_list) {
+        printer.paintBands(painter);
+        m_list->paintPage(*painter, printer.contentRect(painter->device()), page);
+        return;
+    }
     // The last part that begins at or before the page.
     const auto after = std::upper_bound(m_pagesBefore.begin(), m_pagesBefore.end(), page - 1);
     const std::size_t part = std::size_t(std::distance(m_pagesBefore.begin(), after)) - 1;

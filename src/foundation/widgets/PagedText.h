@@ -7,24 +7,29 @@
 #include <memory>
 #include <vector>
 
+class PaintedListPages;
 class QPaintDevice;
 class QPainter;
 class QTextDocument;
 class TextPrinter;
+struct PaintedList;
 
-// What a page printer prints: a document, or the HTML parts of a long one
-// laid out with the fonts and styles of a document like it. A list of
-// thousands of rows laid out whole kept the breeder waiting without a word;
-// its parts are laid out one after another under a progress window that can
-// be cancelled, each beginning on a new page.
+// What a page printer prints: a document, the HTML parts of a long one laid
+// out with the fonts and styles of a document like it, or a list it paints
+// itself. A list of thousands of rows laid out whole kept the breeder waiting
+// without a word; its parts are laid out one after another under a progress
+// window that can be cancelled, each beginning on a new page. A painted list
+// costs a fraction of that; it is measured under the same progress window.
 struct PrintText
 {
     PrintText(const QTextDocument &document) : document(&document) {} // NOLINT: a document is the common case
     PrintText(const QStringList &parts, const QTextDocument &like) : parts(parts), like(&like) {}
+    explicit PrintText(const PaintedList &list) : list(&list) {}
 
     const QTextDocument *document = nullptr;
     QStringList parts;
     const QTextDocument *like = nullptr;
+    const PaintedList *list = nullptr;
 };
 
 // A print text laid out for the pages of a page printer on a device: the
@@ -51,6 +56,7 @@ public:
 private:
     PagedText() = default;
 
+    std::unique_ptr<PaintedListPages> m_list;
     std::vector<std::unique_ptr<QTextDocument>> m_parts;
     std::vector<int> m_pagesBefore; // by part
     int m_pages = 0;

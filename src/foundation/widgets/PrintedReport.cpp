@@ -63,3 +63,16 @@ void PrintedReport::preview(TextPrinter &printer, const QStringList &parts, cons
     printer.setFooterText(HtmlFooter);
     printer.preview(PrintText(parts, like), PrintedReportTexts::tr("Druckvorschau..."));
 }
+
+void PrintedReport::preview(QWidget *parent, const PaintedList &list)
+{
+    TextPrinter printer(parent);
+    setUp(printer);
+    preview(printer, list);
+}
+
+void PrintedReport::preview(TextPrinter &printer, const PaintedList &list)
+{
+    printer.setFooterText(HtmlFooter);
+    printer.preview(PrintText(list), PrintedReportTexts::tr("Druckvorschau..."));
+}

@@ -7,6 +7,7 @@
 class QTextDocument;
 class QWidget;
 class TextPrinter;
+struct PaintedList;
 
 // The one road of an HTML report to paper: A4 in the given orientation, the
 // footer band with the shared printed footer, a header band when the report
@@ -27,4 +28,7 @@ public:
     static void preview(TextPrinter &printer, const QTextDocument *document);
     // The parts of a long document, laid out like it (PagedText).
     static void preview(TextPrinter &printer, const QStringList &parts, const QTextDocument &like);
+    // A list the printer paints itself (PaintedListPages), portrait.
+    static void preview(QWidget *parent, const PaintedList &list);
+    static void preview(TextPrinter &printer, const PaintedList &list);
 };

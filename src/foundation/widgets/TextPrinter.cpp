@@ -165,12 +165,17 @@ QRectF TextPrinter::footerRect(const QPaintDevice *device) const
                   paper.width() - left - toDeviceX(device, m_rightMargin), height);
 }
 
-void TextPrinter::paintPage(QPainter *painter, QTextDocument *document, int page) const
+void TextPrinter::paintBands(QPainter *painter) const
 {
     if (m_headerSize > 0.0)
         paintHeader(painter);
     if (m_footerSize > 0.0)
         paintFooter(painter);
+}
+
+void TextPrinter::paintPage(QPainter *painter, QTextDocument *document, int page) const
+{
+    paintBands(painter);
 
     const QRectF body = contentRect(painter->device());
     const double pageTop = (page - 1) * body.height();

@@ -62,6 +62,8 @@ public:
 
     // Paints one page (from 1) of a document laid out for the content rectangle.
     void paintPage(QPainter *painter, QTextDocument *document, int page) const;
+    // Paints a page's header and footer bands.
+    void paintBands(QPainter *painter) const;
 
     QPrinter *printer() const;
 

@@ -1,0 +1,54 @@
+#include "GlyphBatch.h"
+
+#include <QTextLayout>
+
+#include <algorithm>
+
+const QList<QGlyphRun> &GlyphBatch::shaped(const QString &text)
+{
+    auto found = m_shaped.constFind(text);
+    if (found != m_shaped.constEnd())
+        return *found;
+    if (m_shaped.size() >= KeptTexts)
+        m_shaped.clear();
+    QTextLayout layout(text, m_font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return *m_shaped.insert(text, layout.glyphRuns());
+}
+
+void GlyphBatch::add(const QString &text, const QPointF &topLeft)
+{
+    for (const QGlyphRun &run : shaped(text)) {
+        const QRawFont font = run.rawFont();
+        auto face = std::find_if(m_faces.begin(), m_faces.end(), [&](const Face &known) { return known.font == font; });
+        if (face == m_faces.end())
+            face = m_faces.insert(m_faces.end(), Face{font, {}, {}});
+        face->glyphs.append(run.glyphIndexes());
+        for (const QPointF &position : run.positions())
+            face->positions.append(position + topLeft);
+    }
+}
+
+QList<QGlyphRun> GlyphBatch::runs() const
+{
+    QList<QGlyphRun> runs;
+    for (const Face &face : m_faces) {
+        QGlyphRun run;
+        run.setRawFont(face.font);
+        run.setGlyphIndexes(face.glyphs);
+        run.setPositions(face.positions);
+        runs.append(run);
+    }
+    return runs;
+}
+
+void GlyphBatch::clear()
+{
+    for (Face &face : m_faces) {
+        face.glyphs.clear();
+        face.positions.clear();
+    }
+}

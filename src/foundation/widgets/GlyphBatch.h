@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+
+#include <vector>
+
+// Texts in one font gathered into one glyph run per font face, for a page of
+// many short texts: a painter (above all a PDF file's) takes one run far
+// faster than hundreds of texts. Texts are shaped once and kept for the next
+// page while there are not too many of them.
+class GlyphBatch
+{
+public:
+    static constexpr int KeptTexts = 20000;
+
+    explicit GlyphBatch(const QFont &font) : m_font(font) {}
+
+    // The text on one line with its top-left corner at the point.
+    void add(const QString &text, const QPointF &topLeft);
+    // The runs gathered since the last clear().
+    QList<QGlyphRun> runs() const;
+    void clear();
+
+private:
+    struct Face
+    {
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+
+    const QList<QGlyphRun> &shaped(const QString &text);
+
+    QFont m_font;
+    QHash<QString, QList<QGlyphRun>> m_shaped;
+    std::vector<Face> m_faces;
+};

@@ -1,0 +1,210 @@
+#include "PaintedListPages.h"
+
+#include "FileDialogs.h"
+#include "MessageBoxes.h"
+#include "PagedText.h"
+#include "PdfTools.h"
+#include "StepProgress.h"
+#include "TestEnvironment.h"
+#include "TextPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QFont paintedListFont()
+{
+    QFont font;
+    font.setPixelSize(100);
+    return font;
+}
+
+struct WrapCase
+{
+    const char *text;
+    const char *room; // the width: this text's
+    QStringList lines;
+};
+
+class PaintedListWrap : public ::testing::TestWithParam<WrapCase>
+{
+};
+
+// Lines break between words only: a date or a word wider than the column
+// stands whole on a line of its own.
+TEST_P(PaintedListWrap, BreaksBetweenWordsOnly)
+{
+    const QFontMetricsF metrics(paintedListFont());
+    const WrapCase &wrap = GetParam();
+    const double width = metrics.horizontalAdvance(QString::fromUtf8(wrap.room));
+    EXPECT_EQ(PaintedListPages::wrapped(QString::fromUtf8(wrap.text), width, metrics), wrap.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaintedListWrap,
+    ::testing::Values(WrapCase{"Texel, silberagouti Tan", "Texel, silberagouti Tan", {"Texel, silberagouti Tan"}},
+                      WrapCase{"Texel, silberagouti Tan", "Texel, silberagouti", {"Texel, silberagouti", "Tan"}},
+                      WrapCase{"18.06.2016", "18.06", {"18.06.2016"}},
+                      WrapCase{"Rex  Gold-Agouti-Schimmel weiß", "Rex Gold", {"Rex", "Gold-Agouti-Schimmel", "weiß"}},
+                      WrapCase{"", "x", {""}}));
+
+PaintedList paintedListOf(int rows, const QString &colour)
+{
+    PaintedList list;
+    list.title = "Bestandsliste";
+    list.captions = {"Name", "geboren", "Farbschlag"};
+    list.font = paintedListFont();
+    list.font.setPointSize(9);
+    for (int row = 1; row <= rows; ++row)
+        list.rows.append({QStringLiteral("Tier %1").arg(row), "18.06.2016", colour});
+    return list;
+}
+
+// A4 portrait less 15 mm margins, in layout units.
+QSizeF paintedListPage()
+{
+    return QSizeF((210 - 30) / 25.4 * PaintedListPages::Dpi, (297 - 30) / 25.4 * PaintedListPages::Dpi);
+}
+
+// Each row on one page in order; a column too narrow for its texts is wrapped,
+// never narrower than its longest word, and the rows it makes taller leave
+// fewer on a page.
+TEST(PaintedListPagesTest, ColumnsFitThePageAndEveryRowIsOnOnePageInOrder)
+{
+    const QString longColour = QStringLiteral("Glatthaar agouti gold Schimmel Dalmatiner Holländer Tan ").repeated(3);
+    const PaintedList wide = paintedListOf(150, longColour);
+    const std::unique_ptr<PaintedListPages> pages = PaintedListPages::layOut(wide, paintedListPage());
+    ASSERT_NE(pages, nullptr);
+    const QFontMetricsF metrics([&] {
+        QFont font = wide.font;
+        font.setPixelSize(qRound(9 * PaintedListPages::Dpi / 72));
+        return font;
+    }());
+    const std::vector<double> &widths = pages->columnWidths();
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_GE(widths[1], metrics.horizontalAdvance("18.06.2016"));
+    EXPECT_GE(widths[2], metrics.horizontalAdvance("Dalmatiner"));
+    EXPECT_LT(widths[2], metrics.horizontalAdvance(longColour.trimmed())) << "the long colours are wrapped";
+    EXPECT_LT(widths[0] + widths[1] + widths[2], paintedListPage().width());
+
+    int next = 0;
+    for (int page = 1; page <= pages->pageCount(); ++page) {
+        EXPECT_EQ(pages->firstRow(page), next);
+        EXPECT_GT(pages->rowsOn(page), 0);
+        next += pages->rowsOn(page);
+    }
+    EXPECT_EQ(next, 150);
+    const std::unique_ptr<PaintedListPages> narrow =
+        PaintedListPages::layOut(paintedListOf(150, "weiß"), paintedListPage());
+    EXPECT_GT(narrow->rowsOn(1), pages->rowsOn(1));
+    EXPECT_LT(narrow->pageCount(), pages->pageCount());
+}
+
+// Painted on screen, every page shows the grey title band, the tinted rows and
+// their texts.
+TEST(PaintedListPagesTest, EveryPageIsPaintedWithTheHeadAndItsRows)
+{
+    const PaintedList list = paintedListOf(120, "weiß");
+    const std::unique_ptr<PaintedListPages> pages = PaintedListPages::layOut(list, paintedListPage());
+    ASSERT_NE(pages, nullptr);
+    ASSERT_GE(pages->pageCount(), 2);
+    for (int page = 1; page <= pages->pageCount(); ++page) {
+        SCOPED_TRACE(page);
+        QImage image(680, 1009, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        pages->paintPage(painter, QRectF(0, 0, 680, 1009), page);
+        painter.end();
+        EXPECT_EQ(image.pixelColor(340, 3), QColor(0xe2, 0xe2, 0xe2)) << "the title band";
+        int tinted = 0;
+        int dark = 0;
+        for (int y = 60; y < 200; ++y) {
+            for (int x = 0; x < 680; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                tinted += pixel == list.firstRowColour;
+                dark += pixel.lightness() < 100;
+            }
+        }
+        EXPECT_GT(tinted, 5000);
+        EXPECT_GT(dark, 500);
+    }
+}
+
+class PaintedListPdf : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_printer.setPageSize(QPageSize::A4);
+        m_printer.setOrientation(QPageLayout::Portrait);
+        m_printer.setFooterSize(10);
+        m_printer.setFooterText("<i>Fusszeile</i>");
+        MessageBoxes::setHook([this](const MessageRequest &request) {
+            m_warnings.append(request.text);
+            return 0;
+        });
+    }
+
+    static QString path(const QString &name) { return testenv::home() + QLatin1Char('/') + name; }
+
+    TextPrinter m_printer;
+    QStringList m_warnings;
+};
+
+// Every page repeats the title and the captions over its rows and carries the
+// footer; each row is printed once, its date whole.
+TEST_F(PaintedListPdf, EveryPageHasTheHeadAndEveryRowIsPrintedOnce)
+{
+    const PaintedList list = paintedListOf(120, "Satin, gold Tan");
+    const QString pdf = path("Liste.pdf");
+    ASSERT_TRUE(m_printer.writePdf(PrintText(list), pdf));
+    const QString text = pdftools::layoutText(pdf);
+    const QStringList sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(sheets.size(), 3);
+    EXPECT_EQ(pdftools::pageCount(pdf), int(sheets.size()));
+    for (const QString &sheet : sheets) {
+        EXPECT_TRUE(sheet.contains("Bestandsliste") && sheet.contains("Name") && sheet.contains("geboren") &&
+                    sheet.contains("Farbschlag") && sheet.contains("Fusszeile"))
+            << sheet.toStdString();
+    }
+    for (int row = 1; row <= 120; ++row)
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Tier %1\\b").arg(row))), 1) << row;
+    EXPECT_EQ(text.count("18.06.2016"), 120);
+    EXPECT_EQ(text.count("Satin, gold Tan"), 120);
+    EXPECT_TRUE(m_warnings.isEmpty());
+}
+
+// Cancelled while the rows are measured or the pages written, nothing is
+// written: a file of that name stays as it was and nothing is left beside it.
+TEST_F(PaintedListPdf, ACancelledListWritesNothing)
+{
+    const PaintedList list = paintedListOf(PaintedListPages::RowsPerStep + 500, "weiß");
+    const QString pdf = path("Abbruch.pdf");
+    // One look while the rows are measured, one while they are put on pages, then one a page.
+    for (const int cancelAt : {1, 2, 4}) {
+        SCOPED_TRACE(cancelAt);
+        QFile before(pdf);
+        ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+        before.write("vorher");
+        before.close();
+        int steps = 0;
+        StepProgress::setHook([&](int) { return ++steps == cancelAt; });
+        EXPECT_FALSE(m_printer.writePdf(PrintText(list), pdf));
+        EXPECT_EQ(steps, cancelAt) << "no step after the cancel";
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        EXPECT_EQ(before.readAll(), "vorher");
+        before.close();
+        EXPECT_EQ(QDir(testenv::home()).entryList({"*.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"Abbruch.pdf"});
+    }
+    StepProgress::setHook({});
+    EXPECT_TRUE(m_warnings.isEmpty());
+}
+
+} // namespace
