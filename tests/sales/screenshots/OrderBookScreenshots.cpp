@@ -45,7 +45,8 @@ void fill(DataFolderBuilder &data)
                                                        {"Emil", -2}};
     int number = 0;
     for (const auto &[name, payment] : young) {
-        const QString key = data.addJungtier(litter, QString::number(++number), name,
+        ++number;
+        const QString key = data.addJungtier(litter, QString::number(number), name,
                                              number % 2 ? "weiblich" : "männlich", "01.03.2025");
         COLOR_ colour;
         colour.rasse = "Glatthaar";
