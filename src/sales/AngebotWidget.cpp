@@ -152,11 +152,12 @@ void AngebotWidget::refreshFromStore()
         const auto line = m_lines.constFind(rows[i].key);
         same = line != m_lines.constEnd() && line->row == rows[i];
     }
-    if (same)
-        return;
-    TreeViewState::refill(*m_view, {KeyColumn}, [&] { showRows(rows); });
-    // Restoring the view's state resets it, which shows every row again.
-    applyFilter();
+    if (!same) {
+        TreeViewState::refill(*m_view, {KeyColumn}, [&] { showRows(rows); });
+        // Restoring the view's state resets it, which shows every row again.
+        applyFilter();
+    }
+    m_nextCurrent.apply(*m_view);
 }
 
 void AngebotWidget::showRows(const QList<AngebotRow> &rows)
@@ -290,31 +291,6 @@ int AngebotWidget::rowOf(const QString &key) const
             return row;
     }
     return -1;
-}
-
-void AngebotWidget::reloadTier(const QString &key)
-{
-    const int modelRow = rowOf(key);
-    if (modelRow < 0)
-        return;
-    const AngebotRow row = ObjectDataStore::instance().getAngebotRow(key.simplified());
-    if (row.key.isEmpty())
-        return;
-    const Line line = lineOf(row);
-    m_lines.insert(row.key, line);
-    fillRow(modelRow, line);
-    recount();
-    applyFilter(modelRow);
-}
-
-void AngebotWidget::removeTier(const QString &key)
-{
-    const int modelRow = rowOf(key);
-    if (modelRow < 0)
-        return;
-    m_lines.remove(keyAt(modelRow));
-    m_model->removeRow(modelRow);
-    recount();
 }
 
 void AngebotWidget::aSingleClick(const QModelIndex &index)

@@ -4,6 +4,7 @@
 #include "AngebotFilter.h"
 #include "AngebotRow.h"
 #include "AuftragsTab.h"
+#include "CurrentAfterRefresh.h"
 
 #include <QDate>
 #include <QHash>
@@ -19,10 +20,10 @@ class SpecialItemModel;
 // "Abgabetiere", the first tab of the order book: every animal on offer with
 // its readiness, reservation and payment, and beside it a tree of filters with
 // their counts. Its context menu reserves, takes payments, hands over and jumps
-// to the animal, its parents, its buyer or its request. A change it makes
-// rewrites that one row from the store and is told to the book for the search
-// results of the requests tab; everything else follows the store, here and in
-// the other tabs. The counts always match the rows.
+// to the animal, its parents, its buyer or its request. Its rows change only
+// through its follower of the store: an action writes, the follower reads the
+// rows again, and the book is told for the search results of the requests
+// tab. The counts always match the rows.
 class AngebotWidget : public AuftragsTab
 {
     Q_OBJECT
@@ -67,7 +68,6 @@ public:
 
     void loadTiere();
     void recount();
-    void removeTier(const QString &key);
 
     void load() override;
 
@@ -87,7 +87,6 @@ public:
 
 public slots:
     void reload();
-    void reloadTier(const QString &key);
     void aSingleClick(const QModelIndex &index);
     void popTheContextMenu(const QPoint &position);
     void reserve();
@@ -139,8 +138,6 @@ private:
     // The questions before a row is reserved again; false when the user said no.
     bool mayReserve(const Line &line, bool &blankBuyer);
     bool ask(const QString &title, const QString &text);
-    // After a change of its reservation or payment: the row from the store, and the other tabs told.
-    void reservationChanged(const QString &key);
     bool runPayment(const QString &key, bool withReservation, const QString &freedRequest = QString());
 
     SpecialItemModel *m_filterModel = nullptr;
@@ -150,6 +147,7 @@ private:
     QMenu *m_menu = nullptr;
     std::array<QAction *, ActionCount> m_actions{};
     QPersistentModelIndex m_menuIndex;
+    CurrentAfterRefresh m_nextCurrent{KeyColumn};
     QHash<QString, Line> m_lines;
     AngebotFilter::Counts m_counts{};
     int m_filterKind = AngebotFilter::kindOf(AngebotFilter::All);

@@ -130,7 +130,7 @@ void AngebotWidget::reserve()
     const AngebotRow row = line->row;
     // A write that failed has been told by the store and left the tables as they were.
     if (SaleReservation(ObjectDataStore::instance()).reserve(row.key, row.requestId, blankBuyer))
-        reservationChanged(row.key);
+        emit reloadTierEintraege(row.key);
 }
 
 // The request is given free with the reservation, in the same save.
@@ -142,7 +142,7 @@ void AngebotWidget::reserveInclusive()
         return;
     const AngebotRow row = line->row;
     if (runPayment(row.key, true, row.requestId))
-        reservationChanged(row.key);
+        emit reloadTierEintraege(row.key);
 }
 
 void AngebotWidget::reserveMod()
@@ -151,7 +151,7 @@ void AngebotWidget::reserveMod()
         return;
     const QString key = menuKey();
     if (runPayment(key, true))
-        reservationChanged(key);
+        emit reloadTierEintraege(key);
 }
 
 void AngebotWidget::reserveDel()
@@ -160,7 +160,7 @@ void AngebotWidget::reserveDel()
         return;
     const QString key = menuKey();
     if (SaleReservation(ObjectDataStore::instance()).remove(key))
-        reservationChanged(key);
+        emit reloadTierEintraege(key);
 }
 
 void AngebotWidget::doTheBezahlstatus()
@@ -169,7 +169,7 @@ void AngebotWidget::doTheBezahlstatus()
         return;
     const QString key = menuKey();
     if (runPayment(key, false))
-        reservationChanged(key);
+        emit reloadTierEintraege(key);
 }
 
 bool AngebotWidget::runPayment(const QString &key, bool withReservation, const QString &freedRequest)
@@ -179,26 +179,22 @@ bool AngebotWidget::runPayment(const QString &key, bool withReservation, const Q
     return dialog.exec() == QDialog::Accepted;
 }
 
-void AngebotWidget::reservationChanged(const QString &key)
-{
-    reloadTier(key);
-    emit reloadTierEintraege(key);
-}
-
 void AngebotWidget::giveAway()
 {
     const Line *line = menuLine();
     if (!line)
         return;
     const AngebotRow row = line->row;
+    const QString neighbour = m_nextCurrent.neighbourOfCurrent(*m_view);
     AbtierAbDlg dialog(this, false, row.key, QString());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The animal's row goes when the follower reads the handed-over animal; its neighbour is current then.
+    m_nextCurrent.aimAt(neighbour);
     if (!row.requestId.isEmpty() &&
         ask(tr("Anfrage"),
             tr("Das Tier wurde auf eine Anfrage hin reserviert.<br>Soll die dazugehörige Anfrage gelöscht werden?")))
         SaleHandOver(ObjectDataStore::instance()).dropRequestOf(row.key);
-    removeTier(row.key);
     emit tierAbgegeben(row.key);
 }
 

@@ -82,24 +82,23 @@ void NachfrageResultModel::changed(int row, int firstColumn, int lastColumn)
     emit dataChanged(index(row, firstColumn), index(row, lastColumn));
 }
 
-void NachfrageResultModel::setStatus(int row, SalesPictures::Symbol symbol, int state)
-{
-    resultAt(row).symbol = symbol;
-    resultAt(row).state = state;
-    changed(row, W::SStatus, W::SStatus);
-}
-
-void NachfrageResultModel::setReservedFor(int row, const QString &buyer, const QString &request)
-{
-    resultAt(row).reservedFor = buyer;
-    resultAt(row).request = request;
-    changed(row, W::SReservedFor, W::SReservedFor);
-}
-
 void NachfrageResultModel::setMark(int row, Mark mark)
 {
     resultAt(row).mark = mark;
     changed(row, 0, MarkedColumns - 1);
+}
+
+// The animal keeps its place in the list (detaching it from the search's list
+// once); the cells made of the old animal go.
+void NachfrageResultModel::replace(int row, const AngebotRow &animal, Result result)
+{
+    const int made = m_rows.at(row);
+    result.animal = m_results.at(made).animal;
+    m_animals[result.animal] = animal;
+    m_results[made] = std::move(result);
+    m_colours.remove(made);
+    m_codes.remove(made);
+    changed(row, 0, W::ResultColumnCount - 1);
 }
 
 int NachfrageResultModel::rowCount(const QModelIndex &parent) const

@@ -54,10 +54,9 @@ public:
     void append(const AngebotRow &animal, Result result);
     const Result &result(int row) const { return m_results.at(m_rows.at(row)); }
     const AngebotRow &animal(int row) const { return m_animals.at(result(row).animal); }
-    // The row's status symbol and value (its sort key stays), its buyer and request.
-    void setStatus(int row, SalesPictures::Symbol symbol, int state);
-    void setReservedFor(int row, const QString &buyer, const QString &request);
     void setMark(int row, Mark mark);
+    // The row shows the animal as it is now, with the result made of it.
+    void replace(int row, const AngebotRow &animal, Result result);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -16,6 +16,7 @@
 #include "SpecialItemModel.h"
 #include "WaitCursor.h"
 
+#include <QHash>
 #include <QLabel>
 
 void NachfrageWidget::childLooker()
@@ -67,6 +68,12 @@ void NachfrageWidget::showReservedAnimal(const QString &requestId, const QString
     m_resultLabel->setText(tr("Auf obige Anfrage hin reserviertes Tier:"));
     AngebotRow row = ObjectDataStore::instance().getAngebotRow(key);
     row.key = key; // an animal that is gone still shows its row
+    m_results->append(row, reservedResultOf(row, requestId));
+    markReservedResult(key);
+}
+
+NachfrageResultModel::Result NachfrageWidget::reservedResultOf(const AngebotRow &row, const QString &requestId) const
+{
     NachfrageResultModel::Result result =
         resultOf(row, false, Clock::today(), ProgramSettings::instance().readInt(SettingId::ModAb));
     result.symbol = SalesPictures::RequestReserved;
@@ -76,8 +83,47 @@ void NachfrageWidget::showReservedAnimal(const QString &requestId, const QString
     result.requestSymbol = false;
     result.request = requestId;
     result.requestSortKey = requestId;
-    m_results->append(row, result);
-    markReservedResult(key);
+    return result;
+}
+
+// The rows stay those the search or the click made, in their order. A row
+// whose animal changed shows it as the store has it now, the request's
+// reserved animal marked and the one it let go of unmarked; the row of an
+// animal no longer on offer goes. An empty list reads nothing.
+void NachfrageWidget::refreshResultsFromStore()
+{
+    if (m_results->rowCount() == 0)
+        return;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QList<AngebotRow> offered = store.getAngebotSuchRows();
+    QHash<QString, qsizetype> offeredAt;
+    offeredAt.reserve(offered.size());
+    for (qsizetype i = 0; i < offered.size(); ++i)
+        offeredAt.insert(offered[i].key.trimmed(), i);
+    const QString reserved =
+        m_resultRequest.isEmpty() ? QString() : store.getNachfrage(m_resultRequest).status.trimmed();
+    const QDate today = Clock::today();
+    const int readyAfter = ProgramSettings::instance().readInt(SettingId::ModAb);
+    using Mark = NachfrageResultModel::Mark;
+    for (int row = m_results->rowCount() - 1; row >= 0; --row) {
+        const QString key = resultKeyAt(row);
+        const auto at = offeredAt.constFind(key);
+        if (at == offeredAt.constEnd()) {
+            m_results->removeRow(row);
+            continue;
+        }
+        const AngebotRow &animal = offered[*at];
+        const NachfrageResultModel::Result &before = m_results->result(row);
+        const bool held = !reserved.isEmpty() && key == reserved;
+        const Mark mark = held ? Mark::Marked : before.mark == Mark::Marked ? Mark::Unmarked : before.mark;
+        if (animal == m_results->animal(row) && mark == before.mark)
+            continue;
+        NachfrageResultModel::Result result = before.highlighted || !held
+                                                  ? resultOf(animal, before.highlighted, today, readyAfter)
+                                                  : reservedResultOf(animal, m_resultRequest);
+        result.mark = mark;
+        m_results->replace(row, animal, std::move(result));
+    }
 }
 
 NachfrageResultModel::Result NachfrageWidget::resultOf(const AngebotRow &row, bool highlighted, const QDate &today,
@@ -101,15 +147,6 @@ void NachfrageWidget::markReservedResult(const QString &key)
     const int row = resultRowOf(key);
     if (row >= 0)
         m_results->setMark(row, NachfrageResultModel::Mark::Marked);
-}
-
-void NachfrageWidget::unmarkReservedResult(const QString &key)
-{
-    const int row = resultRowOf(key);
-    if (row < 0)
-        return;
-    m_results->setMark(row, NachfrageResultModel::Mark::Unmarked);
-    m_results->setStatus(row, SalesPictures::Available, AngebotEntry::Available);
 }
 
 void NachfrageWidget::removeResultRow(const QString &key)

@@ -40,6 +40,10 @@ NachfrageWidget::NachfrageWidget(QWidget *parent) : AuftragsTab(parent)
     layout->addLayout(lists, 10);
     using G = store::TableGroup;
     ::followStore(this, ObjectDataStore::instance(), {G::Nachfrage, G::Abnehmer}, [this] { refreshFromStore(); });
+    // Made second, so that it reads after the request list when both follow one change.
+    ::followStore(m_resultView, ObjectDataStore::instance(),
+                  {G::Stamm, G::StammStatus, G::Wurf, G::Abnehmer, G::Nachfrage, G::Ruecknahme},
+                  [this] { refreshResultsFromStore(); });
 }
 
 NachfrageWidget::~NachfrageWidget() = default;
@@ -118,8 +122,9 @@ void NachfrageWidget::reload()
     setLoaded();
 }
 
-// A change made past the tab (a request given free by the offer tab) shows
-// here; the current row stays where the user left it.
+// Every change of the requests shows here, made by this tab or past it; the
+// current row stays where the user left it, or goes where the tab's action
+// aimed it.
 void NachfrageWidget::refreshFromStore()
 {
     if (!isLoaded())
@@ -127,6 +132,7 @@ void NachfrageWidget::refreshFromStore()
     const QList<NachfrageRow> rows = ObjectDataStore::instance().getNachfrageRows();
     if (rows != m_shown)
         TreeViewState::refill(*m_requestView, {RId}, [&] { showRequests(rows); });
+    m_nextCurrent.apply(*m_requestView);
 }
 
 void NachfrageWidget::showRequests(const QList<NachfrageRow> &rows)
@@ -158,13 +164,8 @@ void NachfrageWidget::fillRequestRow(int modelRow, const NachfrageRow &row)
     cell(RCode)->setText(request.code.trimmed());
     date(cell(RDeadline), request.deadlineText, request.deadline);
     cell(RId)->setText(request.id);
-    setRequestStatus(modelRow, request.status);
-}
-
-void NachfrageWidget::setRequestStatus(int modelRow, const QString &key)
-{
-    QStandardItem *status = m_requests->item(modelRow, RStatus);
-    const QString animal = key.trimmed();
+    QStandardItem *status = cell(RStatus);
+    const QString animal = request.status.trimmed();
     const auto symbol = animal.isEmpty() ? SalesPictures::Available : SalesPictures::RequestReserved;
     status->setData(animal, ValueRole);
     status->setIcon(SalesPictures::symbol(symbol));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AuftragsTab.h"
+#include "CurrentAfterRefresh.h"
 #include "NachfrageResultModel.h"
 
 #include <QList>
@@ -22,9 +23,11 @@ struct NachfrageRow;
 // "Anfragen", the requests tab of the order book: the buyers' requests above,
 // and below the animals on offer that suit the current request (the search)
 // or the animal reserved for a clicked request. From here a found animal is
-// reserved for the requester or handed over to him. The request list follows
-// the store; the result list holds the answer to the last search until the
-// book tells of a change made in another tab.
+// reserved for the requester or handed over to him. Both lists change only
+// through their followers of the store: an action writes, and the request
+// list is read again; the result list keeps the rows the last search or click
+// made and shows each animal as the store now has it, dropping those no longer
+// on offer. The book empties it when another tab changed an animal.
 class NachfrageWidget : public AuftragsTab
 {
     Q_OBJECT
@@ -84,7 +87,6 @@ public:
     QString searchListHtml() const;
 
     void markReservedResult(const QString &key);
-    void unmarkReservedResult(const QString &key);
     void removeResultRow(const QString &key);
     void clearResults();
 
@@ -122,9 +124,9 @@ private:
     void createActions();
     QMenu *menuOf(std::initializer_list<Action> actions);
     void refreshFromStore();
+    void refreshResultsFromStore();
     void showRequests(const QList<NachfrageRow> &rows);
     void fillRequestRow(int modelRow, const NachfrageRow &row);
-    void setRequestStatus(int modelRow, const QString &key);
 
     // The current rows, and what they keep.
     int currentRequestRow() const;
@@ -137,6 +139,8 @@ private:
     // the reserved animal shown by a click).
     static NachfrageResultModel::Result resultOf(const AngebotRow &row, bool highlighted, const QDate &today,
                                                  int readyAfter);
+    // The row of the request's reserved animal as a click shows it.
+    NachfrageResultModel::Result reservedResultOf(const AngebotRow &row, const QString &requestId) const;
     NachfrageResultModel *newResultModel();
     // The view shows the model from now on; the one before goes.
     void showResults(NachfrageResultModel *model);
@@ -145,6 +149,8 @@ private:
     bool ask(const QString &title, const QString &text);
     // After a hand-over for the request: deleted, or kept open when the user keeps it.
     void settleRequestAfterHandOver(const QString &requestId, const QString &key);
+    // The neighbour of the request's row when that row is the current one.
+    QString neighbourIfCurrent(const QString &requestId) const;
     // The question before the animal is reserved anew; false when the user said no.
     bool mayReserve(int resultRow, bool &clearAppointment);
 
@@ -158,5 +164,6 @@ private:
     std::array<QAction *, ActionCount> m_actions{};
     QList<NachfrageRow> m_shown; // what the request list was filled from, in the store's order
     QString m_resultRequest;
+    CurrentAfterRefresh m_nextCurrent{RId};
     bool m_buyersTab = false;
 };

@@ -138,19 +138,13 @@ bool NachfrageWidget::ask(const QString &title, const QString &text)
     return ReserveQuestions::ask(this, title, text);
 }
 
+// The dialog has written the request when it is accepted; the list shows it
+// once it has read the store again, as its current row.
 void NachfrageWidget::doNeu()
 {
     AntragsDlg dialog(this, QString());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    NachfrageRow row{dialog.nachfrage(), QString()};
-    row.buyerName = ObjectDataStore::instance().getAbnehmerName(row.request.buyer).simplified();
-    row.request.status = QStringLiteral("");
-    QList<QStandardItem *> items;
-    for (int column = 0; column < RequestColumnCount; ++column)
-        items.append(column == RMade || column == RDeadline ? new SpecialItem : new QStandardItem);
-    m_requests->appendRow(items);
-    fillRequestRow(m_requests->rowCount() - 1, row);
+    if (dialog.exec() == QDialog::Accepted)
+        m_nextCurrent.aimAt(dialog.nachfrage().id);
 }
 
 void NachfrageWidget::doMod()
@@ -169,18 +163,9 @@ void NachfrageWidget::doMod()
                                      "Reservierung bestehen.</html>"),
                                   {tr("&Weiter"), tr("&Abbrechen")}) != 0)
         return;
-    const QString id = requestIdAt(row);
-    AntragsDlg dialog(this, id);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const int shown = requestRowOf(id);
-    if (shown < 0)
-        return;
-    NachfrageRow changed{dialog.nachfrage(), QString()};
-    changed.buyerName = ObjectDataStore::instance().getAbnehmerName(changed.request.buyer).simplified();
-    changed.request.id = id;
-    changed.request.status = requestStatusAt(shown);
-    fillRequestRow(shown, changed);
+    // The dialog writes the request; the list reads it again.
+    AntragsDlg dialog(this, requestIdAt(row));
+    dialog.exec();
 }
 
 void NachfrageWidget::doDel()
@@ -200,14 +185,17 @@ void NachfrageWidget::doDel()
                               fillTemplate(text, {when, m_requests->item(row, RBuyer)->text().toHtmlEscaped()}),
                               {tr("&Ja"), tr("&Nein")}) != 0)
         return;
-    const QString id = requestIdAt(row);
+    const QString neighbour = m_nextCurrent.neighbourOfCurrent(*m_requestView);
     const WriteCheck check;
-    ObjectDataStore::instance().delNachfrage(id);
-    if (!check.ok())
-        return;
-    const int shown = requestRowOf(id);
-    if (shown >= 0)
-        m_requests->removeRow(shown);
+    ObjectDataStore::instance().delNachfrage(requestIdAt(row));
+    if (check.ok())
+        m_nextCurrent.aimAt(neighbour);
+}
+
+QString NachfrageWidget::neighbourIfCurrent(const QString &requestId) const
+{
+    const int row = requestRowOf(requestId);
+    return row >= 0 && row == currentRequestRow() ? m_nextCurrent.neighbourOfCurrent(*m_requestView) : QString();
 }
 
 void NachfrageWidget::doAnfResInclusive()
@@ -234,8 +222,6 @@ void NachfrageWidget::delReserve()
         return;
     if (!SaleReservation(ObjectDataStore::instance()).remove(key, requestIdAt(row)))
         return; // told by the store; the tables are as they were
-    unmarkReservedResult(key);
-    setRequestStatus(row, QString());
     emit reloadTierEintraege(key);
 }
 
@@ -265,41 +251,24 @@ void NachfrageWidget::reserve()
     if (!mayReserve(resultRow, clearAppointment))
         return;
     const QString otherRequest = m_results->result(resultRow).request.trimmed();
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString before = store.getNachfrage(m_resultRequest).status.trimmed();
-    if (!SaleReservation(store).reserveFor(key, m_resultRequest, otherRequest, clearAppointment))
+    if (!SaleReservation(ObjectDataStore::instance()).reserveFor(key, m_resultRequest, otherRequest, clearAppointment))
         return; // told by the store; the tables are as they were
-
-    const int otherRow = requestRowOf(otherRequest);
-    if (otherRow >= 0)
-        setRequestStatus(otherRow, QString());
-    if (before != key)
-        unmarkReservedResult(before);
-    m_results->setStatus(resultRow, SalesPictures::RequestReserved, AngebotEntry::Reserved);
-    m_results->setReservedFor(resultRow, m_requests->item(requestRow, RBuyer)->text(), m_resultRequest);
-    markReservedResult(key);
-    setRequestStatus(requestRow, key);
     emit reloadTierEintraege(key);
 }
 
 void NachfrageWidget::settleRequestAfterHandOver(const QString &requestId, const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const int row = requestRowOf(requestId);
-    if (ask(tr("Anfrage?"), tr("Kann die dazugehörige Anfrage gelöscht werden?"))) {
-        const WriteCheck check(store);
-        store.delNachfrage(requestId);
-        if (check.ok() && row >= 0)
-            m_requests->removeRow(row);
-        return;
-    }
-    // A request kept open lets go of the animal it held, and only of that one.
-    if (row < 0 || requestStatusAt(row) != key)
-        return;
+    const bool drop = ask(tr("Anfrage?"), tr("Kann die dazugehörige Anfrage gelöscht werden?"));
+    const QString neighbour = drop ? neighbourIfCurrent(requestId) : QString();
     const WriteCheck check(store);
-    store.setNachfrageStatus(requestId, QStringLiteral(""));
+    if (drop)
+        store.delNachfrage(requestId);
+    else if (store.getNachfrage(requestId).status.trimmed() == key)
+        // A request kept open lets go of the animal it held, and only of that one.
+        store.setNachfrageStatus(requestId, QStringLiteral(""));
     if (check.ok())
-        setRequestStatus(row, QString());
+        m_nextCurrent.aimAt(neighbour);
 }
 
 void NachfrageWidget::doTheAbnahme()
@@ -313,7 +282,6 @@ void NachfrageWidget::doTheAbnahme()
     if (dialog.exec() != QDialog::Accepted)
         return;
     settleRequestAfterHandOver(id, key);
-    removeResultRow(key);
     emit tierAbgegeben(key);
 }
 
@@ -328,7 +296,6 @@ void NachfrageWidget::giveAway()
     if (dialog.exec() != QDialog::Accepted)
         return;
     settleRequestAfterHandOver(id, key);
-    removeResultRow(key);
     emit tierAbgegeben(key);
 }
 

@@ -140,8 +140,9 @@ void ResWidget::fill(const QList<AngebotRow> &rows)
     m_view->expandAll();
 }
 
-// A change made in another tab or window shows here; the rows stay where they
-// are while the store tells nothing new about them.
+// Every change of the reservations shows here, made by this tab or past it;
+// the rows stay where they are while the store tells nothing new about them,
+// and the current row is where the tab's action aimed it.
 void ResWidget::refreshFromStore()
 {
     if (!isLoaded())
@@ -152,6 +153,7 @@ void ResWidget::refreshFromStore()
         same = m_rows.value(rows[i].key) == rows[i];
     if (!same)
         TreeViewState::refill(*m_view, {KeyColumn}, [&] { fill(rows); });
+    m_nextCurrent.apply(*m_view);
 }
 
 QList<QStandardItem *> ResWidget::rowOf(const AngebotRow &row, const ReservationTiming &timing) const
@@ -200,19 +202,6 @@ QStandardItem *ResWidget::findGroup(int code) const
     return nullptr;
 }
 
-void ResWidget::addAnimal(const AngebotRow &row)
-{
-    ProgramSettings &settings = ProgramSettings::instance();
-    const ReservationTiming timing = ReservationTiming::of(row, Clock::today(), settings.readInt(SettingId::ModAb),
-                                                           settings.readInt(SettingId::TageF));
-    QStandardItem *group = findGroup(timing.group);
-    if (!group)
-        return;
-    group->appendRow(rowOf(row, timing));
-    group->sortChildren(WhenColumn);
-    m_rows.insert(row.key, row);
-}
-
 QModelIndex ResWidget::indexOf(const QString &key, int column) const
 {
     const QString wanted = key.trimmed();
@@ -224,23 +213,6 @@ QModelIndex ResWidget::indexOf(const QString &key, int column) const
         }
     }
     return QModelIndex();
-}
-
-void ResWidget::removeAnimal(const QString &key)
-{
-    const QModelIndex found = indexOf(key);
-    if (!found.isValid())
-        return;
-    m_rows.remove(m_model->itemFromIndex(found.siblingAtColumn(KeyColumn))->text());
-    m_model->removeRow(found.row(), found.parent());
-}
-
-void ResWidget::updateRow(const QString &key)
-{
-    removeAnimal(key);
-    const AngebotRow row = ObjectDataStore::instance().getAngebotRow(key.trimmed());
-    if (!row.key.isEmpty() && row.reserved)
-        addAnimal(row);
 }
 
 void ResWidget::popTheContextMenu(const QPoint &point)

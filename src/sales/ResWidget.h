@@ -2,6 +2,7 @@
 
 #include "AngebotRow.h"
 #include "AuftragsTab.h"
+#include "CurrentAfterRefresh.h"
 
 #include <QHash>
 #include <QPersistentModelIndex>
@@ -18,9 +19,9 @@ struct ReservationTiming;
 // "Reservierungen", the order book's tab of the reserved animals, grouped by
 // time: with an appointment, overdue, ready and still too young. Its context
 // menu edits or removes a reservation, hands the animal over and jumps to the
-// animal, its buyer or its request. Filled when first shown, then it follows
-// the store; its own actions rewrite their row at once, so that the store's
-// change finds nothing new to show.
+// animal, its buyer or its request. Filled when first shown; from then on its
+// rows change only through its follower of the store, after its own actions
+// too: an action writes, the follower reads the rows again.
 class ResWidget : public AuftragsTab
 {
     Q_OBJECT
@@ -48,7 +49,6 @@ public:
     void load() override { loadReservierungen(); }
 
     void loadReservierungen();
-    void removeAnimal(const QString &key);
 
     SpecialItemModel *model() const { return m_model; }
     SpecialClickTreeView *view() const { return m_view; }
@@ -83,8 +83,6 @@ private:
     void createActions();
     void fill(const QList<AngebotRow> &rows);
     void refreshFromStore();
-    void addAnimal(const AngebotRow &row);
-    void updateRow(const QString &key);
     QList<QStandardItem *> rowOf(const AngebotRow &row, const ReservationTiming &timing) const;
     QString menuKey() const;
     QString menuCell(int column, int role = Qt::DisplayRole) const;
@@ -94,5 +92,6 @@ private:
     QMenu *m_menu = nullptr;
     std::array<QAction *, ActionCount> m_actions{};
     QPersistentModelIndex m_menuIndex;
+    CurrentAfterRefresh m_nextCurrent{KeyColumn};
     QHash<QString, AngebotRow> m_rows; // what each shown row was built from, by key
 };

@@ -19,7 +19,8 @@ void ResWidget::doMod()
     BezahlDlg dialog(false, this, key, true);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    updateRow(key);
+    // A new appointment may move the row to another group; it stays current there.
+    m_nextCurrent.aimAt(key);
     emit reloadTierEintraege(key);
 }
 
@@ -31,9 +32,10 @@ void ResWidget::doRemove()
     if (MessageBoxes::information(this, tr("Entfernen?"), tr("Soll die Reservierung wirklich gelöscht werden?"),
                                   {tr("&Ja"), tr("&Nein")}) != 0)
         return;
+    const QString neighbour = m_nextCurrent.neighbourOfCurrent(*m_view);
     if (!SaleReservation(ObjectDataStore::instance()).remove(key))
         return; // told by the store; the tables are as they were
-    removeAnimal(key);
+    m_nextCurrent.aimAt(neighbour);
     emit reloadTierEintraege(key);
 }
 
@@ -43,16 +45,17 @@ void ResWidget::giveAway()
     if (key.isEmpty())
         return;
     const QString request = menuCell(BuyerColumn, RequestRole).trimmed();
+    const QString neighbour = m_nextCurrent.neighbourOfCurrent(*m_view);
     AbtierAbDlg dialog(this, false, key, QString());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    m_nextCurrent.aimAt(neighbour);
     if (!request.isEmpty() &&
         MessageBoxes::information(this, tr("Anfrage"),
                                   tr("Das Tier wurde auf eine Anfrage hin reserviert.<br>Soll die dazugehörige "
                                      "Anfrage gelöscht werden?"),
                                   {tr("&Ja"), tr("&Nein")}) == 0)
         SaleHandOver(ObjectDataStore::instance()).dropRequestOf(key);
-    removeAnimal(key);
     emit tierAbgegeben(key);
 }
 

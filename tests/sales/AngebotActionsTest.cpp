@@ -10,6 +10,8 @@
 #include "OP_Dlg.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
+#include "ReloadWhenShown.h"
+#include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "ToldUser.h"
 
@@ -33,6 +35,13 @@ protected:
         ASSERT_TRUE(openMenuOn(tab, key));
         ASSERT_TRUE(tab.action(action)->isEnabled()) << tab.action(action)->text().toStdString();
         tab.action(action)->trigger();
+    }
+    // The store's report of the action's writes has reached the shown tab,
+    // also where a dialog of the action held it back.
+    static void settled()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     }
     QStringList questions() const
     {
@@ -58,10 +67,12 @@ TEST_F(AngebotActionsTest, ASimpleReservationShowsAtOnceAndIsStoredUnpaid)
 {
     const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
     AngebotWidget tab;
+    tab.show();
     QSignalSpy changed(&tab, &AngebotWidget::reloadTierEintraege);
     ASSERT_EQ(tab.shownCount(F::kindOf(F::All, F::Reserved)), 0);
 
     run(tab, anna, AngebotWidget::ReserveAction);
+    settled();
 
     EXPECT_TRUE(m_shown.isEmpty()) << "nothing to ask for an available animal";
     EXPECT_EQ(state(tab, anna), 2);
@@ -78,6 +89,7 @@ TEST_F(AngebotActionsTest, DeletingAReservationAsksFirstAndLeavesTheAnimalAvaila
     const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
     reserve(anna, 20, m_meier);
     AngebotWidget tab;
+    tab.show();
     ASSERT_EQ(state(tab, anna), 3);
 
     m_answers = {1};
@@ -90,6 +102,7 @@ TEST_F(AngebotActionsTest, DeletingAReservationAsksFirstAndLeavesTheAnimalAvaila
 
     m_answers = {0};
     run(tab, anna, AngebotWidget::ReserveDelAction);
+    settled();
     EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty());
     EXPECT_EQ(state(tab, anna), -1);
     EXPECT_EQ(cell(tab, anna, AngebotWidget::BuyerColumn), "");
@@ -131,6 +144,7 @@ TEST_F(AngebotActionsTest, ReservingAgainAsksForWhatWouldBeLost)
             reserve(young, c.payment, m_meier);
         const QString request = c.forRequest ? addRequestFor(young) : QString();
         AngebotWidget tab;
+        tab.show();
         m_shown.clear();
         m_answers = c.answers;
 
@@ -141,6 +155,7 @@ TEST_F(AngebotActionsTest, ReservingAgainAsksForWhatWouldBeLost)
             EXPECT_FALSE(tab.action(AngebotWidget::ReserveAction)->isEnabled());
             tab.reserve();
         }
+        settled();
 
         EXPECT_EQ(questions(), c.asked);
         const RESERVIERUNG_ stored = store().getReservierung(young);
@@ -167,6 +182,7 @@ TEST_F(AngebotActionsTest, HandingOverAnAnimalOfARequestAsksAboutTheRequestAndTh
     reserve(anna, 0, m_meier);
     const QString request = addRequestFor(anna);
     AngebotWidget tab;
+    tab.show();
     QSignalSpy gone(&tab, &AngebotWidget::tierAbgegeben);
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<AbtierAbDlg *>(QApplication::activeModalWidget());
@@ -177,6 +193,7 @@ TEST_F(AngebotActionsTest, HandingOverAnAnimalOfARequestAsksAboutTheRequestAndTh
     m_answers = {1};
 
     run(tab, anna, AngebotWidget::GiveAwayAction);
+    settled();
 
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].title, "Anfrage");
@@ -232,7 +249,8 @@ TEST_F(AngebotActionsTest, TheMenuOffersWhatTheRowsStateAllows)
     // The requests' tab comes with its own window; a buyer is shown by the
     // buyers' tab or, without it, by the buyer directory.
     const QString request = addRequestFor(paid);
-    tab.reloadTier(paid);
+    tab.show(); // the list reads the store's change
+    QCoreApplication::processEvents();
     ASSERT_TRUE(openMenuOn(tab, paid));
     EXPECT_TRUE(tab.action(A::GoToAbAction)->isEnabled());
     EXPECT_FALSE(tab.action(A::GoAnfAction)->isEnabled());
@@ -324,4 +342,42 @@ TEST_F(AngebotActionsTest, AReservationStopsAtAFailedWrite)
     EXPECT_EQ(store().getNachfrage(request).status, anna);
     EXPECT_EQ(state(tab, anna), -1);
     EXPECT_TRUE(changed.isEmpty());
+}
+
+// The tab's own actions only write; the list shows them once its follower has
+// read the store, once per action, and a handed-over animal's neighbour is
+// current then.
+TEST_F(AngebotActionsTest, TheTabsOwnActionsReachTheListThroughTheStore)
+{
+    const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
+    const QString bob = addYoung(2, "Bob", "männlich", "01.03.2025");
+    const QString cleo = addYoung(3, "Cleo", "weiblich", "01.03.2025");
+    AngebotWidget tab;
+    tab.show();
+    const auto reads = [&tab] {
+        for (const QObject *child : tab.children())
+            if (const auto *follow = dynamic_cast<const ReloadWhenShown *>(child))
+                return follow->reloadCount();
+        return -1;
+    };
+    ASSERT_EQ(shownKeys(tab), (QStringList{anna, bob, cleo}));
+
+    run(tab, anna, A::ReserveAction);
+    EXPECT_EQ(state(tab, anna), -1) << "the action itself changes no row";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reads(), 1);
+    EXPECT_EQ(state(tab, anna), 2);
+    EXPECT_EQ(tab.shownCount(F::kindOf(F::All, F::Reserved)), 1);
+
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<AbtierAbDlg *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->findChild<DateEdit *>("handOverDate")->setDateText("31.03.2025");
+        dialog->ok_pressed();
+    });
+    run(tab, bob, A::GiveAwayAction);
+    settled();
+    EXPECT_EQ(reads(), 2);
+    EXPECT_EQ(shownKeys(tab), (QStringList{anna, cleo}));
+    EXPECT_EQ(tab.view()->currentIndex().siblingAtColumn(AngebotWidget::KeyColumn).data().toString(), cleo);
 }

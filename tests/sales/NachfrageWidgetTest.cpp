@@ -1,5 +1,7 @@
 #include "OrderBookFixture.h"
 
+#include "ABGABE_.h"
+#include "ADRESSE_.h"
 #include "AbtierAbDlg.h"
 #include "AntragsDlg.h"
 #include "AuftragsDlg.h"
@@ -15,6 +17,10 @@
 #include "ProgramSettings.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
+#include "ReloadWhenShown.h"
+#include "SaleHandOver.h"
+#include "SalePayment.h"
+#include "SaleReservation.h"
 #include "SearchHTMLDelegate.h"
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
@@ -144,6 +150,13 @@ protected:
         });
         action();
         return shown;
+    }
+    // The store's report of the action's writes has reached the shown tab,
+    // also where a dialog of the action held it back.
+    static void settled()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     }
     static void handOverOnDay(AbtierAbDlg &dialog)
     {
@@ -361,11 +374,13 @@ TEST_F(NachfrageTest, ReservingForTheRequesterLinksBothAndRemovingItUndoesBoth)
     const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
     const QString id = request("egal", "egal", "egal");
     W tab;
+    tab.show();
     QSignalSpy changed(&tab, &W::reloadTierEintraege);
     search(tab, id);
     openResultMenu(tab, anna);
     ASSERT_TRUE(tab.action(W::ReserveResultAction)->isEnabled());
     tab.action(W::ReserveResultAction)->trigger();
+    settled();
 
     EXPECT_TRUE(m_shown.isEmpty()) << "an available animal asks nothing";
     EXPECT_EQ(statusOf(id), anna);
@@ -379,6 +394,7 @@ TEST_F(NachfrageTest, ReservingForTheRequesterLinksBothAndRemovingItUndoesBoth)
     openRequestMenu(tab, id);
     EXPECT_TRUE(tab.action(W::GoToAnimalAction)->isEnabled());
     tab.action(W::DelReserveAction)->trigger();
+    settled();
     EXPECT_EQ(statusOf(id), "");
     EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty());
     EXPECT_FALSE(tab.resultModel()->index(tab.resultRowOf(anna), W::SName).data(Qt::FontRole).value<QFont>().bold());
@@ -398,6 +414,7 @@ TEST_F(NachfrageTest, ReservingAnotherRequestsPaidAnimalAsksBothQuestionsFirst)
     reserve(anna, 20, otherBuyer);
     const QString id = request("egal", "egal", "egal");
     W tab;
+    tab.show();
     search(tab, id);
 
     m_answers = {0, 1};
@@ -410,6 +427,7 @@ TEST_F(NachfrageTest, ReservingAnotherRequestsPaidAnimalAsksBothQuestionsFirst)
     m_shown.clear();
     m_answers = {0, 0};
     tab.reserve();
+    settled();
     EXPECT_EQ(m_shown.size(), 2);
     EXPECT_EQ(statusOf(other), "");
     EXPECT_EQ(statusOf(id), anna);
@@ -442,6 +460,7 @@ TEST_F(NachfrageTest, HandingOverToTheRequesterDeletesOrKeepsTheRequest)
     const QString keep = request("egal", "egal", "egal");
     const QString drop = request("egal", "egal", "egal");
     W tab;
+    tab.show();
     QSignalSpy handedOver(&tab, &W::tierAbgegeben);
     // "&Nein": the request stays, open.
     search(tab, keep);
@@ -452,6 +471,7 @@ TEST_F(NachfrageTest, HandingOverToTheRequesterDeletesOrKeepsTheRequest)
     });
     m_answers = {1};
     tab.giveAway();
+    settled();
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].title, "Anfrage?");
     EXPECT_EQ(m_shown[0].text, "Kann die dazugehörige Anfrage gelöscht werden?");
@@ -461,11 +481,12 @@ TEST_F(NachfrageTest, HandingOverToTheRequesterDeletesOrKeepsTheRequest)
 
     // "&Ja" from the request's own menu: the request and its row are gone.
     store().setNachfrageStatus(drop, bob);
-    tab.reload();
+    settled();
     openRequestMenu(tab, drop);
     whenOpened<AbtierAbDlg>(handOverOnDay);
     m_answers = {0};
     tab.action(W::HandOverAction)->trigger();
+    settled();
     EXPECT_EQ(statusOf(drop), "<none>");
     EXPECT_EQ(tab.requestRowOf(drop), -1);
     EXPECT_EQ(tab.requestRowOf(keep), 0);
@@ -587,3 +608,162 @@ TEST_F(NachfrageTest, ARequestWithoutARequesterIsRefusedWithAMessage)
     EXPECT_TRUE(m_shown[0].text.startsWith("Sie haben noch keine Bezeichnung für den Abnehmer eingegeben?!"));
     EXPECT_TRUE(store().getNachfrageRows().isEmpty());
 }
+
+namespace {
+
+// The follower of the store that reads the request list: its count of reads.
+int requestReads(const W &tab)
+{
+    for (const QObject *child : tab.children())
+        if (const auto *follow = dynamic_cast<const ReloadWhenShown *>(child))
+            return follow->reloadCount();
+    return -1;
+}
+
+QString currentRequest(const W &tab)
+{
+    const QModelIndex current = tab.requestView()->currentIndex();
+    return current.isValid() ? current.siblingAtColumn(W::RId).data().toString().trimmed() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+// The request list changes only by reading the store after the tab's own
+// action, once per action; the current row is where the user expects it: on
+// the new request, still on the changed one, on the neighbour of one deleted.
+TEST_F(NachfrageTest, TheTabsOwnActionsReachTheRequestListThroughTheStore)
+{
+    const QString first = request("egal", "egal", "egal");
+    const QString second = request("weiblich", "egal", "egal");
+    const QString third = request("männlich", "egal", "egal");
+    W tab;
+    tab.load();
+    tab.show();
+    selectRequest(tab, first);
+
+    whenOpened<AntragsDlg>([](AntragsDlg &dialog) {
+        dialog.colourEdit()->setText("Gold");
+        dialog.ok_pressed();
+    });
+    tab.doNeu();
+    EXPECT_EQ(tab.requestModel()->rowCount(), 3) << "the action itself adds no row";
+    settled();
+    EXPECT_EQ(requestReads(tab), 1);
+    ASSERT_EQ(tab.requestModel()->rowCount(), 4);
+    const QString added = tab.requestModel()->index(3, W::RId).data().toString().trimmed();
+    EXPECT_EQ(tab.requestModel()->index(3, W::RColour).data().toString(), "Gold");
+    EXPECT_EQ(tab.requestModel()->index(3, W::RBuyer).data().toString(), "Meier");
+    EXPECT_EQ(currentRequest(tab), added) << "the new request is current";
+
+    selectRequest(tab, first);
+    whenOpened<AntragsDlg>([](AntragsDlg &dialog) {
+        dialog.colourEdit()->setText("Lilac");
+        dialog.ok_pressed();
+    });
+    tab.doMod();
+    settled();
+    EXPECT_EQ(requestReads(tab), 2);
+    EXPECT_EQ(tab.requestModel()->index(tab.requestRowOf(first), W::RColour).data().toString(), "Lilac");
+    EXPECT_EQ(currentRequest(tab), first);
+
+    // Deleted: the row below becomes current, below the last row the one above.
+    for (const auto &[deleted, next] : {std::pair{second, third}, std::pair{added, third}}) {
+        selectRequest(tab, deleted);
+        m_answers = {0};
+        tab.doDel();
+        settled();
+        EXPECT_EQ(tab.requestRowOf(deleted), -1);
+        EXPECT_EQ(currentRequest(tab), next) << "after deleting " << deleted.toStdString();
+    }
+    EXPECT_EQ(requestReads(tab), 4);
+}
+
+struct ResultChangeCase
+{
+    const char *name;
+    // Given the reserved animal and its request; changes the store.
+    std::function<void(const QString &animal, const QString &request)> change;
+    QString shown; // the reserved animal's result row as "state/reserved for/mark"
+};
+
+class ResultsFollowTest : public NachfrageTest, public ::testing::WithParamInterface<ResultChangeCase>
+{
+protected:
+    // "state/reserved for/mark" of the animal's result row.
+    static QString resultRow(const W &tab, const QString &key)
+    {
+        const int row = tab.resultRowOf(key);
+        if (row < 0)
+            return QStringLiteral("<no row>");
+        const NachfrageResultModel::Result &result = tab.resultModel()->result(row);
+        static const char *const marks[] = {"none", "marked", "unmarked"};
+        return QString::number(result.state) + "/" + result.reservedFor + "/" + marks[int(result.mark)];
+    }
+};
+
+// The result list keeps the rows its search made, but a row shows its animal
+// as the store now has it, whoever changed it; another row stays as it was.
+TEST_P(ResultsFollowTest, AResultRowShowsTheStoresStateOfItsAnimal)
+{
+    const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
+    const QString bob = addYoung(2, "Bob", "weiblich", "01.03.2025");
+    const QString id = addRequestFor(anna);
+    reserve(anna, 0, m_meier);
+    W tab;
+    tab.show();
+    search(tab, id);
+    ASSERT_EQ(resultRow(tab, anna), "2/Meier/marked");
+    ASSERT_EQ(resultRow(tab, bob), "-1//none");
+
+    GetParam().change(anna, id);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resultRow(tab, anna), GetParam().shown);
+    EXPECT_EQ(resultRow(tab, bob), "-1//none");
+    EXPECT_EQ(tab.resultLabel()->text(), "Suchergebnisse:");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ResultsFollowTest,
+    ::testing::Values(
+        ResultChangeCase{"APayment",
+                         [](const QString &animal, const QString &) {
+                             EXPECT_TRUE(SalePayment(ObjectDataStore::instance()).pay(animal, "1111", "30.00"));
+                         },
+                         "3/Meier/marked"},
+        ResultChangeCase{"TheBuyerRenamed",
+                         [](const QString &animal, const QString &) {
+                             ObjectDataStore &store = ObjectDataStore::instance();
+                             const QString buyer = store.getReservierung(animal).buyer.trimmed();
+                             ADRESSE_ address = store.getAbnehmer(buyer);
+                             address.id = buyer;
+                             address.bez = "Meyer";
+                             store.modAbnehmer(address);
+                         },
+                         "2/Meyer/marked"},
+        ResultChangeCase{"TheReservationRemoved",
+                         [](const QString &animal, const QString &request) {
+                             EXPECT_TRUE(SaleReservation(ObjectDataStore::instance()).remove(animal, request));
+                         },
+                         "-1//unmarked"},
+        ResultChangeCase{"ReservedForAnotherRequest",
+                         [](const QString &animal, const QString &request) {
+                             ObjectDataStore &store = ObjectDataStore::instance();
+                             ADRESSE_ otto;
+                             otto.bez = "Otto";
+                             NACHFRAGE_ wish;
+                             wish.buyer = store.addAbnehmer(otto, true).trimmed();
+                             const QString other = store.addNachfrage(wish).simplified();
+                             EXPECT_TRUE(SaleReservation(store).reserveFor(animal, other, request, false));
+                         },
+                         "2/Otto/unmarked"},
+        ResultChangeCase{"HandedOver",
+                         [](const QString &animal, const QString &) {
+                             ABGABE_ handOver;
+                             handOver.id = animal;
+                             handOver.buyer = ObjectDataStore::instance().getReservierung(animal).buyer;
+                             handOver.dateText = "31.03.2025";
+                             handOver.date = QDate(2025, 3, 31);
+                             EXPECT_TRUE(SaleHandOver(ObjectDataStore::instance()).write(handOver, false));
+                         },
+                         "<no row>"}),
+    [](const auto &info) { return std::string(info.param.name); });

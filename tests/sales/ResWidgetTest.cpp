@@ -4,11 +4,14 @@
 #include "AngebotRow.h"
 #include "DateEdit.h"
 #include "AuftragsDlg.h"
+#include "BezahlDlg.h"
+#include "DateTyping.h"
 #include "Clock.h"
 #include "NACHFRAGE_.h"
 #include "ProgramSettings.h"
 #include "RESERVIERUNG_.h"
 #include "ReservationTiming.h"
+#include "ReloadWhenShown.h"
 #include "ResWidget.h"
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
@@ -202,6 +205,7 @@ TEST_F(ResWidgetTest, RemovingAReservationAsksAndKeepsTheRequestLinked)
     const QString request = addRequestFor(key);
     RW tab;
     tab.load();
+    tab.show();
     QSignalSpy changed(&tab, &RW::reloadTierEintraege);
     ASSERT_TRUE(openMenuOn(tab, key));
 
@@ -215,6 +219,7 @@ TEST_F(ResWidgetTest, RemovingAReservationAsksAndKeepsTheRequestLinked)
 
     m_answers = {0};
     tab.doRemove();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(tab.indexOf(key).isValid());
     EXPECT_FALSE(store().getReservierung(key).reserved);
     EXPECT_EQ(store().getNachfrage(request).status.simplified(), key);
@@ -279,6 +284,7 @@ TEST_F(ResWidgetTest, HandingOverARequestsAnimalOffersToDeleteTheRequest)
     const QString request = addRequestFor(key);
     RW tab;
     tab.load();
+    tab.show();
     QSignalSpy handed(&tab, &RW::tierAbgegeben);
     ASSERT_TRUE(openMenuOn(tab, key));
     QTimer::singleShot(0, [] {
@@ -289,10 +295,57 @@ TEST_F(ResWidgetTest, HandingOverARequestsAnimalOffersToDeleteTheRequest)
     });
     m_answers = {0, 0, 0};
     tab.giveAway();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     ASSERT_EQ(handed.size(), 1);
     EXPECT_EQ(handed.first().first().toString(), key);
     EXPECT_FALSE(tab.indexOf(key).isValid());
     EXPECT_TRUE(shownTitles().contains("Anfrage"));
     EXPECT_TRUE(store().getNachfrageIdByStatus(key).isEmpty()) << request.toStdString();
     EXPECT_FALSE(store().getReservierung(key).reserved);
+}
+
+// The tab's own actions only write; the tree shows them once its follower has
+// read the store, once per action. A row given an appointment moves to its
+// group and stays current; a removed row's neighbour becomes current.
+TEST_F(ResWidgetTest, TheTabsOwnActionsReachTheTreeThroughTheStore)
+{
+    const QString anna = reservedYoung(1, "Anna", 40);
+    const QString bob = reservedYoung(2, "Bob", 40);
+    const QString cleo = reservedYoung(3, "Cleo", 40);
+    RW tab;
+    tab.load();
+    tab.show();
+    const auto reads = [&tab] {
+        for (const QObject *child : tab.children())
+            if (const auto *follow = dynamic_cast<const ReloadWhenShown *>(child))
+                return follow->reloadCount();
+        return -1;
+    };
+    const auto current = [&tab] {
+        return tab.view()->currentIndex().siblingAtColumn(RW::KeyColumn).data().toString().trimmed();
+    };
+
+    ASSERT_TRUE(openMenuOn(tab, bob));
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<BezahlDlg *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        typeDate(*dialog->findChild<DateEdit *>("appointment"), Today.addDays(3).toString("dd.MM.yyyy"));
+        dialog->ok_pressed();
+    });
+    tab.doMod();
+    EXPECT_EQ(groupOf(tab, bob), "Bereit") << "the action itself moves no row";
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reads(), 1);
+    EXPECT_EQ(groupOf(tab, bob), "Termin");
+    EXPECT_EQ(current(), bob);
+
+    ASSERT_TRUE(openMenuOn(tab, anna));
+    m_answers = {0};
+    tab.doRemove();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reads(), 2);
+    EXPECT_FALSE(tab.indexOf(anna).isValid());
+    EXPECT_EQ(current(), cleo) << "the row below in the group";
 }
