@@ -11,6 +11,7 @@
 #include "AuftragsDlg.h"
 #include "AUSGABE_.h"
 #include "AnimalInfoFrame.h"
+#include "AntragsDlg.h"
 #include "AusKontoListView.h"
 #include "BECKEN_.h"
 #include "BeckenOverviewWindow.h"
@@ -34,6 +35,9 @@
 #include "Litter.h"
 #include "MainKasseWindow.h"
 #include "MausData.h"
+#include "NACHFRAGE_.h"
+#include "NachfrageWidget.h"
+#include "NachfrageResultModel.h"
 #include "NOTIZ_.h"
 #include "NZList.h"
 #include "NachweisWidget.h"
@@ -55,6 +59,7 @@
 #include "SpecialTreeView.h"
 #include "WegWidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -68,6 +73,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -829,6 +835,129 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{"notebook", notebookTitles, "Heu"},
                     salesLoadsAre("0 0 0 0 0 0 0 0 1 0")}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+// Runs the action with the request dialog it opens answered: the colour typed, saved.
+void withRequestDialog(const QString &colour, const std::function<void()> &action)
+{
+    QTimer::singleShot(0, [colour] {
+        auto *dialog = qobject_cast<AntragsDlg *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->colourEdit()->setText(colour);
+        dialog->ok_pressed();
+    });
+    action();
+}
+
+// The store's report of the action's writes, and the catching up of a page its dialog held back.
+void orderBookSettles()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// The current row of the requests tab as "buyer/colour/reserved animal", Krümel by name.
+QString currentRequestRow(const OpenWindows &w)
+{
+    const NachfrageWidget *requests = w.sales->tab<NachfrageWidget>(AuftragsPages::Anfragen);
+    const QModelIndex current = requests->requestView()->currentIndex();
+    if (!current.isValid())
+        return QStringLiteral("(none)");
+    const auto cell = [&](int column, int role = Qt::DisplayRole) {
+        return current.siblingAtColumn(column).data(role).toString();
+    };
+    const QString reserved = cell(NachfrageWidget::RStatus, NachfrageWidget::ValueRole);
+    return cell(NachfrageWidget::RBuyer) + "/" + cell(NachfrageWidget::RColour) + "/" +
+           (reserved == w.kruemel ? QStringLiteral("Krümel") : reserved);
+}
+
+// Krümel's row of the requests tab's result list as "state/reserved for/marked".
+QString kruemelsResult(const OpenWindows &w)
+{
+    const NachfrageWidget *requests = w.sales->tab<NachfrageWidget>(AuftragsPages::Anfragen);
+    const int row = requests->resultRowOf(w.kruemel);
+    if (row < 0)
+        return QStringLiteral("(no row)");
+    const NachfrageResultModel::Result &result = requests->resultModel()->result(row);
+    return QString::number(result.state) + "/" + result.reservedFor + "/" +
+           (result.mark == NachfrageResultModel::Mark::Marked ? "marked" : "plain");
+}
+
+// The row of the animal current and its context menu opened and closed, as the user opens it.
+template <typename Tab> void menuOnRow(Tab *tab, const QModelIndex &row)
+{
+    tab->view()->setCurrentIndex(row);
+    tab->popTheContextMenu(QPoint(1, 1));
+    tab->contextMenu()->hide();
+}
+
+} // namespace
+
+// An action in a tab of the order book only writes to the store: the tab
+// shows it once its follower has read the store, once, with the current row
+// where the user expects it, and every other page that shows it reads once.
+INSTANTIATE_TEST_SUITE_P(
+    OrderBookTabs, FollowingTheStore,
+    ::testing::Values(
+        ChangeCase{"ARequestAddedInTheRequestsTab",
+                   [](OpenWindows &w) {
+                       w.openSalesWindows();
+                       NachfrageWidget *requests = w.sales->tab<NachfrageWidget>(AuftragsPages::Anfragen);
+                       withRequestDialog("Gold", [requests] { requests->doNeu(); });
+                       orderBookSettles();
+                   },
+                   {{"requests tab", currentRequestRow, "Hof Sonne/Gold/"},
+                    {"buyers tab", buyerRow, "Hof Sonne: 0 1 1"},
+                    salesLoadsAre("0 1 0 1 0 0 1 1 0 0")}},
+        ChangeCase{"AnAnimalReservedForARequestInTheRequestsTab",
+                   [](OpenWindows &w) {
+                       NACHFRAGE_ wish;
+                       wish.buyer = w.buyerId;
+                       wish.status = QStringLiteral("");
+                       const QString id = dataStore().addNachfrage(wish).simplified();
+                       QCoreApplication::processEvents(); // the request is there before the windows open
+                       w.openSalesWindows();
+                       NachfrageWidget *requests = w.sales->tab<NachfrageWidget>(AuftragsPages::Anfragen);
+                       requests->selectAndOpenAnfrage(id);
+                       requests->childLooker();
+                       const int found = requests->resultRowOf(w.kruemel);
+                       ASSERT_GE(found, 0);
+                       requests->resultView()->setCurrentIndex(
+                           requests->resultModel()->index(found, NachfrageWidget::SName));
+                       requests->reserve(); // asked whether to reserve it anew: yes
+                       orderBookSettles();
+                   },
+                   {{"requests tab", currentRequestRow, "Hof Sonne/no matter/Krümel"},
+                    {"requests tab's result", kruemelsResult, "2/Hof Sonne/marked"},
+                    kruemelOnOffer("Krümel/Hof Sonne/2"),
+                    kruemelReserved("Krümel/Hof Sonne"),
+                    salesLoadsAre("1 1 1 0 0 0 1 1 0 0")}},
+        ChangeCase{"AReservationRemovedInTheOffersTab",
+                   [](OpenWindows &w) {
+                       w.openSalesWindows();
+                       AngebotWidget *offers = w.sales->tab<AngebotWidget>(AuftragsPages::Abgabetiere);
+                       menuOnRow(offers, offers->model()->index(offers->rowOf(w.kruemel), AngebotWidget::NameColumn));
+                       offers->reserveDel(); // asked: yes
+                       orderBookSettles();
+                   },
+                   {kruemelOnOffer("Krümel//-1"),
+                    kruemelReserved("(no row)"),
+                    {"buyers tab", buyerRow, "Hof Sonne: 0 0 0"},
+                    salesLoadsAre("1 0 1 1 0 0 1 1 0 0")}},
+        ChangeCase{"AReservationRemovedInTheReservationsTab",
+                   [](OpenWindows &w) {
+                       w.openSalesWindows();
+                       ResWidget *reservations = w.sales->tab<ResWidget>(AuftragsPages::Reservierungen);
+                       menuOnRow(reservations, reservations->indexOf(w.kruemel));
+                       reservations->doRemove(); // asked: yes
+                       orderBookSettles();
+                   },
+                   {kruemelReserved("(no row)"),
+                    kruemelOnOffer("Krümel//-1"),
+                    {"buyers tab", buyerRow, "Hof Sonne: 0 0 0"},
+                    salesLoadsAre("1 0 1 1 0 0 1 1 0 0")}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // However many changes come in while a page is hidden, it reads the store once when it is shown.
