@@ -10,7 +10,6 @@
 #include "OP_Dlg.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
-#include "ReloadWhenShown.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "ToldUser.h"
@@ -354,18 +353,12 @@ TEST_F(AngebotActionsTest, TheTabsOwnActionsReachTheListThroughTheStore)
     const QString cleo = addYoung(3, "Cleo", "weiblich", "01.03.2025");
     AngebotWidget tab;
     tab.show();
-    const auto reads = [&tab] {
-        for (const QObject *child : tab.children())
-            if (const auto *follow = dynamic_cast<const ReloadWhenShown *>(child))
-                return follow->reloadCount();
-        return -1;
-    };
     ASSERT_EQ(shownKeys(tab), (QStringList{anna, bob, cleo}));
 
     run(tab, anna, A::ReserveAction);
     EXPECT_EQ(state(tab, anna), -1) << "the action itself changes no row";
     QCoreApplication::processEvents();
-    EXPECT_EQ(reads(), 1);
+    EXPECT_EQ(storeReads(tab), 1);
     EXPECT_EQ(state(tab, anna), 2);
     EXPECT_EQ(tab.shownCount(F::kindOf(F::All, F::Reserved)), 1);
 
@@ -377,7 +370,7 @@ TEST_F(AngebotActionsTest, TheTabsOwnActionsReachTheListThroughTheStore)
     });
     run(tab, bob, A::GiveAwayAction);
     settled();
-    EXPECT_EQ(reads(), 2);
+    EXPECT_EQ(storeReads(tab), 2);
     EXPECT_EQ(shownKeys(tab), (QStringList{anna, cleo}));
     EXPECT_EQ(tab.view()->currentIndex().siblingAtColumn(AngebotWidget::KeyColumn).data().toString(), cleo);
 }

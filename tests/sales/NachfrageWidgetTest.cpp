@@ -17,7 +17,6 @@
 #include "ProgramSettings.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
-#include "ReloadWhenShown.h"
 #include "SaleHandOver.h"
 #include "SalePayment.h"
 #include "SaleReservation.h"
@@ -611,15 +610,6 @@ TEST_F(NachfrageTest, ARequestWithoutARequesterIsRefusedWithAMessage)
 
 namespace {
 
-// The follower of the store that reads the request list: its count of reads.
-int requestReads(const W &tab)
-{
-    for (const QObject *child : tab.children())
-        if (const auto *follow = dynamic_cast<const ReloadWhenShown *>(child))
-            return follow->reloadCount();
-    return -1;
-}
-
 QString currentRequest(const W &tab)
 {
     const QModelIndex current = tab.requestView()->currentIndex();
@@ -648,7 +638,7 @@ TEST_F(NachfrageTest, TheTabsOwnActionsReachTheRequestListThroughTheStore)
     tab.doNeu();
     EXPECT_EQ(tab.requestModel()->rowCount(), 3) << "the action itself adds no row";
     settled();
-    EXPECT_EQ(requestReads(tab), 1);
+    EXPECT_EQ(storeReads(tab), 1);
     ASSERT_EQ(tab.requestModel()->rowCount(), 4);
     const QString added = tab.requestModel()->index(3, W::RId).data().toString().trimmed();
     EXPECT_EQ(tab.requestModel()->index(3, W::RColour).data().toString(), "Gold");
@@ -662,7 +652,7 @@ TEST_F(NachfrageTest, TheTabsOwnActionsReachTheRequestListThroughTheStore)
     });
     tab.doMod();
     settled();
-    EXPECT_EQ(requestReads(tab), 2);
+    EXPECT_EQ(storeReads(tab), 2);
     EXPECT_EQ(tab.requestModel()->index(tab.requestRowOf(first), W::RColour).data().toString(), "Lilac");
     EXPECT_EQ(currentRequest(tab), first);
 
@@ -675,7 +665,7 @@ TEST_F(NachfrageTest, TheTabsOwnActionsReachTheRequestListThroughTheStore)
         EXPECT_EQ(tab.requestRowOf(deleted), -1);
         EXPECT_EQ(currentRequest(tab), next) << "after deleting " << deleted.toStdString();
     }
-    EXPECT_EQ(requestReads(tab), 4);
+    EXPECT_EQ(storeReads(tab), 4);
 }
 
 struct ResultChangeCase
@@ -767,3 +757,19 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          "<no row>"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A row's names cell is made once and kept; a new colour of its animal makes it anew.
+TEST_F(NachfrageTest, AResultRowShowsTheNewColourOfItsAnimal)
+{
+    const QString anna = young(1, "Anna", "weiblich", {"Rex", "Lilac"});
+    W tab;
+    tab.show();
+    search(tab, request("egal", "egal", "egal"));
+    ASSERT_EQ(result(tab, anna, W::SColour).trimmed(), "Rex, Lilac");
+    COLOR_ colour;
+    colour.rasse = "Rex";
+    colour.farbe = "Gold";
+    store().modJungtierColor(anna, colour);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(result(tab, anna, W::SColour).trimmed(), "Rex, Gold");
+}

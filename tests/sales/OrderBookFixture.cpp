@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "NACHFRAGE_.h"
 #include "ProgramSettings.h"
+#include "ReloadWhenShown.h"
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
@@ -86,4 +87,12 @@ void OrderBookTest::clickFilter(AngebotWidget &tab, int kind)
         }
     }
     ADD_FAILURE() << "no filter of kind " << kind;
+}
+
+int OrderBookTest::storeReads(const QWidget &tab)
+{
+    for (const QObject *child : tab.children())
+        if (const auto *follow = dynamic_cast<const ReloadWhenShown *>(child))
+            return follow->reloadCount();
+    return -1;
 }

@@ -27,6 +27,8 @@ protected:
     // Opens the context menu on the animal's row and closes it again; false when the list has no such row.
     static bool openMenuOn(AngebotWidget &tab, const QString &key);
     static void clickFilter(AngebotWidget &tab, int kind);
+    // How often the tab's follower of the store has read it; -1 without one.
+    static int storeReads(const QWidget &tab);
 
     static const QDate Today;
 };

@@ -11,7 +11,6 @@
 #include "ProgramSettings.h"
 #include "RESERVIERUNG_.h"
 #include "ReservationTiming.h"
-#include "ReloadWhenShown.h"
 #include "ResWidget.h"
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
@@ -316,12 +315,6 @@ TEST_F(ResWidgetTest, TheTabsOwnActionsReachTheTreeThroughTheStore)
     RW tab;
     tab.load();
     tab.show();
-    const auto reads = [&tab] {
-        for (const QObject *child : tab.children())
-            if (const auto *follow = dynamic_cast<const ReloadWhenShown *>(child))
-                return follow->reloadCount();
-        return -1;
-    };
     const auto current = [&tab] {
         return tab.view()->currentIndex().siblingAtColumn(RW::KeyColumn).data().toString().trimmed();
     };
@@ -337,7 +330,7 @@ TEST_F(ResWidgetTest, TheTabsOwnActionsReachTheTreeThroughTheStore)
     EXPECT_EQ(groupOf(tab, bob), "Bereit") << "the action itself moves no row";
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(reads(), 1);
+    EXPECT_EQ(storeReads(tab), 1);
     EXPECT_EQ(groupOf(tab, bob), "Termin");
     EXPECT_EQ(current(), bob);
 
@@ -345,7 +338,7 @@ TEST_F(ResWidgetTest, TheTabsOwnActionsReachTheTreeThroughTheStore)
     m_answers = {0};
     tab.doRemove();
     QCoreApplication::processEvents();
-    EXPECT_EQ(reads(), 2);
+    EXPECT_EQ(storeReads(tab), 2);
     EXPECT_FALSE(tab.indexOf(anna).isValid());
     EXPECT_EQ(current(), cleo) << "the row below in the group";
 }
