@@ -4,10 +4,11 @@
 
 // A tab of the order book that shows records. It loads itself when the book
 // first raises it and from then on follows the store's change signal for
-// everything it read from the store: nothing else reloads it. The book hands
-// it only what no store change tells: another tab's hand-over or changed
-// reservation, for a list the tab holds beside the store (the requests tab's
-// search results), and the request or buyer another tab asked to be shown.
+// everything it read from the store: nothing else reloads it, and its own
+// actions only write to the store. The book hands it only another tab's
+// hand-over or changed reservation, for a list the tab holds beside the store
+// (the requests tab's search results, thinned or emptied then), and the
+// request or buyer another tab asked to be shown.
 class AuftragsTab : public QWidget
 {
     Q_OBJECT
