@@ -1,5 +1,6 @@
 #include "AbstammDesign.h"
 #include "AbstammDreiWidget.h"
+#include "CertificatePageFixture.h"
 #include "DataFolderBuilder.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
@@ -19,39 +20,15 @@
 
 namespace {
 
-using Shape = RecordingDevice::Shape;
-
 // The landscape page of 1123 x 794 pixels with a margin of 40: the data block
 // runs from 40 to 742, the picture area starts at 752, the pedigree is
 // A = 3 * 374 + 3 - 80 = 1045 pixels wide.
-class AbstammDreiWidgetTest : public ::testing::Test
+class AbstammDreiWidgetTest : public CertificatePageFixture
 {
 protected:
-    void SetUp() override
-    {
-        MessageBoxes::setHook([this](const MessageRequest &request) {
-            messages.append(request.title);
-            return 0;
-        });
-    }
-    void TearDown() override { herd.close(); }
-
     static std::unique_ptr<RecordingDevice> recorded(AbstammDreiWidget &page, bool output = true)
     {
-        const QRect paper(0, 0, 1123, 794);
-        page.setPageRects(paper, paper);
-        auto device = std::make_unique<RecordingDevice>(paper.size());
-        QPainter painter(device.get());
-        page.render(painter, output);
-        return device;
-    }
-
-    static QList<QRect> rectsOf(const RecordingDevice &device, Shape::Kind kind)
-    {
-        QList<QRect> all;
-        for (const Shape &shape : device.ofKind(kind))
-            all.append(shape.rect.toRect());
-        return all;
+        return paintedOn(page, QRect(0, 0, 1123, 794), output);
     }
     // The left edge of every text shape that equals text.
     static QList<int> leftsOf(const RecordingDevice &device, const QString &text)
@@ -63,14 +40,7 @@ protected:
         }
         return lefts;
     }
-    static QRect corners(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
-    static QString label(int k) { return NachweisLabels::instance().label(k); }
     static QString caption(int k) { return NachweisLabels::instance().labelText(k); }
-
-    QString path(const QString &name) const { return testenv::home() + QLatin1Char('/') + name; }
-
-    DataFolderBuilder herd;
-    QStringList messages;
 };
 
 } // namespace

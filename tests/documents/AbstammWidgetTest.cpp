@@ -1,6 +1,7 @@
 #include "AbstammDesign.h"
 #include "AbstammWidget.h"
 #include "AppPaths.h"
+#include "CertificatePageFixture.h"
 #include "DataFolderBuilder.h"
 #include "FileDialogs.h"
 #include "COLOR_.h"
@@ -27,58 +28,28 @@
 
 namespace {
 
-using CertificateShape = RecordingDevice::Shape;
-
-class AbstammWidgetTest : public ::testing::Test
+class AbstammWidgetTest : public CertificatePageFixture
 {
 protected:
-    void SetUp() override
-    {
-        MessageBoxes::setHook([this](const MessageRequest &request) {
-            messages.append(request.title);
-            return 0;
-        });
-    }
-    void TearDown() override { herd.close(); }
-
     // The page painted on a recording device, on the 1123 x 794 page the
     // figures below are worked out for (Qt rounds A4 at 96 dpi to 793).
     static std::unique_ptr<RecordingDevice> recorded(AbstammWidget &page, bool output)
     {
-        const QRect paper(0, 0, 1123, 794);
-        page.setPageRects(paper, paper);
-        auto device = std::make_unique<RecordingDevice>(QSize(page.geometry().W, page.geometry().H));
-        QPainter painter(device.get());
-        page.render(painter, output);
-        return device;
+        return paintedOn(page, QRect(0, 0, 1123, 794), output, QSize(page.geometry().W, page.geometry().H));
     }
 
-    static QList<QRect> rectsOf(const RecordingDevice &device, CertificateShape::Kind kind)
-    {
-        QList<QRect> all;
-        for (const CertificateShape &shape : device.ofKind(kind))
-            all.append(shape.rect.toRect());
-        return all;
-    }
     // Boxes are painted as paths.
-    static QList<QRect> boxes(const RecordingDevice &device) { return rectsOf(device, CertificateShape::Path); }
-    static QList<QRect> rects(const RecordingDevice &device) { return rectsOf(device, CertificateShape::Rect); }
-    static QList<QRect> images(const RecordingDevice &device) { return rectsOf(device, CertificateShape::Image); }
+    static QList<QRect> boxes(const RecordingDevice &device) { return rectsOf(device, Shape::Path); }
+    static QList<QRect> rects(const RecordingDevice &device) { return rectsOf(device, Shape::Rect); }
+    static QList<QRect> images(const RecordingDevice &device) { return rectsOf(device, Shape::Image); }
 
     static QList<QLineF> lines(const RecordingDevice &device)
     {
         QList<QLineF> all;
-        for (const CertificateShape &shape : device.ofKind(CertificateShape::Line))
+        for (const Shape &shape : device.ofKind(Shape::Line))
             all.append(shape.line);
         return all;
     }
-
-    static QRect corners(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
-
-    QString path(const QString &name) const { return testenv::home() + QLatin1Char('/') + name; }
-
-    DataFolderBuilder herd;
-    QStringList messages;
 };
 
 } // namespace
@@ -153,7 +124,7 @@ TEST_F(AbstammWidgetTest, TheTitleBarTellsAForeignBredAnimalWhateverTheTitleSett
         AbstammWidget page;
         page.loadAnimal(key);
         const auto device = recorded(page, true);
-        const CertificateShape *title = device->findText(QStringLiteral("FREMDZUCHT-Abstammungsnachweis"));
+        const Shape *title = device->findText(QStringLiteral("FREMDZUCHT-Abstammungsnachweis"));
         EXPECT_EQ(title != nullptr, key == foreign) << qPrintable(key);
         EXPECT_EQ(device->findText(QStringLiteral("AUS FREMDZUCHT")) != nullptr, key == foreign);
         if (title) {
@@ -204,7 +175,7 @@ TEST_F(AbstammWidgetTest, AncestorBoxesTakeTheirHeightFromTheShownRows)
     EXPECT_EQ(drawn.size(), 1 + 1 + 14 + 1) << "title bar, base, ancestors and the breeder block";
     // Sires above dams.
     EXPECT_LT(device->findText(QStringLiteral("Av"))->rect.y(), device->findText(QStringLiteral("Am"))->rect.y());
-    const CertificateShape *sire = device->findText(QStringLiteral("Av"));
+    const Shape *sire = device->findText(QStringLiteral("Av"));
     EXPECT_EQ(sire->font.weight(), QFont::Bold) << "the first row is bold";
 }
 
@@ -249,7 +220,7 @@ TEST_F(AbstammWidgetTest, TheBreederBlockAndThePhotoAreaHaveTheirEdges)
         const QList<QRect> drawn = boxes(*device);
         EXPECT_EQ(drawn.contains(corners(40, 604, 419, 723)), c.block.isValid());
         bool placeholder = false;
-        for (const CertificateShape &shape : device->ofKind(CertificateShape::Rect))
+        for (const Shape &shape : device->ofKind(Shape::Rect))
             placeholder |= shape.rect.toRect() == c.placeholder && shape.pen.style() == Qt::DashDotDotLine;
         EXPECT_EQ(placeholder, c.placeholder.isValid());
         EXPECT_EQ(device->findText(QStringLiteral("Photo/Logo")) != nullptr, c.placeholder.isValid());
@@ -446,7 +417,7 @@ TEST_F(AbstammWidgetTest, TheSexSymbolSitsInItsCornerInItsSize)
         AbstammWidget page;
         page.loadAnimal(anni);
         const auto device = recorded(page, true);
-        EXPECT_EQ(rectsOf(*device, CertificateShape::Ellipse), c.circles);
+        EXPECT_EQ(rectsOf(*device, Shape::Ellipse), c.circles);
         const QList<QLineF> drawn = lines(*device);
         const int x0 = c.circles.first().left();
         const int s = c.circles.first().width() - 1;

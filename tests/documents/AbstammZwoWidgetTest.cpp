@@ -1,6 +1,7 @@
 #include "AbstammDesign.h"
 #include "AbstammZwoWidget.h"
 #include "AppPaths.h"
+#include "CertificatePageFixture.h"
 #include "DataFolderBuilder.h"
 #include "DeckblattWidget.h"
 #include "FileDialogs.h"
@@ -24,38 +25,14 @@
 
 namespace {
 
-using Shape = RecordingDevice::Shape;
-
-class AbstammZwoWidgetTest : public ::testing::Test
+class AbstammZwoWidgetTest : public CertificatePageFixture
 {
 protected:
-    void SetUp() override
-    {
-        MessageBoxes::setHook([this](const MessageRequest &request) {
-            messages.append(request.title);
-            return 0;
-        });
-    }
-    void TearDown() override { herd.close(); }
-
     // The page painted on a recording device, on the 794 x 1123 page the
     // figures below are worked out for.
     static std::unique_ptr<RecordingDevice> recorded(DesignPage &page, bool output)
     {
-        const QRect paper(0, 0, 794, 1123);
-        page.setPageRects(paper, paper);
-        auto device = std::make_unique<RecordingDevice>(paper.size());
-        QPainter painter(device.get());
-        page.render(painter, output);
-        return device;
-    }
-
-    static QList<QRect> rectsOf(const RecordingDevice &device, Shape::Kind kind)
-    {
-        QList<QRect> all;
-        for (const Shape &shape : device.ofKind(kind))
-            all.append(shape.rect.toRect());
-        return all;
+        return paintedOn(page, QRect(0, 0, 794, 1123), output);
     }
     static QList<QRect> placeholders(const RecordingDevice &device)
     {
@@ -66,13 +43,6 @@ protected:
         }
         return all;
     }
-    static QRect corners(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
-    static QString label(int k) { return NachweisLabels::instance().label(k); }
-
-    QString path(const QString &name) const { return testenv::home() + QLatin1Char('/') + name; }
-
-    DataFolderBuilder herd;
-    QStringList messages;
 };
 
 } // namespace
