@@ -10,7 +10,6 @@
 #include "SettingIds.h"
 #include "SizeAngebotDelegate.h"
 #include "SpecialClickTreeView.h"
-#include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "TreeViewState.h"
 
@@ -22,12 +21,6 @@
 #include <QTreeView>
 
 namespace {
-
-// The young's and the stock animals' values of the name cell, and a sex cell's.
-constexpr int YoungKind = 3;
-constexpr int StockKind = 4;
-constexpr int FemaleValue = 0;
-constexpr int OtherSexValue = 1;
 
 struct FilterGroup
 {
@@ -59,8 +52,6 @@ QList<QStandardItem *> filterRow(const FilterGroup &group, int kind, const QFont
     count->setFont(countFont);
     return {label, count};
 }
-
-void setSortKey(QStandardItem *item, const QVariant &key) { item->setData(key, SpecialItem::SortKeyRole); }
 
 } // namespace
 
@@ -109,10 +100,7 @@ void AngebotWidget::buildFilterTree()
 
 void AngebotWidget::buildList()
 {
-    m_model = new SpecialItemModel(this);
-    m_model->setHorizontalHeaderLabels({QString(), tr("Name"), tr("m/w"), tr("Rasse/Farbe"), tr("Gencode"),
-                                        tr("ab.fähig [Tage]"), tr("reserv. für"), tr("am"), tr("geboren"),
-                                        tr("ZB-Nr."), tr("Mutter"), tr("Vater"), tr("ID")});
+    m_model = new AngebotListModel(this);
     m_view = new SpecialClickTreeView(this);
     m_view->setModel(m_model);
     m_view->setColumnHidden(KeyColumn, true);
@@ -147,10 +135,10 @@ void AngebotWidget::reload()
 void AngebotWidget::refreshFromStore()
 {
     const QList<AngebotRow> rows = ObjectDataStore::instance().getAngebotRows();
-    bool same = rows.size() == m_lines.size() && m_today == Clock::today();
+    bool same = rows.size() == m_model->lines().size() && m_today == Clock::today();
     for (qsizetype i = 0; same && i < rows.size(); ++i) {
-        const auto line = m_lines.constFind(rows[i].key);
-        same = line != m_lines.constEnd() && line->row == rows[i];
+        const Line *line = m_model->find(rows[i].key);
+        same = line && line->row == rows[i];
     }
     if (!same) {
         TreeViewState::refill(*m_view, {KeyColumn}, [&] { showRows(rows); });
@@ -165,16 +153,11 @@ void AngebotWidget::showRows(const QList<AngebotRow> &rows)
     m_today = Clock::today();
     m_readyAfter = ProgramSettings::instance().readInt(SettingId::ModAb);
     m_menuIndex = QPersistentModelIndex();
-    m_model->removeRows(0, m_model->rowCount());
-    m_lines.clear();
-    m_lines.reserve(rows.size());
-    for (const AngebotRow &row : rows) {
-        const Line line = lineOf(row);
-        m_lines.insert(row.key, line);
-        const QList<QStandardItem *> items = makeRow();
-        m_model->appendRow(items);
-        fillRow(m_model->rowCount() - 1, line);
-    }
+    QList<Line> lines;
+    lines.reserve(rows.size());
+    for (const AngebotRow &row : rows)
+        lines.append(lineOf(row));
+    m_model->setLines(std::move(lines));
     recount();
     m_view->sortByColumn(m_view->header()->sortIndicatorSection(), m_view->header()->sortIndicatorOrder());
     applyFilter();
@@ -185,78 +168,11 @@ AngebotWidget::Line AngebotWidget::lineOf(const AngebotRow &row) const
     return {row, AngebotEntry::of(row, m_today, m_readyAfter)};
 }
 
-QList<QStandardItem *> AngebotWidget::makeRow() const
-{
-    QList<QStandardItem *> items;
-    for (int column = 0; column < ColumnCount; ++column) {
-        const bool sortsByKey = column == StateColumn || column == DaysColumn || column == AppointmentColumn ||
-                                column == BirthColumn;
-        items.append(sortsByKey ? new SpecialItem : new QStandardItem);
-    }
-    return items;
-}
-
-// What a fresh load shows for the animal; the cells of a reservation stay
-// empty while the animal is not reserved.
-void AngebotWidget::fillRow(int modelRow, const Line &line)
-{
-    const AngebotRow &row = line.row;
-    const AngebotEntry &entry = line.entry;
-    const auto cell = [&](int column) { return m_model->item(modelRow, column); };
-
-    QStandardItem *state = cell(StateColumn);
-    state->setIcon(SalesPictures::symbol(entry.symbol()));
-    state->setToolTip(SalesPictures::symbolText(entry.symbol()));
-    state->setData(int(entry.state), ValueRole);
-    setSortKey(state, int(entry.state));
-
-    QStandardItem *name = cell(NameColumn);
-    name->setText(row.name);
-    name->setData(row.young ? YoungKind : StockKind, ValueRole);
-    name->setIcon(row.young ? QIcon() : SalesPictures::picture(QStringLiteral("zstamm_pic.xpm")));
-    name->setToolTip(row.young ? QString() : tr("Stammtier"));
-
-    cell(SexColumn)->setText(row.sex);
-    cell(SexColumn)->setData(entry.female ? FemaleValue : OtherSexValue, ValueRole);
-    cell(ColourColumn)->setText(row.colourNames);
-    cell(CodeColumn)->setText(row.colourCodes);
-
-    QStandardItem *days = cell(DaysColumn);
-    days->setText(entry.daysText());
-    days->setIcon(SalesPictures::picture(entry.ready ? QStringLiteral("abgf_pic.xpm") : QStringLiteral("zujung_pic.xpm")));
-    days->setToolTip(entry.ready ? tr("abgabefähig") : tr("zu jung"));
-    setSortKey(days, entry.days.value_or(0));
-
-    QStandardItem *buyer = cell(BuyerColumn);
-    buyer->setText(entry.isReserved() ? row.buyerName : QString());
-    buyer->setData(entry.isReserved() ? row.buyerId : QString(), ValueRole);
-    buyer->setData(row.requestId, RequestRole);
-    buyer->setIcon(row.requestId.isEmpty() ? QIcon() : SalesPictures::symbol(SalesPictures::RequestReserved));
-    buyer->setToolTip(row.requestId.isEmpty() ? QString() : SalesPictures::symbolText(SalesPictures::RequestReserved));
-
-    QStandardItem *appointment = cell(AppointmentColumn);
-    const bool hasAppointment = entry.isReserved() && !row.appointmentText.isEmpty();
-    appointment->setText(hasAppointment ? row.appointmentText : QString());
-    setSortKey(appointment, hasAppointment ? row.appointment : QDate());
-
-    QStandardItem *birth = cell(BirthColumn);
-    birth->setText(row.birthText);
-    birth->setData(entry.ready ? 0 : 1, ValueRole);
-    setSortKey(birth, row.birth);
-
-    cell(StudbookColumn)->setText(row.studbook);
-    cell(MotherColumn)->setText(row.motherName);
-    cell(MotherColumn)->setData(row.motherKey, ValueRole);
-    cell(FatherColumn)->setText(row.fatherName);
-    cell(FatherColumn)->setData(row.fatherKey, ValueRole);
-    cell(KeyColumn)->setText(row.key);
-}
-
 void AngebotWidget::recount()
 {
     QList<AngebotEntry> entries;
-    entries.reserve(m_lines.size());
-    for (const Line &line : std::as_const(m_lines))
+    entries.reserve(m_model->lines().size());
+    for (const Line &line : m_model->lines())
         entries.append(line.entry);
     m_counts = AngebotFilter::count(entries);
     for (int group = 0; group < m_filterModel->rowCount(); ++group) {
@@ -281,7 +197,7 @@ int AngebotWidget::shownCount(int kind) const
     return -1;
 }
 
-QString AngebotWidget::keyAt(int modelRow) const { return m_model->item(modelRow, KeyColumn)->text().simplified(); }
+QString AngebotWidget::keyAt(int modelRow) const { return m_model->keyAt(modelRow); }
 
 int AngebotWidget::rowOf(const QString &key) const
 {
@@ -309,7 +225,6 @@ void AngebotWidget::applyFilter()
 
 void AngebotWidget::applyFilter(int modelRow)
 {
-    const auto line = m_lines.constFind(keyAt(modelRow));
-    const bool shown = line != m_lines.constEnd() && AngebotFilter::matches(m_filterKind, line->entry);
+    const bool shown = AngebotFilter::matches(m_filterKind, m_model->line(modelRow).entry);
     m_view->setRowHidden(modelRow, QModelIndex(), !shown);
 }

@@ -2,6 +2,7 @@
 
 #include "AngebotEntry.h"
 #include "AngebotFilter.h"
+#include "AngebotListModel.h"
 #include "AngebotRow.h"
 #include "AuftragsTab.h"
 #include "CurrentAfterRefresh.h"
@@ -74,7 +75,7 @@ public:
     // The book offers the jumps to a request or a buyer only where their tab exists.
     void setJumpTargets(bool requests, bool buyers);
 
-    SpecialItemModel *model() const { return m_model; }
+    AngebotListModel *model() const { return m_model; }
     SpecialClickTreeView *view() const { return m_view; }
     SpecialItemModel *filterModel() const { return m_filterModel; }
     QTreeView *filterView() const { return m_filterView; }
@@ -111,11 +112,7 @@ signals:
     void showTheAbnehmer(const QString &buyerId, int number);
 
 private:
-    struct Line
-    {
-        AngebotRow row;
-        AngebotEntry entry;
-    };
+    using Line = AngebotListModel::Line;
 
     void buildFilterTree();
     void buildList();
@@ -125,8 +122,6 @@ private:
     void refreshFromStore();
     void showRows(const QList<AngebotRow> &rows);
     Line lineOf(const AngebotRow &row) const;
-    QList<QStandardItem *> makeRow() const;
-    void fillRow(int modelRow, const Line &line);
     void applyFilter(int modelRow);
     void applyFilter();
     QString keyAt(int modelRow) const;
@@ -142,13 +137,12 @@ private:
 
     SpecialItemModel *m_filterModel = nullptr;
     QTreeView *m_filterView = nullptr;
-    SpecialItemModel *m_model = nullptr;
+    AngebotListModel *m_model = nullptr;
     SpecialClickTreeView *m_view = nullptr;
     QMenu *m_menu = nullptr;
     std::array<QAction *, ActionCount> m_actions{};
     QPersistentModelIndex m_menuIndex;
     CurrentAfterRefresh m_nextCurrent{KeyColumn};
-    QHash<QString, Line> m_lines;
     AngebotFilter::Counts m_counts{};
     int m_filterKind = AngebotFilter::kindOf(AngebotFilter::All);
     QDate m_today;

@@ -103,8 +103,7 @@ QString AngebotWidget::menuKey() const
 
 const AngebotWidget::Line *AngebotWidget::menuLine() const
 {
-    const auto line = m_lines.constFind(menuKey());
-    return line == m_lines.constEnd() ? nullptr : &*line;
+    return m_model->find(menuKey());
 }
 
 bool AngebotWidget::menuRowReserved() const
@@ -251,9 +250,8 @@ void AngebotWidget::outputList()
     QList<QStringList> rows;
     rows.reserve(m_model->rowCount());
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const auto line = m_lines.constFind(keyAt(row));
-        const auto text = [&](int column) { return m_model->item(row, column)->text(); };
-        rows.append({line == m_lines.constEnd() ? QStringLiteral("---") : line->entry.statusText(), text(NameColumn),
+        const auto text = [&](int column) { return m_model->index(row, column).data().toString(); };
+        rows.append({m_model->line(row).entry.statusText(), text(NameColumn),
                      text(SexColumn), text(ColourColumn), text(DaysColumn), text(BuyerColumn),
                      text(AppointmentColumn), text(BirthColumn), text(StudbookColumn)});
     }

@@ -23,29 +23,10 @@ QIcon stockIcon() { return SalesPictures::picture(QStringLiteral("zstamm_pic.xpm
 
 QIcon requestIcon() { return SalesPictures::picture(QStringLiteral("anf_pic.xpm")); }
 
-// Whether a stable sort by these keys leaves them where they are: no key less
-// than the one before it. This holds only where the keys are ordered as
-// numbers, dates or texts are, so for keys all of one type or none at all.
-bool resultKeysInOrder(const QList<QVariant> &keys, Qt::SortOrder order)
-{
-    if (keys.isEmpty())
-        return true;
-    const int type = keys.front().typeId();
-    for (qsizetype i = 1; i < keys.size(); ++i) {
-        if (keys[i].typeId() != type)
-            return false;
-        const bool less = order == Qt::AscendingOrder ? SpecialItem::keyLess(keys[i], keys[i - 1])
-                                                      : SpecialItem::keyLess(keys[i - 1], keys[i]);
-        if (less)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 NachfrageResultModel::NachfrageResultModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : KeyedRowsModel(parent)
     , m_headers({QString(), NachfrageWidget::tr("Name"), NachfrageWidget::tr("m/w"),
                  NachfrageWidget::tr("Rasse/Farbe"), NachfrageWidget::tr("Gencode"), NachfrageWidget::tr("geboren"),
                  NachfrageWidget::tr("abgf."), NachfrageWidget::tr("res. für"), NachfrageWidget::tr("ID")})
@@ -240,7 +221,6 @@ bool NachfrageResultModel::removeRows(int row, int count, const QModelIndex &par
     return true;
 }
 
-// As QStandardItemModel sorts: stably, descending as the ascending order's mirror.
 void NachfrageResultModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= W::ResultColumnCount)
@@ -248,27 +228,10 @@ void NachfrageResultModel::sort(int column, Qt::SortOrder order)
     QList<QVariant> keys(m_rows.size());
     for (int row = 0; row < m_rows.size(); ++row)
         keys[row] = sortKey(row, column);
-    if (resultKeysInOrder(keys, order))
-        return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<int> order_(m_rows.size());
-    std::iota(order_.begin(), order_.end(), 0);
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(order_.begin(), order_.end(), [&](int l, int r) { return SpecialItem::keyLess(keys[l], keys[r]); });
-    else
-        std::stable_sort(order_.begin(), order_.end(), [&](int l, int r) { return SpecialItem::keyLess(keys[r], keys[l]); });
-    QList<int> rows(m_rows.size());
-    QList<int> newRowOf(m_rows.size());
-    for (int i = 0; i < order_.size(); ++i) {
-        rows[i] = m_rows[order_[i]];
-        newRowOf[order_[i]] = i;
-    }
-    m_rows = std::move(rows);
-    QModelIndexList from = persistentIndexList();
-    QModelIndexList to;
-    to.reserve(from.size());
-    for (const QModelIndex &index : from)
-        to.append(index.isValid() ? this->index(newRowOf[index.row()], index.column()) : QModelIndex());
-    changePersistentIndexList(from, to);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    sortRows(keys, order, [this](const QList<int> &oldRows) {
+        QList<int> rows(oldRows.size());
+        for (int i = 0; i < oldRows.size(); ++i)
+            rows[i] = m_rows[oldRows[i]];
+        m_rows = std::move(rows);
+    });
 }

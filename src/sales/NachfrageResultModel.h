@@ -2,9 +2,9 @@
 
 #include "AngebotEntry.h"
 #include "AngebotRow.h"
+#include "KeyedRowsModel.h"
 #include "SalesPictures.h"
 
-#include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -18,7 +18,7 @@
 // result to its animal, so that sorting and removing move numbers only. The
 // cells are those NachfrageWidget's columns and roles name; a column sorts by
 // its sort key as SpecialItem does, keyless cells keeping their order.
-class NachfrageResultModel : public QAbstractTableModel
+class NachfrageResultModel : public KeyedRowsModel
 {
     Q_OBJECT
 

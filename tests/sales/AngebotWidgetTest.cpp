@@ -114,7 +114,7 @@ TEST_F(AngebotWidgetTest, EachSaleStateShowsItsOwnSymbolAndWords)
         SCOPED_TRACE(c.key.toStdString());
         EXPECT_EQ(state(tab, c.key), c.state);
         EXPECT_EQ(cell(tab, c.key, AngebotWidget::StateColumn, Qt::ToolTipRole), SalesPictures::symbolText(c.symbol));
-        const QIcon icon = tab.model()->item(tab.rowOf(c.key), AngebotWidget::StateColumn)->icon();
+        const QIcon icon = qvariant_cast<QIcon>(tab.model()->index(tab.rowOf(c.key), AngebotWidget::StateColumn).data(Qt::DecorationRole));
         const QImage shown = icon.pixmap(16, 16).toImage();
         ASSERT_FALSE(shown.isNull());
         EXPECT_EQ(shown, SalesPictures::symbol(c.symbol).pixmap(16, 16).toImage());
