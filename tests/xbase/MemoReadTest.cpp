@@ -6,7 +6,10 @@
 #include "Table.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QtEndian>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -16,21 +19,29 @@ using xbase::Table;
 
 namespace {
 
-// Rows A, B, C ... with memos of the given lengths made of 'a', 'b', 'c' ...
-void memoReadPeople(const QList<int> &lengths)
+// Rows A, B, C ... with memos of the given lengths made of 'a', 'b', 'c' ...,
+// written and closed, then opened again.
+std::unique_ptr<Table> memoReadPeople(const QList<int> &lengths)
 {
     auto table = createPeople("people.dbf");
     for (int i = 0; i < lengths.size(); ++i) {
         const QChar letter(char16_t(u'a' + i));
-        ASSERT_EQ(addPerson(*table, letter.toUpper(), "X", "", QString(lengths[i], letter)), Status::Ok);
+        EXPECT_EQ(addPerson(*table, letter.toUpper(), "X", "", QString(lengths[i], letter)), Status::Ok);
     }
-    ASSERT_TRUE(table->close());
+    EXPECT_TRUE(table->close());
+    auto opened = Table::open(path("people.dbf"));
+    return opened ? std::move(opened.value()) : nullptr;
 }
 
-QString memoReadAt(Table &table, int recno)
+// Every row's memo, in record order.
+QStringList memoReadAll(Table &table)
 {
-    EXPECT_EQ(table.go(recno), Status::Ok);
-    return table.memo(3);
+    QStringList memos;
+    for (int recno = 1; recno <= table.recordCount(); ++recno) {
+        EXPECT_EQ(table.go(recno), Status::Ok);
+        memos << table.memo(3);
+    }
+    return memos;
 }
 
 quint32 memoReadBlockOf(Table &table, int recno)
@@ -57,49 +68,39 @@ void memoReadWriteInPlace(quint32 block, const QByteArray &text)
 // as it was at the last read.
 TEST(MemoRead, ALastMemoLengthenedByAnotherProgramIsReadWhole)
 {
-    memoReadPeople({100, 70, 130});
-    auto opened = Table::open(path("people.dbf"));
+    const auto opened = memoReadPeople({100, 70, 130});
     ASSERT_TRUE(opened);
-    Table &t = *opened.value();
-    ASSERT_EQ(memoReadAt(t, 3), QString(130, 'c'));
-    memoReadWriteInPlace(memoReadBlockOf(t, 3), QByteArray(300, 'd'));
-    EXPECT_EQ(memoReadAt(t, 3), QString(300, 'd'));
-    EXPECT_EQ(memoReadAt(t, 1), QString(100, 'a'));
+    ASSERT_EQ(memoReadAll(*opened), (QStringList{QString(100, 'a'), QString(70, 'b'), QString(130, 'c')}));
+    memoReadWriteInPlace(memoReadBlockOf(*opened, 3), QByteArray(300, 'd'));
+    EXPECT_EQ(memoReadAll(*opened), (QStringList{QString(100, 'a'), QString(70, 'b'), QString(300, 'd')}));
 }
 
 TEST(MemoRead, AMemoFileCutAndGrownAgainByAnotherProgramIsReadAsItStandsEachTime)
 {
-    memoReadPeople({100, 70, 130});
-    auto opened = Table::open(path("people.dbf"));
+    const auto opened = memoReadPeople({100, 70, 130});
     ASSERT_TRUE(opened);
-    Table &t = *opened.value();
-    ASSERT_EQ(memoReadAt(t, 3), QString(130, 'c'));
-    const quint32 last = memoReadBlockOf(t, 3);
+    ASSERT_EQ(memoReadAll(*opened).value(2), QString(130, 'c'));
+    const quint32 last = memoReadBlockOf(*opened, 3);
     ASSERT_TRUE(QFile::resize(path("people.fpt"), qint64(last) * 64 + 8 + 50));
-    EXPECT_EQ(memoReadAt(t, 3), QString()) << "a memo cut short is no memo";
-    EXPECT_EQ(memoReadAt(t, 2), QString(70, 'b'));
+    EXPECT_EQ(memoReadAll(*opened), (QStringList{QString(100, 'a'), QString(70, 'b'), QString()}))
+        << "a memo cut short is no memo";
     memoReadWriteInPlace(last, QByteArray(90, 'e'));
-    EXPECT_EQ(memoReadAt(t, 3), QString(90, 'e'));
-    EXPECT_EQ(memoReadAt(t, 1), QString(100, 'a'));
+    EXPECT_EQ(memoReadAll(*opened), (QStringList{QString(100, 'a'), QString(70, 'b'), QString(90, 'e')}));
 }
 
 // Memos longer than the first read, between others and at the end, and one
 // appended by the table itself.
 TEST(MemoRead, LongMemosComeBackWhole)
 {
-    memoReadPeople({5000, 70, 9000});
-    auto opened = Table::open(path("people.dbf"));
+    const auto opened = memoReadPeople({5000, 70, 9000});
     ASSERT_TRUE(opened);
-    Table &t = *opened.value();
-    EXPECT_EQ(memoReadAt(t, 1), QString(5000, 'a'));
-    EXPECT_EQ(memoReadAt(t, 2), QString(70, 'b'));
-    EXPECT_EQ(memoReadAt(t, 3), QString(9000, 'c'));
-    ASSERT_EQ(t.go(2), Status::Ok);
-    ASSERT_EQ(t.setMemo(3, QString(6000, 'f')), Status::Ok);
-    EXPECT_EQ(memoReadAt(t, 2), QString(6000, 'f'));
-    EXPECT_EQ(memoReadAt(t, 3), QString(9000, 'c'));
-    ASSERT_TRUE(t.close());
-    auto again = Table::open(path("people.dbf"));
+    EXPECT_EQ(memoReadAll(*opened), (QStringList{QString(5000, 'a'), QString(70, 'b'), QString(9000, 'c')}));
+    ASSERT_EQ(opened->go(2), Status::Ok);
+    ASSERT_EQ(opened->setMemo(3, QString(6000, 'f')), Status::Ok);
+    const QStringList changed{QString(5000, 'a'), QString(6000, 'f'), QString(9000, 'c')};
+    EXPECT_EQ(memoReadAll(*opened), changed);
+    ASSERT_TRUE(opened->close());
+    const auto again = Table::open(path("people.dbf"));
     ASSERT_TRUE(again);
-    EXPECT_EQ(memoReadAt(*again.value(), 2), QString(6000, 'f'));
+    EXPECT_EQ(memoReadAll(*again.value()), changed);
 }
