@@ -93,6 +93,8 @@ void appendField(const xbase::Table &table, const Column &column, std::string &o
 {
     switch (column.type) {
     case xbase::FieldType::Memo:
+        if (column.windows1252)
+            return exporttext::appendReduced(table.memoBytes(column.index), out);
         return exporttext::appendSimplified(table.memo(column.index), out);
     case xbase::FieldType::Date:
         if (const QByteArrayView stored = table.view(column.index); exporttext::readAlikeInLatin1(stored))

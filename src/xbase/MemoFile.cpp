@@ -1,6 +1,7 @@
 #include "MemoFile.h"
 
 #include <algorithm>
+#include <new>
 
 namespace xbase {
 
@@ -25,6 +26,10 @@ QByteArray blockHeader(quint32 length)
     putBe32(h, 4, length);
     return h;
 }
+
+// A memo's header and text come in one read of at most this many bytes; a
+// longer text takes a second.
+constexpr qint64 MemoFirstRead = 4096;
 
 } // namespace
 
@@ -79,7 +84,7 @@ qint64 MemoFile::endOfUsedBlocks() const
     return std::max({fileBlocks, next, qint64(firstUsableBlock())});
 }
 
-std::optional<quint32> MemoFile::storedLength(quint32 block) const
+std::optional<QByteArray> MemoFile::readWithin(quint32 block, qint64 fileSize) const
 {
     if (!isSound() || block < firstUsableBlock())
         return std::nullopt;
@@ -87,7 +92,6 @@ std::optional<quint32> MemoFile::storedLength(quint32 block) const
     // refers to; before the next free block too, unless that is low, as a low
     // one would hide every memo behind it.
     const qint64 offset = qint64(block) * m_blockSize;
-    const qint64 fileSize = m_file.size();
     qint64 limit = fileSize;
     if (const auto next = std::upper_bound(m_references.begin(), m_references.end(), block);
         next != m_references.end())
@@ -97,13 +101,30 @@ std::optional<quint32> MemoFile::storedLength(quint32 block) const
         limit = std::min(limit, nextFree);
     if (offset + 8 > limit)
         return std::nullopt;
-    const auto header = m_file.read(offset, 8);
-    if (!header || header->size() < 8)
+    // The header and, for the usual short memo, the text in one read.
+    QByteArray bytes;
+    const qint64 first = std::min(limit - offset, MemoFirstRead);
+    bytes.resize(first);
+    const auto got = m_file.readInto(offset, bytes.data(), first);
+    if (!got || *got < 8)
         return std::nullopt;
-    const quint32 length = be32(*header, 4);
-    if (offset + 8 + qint64(length) > limit)
+    const quint32 length = be32(bytes, 4);
+    const qint64 whole = 8 + qint64(length);
+    if (offset + whole > limit)
         return std::nullopt;
-    return length;
+    if (whole > *got) {
+        try { // a length checked against the file's size, which still may not fit in memory
+            bytes.resize(whole);
+        } catch (const std::bad_alloc &) {
+            return std::nullopt;
+        }
+        const auto rest = m_file.readInto(offset + *got, bytes.data() + *got, whole - *got);
+        if (!rest || *rest != whole - *got)
+            return std::nullopt;
+    }
+    bytes.truncate(whole);
+    bytes.remove(0, 8); // moves the start, copies nothing
+    return bytes;
 }
 
 void MemoFile::setReferences(std::vector<quint32> blocks)
@@ -115,13 +136,12 @@ void MemoFile::setReferences(std::vector<quint32> blocks)
 
 std::optional<QByteArray> MemoFile::read(quint32 block) const
 {
-    const auto length = storedLength(block);
-    if (!length)
-        return std::nullopt;
-    const auto data = m_file.read(qint64(block) * m_blockSize + 8, *length);
-    if (!data || data->size() != qint64(*length))
-        return std::nullopt;
-    return data.value();
+    if (m_size >= 0) {
+        if (auto data = readWithin(block, m_size))
+            return data;
+    }
+    m_size = m_file.size();
+    return readWithin(block, m_size);
 }
 
 Result<quint32> MemoFile::append(const QByteArray &data)
@@ -143,11 +163,13 @@ Result<quint32> MemoFile::append(const QByteArray &data)
     // block beyond the end of the file, which is ignored, never one that is low.
     QByteArray next(4, '\0');
     putBe32(next, 0, quint32(block + blocks));
+    m_size = -1; // looked up again should a write fail
     if (auto written = m_file.write(0, next); !written)
         return written.error();
     m_nextFree = quint32(block + blocks);
     if (auto written = m_file.write(block * m_blockSize, bytes); !written)
         return written.error();
+    m_size = (block + blocks) * m_blockSize; // the end of the file: no used block lies behind it
     if (m_references.empty() || m_references.back() < quint32(block))
         m_references.push_back(quint32(block)); // past every block in use
     return quint32(block);

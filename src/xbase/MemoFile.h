@@ -28,6 +28,12 @@ namespace xbase {
 //   the file is ignored as damage. The header then gets the corrected value.
 //   Old blocks are never overwritten: a kill in the middle of a write leaves
 //   every memo a record points to intact, and compaction reclaims the space.
+// - A memo is read with one read of its header and text. The file's size is
+//   kept from the last look: it changes only through this engine's appends
+//   (which keep it) or through another program, and a size that is out of
+//   date can only make a read fail or come out short, which is then tried
+//   once more with the size the file has now. A memo is therefore read exactly
+//   as if the size were looked up at every read.
 class MemoFile
 {
 public:
@@ -74,12 +80,14 @@ private:
     quint32 firstUsableBlock() const;
     qint64 endOfUsedBlocks() const;
     qint64 blocksFor(qint64 length) const;
-    std::optional<quint32> storedLength(quint32 block) const;
+    // The memo's read with the file taken to be fileSize bytes long.
+    std::optional<QByteArray> readWithin(quint32 block, qint64 fileSize) const;
 
     DiskFile m_file;
     std::vector<quint32> m_references; // sorted, unique
     int m_blockSize = 0;
     quint32 m_nextFree = 0;
+    mutable qint64 m_size = -1; // as last looked up or written; -1: not yet
 };
 
 } // namespace xbase

@@ -171,6 +171,7 @@ double Table::toDouble(int field) const
 Status Table::assign(int field, const QString &text) { return m_impl->assign(field, text); }
 Status Table::assign(const QString &name, const QString &text) { return m_impl->assign(fieldIndex(name), text); }
 QString Table::memo(int field) const { return m_impl->memo(field); }
+QByteArray Table::memoBytes(int field) const { return m_impl->memoBytes(field); }
 Status Table::setMemo(int field, const QString &text) { return m_impl->setMemo(field, text); }
 QByteArray Table::recordBytes() const { return m_impl->recordBytes(); }
 Status Table::restoreRecord(const QByteArray &record) { return m_impl->restoreRecord(record); }

@@ -88,6 +88,7 @@ public:
     Status assign(int field, const QString &text);
     Status assign(const QString &name, const QString &text);
     QString memo(int field) const;
+    QByteArray memoBytes(int field) const; // the memo's stored bytes, in the table's code page
     Status setMemo(int field, const QString &text);
     // The current record as it stands, and putting such bytes back, so that a
     // write refused halfway leaves the row as it was.

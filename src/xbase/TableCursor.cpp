@@ -257,11 +257,16 @@ std::optional<quint32> TableImpl::memoReference(const char *record, int field) c
     if (f.type != 'M')
         return std::nullopt;
     bool ok = false;
-    const quint32 block = QByteArray(record + f.offset, f.width).trimmed().toUInt(&ok);
+    const quint32 block = QByteArrayView(record + f.offset, f.width).trimmed().toUInt(&ok);
     return ok ? block : 0; // blank or unreadable: no memo
 }
 
 QString TableImpl::memo(int field) const
+{
+    return m_codePage.decode(memoBytes(field));
+}
+
+QByteArray TableImpl::memoBytes(int field) const
 {
     const char *record = current();
     if (!record || !validField(field) || !m_memo)
@@ -269,8 +274,7 @@ QString TableImpl::memo(int field) const
     const auto block = memoReference(record, field);
     if (!block || *block == 0)
         return {};
-    const auto data = m_memo->read(*block);
-    return data ? m_codePage.decode(*data) : QString();
+    return m_memo->read(*block).value_or(QByteArray());
 }
 
 Status TableImpl::setMemo(int field, const QString &text)

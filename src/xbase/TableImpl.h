@@ -144,6 +144,7 @@ public:
     int width(int field) const;
     Status assign(int field, const QString &text);
     QString memo(int field) const;
+    QByteArray memoBytes(int field) const;
     Status setMemo(int field, const QString &text);
     QByteArray recordBytes() const;
     Status restoreRecord(const QByteArray &record);

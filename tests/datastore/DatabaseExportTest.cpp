@@ -504,6 +504,34 @@ TEST_F(DatabaseExportTest, WhiteSpaceIsReducedInTheTextTheStoredBytesStandFor)
     }
 }
 
+// A memo's stored bytes go out as the name's do above: reduced as the text
+// they stand for in Windows-1252.
+TEST_F(DatabaseExportTest, MemoWhiteSpaceIsReducedInTheTextTheStoredBytesStandFor)
+{
+    const QList<std::pair<QString, QByteArray>> cases = {
+        {" a\t\r\n\r\nb ", "a b"},
+        {QStringLiteral("\u00A0x\u00A0\u00A0y\n"), "x y"},
+        {QStringLiteral("a\u2026 b"), "a\x85 b"},
+        {QStringLiteral("\u20AC1  \u00E4"), "\x80" "1 \xE4"},
+        {QStringLiteral("\u0081 \u0081"), "\x81 \x81"},
+    };
+    QStringList ids;
+    for (int i = 0; i < cases.size(); ++i) {
+        ids << addStock(QStringLiteral("Tier %1").arg(i));
+        remark(Id::Bem, ids.last(), cases[i].first);
+    }
+    const QString path = m_dir.path() + "/daten.quibu_dbb";
+    ASSERT_TRUE(exportAs(path));
+    const QList<QByteArray> lines = qUncompress(fileBytes(path)).split('\n');
+    for (int i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].first.toStdString());
+        const QByteArray start = "<g>" + ids[i].toLatin1() + "\xA7*\xA7" "Tier " + QByteArray::number(i);
+        const auto animal = std::find_if(lines.begin(), lines.end(), [&](const QByteArray &l) { return l.startsWith(start); });
+        ASSERT_NE(animal, lines.end());
+        EXPECT_TRUE(animal->contains("\xA7*\xA7" + cases[i].second + "\xA7*\xA7")) << animal->toStdString();
+    }
+}
+
 TEST_F(DatabaseExportTest, TablesNeverOpenedSinceTheStartStillGiveCompleteSections)
 {
     appendTexts(Id::Container, {{col::ID, "1"}, {col::BEZ, "Stall"}});
