@@ -25,6 +25,8 @@
 #include "WURF_.h"
 #include "WurfRecords.h"
 
+#include <deque>
+
 using Id = store::TableId;
 
 AngebotRows::YoungColumns AngebotRows::readYoung(const xbase::Table &table)
@@ -49,11 +51,13 @@ QList<AngebotRow> AngebotRows::all()
 {
     Lookups lookups;
     readSalesTables(lookups);
-    QList<YoungColumns> young;
-    m_sources.youngLists.forEachVerfuegbar([&](xbase::Table &table) { young.append(readYoung(table)); });
+    // Read first, as the lookups below may move the young's table; a deque
+    // grows without moving the rows already read.
+    std::deque<YoungColumns> young;
+    m_sources.youngLists.forEachVerfuegbar([&](xbase::Table &table) { young.push_back(readYoung(table)); });
     const QStringList stock = m_sources.stockLists.angebotIds();
     QList<AngebotRow> list;
-    list.reserve(young.size() + stock.size());
+    list.reserve(qsizetype(young.size()) + stock.size());
     for (YoungColumns &columns : young)
         list.append(youngRow(columns, lookups));
     for (const QString &id : stock)

@@ -134,38 +134,39 @@ void AngebotWidget::reload()
 
 void AngebotWidget::refreshFromStore()
 {
-    const QList<AngebotRow> rows = ObjectDataStore::instance().getAngebotRows();
+    QList<AngebotRow> rows = ObjectDataStore::instance().getAngebotRows();
     bool same = rows.size() == m_model->lines().size() && m_today == Clock::today();
     for (qsizetype i = 0; same && i < rows.size(); ++i) {
         const Line *line = m_model->find(rows[i].key);
         same = line && line->row == rows[i];
     }
     if (!same) {
-        TreeViewState::refill(*m_view, {KeyColumn}, [&] { showRows(rows); });
+        TreeViewState::refill(*m_view, {KeyColumn}, [&] { showRows(std::move(rows)); });
         // Restoring the view's state resets it, which shows every row again.
         applyFilter();
     }
     m_nextCurrent.apply(*m_view);
 }
 
-void AngebotWidget::showRows(const QList<AngebotRow> &rows)
+void AngebotWidget::showRows(QList<AngebotRow> rows)
 {
     m_today = Clock::today();
     m_readyAfter = ProgramSettings::instance().readInt(SettingId::ModAb);
     m_menuIndex = QPersistentModelIndex();
     QList<Line> lines;
     lines.reserve(rows.size());
-    for (const AngebotRow &row : rows)
-        lines.append(lineOf(row));
+    for (AngebotRow &row : rows)
+        lines.append(lineOf(std::move(row)));
     m_model->setLines(std::move(lines));
     recount();
     m_view->sortByColumn(m_view->header()->sortIndicatorSection(), m_view->header()->sortIndicatorOrder());
     applyFilter();
 }
 
-AngebotWidget::Line AngebotWidget::lineOf(const AngebotRow &row) const
+AngebotWidget::Line AngebotWidget::lineOf(AngebotRow row) const
 {
-    return {row, AngebotEntry::of(row, m_today, m_readyAfter)};
+    const AngebotEntry entry = AngebotEntry::of(row, m_today, m_readyAfter);
+    return {std::move(row), entry};
 }
 
 void AngebotWidget::recount()

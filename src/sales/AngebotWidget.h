@@ -120,8 +120,8 @@ private:
     void followStore();
     // Reads the rows again and shows them when they changed, keeping the filter and the current row.
     void refreshFromStore();
-    void showRows(const QList<AngebotRow> &rows);
-    Line lineOf(const AngebotRow &row) const;
+    void showRows(QList<AngebotRow> rows);
+    Line lineOf(AngebotRow row) const;
     void applyFilter(int modelRow);
     void applyFilter();
     QString keyAt(int modelRow) const;
