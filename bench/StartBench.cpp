@@ -40,11 +40,12 @@
 
 namespace {
 
-// The breeder folder of n animals, entered on first use; n = 0 is an empty folder.
+// A copy of the breeder folder of n animals (the starts write into it, the
+// kept one stays as it is); n = 0 is an empty folder.
 void openFolder(int n)
 {
     if (n > 0) {
-        bench::useBreederFolder(n);
+        bench::useBreederCopy(n, bench::home().path());
         return;
     }
     const QString folder = bench::home().path() + QStringLiteral("/empty/");

@@ -9,64 +9,72 @@ AnimalListModel::AnimalListModel(QObject *parent)
 {
 }
 
-AnimalListModel::Entry AnimalListModel::entryOf(StammListRow row)
+const QStringList &AnimalListModel::textsOf(int row) const
 {
-    return {std::move(row), {}, {}, false};
-}
-
-const QStringList &AnimalListModel::textsOf(const Entry &entry)
-{
-    if (entry.texts.isEmpty())
-        entry.texts = AnimalListRow::texts(entry.row);
-    return entry.texts;
+    auto made = m_texts.constFind(row);
+    if (made == m_texts.constEnd())
+        made = m_texts.insert(row, AnimalListRow::texts(m_rows.at(row)));
+    return *made;
 }
 
 const QString &AnimalListModel::nameKey(int row) const
 {
-    const Entry &entry = m_entries.at(row);
-    if (!entry.keyed) {
-        entry.nameKey = NameOrder::sortKey(entry.row.name);
-        entry.keyed = true;
-    }
-    return entry.nameKey;
+    if (size_t(row) >= m_nameKeys.size())
+        m_nameKeys.resize(size_t(m_rows.size()));
+    std::optional<QString> &key = m_nameKeys[size_t(row)];
+    if (!key)
+        key = NameOrder::sortKey(m_rows.at(row).name);
+    return *key;
+}
+
+// A row that changed or moved must have its texts and key made anew.
+void AnimalListModel::forgetMade(int row)
+{
+    m_texts.remove(row);
+    if (size_t(row) < m_nameKeys.size())
+        m_nameKeys[size_t(row)].reset();
 }
 
 void AnimalListModel::setRows(QList<StammListRow> rows)
 {
     beginResetModel();
-    m_entries.clear();
-    m_entries.reserve(rows.size());
-    for (StammListRow &row : rows)
-        m_entries.append(entryOf(std::move(row)));
+    m_rows = std::move(rows);
+    m_texts.clear();
+    m_nameKeys.clear();
     indexIds();
     endResetModel();
 }
 
 void AnimalListModel::appendRow(const StammListRow &row)
 {
-    const int at = int(m_entries.size());
+    const int at = int(m_rows.size());
     beginInsertRows({}, at, at);
-    m_entries.append(entryOf(row));
+    m_rows.append(row);
+    forgetMade(at);
     m_rowOfId.insert(row.id, at);
     endInsertRows();
 }
 
 void AnimalListModel::replaceRow(int row, const StammListRow &replacement)
 {
-    if (row < 0 || row >= m_entries.size())
+    if (row < 0 || row >= m_rows.size())
         return;
-    m_rowOfId.remove(m_entries[row].row.id);
-    m_entries[row] = entryOf(replacement);
+    m_rowOfId.remove(m_rows[row].id);
+    m_rows[row] = replacement;
+    forgetMade(row);
     m_rowOfId.insert(replacement.id, row);
     emit dataChanged(index(row, 0), index(row, AnimalListRow::ColumnCount - 1));
 }
 
 void AnimalListModel::removeRowAt(int row)
 {
-    if (row < 0 || row >= m_entries.size())
+    if (row < 0 || row >= m_rows.size())
         return;
     beginRemoveRows({}, row, row);
-    m_entries.removeAt(row);
+    m_rows.removeAt(row);
+    m_texts.clear(); // the rows behind it moved up
+    if (size_t(row) < m_nameKeys.size())
+        m_nameKeys.erase(m_nameKeys.begin() + row);
     indexIds();
     endRemoveRows();
 }
@@ -74,21 +82,21 @@ void AnimalListModel::removeRowAt(int row)
 void AnimalListModel::setColouring(bool on)
 {
     m_colouring = on;
-    if (!m_entries.isEmpty())
+    if (!m_rows.isEmpty())
         emit dataChanged(index(0, AnimalListRow::Name), index(rowCount() - 1, AnimalListRow::Name));
 }
 
 void AnimalListModel::indexIds()
 {
     m_rowOfId.clear();
-    m_rowOfId.reserve(m_entries.size());
-    for (int row = 0; row < m_entries.size(); ++row)
-        m_rowOfId.insert(m_entries[row].row.id, row);
+    m_rowOfId.reserve(m_rows.size());
+    for (int row = 0; row < m_rows.size(); ++row)
+        m_rowOfId.insert(m_rows[row].id, row);
 }
 
 int AnimalListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_entries.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int AnimalListModel::columnCount(const QModelIndex &parent) const
@@ -98,13 +106,12 @@ int AnimalListModel::columnCount(const QModelIndex &parent) const
 
 QVariant AnimalListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_entries.size())
+    if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    const Entry &entry = m_entries.at(index.row());
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return textsOf(entry).at(index.column());
+        return textsOf(index.row()).at(index.column());
     if (index.column() == AnimalListRow::Name)
-        return AnimalListRow::nameData(entry.row, m_colouring, role);
+        return AnimalListRow::nameData(m_rows.at(index.row()), m_colouring, role);
     return {};
 }
 

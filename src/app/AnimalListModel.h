@@ -8,6 +8,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 // The rows of the animal list as read from the store once: the list's filters
 // and sorting work on these snapshots, and a single changed animal replaces
 // only its own row.
@@ -25,10 +28,10 @@ public:
 
     // The row of a padded ID, -1 when it is not listed.
     int rowOf(const QString &paddedId) const { return m_rowOfId.value(paddedId, -1); }
-    const StammListRow &rowAt(int row) const { return m_entries.at(row).row; }
+    const StammListRow &rowAt(int row) const { return m_rows.at(row); }
     // The name's place in the reader's order of names (see NameOrder).
     const QString &nameKey(int row) const;
-    const QString &text(int row, int column) const { return textsOf(m_entries.at(row)).at(column); }
+    const QString &text(int row, int column) const { return textsOf(row).at(column); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -37,20 +40,17 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    // The shown texts and the name's sort key are made when first asked for:
-    // a list of many thousand animals shows a screenful and is sorted seldom.
-    struct Entry
-    {
-        StammListRow row;
-        mutable QStringList texts; // empty until made
-        mutable QString nameKey;
-        mutable bool keyed = false; // nameKey made
-    };
-    static Entry entryOf(StammListRow row);
-    static const QStringList &textsOf(const Entry &entry);
+    const QStringList &textsOf(int row) const;
+    void forgetMade(int row);
     void indexIds();
 
-    QList<Entry> m_entries;
+    // The rows are kept as the store handed them over, without a copy. The
+    // shown texts and the name's sort key are made when first asked for and
+    // kept beside them: a list of many thousand animals shows a screenful
+    // and is sorted seldom.
+    QList<StammListRow> m_rows;
+    mutable QHash<int, QStringList> m_texts;              // by row
+    mutable std::vector<std::optional<QString>> m_nameKeys; // by row, as far as asked for
     QHash<QString, int> m_rowOfId;
     bool m_colouring = false;
     const QStringList m_titles;

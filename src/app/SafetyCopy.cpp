@@ -53,6 +53,27 @@ bool alreadyCopied(const QFileInfo &file, const QString &safety)
     return sameSizeAndTime(file, safety) && FileCopy::sameContent(file.absoluteFilePath(), safety + file.fileName());
 }
 
+bool isIndexFile(const QFileInfo &file)
+{
+    return file.suffix().compare(QLatin1String("cdx"), Qt::CaseInsensitive) == 0;
+}
+
+// An index file cannot keep a table from opening: the engine builds the tags
+// from the records whenever the index file is not theirs. A set whose table
+// (and memo) files equal their copies opens as those did, whatever its index.
+bool recordsAlreadyCopied(const QFileInfoList &set, const QString &safety)
+{
+    bool table = false;
+    for (const QFileInfo &file : set) {
+        if (isIndexFile(file))
+            continue;
+        if (!alreadyCopied(file, safety))
+            return false;
+        table = table || file.suffix().compare(QLatin1String("dbf"), Qt::CaseInsensitive) == 0;
+    }
+    return table;
+}
+
 // A set whose table the store opened at this start and has not changed since
 // is proven to open; its copy, compared byte for byte, needs no second open.
 bool openedUnchanged(const QFileInfoList &set)
@@ -70,7 +91,8 @@ bool openedUnchanged(const QFileInfoList &set)
 
 // The set is staged inside the safety folder and checked there; a table that
 // does not open never replaces its last runnable copy. A set proven to open
-// stages only the members whose copies differ. Each staged file is synced
+// (opened unchanged, or only its index file new) stages only the members whose
+// copies differ. Each staged file is synced
 // before its rename, the folder once after the set's renames.
 Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const QFileInfoList &copies)
 {
@@ -78,10 +100,11 @@ Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const Q
     if (!staging.isValid())
         return Error::io(CopyTexts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(safety), staging.errorString());
     const QString staged = staging.path() + QLatin1Char('/');
-    const bool proven = openedUnchanged(set);
+    const bool sameRecords = recordsAlreadyCopied(set, safety);
+    const bool proven = sameRecords || openedUnchanged(set);
     QFileInfoList taken;
     for (const QFileInfo &file : set) {
-        if (proven && alreadyCopied(file, safety))
+        if ((sameRecords && !isIndexFile(file)) || (proven && alreadyCopied(file, safety)))
             continue;
         if (auto copied = BackupFiles::copyChecked(file.absoluteFilePath(), staged + file.fileName()); !copied)
             return copied;

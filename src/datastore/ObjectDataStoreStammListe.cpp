@@ -11,22 +11,67 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 using Id = ObjectDataStore::TableId;
 
 namespace {
 
 constexpr int IdWidth = 7;
 
-// Designations by stored ID, read once for a whole list instead of a seek per animal.
-QHash<QString, QString> designationsById(StoreCore &core, Id id)
+// Designations by stored ID, read once for a whole list instead of a seek per
+// animal, and found by a row's stored bytes without a string made for each.
+class Designations
 {
-    QHash<QString, QString> byId;
-    // A folder without the table keeps it so: reading the list creates no table.
-    if (!core.handle(id) && core.existingFile(storeschema::table(id).file).isEmpty())
-        return byId;
-    core.forEachRow(id, [&](xbase::Table &row) { byId.insert(rows::stored(row, col::ID), rows::text(row, col::BEZ)); });
-    return byId;
-}
+public:
+    Designations(StoreCore &core, Id id)
+    {
+        // A folder without the table keeps it so: reading the list creates no table.
+        if (!core.handle(id) && core.existingFile(storeschema::table(id).file).isEmpty())
+            return;
+        core.forEachRow(id, [&](xbase::Table &row) {
+            const QString key = rows::stored(row, col::ID);
+            const QString designation = rows::text(row, col::BEZ);
+            m_byId.insert(key, designation);
+            if (isPlain(row.view(row.fieldIndex(col::ID))))
+                m_byBytes.emplace(key.toLatin1().toStdString(), designation);
+        });
+    }
+
+    // The designation of the ID the stored field names: the field's text
+    // trimmed and fitted to the width of an ID.
+    QString of(const xbase::Table &basis, int column) const
+    {
+        if (m_byId.isEmpty() || column < 0)
+            return QString(); // nothing to look up
+        QByteArrayView stored = basis.view(column);
+        if (!isPlain(stored))
+            return m_byId.value(rows::fitKey(basis.str(column).trimmed(), IdWidth));
+        while (!stored.isEmpty() && stored.front() == ' ')
+            stored = stored.sliced(1);
+        stored.truncate(std::min<qsizetype>(stored.size(), IdWidth));
+        while (!stored.isEmpty() && stored.back() == ' ')
+            stored.chop(1);
+        char key[IdWidth];
+        std::fill(std::copy(stored.begin(), stored.end(), key), key + IdWidth, ' ');
+        const auto found = m_byBytes.find(std::string(key, IdWidth));
+        return found == m_byBytes.end() ? QString() : found->second;
+    }
+
+private:
+    // Printable ASCII and blanks: such bytes are their own text, and the only white space among them is the blank.
+    static bool isPlain(QByteArrayView stored)
+    {
+        return std::all_of(stored.begin(), stored.end(), [](char c) { return c >= ' ' && c < 0x7F; });
+    }
+
+    QHash<QString, QString> m_byId;
+    std::unordered_map<std::string, QString> m_byBytes; // of plain IDs; their keys are short enough to need no heap
+};
 
 // The basis columns a list row reads, looked up once for a whole list.
 struct ListColumns
@@ -46,32 +91,64 @@ QString storedAt(const xbase::Table &basis, int column)
     return column < 0 ? QString() : basis.str(column);
 }
 
-QString designationOf(const xbase::Table &basis, int column, const QHash<QString, QString> &byId)
+// Stored bytes shared by many rows (sex words, origin keys) decoded once per
+// list: equal texts share one string instead of a copy each.
+class ListedTexts
 {
-    if (byId.isEmpty() || column < 0)
-        return QString(); // nothing to look up
-    return byId.value(rows::fitKey(basis.str(column).trimmed(), 7));
+public:
+    explicit ListedTexts(bool simplify) : m_simplify(simplify) {}
+
+    QString operator()(QByteArrayView stored, const xbase::CodePage &page)
+    {
+        const std::string_view key(stored.data(), size_t(stored.size()));
+        auto found = m_decoded.find(key);
+        if (found == m_decoded.end()) {
+            m_keys.emplace_back(key);
+            found = m_decoded.emplace(m_keys.back(), m_simplify ? rows::simplified(stored, page) : page.decode(stored))
+                        .first;
+        }
+        return found->second;
+    }
+
+private:
+    bool m_simplify;
+    std::deque<std::string> m_keys; // what the map's views point at
+    std::unordered_map<std::string_view, QString> m_decoded;
+};
+
+// The name without its trailing blanks, and simplified: one string when both are the same.
+void readListedName(StammListRow &row, const xbase::Table &basis, int column)
+{
+    QByteArrayView stored = basis.view(column);
+    while (!stored.isEmpty() && stored.back() == ' ')
+        stored.chop(1);
+    row.storedName = basis.codePage().decode(stored);
+    row.name = row.storedName.simplified();
+    if (row.name == row.storedName)
+        row.name = row.storedName;
 }
 
 StammListRow readStammListRow(const xbase::Table &basis, const ListColumns &columns,
-                              const QHash<QString, QString> &groups, const QHash<QString, QString> &cages)
+                              const Designations &groups, const Designations &cages,
+                              ListedTexts &sexes, ListedTexts &origins)
 {
     StammListRow row;
     row.id = storedAt(basis, columns.id);
-    row.storedName = storedAt(basis, columns.name);
-    row.name = row.storedName.simplified();
+    if (columns.name >= 0)
+        readListedName(row, basis, columns.name);
     if (columns.sex >= 0)
-        row.sex = rows::simplified(basis.view(columns.sex), basis.codePage());
+        row.sex = sexes(basis.view(columns.sex), basis.codePage());
     if (columns.birth >= 0)
         row.birth = DatePicture::toDate(basis.raw(columns.birth));
     if (columns.status >= 0) {
         const QByteArrayView status = basis.view(columns.status);
         row.status = rows::integer(QLatin1String(status.data(), status.size()));
     }
-    row.herkunft = storedAt(basis, columns.herkunft);
+    if (columns.herkunft >= 0)
+        row.herkunft = origins(basis.view(columns.herkunft), basis.codePage());
     row.code = storedAt(basis, columns.code).simplified();
-    row.zuchtgruppe = designationOf(basis, columns.linie, groups);
-    row.becken = designationOf(basis, columns.becken, cages);
+    row.zuchtgruppe = groups.of(basis, columns.linie);
+    row.becken = cages.of(basis, columns.becken);
     return row;
 }
 
@@ -95,18 +172,20 @@ QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId, bool w
     xbase::Table *basis = m_core->table(Id::Basis);
     if (!basis)
         return list;
-    const QHash<QString, QString> groups = designationsById(*m_core, Id::Zgf);
-    const QHash<QString, QString> cages = designationsById(*m_core, Id::Container);
+    const Designations groups(*m_core, Id::Zgf);
+    const Designations cages(*m_core, Id::Container);
     const ListColumns columns(*basis);
+    ListedTexts sexes(true);
+    ListedTexts origins(false);
     if (!onlyId.isNull()) {
         if (xbase::Table *row = m_core->findKey(Id::Basis, tag::ID, col::ID, onlyId))
-            list.append(readStammListRow(*row, columns, groups, cages));
+            list.append(readStammListRow(*row, columns, groups, cages, sexes, origins));
     } else {
         const rows::PositionGuard keep(*basis);
         basis->selectTag(basis->tagIndex(tag::NAME));
         list.reserve(basis->recordCount());
         for (xbase::Status s = basis->top(); s == xbase::Status::Ok; s = basis->skip(1))
-            list.append(readStammListRow(*basis, columns, groups, cages));
+            list.append(readStammListRow(*basis, columns, groups, cages, sexes, origins));
     }
     if (!onlyId.isNull()) {
         for (StammListRow &row : list) {

@@ -8,7 +8,7 @@
 struct StammListRow
 {
     QString id;         // ID as stored, blank padding kept
-    QString storedName; // NAME as stored: the letter filter looks at its first character
+    QString storedName; // NAME as stored without its trailing blanks: the letter filter looks at its first character
     QString name;       // NAME simplified
     QString sex;        // SEX simplified
     QDate birth;        // BIRTH; null for no date

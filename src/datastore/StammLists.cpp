@@ -110,6 +110,16 @@ void StammLists::fill(Sides sides)
         return;
     std::vector<ListedAnimal> animals = listedAnimals(*basis, females, males);
     sortByName(animals);
+    // Each list gets its room at once: growing it would copy it and touch fresh memory on every step.
+    qsizetype breeding[2] = {0, 0}, all[2] = {0, 0};
+    for (const ListedAnimal &animal : animals) {
+        breeding[animal.female] += animal.breeding ? 1 : 0;
+        ++all[animal.female];
+    }
+    m_zuchtWeibchen.reserve(breeding[1]);
+    m_weibchen.reserve(all[1]);
+    m_zuchtMaennchen.reserve(breeding[0]);
+    m_maennchen.reserve(all[0]);
     for (ListedAnimal &animal : animals) {
         if (animal.breeding)
             (animal.female ? m_zuchtWeibchen : m_zuchtMaennchen).append(animal.name);

@@ -145,6 +145,30 @@ TEST_F(SafetyCopyTest, AnOpenedTableTakesOnlyTheFilesThatDifferFromTheirCopies)
         EXPECT_NE(now.value(name), first.value(name)) << name;
 }
 
+// Index files another installation wrote, on tables the store has not opened:
+// a table whose records and memo equal their copies takes only its index
+// file, while a copy spoilt without a change of size or time is replaced.
+TEST_F(SafetyCopyTest, ANewIndexFileAloneIsCopiedWithoutItsTable)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    ASSERT_TRUE(copyToSafety(data()));
+    const QMap<QString, ino_t> first = safetyInodes();
+    ASSERT_TRUE(store.closeDatabase());
+    for (const char *name : {"basis.cdx", "origin.cdx"}) {
+        QFile index(data() + name);
+        ASSERT_TRUE(index.open(QIODevice::ReadWrite) && index.seek(16));
+        ASSERT_EQ(index.write(QByteArray(32, '\0')), 32);
+    }
+    spoilKeepingSizeAndTime(safety() + QStringLiteral("origin.dbf"));
+
+    ASSERT_TRUE(copyToSafety(data()));
+    EXPECT_EQ(differing(tableBytes(safety()), tableBytes(data())), QStringList());
+    const QMap<QString, ino_t> now = safetyInodes();
+    EXPECT_EQ(now.value("basis.dbf"), first.value("basis.dbf"));
+    for (const char *name : {"basis.cdx", "origin.cdx", "origin.dbf"})
+        EXPECT_NE(now.value(name), first.value(name)) << name;
+}
+
 TEST_F(SafetyCopyTest, AnEmptyFolderTextIsRefused)
 {
     EXPECT_FALSE(copyToSafety(QString()));

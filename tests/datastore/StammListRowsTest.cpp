@@ -3,6 +3,8 @@
 #include "COLOR_.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
+#include "BECKEN_.h"
+#include "ZUCHTGRUPPE_.h"
 
 #include <QFile>
 
@@ -26,7 +28,7 @@ TEST_F(StammListRowsTest, EveryAnimalInNameOrderWithItsListColumns)
     EXPECT_EQ(rows[1].name, "Mia");
     EXPECT_EQ(rows[2].name, "Zora");
     EXPECT_EQ(rows[0].id, antonId.leftJustified(7)) << "the ID as stored";
-    EXPECT_EQ(rows[2].storedName, QString("Zora").leftJustified(50));
+    EXPECT_EQ(rows[2].storedName, "Zora") << "as stored, without the padding";
     EXPECT_EQ(rows[2].status, 3);
     EXPECT_EQ(rows[1].status, 5);
     EXPECT_EQ(rows[2].birth, QDate(2007, 3, 19));
@@ -73,4 +75,43 @@ TEST_F(StammListRowsTest, EveryRowsColourTextsAreThoseOfItsOwnColour)
     EXPECT_NE(rows[0].colourCodes, rows[2].colourCodes) << "the hairless loci count";
     Q_UNUSED(black);
     Q_UNUSED(red);
+}
+
+// Each row names its breeding group and cage by their designations; the
+// animal's field holds the key, found whatever blanks surround it, and a key
+// that names nothing shows nothing.
+TEST_F(StammListRowsTest, GroupsAndCagesShowTheirDesignations)
+{
+    ZUCHTGRUPPE_ group;
+    group.bez = "Gruppe Süd";
+    const QString groupId = store().addZuchtgruppe(group);
+    BECKEN_ cage;
+    cage.bez = "Stall Ä";
+    const QString cageId = store().addBecken(cage);
+    ASSERT_FALSE(groupId.isEmpty());
+    ASSERT_FALSE(cageId.isEmpty());
+    struct ListedPlace
+    {
+        const char *name;
+        QString linie, becken, group, cage;
+    };
+    const ListedPlace places[] = {
+        {"A", groupId, cageId, "Gruppe Süd", "Stall Ä"},
+        {"B", " " + groupId + " ", "", "Gruppe Süd", ""},
+        {"C", "999", "999", "", ""},
+        {"D", "ä" + groupId, groupId + "x", "", ""},
+    };
+    for (const ListedPlace &place : places) {
+        STAMMTIER_ a = animal(place.name, "weiblich");
+        a.linie = place.linie;
+        a.becken = place.becken;
+        add(a);
+    }
+    const QList<StammListRow> rows = store().getStammListRows();
+    ASSERT_EQ(rows.size(), std::size(places));
+    for (size_t i = 0; i < std::size(places); ++i) {
+        EXPECT_EQ(rows[i].zuchtgruppe, places[i].group) << places[i].name;
+        EXPECT_EQ(rows[i].becken, places[i].cage) << places[i].name;
+        EXPECT_EQ(store().getStammListRow(rows[i].id), rows[i]) << places[i].name;
+    }
 }
