@@ -1,10 +1,12 @@
 // Starts of the program to its shown main window with the animal list, for an
 // empty folder and for breeder folders of 20,000 and 100,000 stock animals
-// with every table filled (BreederFolders.h), in one run. Goal: at 20,000 animals at most twice the CPU of the empty folder, at
-// 100,000 at most five times. The second argument 1 makes every start the
-// first on a folder written by another installation: its index files carry
-// no stamp of ours (the reserved bytes zero), so every index is built from
-// the records and written once; goal: at most 1.5 times a later start.
+// with every table filled (BreederFolders.h), in one run, each on a copy of
+// the kept folder. Goal: at 20,000 animals at most 1.5 times the CPU of the
+// empty folder, at 100,000 at most three times. The second argument 1 makes
+// every start the first on a folder written by another installation: its
+// index files carry no stamp of ours (the reserved bytes zero), so every index
+// the start reads is built from the records and written once, and the safety
+// copy takes every index file again; goal: at most 1.3 times a later start.
 //
 // BM_ProgramStart times what a breeder waits for: a new process of the
 // program, from its loading to the window shown (its CPU, user and system,
@@ -144,6 +146,10 @@ void BM_ProgramStart(benchmark::State &state)
     openFolder(n);
     const QString folder = AppPaths::instance().basePath();
     ObjectDataStore::instance().closeDatabase();
+    // Untimed: the first start on the copied folder refreshes the whole safety
+    // copy, which every later start finds current.
+    bench::prepareProgramRun(folder);
+    (void)timedProgramStart();
     ProgramStartCost total;
     for (auto _ : state) {
         bench::prepareProgramRun(folder);
@@ -204,8 +210,8 @@ private:
         const double large = cpuOf("animals:100000/unstamped:0");
         if (empty <= 0)
             return;
-        std::printf("%s, CPU ms: empty %.0f; 20,000 %.0f = %.1fx the empty start, goal 2x; 100,000 %.0f = %.1fx, "
-                    "goal 5x; first start at 20,000 %.0f = %.2fx a later one, goal 1.5x\n",
+        std::printf("%s, CPU ms: empty %.0f; 20,000 %.0f = %.2fx the empty start, goal 1.5x; 100,000 %.0f = %.2fx, "
+                    "goal 3x; first start at 20,000 %.0f = %.2fx a later one, goal 1.3x\n",
                     title, empty, later, ratio(later, empty), large, ratio(large, empty), first,
                     ratio(first, later));
     }
