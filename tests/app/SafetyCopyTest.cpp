@@ -36,6 +36,22 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    // After a first safety copy, with the store closed: the index files of
+    // basis and origin as another installation leaves them, without our stamp,
+    // and the copy of one member spoilt. The copy's inodes before.
+    QMap<QString, ino_t> unstampAfterACopy(const char *spoilt)
+    {
+        EXPECT_TRUE(copyToSafety(data()));
+        const QMap<QString, ino_t> first = safetyInodes();
+        EXPECT_TRUE(ObjectDataStore::instance().closeDatabase());
+        for (const char *name : {"basis.cdx", "origin.cdx"}) {
+            QFile index(data() + name);
+            EXPECT_TRUE(index.open(QIODevice::ReadWrite) && index.seek(16));
+            EXPECT_EQ(index.write(QByteArray(32, '\0')), 32);
+        }
+        spoilKeepingSizeAndTime(safety() + spoilt);
+        return first;
+    }
     // New bytes that neither size nor time give away.
     static void spoilKeepingSizeAndTime(const QString &path)
     {
@@ -124,17 +140,8 @@ TEST_F(SafetyCopyTest, ATableSpoiltAfterTheStoreOpenedItNeverReplacesItsCopy)
 // member is still put right.
 TEST_F(SafetyCopyTest, AnOpenedTableTakesOnlyTheFilesThatDifferFromTheirCopies)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    ASSERT_TRUE(copyToSafety(data()));
-    const QMap<QString, ino_t> first = safetyInodes();
-    ASSERT_TRUE(store.closeDatabase());
-    for (const char *name : {"basis.cdx", "origin.cdx"}) {
-        QFile index(data() + name);
-        ASSERT_TRUE(index.open(QIODevice::ReadWrite) && index.seek(16));
-        ASSERT_EQ(index.write(QByteArray(32, '\0')), 32);
-    }
-    spoilKeepingSizeAndTime(safety() + QStringLiteral("origin.fpt"));
-    store.openDatabase();
+    const QMap<QString, ino_t> first = unstampAfterACopy("origin.fpt");
+    ObjectDataStore::instance().openDatabase();
 
     ASSERT_TRUE(copyToSafety(data()));
     EXPECT_EQ(differing(tableBytes(safety()), tableBytes(data())), QStringList());
@@ -145,21 +152,12 @@ TEST_F(SafetyCopyTest, AnOpenedTableTakesOnlyTheFilesThatDifferFromTheirCopies)
         EXPECT_NE(now.value(name), first.value(name)) << name;
 }
 
-// Index files another installation wrote, on tables the store has not opened:
-// a table whose records and memo equal their copies takes only its index
-// file, while a copy spoilt without a change of size or time is replaced.
+// The same on tables the store has not opened: a table whose records and memo
+// equal their copies takes only its index file, while a copy spoilt without a
+// change of size or time is replaced.
 TEST_F(SafetyCopyTest, ANewIndexFileAloneIsCopiedWithoutItsTable)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    ASSERT_TRUE(copyToSafety(data()));
-    const QMap<QString, ino_t> first = safetyInodes();
-    ASSERT_TRUE(store.closeDatabase());
-    for (const char *name : {"basis.cdx", "origin.cdx"}) {
-        QFile index(data() + name);
-        ASSERT_TRUE(index.open(QIODevice::ReadWrite) && index.seek(16));
-        ASSERT_EQ(index.write(QByteArray(32, '\0')), 32);
-    }
-    spoilKeepingSizeAndTime(safety() + QStringLiteral("origin.dbf"));
+    const QMap<QString, ino_t> first = unstampAfterACopy("origin.dbf");
 
     ASSERT_TRUE(copyToSafety(data()));
     EXPECT_EQ(differing(tableBytes(safety()), tableBytes(data())), QStringList());
