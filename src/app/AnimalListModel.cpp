@@ -41,7 +41,8 @@ void AnimalListModel::setRows(QList<StammListRow> rows)
     m_rows = std::move(rows);
     m_texts.clear();
     m_nameKeys.clear();
-    indexIds();
+    m_rowOfId.clear();
+    m_idsIndexed = false;
     endResetModel();
 }
 
@@ -51,7 +52,8 @@ void AnimalListModel::appendRow(const StammListRow &row)
     beginInsertRows({}, at, at);
     m_rows.append(row);
     forgetMade(at);
-    m_rowOfId.insert(row.id, at);
+    if (m_idsIndexed)
+        m_rowOfId.insert(row.id, at);
     endInsertRows();
 }
 
@@ -59,10 +61,12 @@ void AnimalListModel::replaceRow(int row, const StammListRow &replacement)
 {
     if (row < 0 || row >= m_rows.size())
         return;
-    m_rowOfId.remove(m_rows[row].id);
+    if (m_idsIndexed)
+        m_rowOfId.remove(m_rows[row].id);
     m_rows[row] = replacement;
     forgetMade(row);
-    m_rowOfId.insert(replacement.id, row);
+    if (m_idsIndexed)
+        m_rowOfId.insert(replacement.id, row);
     emit dataChanged(index(row, 0), index(row, AnimalListRow::ColumnCount - 1));
 }
 
@@ -75,7 +79,8 @@ void AnimalListModel::removeRowAt(int row)
     m_texts.clear(); // the rows behind it moved up
     if (size_t(row) < m_nameKeys.size())
         m_nameKeys.erase(m_nameKeys.begin() + row);
-    indexIds();
+    m_rowOfId.clear(); // the rows behind it moved up
+    m_idsIndexed = false;
     endRemoveRows();
 }
 
@@ -86,12 +91,20 @@ void AnimalListModel::setColouring(bool on)
         emit dataChanged(index(0, AnimalListRow::Name), index(rowCount() - 1, AnimalListRow::Name));
 }
 
-void AnimalListModel::indexIds()
+int AnimalListModel::rowOf(const QString &paddedId) const
+{
+    if (!m_idsIndexed)
+        indexIds();
+    return m_rowOfId.value(paddedId, -1);
+}
+
+void AnimalListModel::indexIds() const
 {
     m_rowOfId.clear();
     m_rowOfId.reserve(m_rows.size());
     for (int row = 0; row < m_rows.size(); ++row)
         m_rowOfId.insert(m_rows[row].id, row);
+    m_idsIndexed = true;
 }
 
 int AnimalListModel::rowCount(const QModelIndex &parent) const

@@ -27,7 +27,7 @@ public:
     void setColouring(bool on);
 
     // The row of a padded ID, -1 when it is not listed.
-    int rowOf(const QString &paddedId) const { return m_rowOfId.value(paddedId, -1); }
+    int rowOf(const QString &paddedId) const;
     const StammListRow &rowAt(int row) const { return m_rows.at(row); }
     // The name's place in the reader's order of names (see NameOrder).
     const QString &nameKey(int row) const;
@@ -42,7 +42,7 @@ public:
 private:
     const QStringList &textsOf(int row) const;
     void forgetMade(int row);
-    void indexIds();
+    void indexIds() const;
 
     // The rows are kept as the store handed them over, without a copy. The
     // shown texts and the name's sort key are made when first asked for and
@@ -51,7 +51,9 @@ private:
     QList<StammListRow> m_rows;
     mutable QHash<int, QStringList> m_texts;              // by row
     mutable std::vector<std::optional<QString>> m_nameKeys; // by row, as far as asked for
-    QHash<QString, int> m_rowOfId;
+    // Made at the first look-up: the list of a start is mostly not searched by ID.
+    mutable QHash<QString, int> m_rowOfId;
+    mutable bool m_idsIndexed = false;
     bool m_colouring = false;
     const QStringList m_titles;
     const QIcon m_titleIcon;
