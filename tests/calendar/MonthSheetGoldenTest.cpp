@@ -1,0 +1,86 @@
+#include "CalendarFixture.h"
+
+#include "ABGABE_.h"
+#include "AppPaths.h"
+#include "CalendarBrowser.h"
+#include "CalendarExtDlg.h"
+#include "FREMDTIER_.h"
+#include "GoldenText.h"
+#include "HERKUNFTTIER_.h"
+#include "JUNGTIER_.h"
+#include "NOTTIERDATEN_.h"
+#include "RESERVIERUNG_.h"
+#include "TOD_.h"
+
+#include <QRegularExpression>
+#include <QTextDocument>
+
+namespace {
+
+using MonthSheetGoldenTest = CalendarTest;
+
+// The sheet's HTML without what belongs to the machine: the test's icons
+// folder and the document's default font.
+QString monthGoldenHtml(const QTextDocument &document)
+{
+    QString html = document.toHtml();
+    html.replace(AppPaths::instance().iconsDir(), QStringLiteral("ICONS/"));
+    html.replace(QRegularExpression(QStringLiteral("<body style=\"[^\"]*\">")), QStringLiteral("<body>"));
+    return html;
+}
+
+} // namespace
+
+// March 2021 with every category, several entries on some days (one whose
+// name the HTML folds, one with markup), today the 10th: the sheet's text day
+// by day and its whole HTML stay as they were, however the sheet is built.
+TEST_F(MonthSheetGoldenTest, TheMonthSheetShowsEveryDayAsBefore)
+{
+    addCage("Stall 1", "08.03.2021", "15.03.2021");
+    addCage("Stall 2", "12.03.2021", "12.03.2021");
+    addCage("<b>X</b> & Y", "01.03.2021", "16.03.2021");
+    const QString litter = m_builder->addWurf(m_bella, m_bruno, "09.03.2021").trimmed();
+    JUNGTIER_ young;
+    young.wid = litter;
+    young.tid = litter + QStringLiteral("j1");
+    young.name = QStringLiteral("Flocke");
+    store().addJungtier(young);
+    RESERVIERUNG_ reservation;
+    reservation.animal = young.tid;
+    reservation.appointmentText = QStringLiteral("20.03.2021");
+    store().addReservierung(reservation);
+    ABGABE_ youngHandOver;
+    youngHandOver.dateText = QStringLiteral("15.03.2021");
+    store().setJungtierAbgabe(young.tid, youngHandOver);
+    ABGABE_ handOver;
+    handOver.id = m_bruno;
+    handOver.dateText = QStringLiteral("12.03.2021");
+    store().addAbgabe(handOver);
+    HERKUNFTTIER_ bought;
+    bought.id = QStringLiteral("1");
+    bought.tid = m_bella;
+    bought.got = QStringLiteral("06.03.2021");
+    store().addHerkunftTier(bought);
+    TOD_ death;
+    death.id = m_bruno;
+    death.dateText = QStringLiteral("07.03.2021");
+    store().addTod(death);
+    FREMDTIER_ guest;
+    guest.name = QStringLiteral("Gast  Oskar");
+    guest.art = 1;
+    NOTTIERDATEN_ stay;
+    stay.id = store().addNottier(guest);
+    stay.fromText = QStringLiteral("08.03.2021");
+    stay.untilText = QStringLiteral("18.03.2021");
+    store().addNottierDaten(stay);
+    addAppointment("Impfung", "11.03.2021");
+    addAppointment("Tierarzt", "11.03.2021");
+    addAppointment("Monatsende", "31.03.2021");
+
+    CalendarExtDlg calendar(nullptr);
+    QString days = calendar.windowTitle() + QLatin1Char('\n');
+    for (int day = 1; day <= 31; ++day)
+        days += QStringLiteral("%1: %2\n").arg(day).arg(cellText(calendar, day).replace(QChar(0x2028), " | "));
+    EXPECT_TRUE(matchesGolden("calendar/golden/march-2021-days.txt", days));
+    EXPECT_TRUE(matchesGolden("calendar/golden/march-2021-sheet.html", monthGoldenHtml(*calendar.browser()->document())));
+}
