@@ -13,7 +13,18 @@ namespace {
 
 QString escaped(const QString &value) { return value.toHtmlEscaped(); }
 
-QString icons() { return escaped(AppPaths::instance().iconsDir()); }
+// Escaped once per folder: a month sheet asks for it with every entry.
+QString icons()
+{
+    static QString folder;
+    static QString html;
+    const QString &now = AppPaths::instance().iconsDir();
+    if (now != folder) {
+        folder = now;
+        html = escaped(now);
+    }
+    return html;
+}
 
 QString number(int value) { return QString::number(value); }
 

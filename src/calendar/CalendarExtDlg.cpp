@@ -182,8 +182,7 @@ void CalendarExtDlg::buildMonth()
         if (cell == m_dayCells.constEnd())
             continue;
         QTextCursor cursor = cell->lastCursorPosition();
-        for (const CalendarEntries::Parts &entry : it.value())
-            writer.append(cursor, entry);
+        writer.append(cursor, it.value());
     }
     m_pending.clear();
     edit.endEditBlock();

@@ -15,6 +15,8 @@ namespace {
 // The mark of value i: a private-use character, which no value may hold.
 constexpr char16_t FirstMark = 0xE000;
 constexpr char16_t LastMark = 0xE0FF;
+// Which values of an entry are empty is kept as bits.
+constexpr qsizetype MostValues = 32;
 
 bool isMark(QChar c) { return c.unicode() >= FirstMark && c.unicode() <= LastMark; }
 
@@ -22,43 +24,42 @@ bool holdsMark(const QString &text) { return std::any_of(text.begin(), text.end(
 
 QString withValues(const QString &text, const QStringList &values)
 {
-    if (!holdsMark(text))
-        return text;
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text)
-        out += isMark(c) ? values.value(c.unicode() - FirstMark) : QString(c);
+    for (const QChar c : text) {
+        if (isMark(c))
+            out += values.value(c.unicode() - FirstMark);
+        else
+            out += c;
+    }
     return out;
 }
 
-// The format with the values in its texts (a link's target, an image's name).
-QTextCharFormat withValues(const QTextCharFormat &format, const QStringList &values)
+bool propertyHoldsMark(const QVariant &property)
+{
+    if (property.typeId() == QMetaType::QString)
+        return holdsMark(property.toString());
+    if (property.typeId() == QMetaType::QStringList)
+        return holdsMark(property.toStringList().join(QString()));
+    return false;
+}
+
+// The format with the values in those of its texts that hold marks.
+QTextCharFormat withValues(const QTextCharFormat &format, const QList<int> &marked, const QStringList &values)
 {
     QTextCharFormat filled = format;
-    const QMap<int, QVariant> properties = format.properties();
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        if (it.value().typeId() == QMetaType::QString) {
-            filled.setProperty(it.key(), withValues(it.value().toString(), values));
-        } else if (it.value().typeId() == QMetaType::QStringList) {
-            QStringList texts = it.value().toStringList();
+    for (const int id : marked) {
+        const QVariant property = format.property(id);
+        if (property.typeId() == QMetaType::QString) {
+            filled.setProperty(id, withValues(property.toString(), values));
+        } else {
+            QStringList texts = property.toStringList();
             for (QString &text : texts)
                 text = withValues(text, values);
-            filled.setProperty(it.key(), texts);
+            filled.setProperty(id, texts);
         }
     }
     return filled;
-}
-
-bool formatHoldsMark(const QTextCharFormat &format)
-{
-    const QMap<int, QVariant> properties = format.properties();
-    for (const QVariant &property : properties) {
-        if (property.typeId() == QMetaType::QString && holdsMark(property.toString()))
-            return true;
-        if (property.typeId() == QMetaType::QStringList && holdsMark(property.toStringList().join(QString())))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -75,7 +76,7 @@ bool MonthEntryWriter::standsAsItIs(const QString &value)
     for (const QChar c : value) {
         const char16_t u = c.unicode();
         if (u == '<' || u == '>' || u == '&' || u == '"' || u == '\'' || u < 0x20 || (u >= 0x7F && u <= 0xA0) ||
-            isMark(c) || c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph ||
+            isMark(c) || u == QChar::LineSeparator || u == QChar::ParagraphSeparator ||
             u == QChar::ObjectReplacementCharacter || (c.isSpace() && (u != ' ' || previous == QLatin1Char(' '))))
             return false;
         previous = c;
@@ -86,37 +87,75 @@ bool MonthEntryWriter::standsAsItIs(const QString &value)
 // The template as the cursor's document would take its HTML, a mark for each
 // value that is not empty: the blanks around an empty one fold as they do in
 // the entry.
-const MonthEntryWriter::Template &MonthEntryWriter::templateOf(const QString &form, const QStringList &values,
+const MonthEntryWriter::Template &MonthEntryWriter::templateOf(const CalendarEntries::Parts &entry,
                                                                const QTextCursor &cursor)
 {
-    QString key = form;
-    QStringList marks;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        key += values[i].isEmpty() ? QLatin1Char('0') : QLatin1Char('1');
-        marks.append(values[i].isEmpty() ? QString() : QString(QChar(char16_t(FirstMark + i))));
+    const QStringList &values = entry.values;
+    quint32 empty = 0;
+    for (qsizetype i = 0; i < values.size() && i < MostValues; ++i) {
+        if (values[i].isEmpty())
+            empty |= 1u << i;
     }
-    if (const auto found = m_templates.constFind(key); found != m_templates.constEnd())
+    QHash<quint32, Template> &forms = m_templates[entry.form];
+    if (const auto found = forms.constFind(empty); found != forms.constEnd())
         return *found;
+    QStringList marks;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        marks.append(values[i].isEmpty() ? QString() : QString(QChar(char16_t(FirstMark + i))));
     QTextDocument scratch;
     QTextCursor(&scratch).insertFragment(
-        QTextDocumentFragment::fromHtml(fillTemplate(form, marks), cursor.document()));
+        QTextDocumentFragment::fromHtml(fillTemplate(entry.form, marks), cursor.document()));
     Template parsed;
-    parsed.parsed = scratch.blockCount() == 1 && values.size() <= LastMark - FirstMark + 1;
+    parsed.parsed = scratch.blockCount() == 1 && values.size() <= MostValues;
     for (auto it = scratch.begin().begin(); parsed.parsed && !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        parsed.runs.append({fragment.text(), fragment.charFormat(), formatHoldsMark(fragment.charFormat())});
+        Run run{fragment.text(), fragment.charFormat(), holdsMark(fragment.text()), {}};
+        const QMap<int, QVariant> properties = run.format.properties();
+        for (auto property = properties.cbegin(); property != properties.cend(); ++property) {
+            if (propertyHoldsMark(property.value()))
+                run.markedProperties.append(property.key());
+        }
+        parsed.runs.append(run);
     }
-    return *m_templates.insert(key, parsed);
+    return *forms.insert(empty, parsed);
+}
+
+void MonthEntryWriter::write(QTextCursor &cursor, const QString &text, const QTextCharFormat &format)
+{
+    if (!m_pendingText.isEmpty() && format != m_pendingFormat)
+        flush(cursor);
+    if (m_pendingText.isEmpty())
+        m_pendingFormat = format;
+    m_pendingText += text;
+}
+
+void MonthEntryWriter::flush(QTextCursor &cursor)
+{
+    if (m_pendingText.isEmpty())
+        return;
+    cursor.insertText(m_pendingText, m_pendingFormat);
+    m_pendingText.clear();
+}
+
+void MonthEntryWriter::append(QTextCursor &cursor, const QList<CalendarEntries::Parts> &entries)
+{
+    for (const CalendarEntries::Parts &entry : entries) {
+        const Template &form = templateOf(entry, cursor);
+        if (!form.parsed || !std::all_of(entry.values.begin(), entry.values.end(), standsAsItIs)) {
+            flush(cursor);
+            cursor.insertHtml(fillTemplate(entry.form, entry.values));
+            continue;
+        }
+        for (const Run &run : form.runs) {
+            write(cursor, run.textHasMarks ? withValues(run.text, entry.values) : run.text,
+                  run.markedProperties.isEmpty() ? run.format
+                                                 : withValues(run.format, run.markedProperties, entry.values));
+        }
+    }
+    flush(cursor);
 }
 
 void MonthEntryWriter::append(QTextCursor &cursor, const CalendarEntries::Parts &entry)
 {
-    const Template &form = templateOf(entry.form, entry.values, cursor);
-    if (!form.parsed || !std::all_of(entry.values.begin(), entry.values.end(), standsAsItIs)) {
-        cursor.insertHtml(fillTemplate(entry.form, entry.values));
-        return;
-    }
-    for (const Run &run : form.runs)
-        cursor.insertText(withValues(run.text, entry.values),
-                          run.formatHasMarks ? withValues(run.format, entry.values) : run.format);
+    append(cursor, QList<CalendarEntries::Parts>{entry});
 }

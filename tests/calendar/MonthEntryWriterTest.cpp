@@ -63,14 +63,18 @@ TEST(MonthEntryWriter, WritesTheEntriesAsTheirHtmlInsertsThem)
     };
     QTextDocument written;
     QTextDocument inserted;
+    QTextDocument writtenAtOnce;
     QTextCursor writing = dayStart(written);
     QTextCursor inserting = dayStart(inserted);
+    QTextCursor writingAtOnce = dayStart(writtenAtOnce);
     MonthEntryWriter writer;
     QString html;
+    QList<CalendarEntries::Parts> day;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const CalendarEntries::Parts parts = CalendarEntries::monthEntryParts(c.category, c.event);
         writer.append(writing, parts);
+        day.append(parts);
         html += CalendarEntries::monthEntry(c.category, c.event);
 
         QTextDocument one;
@@ -83,4 +87,9 @@ TEST(MonthEntryWriter, WritesTheEntriesAsTheirHtmlInsertsThem)
     inserting.insertHtml(html);
     EXPECT_EQ(written.toHtml(), inserted.toHtml());
     EXPECT_EQ(writing.position(), written.characterCount() - 1) << "the cursor stands after the last entry";
+    // A day's entries in one call: the runs one entry ends and the next
+    // starts with go in together, and the document is the same.
+    MonthEntryWriter().append(writingAtOnce, day);
+    EXPECT_EQ(writtenAtOnce.toHtml(), inserted.toHtml());
+    EXPECT_EQ(writingAtOnce.position(), writtenAtOnce.characterCount() - 1);
 }
