@@ -29,23 +29,14 @@ QSet<QDate> daysOf(C category, const QDate &from, const QDate &to)
 TEST_F(CalendarEventsTest, EachCategoryFindsItsDaysInOneWalkOfTheYear)
 {
     addCage("Stall", "02.03.2021", "09.03.2021");
-    const QString litter = m_builder->addWurf(m_bella, m_bruno, "03.04.2021").trimmed();
-    JUNGTIER_ young;
-    young.wid = litter;
-    young.tid = litter + QStringLiteral("j1");
-    young.name = QStringLiteral("Flocke");
-    store().addJungtier(young);
-    RESERVIERUNG_ reservation;
-    reservation.animal = young.tid;
-    reservation.appointmentText = QStringLiteral("04.05.2021");
-    store().addReservierung(reservation);
+    const QString young = addReservedYoung("03.04.2021", "04.05.2021");
     ABGABE_ handOver;
     handOver.id = m_bruno;
     handOver.dateText = QStringLiteral("05.06.2021");
     store().addAbgabe(handOver);
     ABGABE_ youngHandOver;
     youngHandOver.dateText = QStringLiteral("15.06.2021");
-    store().setJungtierAbgabe(young.tid, youngHandOver);
+    store().setJungtierAbgabe(young, youngHandOver);
     HERKUNFTTIER_ bought;
     bought.id = QStringLiteral("1");
     bought.tid = m_bella;

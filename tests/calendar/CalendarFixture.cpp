@@ -5,6 +5,8 @@
 #include "CalendarExtDlg.h"
 #include "Clock.h"
 #include "DbfRows.h"
+#include "JUNGTIER_.h"
+#include "RESERVIERUNG_.h"
 #include "TERMIN_.h"
 
 #include <QTextCursor>
@@ -47,6 +49,21 @@ QString CalendarTest::addAppointment(const QString &title, const QString &day, c
     appointment.time = time;
     appointment.kurz = title;
     return store().addTermin(appointment).trimmed();
+}
+
+QString CalendarTest::addReservedYoung(const QString &litterDay, const QString &reservationDay)
+{
+    const QString litter = m_builder->addWurf(m_bella, m_bruno, litterDay).trimmed();
+    JUNGTIER_ young;
+    young.wid = litter;
+    young.tid = litter + QStringLiteral("j1");
+    young.name = QStringLiteral("Flocke");
+    store().addJungtier(young);
+    RESERVIERUNG_ reservation;
+    reservation.animal = young.tid;
+    reservation.appointmentText = reservationDay;
+    store().addReservierung(reservation);
+    return young.tid;
 }
 
 QStringList CalendarTest::dbfRows(const QString &table, const QStringList &fields) const

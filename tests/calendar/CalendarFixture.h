@@ -29,6 +29,9 @@ protected:
     QString addCage(const QString &name, const QString &cleaned, const QString &nextClean);
     QString addAppointment(const QString &title, const QString &day, const QString &category = "Common",
                            const QString &time = "--:--");
+    // A litter of Bella and Bruno on the litter day with the young Flocke,
+    // reserved for the reservation day; the young's key.
+    QString addReservedYoung(const QString &litterDay, const QString &reservationDay);
     // Rows of a table of the data folder as python3-dbfread reads them.
     QStringList dbfRows(const QString &table, const QStringList &fields) const;
 

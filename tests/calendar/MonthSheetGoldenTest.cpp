@@ -7,9 +7,7 @@
 #include "FREMDTIER_.h"
 #include "GoldenText.h"
 #include "HERKUNFTTIER_.h"
-#include "JUNGTIER_.h"
 #include "NOTTIERDATEN_.h"
-#include "RESERVIERUNG_.h"
 #include "TOD_.h"
 
 #include <QRegularExpression>
@@ -39,19 +37,10 @@ TEST_F(MonthSheetGoldenTest, TheMonthSheetShowsEveryDayAsBefore)
     addCage("Stall 1", "08.03.2021", "15.03.2021");
     addCage("Stall 2", "12.03.2021", "12.03.2021");
     addCage("<b>X</b> & Y", "01.03.2021", "16.03.2021");
-    const QString litter = m_builder->addWurf(m_bella, m_bruno, "09.03.2021").trimmed();
-    JUNGTIER_ young;
-    young.wid = litter;
-    young.tid = litter + QStringLiteral("j1");
-    young.name = QStringLiteral("Flocke");
-    store().addJungtier(young);
-    RESERVIERUNG_ reservation;
-    reservation.animal = young.tid;
-    reservation.appointmentText = QStringLiteral("20.03.2021");
-    store().addReservierung(reservation);
+    const QString young = addReservedYoung("09.03.2021", "20.03.2021");
     ABGABE_ youngHandOver;
     youngHandOver.dateText = QStringLiteral("15.03.2021");
-    store().setJungtierAbgabe(young.tid, youngHandOver);
+    store().setJungtierAbgabe(young, youngHandOver);
     ABGABE_ handOver;
     handOver.id = m_bruno;
     handOver.dateText = QStringLiteral("12.03.2021");
