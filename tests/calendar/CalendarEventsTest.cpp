@@ -3,14 +3,10 @@
 #include "ABGABE_.h"
 #include "CalendarEntries.h"
 #include "CalendarExtDlg.h"
-#include "FREMDTIER_.h"
-#include "HERKUNFTTIER_.h"
 #include "JUNGTIER_.h"
-#include "NOTTIERDATEN_.h"
 #include "ProgramSettings.h"
 #include "RESERVIERUNG_.h"
 #include "SettingIds.h"
-#include "TOD_.h"
 
 namespace {
 
@@ -30,31 +26,8 @@ TEST_F(CalendarEventsTest, EachCategoryFindsItsDaysInOneWalkOfTheYear)
 {
     addCage("Stall", "02.03.2021", "09.03.2021");
     const QString young = addReservedYoung("03.04.2021", "04.05.2021");
-    ABGABE_ handOver;
-    handOver.id = m_bruno;
-    handOver.dateText = QStringLiteral("05.06.2021");
-    store().addAbgabe(handOver);
-    ABGABE_ youngHandOver;
-    youngHandOver.dateText = QStringLiteral("15.06.2021");
-    store().setJungtierAbgabe(young, youngHandOver);
-    HERKUNFTTIER_ bought;
-    bought.id = QStringLiteral("1");
-    bought.tid = m_bella;
-    bought.got = QStringLiteral("06.07.2021");
-    store().addHerkunftTier(bought);
-    TOD_ death;
-    death.id = m_bruno;
-    death.dateText = QStringLiteral("07.08.2021");
-    store().addTod(death);
-    FREMDTIER_ guest;
-    guest.name = QStringLiteral("Gast");
-    guest.art = 1;
-    const QString guestKey = store().addNottier(guest);
-    NOTTIERDATEN_ stay;
-    stay.id = guestKey;
-    stay.fromText = QStringLiteral("08.09.2021");
-    stay.untilText = QStringLiteral("18.09.2021");
-    store().addNottierDaten(stay);
+    addAnimalEvents(young, {"05.06.2021", "15.06.2021", "06.07.2021", "07.08.2021", "08.09.2021", "18.09.2021"},
+                    QStringLiteral("Gast"));
     addAppointment("Impfung", "09.10.2021");
     addAppointment("Vorjahr", "09.10.2020");
 

@@ -1,13 +1,18 @@
 #include "CalendarFixture.h"
 
+#include "ABGABE_.h"
 #include "AppPaths.h"
 #include "BECKEN_.h"
 #include "CalendarExtDlg.h"
 #include "Clock.h"
 #include "DbfRows.h"
+#include "FREMDTIER_.h"
+#include "HERKUNFTTIER_.h"
 #include "JUNGTIER_.h"
+#include "NOTTIERDATEN_.h"
 #include "RESERVIERUNG_.h"
 #include "TERMIN_.h"
+#include "TOD_.h"
 
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -64,6 +69,34 @@ QString CalendarTest::addReservedYoung(const QString &litterDay, const QString &
     reservation.appointmentText = reservationDay;
     store().addReservierung(reservation);
     return young.tid;
+}
+
+void CalendarTest::addAnimalEvents(const QString &young, const AnimalEventDays &days, const QString &guestName)
+{
+    ABGABE_ handOver;
+    handOver.id = m_bruno;
+    handOver.dateText = days.handOver;
+    store().addAbgabe(handOver);
+    ABGABE_ youngHandOver;
+    youngHandOver.dateText = days.youngHandOver;
+    store().setJungtierAbgabe(young, youngHandOver);
+    HERKUNFTTIER_ bought;
+    bought.id = QStringLiteral("1");
+    bought.tid = m_bella;
+    bought.got = days.received;
+    store().addHerkunftTier(bought);
+    TOD_ death;
+    death.id = m_bruno;
+    death.dateText = days.death;
+    store().addTod(death);
+    FREMDTIER_ guest;
+    guest.name = guestName;
+    guest.art = 1;
+    NOTTIERDATEN_ stay;
+    stay.id = store().addNottier(guest);
+    stay.fromText = days.stayFrom;
+    stay.untilText = days.stayUntil;
+    store().addNottierDaten(stay);
 }
 
 QStringList CalendarTest::dbfRows(const QString &table, const QStringList &fields) const

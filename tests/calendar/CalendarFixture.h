@@ -32,6 +32,13 @@ protected:
     // A litter of Bella and Bruno on the litter day with the young Flocke,
     // reserved for the reservation day; the young's key.
     QString addReservedYoung(const QString &litterDay, const QString &reservationDay);
+    // The days of an animal's other events: Bruno handed over and dead, the
+    // young handed over, Bella received, and a guest's stay.
+    struct AnimalEventDays
+    {
+        QString handOver, youngHandOver, received, death, stayFrom, stayUntil;
+    };
+    void addAnimalEvents(const QString &young, const AnimalEventDays &days, const QString &guestName);
     // Rows of a table of the data folder as python3-dbfread reads them.
     QStringList dbfRows(const QString &table, const QStringList &fields) const;
 

@@ -1,14 +1,9 @@
 #include "CalendarFixture.h"
 
-#include "ABGABE_.h"
 #include "AppPaths.h"
 #include "CalendarBrowser.h"
 #include "CalendarExtDlg.h"
-#include "FREMDTIER_.h"
 #include "GoldenText.h"
-#include "HERKUNFTTIER_.h"
-#include "NOTTIERDATEN_.h"
-#include "TOD_.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -38,30 +33,8 @@ TEST_F(MonthSheetGoldenTest, TheMonthSheetShowsEveryDayAsBefore)
     addCage("Stall 2", "12.03.2021", "12.03.2021");
     addCage("<b>X</b> & Y", "01.03.2021", "16.03.2021");
     const QString young = addReservedYoung("09.03.2021", "20.03.2021");
-    ABGABE_ youngHandOver;
-    youngHandOver.dateText = QStringLiteral("15.03.2021");
-    store().setJungtierAbgabe(young, youngHandOver);
-    ABGABE_ handOver;
-    handOver.id = m_bruno;
-    handOver.dateText = QStringLiteral("12.03.2021");
-    store().addAbgabe(handOver);
-    HERKUNFTTIER_ bought;
-    bought.id = QStringLiteral("1");
-    bought.tid = m_bella;
-    bought.got = QStringLiteral("06.03.2021");
-    store().addHerkunftTier(bought);
-    TOD_ death;
-    death.id = m_bruno;
-    death.dateText = QStringLiteral("07.03.2021");
-    store().addTod(death);
-    FREMDTIER_ guest;
-    guest.name = QStringLiteral("Gast  Oskar");
-    guest.art = 1;
-    NOTTIERDATEN_ stay;
-    stay.id = store().addNottier(guest);
-    stay.fromText = QStringLiteral("08.03.2021");
-    stay.untilText = QStringLiteral("18.03.2021");
-    store().addNottierDaten(stay);
+    addAnimalEvents(young, {"12.03.2021", "15.03.2021", "06.03.2021", "07.03.2021", "08.03.2021", "18.03.2021"},
+                    QStringLiteral("Gast  Oskar"));
     addAppointment("Impfung", "11.03.2021");
     addAppointment("Tierarzt", "11.03.2021");
     addAppointment("Monatsende", "31.03.2021");
