@@ -3,9 +3,7 @@
 #include "ABGABE_.h"
 #include "CalendarEntries.h"
 #include "CalendarExtDlg.h"
-#include "JUNGTIER_.h"
 #include "ProgramSettings.h"
-#include "RESERVIERUNG_.h"
 #include "SettingIds.h"
 
 namespace {
@@ -80,16 +78,7 @@ TEST_F(CalendarEventsTest, ACageCleaningShowsOnItsTwoDaysAndTheDueCleaningComesF
 
 TEST_F(CalendarEventsTest, AYoungsReservationSaysJungtierAndLinksItsKey)
 {
-    const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.02.2021").trimmed();
-    JUNGTIER_ young;
-    young.wid = litter;
-    young.tid = litter + QStringLiteral("j2");
-    young.name = QStringLiteral("Flocke");
-    store().addJungtier(young);
-    RESERVIERUNG_ reservation;
-    reservation.animal = young.tid;
-    reservation.appointmentText = QStringLiteral("20.03.2021");
-    store().addReservierung(reservation);
+    const QString litter = addReservedYoung("01.02.2021", "20.03.2021", "j2").chopped(2);
 
     CalendarExtDlg calendar(nullptr);
     const QString html = cellHtml(calendar, 20);

@@ -56,12 +56,12 @@ QString CalendarTest::addAppointment(const QString &title, const QString &day, c
     return store().addTermin(appointment).trimmed();
 }
 
-QString CalendarTest::addReservedYoung(const QString &litterDay, const QString &reservationDay)
+QString CalendarTest::addReservedYoung(const QString &litterDay, const QString &reservationDay, const QString &suffix)
 {
     const QString litter = m_builder->addWurf(m_bella, m_bruno, litterDay).trimmed();
     JUNGTIER_ young;
     young.wid = litter;
-    young.tid = litter + QStringLiteral("j1");
+    young.tid = litter + suffix;
     young.name = QStringLiteral("Flocke");
     store().addJungtier(young);
     RESERVIERUNG_ reservation;

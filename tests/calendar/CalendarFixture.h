@@ -29,9 +29,10 @@ protected:
     QString addCage(const QString &name, const QString &cleaned, const QString &nextClean);
     QString addAppointment(const QString &title, const QString &day, const QString &category = "Common",
                            const QString &time = "--:--");
-    // A litter of Bella and Bruno on the litter day with the young Flocke,
-    // reserved for the reservation day; the young's key.
-    QString addReservedYoung(const QString &litterDay, const QString &reservationDay);
+    // A litter of Bella and Bruno on the litter day with the young Flocke
+    // (the litter's key and the suffix), reserved for the reservation day; the young's key.
+    QString addReservedYoung(const QString &litterDay, const QString &reservationDay,
+                             const QString &suffix = "j1");
     // The days of an animal's other events: Bruno handed over and dead, the
     // young handed over, Bella received, and a guest's stay.
     struct AnimalEventDays
